@@ -1,0 +1,28 @@
+# The three ways the tree is compiled. Every target of a build gets the same flags, which is what lets them all share
+# one precompiled header.
+
+set(STORMRANK_FLAVOUR release CACHE STRING "check, release or fuzz")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wnon-virtual-dtor -Wold-style-cast -Werror
+                    -Wno-missing-field-initializers -fPIC -fvisibility=hidden -pthread
+                    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -pthread)
+
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+if(STORMRANK_FLAVOUR STREQUAL "check")
+  add_compile_options(-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers})
+  add_link_options(${sanitizers})
+elseif(STORMRANK_FLAVOUR STREQUAL "fuzz")
+  add_compile_options(-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize=fuzzer-no-link)
+  add_link_options(${sanitizers})
+else()
+  add_compile_options(-O2 -DNDEBUG)
+endif()
+
+# Thin archives only list their objects, so relinking after one edit copies nothing.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")

@@ -1,0 +1,30 @@
+# Shared by ./play and ./check, which source it from the root of the checkout.
+
+# Precompiled headers are cacheable only with these.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+# Installs whatever of tools/packages.txt is missing.
+install_packages() {
+  local wanted installed missing sudo=
+  wanted=$(grep -vE '^(#|$)' tools/packages.txt | sort)
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' | sed -n 's/^installed //p' |
+    tr -s ' ,' '\n' | sort -u)
+  missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
+  [ -n "$missing" ] || return 0
+  echo "Installing:" $missing >&2
+  [ "$(id -u)" = 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
+  if [ -t 2 ]; then
+    ninja -C "build/$preset" "$@" >&2
+  else
+    ninja -C "build/$preset" --quiet "$@" >&2
+  fi
+}

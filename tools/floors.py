@@ -1,0 +1,39 @@
+"""Fails when a file of src/ includes one from a higher floor, or anything of the sandbox or the tests."""
+
+import re
+import sys
+from pathlib import Path
+
+FLOORS = {
+    "platform": 0,
+    "core": 1,
+    "ui": 2,
+    "app": 3, "client": 3, "net": 3,
+    "widgets": 4,
+    "handlers": 5,
+    "startup": 6, "battle": 6, "screens": 6,
+    "game": 7,
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def complaints(source_root):
+    for path in sorted(source_root.rglob("*")):
+        if not path.is_file() or path.parent == source_root:
+            continue
+        folder = path.relative_to(source_root).parts[0]
+        if folder not in FLOORS:
+            yield f"{path}: src/{folder} has no floor"
+            continue
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            if not (include := INCLUDE.match(line)):
+                continue
+            target = include[1].split("/")[0]
+            if target not in FLOORS or ".." in include[1]:
+                yield f'{path}:{number}: "{include[1]}" is not a path from src/'
+            elif FLOORS[target] > FLOORS[folder]:
+                yield f'{path}:{number}: "{include[1]}" goes up from floor {FLOORS[folder]} to {FLOORS[target]}'
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(complaints(Path("src"))) or 0)
