@@ -9,3 +9,6 @@ endforeach()
 find_path(JNI_INCLUDE_DIR jni.h HINTS /usr/lib/jvm/default-java/include REQUIRED)
 add_library(jni_headers INTERFACE)
 target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
+
+# SDL's feature macros would contradict the ones that the precompiled header was made with.
+set_target_properties(PkgConfig::sdl2 PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -21,7 +21,7 @@ install_packages() {
 build() {
   local preset=$1
   shift
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
   if [ -t 2 ]; then
     ninja -C "build/$preset" "$@" >&2
   else
