@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Where resources are looked for and where the game may write.
+///
+/// A name is either absolute, or relative to each search path in turn and lastly to the resource folder. The folders
+/// are set on the main thread and forgotten at shutdown; everything else is safe on any thread.
+namespace engine::files {
+
+/// The folder that the game was shipped with.
+void setResourceFolder(std::filesystem::path folder);
+std::filesystem::path resourceFolder();
+
+/// The folder for records and downloads. It is not searched unless it is also made a search path.
+void setWritableFolder(std::filesystem::path folder);
+std::filesystem::path writableFolder();
+
+/// Folders that take precedence over the resource folder, strongest first. A relative one lies inside that folder.
+void setSearchPaths(std::vector<std::filesystem::path> folders);
+std::vector<std::filesystem::path> searchPaths();
+
+/// Puts `folder` before all other search paths, moving it there if it is one already.
+void searchFirst(std::filesystem::path folder);
+
+/// The full path of the first regular file of that name.
+std::optional<std::filesystem::path> find(std::string_view name);
+bool exists(std::string_view name);
+
+/// The whole file. A missing one is not reported: only the caller knows whether it was needed.
+std::optional<std::string> read(std::string_view name);
+
+/// Replaces the file at a full path, making its folders. It is never seen half written, even after a crash.
+bool write(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace engine::files

@@ -1,0 +1,60 @@
+#include "platform/engine/resource/files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/base/service.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+TEST(Files, TheStrongestSearchPathThatHasTheFileWins) {
+  const TempFolder shipped, downloads;
+  for (const char* name : {"all", "both shipped", "plain"}) shipped.write(name, "plain");
+  for (const char* name : {"brand/all", "brand/both shipped"}) shipped.write(name, "brand");
+  downloads.write("all", "download");
+  files::setResourceFolder(shipped.path());
+  files::searchFirst("brand/");
+  files::searchFirst(downloads.path());
+
+  EXPECT_EQ(files::read("all"), "download");
+  EXPECT_EQ(files::read("both shipped"), "brand");
+  EXPECT_EQ(files::read("plain"), "plain");
+  EXPECT_EQ(files::read((shipped.path() / "all").string()), "plain");
+
+  files::searchFirst("brand/");
+  EXPECT_EQ(files::read("all"), "brand");
+  EXPECT_EQ(files::searchPaths().size(), 2);
+}
+
+TEST(Files, OnlyRegularFilesAreFound) {
+  const MountedFolder folder;
+  folder.write("inner/empty", "");
+  EXPECT_EQ(files::read("inner/empty"), "");
+  for (const auto name : {""sv, "inner"sv, "absent"sv, "inner/empty\0.png"sv}) {
+    EXPECT_FALSE(files::exists(name)) << name;
+    EXPECT_FALSE(files::read(name)) << name;
+  }
+}
+
+TEST(Files, WritingReplacesAFileWholeOrNotAtAll) {
+  const TempFolder folder;
+  EXPECT_TRUE(files::write(folder.path() / "new/record", "a longer first text"));
+  EXPECT_TRUE(files::write(folder.path() / "new/record", "b\0c"sv));
+  EXPECT_EQ(folder.read("new/record"), "b\0c"sv);
+
+  EXPECT_FALSE(files::write(folder.path() / "new", "a folder is in the way"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Files, AShutdownForgetsTheFolders) {
+  const MountedFolder folder;
+  shutDownServices();
+  EXPECT_TRUE(files::searchPaths().empty());
+  EXPECT_TRUE(files::writableFolder().empty());
+}
+
+}  // namespace
+}  // namespace engine
