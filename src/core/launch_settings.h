@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/base/service.h"
+
+/// What belongs to one installation rather than to the code. Whoever starts the game fills it in before the launch.
+struct LaunchSettings {
+  /// Where the login web service and the update endpoint are.
+  std::string loginHost = "127.0.0.1";
+  int loginPort = 8000;
+
+  /// The key of the packed textures, which comes with the resources.
+  std::array<std::uint32_t, 4> textureKey{};
+
+  /// The constant that goes into the signature of a request to delete a role.
+  std::string signingConstant;
+
+  /// What a share on the social network shows, and where it leads.
+  std::string sharePictureUrl;
+  std::string socialPageUrl;
+};
+
+inline LaunchSettings& launchSettings() { return engine::service<LaunchSettings>(); }
