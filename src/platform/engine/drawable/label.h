@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/text/text_style.h"
+
+namespace engine {
+
+/// A sprite whose picture is a UTF-8 text, white until it is given a colour. Its size is right as soon as anything
+/// about it is set; the glyphs are not painted until it is drawn.
+class Label : public Sprite {
+ public:
+  /// Never null. Without a box the label is as large as its text; see `TextStyle::box`.
+  static Owned<Label> create(std::string_view text, std::string_view font, float fontSize, Size box = {},
+                             TextAlign align = TextAlign::left, VerticalAlign verticalAlign = VerticalAlign::top);
+
+  Label(std::string_view text, TextStyle style);
+
+  virtual const std::string& text() const { return shownText_; }
+  virtual void setText(std::string_view text) { show(text); }
+  /// Differs from `text` only in a field that shows its placeholder.
+  const std::string& shownText() const { return shownText_; }
+
+  const TextStyle& style() const { return style_; }
+  void setStyle(TextStyle style);
+  void setFont(std::string_view font);
+  void setFontSize(float size);
+  void setBox(Size box);
+  void setAlign(TextAlign align);
+  void setVerticalAlign(VerticalAlign align);
+
+  void draw(Renderer& renderer, const Affine& world) override;
+
+ protected:
+  void show(std::string_view text);
+  /// Text that is neither scaled nor turned is sharpest on whole points.
+  static Affine snapped(const Affine& world);
+
+ private:
+  void layOut();
+
+  std::string shownText_;
+  TextStyle style_;
+};
+
+}  // namespace engine

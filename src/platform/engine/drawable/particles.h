@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/engine/render/texture.h"
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+
+class ParticleEmitter;
+
+/// A particle effect from a property list. It emits from the moment that it is on stage. Particles stay where they
+/// were born when the node is moved afterwards.
+class Particles : public Node {
+ public:
+  /// Never null: a missing or damaged file is reported, and gives an effect that has already finished.
+  static Owned<Particles> create(std::string_view path);
+
+  Particles(std::unique_ptr<ParticleEmitter> emitter, TexturePtr texture);
+  ~Particles() override;
+
+  /// Emits no more; the particles in flight live out their time.
+  void stop();
+  /// Drops the particles in flight and emits from the beginning.
+  void restart();
+  bool emitting() const;
+  int particleCount() const;
+
+  /// Removes the node once it has stopped emitting and its last particle has died.
+  void setRemoveWhenDone(bool remove) { removeWhenDone_ = remove; }
+
+  void draw(Renderer& renderer, const Affine& world) override;
+
+ private:
+  void step(float seconds);
+
+  std::unique_ptr<ParticleEmitter> emitter_;
+  TexturePtr texture_;
+  bool removeWhenDone_ = false;
+};
+
+}  // namespace engine

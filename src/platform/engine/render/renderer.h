@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/engine/base/color.h"
+#include "platform/engine/base/geometry.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/quad.h"
+#include "platform/engine/render/texture.h"
+
+namespace engine {
+
+class Node;
+
+/// Draws with OpenGL ES 2.0, in the context that is current on the main thread. Quads are collected, and consecutive
+/// ones of the same texture and shading go out in one draw call.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws the director's scene into the bound framebuffer, which is of the director's frame size.
+  void drawFrame();
+  /// Draws the frame off screen and reads it back.
+  Image captureFrame();
+  /// Draws a node and its children on a transparent ground that reaches from the origin of the node's parent space to
+  /// `size`, and reads that back upright. Not for use while drawing.
+  Image capture(Node& node, Size size);
+
+  /// For `Node::draw`. The corners are in world space.
+  void draw(const Texture& texture, const Quad& quad, Shading shading = Shading::tinted);
+  void fill(const Affine& world, const Rect& area, Color4 color);
+
+  /// Until the matching `popClip`, draws only inside this rectangle of the world, and inside the clips around it.
+  void pushClip(const Rect& worldArea);
+  void popClip();
+
+  /// How many draw calls the last frame or capture took.
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  class Pipeline;
+
+  void begin(Size pixels, const Rect& viewport, Size world, Color4 ground);
+  void flush();
+  void applyClip();
+  unsigned upload(const Texture& texture);
+
+  std::unique_ptr<Pipeline> pipeline_;  // made by the first frame, when there is a context
+  std::shared_ptr<std::vector<unsigned>> retiredTextures_;
+  TexturePtr white_;
+
+  std::vector<Quad> batch_;
+  unsigned batchTexture_ = 0;
+  Shading batchShading_ = Shading::tinted;
+
+  Affine worldToPixels_;
+  std::vector<Rect> clips_;  // in pixels, each inside the one before
+  int drawCalls_ = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace engine

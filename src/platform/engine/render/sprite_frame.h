@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/base/geometry.h"
+#include "platform/engine/render/texture.h"
+
+namespace engine {
+
+/// A picture inside a texture. A sheet may store it turned, and with its transparent margins trimmed off.
+struct SpriteFrame {
+  TexturePtr texture;
+  /// In pixels from the texture's upper-left corner. The size is that of the upright picture, also when `rotated`.
+  Rect rect;
+  /// Stored a quarter turn clockwise.
+  bool rotated = false;
+  /// From the centre of the untrimmed picture to the centre of what is left of it.
+  Point offset;
+  Size untrimmedSize;
+  /// Its name in a sheet; empty when it is not from one.
+  std::string name;
+
+  /// All of a texture, which may be null.
+  static SpriteFrame whole(TexturePtr texture) {
+    const Rect bounds = texture ? texture->bounds() : Rect();
+    return part(std::move(texture), bounds);
+  }
+  static SpriteFrame part(TexturePtr texture, const Rect& rect) {
+    return {.texture = std::move(texture), .rect = rect, .untrimmedSize = rect.size};
+  }
+};
+
+}  // namespace engine

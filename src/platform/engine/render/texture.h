@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/base/geometry.h"
+#include "platform/engine/render/image.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture that can be drawn. It needs no GL context: its pixels are made when somebody first asks for them, and
+/// uploaded when it is first drawn.
+class Texture {
+ public:
+  /// Makes the pixels, as often as they are needed.
+  using Painter = std::function<Image()>;
+
+  static TexturePtr fromImage(Image image, std::string name = {});
+  static TexturePtr fromPainter(Size size, Painter painter, std::string name = {});
+
+  Texture(Size size, Painter painter, std::optional<Image> image, std::string name);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  /// The key under which the texture cache holds it, which for a picture file is the path it was asked for by.
+  const std::string& name() const { return name_; }
+  Size size() const { return size_; }
+  Rect bounds() const { return {{}, size_}; }
+  /// Good until the texture is next drawn.
+  const Image& image() const;
+
+  /// Whether enlarging blends neighbouring pixels; on at first.
+  bool smooth() const { return smooth_; }
+  void setSmooth(bool smooth) { smooth_ = smooth; }
+
+ private:
+  friend class Renderer;
+
+  /// The copy in the GL context. `retired` is its renderer's list of copies to delete, and expires with the renderer.
+  struct Upload {
+    unsigned id = 0;
+    bool smooth = true;
+    std::weak_ptr<std::vector<unsigned>> retired;
+  };
+
+  /// Frees the pixels if they can be made again.
+  void dropImage() const;
+
+  std::string name_;
+  Size size_;
+  Painter painter_;
+  bool smooth_ = true;
+  mutable std::optional<Image> image_;
+  mutable Upload upload_;
+};
+
+}  // namespace engine
