@@ -35,7 +35,7 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value&) const = default;
+bool Value::operator==(const Value& other) const { return data_ == other.data_; }
 
 Entry::Entry(std::string_view key, Value value) : key(key), value(std::move(value)) {}
 
@@ -45,7 +45,7 @@ Object::Object(Object&&) noexcept = default;
 Object& Object::operator=(const Object&) = default;
 Object& Object::operator=(Object&&) noexcept = default;
 Object::~Object() = default;
-bool Object::operator==(const Object&) const = default;
+bool Object::operator==(const Object& other) const { return entries_ == other.entries_; }
 
 Object::Object(std::initializer_list<Entry> entries) {
   entries_.reserve(entries.size());

@@ -128,7 +128,7 @@ class Value {
 
 struct Entry {
   Entry(std::string_view key, Value value);
-  bool operator==(const Entry&) const = default;
+  bool operator==(const Entry& other) const { return key == other.key && value == other.value; }
 
   std::string key;
   Value value;
