@@ -1,0 +1,153 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/sfs/value.h"
+
+class ReplyArray;
+
+/// The one checked way to read what the server sent: a whole reply, or an object inside it.
+///
+/// Nothing here fails. A key that is absent or holds another type gives the fall-back, an empty list or an empty
+/// `Reply`, and leaves the field of an `update` alone. It is a view: cheap to copy, and good while the message lives.
+class Reply {
+ public:
+  Reply() = default;
+  Reply(const sfs::Object& object [[clang::lifetimebound]]) : object_(&object) {}
+
+  /// False for an object that was not there: `if (Reply tune = reply.object(key::tune))`.
+  explicit operator bool() const { return object_ != nullptr; }
+  bool has(std::string_view key) const { return find(key) != nullptr; }
+
+  int integer(std::string_view key, int fallback = 0) const;
+  bool flag(std::string_view key, bool fallback = false) const;
+  float real(std::string_view key, float fallback = 0) const;
+  std::string text(std::string_view key, std::string_view fallback = {}) const;
+  Reply object(std::string_view key) const;
+  /// For reading by index, and for arrays of arrays.
+  ReplyArray array(std::string_view key) const;
+
+  /// An element of another type reads as 0 or as empty, so that the others keep their places.
+  std::vector<int> integers(std::string_view key) const;
+  std::vector<std::string> texts(std::string_view key) const;
+  /// A byte array, as one int of 0 to 255 for each byte.
+  std::vector<int> bytes(std::string_view key) const;
+  /// A byte array, as one character for each byte.
+  std::string bytesAsText(std::string_view key) const;
+
+  /// The objects of an array: `for (Reply entry : reply.objects(key::list))`. Other elements are skipped.
+  std::vector<Reply> objects(std::string_view key) const;
+  /// One record for each object of an array. A `read` that answers an optional or a smart pointer skips an element by
+  /// answering an empty one; optionals are unwrapped.
+  template <class Read>
+  auto list(std::string_view key, Read read) const;
+
+  // Each `update` stores the value only when it is there, and answers whether it was.
+  bool update(std::string_view key, int& field) const;
+  bool update(std::string_view key, bool& field) const;
+  bool update(std::string_view key, float& field) const;
+  bool update(std::string_view key, std::string& field) const;
+  bool update(std::string_view key, std::vector<int>& field) const;
+  bool update(std::string_view key, std::vector<std::string>& field) const;
+  /// Fills a fixed row from the front with as many ints as fit, and keeps the rest of it.
+  bool update(std::string_view key, std::span<int> row) const;
+  template <class Enum>
+    requires std::is_enum_v<Enum>
+  bool update(std::string_view key, Enum& field) const;
+  /// Replaces a list of records as `list` would, or a single record with what `read` makes of an object.
+  template <class Field, class Read>
+  bool update(std::string_view key, Field& field, Read read) const;
+  bool updateBytes(std::string_view key, std::vector<int>& field) const;
+
+  /// The object itself, for walking its keys or keeping a copy. Empty when there is none.
+  const sfs::Object& raw() const;
+
+ private:
+  const sfs::Value* find(std::string_view key) const { return object_ ? object_->find(key) : nullptr; }
+
+  const sfs::Object* object_ = nullptr;
+};
+
+/// An array inside a reply, be its elements typed one by one or packed. An index outside it gives the fall-back.
+class ReplyArray {
+ public:
+  ReplyArray() = default;
+  /// Empty unless the value is an array. Byte arrays do not count: they are read with `Reply::bytes`.
+  explicit ReplyArray(const sfs::Value* value);
+
+  explicit operator bool() const { return array_ != nullptr; }
+  int count() const { return count_; }
+
+  int integer(int index, int fallback = 0) const;
+  bool flag(int index, bool fallback = false) const;
+  float real(int index, float fallback = 0) const;
+  std::string text(int index, std::string_view fallback = {}) const;
+  Reply object(int index) const;
+  ReplyArray array(int index) const;
+
+  std::vector<int> integers() const;
+  std::vector<bool> flags() const;
+  std::vector<float> reals() const;
+  std::vector<std::string> texts() const;
+  std::vector<Reply> objects() const;
+  std::vector<ReplyArray> arrays() const;
+  template <class Read>
+  auto list(Read read) const;
+
+ private:
+  const sfs::Value* element(int index) const;
+  sfs::Value scalar(int index) const;
+
+  const sfs::Value* array_ = nullptr;
+  int count_ = 0;
+};
+
+template <class Read>
+auto ReplyArray::list(Read read) const {
+  using Result = std::remove_cvref_t<std::invoke_result_t<Read&, const Reply&>>;
+  if constexpr (requires(Result result) { result.has_value(); }) {
+    std::vector<typename Result::value_type> records;
+    for (const Reply& entry : objects()) {
+      if (Result record = read(entry)) records.push_back(std::move(*record));
+    }
+    return records;
+  } else {
+    std::vector<Result> records;
+    for (const Reply& entry : objects()) records.push_back(read(entry));
+    if constexpr (requires { typename Result::element_type; }) std::erase(records, nullptr);
+    return records;
+  }
+}
+
+template <class Read>
+auto Reply::list(std::string_view key, Read read) const {
+  return array(key).list(read);
+}
+
+template <class Enum>
+  requires std::is_enum_v<Enum>
+bool Reply::update(std::string_view key, Enum& field) const {
+  int number = 0;
+  if (!update(key, number)) return false;
+  field = static_cast<Enum>(number);
+  return true;
+}
+
+template <class Field, class Read>
+bool Reply::update(std::string_view key, Field& field, Read read) const {
+  if constexpr (std::same_as<Field, decltype(list(key, read))>) {
+    ReplyArray records = array(key);
+    if (records) field = records.list(read);
+    return static_cast<bool>(records);
+  } else {
+    Reply record = object(key);
+    if (record) field = read(record);
+    return static_cast<bool>(record);
+  }
+}
