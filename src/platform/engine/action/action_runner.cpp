@@ -1,0 +1,44 @@
+#include "platform/engine/action/action_runner.h"
+
+#include "platform/engine/base/sweep.h"
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr int roundsPerFrame = 1000;
+
+}  // namespace
+
+ActionRunner::~ActionRunner() {
+  for (const auto& running : running_) finish(*running);
+}
+
+RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
+  return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {node}, tag}));
+}
+
+void ActionRunner::advance(std::size_t count, float seconds) {
+  for (std::size_t i = 0; i < count; ++i) advance(*running_[i], seconds);
+  sweep(running_, [](const RunningAction& running) { return running.playback.stopped; });
+}
+
+void ActionRunner::advance(RunningAction& running, float seconds) {
+  Playback& playback = running.playback;
+  if (playback.stopped || !playback.node.onStage()) return;
+  if (!std::exchange(running.started, true)) running.action.start(playback.node);
+
+  running.elapsed += seconds;
+  const double duration = running.action.duration();
+  const bool over = running.elapsed + timeSlack >= duration;
+  playback.roundsLeft = roundsPerFrame;
+  running.action.seek(playback, over ? duration : running.elapsed);
+  if (over) finish(running);
+}
+
+void ActionRunner::finish(RunningAction& running) {
+  // The node of a stopped action has forgotten it, and may be gone.
+  if (!std::exchange(running.playback.stopped, true)) std::erase(running.playback.node.actions_, &running);
+}
+
+}  // namespace engine

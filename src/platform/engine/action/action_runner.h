@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/action/action.h"
+
+namespace engine {
+
+/// Frame times add up to a hair under the round numbers that they stand for; this much counts as having arrived.
+inline constexpr double timeSlack = 1e-5;
+
+struct RunningAction {
+  Action action;
+  Playback playback;
+  int tag;
+  double elapsed = 0;
+  bool started = false;
+};
+
+/// Advances every running action, oldest first. Nodes and the scheduler use it; nothing else needs to.
+class ActionRunner {
+ public:
+  ~ActionRunner();
+
+  RunningAction& start(Node& node, Action action, int tag);
+  std::size_t size() const { return running_.size(); }
+  /// Advances the oldest `count` actions.
+  void advance(std::size_t count, float seconds);
+
+ private:
+  static void advance(RunningAction& running, float seconds);
+  static void finish(RunningAction& running);
+
+  std::vector<std::unique_ptr<RunningAction>> running_;
+};
+
+}  // namespace engine

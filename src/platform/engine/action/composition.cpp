@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/action/actions.h"
+
+namespace engine::act {
+namespace {
+
+constexpr double endless = std::numeric_limits<double>::infinity();
+
+double totalDuration(const std::vector<Action>& actions) {
+  double total = 0;
+  for (const Action& action : actions) total += action.duration();
+  return total;
+}
+
+double longestDuration(const std::vector<Action>& actions) {
+  double longest = 0;
+  for (const Action& action : actions) longest = std::max(longest, action.duration());
+  return longest;
+}
+
+/// Only moves forward: a step that an overshooting easing has finished is not entered again.
+class Sequence final : public Motion {
+ public:
+  explicit Sequence(std::vector<Action> steps) : Motion(totalDuration(steps)), steps_(std::move(steps)) {}
+
+  std::unique_ptr<Motion> clone() const override { return std::make_unique<Sequence>(*this); }
+
+  Action reversed() const override {
+    std::vector<Action> backwards;
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) backwards.push_back(step->reversed());
+    return sequence(std::move(backwards));
+  }
+
+  void start(Node& node) override {
+    current_ = 0;
+    currentStart_ = 0;
+    steps_.front().start(node);
+  }
+
+  void seek(Playback& playback, double time) override {
+    while (current_ + 1 < steps_.size() && time >= currentStart_ + steps_[current_].duration()) {
+      Action& finished = steps_[current_];
+      finished.seek(playback, finished.duration());
+      if (playback.stopped) return;
+      currentStart_ += finished.duration();
+      steps_[++current_].start(playback.node);
+    }
+    Action& step = steps_[current_];
+    if (time >= duration()) return step.seek(playback, step.duration() + (time - duration()));
+    step.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
+  }
+
+ private:
+  std::vector<Action> steps_;
+  std::size_t current_ = 0;
+  double currentStart_ = 0;
+};
+
+class Spawn final : public Motion {
+ public:
+  explicit Spawn(std::vector<Action> parts)
+      : Motion(longestDuration(parts)), parts_(std::move(parts)), finished_(parts_.size()) {}
+
+  std::unique_ptr<Motion> clone() const override { return std::make_unique<Spawn>(*this); }
+
+  Action reversed() const override {
+    std::vector<Action> backwards;
+    for (const Action& part : parts_) {
+      const double wait = duration() == endless ? 0 : duration() - part.duration();
+      backwards.push_back(sequence(delay(static_cast<float>(wait)), part.reversed()));
+    }
+    return spawn(std::move(backwards));
+  }
+
+  void start(Node& node) override {
+    std::fill(finished_.begin(), finished_.end(), false);
+    for (Action& part : parts_) part.start(node);
+  }
+
+  void seek(Playback& playback, double time) override {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+      if (finished_[i]) continue;
+      // The longest parts never finish early, so that they follow an easing past the end and back.
+      const double length = parts_[i].duration();
+      finished_[i] = length < duration() && time >= length;
+      parts_[i].seek(playback, finished_[i] ? length : time);
+    }
+  }
+
+ private:
+  std::vector<Action> parts_;
+  std::vector<bool> finished_;
+};
+
+class Loop final : public Motion {
+ public:
+  /// `times` is a whole number above 0, or endless.
+  Loop(Action body, double times)
+      : Motion(times == endless ? endless : body.duration() * times), body_(std::move(body)), times_(times) {}
+
+  std::unique_ptr<Motion> clone() const override { return std::make_unique<Loop>(*this); }
+  Action reversed() const override { return Action(std::make_unique<Loop>(body_.reversed(), times_)); }
+
+  void start(Node& node) override {
+    rounds_ = 0;
+    roundStart_ = 0;
+    body_.start(node);
+  }
+
+  void seek(Playback& playback, double time) override {
+    const double length = body_.duration();
+    while (rounds_ < times_ && (time >= roundStart_ + length || time >= duration())) {
+      if (playback.stopped || playback.roundsLeft-- <= 0) return;
+      body_.seek(playback, length);
+      roundStart_ += length;
+      if (++rounds_ < times_) body_.start(playback.node);
+      if (length == 0 && times_ == endless) return;  // once a frame is as often as it can be seen
+    }
+    if (rounds_ < times_) body_.seek(playback, std::max(time - roundStart_, 0.0));
+  }
+
+ private:
+  Action body_;
+  double times_;
+  double rounds_ = 0;
+  double roundStart_ = 0;
+};
+
+}  // namespace
+
+Action sequence(std::vector<Action> steps) {
+  return steps.empty() ? Action() : Action(std::make_unique<Sequence>(std::move(steps)));
+}
+
+Action spawn(std::vector<Action> parts) {
+  return parts.empty() ? Action() : Action(std::make_unique<Spawn>(std::move(parts)));
+}
+
+Action repeat(Action body, int times) {
+  return times > 0 ? Action(std::make_unique<Loop>(std::move(body), times)) : Action();
+}
+
+Action forever(Action body) { return Action(std::make_unique<Loop>(std::move(body), endless)); }
+
+}  // namespace engine::act

@@ -1,0 +1,86 @@
+#include "platform/engine/input/touch_dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/engine/base/service.h"
+#include "platform/engine/scene/director.h"
+
+namespace engine {
+
+Point Touch::locationInView() const { return {location.x, winSize().height - location.y}; }
+
+Point Touch::previousLocationInView() const { return {previousLocation.x, winSize().height - previousLocation.y}; }
+
+void TouchDispatcher::add(const Object& owner, TouchDelegate& delegate, int priority, Swallow swallow) {
+  remove(delegate);
+  const auto place = std::ranges::lower_bound(listeners_, priority, {}, &Listener::priority);
+  listeners_.insert(place, std::make_shared<Listener>(Listener{&delegate, owner.life(), priority, swallow}));
+}
+
+void TouchDispatcher::remove(const TouchDelegate& delegate) {
+  // A dispatch or a gesture may still hold the listener, and must find it silent.
+  for (const auto& listener : listeners_) {
+    if (listener->delegate == &delegate) listener->delegate = nullptr;
+  }
+  std::erase_if(listeners_, [](const auto& listener) { return !listener->active(); });
+}
+
+std::vector<TouchDelegate*> TouchDispatcher::delegates() const {
+  std::vector<TouchDelegate*> active;
+  for (const auto& listener : listeners_) {
+    if (listener->active()) active.push_back(listener->delegate);
+  }
+  return active;
+}
+
+void TouchDispatcher::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled) cancelTouches();
+}
+
+void TouchDispatcher::touchBegan(int id, Point location) {
+  finish(id, &TouchDelegate::onTouchCancelled);  // in case the host lost this finger's last release
+  if (!enabled_) return;
+
+  Gesture gesture{{id, location, location}, {}};
+  for (const auto& listener : Listeners(listeners_)) {
+    if (!listener->active() || !listener->delegate->onTouchBegan(gesture.touch)) continue;
+    gesture.claimants.push_back(listener);
+    if (listener->swallow == Swallow::yes) break;
+  }
+  gestures_[id] = std::move(gesture);
+}
+
+void TouchDispatcher::touchMoved(int id, Point location) {
+  if (const Gesture* gesture = follow(id, location)) tell(*gesture, &TouchDelegate::onTouchMoved);
+}
+
+void TouchDispatcher::touchEnded(int id, Point location) {
+  if (follow(id, location)) finish(id, &TouchDelegate::onTouchEnded);
+}
+
+void TouchDispatcher::cancelTouches() {
+  while (!gestures_.empty()) finish(gestures_.begin()->first, &TouchDelegate::onTouchCancelled);
+}
+
+TouchDispatcher::Gesture* TouchDispatcher::follow(int id, Point location) {
+  const auto found = gestures_.find(id);
+  if (found == gestures_.end()) return nullptr;
+  Touch& touch = found->second.touch;
+  touch.previousLocation = std::exchange(touch.location, location);
+  return &found->second;
+}
+
+void TouchDispatcher::finish(int id, Hook hook) {
+  if (auto entry = gestures_.extract(id)) tell(std::move(entry.mapped()), hook);
+}
+
+void TouchDispatcher::tell(Gesture gesture, Hook hook) {
+  for (const auto& claimant : gesture.claimants) {
+    if (claimant->active()) (claimant->delegate->*hook)(gesture.touch);
+  }
+}
+
+TouchDispatcher& touchDispatcher() { return service<TouchDispatcher>(); }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/base/object.h"
+#include "platform/engine/input/touch.h"
+
+namespace engine {
+
+/// Offers each new touch to the delegates, lower priority first and newest first among equals, whatever their place in
+/// the tree. Delegates may come and go at any time, also from inside a call.
+class TouchDispatcher {
+ public:
+  /// The delegate is dropped when `owner`'s life ends. Adding one again makes it the newest.
+  void add(const Object& owner, TouchDelegate& delegate, int priority, Swallow swallow);
+  void remove(const TouchDelegate& delegate);
+  /// In the order in which they are asked.
+  std::vector<TouchDelegate*> delegates() const;
+
+  /// Switching off cancels the gestures under way.
+  void setEnabled(bool enabled);
+  bool isEnabled() const { return enabled_; }
+
+  // From the host, in world space (`Director::frameToWorld`).
+  void touchBegan(int id, Point location);
+  void touchMoved(int id, Point location);
+  void touchEnded(int id, Point location);
+  void cancelTouches();
+
+ private:
+  struct Listener {
+    TouchDelegate* delegate;
+    Life life;
+    int priority;
+    Swallow swallow;
+
+    bool active() const { return delegate && life.alive(); }
+  };
+  using Listeners = std::vector<std::shared_ptr<Listener>>;
+
+  struct Gesture {
+    Touch touch;
+    Listeners claimants;
+  };
+  using Hook = void (TouchDelegate::*)(const Touch&);
+
+  static void tell(Gesture gesture, Hook hook);
+  Gesture* follow(int id, Point location);
+  void finish(int id, Hook hook);
+
+  Listeners listeners_;
+  std::map<int, Gesture> gestures_;
+  bool enabled_ = true;
+};
+
+TouchDispatcher& touchDispatcher();
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "platform/engine/scene/node.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/engine/action/action_runner.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+std::size_t nodesInMemory = 0;
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+
+/// Holds the nodes whose life has ended until the frame is over.
+class RemovedNodes {
+ public:
+  ~RemovedNodes() { free(); }
+
+  void add(Node* node) { nodes_.push_back(node); }
+
+  void free() {
+    // Deleting a node adds its children to the list.
+    while (!nodes_.empty()) {
+      const Node* node = nodes_.back();
+      nodes_.pop_back();
+      delete node;
+    }
+  }
+
+ private:
+  std::vector<Node*> nodes_;
+};
+
+}  // namespace
+
+void NodeDeleter::operator()(Node* node) const {
+  node->setOnStage(false);
+  node->cleanUp();
+  service<RemovedNodes>().add(node);
+}
+
+void freeRemovedNodes() { service<RemovedNodes>().free(); }
+
+Node::Node() { ++nodesInMemory; }
+
+Node::~Node() {
+  stopAllActions();
+  for (const auto& child : children_) child->parent_ = nullptr;
+  --nodesInMemory;
+}
+
+std::size_t Node::liveCount() { return nodesInMemory; }
+
+const Affine& Node::nodeToParent() const {
+  if (!transformStale_) return transform_;
+  transformStale_ = false;
+
+  Affine linear{scale_.x, 0, 0, scale_.y};
+  if (rotation_ != 0) {
+    const float cosine = std::cos(radians(rotation_));
+    const float sine = std::sin(radians(rotation_));
+    linear = Affine{cosine, -sine, sine, cosine} * linear;
+  }
+  if (skew_ != Point{}) linear = linear * Affine{1, std::tan(radians(skew_.y)), std::tan(radians(skew_.x)), 1};
+
+  const Point pivot = size_.at(anchor_);
+  const Point origin = (ignoresAnchor_ ? position_ + pivot : position_) - linear.apply(pivot);
+  transform_ = {linear.a, linear.b, linear.c, linear.d, origin.x, origin.y};
+  return transform_;
+}
+
+Affine Node::nodeToWorld() const { return parent_ ? parent_->nodeToWorld() * nodeToParent() : nodeToParent(); }
+
+bool Node::visibleInTree() const { return visible_ && (!parent_ || parent_->visibleInTree()); }
+
+void Node::setZ(int z) {
+  z_ = z;
+  if (parent_) parent_->insertChild(parent_->extractChild(*this));
+}
+
+std::vector<Node*> Node::children() const {
+  std::vector<Node*> nodes;
+  nodes.reserve(children_.size());
+  for (const auto& child : children_) nodes.push_back(child.get());
+  return nodes;
+}
+
+Node* Node::findChild(int tag) const {
+  const auto found = std::ranges::find(children_, tag, &Node::tag_);
+  return found == children_.end() ? nullptr : found->get();
+}
+
+void Node::adopt(Owned<Node> child) {
+  if (!child) return;
+  Node& added = *child;
+  added.parent_ = this;
+  insertChild(std::move(child));
+  if (!alive()) {
+    added.cleanUp();
+  } else if (onStage_) {
+    added.setOnStage(true);
+  }
+}
+
+void Node::insertChild(Owned<Node> child) {
+  const auto place = std::ranges::upper_bound(children_, child->z_, {}, &Node::z_);
+  children_.insert(place, std::move(child));
+}
+
+Owned<Node> Node::extractChild(Node& child) {
+  const auto place = std::ranges::find(children_, &child, &Owned<Node>::get);
+  Owned<Node> extracted = std::move(*place);
+  children_.erase(place);
+  return extracted;
+}
+
+Owned<Node> Node::detach() {
+  // The exit hook still sees the parent, and may itself remove the node.
+  if (parent_) setOnStage(false);
+  if (!parent_) return nullptr;
+  return std::exchange(parent_, nullptr)->extractChild(*this);
+}
+
+void Node::removeFromParent() { detach().reset(); }
+
+void Node::removeChildByTag(int tag) {
+  if (Node* child = findChild(tag)) child->removeFromParent();
+}
+
+void Node::removeAllChildren() {
+  for (Node* child : children()) {
+    if (child->parent_ == this) child->removeFromParent();
+  }
+}
+
+void Node::reparent(Node& newParent) {
+  for (const Node* ancestor = &newParent; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == this) return;
+  }
+  newParent.adopt(detach());
+}
+
+void Node::setOnStage(bool onStage) {
+  if (onStage_ == onStage || (onStage && !alive())) return;
+  onStage_ = onStage;
+  stageChanged();
+  onStage ? onEnter() : onExit();
+  for (Node* child : children()) {
+    if (child->parent_ == this) child->setOnStage(onStage_);
+  }
+}
+
+void Node::cleanUp() {
+  if (!alive()) return;
+  endLife();
+  stopAllActions();
+  onCleanUp();
+  for (Node* child : children()) {
+    if (child->parent_ == this) child->cleanUp();
+  }
+}
+
+void Node::runAction(Action action, int tag) {
+  if (alive()) actions_.push_back(&scheduler().actions().start(*this, std::move(action), tag));
+}
+
+void Node::stopAction(int tag) {
+  const auto found = std::ranges::find(actions_, tag, &RunningAction::tag);
+  if (found == actions_.end()) return;
+  (*found)->playback.stopped = true;
+  actions_.erase(found);
+}
+
+void Node::stopAllActions() {
+  for (RunningAction* running : actions_) running->playback.stopped = true;
+  actions_.clear();
+}
+
+bool Node::hasAction(int tag) const { return std::ranges::find(actions_, tag, &RunningAction::tag) != actions_.end(); }
+
+void Node::everyFrame(std::string_view name, TimerCallback callback) {
+  scheduler().everyFrame(*this, name, std::move(callback));
+}
+
+void Node::every(std::string_view name, float seconds, TimerCallback callback) {
+  scheduler().every(*this, name, seconds, std::move(callback));
+}
+
+void Node::after(std::string_view name, float seconds, TimerCallback callback) {
+  scheduler().after(*this, name, seconds, std::move(callback));
+}
+
+void Node::unschedule(std::string_view name) { scheduler().unschedule(*this, name); }
+
+void Node::unscheduleAll() { scheduler().unscheduleAll(*this); }
+
+bool Node::isScheduled(std::string_view name) const { return scheduler().isScheduled(*this, name); }
+
+void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
+  if (!visible_) return;
+  const Affine world = parentToWorld * nodeToParent();
+  auto child = children_.begin();
+  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, world);
+  draw(renderer, world);
+  for (; child != children_.end(); ++child) (*child)->visit(renderer, world);
+}
+
+}  // namespace engine
