@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/engine/action/actions.h"
+#include "platform/engine/scene/layer.h"
+#include "platform/engine/scene/scheduler.h"
+#include "tests/support/engine/running_scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Nodes = RunningScene;
+using Journal = std::vector<std::string>;
+
+MATCHER_P2(IsNear, x, y, "") { return distance(arg, Point{static_cast<float>(x), static_cast<float>(y)}) < 0.01f; }
+
+struct Witness : Node {
+  Witness(Journal& book, std::string title) : journal(book), name(std::move(title)) {}
+  void onEnter() override { journal.push_back(name + " enters"); }
+  void onExit() override { journal.push_back(name + " exits"); }
+  void onCleanUp() override { journal.push_back(name + " cleans up"); }
+
+  Journal& journal;
+  std::string name;
+};
+
+TEST(NodeSpaces, FollowAnchorScaleAndClockwiseRotationOnADetachedTree) {
+  const auto parent = make<Node>();
+  parent->setSize({100, 50});
+  parent->setAnchor(anchor::centre);
+  parent->setPosition(200, 300);
+  Node* child = parent->addChild(make<Node>());
+  child->setPosition(100, 25);
+  EXPECT_THAT(child->toWorld({}), IsNear(250, 300));
+
+  parent->setScale(-2, 1);
+  EXPECT_THAT(child->toWorld({}), IsNear(100, 300));
+  EXPECT_EQ(parent->boundingBox(), (Rect{{100, 275}, {200, 50}}));
+
+  parent->setScale(2);
+  parent->setRotation(450);
+  EXPECT_EQ(parent->rotation(), 450);
+  EXPECT_THAT(child->toWorld({}), IsNear(200, 200));
+  EXPECT_THAT(child->toLocal({200, 180}), IsNear(10, 0));
+
+  parent->setScale(0);
+  EXPECT_FALSE((Rect{{}, parent->size()}).contains(parent->toLocal({200, 300})));
+}
+
+TEST(NodeSpaces, ALayerStandsByItsCornerButScalesAboutItsCentre) {
+  const auto layer = make<Layer>();
+  layer->setPosition(10, 20);
+  EXPECT_EQ(layer->worldBox(), (Rect{{10, 20}, {960, 640}}));
+  layer->setScale(0.5f);
+  EXPECT_EQ(layer->worldBox(), (Rect{{250, 180}, {480, 320}}));
+}
+
+TEST_F(Nodes, ChildrenStandByZThenArrivalAndTheFirstOfATagIsFound) {
+  Node* a = scene().addChild(make<Node>(), 1, 7);
+  Node* b = scene().addChild(make<Node>(), -1);
+  Node* c = scene().addChild(make<Layer>(), 1, 7);
+  EXPECT_THAT(scene().children(), ElementsAre(b, a, c));
+  EXPECT_EQ(scene().childByTag(7), a);
+  EXPECT_EQ(scene().childByTag<Layer>(7), nullptr);
+  b->setZ(1);
+  EXPECT_THAT(scene().children(), ElementsAre(a, c, b));
+}
+
+TEST_F(Nodes, ARemovedNodeStopsAtOnceButItsMemoryLastsTheFrame) {
+  const std::size_t before = Node::liveCount();
+  Journal journal;
+  auto screen = make<Witness>(journal, "screen");
+  const Handle<Node> button = screen->addChild(make<Witness>(journal, "button"));
+  button->everyFrame("tick", [&] { journal.push_back("tick"); });
+  Witness* shown = scene().addChild(std::move(screen));
+  shown->runAction(act::sequence(act::call([&] {
+                                   shown->removeFromParent();
+                                   journal.push_back(shown->name + " carries on");
+                                 }),
+                                 act::call([&] { journal.push_back("next step"); })));
+  frames(1);
+
+  EXPECT_THAT(journal, ElementsAre("screen enters", "button enters", "screen exits", "button exits", "screen cleans up",
+                                   "button cleans up", "screen carries on"));
+  EXPECT_FALSE(button);
+  EXPECT_EQ(Node::liveCount(), before);
+  EXPECT_EQ(scheduler().timerCount(), 0);
+}
+
+TEST_F(Nodes, ADetachedNodeWaitsAndGoesOnUnderItsNewParent) {
+  Node& mover = add();
+  mover.runAction(act::moveBy(1, {60, 0}));
+  frames(10);
+  Owned<Node> held = mover.detach();
+  frames(10);
+  EXPECT_THAT(mover.position(), IsNear(10, 0));
+
+  Node* holder = add().addChild(std::move(held))->parent();
+  holder->reparent(mover);  // into its own subtree: refused
+  frames(10);
+  EXPECT_THAT(mover.position(), IsNear(20, 0));
+}
+
+TEST_F(Nodes, TimersFireFromTheNextFrameAndAtMostOnceAFrame) {
+  Node& node = add();
+  Journal journal;
+  node.every("slow", 0.5f, [&] { journal.push_back("replaced"); });
+  node.every("slow", 0.5f, [&](float elapsed) { journal.push_back(fmt::format("{:.2f}", elapsed)); });
+  node.runAction(act::call([&] { node.after("once", 0, [&] { journal.push_back("once"); }); }));
+  frames(1);
+  EXPECT_THAT(journal, ElementsAre());
+  frames(59);
+  EXPECT_THAT(journal, ElementsAre("once", "0.50", "0.50"));
+
+  journal.clear();
+  scheduler().setTimeScale(120);
+  frames(1);
+  EXPECT_THAT(journal, ElementsAre("2.00"));
+}
+
+TEST_F(Nodes, ATimerMayRearmItselfAndCancelOthers) {
+  Object owner;
+  int calls = 0;
+  std::function<void()> rearm = [&] {
+    ++calls;
+    scheduler().unschedule(owner, "victim");
+    scheduler().after(owner, "self", 0, rearm);
+  };
+  scheduler().after(owner, "self", 0, rearm);
+  scheduler().everyFrame(owner, "victim", [] { FAIL(); });
+  frames(3);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Nodes, AWorkerReachesTheMainThreadThroughTheQueue) {
+  std::thread::id ranOn;
+  std::thread([&, queue = scheduler().mainThread()] {
+    queue.post([&] { ranOn = std::this_thread::get_id(); });
+  }).join();
+  frames(1);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace engine
