@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string_view>
+
+namespace key {
+
+inline constexpr std::string_view allSkip = "allskip";
+inline constexpr std::string_view bCount = "bcount";
+inline constexpr std::string_view beatCnt = "beatcnt";
+inline constexpr std::string_view bless = "bless";
+inline constexpr std::string_view boost = "boost";
+inline constexpr std::string_view buy = "buy";
+inline constexpr std::string_view cap = "cap";
+inline constexpr std::string_view change = "change";
+inline constexpr std::string_view chName = "chname";
+inline constexpr std::string_view couRwd = "courwd";
+inline constexpr std::string_view curDif = "curdif";
+inline constexpr std::string_view curio = "curio";
+inline constexpr std::string_view curWin = "curwin";
+inline constexpr std::string_view devote = "devote";
+inline constexpr std::string_view dia2 = "dia2";
+inline constexpr std::string_view dia3 = "dia3";
+inline constexpr std::string_view diaRwd = "diarwd";
+inline constexpr std::string_view dice = "dice";
+inline constexpr std::string_view dif = "dif";
+inline constexpr std::string_view diff = "diff";
+inline constexpr std::string_view difUp = "difup";
+inline constexpr std::string_view durable = "durable";
+inline constexpr std::string_view endNum = "endnum";
+inline constexpr std::string_view fCount = "fcount";
+inline constexpr std::string_view floor = "floor";
+inline constexpr std::string_view gold1 = "gold1";
+inline constexpr std::string_view goldRwd = "goldrwd";
+inline constexpr std::string_view heart = "heart";
+inline constexpr std::string_view hon1 = "hon1";
+inline constexpr std::string_view hon2 = "hon2";
+inline constexpr std::string_view hon3 = "hon3";
+inline constexpr std::string_view inlineReward = "inline";
+inline constexpr std::string_view lastDif = "lastdif";
+inline constexpr std::string_view lastWin = "lastwin";
+inline constexpr std::string_view left = "left";
+inline constexpr std::string_view lot = "lot";
+inline constexpr std::string_view lucky = "lucky";
+inline constexpr std::string_view lv1 = "lv1";
+inline constexpr std::string_view lvUp = "lvup";
+inline constexpr std::string_view mecha = "mecha";
+inline constexpr std::string_view mechas = "mechas";
+inline constexpr std::string_view needVal = "needval";
+inline constexpr std::string_view next = "next";
+inline constexpr std::string_view no = "no";
+inline constexpr std::string_view p3 = "p3";
+inline constexpr std::string_view p4 = "p4";
+inline constexpr std::string_view p5 = "p5";
+inline constexpr std::string_view p6 = "p6";
+inline constexpr std::string_view p7 = "p7";
+inline constexpr std::string_view p8 = "p8";
+inline constexpr std::string_view p9 = "p9";
+inline constexpr std::string_view par = "par";
+inline constexpr std::string_view passCnt = "passcnt";
+inline constexpr std::string_view pSkill = "pskill";
+inline constexpr std::string_view record = "record";
+inline constexpr std::string_view repu1 = "repu1";
+inline constexpr std::string_view repu2 = "repu2";
+inline constexpr std::string_view repu3 = "repu3";
+inline constexpr std::string_view reset = "reset";
+inline constexpr std::string_view result = "result";
+inline constexpr std::string_view reveal1 = "reveal1";
+inline constexpr std::string_view reveal2 = "reveal2";
+inline constexpr std::string_view ride = "ride";
+inline constexpr std::string_view risk = "risk";
+inline constexpr std::string_view riskCd = "riskcd";
+inline constexpr std::string_view rob = "rob";
+inline constexpr std::string_view robbed = "robbed";
+inline constexpr std::string_view robCd = "robcd";
+inline constexpr std::string_view scores = "scores";
+inline constexpr std::string_view sign1 = "sign1";
+inline constexpr std::string_view sign2 = "sign2";
+inline constexpr std::string_view sk0 = "sk0";
+inline constexpr std::string_view skip = "skip";
+inline constexpr std::string_view speedUp = "speedup";
+inline constexpr std::string_view stage = "stage";
+inline constexpr std::string_view sums = "sums";
+inline constexpr std::string_view surplus = "surplus";
+inline constexpr std::string_view teams = "teams";
+inline constexpr std::string_view tLevel = "tlevel";
+inline constexpr std::string_view tower = "tower";
+inline constexpr std::string_view unsub = "unsub";
+inline constexpr std::string_view userVal = "userval";
+inline constexpr std::string_view winRate = "winrate";
+
+}  // namespace key

@@ -1,0 +1,55 @@
+#include "core/localized_files.h"
+
+#include <fmt/format.h>
+
+#include "core/constants/resources.h"
+#include "core/resource_paths.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/resource/files.h"
+
+namespace {
+
+struct ArtChoice {
+  bool alternative = false;
+};
+
+bool isCoatPicture(std::string_view path) {
+  return path.find("coatImages/") != path.npos || path.find("others/coatIcon/") != path.npos;
+}
+
+}  // namespace
+
+std::string MoreLanguageResLoad::getLocalLanguageFolder() { return "en.lproj"; }
+
+std::string MoreLanguageResLoad::getFileFitPath(std::string_view folder, std::string_view name) {
+  const auto downloaded = (engine::files::writableFolder() / folder / getLocalLanguageFolder() / name).string();
+  return engine::files::exists(downloaded) ? downloaded : Utility::getWordPath(name);
+}
+
+namespace Utility {
+
+std::string getWordPath(std::string_view name) { return getResPath().append(folder::words).append(name); }
+
+std::string getConfigXmlPath(std::string_view name) { return getResPath().append("configXml/").append(name); }
+
+std::string getLocalizationFile(std::string_view name, std::string_view folder) {
+  return fmt::format("{}/{}/{}", folder, MoreLanguageResLoad::getLocalLanguageFolder(), name);
+}
+
+std::string findLocalizationFile(std::string_view path, std::string_view folder) {
+  if (engine::files::exists(path)) return std::string(path);
+  const auto localized = getLocalizationFile(std::filesystem::path(path).filename().string(), folder);
+  return engine::files::exists(localized) ? localized : std::string(path);
+}
+
+std::string findResource(std::string_view languageFolder, std::string_view path) {
+  if (altArtMode() && isCoatPicture(path)) return std::string(path);
+  const auto localized = std::string(languageFolder).append(path);
+  return engine::files::exists(localized) ? localized : std::string(path);
+}
+
+bool altArtMode() { return engine::service<ArtChoice>().alternative; }
+
+void setAltArtMode(bool on) { engine::service<ArtChoice>().alternative = on; }
+
+}  // namespace Utility
