@@ -10,6 +10,8 @@
 
 namespace sfs {
 
+class Session;
+
 /// The connection to a game server, with what it has told us of users and rooms. Main thread only.
 ///
 /// The sockets run on another thread, which only queues what arrives. Listeners run inside `processEvents`, and users
@@ -57,7 +59,8 @@ class Client {
   void removeBuddy(std::string_view name);
 
   // These pointers are good until the next `processEvents`.
-  /// Null unless logged in.
+  /// Null before the login and after a logout. A loss leaves it, so that the screen behind a retry box can still read
+  /// it.
   const User* mySelf() const;
   const Room* lastJoinedRoom() const;
   /// The known rooms, in the order in which the server told of them.
@@ -66,7 +69,6 @@ class Client {
   const std::vector<std::string>& roomGroups() const;
 
  private:
-  class Session;
   std::shared_ptr<Session> session_;
 };
 
