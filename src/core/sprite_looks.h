@@ -56,7 +56,9 @@ void setSpriteChildrenColor(engine::Node* node, engine::Color color, bool includ
 void setSpriteChildrenFadeTo(engine::Node* node, float seconds, float opacity, bool includeSelf);
 void setSpriteChildrenColorAction(engine::Node* node, engine::Color color, float seconds, bool includeSelf);
 
-/// The loaded sheet frame that has the last part of the path as its name; null when there is none.
+/// The name that a picture has in a sheet: the last part of its path.
+std::string_view frameNameOf(std::string_view path);
+/// The loaded frame of that name; null when there is none.
 const engine::SpriteFrame* getSpriteFrame(std::string_view path);
 
 }  // namespace Utility
