@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/engine_names.h"
+#include "platform/engine/scene/scene.h"
+
+/// The scene around every screen that the router opens. When it goes, so do the pictures that nothing shows any more.
+class GlobalScene : public Scene {
+ protected:
+  void onCleanUp() override;
+};
+
+namespace Utility {
+
+/// A `GlobalScene` that holds the screen; null without one.
+Owned<Scene> createScene(Owned<Node> screen);
+
+}  // namespace Utility

@@ -1,0 +1,29 @@
+#pragma once
+
+// How one screen opens another: by id, without knowing its class. An id that has no route is logged and opens nothing.
+
+#include "core/engine_names.h"
+#include "ui/router/ids.h"
+#include "ui/router/route_argument.h"
+
+enum class PopupOpenStyle {
+  Plain = 0,
+  /// Dims what lies below, and grows from the centre.
+  Pop = 1,
+  /// Dims what lies below, and falls in from the top.
+  Drop = 2,
+  Dim = 3,
+};
+
+/// Fades to the loading scene, which leads on to `next`. A battle returns to its `origin` when it closes.
+void openScene(SceneId next, SceneId origin = SceneId::None);
+
+// A pop-up appears in the next frame; until then the waiting overlay keeps touches away.
+
+/// Opens a pop-up on the running scene.
+void openPopup(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
+/// Opens a pop-up as a child of `father`: another screen, or a scene that is not running yet.
+void openPopupOn(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
+/// Opens a pop-up on the running scene, and removes `father` at the moment it appears.
+void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
+                        RouteArgument argument = {});
