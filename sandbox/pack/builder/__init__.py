@@ -1,0 +1,1 @@
+"""Turns terse YAML into the files that the game reads."""

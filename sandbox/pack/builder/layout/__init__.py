@@ -1,0 +1,1 @@
+"""From the nodes of a source to those of a layout file."""
