@@ -1,4 +1,4 @@
-"""The command line. It runs before every build of the game, so it finds out that nothing changed without YAML or PIL."""
+"""The command line. It runs before every build of the game, so a run without changes loads neither YAML nor PIL."""
 
 import argparse
 import fcntl

@@ -93,7 +93,7 @@ class Pack:
 
     def _read(self, entries):
         for heading, body in entries.items():
-            if heading.startswith("."):
+            if heading.startswith(".") and "/" not in heading:
                 continue
             with self._collecting_errors(entries.place(heading)):
                 kind, pattern = kinds.of_heading(heading)

@@ -10,6 +10,7 @@ from .theme import BLACK, OUTLINE, WHITE, darker, faded, lighter, mix
 FONTS = "/usr/share/fonts/truetype/"
 EMOJI_PT = 109  # The one size that the emoji font has.
 SUPERSAMPLING = 4
+_HARDEN_FRINGE = [max(0, min(255, 4 * level - 32)) for level in range(256)]
 
 
 @lru_cache(maxsize=None)
@@ -75,9 +76,8 @@ def moved(shape, across, down):
 
 
 def grown(shape, pixels):
-    """Wider all round, by about that many pixels; narrower when negative."""
-    threshold = 40 if pixels > 0 else 215
-    return blurred(shape, abs(pixels)).point(lambda level: max(0, min(255, 128 + (level - threshold) * 4)))
+    """Wider all round, by about that many pixels."""
+    return blurred(shape, pixels).point(_HARDEN_FRINGE)
 
 
 without, within, union = ImageChops.subtract, ImageChops.multiply, ImageChops.lighter
@@ -88,6 +88,11 @@ def _disc(diameter):
     large = Image.new("L", (diameter * SUPERSAMPLING,) * 2)
     ImageDraw.Draw(large).ellipse((0, 0, large.width - 1, large.height - 1), fill=255)
     return large.reduce(SUPERSAMPLING)
+
+
+@lru_cache(maxsize=1)
+def _falloff():
+    return Image.radial_gradient("L").point(lambda level: round(255 * max(0, 1 - level / 180) ** 1.6))
 
 
 class Canvas:
@@ -159,9 +164,8 @@ class Canvas:
     def glow(self, box, shade):
         """A soft light that fades out towards the ellipse of `box`."""
         left, top, right, bottom = (round(edge) for edge in box)
-        falloff = Image.radial_gradient("L").point(lambda level: round(255 * max(0, 1 - level / 180) ** 1.6))
         shape = Image.new("L", self.size)
-        shape.paste(falloff.resize((max(right - left, 1), max(bottom - top, 1)), Image.BILINEAR), (left, top))
+        shape.paste(_falloff().resize((max(right - left, 1), max(bottom - top, 1)), Image.BILINEAR), (left, top))
         self.fill(shape, shade)
 
     def put(self, image, centre):

@@ -94,7 +94,8 @@ def read_style(fields, style_name, with_text=True):
 
 def _read_overlay(body, size):
     with Fields(body) as fields:
-        return read_style(fields, fields.get("style", text, "glyph")), fields.get("at", point, (size[0] / 2, size[1] / 2))
+        centre = fields.get("at", point, (size[0] / 2, size[1] / 2))
+        return read_style(fields, fields.get("style", text, "glyph")), centre
 
 
 def read_picture(body):
@@ -147,8 +148,9 @@ def encode(picture, extension):
     data = io.BytesIO()
     image = draw(picture)
     if extension == ".jpg":
-        Image.alpha_composite(Image.new("RGBA", image.size, theme.BLACK), image).convert("RGB").save(
-            data, "JPEG", quality=90)
+        on_black = Image.new("RGB", image.size)
+        on_black.paste(image, mask=image)
+        on_black.save(data, "JPEG", quality=90)
     else:
         image.save(data, "PNG", compress_level=1)
     return data.getvalue()

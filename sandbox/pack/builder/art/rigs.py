@@ -47,6 +47,7 @@ class Rig(NamedTuple):
 
 _ARM = ("weapon", "rarm", "rhand")
 RIGS = {
-    "hero": Rig(HERO, {"arm": _ARM, "upper": ("extra1", "larm", "body", "head", *_ARM)}, "coatImages/coat{}.png", "npc"),
+    "hero": Rig(HERO, {"arm": _ARM, "upper": ("extra1", "larm", "body", "head", *_ARM)},
+                "coatImages/coat{}.png", "npc"),
     "pet": Rig(PET, {"upper": ("tail", "body", "rwing", "chin", "head")}, "coatImages/pet{}.png", "pet"),
 }

@@ -8,7 +8,7 @@ from ..fields import text
 from . import kind
 
 FOLDER = "word/en.lproj/"
-_REFERENCE = re.compile(r"([A-Za-z]\w+)(?:\.plist)?/(\S+)")
+_REFERENCE = re.compile(r"([A-Za-z]\w*)(?:\.plist)?/(\S+)")
 
 
 @kind("words", FOLDER, (".plist",), merges=True)

@@ -55,7 +55,8 @@ def _copies(parent, body):
     if "step" not in body and isinstance(body.get("at", []), list):
         raise PackError('a repeated node needs "step: [x, y]" or "at: !each [...]"')
     shared = Map({key: value for key, value in body.items() if key not in ("repeat", "step", "columns")}, body.where)
-    for index, (name, copy, depth) in enumerate(patterns.expand(f"<{repeat}>" if repeat else var, shared, parent.depth)):
+    copies = patterns.expand(f"<{repeat}>" if repeat else var, shared, parent.depth)
+    for index, (name, copy, depth) in enumerate(copies):
         if not repeat:
             copy["var"] = name
         row, column = divmod(index, columns) if columns else (index, index)

@@ -2,7 +2,7 @@
 
 from ...fields import flag, one_of
 from ..paint import inset, metal, shaded, union, within, without
-from ..theme import BLACK, GOLD, OUTLINE, WHITE, colour, darker, faded, is_light, lighter, mix
+from ..theme import BLACK, GOLD, OUTLINE, WHITE, colour, darker, faded, lighter, mix
 from . import style
 
 
@@ -107,7 +107,7 @@ def badge(canvas, color: colour = "red"):
     """A dot or a pill for a count."""
     canvas.fill(canvas.rounded(canvas.box, canvas.least_side), darker(color, 0.7))
     canvas.fill(canvas.rounded(inset(canvas.box, 1), canvas.least_side), lighter(color, 0.6))
-    canvas.fill(canvas.rounded(inset(canvas.box, 2), canvas.least_side), shaded(color, 0.2, 0.1 if is_light(color) else 0.3))
+    canvas.fill(canvas.rounded(inset(canvas.box, 2), canvas.least_side), shaded(color, 0.2, 0.2))
 
 
 _TURNS = {"right": lambda x, y: (x, y), "left": lambda x, y: (1 - x, y),

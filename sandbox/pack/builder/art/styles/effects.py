@@ -76,7 +76,7 @@ def shadow(canvas):
 
 @style(lambda options: (options["cell"][0] * len(options["chars"]), options["cell"][1]))
 def digits(canvas, cell: extent = (30, 42), chars: text = "0123456789", color: colour = "gold"):
-    """A strip of equal cells. The game finds a character by its code, so `chars` must be consecutive: "./0123456789"."""
+    """A strip of equal cells. The game finds a character by its code, so `chars` must be consecutive."""
     for index, character in enumerate(chars):
         own = Canvas(cell)
         own.write(character, own.box, color, pt=cell[1] * 0.9)

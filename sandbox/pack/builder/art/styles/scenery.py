@@ -7,7 +7,7 @@ from typing import NamedTuple
 from PIL import Image
 
 from ...fields import integer, number, one_of, text
-from ..paint import Canvas, emoji, inset, shaded
+from ..paint import Canvas, emoji, gradient, inset, shaded
 from ..theme import BLACK, WHITE, colour, darker, faded, lighter, mix
 from . import style
 
@@ -50,18 +50,18 @@ def _weather(canvas, kind, horizon, haze, chance):
                 at = (x + chance.uniform(-0.8, 0.8) * reach, y + chance.uniform(-0.1, 0.1) * reach)
                 _soft_spot(canvas, at, (reach * 1.5, reach * 0.55), faded(lighter(haze, 0.7), 150))
         return
-    largest, shade = (8, WHITE) if kind == "stars" else (20, faded(lighter(haze, 0.6), 150))
-    for _ in range(canvas.width // (8 if kind == "stars" else 24)):
+    largest, shade = (5, WHITE) if kind == "stars" else (10, faded(lighter(haze, 0.6), 150))
+    for _ in range(canvas.width // (5 if kind == "stars" else 12)):
         at = (chance.uniform(0, canvas.width), chance.uniform(0, horizon))
         _soft_spot(canvas, at, (chance.uniform(3, largest),) * 2, shade)
 
 
 def _ridge(canvas, base, height, roughness, chance):
     """The shape of everything below a wandering line."""
-    waves = [(chance.uniform(0.8, 1.2) * 2.1 ** octave / 130, chance.uniform(0, math.tau), roughness ** octave)
+    waves = [(chance.uniform(0.8, 1.2) * 2.1 ** octave / 65, chance.uniform(0, math.tau), roughness ** octave)
              for octave in range(5)]
     crest = [(x, base - height * (0.6 + 0.4 * sum(share * math.sin(x * rate + phase) for rate, phase, share in waves)))
-             for x in range(0, canvas.width + 6, 6)]
+             for x in range(0, canvas.width + 3, 3)]
     return canvas.polygon([*crest, canvas.size, (0, canvas.height)])
 
 
@@ -78,15 +78,11 @@ def _scatter(canvas, glyphs, horizon, haze, chance):
         canvas.put(misty, (x, foot - image.height / 2))
 
 
-@style((1440, 720), surface="dark", is_opaque=True)
-def backdrop(canvas, scene: one_of(tuple(SCENES), "scene") = "meadow", scenery: text = "", horizon: number = 0.55,
-             seed: integer = 1):
-    """A landscape that covers any window. `scenery` replaces the scene's own glyphs."""
-    look, chance, line = SCENES[scene], random.Random(f"{scene}{seed}"), canvas.height * horizon
+def _landscape(canvas, look, line, chance):
     sky, hills, ground = [colour(each) for each in look.sky.split()], colour(look.hills), colour(look.ground)
     haze = sky[-1]
-    canvas.fill(canvas.rounded((0, 0, canvas.width, line + 1), 0), sky)
-    canvas.fill(canvas.rounded((0, line, *canvas.size), 0), haze)
+    canvas.image.paste(haze, canvas.box)
+    canvas.image.paste(gradient((canvas.width, round(line) + 1), sky))
     sun = (canvas.width * chance.uniform(0.3, 0.7), line * 0.6)
     _soft_spot(canvas, sun, (canvas.height * 1.3, canvas.height * 0.9), faded(lighter(haze, 0.4), 130))
     _weather(canvas, look.weather, line, haze, chance)
@@ -96,10 +92,21 @@ def backdrop(canvas, scene: one_of(tuple(SCENES), "scene") = "meadow", scenery: 
     for drop, tone in ((0.01, mix(ground, haze, 0.25)), (0.14, ground), (0.32, darker(ground, 0.12))):
         rise = _ridge(canvas, line + canvas.height * drop, canvas.height * 0.025, 0.2, chance)
         canvas.fill(rise, [lighter(tone, 0.06), darker(tone, 0.2)])
-    if glyphs := (scenery or look.scenery).split():
-        _scatter(canvas, glyphs, line, mix(hills, haze, 0.3), chance)
     vignette = Image.radial_gradient("L").point(lambda level: round(150 * (level / 255) ** 2.5))
     canvas.fill(vignette.resize(canvas.size, Image.BILINEAR), colour("0a0618"))
+
+
+@style((1440, 720), surface="dark", is_opaque=True)
+def backdrop(canvas, scene: one_of(tuple(SCENES), "scene") = "meadow", scenery: text = "", horizon: number = 0.55,
+             seed: integer = 1):
+    """A landscape that covers any window. `scenery` replaces the scene's own glyphs."""
+    look, chance = SCENES[scene], random.Random(f"{scene}{seed}")
+    # Painting the land at half size softens it, and takes a quarter of the time.
+    land = Canvas((canvas.width // 2 + 1, canvas.height // 2 + 1))
+    _landscape(land, look, land.height * horizon, chance)
+    canvas.image.paste(land.image.convert("RGB").resize(canvas.size, Image.BICUBIC))
+    if glyphs := (scenery or look.scenery).split():
+        _scatter(canvas, glyphs, canvas.height * horizon, colour(look.hills), chance)
 
 
 @style((140, 48))

@@ -27,7 +27,8 @@ def panel(canvas, color: colour = "night", trim: colour = "gold"):
     canvas.fill(canvas.rounded(inset(outer, 1), radius - 1), metal(trim))
     canvas.fill(canvas.rounded(inset(face_box, -1), radius - frame - 1), darker(trim, 0.7))
     canvas.fill(face, shaded(color, 0.1, 0.1 if is_light(color) else 0.4))
-    canvas.inner_shade(face, min(14, canvas.least_side / 10), (110, 60, 10, 150) if is_light(color) else faded(BLACK, 190))
+    aged_edge = (110, 60, 10, 150) if is_light(color) else faded(BLACK, 190)
+    canvas.inner_shade(face, min(14, canvas.least_side / 10), aged_edge)
     if canvas.least_side >= 160:
         line = inset(face_box, 6)
         canvas.fill(without(canvas.rounded(line, 8), canvas.rounded(inset(line, 1), 7)), faded(trim, 80))
@@ -55,7 +56,8 @@ def card(canvas, color: colour = "slate", trim: colour = "clear", radius: number
     rim = shaded(trim, 0.5) if trim[3] else [lighter(color, 0.4), darker(color, 0.1)]
     canvas.fill(canvas.rounded(inset(outer, 1), radius - 1), rim)
     depth = 4 if trim[3] else 2
-    canvas.fill(canvas.rounded(inset(outer, depth), radius - depth), shaded(color, 0.1, 0.1 if is_light(color) else 0.22))
+    face = canvas.rounded(inset(outer, depth), radius - depth)
+    canvas.fill(face, shaded(color, 0.1, 0.1 if is_light(color) else 0.22))
 
 
 @style((160, 32), surface="color")
