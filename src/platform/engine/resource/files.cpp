@@ -1,5 +1,6 @@
 #include "platform/engine/resource/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -61,8 +62,10 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-bool writeAndFlush(const fs::path& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) {
+  unlink(path.c_str());  // a file left by a crash would keep its permissions
+  const mode_t mode = access == Access::ownerOnly ? 0600 : 0666;
+  std::FILE* file = fdopen(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), "wb");
   if (!file) return false;
   const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
   const bool flushed = std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
@@ -117,11 +120,11 @@ std::optional<std::string> read(std::string_view name) {
   return std::nullopt;
 }
 
-bool write(const fs::path& path, std::string_view bytes) {
+bool write(const fs::path& path, std::string_view bytes, Access access) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   const fs::path draft = fs::path(path) += ".part";
-  if (writeAndFlush(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   fs::remove(draft, error);
   logLine("cannot write {}", path.string());
   return false;

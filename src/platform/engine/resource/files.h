@@ -34,7 +34,9 @@ bool exists(std::string_view name);
 /// The whole file. A missing one is not reported: only the caller knows whether it was needed.
 std::optional<std::string> read(std::string_view name);
 
+enum class Access { usual, ownerOnly };
+
 /// Replaces the file at a full path, making its folders. It is never seen half written, even after a crash.
-bool write(const std::filesystem::path& path, std::string_view bytes);
+bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
 
 }  // namespace engine::files

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// How the player signs in.
+inline int g_sys_iAccoutType = 0;
+/// The account that was last signed out of, to fill the sign-in screens with.
+inline std::string g_sys_sAccout;
+inline std::string g_sys_sPasswd;
+
+/// What it takes to enter the game again as the last role.
+struct LastLogin {
+  int serverId = 0;
+  std::string roleId;
+  std::string rolePassword;
+  std::string zoneName;
+  std::string zoneIp;
+  int zonePort = 0;
+  std::string account;
+  std::string accountPassword;
+};
+
+// Passwords are sealed on the way to the disk; one that cannot be opened reads as empty.
+namespace DataBase {
+
+void saveAccoutType(int type);
+/// Also sets `g_sys_iAccoutType`.
+int readAccoutType();
+
+/// Replaces all that was kept of the last login.
+void saveLastLogin(const LastLogin& login);
+/// These change only the account of the last login.
+void saveAccout(std::string_view account, std::string_view password);
+void savePwd(std::string_view password);
+/// Also reads the signed-out account.
+LastLogin readAccout();
+
+/// The signed-out account, in the globals and on the disk.
+void saveAccoutBak(std::string_view account, std::string_view password);
+void readAccoutBak();
+
+}  // namespace DataBase

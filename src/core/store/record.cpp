@@ -1,0 +1,107 @@
+#include "core/store/record.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/checked.h"
+#include "core/files.h"
+#include "core/store/sealed_text.h"
+#include "core/text.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/resource/files.h"
+
+namespace {
+
+constexpr std::string_view workingSuffix = "_";
+constexpr std::string_view backupSuffix = "_bak";
+constexpr std::string_view damagedSuffix = "_damaged";
+constexpr int longestList = 10'000;
+
+}  // namespace
+
+Record::Batch::Batch(Record& record) : record_(record) { ++record_.openBatches_; }
+
+Record::Batch::~Batch() {
+  --record_.openBatches_;
+  record_.saveUnlessBatched();
+}
+
+Record::Record(std::string_view name) {
+  // Without a writable folder the record lives in memory alone.
+  if (const auto folder = engine::files::writableFolder(); !folder.empty()) stem_ = absolute(folder) / name;
+  unsaved_ = !load();
+  saveUnlessBatched();
+}
+
+std::filesystem::path Record::pathWith(std::string_view suffix) const { return std::filesystem::path(stem_) += suffix; }
+
+bool Record::load() {
+  const auto path = pathWith(workingSuffix);
+  std::error_code error;
+  if (stem_.empty() || !exists(path, error)) return false;
+  if (auto fields = parseRecord(engine::files::read(path.string()).value_or(""))) {
+    fields_ = std::move(*fields);
+    return true;
+  }
+  engine::logLine("the record {} is damaged; starting a new one", path.string());
+  rename(path, pathWith(damagedSuffix), error);
+  return false;
+}
+
+void Record::saveUnlessBatched() {
+  if (openBatches_ > 0 || !unsaved_ || stem_.empty()) return;
+  // A failure is logged there, and the next setter tries again.
+  if (!engine::files::write(pathWith(workingSuffix), formatRecord(fields_))) return;
+  unsaved_ = false;
+
+  // The backup is of the file without a suffix, which no record writes.
+  std::error_code error;
+  remove(pathWith(backupSuffix), error);
+  if (is_regular_file(stem_, error)) Utility::cpfile(stem_, pathWith(backupSuffix));
+}
+
+bool Record::isExistNode(std::string_view key) const { return findBy(fields_, &RecordField::key, key) != nullptr; }
+
+std::string Record::getStringForKey(std::string_view key) const {
+  const auto* field = findBy(fields_, &RecordField::key, key);
+  return field ? field->text : std::string();
+}
+
+int Record::getIntegerForKey(std::string_view key) const { return Utility::toInt(getStringForKey(key)); }
+
+int Record::getCountForKey(std::string_view key) const { return std::clamp(getIntegerForKey(key), 0, longestList); }
+
+double Record::getDoubleForKey(std::string_view key) const {
+  return std::strtod(getStringForKey(key).c_str(), nullptr);
+}
+
+bool Record::getBoolForKey(std::string_view key) const { return getStringForKey(key) == "true"; }
+
+std::string Record::getSecretForKey(std::string_view key) const { return openSealedText(getStringForKey(key), key); }
+
+void Record::setStringForKey(std::string_view key, std::string_view value) {
+  if (auto* field = findBy(fields_, &RecordField::key, key); !field) {
+    fields_.push_back({std::string(key), std::string(value)});
+    unsaved_ = true;
+  } else if (field->text != value) {
+    field->text = value;
+    unsaved_ = true;
+  }
+  saveUnlessBatched();
+}
+
+void Record::setIntegerForKey(std::string_view key, int value) { setStringForKey(key, std::to_string(value)); }
+
+void Record::setDoubleForKey(std::string_view key, double value) { setStringForKey(key, fmt::format("{:f}", value)); }
+
+void Record::setBoolForKey(std::string_view key, bool value) { setStringForKey(key, value ? "true" : "false"); }
+
+void Record::setSecretForKey(std::string_view key, std::string_view value) {
+  setStringForKey(key, sealText(value, key));
+}
+
+void Record::clear() {
+  fields_.clear();
+  unsaved_ = true;
+  saveUnlessBatched();
+}

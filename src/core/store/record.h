@@ -1,0 +1,84 @@
+#pragma once
+
+#include <concepts>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/store/record_format.h"
+
+/// A small key-value file in the writable folder. Every value is kept as text, and a missing key reads as 0, false or
+/// the empty text. A setter has saved the whole file when it returns, except inside a `Batch`.
+///
+/// Keys must be valid XML names. Two records open on one name do not see each other's changes: the later save wins.
+class Record {
+ public:
+  /// Holds back the saves of a record while it lives, and then saves once. Batches may nest.
+  class Batch {
+   public:
+    explicit Batch(Record& record);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    Record& record_;
+  };
+
+  /// Makes the file when there is none. One that cannot be read is set aside, and the record starts empty.
+  explicit Record(std::string_view name);
+
+  bool isExistNode(std::string_view key) const;
+  int getIntegerForKey(std::string_view key) const;
+  /// The length of a stored list, held to what a sound file can contain.
+  int getCountForKey(std::string_view key) const;
+  double getDoubleForKey(std::string_view key) const;
+  float getFloatForKey(std::string_view key) const { return static_cast<float>(getDoubleForKey(key)); }
+  bool getBoolForKey(std::string_view key) const;
+  std::string getStringForKey(std::string_view key) const;
+  /// Empty when it cannot be opened.
+  std::string getSecretForKey(std::string_view key) const;
+
+  void setIntegerForKey(std::string_view key, int value);
+  void setDoubleForKey(std::string_view key, double value);
+  void setFloatForKey(std::string_view key, float value) { setDoubleForKey(key, value); }
+  void setBoolForKey(std::string_view key, bool value);
+  void setStringForKey(std::string_view key, std::string_view value);
+  /// For passwords: the file holds only the sealed text.
+  void setSecretForKey(std::string_view key, std::string_view value);
+
+  // The same by the value's type, for tables of keys: a flag, a text, or a number or an enumerator.
+  template <class Value>
+  Value get(std::string_view key) const {
+    if constexpr (std::same_as<Value, bool>) {
+      return getBoolForKey(key);
+    } else if constexpr (std::same_as<Value, std::string>) {
+      return getStringForKey(key);
+    } else {
+      return static_cast<Value>(getIntegerForKey(key));
+    }
+  }
+  template <class Value>
+  void set(std::string_view key, const Value& value) {
+    if constexpr (std::same_as<Value, bool>) {
+      setBoolForKey(key, value);
+    } else if constexpr (std::same_as<Value, std::string>) {
+      setStringForKey(key, value);
+    } else {
+      setIntegerForKey(key, static_cast<int>(value));
+    }
+  }
+
+  /// Forgets every key.
+  void clear();
+
+ private:
+  std::filesystem::path pathWith(std::string_view suffix) const;
+  bool load();
+  void saveUnlessBatched();
+
+  std::filesystem::path stem_;
+  RecordFields fields_;
+  int openBatches_ = 0;
+  bool unsaved_ = false;
+};
