@@ -36,7 +36,7 @@ class Label : public Sprite {
  protected:
   void show(std::string_view text);
   /// Text that is neither scaled nor turned is sharpest on whole points.
-  static Affine snapped(const Affine& world);
+  Affine snapped(const Affine& world) const;
 
  private:
   void layOut();

@@ -27,7 +27,8 @@ class Particles : public Node {
   bool emitting() const;
   int particleCount() const;
 
-  /// Removes the node once it has stopped emitting and its last particle has died.
+  /// Removes the node when its last particle has died and no more will come. One that is stopped before it has begun
+  /// stays, to be restarted.
   void setRemoveWhenDone(bool remove) { removeWhenDone_ = remove; }
 
   void draw(Renderer& renderer, const Affine& world) override;

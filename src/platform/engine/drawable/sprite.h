@@ -50,13 +50,11 @@ class Sprite : public Node {
   Shading shading() const { return shading_; }
   void setShading(Shading shading) { shading_ = shading; }
 
-  /// Where the picture lies in the sprite's own space, and in its texture.
-  const Rect& pictureArea() const { return area_; }
-  const TexelMap& texels() const { return texels_; }
-
   void draw(Renderer& renderer, const Affine& world) override;
 
  protected:
+  /// Where the picture lies in the sprite's own space.
+  const Rect& pictureArea() const { return area_; }
   void drawInColor(Renderer& renderer, const Affine& world, Color color) const;
 
  private:

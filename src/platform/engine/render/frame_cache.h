@@ -25,7 +25,7 @@ class FrameCache {
 
  private:
   std::map<std::string, SpriteFrame, std::less<>> frames_;
-  std::map<std::string, const Texture*, std::less<>> sheets_;
+  std::map<std::string, TexturePtr, std::less<>> sheets_;
 };
 
 FrameCache& frameCache();

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "platform/engine/base/color.h"
@@ -15,6 +12,7 @@
 namespace engine {
 
 class Node;
+class Pipeline;
 
 /// Draws with OpenGL ES 2.0, in the context that is current on the main thread. Quads are collected, and consecutive
 /// ones of the same texture and shading go out in one draw call.
@@ -42,10 +40,11 @@ class Renderer {
   /// How many draw calls the last frame or capture took.
   int drawCalls() const { return drawCalls_; }
 
- private:
-  class Pipeline;
+  /// Says that the context is gone with all that was in it. The next frame starts over in whichever one is current.
+  void forgetContext();
 
-  void begin(Size pixels, const Rect& viewport, Size world, Color4 ground);
+ private:
+  void begin(Size pixels, const Affine& worldToPixels, Color4 ground);
   void flush();
   void applyClip();
   unsigned upload(const Texture& texture);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/base/geometry.h"
+#include "platform/engine/render/quad.h"
 #include "platform/engine/render/texture.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ struct SpriteFrame {
   Size untrimmedSize;
   /// Its name in a sheet; empty when it is not from one.
   std::string name;
+
+  /// Where the trimmed picture lies within the untrimmed one.
+  Rect area() const { return {untrimmedSize.centre() + offset - rect.size.centre(), rect.size}; }
+  TexelMap texels() const { return texture ? TexelMap::of(texture->size(), rect, rotated) : TexelMap(); }
 
   /// All of a texture, which may be null.
   static SpriteFrame whole(TexturePtr texture) {

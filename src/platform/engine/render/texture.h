@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/base/geometry.h"
 #include "platform/engine/render/image.h"

@@ -1,0 +1,100 @@
+#include "platform/engine/drawable/sprite.h"
+
+#include <utility>
+
+#include "platform/engine/base/log.h"
+#include "platform/engine/render/frame_cache.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture_cache.h"
+
+namespace engine {
+
+Owned<Sprite> Sprite::create() { return make<Sprite>(); }
+
+Owned<Sprite> Sprite::create(std::string_view path) {
+  TexturePtr texture = textureCache().load(path);
+  return texture ? createWithTexture(std::move(texture)) : nullptr;
+}
+
+Owned<Sprite> Sprite::create(std::string_view path, const Rect& rect) {
+  Owned<Sprite> sprite = create(path);
+  if (sprite) sprite->setTextureRect(rect);
+  return sprite;
+}
+
+Owned<Sprite> Sprite::createOrEmpty(std::string_view path) { return createWithTexture(textureCache().load(path)); }
+
+Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
+  return createWithFrame(SpriteFrame::whole(std::move(texture)));
+}
+
+Owned<Sprite> Sprite::createWithFrame(SpriteFrame frame) {
+  Owned<Sprite> sprite = create();
+  sprite->setFrame(std::move(frame));
+  return sprite;
+}
+
+Owned<Sprite> Sprite::createWithFrameName(std::string_view name) {
+  if (const SpriteFrame* frame = frameCache().find(name)) return createWithFrame(*frame);
+  reportMissing("sprite frame", name);
+  return nullptr;
+}
+
+Sprite::Sprite() { setAnchor(anchor::centre); }
+
+void Sprite::setFrame(SpriteFrame frame) {
+  frame_ = std::move(frame);
+  setSize(frame_.untrimmedSize);
+  placePicture();
+}
+
+bool Sprite::setPicture(std::string_view path) {
+  TexturePtr texture = textureCache().load(path);
+  if (!texture) return false;
+  setFrame(SpriteFrame::whole(std::move(texture)));
+  return true;
+}
+
+const std::string& Sprite::pictureName() const {
+  return frame_.name.empty() && frame_.texture ? frame_.texture->name() : frame_.name;
+}
+
+void Sprite::setTexture(TexturePtr texture) {
+  frame_.texture = std::move(texture);
+  frame_.name.clear();
+  placePicture();
+}
+
+void Sprite::setTextureRect(const Rect& rect) { setFrame(SpriteFrame::part(frame_.texture, rect)); }
+
+void Sprite::setFlipX(bool flip) {
+  flipX_ = flip;
+  placePicture();
+}
+
+void Sprite::setFlipY(bool flip) {
+  flipY_ = flip;
+  placePicture();
+}
+
+void Sprite::placePicture() {
+  area_ = frame_.area();
+  texels_ = frame_.texels();
+  if (flipX_) {
+    area_.origin.x = frame_.untrimmedSize.width - area_.maxX();
+    texels_ = texels_.flippedX();
+  }
+  if (flipY_) {
+    area_.origin.y = frame_.untrimmedSize.height - area_.maxY();
+    texels_ = texels_.flippedY();
+  }
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(renderer, world, color()); }
+
+void Sprite::drawInColor(Renderer& renderer, const Affine& world, Color color) const {
+  if (!frame_.texture || (opacity() == 0 && shading_ == Shading::tinted)) return;
+  renderer.draw(*frame_.texture, makeQuad(world, area_, texels_, Tint::of(color, opacity())), shading_);
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "platform/engine/render/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/base/service.h"
+#include "platform/engine/render/pipeline.h"
+#include "platform/engine/scene/director.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4 opaqueBlack{0, 0, 0, 255};
+
+int whole(float value) { return static_cast<int>(std::lround(value)); }
+
+void setFilter(bool smooth) {
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+  }
+}
+
+/// Leaves the new texture bound.
+GLuint makeTexture(const Image& image, bool smooth) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (const GLenum side : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
+  }
+  setFilter(smooth);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  return texture;
+}
+
+/// Runs `paint` with a framebuffer of its own, and answers what it drew.
+template <class Paint>
+Image paintOffScreen(Size size, Paint paint) {
+  const auto side = [](float length) {
+    return length > 0 ? static_cast<int>(std::min<float>(length, Image::maxSide)) : 0;
+  };
+  Image bottomUp = Image::blank(side(size.width), side(size.height));
+  if (bottomUp.bytes.empty()) return bottomUp;
+
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  const GLuint target = makeTexture(bottomUp, false);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+
+  paint(bottomUp.size());
+  glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes.data());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &target);
+
+  Image upright = Image::blank(bottomUp.width, bottomUp.height);
+  for (int y = 0; y < upright.height; ++y) {
+    std::copy_n(&bottomUp.bytes[bottomUp.offsetOf(0, upright.height - 1 - y)], upright.offsetOf(0, 1),
+                &upright.bytes[upright.offsetOf(0, y)]);
+  }
+  return upright;
+}
+
+}  // namespace
+
+Renderer::Renderer() : white_(Texture::fromImage({1, 1, {255, 255, 255, 255}})) { forgetContext(); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::forgetContext() {
+  pipeline_.reset();
+  retiredTextures_ = std::make_shared<std::vector<unsigned>>();
+}
+
+void Renderer::drawFrame() {
+  const Rect viewport = director().viewport();
+  const Size world = winSize();
+  begin(
+      director().frameSize(),
+      {viewport.size.width / world.width, 0, 0, viewport.size.height / world.height, viewport.minX(), viewport.minY()},
+      opaqueBlack);
+  if (Scene* scene = director().shownScene()) scene->visit(*this, {});
+  fill({}, {{}, world}, {.a = static_cast<std::uint8_t>(whole(director().fadeDarkness() * 255))});
+  flush();
+}
+
+Image Renderer::captureFrame() {
+  return paintOffScreen(director().frameSize(), [this](Size) { drawFrame(); });
+}
+
+Image Renderer::capture(Node& node, Size size) {
+  return paintOffScreen(size, [&](Size pixels) {
+    begin(pixels, {}, {});
+    node.visit(*this, {});
+    flush();
+  });
+}
+
+void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
+  if (!pipeline_) pipeline_ = std::make_unique<Pipeline>();
+  glDeleteTextures(static_cast<GLsizei>(retiredTextures_->size()), retiredTextures_->data());
+  retiredTextures_->clear();
+
+  worldToPixels_ = worldToPixels;
+  clips_.assign(1, Rect{{}, pixels});
+  drawCalls_ = 0;
+  applyClip();
+  glViewport(0, 0, whole(pixels.width), whole(pixels.height));
+  glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  pipeline_->begin(Affine{2 / pixels.width, 0, 0, 2 / pixels.height, -1, -1} * worldToPixels);
+}
+
+void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {
+  const unsigned id = upload(texture);
+  if (id != batchTexture_ || shading != batchShading_ || batch_.size() == Pipeline::maxQuads) {
+    flush();
+    batchTexture_ = id;
+    batchShading_ = shading;
+  }
+  batch_.push_back(quad);
+}
+
+void Renderer::fill(const Affine& world, const Rect& area, Color4 color) {
+  if (color.a > 0) draw(*white_, makeQuad(world, area, {}, Tint::of(color.rgb(), color.a)));
+}
+
+void Renderer::flush() {
+  if (!batch_.empty() && !clips_.back().empty()) {
+    pipeline_->draw(batch_, batchTexture_, batchShading_);
+    ++drawCalls_;
+  }
+  batch_.clear();
+}
+
+unsigned Renderer::upload(const Texture& texture) {
+  Texture::Upload& upload = texture.upload_;
+  if (upload.retired.expired()) {
+    upload = {makeTexture(texture.image(), texture.smooth()), texture.smooth(), retiredTextures_};
+    texture.dropImage();
+  } else if (upload.smooth != texture.smooth()) {
+    upload.smooth = texture.smooth();
+    glBindTexture(GL_TEXTURE_2D, upload.id);
+    setFilter(upload.smooth);
+  }
+  return upload.id;
+}
+
+void Renderer::pushClip(const Rect& worldArea) {
+  flush();
+  clips_.push_back(clips_.back().intersection(worldToPixels_.apply(worldArea)));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  flush();
+  clips_.pop_back();
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  if (clips_.size() == 1) return glDisable(GL_SCISSOR_TEST);
+  const Rect clip = clips_.back().empty() ? Rect() : clips_.back();
+  const int left = whole(clip.minX());
+  const int bottom = whole(clip.minY());
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(left, bottom, whole(clip.maxX()) - left, whole(clip.maxY()) - bottom);
+}
+
+Renderer& renderer() { return service<Renderer>(); }
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "platform/engine/render/texture.h"
+
+#include <utility>
+
+namespace engine {
+
+TexturePtr Texture::fromImage(Image image, std::string name) {
+  const Size size = image.size();
+  return std::make_shared<Texture>(size, nullptr, std::move(image), std::move(name));
+}
+
+TexturePtr Texture::fromPainter(Size size, Painter painter, std::string name) {
+  return std::make_shared<Texture>(size, std::move(painter), std::nullopt, std::move(name));
+}
+
+Texture::Texture(Size size, Painter painter, std::optional<Image> image, std::string name)
+    : name_(std::move(name)), size_(size), painter_(std::move(painter)), image_(std::move(image)) {}
+
+Texture::~Texture() {
+  if (const auto retired = upload_.retired.lock()) retired->push_back(upload_.id);
+}
+
+const Image& Texture::image() const {
+  if (!image_) image_ = painter_();
+  return *image_;
+}
+
+void Texture::dropImage() const {
+  if (painter_) image_.reset();
+}
+
+}  // namespace engine

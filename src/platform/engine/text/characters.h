@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr char32_t replacementCharacter = U'\uFFFD';
+
+/// Takes the first character off UTF-8 text that is not empty. A malformed byte goes alone, as `replacementCharacter`.
+char32_t takeCharacter(std::string_view& text);
+
+std::u32string toCharacters(std::string_view text);
+
+std::string_view withoutLastCharacter(std::string_view text);
+
+/// The longest beginning of `text` that is made of whole characters and keeps within both limits.
+std::string_view firstCharacters(std::string_view text, std::size_t maxCharacters, std::size_t maxBytes);
+
+}  // namespace engine

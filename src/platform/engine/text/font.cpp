@@ -1,0 +1,104 @@
+#include "platform/engine/text/font.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/engine/base/log.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/resource/files.h"
+#include "platform/engine/text/typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr int maxPixelSize = 256;
+
+/// For characters that the named font lacks: Chinese first, then symbols. A phone has some of these, a desktop others.
+constexpr std::string_view fallbackFiles[] = {
+    "/system/fonts/NotoSansCJK-Regular.ttc",
+    "/system/fonts/DroidSansFallback.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+/// The files that a font name may mean, best first.
+std::vector<std::string> candidateFiles(std::string_view name) {
+  const auto mentions = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
+  const bool serif = mentions("Georgia") || mentions("Times");
+  std::string style = mentions("Bold") ? "Bold" : "";
+  if (mentions("Italic") || mentions("Oblique")) style += "Italic";
+  if (style.empty()) style = "Regular";
+  return {fmt::format("fonts/{}.ttf", name), fmt::format("fonts/{}", name),
+          fmt::format("/system/fonts/{}-{}.ttf", serif ? "NotoSerif" : "Roboto", style),
+          fmt::format("/usr/share/fonts/truetype/liberation2/Liberation{}-{}.ttf", serif ? "Serif" : "Sans", style)};
+}
+
+class FontCache {
+ public:
+  std::shared_ptr<Font> font(std::string_view name, int pixelSize) {
+    std::shared_ptr<Font>& font = fonts_[{std::string(name), pixelSize}];
+    if (!font) font = std::make_shared<Font>(typefacesFor(name), pixelSize);
+    return font;
+  }
+
+ private:
+  std::vector<std::shared_ptr<Typeface>> typefacesFor(std::string_view name) {
+    std::vector<std::shared_ptr<Typeface>> found;
+    for (const std::string& file : candidateFiles(name)) {
+      if (found.empty()) addTypeface(file, found);
+    }
+    for (const std::string_view file : fallbackFiles) addTypeface(file, found);
+    if (found.empty()) reportMissing("font", name);
+    return found;
+  }
+
+  void addTypeface(std::string_view file, std::vector<std::shared_ptr<Typeface>>& list) {
+    const auto [entry, isNew] = typefaces_.try_emplace(std::string(file));
+    if (isNew) {
+      if (const auto path = files::find(file)) entry->second = Typeface::open(*path);
+    }
+    if (entry->second) list.push_back(entry->second);
+  }
+
+  std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts_;
+  std::map<std::string, std::shared_ptr<Typeface>> typefaces_;  // null for a file that is absent or damaged
+};
+
+}  // namespace
+
+std::shared_ptr<Font> Font::named(std::string_view name, float size) {
+  const int pixelSize = size >= 1 ? static_cast<int>(std::lround(std::min<float>(size, maxPixelSize))) : 1;
+  return service<FontCache>().font(name, pixelSize);
+}
+
+Font::Font(std::vector<std::shared_ptr<Typeface>> typefaces, int pixelSize)
+    : typefaces_(std::move(typefaces)), pixelSize_(pixelSize) {
+  if (typefaces_.empty()) return;
+  ascent_ = typefaces_.front()->ascent(pixelSize);
+  lineHeight_ = ascent_ + typefaces_.front()->descent(pixelSize);
+}
+
+const Font::Glyph& Font::glyph(char32_t character) {
+  const auto [entry, isNew] = glyphs_.try_emplace(character);
+  Glyph& glyph = entry->second;
+  if (!isNew || typefaces_.empty() || character < U' ') return glyph;
+
+  glyph.typeface = typefaces_.front().get();
+  for (const auto& typeface : typefaces_) {
+    if (const unsigned index = typeface->glyphIndex(character)) {
+      glyph = {typeface.get(), index};
+      break;
+    }
+  }
+  glyph.advance = glyph.typeface->advance(glyph.index, pixelSize_);
+  return glyph;
+}
+
+void Font::paint(char32_t character, Image& image, int x, int baseline) {
+  const Glyph& found = glyph(character);
+  if (found.typeface) found.typeface->paint(found.index, pixelSize_, image, x, baseline);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/render/image.h"
+
+namespace engine {
+
+class Typeface;
+
+/// A typeface at one size, with the typefaces that stand in for the characters it lacks. Advances are whole pixels and
+/// there is no kerning, so a text is exactly as wide as its characters together.
+class Font {
+ public:
+  /// A name such as "Helvetica-Bold" means that file in the resources' "fonts/" folder, or else the system's font of
+  /// that kind and style. Never null; on a system without fonts, text has no width.
+  static std::shared_ptr<Font> named(std::string_view name, float size);
+
+  Font(std::vector<std::shared_ptr<Typeface>> typefaces, int pixelSize);
+
+  int ascent() const { return ascent_; }
+  int lineHeight() const { return lineHeight_; }
+  int advance(char32_t character) { return glyph(character).advance; }
+
+  /// Paints a character in white with the pen at `x` on the row `baseline`, as far as it lies inside the image.
+  void paint(char32_t character, Image& image, int x, int baseline);
+
+ private:
+  struct Glyph {
+    Typeface* typeface = nullptr;
+    unsigned index = 0;
+    int advance = 0;
+  };
+
+  const Glyph& glyph(char32_t character);
+
+  std::vector<std::shared_ptr<Typeface>> typefaces_;
+  int pixelSize_;
+  int ascent_ = 0;
+  int lineHeight_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/engine/text/text_block.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/text/characters.h"
+#include "platform/engine/text/font.h"
+
+namespace engine {
+namespace {
+
+/// From here on come the scripts that are written without spaces.
+constexpr char32_t firstIdeograph = 0x2E80;
+constexpr std::u32string_view neverStartsALine = U"，。、；：！？）》」』】,.;:!?)";
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  if (before == U' ') return true;
+  return (before >= firstIdeograph || after >= firstIdeograph) && neverStartsALine.find(after) == std::u32string::npos;
+}
+
+/// The share of the spare room that goes before the text: none, half or all.
+template <class Align>
+int leadingRoom(Align align, float spare) {
+  const float share = static_cast<float>(std::clamp(static_cast<int>(align), 0, 2)) / 2;
+  return static_cast<int>(std::clamp<float>(spare * share, 0, Image::maxSide));
+}
+
+}  // namespace
+
+TextBlock::TextBlock(std::string_view text, const TextStyle& style)
+    : font_(Font::named(style.font, style.fontSize)),
+      characters_(toCharacters(text)),
+      align_(style.align),
+      verticalAlign_(style.verticalAlign) {
+  std::ranges::replace(characters_, U'\t', U' ');
+  const bool wraps = style.box.width > 0;
+  if (!characters_.empty()) breakLines(wraps ? style.box.width : std::numeric_limits<float>::infinity());
+
+  for (const Line& line : lines_) size_.width = std::max(size_.width, line.width);
+  size_.height = static_cast<float>(lines_.size()) * static_cast<float>(lineHeight());
+  if (wraps) size_.width = style.box.width;
+  if (style.box.height > 0) size_.height = style.box.height;
+}
+
+void TextBlock::breakLines(float maxWidth) {
+  for (std::size_t begin = 0;;) {
+    const std::size_t end = lineEnd(begin, maxWidth);
+    const bool last = end == characters_.size();
+    const bool wrapped = !last && characters_[end] != U'\n';
+
+    std::size_t shownEnd = end;
+    while (wrapped && shownEnd > begin && characters_[shownEnd - 1] == U' ') --shownEnd;
+    lines_.push_back({begin, shownEnd, widthOf(begin, shownEnd)});
+    if (last) return;
+    begin = wrapped ? end : end + 1;
+  }
+}
+
+std::size_t TextBlock::lineEnd(std::size_t begin, float maxWidth) const {
+  float width = 0;
+  std::size_t lastBreak = begin;
+  for (std::size_t place = begin; place < characters_.size(); ++place) {
+    const char32_t character = characters_[place];
+    if (character == U'\n') return place;
+    width += static_cast<float>(font_->advance(character));
+    if (place == begin || character == U' ') continue;  // spaces may hang over the edge
+    if (mayBreakBetween(characters_[place - 1], character)) lastBreak = place;
+    if (width > maxWidth) return lastBreak > begin ? lastBreak : place;
+  }
+  return characters_.size();
+}
+
+float TextBlock::widthOf(std::size_t begin, std::size_t end) const {
+  float width = 0;
+  for (std::size_t place = begin; place < end; ++place) width += static_cast<float>(font_->advance(characters_[place]));
+  return width;
+}
+
+int TextBlock::lineHeight() const { return font_->lineHeight(); }
+
+float TextBlock::lastLineWidth() const { return lines_.empty() ? 0 : lines_.back().width; }
+
+Size TextBlock::imageSize() const {
+  const auto whole = [](float side) { return std::min<float>(std::ceil(side), Image::maxSide); };
+  return {whole(size_.width), whole(size_.height)};
+}
+
+Image TextBlock::paint() const {
+  const Size pixels = imageSize();
+  Image image = Image::blank(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  const float textHeight = static_cast<float>(lines_.size()) * static_cast<float>(lineHeight());
+  int top = leadingRoom(verticalAlign_, size_.height - textHeight);
+  for (const Line& line : lines_) {
+    if (top >= image.height) break;
+    int x = leadingRoom(align_, size_.width - line.width);
+    for (std::size_t place = line.begin; place < line.end && x < image.width; ++place) {
+      font_->paint(characters_[place], image, x, top + font_->ascent());
+      x += font_->advance(characters_[place]);
+    }
+    top += lineHeight();
+  }
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/render/image.h"
+#include "platform/engine/text/text_style.h"
+
+namespace engine {
+
+class Font;
+
+/// A text broken into lines: at line feeds, and where it is wider than its box. It wraps between words, next to any
+/// Chinese character, and inside a word that fills a line alone.
+class TextBlock {
+ public:
+  TextBlock(std::string_view text, const TextStyle& style);
+
+  /// The box, or the text's own extent where the box leaves that open. An empty text has none.
+  Size size() const { return size_; }
+  /// `size` in whole pixels, as far as an image can reach.
+  Size imageSize() const;
+  /// In white, on a transparent ground.
+  Image paint() const;
+
+  int lineHeight() const;
+  /// How far the last line reaches, with any spaces at its end.
+  float lastLineWidth() const;
+
+ private:
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0;
+  };
+
+  void breakLines(float maxWidth);
+  /// Where the line that starts at `begin` ends.
+  std::size_t lineEnd(std::size_t begin, float maxWidth) const;
+  float widthOf(std::size_t begin, std::size_t end) const;
+
+  std::shared_ptr<Font> font_;
+  std::u32string characters_;
+  std::vector<Line> lines_;
+  Size size_;
+  TextAlign align_;
+  VerticalAlign verticalAlign_;
+};
+
+}  // namespace engine
