@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/items/rewards.h"
+#include "client/lookup.h"
+
+/// An entry of the list of running activities.
+struct Activity {
+  int id = 0;
+  int type = 0;  ///< 1 to 13 have a description; from 101 they are features of their own
+  std::string name;
+  int icon = 0;
+};
+
+/// One line of an activity: a reward step, an offer or a recipe.
+struct ActivityDetail {
+  int detid = 0;
+  int iapid = 0;  ///< the product to buy
+  int money = 0;  ///< its price or threshold
+  int currency = 0;
+  int cnt = 0, max = 0;  ///< times taken, and allowed
+  bool rec = false;      ///< the state of its reward
+  int need = 0;
+
+  // A price that drops as more people join.
+  int cur = 0;
+  int nextpeo1 = 0, nextpeo2 = 0;
+  int nextpri = 0;
+
+  std::vector<ActivityItem> items;
+};
+
+/// The stake of the betting activity.
+struct ActivityMammonInfo {
+  int up = 0;
+  int bet = 0;
+  int cnt = 0;
+  int dia = 0;
+};
+
+/// The description of an activity.
+struct ActivityBaseInfo {
+  static constexpr int mammonType = 2;
+
+  int id = 0;
+  int type = 0;
+  int time = 0;  ///< seconds left
+  std::string desc;
+  std::vector<ActivityDetail> details;  ///< of every type but the betting one
+  ActivityMammonInfo mammon;            ///< of the betting type
+};
+
+/// The month card that is bought in the store.
+struct MonthCardState {
+  int rec = 0;    ///< the state of today's reward
+  int time2 = 0;  ///< time left
+};
+
+/// The month cards that are earned by buying diamonds.
+struct MonthCard2 {
+  std::vector<int> diamonds;  ///< needed for each card
+  std::vector<int> golds;     ///< each card's daily reward
+  int diamond = 0;            ///< counted so far
+  int type = 0;               ///< the card held; -1 for none
+  int time = 0;               ///< seconds left
+  bool rec = false;           ///< today's reward was collected
+};
+
+struct ActivityState {
+  std::vector<Activity> activities;
+  std::vector<ActivityBaseInfo> activityBaseInfos;  ///< those opened since the login
+  MonthCardState monthCardState;
+  MonthCard2 monthCard2;
+
+  /// Type 0 stands for any.
+  Found<ActivityBaseInfo> getActivityBaseInfoById(int id, int type = 0) const;
+  Found<ActivityBaseInfo> getActivityBaseInfoByType(int type) const {
+    return copyBy(activityBaseInfos, &ActivityBaseInfo::type, type);
+  }
+  void clearActivityBaseInfoList() { activityBaseInfos.clear(); }
+};

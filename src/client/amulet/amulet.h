@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/lookup.h"
+
+/// A glyph in the bag, or one of an amulet's holes.
+struct Glyph {
+  static constexpr int closed = -1, empty = 0;
+
+  int id = closed;  ///< of a hole: `closed`, `empty` or the glyph in it
+  int hole = 0;     ///< 1 to 4 for a hole, and for a glyph just taken out of one
+  int pos = -1;     ///< in the glyph bag
+  int attr = 0;
+  int val = 0;
+  int lv = 0;
+  int exp = 0;
+  int upexp = 0;  ///< experience needed for the next level
+
+  // For the screen that merges glyphs.
+  bool flag = false;                     ///< chosen as food
+  std::array<int, 3> upPos{-1, -1, -1};  ///< where the glyph to be raised is
+};
+
+struct AmuletAtt {
+  int attr = 0;
+  int val = 0;
+};
+
+struct Amulet {
+  int id = 0;  ///< 0 for none
+  int icon = 0;
+  int pos = 0;  ///< from 0 in the bag; -1 to -3 when worn in a set
+  int fac = 0;
+  int qua = 0;              ///< quality, 1 to 4
+  int lv = 0;               ///< refine level
+  int sk = 0;               ///< skill id
+  int ene = 0, eneadd = 0;  ///< energy, and its gain
+  int score = 0;
+  int ratio = 0;  ///< the percentage of a refine's listed cost that it pays
+  std::vector<AmuletAtt> attrs;
+  std::string lvattr;
+  std::array<Glyph, 4> holes{{{.hole = 1}, {.hole = 2}, {.hole = 3}, {.hole = 4}}};
+};
+
+/// One level of the refine table.
+struct AmuletRefine {
+  int lv = 0;
+  int attr = 0;              ///< gain of the attributes, in percent
+  int ene = 0;               ///< gain of energy
+  int type = 0;              ///< what a failure does, 1 to 3
+  int gold = 0, refine = 0;  ///< the cost
+  int least = 0;             ///< charms that protect it
+};
+
+struct AmuletState {
+  std::vector<Amulet> amuletBag;
+  std::vector<Amulet> amuletWorn;
+  std::vector<Glyph> glyphBag;
+  std::vector<Glyph> sameGlyphs;  ///< those that may feed the glyph being raised
+  std::vector<AmuletRefine> amuletRefines;
+  int glyphLeast = 0;  ///< protecting charms held
+
+  /// The list in which an amulet at that position is.
+  std::vector<Amulet>& amuletsAt(int pos) { return pos < 0 ? amuletWorn : amuletBag; }
+  Found<Amulet> getAmuletByPos(int pos) { return copyBy(amuletsAt(pos), &Amulet::pos, pos); }
+  /// Kind 0 is the glyph bag; no other kind holds any.
+  Found<Glyph> getGlyphByPos(int pos, int kind = 0) const {
+    return kind == 0 ? copyBy(glyphBag, &Glyph::pos, pos) : std::nullopt;
+  }
+  Found<AmuletRefine> getAmuletRefineByLv(int lv) const { return copyBy(amuletRefines, &AmuletRefine::lv, lv); }
+  void removeBagAmuletByPos(int pos) { removeBy(amuletsAt(pos), &Amulet::pos, pos); }
+  void removeBagGlyphByPos(int pos) { removeBy(glyphBag, &Glyph::pos, pos); }
+};

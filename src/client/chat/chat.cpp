@@ -1,0 +1,38 @@
+#include "client/chat/chat.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+template <class Line>
+bool isFull(const std::vector<Line>& lines) {
+  return std::ssize(lines) > g_sys_maxchatMessageCount;
+}
+
+}  // namespace
+
+void ChatState::addPublicChat(PublicChat line) {
+  if (isFull(publicChats)) publicChats.erase(publicChats.begin());
+  publicChats.push_back(line);
+  addChatMessage(std::move(line));
+}
+
+void ChatState::insertPublicChat(PublicChat line) {
+  if (isFull(publicChats)) publicChats.pop_back();
+  publicChats.insert(publicChats.begin(), line);
+  addChatMessage(std::move(line));
+}
+
+void ChatState::addPriChat(PrivateChat line, bool atFront) {
+  privateChats.insert(atFront ? privateChats.begin() : privateChats.end(), line);
+  addChatMessage(std::move(line));
+}
+
+void ChatState::addChatMessage(std::variant<PublicChat, PrivateChat> line) {
+  if (isFull(chatMessages)) chatMessages.erase(chatMessages.begin());
+  chatMessages.push_back({std::move(line)});
+  sortChatMessage();
+}
+
+void ChatState::sortChatMessage() { std::ranges::stable_sort(chatMessages, {}, &ChatMessage::time); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+
+#include "client/items/item_ref.h"
+
+/// The newer features' requests. Their state is in `client()`, like that of the older ones.
+class ClientMsg {
+ public:
+  static ClientMsg& shared();
+
+  std::map<int, ItemRef> itemCache;  ///< by item id: the descriptions fetched or made for the item pop-up
+  std::map<int, int> itemCounts;     ///< by item id: how many the player holds, as "item.getnum" last said
+};
+
+inline ClientMsg& clientMsg() { return ClientMsg::shared(); }

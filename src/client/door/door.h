@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/items/rewards.h"
+
+struct DoorMonster {
+  int mid = 0;
+  std::string mname;
+  int icon = 0;  ///< the coat's look
+};
+
+/// The ladder of doors.
+struct DoorInfo {
+  int stage = 0;          ///< 0 to 9
+  int heart = 0;          ///< hearts left
+  int skip = 0;           ///< skips left
+  int allskip = 0;        ///< skips in all
+  std::vector<int> gold;  ///< the price of each skip
+  int warrior = 0;        ///< warrior stones won
+  std::vector<DoorMonster> monsters;
+  std::vector<ArchShopData> doorShop;
+};

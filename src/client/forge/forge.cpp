@@ -1,0 +1,9 @@
+#include "client/forge/forge.h"
+
+#include "client/bag/bag.h"
+#include "client/client.h"
+
+void ForgeState::finishDisenchant() {
+  removeItemVector(client().bag.bagItems, position::firstDisenchant, position::lastDisenchant);
+  disenchantInfo = {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// A transformation on offer. What the server has not told is -1.
+struct HenshinActInfo {
+  int id = -1;
+  int type = 0;
+  int icon = -1;
+  std::string name;
+  std::string desc;
+  int usetype = -1, usevalue = -1;  ///< its currency and price
+  int itemid = -1;                  ///< the item that it uses up
+  int needqty = -1, userqty = -1;   ///< how many it needs, and how many the player holds
+};
+
+struct HenshinCoatAttr {
+  int type = -1;
+  int value = -1;
+};
+
+struct HenshinInfo {
+  std::vector<HenshinActInfo> acts;
+  int id = 0;        ///< of the current one
+  int time = 0;      ///< seconds for which it is still on offer
+  int icon = 0;      ///< the look that it gave; -1 for none
+  int icontime = 0;  ///< seconds for which the look lasts; -1 for none
+  std::vector<HenshinCoatAttr> attrs;
+};

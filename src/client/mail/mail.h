@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SystemMessage {
+  int id = 0;
+  int type = 0;
+  int time = 0;
+  int param = 0;
+  std::string content;
+};
+
+struct BuddyMessage {
+  int id = 0;
+  int sid = 0;  ///< sender
+  std::string sname;
+  std::string content;
+  int time = 0;
+};
+
+struct NoticeText {
+  std::string text;
+  int red = 0, green = 0, blue = 0;
+  int fontSize = 0;
+};
+
+/// An announcement that the home screen pops up.
+struct PopupNotice {
+  int id = 0;
+  NoticeText title;
+  NoticeText content;
+  int startTime = 0, endTime = 0;
+  int serverId = 0;
+  int sortId = 0;
+  int type = 0;
+  int entry = 0;  ///< the feature to which its button leads
+  std::string url;
+  bool isNew = false;
+};
+
+/// A message to the game's support, with its answer.
+struct Feedback {
+  std::string content;
+  int addtime = 0;
+  std::string response;  ///< empty until it is answered
+  int dealtime = 0;
+};
+
+/// The mail being written. Whoever opens the mail writer fills in what is known.
+struct WriteMailData {
+  int receiverId = 0;  ///< 0 when the mail is addressed by name
+  std::string receiverName;
+  std::string content;
+
+  void resetData() { *this = {}; }
+};
+
+struct MailState {
+  // Kept in the local store.
+  std::vector<SystemMessage> systemMails;
+  std::vector<BuddyMessage> buddyMails;
+  std::vector<PopupNotice> popupNotices;
+
+  // Arrived since the mail box last took them over. Replies fill these.
+  std::vector<SystemMessage> newSystemMails;
+  std::vector<BuddyMessage> newBuddyMails;
+
+  std::vector<Feedback> feedbacks;
+  WriteMailData writeMailData;
+
+  /// Saves the mail afterwards, whether or not there was such a one.
+  void removeSysMessage(int id);
+  void removeBuddyMessage(int id);
+};

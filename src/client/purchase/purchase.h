@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// The purchase of diamonds that is under way.
+struct PurchaseState {
+  // The order as the server opened it, from "iap.buyandroid".
+  int iapItemId = 0;         ///< "id": the product's place in the charge screen's list
+  std::string iapProductId;  ///< "pid": the store's code for it
+  std::string iapOrderNo;    ///< "oid"
+
+  // The paid order that the server is asked to verify.
+  std::string iapOrderId;
+  int iapCheckRetries = 0;  ///< checks sent after the first
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "client/player/users.h"
+
+/// The ranking by reputation. The one by honour is the arena's.
+struct RankState {
+  std::vector<LUser> rankUsers;
+  int myRank = 0;
+};

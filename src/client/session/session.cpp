@@ -1,0 +1,13 @@
+#include "client/session/session.h"
+
+#include <algorithm>
+
+std::vector<RoleInfo> SessionState::getServerRoleList(int serverId) const {
+  std::vector<RoleInfo> roles = accountRoles;
+  std::erase_if(roles, [&](const RoleInfo& role) { return role.serverId != serverId; });
+  return roles;
+}
+
+int SessionState::getAccountCountWithServerId(int serverId) const {
+  return static_cast<int>(std::ranges::count(accountRoles, serverId, &RoleInfo::serverId));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/lookup.h"
+#include "client/session/net_status.h"
+
+enum class ServerStatus { Open = 0, Closed = 1, NotOpen = 3, Maintenance = 4, Hidden = 5 };
+
+struct ServerInfo {
+  int id = 0;
+  std::string name;
+  std::string address;
+  int port = 0;
+  std::string gameZone;                      ///< "zname"
+  std::string registerZone;                  ///< "rzone"
+  int playersOnline = 0;                     ///< "ccu"
+  ServerStatus status = ServerStatus::Open;  ///< the server may send values that have no name
+  bool isDefault = false;
+};
+
+/// One role of the account.
+struct RoleInfo {
+  int userId = 0;
+  std::string name;
+  std::string password;
+  int serverId = 0;
+};
+
+/// The last login of this device, as the record "info" keeps it.
+struct AccountInfo {
+  int serverId = 0;
+  std::string roleId;  ///< the role's login name in the game zone
+  std::string rolePassword;
+  std::string zoneName;
+  std::string zoneAddress;
+  int zonePort = 0;
+  std::string account;
+  std::string password;
+
+  void clear() { *this = {}; }
+};
+
+/// Which top-level screen runs.
+enum class SceneState { None = -1, Initialising = 0, MainMenu = 1, Home = 2, CreateRole = 3, StageMap = 5 };
+
+/// The account, the servers and the role being played.
+struct SessionState {
+  NetStatus netStatus = NetStatus::None;  ///< set through `client().setNetStatus`
+  SceneState sceneState = SceneState::Initialising;
+  int loginScreenId = -1;             ///< scene id of the sign-in screen on show; -1 for none
+  bool accountLoggedIn = false;       ///< the login service has accepted the account
+  bool facebookLoginPending = false;  ///< the next tick fires "facebook_login_success"
+
+  std::vector<ServerInfo> servers;
+  std::vector<RoleInfo> accountRoles;  ///< on every server
+  AccountInfo accountInfo;
+
+  // The server and role being entered or played.
+  int loginServerId = 0;
+  std::string roleLoginId;
+  std::string roleLoginPassword;
+
+  // The role being created.
+  int createRoleKind = 0;  ///< the coat chosen
+  std::string createRoleName;
+
+  // Switches that come with the server list.
+  bool chargeEnabled = true;  ///< purchases and every paid offer are shown: "isapptest" is 0
+  bool rateEnabled = true;    ///< "rate"
+  bool glEnabled = false;     ///< "gl": the home screen shows the guide
+  bool showAd = false;        ///< "showad"
+  bool inviteEnabled = true;  ///< "invite"
+  bool snowEnabled = false;   ///< "snow"
+  int moreRecharge = 1;       ///< "morerecharge"
+  int iapMode = 0;            ///< "iap"
+  std::string shareUrl;       ///< "shareurl"
+
+  Found<ServerInfo> getServerById(int id) const { return copyBy(servers, &ServerInfo::id, id); }
+  /// The account's roles on one server.
+  std::vector<RoleInfo> getServerRoleList(int serverId) const;
+  int getAccountCountWithServerId(int serverId) const;
+};

@@ -1,0 +1,16 @@
+#include "client/shop/shop.h"
+
+#include <utility>
+
+#include "client/items/item.h"
+
+void EquipmentShop::setEquipmentSold(int pos) {
+  for (ItemRef& offer : shopEquipments) {
+    const auto equipment = itemAs<EmhEquipment>(offer);
+    if (!equipment || equipment->iPos != pos) continue;
+    EmhEquipment sold = *equipment;
+    sold.isSold = true;
+    offer = shareItem(std::move(sold));
+    return;
+  }
+}

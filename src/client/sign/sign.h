@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+struct SignBox {
+  int id = 0;
+  int nid = 0;  ///< name id
+  int icon = 0;
+  int rec = 0;  ///< its state
+  int cnt = 0;  ///< check-ins needed
+};
+
+/// The daily check-in.
+struct SignInfo {
+  std::vector<int> signTimes;  ///< when the player checked in this month
+  int curTime = 0;             ///< today, on the server's clock
+  int signCount = 0;
+  int agCount = 0;       ///< "agcnt": missed days that can be made up
+  int dia = 0;           ///< the price of making one up
+  bool canSign = false;  ///< "sign"
+  std::vector<SignBox> boxes;
+};

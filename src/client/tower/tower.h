@@ -1,0 +1,11 @@
+#pragma once
+
+/// The trial tower.
+struct TowerInfo {
+  int floor = 0;
+  int record = 0;                   ///< highest floor reached
+  int fcount = 0;                   ///< attempts left
+  int bcount = 0;                   ///< attempts bought today
+  bool towerFastFightFlag = false;  ///< the automatic fight is free
+  int towerAutoFightResult = 0;     ///< "start": the floor on which the last automatic fight began
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the screen that starts a fight, the router and the battle scene tell each other.
+
+/// A battle scene exists.
+inline bool g_is_battleing = false;
+/// The next fight is a stored one, watched again.
+inline bool g_fight_isReplayRecord = false;
+/// The next fight was opened from a chat line.
+inline bool g_fight_isShameRecord = false;
+/// The next fight is a team fight, cut into bouts.
+inline bool g_fight_isSplitBattle = false;
+/// The bout chosen from a team fight's list; -1 for none.
+inline int g_iVsBattleIdx = -1;
+/// The background of the next fight, 0 to 16.
+inline int g_iCurBattleBg = 0;
+/// The scene to which the next battle returns in place of its origin; -1 for none.
+inline int g_bat_fin_back = -1;
+/// The world map is being entered again after a fight that it started.
+inline bool g_isReturnAtlasFromFight = false;
+/// The floor on which the tower fight takes place.
+inline int g_tower_iCurFloor = 0;
