@@ -1,0 +1,137 @@
+#include "net/reply_table.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "platform/engine/base/service.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+auto firing(std::string_view event, EventData data) {
+  return [event = std::string(event), data = std::move(data)] { fire(event, data); };
+}
+
+template <class Argument>
+void runAll(const std::vector<ReplyStep<Argument>>& steps, const Argument& argument) {
+  for (const auto& step : steps) step(argument);
+}
+
+}  // namespace
+
+ReplyRoute& ReplyRoute::before(ReplyHandler step) {
+  before_.push_back(std::move(step));
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::then(ReplyHandler step) {
+  success_.push_back(std::move(step));
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::fires(std::string_view event, EventData data) { return then(firing(event, std::move(data))); }
+
+ReplyRoute& ReplyRoute::warns(std::initializer_list<Wording> wordings) {
+  for (const Wording& wording : wordings) {
+    onCode(wording.code, [key = std::string(wording.key)] { Utility::showWarningWithKey(key); });
+  }
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::informs(std::initializer_list<Wording> wordings) {
+  for (const Wording& wording : wordings) {
+    onCode(wording.code, [key = std::string(wording.key)] { Utility::showInfoWithKey(key); });
+  }
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::onCode(int code, RefusalHandler message) {
+  messages_.insert_or_assign(code, std::move(message));
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::otherwise(RefusalHandler message) {
+  otherwise_ = std::move(message);
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::silent() {
+  return otherwise([] {});
+}
+
+ReplyRoute& ReplyRoute::afterFailure(RefusalHandler step) {
+  failure_.push_back(std::move(step));
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::firesOnFailure(std::string_view event, EventData data) {
+  return afterFailure(firing(event, std::move(data)));
+}
+
+ReplyRoute& ReplyRoute::always(ReplyHandler step) {
+  always_.push_back(std::move(step));
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::firesAlways(std::string_view event, EventData data) {
+  return always(firing(event, std::move(data)));
+}
+
+ReplyRoute& ReplyRoute::readsNoCode() {
+  readsCode_ = false;
+  return *this;
+}
+
+ReplyRoute& ReplyRoute::succeedsWithoutCode() {
+  absentCode_ = 0;
+  return *this;
+}
+
+void ReplyRoute::run(std::string_view command, const Reply& reply) const {
+  runAll(before_, reply);
+  if (const int code = readsCode_ ? reply.integer(key::ret, absentCode_) : 0; code == 0) {
+    runAll(success_, reply);
+  } else {
+    refuse({command, code, reply});
+  }
+  runAll(always_, reply);
+}
+
+void ReplyRoute::refuse(const Refusal& refusal) const {
+  const auto message = messages_.find(refusal.code);
+  (message != messages_.end() ? message->second : otherwise_)(refusal);
+  runAll(failure_, refusal);
+}
+
+void ReplyRoute::commonWarning(const Refusal& refusal) { NetPort::showCommonWarning(refusal.code); }
+
+ReplyRoute& ReplyTable::add(std::string_view command) {
+  assert(!commands_.contains(command) && "a command has one row");
+  return commands_[std::string(command)];
+}
+
+ReplyRoute& ReplyTable::addRestOf(std::string_view module) { return modules_[std::string(module)]; }
+
+const ReplyRoute* ReplyTable::find(std::string_view command) const {
+  if (const auto own = commands_.find(command); own != commands_.end()) return &own->second;
+  const auto shared = modules_.find(moduleOf(command));
+  return shared != modules_.end() ? &shared->second : nullptr;
+}
+
+std::vector<std::string> ReplyTable::commands() const {
+  std::vector<std::string> names;
+  for (const auto& [command, route] : commands_) names.push_back(command);
+  std::ranges::sort(names);
+  return names;
+}
+
+ReplyTable& replyTable() { return engine::service<ReplyTable>(); }
+
+std::string_view moduleOf(std::string_view command) {
+  const std::size_t point = command.find('.');
+  return point == std::string_view::npos ? std::string_view() : command.substr(0, point);
+}
+
+void NetPort::showCommonWarning(int code) { Utility::showWarningWithKey("error0", code); }
