@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/callback.h"
 #include "core/engine_names.h"
 #include "core/event_bus.h"
 #include "platform/engine/scene/layer.h"
@@ -180,8 +181,8 @@ class UILayer : public Layer {
 
   /// Closing removes this node, which holds the screen, instead of the screen alone.
   void setParentNode(Node* holder) { parentNode_ = holder; }
-  /// Runs in `handleClose`, before the removal. Wrap it in its owner's `guard`.
-  void setCloseCallFun(std::function<void()> callback) { closeCallback_ = std::move(callback); }
+  /// Runs in `handleClose`, before the removal.
+  void setCloseCallFun(Callback callback) { closeCallback_ = std::move(callback); }
   virtual void handleClose();
   /// Opens the screen's help page, if it has one.
   virtual void handleHelp() {}
@@ -228,6 +229,7 @@ class UILayer : public Layer {
   /// Reports the miss, and answers the name's last stand-in.
   Node* missNode(std::string_view name);
   Node& standIns(std::string_view name);
+  std::string_view nameOf(const Node& target) const;
   Node* resolve(NodeRef target);
   TouchRect* resolveArea(NodeRef button);
 
@@ -248,7 +250,7 @@ class UILayer : public Layer {
   Handle<Node> father_;
   bool coversFather_ = false;
   Handle<Node> parentNode_;
-  std::function<void()> closeCallback_;
+  Callback closeCallback_;
 
   /// A tree that is never on stage: a holder for each missed name, with its stand-ins under it.
   Owned<Node> standInRoot_;

@@ -1,0 +1,154 @@
+// How a list follows a finger, coasts and springs back.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/action/actions.h"
+#include "ui/list/scroll_list.h"
+
+namespace {
+
+// Coasting, in points a frame.
+constexpr float maxSpeed = 25;
+constexpr float friction = 0.5f;
+
+constexpr float maxOvershoot = 200;
+constexpr float springPointsPerSecond = 250;
+constexpr float springEaseRate = 1.5f;
+constexpr int springActionTag = 1;
+
+/// The call-back may empty the list, which forgets it.
+void runCopyOf(const std::function<void()>& callback) {
+  if (const auto copy = callback) copy();
+}
+
+}  // namespace
+
+ScrollList::Range ScrollList::range() const {
+  if (horizontal()) return {width() - contentSize_.width, 0};
+  if (rules_.order == ScrollOrder::TopDown) return {height(), contentSize_.height};
+  return {height() - contentSize_.height, 0};
+}
+
+void ScrollList::setOffset(float offset) {
+  content_->setPosition(horizontal() ? Point{offset, content_->y()} : Point{0, offset});
+}
+
+void ScrollList::resetScrollLayerPos(ScrollEnd end) {
+  const bool topDown = !horizontal() && rules_.order == ScrollOrder::TopDown;
+  if (end == ScrollEnd::Start) {
+    content_->setPosition(0, topDown || (horizontal() && rules_.hangsFromTop) ? height() : 0);
+  } else if (topDown) {
+    content_->setPosition(0, std::max(height(), contentSize_.height));
+  }
+}
+
+/// When the items fit the window both borders can be crossed at once: the left or the upper one then wins.
+float ScrollList::nearestOffsetWithin(float margin) const {
+  const float low = range().low - margin;
+  const float high = range().high + margin;
+  if (horizontal() && offset() > high) return high;
+  return offset() < low ? low : std::min(offset(), high);
+}
+
+void ScrollList::preventScrollOutBorder() { setOffset(nearestOffsetWithin(maxOvershoot)); }
+
+void ScrollList::scrollBack() {
+  // Two springs at once would add up, and carry the items past their place.
+  content_->stopAction(springActionTag);
+  const float distance = nearestOffsetWithin(0) - offset();
+  if (distance == 0) return;
+  const float seconds = std::abs(distance) / springPointsPerSecond;
+  content_->runAction(act::easeOut(act::moveBy(seconds, along(distance)), springEaseRate), springActionTag);
+}
+
+void ScrollList::coast() {
+  setOffset(offset() + (rising_ ? speed_ : -speed_));
+  const bool crossed = rising_ ? offset() > range().high : offset() < range().low;
+  if (crossed && !horizontal()) runCopyOf(rising_ ? callbacks_.lowerBorder : callbacks_.upperBorder);
+  preventScrollOutBorder();
+  if (!crossed) speed_ -= friction;
+  if (!crossed && speed_ > 0) return;
+  unschedule(inertiaTimer);
+  scrollBack();
+}
+
+UILayer* ScrollList::layerUnder(Point world) const {
+  if (content_->getTouchWithPoint(world)) return content_;
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
+    if (*row && (*row)->getTouchWithPoint(world)) return row->get();
+  }
+  return nullptr;
+}
+
+bool ScrollList::onTouchBegan(const Touch& touch) {
+  if (!rules_.touchEnabled || !visibleInTree()) return false;
+  const bool inWindow = getRect().contains(touch.location);
+  if (!inWindow && isClipBound()) return false;
+  UILayer* pressed = layerUnder(touch.location);
+  // Without the clip, rows show outside the window, and their own buttons work there.
+  if (!inWindow && (!pressed || pressed == content_)) return false;
+  if (finger_ && finger_ != touch.id) return true;
+
+  finger_ = touch.id;
+  dragged_ = false;
+  unschedule(inertiaTimer);
+  pressedLayer_ = pressed ? pressed : content_;
+  pressedLayer_->onTouchBegan(touch);
+  return true;
+}
+
+void ScrollList::onTouchMoved(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  if (pressedLayer_) pressedLayer_->onTouchMoved(touch);
+  if (touch.delta().length() < g_iScrollMoveDis) return;
+  takePressBack(touch);
+  if (!rules_.scrollsAlways && contentLength() <= (horizontal() ? width() : height())) return;
+
+  const float step = horizontal() ? touch.delta().x : touch.delta().y;
+  speed_ = std::min(std::abs(step), maxSpeed);
+  rising_ = horizontal() ? step > 0 : step >= 0;
+  dragged_ = true;
+  setOffset(offset() + step);
+  if (rules_.limitsDrag) preventScrollOutBorder();
+}
+
+void ScrollList::onTouchEnded(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  if (dragged_) return onTouchCancelled(touch);
+  finger_.reset();
+  if (pressedLayer_) pressedLayer_->onTouchEnded(touch);
+  if (!alive()) return;
+  content_->unSelectdTouchcreate();
+  chooseItemAt(touch.location);
+}
+
+void ScrollList::onTouchCancelled(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  finger_.reset();
+  takePressBack(touch);
+  if (dragged_) everyFrame(inertiaTimer, [this] { coast(); });
+}
+
+void ScrollList::takePressBack(const Touch& touch) {
+  if (pressedLayer_ == content_) {
+    content_->unSelectdTouchcreate();
+  } else if (pressedLayer_) {
+    pressedLayer_->onTouchCancelled(touch);
+  }
+}
+
+void ScrollList::chooseItemAt(Point world) {
+  const Point local = content_->toLocal(world);
+  std::optional<int> tapped;
+  for (const Node* item : content_->children()) {
+    if (item->tag() < 0 || (tapped && *tapped < item->tag())) continue;
+    Rect covered = item->boundingBox();
+    if (hangsDown(*item)) covered.origin.y -= covered.size.height;
+    if (covered.contains(local)) tapped = item->tag();
+  }
+  if (!tapped) return;
+  previousChosenIndex_ = chosenIndex_;
+  chosenIndex_ = *tapped;
+  runCopyOf(callbacks_.chosen);
+}

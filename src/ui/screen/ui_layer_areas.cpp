@@ -1,0 +1,175 @@
+// A screen's touch areas and groups: where they lie and what they are bound to.
+
+#include <algorithm>
+#include <utility>
+
+#include "core/node_builders.h"
+#include "ui/screen/ui_layer.h"
+
+namespace {
+
+constexpr Color4 areaBoxColor{255, 255, 255, 128};
+
+/// Goes no further up than it must, so that it holds while the screen is scaled to nothing by its opening.
+engine::Affine nodeToScreen(const Node& target, const Node& screen) {
+  engine::Affine transform;
+  for (const Node* step = &target; step; step = step->parent()) {
+    if (step == &screen) return transform;
+    transform = step->nodeToParent() * transform;
+  }
+  return screen.nodeToWorld().inverse() * transform;
+}
+
+/// The first scale other than 1 between the node and the screen.
+float nearestScale(const Node& target, const Node& screen, float (Node::*scale)() const) {
+  for (const Node* step = &target; step && step != &screen; step = step->parent()) {
+    if ((step->*scale)() != 1) return (step->*scale)();
+  }
+  return 1;
+}
+
+}  // namespace
+
+Point UILayer::pointOf(const Node& target, Point fraction) const {
+  return nodeToScreen(target, *this).apply(target.size().at(fraction));
+}
+
+Rect UILayer::rectOf(const Node& target, TouchOptions options) const {
+  Rect rect{pointOf(target, anchor::bottomLeft), target.size()};
+  if (!options.unscaled) {
+    rect.size.width *= nearestScale(target, *this, &Node::scaleX);
+    rect.size.height *= nearestScale(target, *this, &Node::scaleY);
+  }
+  const auto* screen = dynamic_cast<const UILayer*>(&target);
+  if (options.hangsDown || (screen && !screen->layoutName_.empty())) rect.origin.y -= rect.size.height;
+  return rect;
+}
+
+TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
+  return *touchAreas_.emplace_back(std::make_unique<TouchRect>(target, options.tag, rect, options.effect));
+}
+
+TouchRect& UILayer::addTouchRect(Node* target, TouchOptions options) {
+  return addTouchRect(target ? rectOf(*target, options) : Rect(), target, options);
+}
+
+TouchRect& UILayer::addTouchCircle(Node* target, float radius, TouchOptions options) {
+  TouchRect& area = addTouchRect(target, options);
+  const Point shift = target ? target->size().at(anchor::centre - target->anchor()) : Point();
+  area.circle = TouchCircle{area.rect.origin + shift, radius};
+  return area;
+}
+
+void UILayer::setTouchRect(const Rect& rect, int tag) {
+  if (TouchRect* area = getTouch(tag)) area->rect = rect;
+}
+
+void UILayer::setTouchRectWithOffset(NodeRef button, int offset) {
+  TouchRect* area = resolveArea(button);
+  if (!area) return;
+  area->offset = offset;
+  area->rect = Utility::Emh_SCALE_TOUCHRECT(area->rect, offset);
+}
+
+void UILayer::removeTouchRect(int tag) {
+  std::erase_if(touchAreas_, [tag](const auto& area) { return area->tag == tag; });
+}
+
+void UILayer::removeAllTouchRects() {
+  touchAreas_.clear();
+  touchGroups_.clear();
+}
+
+void UILayer::refreshTouchRect() {
+  std::erase_if(touchAreas_, [](const auto& area) { return !area->node(); });
+  for (const auto& area : touchAreas_) {
+    if (area->circle) {
+      area->circle->centre = pointOf(*area->node(), anchor::centre);
+    } else {
+      area->rect = Utility::Emh_SCALE_TOUCHRECT(rectOf(*area->node()), area->offset);
+    }
+  }
+}
+
+void UILayer::resortTouchPriority() {
+  std::ranges::stable_sort(touchAreas_, std::greater(), [](const auto& area) { return area->tag; });
+}
+
+void UILayer::showTouchRect(int z, int firstTag) {
+  int tag = firstTag;
+  for (const auto& area : touchAreas_) {
+    Utility::addColorLayer(this, areaBoxColor, area->circle ? area->circle->bounds() : area->rect, z, tag++);
+  }
+}
+
+TouchRect* UILayer::getTouch(const Node* target) const {
+  if (!target) return nullptr;
+  const auto found = std::ranges::find(touchAreas_, target, &TouchRect::node);
+  return found == touchAreas_.end() ? nullptr : found->get();
+}
+
+TouchRect* UILayer::getTouch(int tag) const {
+  const auto found = std::ranges::find(touchAreas_, tag, &TouchRect::tag);
+  return found == touchAreas_.end() ? nullptr : found->get();
+}
+
+TouchRect* UILayer::getTouchWithPoint(Point world) const {
+  if (touchAreas_.empty()) return nullptr;
+  const Point local = toLocal(world);
+  const auto found = std::ranges::find_if(
+      touchAreas_, [local](const auto& area) { return area->contains(local) && area->touchable(); });
+  return found == touchAreas_.end() ? nullptr : found->get();
+}
+
+std::vector<TouchRect*> UILayer::touchAreas() const {
+  std::vector<TouchRect*> areas;
+  for (const auto& area : touchAreas_) {
+    if (area->node()) areas.push_back(area.get());
+  }
+  return areas;
+}
+
+TouchRect* UILayer::resolveArea(NodeRef button) {
+  const Node* target = resolve(button);
+  TouchRect* area = getTouch(target);
+  if (target && !area) reportMiss("touch area", nameOf(*target));
+  return area;
+}
+
+void UILayer::onTap(NodeRef button, TapHandler handler, std::string_view sound) {
+  if (TouchRect* area = resolveArea(button)) area->setCallFunc(std::move(handler), sound);
+}
+
+void UILayer::onPress(NodeRef button, PressLook look) {
+  if (TouchRect* area = resolveArea(button)) area->look = std::move(look);
+}
+
+void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
+  if (button.name.empty() && !button.node) logLine("warning at setTouchNodeIsEnable node is NULL");
+  if (TouchRect* area = resolveArea(button)) area->setIsEnabled(enabled, grey);
+}
+
+void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group) {
+  TouchRect* area = resolveArea(tab);
+  if (!area) return;
+  area->look = std::move(look);
+  area->setCallFunc(std::move(handler));
+  addToTouchGroup(tab, group);
+}
+
+void UILayer::addToTouchGroup(NodeRef tab, std::string_view group, bool select) {
+  auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
+  if (found == touchGroups_.end()) found = touchGroups_.insert(found, {std::string(group), {}});
+  TouchRect* area = resolveArea(tab);
+  found->addTouch(area);
+  if (select) found->selectd(area);
+}
+
+void UILayer::selectedInTouchGroup(NodeRef tab, std::string_view group) {
+  if (const TouchGroup* found = getTouchGroup(group)) found->selectd(resolveArea(tab));
+}
+
+const TouchGroup* UILayer::getTouchGroup(std::string_view group) const {
+  const auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
+  return found == touchGroups_.end() ? nullptr : &*found;
+}

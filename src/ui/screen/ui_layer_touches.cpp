@@ -1,0 +1,128 @@
+// How a screen follows a finger: pressing, sliding, tapping and dragging.
+
+#include <algorithm>
+
+#include "core/screen.h"
+#include "ui/screen/ui_layer.h"
+
+namespace {
+
+constexpr std::string_view coolDownTimer = "touch_cd";
+constexpr std::string_view inertiaTimer = "inertiaDone";
+
+void releaseUnlessGrouped(const Handle<TouchRect>& area) {
+  if (area && !area->grouped()) area->unselected();
+}
+
+}  // namespace
+
+bool UILayer::onTouchBegan(const Touch& touch) {
+  if (!touch_.enabled) return false;
+  if (touch_.coolingDown || touch_.pressing) return touch_.swallows;
+  return touchBegan(touch);
+}
+
+bool UILayer::touchBegan(const Touch& touch) {
+  touch_.finger.reset();
+  touch_.moved = false;
+  unschedule(inertiaTimer);
+  if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) {
+    handleClose();
+    return touch_.swallows;
+  }
+  if (touch_.validRect != Rect() && !touch_.validRect.contains(touch.location)) return false;
+
+  TouchRect* area = getTouchWithPoint(touch.location);
+  touch_.selected = area;
+  if (!area && !touch_.swallows) return false;
+  touch_.finger = touch.id;
+  if (!area) return true;
+
+  touch_.pressing = true;
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) {
+    group->selectd(area);
+  } else {
+    area->selected();
+  }
+  return true;
+}
+
+void UILayer::onTouchMoved(const Touch& touch) {
+  if (touch_.finger != touch.id || !slideOnto(getTouchWithPoint(touch.location))) return;
+  const Point step = touch.delta();
+  if (step.length() > g_iMoveDis) touch_.moved = true;
+  if (!drag_.enabled || !touch_.moved || step.x == 0) return;
+  drag_.speed = std::clamp(step.x, -drag_.maxSpeed, drag_.maxSpeed);
+  moveLayer(drag_.speed);
+}
+
+/// False when a group holds the selection where it is.
+bool UILayer::slideOnto(TouchRect* area) {
+  const Handle<TouchRect> left = touch_.selected;
+  if (!area || left == area) return true;
+  if (area->grouped() || (left && left->grouped())) return false;
+  touch_.selected = area;
+  if (left) left->unselected();
+  if (touch_.selected) touch_.selected->selected();
+  return true;
+}
+
+void UILayer::onTouchEnded(const Touch& touch) {
+  if (touch_.finger != touch.id) return;
+  touch_.finger.reset();
+  touch_.pressing = false;
+
+  const Handle<TouchRect> area = touch_.selected;
+  releaseUnlessGrouped(area);
+  if (drag_.enabled && touch_.moved) {
+    everyFrame(inertiaTimer, [this] { coast(); });
+    return;
+  }
+  if (!area || !area->node() || !area->getIsEnabled()) return;
+  if (area->grouped()) touch_.moved = false;
+  if (!(touch_.moved && touch_.moveCancelsTap)) area->callfun();
+}
+
+void UILayer::onTouchCancelled(const Touch& touch) {
+  if (touch_.finger != touch.id) return;
+  touch_.finger.reset();
+  touch_.pressing = false;
+  releaseUnlessGrouped(touch_.selected);
+}
+
+Node* UILayer::getSeletedcreate() const { return touch_.selected ? touch_.selected->node() : nullptr; }
+
+void UILayer::unSelectdTouchcreate() {
+  const Handle<TouchRect> area = touch_.selected;
+  touch_.selected = nullptr;
+  touch_.pressing = false;
+  if (area) area->unselected();
+}
+
+void UILayer::startCoolDown(float seconds) {
+  touch_.coolingDown = true;
+  after(coolDownTimer, seconds, [this] { touch_.coolingDown = false; });
+}
+
+void UILayer::setDragNode(Node* target) {
+  if (!target || target->width() <= Utility::getScreenWidth()) return;
+  drag_.node = target;
+  drag_.enabled = true;
+}
+
+bool UILayer::moveLayer(float dx) {
+  Node& moving = drag_.node ? *drag_.node : *this;
+  const float wanted = moving.x() + dx;
+  const float leftmost = Utility::getScreenWidth() - moving.width();
+  moving.setX(wanted > 0 ? 0 : std::max(wanted, leftmost));
+  refreshTouchRect();
+  return wanted > 0 || wanted < leftmost;
+}
+
+void UILayer::coast() {
+  const bool atBorder = moveLayer(drag_.speed);
+  if (!atBorder) drag_.speed -= std::clamp(drag_.speed, -drag_.deceleration, drag_.deceleration);
+  if (!atBorder && drag_.speed != 0) return;
+  unschedule(inertiaTimer);
+  scrollBack();
+}
