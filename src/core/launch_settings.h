@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/base/service.h"
-
 /// What belongs to one installation rather than to the code. Whoever starts the game fills it in before the launch.
 struct LaunchSettings {
   /// Where the login web service and the update endpoint are.
@@ -23,4 +21,8 @@ struct LaunchSettings {
   std::string socialPageUrl;
 };
 
-inline LaunchSettings& launchSettings() { return engine::service<LaunchSettings>(); }
+LaunchSettings& launchSettings();
+
+/// Takes over what "launchSettings.plist" says, if the resources have such a file. Its keys are the names of the
+/// fields; the texture key is a list of four hexadecimal numbers.
+void readLaunchSettings();

@@ -1,0 +1,81 @@
+#include "sandbox/host/device/speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/engine/base/log.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int samplesPerSecond = 44100;
+constexpr int stereo = 2;
+constexpr int samplesPerBuffer = 1024;
+constexpr int simultaneousEffects = 16;
+constexpr int anyChannel = -1, allChannels = -1, forever = -1;
+
+template <auto release>
+struct Releaser {
+  void operator()(auto* resource) const { release(resource); }
+};
+
+class Speaker : public engine::AudioOutput {
+ public:
+  ~Speaker() override {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void playMusic(const std::filesystem::path& file, bool loop) override {
+    // The format is told by the contents, whatever the extension claims.
+    music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
+    if (!music_ || Mix_PlayMusic(music_.get(), loop ? forever : 1) != 0) complain(file);
+  }
+  void stopMusic() override { music_.reset(); }
+  void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+  void setMusicVolume(float volume) override { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); }
+
+  void preloadEffect(const std::filesystem::path& file) override { effect(file); }
+  void playEffect(const std::filesystem::path& file) override {
+    if (Mix_Chunk* sound = effect(file)) Mix_PlayChannel(anyChannel, sound, 0);
+  }
+  void stopAllEffects() override { Mix_HaltChannel(allChannels); }
+
+ private:
+  static void complain(const std::filesystem::path& file) {
+    engine::logLine("sound: cannot play {}: {}", file.string(), Mix_GetError());
+  }
+
+  /// Null for a file that cannot be read, which is tried only once.
+  Mix_Chunk* effect(const std::filesystem::path& file) {
+    const auto [entry, isNew] = effects_.try_emplace(file);
+    if (isNew) {
+      entry->second.reset(Mix_LoadWAV(file.c_str()));
+      if (!entry->second) complain(file);
+    }
+    return entry->second.get();
+  }
+
+  std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>> music_;
+  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>> effects_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::AudioOutput> openSpeaker() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudio(samplesPerSecond, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0) {
+    Mix_AllocateChannels(simultaneousEffects);
+    return std::make_unique<Speaker>();
+  }
+  engine::logLine("sound: playing without: {}", SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return std::make_unique<engine::AudioOutput>();
+}
+
+}  // namespace sandbox

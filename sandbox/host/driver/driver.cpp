@@ -1,0 +1,138 @@
+#include "sandbox/host/driver/driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/engine/base/clock.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/input/touch_dispatcher.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/text/keyboard.h"
+#include "sandbox/host/device/headless_gl.h"
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::director;
+using engine::Point;
+using engine::touchDispatcher;
+
+constexpr auto stuckAfter = 10s;
+constexpr auto pollPause = 100us;
+constexpr int finger = 0;
+constexpr double restBeforeLifting = 0.25;
+
+int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * engine::Director::framesPerSecond)); }
+
+/// Made by the first screenshot: most runs never draw.
+struct OffscreenContext {
+  HeadlessGl gl{director().frameSize()};
+};
+
+}  // namespace
+
+void Driver::startVirtualClock() {
+  engine::wallClock().set(startTime);
+  engine::wallClock().setZoneOffset(0);
+}
+
+void Driver::waitFor(std::function<bool()> busy) { activities_.push_back({std::move(busy)}); }
+
+void Driver::settle() {
+  for (Activity& activity : activities_) {
+    const auto deadline = std::chrono::steady_clock::now() + (activity.stuck ? 0s : stuckAfter);
+    while ((activity.stuck = activity.busy()) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(pollPause);
+    }
+  }
+}
+
+void Driver::step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    settle();
+    director().step();
+    if (show_) show_();
+  }
+  settle();
+}
+
+void Driver::wait(double seconds) { step(framesIn(seconds)); }
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int framesLeft = framesIn(seconds); !condition(); --framesLeft) {
+    if (framesLeft <= 0) return false;
+    step();
+  }
+  return true;
+}
+
+void Driver::finishSceneChange() {
+  waitUntil([] { return !director().isFading() && !director().pendingScene(); });
+}
+
+void Driver::press(Point at) {
+  finishSceneChange();
+  finger_ = at;
+  touchDispatcher().touchBegan(finger, at);
+  step();
+}
+
+void Driver::moveTo(Point to, double seconds) {
+  const Point from = finger_;
+  const int frames = std::max(framesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    finger_ = frame == frames ? to : from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames));
+    touchDispatcher().touchMoved(finger, finger_);
+    step();
+  }
+}
+
+void Driver::release() {
+  touchDispatcher().touchEnded(finger, finger_);
+  step();
+}
+
+void Driver::tap(Point at) {
+  press(at);
+  release();
+}
+
+void Driver::drag(Point from, Point to) {
+  press(from);
+  moveTo(to);
+  moveTo(to, restBeforeLifting);
+  release();
+}
+
+bool Driver::type(std::string_view text) {
+  auto& keyboard = engine::keyboard();
+  if (!keyboard.isOpen()) return false;
+  while (!text.empty()) {
+    const std::size_t length = std::clamp<std::size_t>(text.find_first_of("\n\b"), 1, text.size());
+    if (text[0] == '\n') {
+      keyboard.confirm();
+    } else if (text[0] == '\b') {
+      keyboard.backspace();
+    } else {
+      keyboard.type(text.substr(0, length));
+    }
+    text.remove_prefix(length);
+  }
+  step();
+  return true;
+}
+
+std::optional<engine::Image> Driver::capture() {
+  if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
+  return engine::renderer().captureFrame();
+}
+
+bool Driver::screenshot(const std::string& path) {
+  const auto image = capture();
+  return image && engine::writePng(*image, path);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/base/geometry.h"
+#include "platform/engine/render/image.h"
+
+namespace sandbox {
+
+/// Plays the game on a virtual clock, for scripts and tests. Its touches and keys take the road that a player's do.
+class Driver {
+ public:
+  static constexpr double defaultPatience = 60;
+  /// Monday 2 June 2014, noon UTC.
+  static constexpr double startTime = 1401710400;
+
+  /// Sets the wall clock to `startTime` and the zone to UTC, from where only frames move it.
+  static void startVirtualClock();
+
+  /// Before each frame the driver waits, in real time, until nothing is `busy` any more, so that virtual time never
+  /// outruns a socket or a worker. What stays busy for long is taken to be stuck, and is not waited for again until it
+  /// has been idle.
+  void waitFor(std::function<bool()> busy);
+
+  /// For a host that has a window: `show` runs after every frame, and screenshots use that window's GL context.
+  void showFramesWith(std::function<void()> show) { show_ = std::move(show); }
+
+  // Time
+
+  void step(int frames = 1);
+  void wait(double seconds);
+  /// Steps until the condition holds. False when that takes more than `seconds` of game time.
+  bool waitUntil(const std::function<bool()>& condition, double seconds = defaultPatience);
+
+  // The finger, in world space. Each call ends with a frame; a press first lets a change of scene finish.
+
+  void press(engine::Point at);
+  /// In a straight line, over `seconds`.
+  void moveTo(engine::Point to, double seconds = 0.25);
+  void release();
+  void tap(engine::Point at);
+  /// The finger rests before it lifts, so nothing is flung.
+  void drag(engine::Point from, engine::Point to);
+
+  /// Types into whatever has the keyboard; '\n' is the return key and '\b' erases. False when nothing has it.
+  bool type(std::string_view text);
+
+  /// Draws the frame. Nothing when no GL context can be had.
+  std::optional<engine::Image> capture();
+  bool screenshot(const std::string& path);
+
+  /// Lets a change of scene finish, after which what is found on screen can be touched.
+  void finishSceneChange();
+
+ private:
+  struct Activity {
+    std::function<bool()> busy;
+    bool stuck = false;
+  };
+
+  void settle();
+
+  std::vector<Activity> activities_;
+  std::function<void()> show_;
+  engine::Point finger_;
+};
+
+}  // namespace sandbox

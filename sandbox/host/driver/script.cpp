@@ -1,0 +1,126 @@
+#include "sandbox/host/driver/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+
+#include "sandbox/host/driver/inspector.h"
+
+namespace sandbox {
+namespace {
+
+using Arguments = Script::Arguments;
+using Failure = Script::Failure;
+
+constexpr std::string_view blanks = " \t\r";
+constexpr double longestWait = 24 * 60 * 60;
+
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+  return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+Failure notShown(std::string_view name) { return fmt::format("no node named {} is shown", name); }
+
+Failure wait(Driver& driver, const Arguments& arguments) {
+  const double seconds = arguments.number(0).value_or(-1);
+  if (arguments.words.size() != 1 || seconds < 0 || seconds > longestWait) return "expected: wait SECONDS";
+  driver.wait(seconds);
+  return {};
+}
+
+Failure until(Driver& driver, const Arguments& arguments) {
+  if (arguments.words.size() != 1) return "expected: until CLASS";
+  if (!driver.waitUntil([&] { return shown(arguments.text) != nullptr; })) {
+    return fmt::format("no {} was shown within {} s", arguments.text, Driver::defaultPatience);
+  }
+  driver.finishSceneChange();
+  return {};
+}
+
+Failure tap(Driver& driver, const Arguments& arguments) {
+  driver.finishSceneChange();
+  if (const auto x = arguments.number(0), y = arguments.number(1); x && y && arguments.words.size() == 2) {
+    driver.tap({static_cast<float>(*x), static_cast<float>(*y)});
+    return {};
+  }
+  if (arguments.words.size() != 1) return "expected: tap NAME, or tap X Y";
+  const engine::Node* target = named(arguments.text);
+  if (!target) return notShown(arguments.text);
+  driver.tap(aimAt(*target));
+  return {};
+}
+
+Failure drag(Driver& driver, const Arguments& arguments) {
+  if (arguments.words.size() != 2) return "expected: drag NAME NAME";
+  driver.finishSceneChange();
+  const engine::Node* from = named(arguments.words[0]);
+  const engine::Node* to = named(arguments.words[1]);
+  if (!from || !to) return notShown(arguments.words[from ? 1 : 0]);
+  driver.drag(aimAt(*from), aimAt(*to));
+  return {};
+}
+
+Failure type(Driver& driver, const Arguments& arguments) {
+  std::string text = arguments.text;
+  if (text.ends_with("\\n")) text.replace(text.size() - 2, 2, "\n");
+  if (!driver.type(text)) return "nothing is waiting for text";
+  return {};
+}
+
+Failure shot(Driver& driver, const Arguments& arguments) {
+  if (arguments.words.empty()) return "expected: shot FILE.png";
+  if (!driver.screenshot(arguments.text)) return "the picture could not be made";
+  return {};
+}
+
+}  // namespace
+
+std::optional<double> Script::Arguments::number(std::size_t index) const {
+  if (index >= words.size()) return std::nullopt;
+  const char* const end = words[index].data() + words[index].size();
+  double value = 0;
+  const auto [stop, error] = std::from_chars(words[index].data(), end, value);
+  return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+Script::Script(Driver& driver, std::ostream& output) {
+  addCommand("wait", std::bind_front(wait, std::ref(driver)));
+  addCommand("until", std::bind_front(until, std::ref(driver)));
+  addCommand("tap", std::bind_front(tap, std::ref(driver)));
+  addCommand("drag", std::bind_front(drag, std::ref(driver)));
+  addCommand("type", std::bind_front(type, std::ref(driver)));
+  addCommand("shot", std::bind_front(shot, std::ref(driver)));
+  addCommand("tree", [&output](const Arguments&) {
+    output << describeTree() << std::flush;
+    return Failure();
+  });
+}
+
+void Script::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+Script::Failure Script::run(std::istream& lines) const {
+  int number = 1;
+  for (std::string line; std::getline(lines, line); ++number) {
+    const std::string_view command = trimmed(line);
+    if (command.empty() || command.starts_with('#')) continue;
+    if (const Failure failure = runLine(command)) return fmt::format("line {}: {}: {}", number, command, *failure);
+  }
+  return {};
+}
+
+Script::Failure Script::runLine(std::string_view line) const {
+  const std::string_view name = line.substr(0, line.find_first_of(blanks));
+  const auto command = commands_.find(name);
+  if (command == commands_.end()) return "no such command";
+
+  Arguments arguments{.text = std::string(trimmed(line.substr(name.size())))};
+  std::istringstream words(arguments.text);
+  arguments.words.assign(std::istream_iterator<std::string>(words), {});
+  return command->second(arguments);
+}
+
+}  // namespace sandbox

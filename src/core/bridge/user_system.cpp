@@ -1,0 +1,31 @@
+#include "core/bridge/user_system.h"
+
+#include "core/bridge/java_classes.h"
+#include "core/bridge/user_system_callback.h"
+#include "platform/engine/base/notification_center.h"
+#include "platform/engine/base/service.h"
+#include "platform/java/java.h"
+
+PurchaseChecks& purchaseChecks() { return engine::service<PurchaseChecks>(); }
+
+UserSystemManager& UserSystemManager::sharedInstance() { return engine::service<UserSystemManager>(); }
+
+void UserSystemManager::login() { java::call(purchaseClassName, "notifyToLogin"); }
+
+void UserSystemManager::logout() { java::call(purchaseClassName, "logout"); }
+
+bool UserSystemManager::isLogined() const { return java::ask<bool>(purchaseClassName, "isLogin").value_or(false); }
+
+void UserSystemManager::invite(int roleId, int serverId, std::string_view roleName) {
+  java::call(purchaseClassName, "invite", roleId, serverId, roleName);
+}
+
+void UserSystemManager::pay(int productIndex, std::string_view productId, std::string_view orderId, int roleId,
+                            int serverId, std::string_view roleName, int level) {
+  engine::notificationCenter().addObserver(*this, userNotice::paid, [this](const std::any&) { payCallback(); });
+  java::call(purchaseClassName, "notifyToPay", productIndex, productId, orderId, roleId, serverId, roleName, level);
+}
+
+void UserSystemManager::payCallback() {
+  if (purchaseChecks().pendingOrder) purchaseChecks().pendingOrder();
+}

@@ -1,0 +1,63 @@
+#include "tests/support/ui/stage.h"
+
+#include <fmt/ranges.h>
+
+#include "platform/engine/base/service.h"
+#include "platform/engine/resource/files.h"
+#include "platform/http/client.h"
+#include "sandbox/paths.h"
+
+std::optional<Point> Stage::Target::resolve() const {
+  if (const auto* point = std::get_if<Point>(&place_)) return *point;
+  const auto* name = std::get_if<std::string>(&place_);
+  const Node* node = name ? nodeNamed(*name) : std::get<const Node*>(place_);
+  if (node) return sandbox::aimAt(*node);
+  if (!name) ADD_FAILURE() << "the node to touch is null";
+  return std::nullopt;
+}
+
+Stage::Stage() {
+  engine::files::setResourceFolder(sandbox::packFolder());
+  folder.mount();
+  sandbox::javaSide();
+  sandbox::Driver::startVirtualClock();
+  driver.waitFor(http::busy);
+  engine::director().replaceScene(engine::make<Scene>());
+  frames(1);
+}
+
+// Screens may still write records while they close, so they go before the folder does.
+Stage::~Stage() { engine::shutDownServices(); }
+
+void Stage::tap(const Target& target) {
+  driver.finishSceneChange();
+  if (const auto point = target.resolve()) driver.tap(*point);
+}
+
+void Stage::drag(const Target& from, const Target& to) {
+  driver.finishSceneChange();
+  if (const auto start = from.resolve(), end = to.resolve(); start && end) driver.drag(*start, *end);
+}
+
+void Stage::type(std::string_view text) { EXPECT_TRUE(driver.type(text)) << "nothing is waiting for text"; }
+
+bool Stage::waitUntil(const std::function<bool()>& condition, double seconds, std::source_location caller) {
+  if (driver.waitUntil(condition, seconds)) return true;
+  ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+      << "still waiting after " << seconds << " s; on screen:\n"
+      << sandbox::describeTree();
+  return false;
+}
+
+Node* Stage::nodeNamed(std::string_view name) {
+  Node* node = sandbox::named(name);
+  if (!node) ADD_FAILURE() << "no node named " << name << " is shown; on screen:\n" << sandbox::describeTree();
+  return node;
+}
+
+std::string Stage::textOf(std::string_view name) {
+  Node* node = nodeNamed(name);
+  return node ? fmt::to_string(fmt::join(texts(node), "")) : "";
+}
+
+void Stage::shot(const std::string& path) { EXPECT_TRUE(driver.screenshot(path)) << path; }
