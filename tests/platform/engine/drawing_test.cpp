@@ -1,0 +1,226 @@
+#include "platform/engine/drawable/clip_node.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/nine_slice.h"
+#include "platform/engine/drawable/progress.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture_cache.h"
+#include "tests/support/engine/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr Color4 black{0, 0, 0, 255}, white{255, 255, 255, 255};
+constexpr Color4 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+/// Red and green above, blue and white below.
+Image quarters(int width, int height) {
+  return paintedImage(width, height, [=](int x, int y) {
+    if (y < height / 2) return x < width / 2 ? red : green;
+    return x < width / 2 ? blue : white;
+  });
+}
+
+/// The smallest rectangle around all that is not black.
+Rect inked(const Image& image) {
+  int left = image.width, bottom = image.height, right = 0, top = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (pixelAt(image, x, y) == black) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      bottom = std::min(bottom, y), top = std::max(top, y + 1);
+    }
+  }
+  if (right == 0) return {};
+  return {{static_cast<float>(left), static_cast<float>(bottom)},
+          {static_cast<float>(right - left), static_cast<float>(top - bottom)}};
+}
+
+class Drawing : public Canvas {
+ protected:
+  template <class T>
+  static T& put(Owned<T> node, Point corner = {}, Node& parent = scene(), int z = 0) {
+    node->setAnchor(anchor::bottomLeft);
+    node->setPosition(corner);
+    return *parent.addChild(std::move(node), z);
+  }
+
+  static Owned<Sprite> spriteOf(Image image) { return Sprite::createWithTexture(Texture::fromImage(std::move(image))); }
+};
+
+TEST_F(Drawing, LaterAndHigherNodesCoverOthersAndNegativeOnesLieBehindTheirParent) {
+  auto& parent = put(ColorLayer::create(red, {40, 10}));
+  put(ColorLayer::create(white, {10, 10}), {}, parent, 1);
+  put(ColorLayer::create(blue, {30, 10}), {}, parent);
+  put(ColorLayer::create(green, {20, 10}), {}, parent);
+  put(ColorLayer::create(white, {50, 10}), {}, parent, -1);
+  put(ColorLayer::create(white, {60, 10})).setVisible(false);
+
+  const Image image = shot();
+  int x = 5;
+  for (const Color4 expected : {white, green, blue, red, white, black}) {
+    EXPECT_EQ(pixelAt(image, x, 5), expected) << x;
+    x += 10;
+  }
+}
+
+TEST_F(Drawing, OpacityAndColourBlendANodeButNotItsChildren) {
+  put(ColorLayer::create(blue, window));
+  auto& sprite = put(spriteOf(plainImage(20, 20, {128, 128, 128, 128})));
+  sprite.setColor(color::red);
+  sprite.setOpacity(128);
+  put(spriteOf(plainImage(5, 5, green)), {}, sprite);
+
+  const Image image = shot();
+  EXPECT_THAT(pixelAt(image, 10, 10), isAbout({64, 0, 191, 255}));
+  EXPECT_EQ(pixelAt(image, 2, 2), green);
+}
+
+TEST_F(Drawing, ClipsNestAndTheOuterOneHoldsAfterTheInnerEnds) {
+  auto& outer = put(ClipNode::create({25, 25}), {10, 10});
+  outer.setScale(2);
+  put(ColorLayer::create(red, window), {-50, -50}, put(ClipNode::create({50, 5}), {10, 10}, outer));
+  put(ColorLayer::create(green, {100, 5}), {-50, 0}, outer);
+  put(ColorLayer::create(white, window), {}, put(ClipNode::create({0, 50})));
+  put(ColorLayer::create(blue, {5, 5}), {90, 90});
+
+  const Image image = shot();
+  const std::tuple<int, int, Color4> expected[] = {{30, 30, red},   {59, 39, red},   {29, 30, black},
+                                                   {60, 35, black}, {35, 40, black}, {10, 10, green},
+                                                   {9, 10, black},  {60, 10, black}, {92, 92, blue}};
+  for (const auto& [x, y, color] : expected) EXPECT_EQ(pixelAt(image, x, y), color) << x << ", " << y;
+}
+
+TEST_F(Drawing, TheDesignAreaFillsTheWindowAndClipsFollowIt) {
+  director().setDesignSize({100, 50});  // doubled, and cropped by 25 points on either side
+  put(ColorLayer::create(red, window), {-40, -10}, put(ClipNode::create({10, 10}), {40, 10}));
+  EXPECT_EQ(inked(shot()), (Rect{{30, 20}, {20, 20}}));
+}
+
+TEST_F(Drawing, AFadeDarkensTheScene) {
+  put(ColorLayer::create(white, window));
+  director().replaceScene(make<Scene>(), 1);
+  seconds(0.25);
+  EXPECT_NEAR(pixelAt(shot(), 50, 50).r, 128, 12);
+}
+
+TEST_F(Drawing, GrayIgnoresTheNodesColourAndOpacity) {
+  auto& sprite = put(spriteOf(quarters(20, 20)));
+  sprite.setShading(Shading::gray);
+  sprite.setColor(color::blue);
+  sprite.setOpacity(0);
+  const Image image = shot();
+  EXPECT_THAT(pixelAt(image, 5, 15), isAbout({76, 76, 76, 255}));
+  EXPECT_THAT(pixelAt(image, 15, 15), isAbout({150, 150, 150, 255}));
+}
+
+TEST_F(Drawing, ATurnedAndTrimmedFrameStandsUprightInItsPlaceAndFlipsWithinIt) {
+  auto& sprite = put(Sprite::createWithFrame({.texture = Texture::fromImage(quarters(10, 20)),
+                                              .rect = {{}, {20, 10}},
+                                              .rotated = true,
+                                              .offset = {5, 10},
+                                              .untrimmedSize = {40, 40}}));
+  Image image = shot();
+  EXPECT_EQ(inked(image), (Rect{{15, 25}, {20, 10}}));
+  EXPECT_THAT(pixelAt(image, 17, 33), isAbout(green));
+  EXPECT_THAT(pixelAt(image, 17, 27), isAbout(red));
+
+  sprite.setFlipX(true);
+  sprite.setFlipY(true);
+  image = shot();
+  EXPECT_EQ(inked(image), (Rect{{5, 5}, {20, 10}}));
+  EXPECT_THAT(pixelAt(image, 23, 7), isAbout(green));
+}
+
+TEST_F(Drawing, ConsecutiveSpritesOfOneTextureAreOneDrawCall) {
+  const TexturePtr shared = Texture::fromImage(plainImage(2, 2, red));
+  for (int i = 0; i < 20; ++i) put(Sprite::createWithTexture(shared));
+  put(spriteOf(plainImage(2, 2, green)));
+  put(Sprite::createWithTexture(shared));
+  shot();
+  EXPECT_EQ(renderer().drawCalls(), 3);
+}
+
+TEST_F(Drawing, ACapturedNodeComesBackUprightWithItsAlpha) {
+  Image picture = quarters(4, 2);
+  picture.setPixel(0, 0, {40, 0, 0, 80});
+  const Owned<Sprite> sprite = spriteOf(picture);
+  sprite->setAnchor(anchor::bottomLeft);
+  EXPECT_EQ(renderer().capture(*sprite, {4.9f, 2}).bytes, picture.bytes);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCorners) {
+  textureCache().add("frame", paintedImage(12, 12, [](int x, int y) {
+                       const int edges = (x < 4 || x >= 8) + (y < 4 || y >= 8);
+                       return std::array{blue, green, red}[edges];
+                     }));
+  put(NineSlice::create("frame", {80, 40}));
+  const Image image = shot();
+  EXPECT_EQ(inked(image), (Rect{{}, {80, 40}}));
+  const std::tuple<int, int, Color4> expected[] = {{3, 3, red},     {76, 36, red}, {4, 3, green},
+                                                   {76, 35, green}, {4, 4, blue},  {75, 35, blue}};
+  for (const auto& [x, y, color] : expected) EXPECT_THAT(pixelAt(image, x, y), isAbout(color)) << x << ", " << y;
+}
+
+TEST_F(Drawing, ABarUncoversItsPictureFromTheMidpoint) {
+  textureCache().add("bar", quarters(40, 20));
+  auto& bar = put(Progress::create("bar", Progress::Type::bar));
+  bar.setPercentage(25);
+  const std::tuple<Point, Point, Rect> cases[] = {{{0, 0.5f}, {1, 0}, {{0, 0}, {10, 20}}},
+                                                  {{0.5f, 0}, {0, 1}, {{0, 0}, {40, 5}}},
+                                                  {{0.5f, 0.5f}, {1, 0}, {{15, 0}, {10, 20}}},
+                                                  {{1, 0}, {1, 0}, {{30, 0}, {10, 20}}}};
+  for (const auto& [midpoint, rate, shown] : cases) {
+    bar.setMidpoint(midpoint);
+    bar.setChangeRate(rate);
+    EXPECT_EQ(inked(shot()), shown);
+  }
+  EXPECT_THAT(pixelAt(shot(), 31, 15), isAbout(green));
+}
+
+TEST_F(Drawing, ARadialProgressSweepsClockwiseFromTheTop) {
+  textureCache().add("ring", plainImage(40, 40, white));
+  auto& ring = put(Progress::create("ring"));
+  const std::pair<int, int> eighths[] = {{25, 35}, {35, 25}, {35, 15}, {25, 5}, {15, 5}, {5, 15}, {5, 25}, {15, 35}};
+  for (const int shown : {0, 1, 3, 6, 8}) {
+    ring.setPercentage(12.5f * static_cast<float>(shown));
+    const Image image = shot();
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(pixelAt(image, eighths[i].first, eighths[i].second), i < shown ? white : black) << shown << ": " << i;
+    }
+  }
+}
+
+TEST_F(Drawing, AGlyphLabelPicksCellsByCharacterAndSkipsThoseItLacks) {
+  textureCache().add("digits", quarters(20, 20));
+  EXPECT_EQ(put(GlyphLabel::create("30/91", "digits", {10, 10}, '0')).size(), (Size{50, 10}));
+  const Image image = shot();
+  int x = 5;
+  for (const Color4 expected : {white, red, black, black, green}) {
+    EXPECT_THAT(pixelAt(image, x, 5), isAbout(expected)) << x;
+    x += 10;
+  }
+}
+
+TEST_F(Drawing, TextIsAlignedInItsBoxAndFollowsChanges) {
+  auto& label = put(Label::create("Hi", "Helvetica", 20, window));
+  EXPECT_TRUE((Rect{{0, 75}, {25, 25}}).contains(inked(shot()).centre()));
+  label.setAlign(TextAlign::right);
+  label.setVerticalAlign(VerticalAlign::bottom);
+  EXPECT_TRUE((Rect{{75, 0}, {25, 25}}).contains(inked(shot()).centre()));
+  label.setText("");
+  EXPECT_TRUE(inked(shot()).empty());
+}
+
+TEST_F(Drawing, ChineseCharactersHaveGlyphsOfTheirOwn) {
+  auto& label = put(Label::create("一", "Helvetica-Bold", 40));
+  const Size stroke = inked(shot()).size;
+  EXPECT_GT(stroke.width, 5 * stroke.height);
+  label.setText("国");
+  EXPECT_GT(inked(shot()).size.height, 30);
+}
+
+}  // namespace
+}  // namespace engine

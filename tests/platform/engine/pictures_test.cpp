@@ -1,0 +1,253 @@
+#include <cstdio>
+// The library's header needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include <thread>
+
+#include "platform/engine/action/actions.h"
+#include "platform/engine/action/sprite_actions.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/drawable/particles.h"
+#include "platform/engine/drawable/progress.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/frame_cache.h"
+#include "platform/engine/render/texture_cache.h"
+#include "tests/support/engine/canvas.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color4 orange{200, 100, 0, 255};
+
+std::string jpegOf(Image image) {
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  std::string contents(4096, '\0');
+  auto* buffer = reinterpret_cast<unsigned char*>(contents.data());
+  unsigned long size = contents.size();
+  jpeg_mem_dest(&jpeg, &buffer, &size);
+  jpeg.image_width = image.width;
+  jpeg.image_height = image.height;
+  jpeg.input_components = Image::bytesPerPixel;
+  jpeg.in_color_space = JCS_EXT_RGBA;
+  jpeg_set_defaults(&jpeg);
+  jpeg_start_compress(&jpeg, TRUE);
+  for (int y = 0; y < image.height; ++y) {
+    JSAMPROW row = &image.bytes[image.offsetOf(0, y)];
+    jpeg_write_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  return contents.substr(0, size);
+}
+
+std::string entries(const std::map<std::string, std::string>& values) {
+  std::string text;
+  for (const auto& [key, value] : values) text += fmt::format("<key>{}</key><string>{}</string>", key, value);
+  return text;
+}
+
+class Pictures : public RunningScene {
+ protected:
+  ~Pictures() override { setLogListener({}); }
+
+  std::string writePicture(const std::string& name, const Image& image) {
+    EXPECT_TRUE(writePng(image, folder.write(name, "")));
+    return folder.read(name);
+  }
+
+  void expectMisses() {
+    setMissListener([this](std::string_view miss) { misses.emplace_back(miss); });
+  }
+
+  MountedFolder folder;
+  std::vector<std::string> misses;
+};
+
+TEST_F(Pictures, FilesDecodeToPremultipliedPixelsWhateverTheirExtension) {
+  writePicture("half.png", plainImage(3, 2, {128, 64, 0, 128}));
+  folder.write("photo.png", jpegOf(plainImage(16, 8, orange)));
+
+  EXPECT_EQ(textureCache().load("half.png")->size(), (Size{3, 2}));
+  EXPECT_EQ(textureCache().load("half.png")->image().pixel(2, 1), (Color4{128, 64, 0, 128}));
+  EXPECT_THAT(textureCache().load("photo.png")->image().pixel(15, 7), isAbout(orange));
+}
+
+TEST_F(Pictures, ADamagedFileIsLoggedByNameAndGivesNoSprite) {
+  const std::string png = writePicture("whole.png", plainImage(8, 8, orange));
+  const std::string jpeg = jpegOf(paintedImage(32, 32, [](int x, int y) { return (x + y) % 3 ? orange : Color4(); }));
+  const std::string widePng = writePicture("wide.png", {5000, 1, std::vector<std::uint8_t>(20000)});
+  const std::string hugeJpeg = std::string(jpeg).replace(jpeg.find("\xff\xc0") + 5, 4, "\xf0\xf0\xf0\xf0");
+  const std::string flippedPng = std::string(png).replace(png.find("IDAT") + 8, 1, "?");
+
+  for (const std::string& contents : {std::string(), png.substr(0, 9), png.substr(0, png.size() - 20), flippedPng,
+                                      widePng, jpeg.substr(0, 30), jpeg.substr(0, jpeg.size() - 40), hugeJpeg}) {
+    std::string log;
+    setLogListener([&](std::string_view line) { log += line; });
+    folder.write("bad.png", contents);
+    EXPECT_FALSE(Sprite::create("bad.png")) << contents.size();
+    EXPECT_THAT(log, HasSubstr("bad.png"));
+    EXPECT_FALSE(decodeImage(contents, "bad.png")) << contents.size();
+    setLogListener({});
+  }
+}
+
+TEST_F(Pictures, AMissingPictureIsReportedExceptToAProbe) {
+  expectMisses();
+  EXPECT_FALSE(textureCache().exists("a.png"));
+  EXPECT_FALSE(Sprite::create("b.png"));
+  EXPECT_EQ(Sprite::createOrEmpty("c.png")->size(), Size());
+  EXPECT_THAT(misses, ElementsAre(HasSubstr("b.png"), HasSubstr("c.png")));
+}
+
+TEST_F(Pictures, AKeyKeepsItsFirstTextureUntilNothingUsesIt) {
+  TexturePtr first = textureCache().add("key", plainImage(1, 1, orange));
+  EXPECT_EQ(textureCache().add("key", plainImage(2, 2, orange)), first);
+  textureCache().dropUnused();
+  EXPECT_EQ(textureCache().load("key"), first);
+  first.reset();
+  textureCache().dropUnused();
+  EXPECT_FALSE(textureCache().find("key"));
+}
+
+TEST_F(Pictures, BackgroundLoadsCompleteInOrderOnTheMainThreadAlsoWhenTheyFail) {
+  expectMisses();
+  writePicture("a.png", plainImage(4, 4, orange));
+  std::vector<TexturePtr> results;
+  for (const char* path : {"absent.png", "a.png"}) {
+    textureCache().loadInBackground(path, [&, mainThread = std::this_thread::get_id()](TexturePtr texture) {
+      EXPECT_EQ(std::this_thread::get_id(), mainThread);
+      results.push_back(std::move(texture));
+    });
+  }
+  EXPECT_TRUE(results.empty());
+  while (results.size() < 2) frames(1);
+  EXPECT_FALSE(results[0]);
+  ASSERT_TRUE(results[1]);
+  EXPECT_EQ(textureCache().find("a.png"), results[1]);
+
+  textureCache().loadInBackground("absent.png", [](TexturePtr) { ADD_FAILURE() << "completed after the shutdown"; });
+  shutDownServices();
+}
+
+TEST_F(Pictures, ASheetStaysWholeWhileOneFrameIsShownAndCanBeReadAgain) {
+  writePicture("art/sheet.png", plainImage(32, 32, orange));
+  const std::string turned =
+      entries({{"frame", "{{2,4},{10,6}}"}, {"rotated", "1"}, {"offset", "{1,-2}"}, {"sourceSize", "{20,12}"}});
+  const std::string plain = entries({{"textureRect", "{{16,0},{8,8}}"}});
+  folder.write("art/sheet.plist", plistText("<key>frames</key><dict><key>a.png</key><dict>" + turned +
+                                            "</dict><key>b.png</key><dict>" + plain + "</dict></dict>"));
+  ASSERT_TRUE(frameCache().addSheet("art/sheet.plist"));
+
+  Sprite* sprite = scene().addChild(Sprite::createWithFrameName("a.png"));
+  EXPECT_EQ(sprite->pictureName(), "a.png");
+  EXPECT_EQ(sprite->size(), (Size{20, 12}));
+  EXPECT_EQ(sprite->frame().area(), (Rect{{6, 1}, {10, 6}}));
+  EXPECT_TRUE(sprite->frame().rotated);
+  frameCache().dropUnused();
+  ASSERT_TRUE(frameCache().find("b.png"));
+  EXPECT_EQ(frameCache().find("b.png")->untrimmedSize, (Size{8, 8}));
+
+  sprite->removeFromParent();
+  frames(1);
+  frameCache().dropUnused();
+  textureCache().dropUnused();
+  EXPECT_EQ(textureCache().count(), 0);
+  frameCache().addSheet("art/sheet.plist");
+  EXPECT_TRUE(frameCache().find("a.png"));
+}
+
+TEST_F(Pictures, AnAnimationShowsEachFrameInItsTimeAndOutlivesTheCache) {
+  auto& sprite = add<Sprite>();
+  const Action walk = act::animate(animationCache().add("walk", {{{.name = "a"}, {.name = "b"}, {.name = "c"}}, 0.2f}));
+  sprite.runAction(act::sequence(walk, act::flipX(true), walk.reversed()));
+  animationCache().clear();
+
+  std::string shown;
+  seconds(0.1);
+  for (int i = 0; i < 7; ++i, seconds(0.2)) shown += sprite.pictureName();
+  EXPECT_EQ(shown, "abccbaa");
+  EXPECT_TRUE(sprite.flipX());
+}
+
+TEST_F(Pictures, AProgressActionStartsOverFromAFullBar) {
+  auto& bar = add<Progress>(SpriteFrame(), Progress::Type::bar);
+  bar.setPercentage(60);
+  bar.runAction(act::repeat(act::progressTo(1, 100), 2));
+  seconds(0.5);
+  EXPECT_NEAR(bar.percentage(), 80, 1);
+  seconds(1);
+  EXPECT_NEAR(bar.percentage(), 50, 2);
+}
+
+class Sparks : public Canvas {
+ protected:
+  /// Ten red sparks a second for a second, each flying right for a second.
+  Particles& addSparks(std::map<std::string, std::string> values = {}) {
+    textureCache().add("fx/dot.png", plainImage(2, 2, {255, 255, 255, 255}));
+    values.insert({{"maxParticles", "10"},
+                   {"duration", "1"},
+                   {"particleLifespan", "1"},
+                   {"speed", "40"},
+                   {"startParticleSize", "10"},
+                   {"finishParticleSize", "-1"},
+                   {"startColorRed", "1"},
+                   {"finishColorRed", "1"},
+                   {"startColorAlpha", "1"},
+                   {"finishColorAlpha", "1"},
+                   {"sourcePositionx", "10"},
+                   {"sourcePositiony", "50"},
+                   {"textureFileName", "dot.png"}});
+    folder.write("fx/sparks.plist", plistText(entries(values)));
+    return *scene().addChild(Particles::create("fx/sparks.plist"));
+  }
+
+  MountedFolder folder;
+};
+
+TEST_F(Sparks, FlyFromWhereTheyWereBornAndCanAddTheirLight) {
+  scene().addChild(Sprite::createWithTexture(Texture::fromImage(plainImage(200, 200, {0, 0, 255, 255}))));
+  Particles& sparks = addSparks({{"blendFuncDestination", "1"}});
+  seconds(0.9);
+  sparks.setY(10);
+  const Image image = shot();
+  EXPECT_THAT(pixelAt(image, 35, 50), isAbout({255, 0, 255, 255}));
+  EXPECT_THAT(pixelAt(image, 55, 50), isAbout({0, 0, 255, 255}));
+  EXPECT_THAT(pixelAt(image, 35, 10), isAbout({0, 0, 255, 255}));
+}
+
+TEST_F(Sparks, WaitWhenStoppedAndRemoveThemselvesAfterTheLastOne) {
+  const Handle<Particles> sparks = &addSparks();
+  sparks->setRemoveWhenDone(true);
+  sparks->stop();
+  seconds(1);
+  ASSERT_TRUE(sparks);
+  EXPECT_EQ(sparks->particleCount(), 0);
+
+  sparks->restart();
+  seconds(1.5);
+  ASSERT_TRUE(sparks);
+  EXPECT_FALSE(sparks->emitting());
+  EXPECT_NEAR(sparks->particleCount(), 5, 1);
+  seconds(0.6);
+  EXPECT_FALSE(sparks);
+}
+
+TEST_F(Sparks, ComeWithTheirPictureEmbedded) {
+  const std::string grayPixel =
+      "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0owgzAEkGKzqZocCKS5PF8eQ\n"
+      "ijnJGUB2E0Nj+dmibSBZT1c/l3VOCU0ArMuczUMAAAA=";
+  addSparks({{"textureFileName", "texture.png"}, {"textureImageData", grayPixel}});
+  seconds(0.9);
+  EXPECT_THAT(pixelAt(shot(), 35, 50), isAbout({128, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
