@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <numeric>
 #include <unordered_map>
 
 #include "platform/engine/base/service.h"
@@ -13,9 +13,6 @@
 
 namespace engine {
 namespace {
-
-/// Up to this many entries, walking through them beats keeping an index.
-constexpr std::size_t shortDictionary = 24;
 
 const Plist& nothing() {
   static const Plist value;
@@ -39,44 +36,40 @@ std::array<float, 4> bracedNumbers(const std::string& text) {
   return numbers;
 }
 
-std::vector<std::uint32_t> placesByKey(const std::vector<Plist::Entry>& entries) {
-  std::vector<std::uint32_t> places(entries.size());
-  std::iota(places.begin(), places.end(), 0);
-  std::ranges::sort(places, {}, [&](std::uint32_t place) { return std::string_view(entries[place].key); });
-  return places;
-}
-
-/// `sortedPlaces` is empty for a short dictionary.
-bool repeatsAKey(const std::vector<Plist::Entry>& entries, const std::vector<std::uint32_t>& sortedPlaces) {
-  if (!sortedPlaces.empty()) {
-    const auto sameKey = [&](std::uint32_t a, std::uint32_t b) { return entries[a].key == entries[b].key; };
-    return std::ranges::adjacent_find(sortedPlaces, sameKey) != sortedPlaces.end();
-  }
-  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-    if (std::ranges::find(entries.begin(), entry, entry->key, &Plist::Entry::key) != entry) return true;
-  }
-  return false;
-}
-
-std::vector<Plist::Entry> mergeRepeatedKeys(std::vector<Plist::Entry> entries) {
-  std::vector<Plist::Entry> merged;
-  std::unordered_map<std::string, std::size_t> places;
-  for (Plist::Entry& entry : entries) {
-    const auto [found, isNew] = places.try_emplace(entry.key, merged.size());
-    if (isNew) {
-      merged.push_back(std::move(entry));
-    } else {
-      merged[found->second].value = std::move(entry.value);
-    }
-  }
-  return merged;
-}
-
 struct PlistCache {
   std::unordered_map<std::string, std::shared_ptr<const Plist>> byPath;
 };
 
 }  // namespace
+
+struct Plist::Members {
+  static constexpr std::uint32_t vacant = std::numeric_limits<std::uint32_t>::max();
+
+  std::vector<Plist> items;
+  std::vector<Entry> entries;
+  /// Places in `entries`, by the hash of their keys. One flat table, since a standard map would allocate for each key.
+  std::vector<std::uint32_t> slots;
+
+  /// The slot that holds the key, or the vacant one where it belongs.
+  std::size_t slotFor(std::string_view key) const {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (slots[slot] != vacant && entries[slots[slot]].key != key) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  /// Fills the slots, and folds each repeated key into its first entry.
+  void indexKeys() {
+    slots.assign(std::bit_ceil(2 * entries.size() + 1), vacant);
+    std::uint32_t kept = 0;
+    for (Entry& entry : entries) {
+      std::uint32_t& place = slots[slotFor(entry.key)];
+      if (place == vacant) place = kept++;
+      if (&entries[place] != &entry) entries[place] = std::move(entry);
+    }
+    entries.resize(kept);
+  }
+};
 
 Plist Plist::leaf(std::string text) {
   Plist value;
@@ -88,32 +81,31 @@ Plist Plist::leaf(std::string text) {
 Plist Plist::array(std::vector<Plist> items) {
   Plist value;
   value.kind_ = Kind::Array;
-  value.items_ = std::move(items);
+  value.members_ = std::make_shared<const Members>(Members{.items = std::move(items)});
   return value;
 }
 
 Plist Plist::dictionary(std::vector<Entry> entries) {
+  auto members = std::make_shared<Members>();
+  members->entries = std::move(entries);
+  members->indexKeys();
   Plist value;
   value.kind_ = Kind::Dictionary;
-  if (entries.size() > shortDictionary) value.sortedPlaces_ = placesByKey(entries);
-  if (repeatsAKey(entries, value.sortedPlaces_)) return dictionary(mergeRepeatedKeys(std::move(entries)));
-  value.entries_ = std::move(entries);
+  value.members_ = std::move(members);
   return value;
 }
 
 const Plist& Plist::operator[](std::string_view key) const {
-  if (sortedPlaces_.empty()) {
-    const auto found = std::ranges::find(entries_, key, &Entry::key);
-    return found == entries_.end() ? nothing() : found->value;
-  }
-  const auto keyAt = [&](std::uint32_t place) { return std::string_view(entries_[place].key); };
-  const auto found = std::ranges::lower_bound(sortedPlaces_, key, {}, keyAt);
-  return found == sortedPlaces_.end() || keyAt(*found) != key ? nothing() : entries_[*found].value;
+  if (!isDictionary()) return nothing();
+  const std::uint32_t place = members_->slots[members_->slotFor(key)];
+  return place == Members::vacant ? nothing() : members_->entries[place].value;
 }
 
-std::span<const Plist::Entry> Plist::entries() const { return entries_; }
+std::span<const Plist::Entry> Plist::entries() const { return members_ ? members_->entries : std::span<const Entry>(); }
 
-const Plist& Plist::item(std::size_t index) const { return index < items_.size() ? items_[index] : nothing(); }
+std::span<const Plist> Plist::items() const { return members_ ? members_->items : std::span<const Plist>(); }
+
+const Plist& Plist::item(std::size_t index) const { return index < items().size() ? items()[index] : nothing(); }
 
 int Plist::integer(int fallback) const {
   if (!isLeaf()) return fallback;

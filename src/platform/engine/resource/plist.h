@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// One value of a property list: a dictionary, an array, a leaf, or nothing. It never changes once made.
+/// One value of a property list: a dictionary, an array, a leaf, or nothing. It never changes once made,
+/// so copies share their members and are cheap.
 ///
 /// Every leaf is text, and booleans are "1" and "0". Look-ups never fail: what is absent or of another kind is
 /// nothing, which reads as "", 0 and no items, so `file["mapInfo"]["mapName"].text()` is always safe.
@@ -36,7 +37,7 @@ class Plist {
   /// A dictionary's entries, in file order.
   std::span<const Entry> entries() const;
 
-  std::span<const Plist> items() const { return items_; }
+  std::span<const Plist> items() const;
   const Plist& item(std::size_t index) const;
 
   const std::string& text() const { return text_; }
@@ -53,12 +54,11 @@ class Plist {
  private:
   enum class Kind : std::uint8_t { Nothing, Leaf, Array, Dictionary };
 
+  struct Members;
+
   Kind kind_ = Kind::Nothing;
   std::string text_;
-  std::vector<Plist> items_;
-  std::vector<Entry> entries_;
-  /// The places of the entries in the order of their keys; only for dictionaries too long to walk through.
-  std::vector<std::uint32_t> sortedPlaces_;
+  std::shared_ptr<const Members> members_;
 };
 
 struct Plist::Entry {

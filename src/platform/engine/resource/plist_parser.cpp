@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/base/log.h"
 #include "platform/engine/resource/plist.h"
@@ -30,6 +31,7 @@ Element elementNamed(std::string_view name) {
 /// Moves the elements from `first` on out of `stack`.
 template <class T>
 std::vector<T> takeFrom(std::vector<T>& stack, std::size_t first) {
+  if (first == 0) return std::exchange(stack, {});
   const auto start = stack.begin() + static_cast<std::ptrdiff_t>(first);
   std::vector<T> taken(std::make_move_iterator(start), std::make_move_iterator(stack.end()));
   stack.erase(start, stack.end());
@@ -37,7 +39,7 @@ std::vector<T> takeFrom(std::vector<T>& stack, std::size_t first) {
 }
 
 /// Makes values straight from the parser's events. The members of all open containers wait on two shared stacks, so
-/// that each container is allocated once, at its final size.
+/// that an inner container is allocated once, at its final size.
 class TreeBuilder {
  public:
   bool failed() const { return !failure_.empty(); }
@@ -151,7 +153,10 @@ void parseInto(TreeBuilder& builder, std::string_view xml) {
   xmlCtxtUseOptions(parser.get(), XML_PARSE_NONET);
   *parser->sax = eventHandlers();
   parser->userData = &builder;
+  // Faults of encoding bypass the parser's own handler, and would go to standard error.
+  xmlSetStructuredErrorFunc(&builder, parser->sax->serror);
   if (xmlParseDocument(parser.get()) != 0) builder.fail("not well formed");
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
   // The parser keeps a document of its own for the declarations that it meets.
   xmlFreeDoc(parser->myDoc);
 }

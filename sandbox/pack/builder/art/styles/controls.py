@@ -14,10 +14,10 @@ def _glossy(canvas, shape_of, color, trim=GOLD):
     canvas.fill(shape_of(1), metal(trim))
     canvas.fill(shape_of(rim), darker(color, 0.6))
     face = shape_of(rim + 1)
-    canvas.fill(face, [lighter(color, 0.12), darker(color, 0.08), darker(color, 0.28), darker(color, 0.1)])
+    canvas.fill(face, [color, darker(color, 0.18), darker(color, 0.34), darker(color, 0.14)])
     canvas.inner_shade(face, 2, faded(lighter(color, 0.5), 170), drop=-2)
     upper_half = canvas.rounded((0, 0, canvas.width, canvas.height * 0.47), 0)
-    canvas.fill(within(shape_of(rim + 2), upper_half), [faded(WHITE, 115), faded(WHITE, 18)])
+    canvas.fill(within(shape_of(rim + 2), upper_half), [faded(WHITE, 100), faded(WHITE, 6)])
 
 
 def _pressable_box(canvas):

@@ -4,7 +4,7 @@ import math
 import random
 from typing import NamedTuple
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from ...fields import integer, number, one_of, text
 from ..paint import Canvas, emoji, gradient, inset, shaded
@@ -104,7 +104,7 @@ def backdrop(canvas, scene: one_of(tuple(SCENES), "scene") = "meadow", scenery: 
     # Painting the land at half size softens it, and takes a quarter of the time.
     land = Canvas((canvas.width // 2 + 1, canvas.height // 2 + 1))
     _landscape(land, look, land.height * horizon, chance)
-    canvas.image.paste(land.image.convert("RGB").resize(canvas.size, Image.BICUBIC))
+    canvas.image.paste(land.image.convert("RGB").filter(ImageFilter.SMOOTH).resize(canvas.size, Image.BICUBIC))
     if glyphs := (scenery or look.scenery).split():
         _scatter(canvas, glyphs, canvas.height * horizon, colour(look.hills), chance)
 
