@@ -1,0 +1,80 @@
+#include "app/app_delegate.h"
+
+#include "core/bridge/middle.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/random.h"
+#include "core/screen.h"
+#include "core/state/fight_flags.h"
+#include "core/store/settings.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/resource/files.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
+
+namespace {
+
+constexpr float narrowestDesign = 960;
+constexpr float widestDesign = 1136;
+constexpr float lowestDesign = 640;
+
+constexpr std::string_view publisherFolder = "Ravo_Resources/";
+
+}  // namespace
+
+engine::Size designSizeFor(engine::Size window) {
+  const float width = std::clamp(window.width, narrowestDesign, widestDesign);
+  const float height = window.height * (width / window.width);
+  if (height >= lowestDesign) return {width, height};
+  return {window.width * (lowestDesign / window.height), lowestDesign};
+}
+
+GameApplication::GameApplication() : intro_(VideoPlayer::shared()) {}
+
+GameApplication::~GameApplication() {
+  intro_.setDelegate(nullptr);
+  g_bPlayVideoFinished = false;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+  auto& director = engine::director();
+  Utility::setDisplaySize(false);
+  director.setDesignSize(designSizeFor(director.frameSize()));
+  Middle::setIOSPlatform();
+  playIntro();
+  Utility::resetRandomSeed();
+  engine::files::searchFirst(publisherFolder);
+  director.replaceScene(engine::make<engine::Scene>());
+  return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+  engine::logLine("applicationDidEnterBackground");
+  engine::director().pause();
+  intro_.stop();
+  engine::audio().pauseMusic();
+  Middle::setIdleTimerDisabledJNI(false);
+}
+
+void GameApplication::applicationWillEnterForeground() {
+  engine::logLine("applicationWillEnterForeground");
+  engine::director().resume();
+  engine::audio().resumeMusic();
+  if (!g_is_battleing) engine::scheduler().setTimeScale(1);
+  // The film was taken off the screen on the way out, so its end will never be reported.
+  if (intro_.isPlaying()) playFinished();
+
+  if (!Middle::checkNetwork()) return;
+  if (g_sys_isPower) Middle::setIdleTimerDisabledJNI(true);
+  fire(event::willEnterForeground);
+}
+
+void GameApplication::playFinished() { g_bPlayVideoFinished = true; }
+
+void GameApplication::playIntro() {
+  g_bPlayVideoFinished = false;
+  intro_.setDelegate(this);
+  intro_.setFilePath(iPlatform < platformCode::phone ? "ipad/finalcut" : "iphone/finalcut", "mp4");
+  intro_.play();
+}

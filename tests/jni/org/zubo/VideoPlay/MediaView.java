@@ -1,0 +1,5 @@
+package org.zubo.VideoPlay;
+
+public class MediaView {
+  public native void videoPlayFinish();
+}
