@@ -1,5 +1,7 @@
 #include "client/activity/activity.h"
 #include "client/amulet/amulet.h"
+#include "client/cache/mailbox.h"
+#include "client/cache/notices.h"
 #include "client/chat/chat.h"
 #include "client/client.h"
 #include "client/client_msg.h"
@@ -40,4 +42,10 @@ void ClientDelegate::clearUserData() {
   g_sys_isStopTeach = false;
 
   forgetStageChoice();
+
+  DataBase::readAllPopupNoticeList();
+  DataBase::readNotice();
+  DataBase::readAllTurnNotice();
+  DataBase::readMyAllTurnReward();
+  DataBase::readAllMail();
 }

@@ -144,6 +144,7 @@ sfs::Value ReplyArray::scalar(int index) const {
   return std::visit(pick, array_->data());
 }
 
+bool ReplyArray::holdsInteger(int index) const { return scalar(index).get<int>() != nullptr; }
 int ReplyArray::integer(int index, int fallback) const { return scalar(index).getOr(fallback); }
 bool ReplyArray::flag(int index, bool fallback) const { return scalar(index).getOr(fallback); }
 

@@ -83,6 +83,7 @@ class ReplyArray {
 
   explicit operator bool() const { return array_ != nullptr; }
   int count() const { return count_; }
+  bool holdsInteger(int index) const;
 
   int integer(int index, int fallback = 0) const;
   bool flag(int index, bool fallback = false) const;

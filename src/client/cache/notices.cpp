@@ -1,0 +1,118 @@
+#include "client/cache/notices.h"
+
+#include "client/cache/stored_list.h"
+#include "client/client.h"
+#include "client/mail/mail.h"
+#include "client/turn/turn.h"
+
+namespace DataBase {
+namespace {
+
+constexpr std::string_view popupRecord = "_popup_notice_list";
+constexpr std::string_view newsRecord = "_notice";
+constexpr std::string_view turnNoticeRecord = "_turn_notice";
+constexpr std::string_view turnRewardRecord = "_turn_my_reward";
+
+constexpr std::string_view lastPopupIdKey = "last_id";
+constexpr std::string_view newsTextKey = "notice_content";
+constexpr std::string_view newsTimeKey = "notice_time";
+
+constexpr StoredList popups{"popup_notice_list_size", "notice"};
+constexpr StoredList turnNotices{"notice_size", "notice", 20};
+constexpr StoredList turnRewards{"reward_size", "notice", 10};
+
+constexpr auto popupFields = [](auto& notice, auto visit) {
+  visit("", notice.id);
+  visit("_title", notice.title.text);
+  visit("_title_color_r", notice.title.red);
+  visit("_title_color_g", notice.title.green);
+  visit("_title_color_B", notice.title.blue);
+  visit("_title_font_size", notice.title.fontSize);
+  visit("_content", notice.content.text);
+  visit("_cnt_color_r", notice.content.red);
+  visit("_cnt_color_g", notice.content.green);
+  visit("_cnt_color_B", notice.content.blue);
+  visit("_cnt_font_size", notice.content.fontSize);
+  visit("_start_time", notice.startTime);
+  visit("_end_time", notice.endTime);
+  visit("_server_id", notice.serverId);
+  visit("_sort_id", notice.sortId);
+  visit("_type", notice.type);
+  visit("_entry", notice.entry);
+  visit("_url", notice.url);
+};
+
+constexpr auto prizeFields = [](auto& prize, auto visit) {
+  visit("_reward_type", prize.rtype);
+  visit("_item_id", prize.itid);
+  visit("_icon_id", prize.icon);
+  visit("_count", prize.cnt);
+  visit("_upgrade_level", prize.lv);
+  visit("_color_type", prize.col);
+};
+
+constexpr auto turnNoticeFields = [](auto& notice, auto visit) {
+  prizeFields(notice, visit);
+  visit("_user_name", notice.unm);
+  visit("_turn_type", notice.type);
+};
+
+constexpr auto turnRewardFields = [](auto& reward, auto visit) {
+  prizeFields(reward, visit);
+  visit("_double", reward.db);
+};
+
+}  // namespace
+
+void saveAllPopupNoticeList() {
+  const auto& notices = client().mail.popupNotices;
+  int lastId = 0;
+  for (const auto& notice : notices) lastId = std::max(lastId, notice.id);
+
+  auto record = openRoleRecord(popupRecord);
+  const Record::Batch batch(record);
+  record.clear();
+  popups.save(record, notices, popupFields);
+  record.setIntegerForKey(lastPopupIdKey, lastId);
+}
+
+void readAllPopupNoticeList() {
+  client().mail.popupNotices = popups.read<PopupNotice>(openRoleRecord(popupRecord), popupFields);
+}
+
+int readPopupNoticeListLastId() { return openRoleRecord(popupRecord).getIntegerForKey(lastPopupIdKey); }
+
+void saveNotice(std::string text, int time) {
+  g_sys_sNotice = std::move(text);
+  g_sys_iNoticeTime = time;
+  auto record = openRoleRecord(newsRecord);
+  const Record::Batch batch(record);
+  record.setStringForKey(newsTextKey, g_sys_sNotice);
+  record.setIntegerForKey(newsTimeKey, time);
+}
+
+void readNotice() {
+  const auto record = openRoleRecord(newsRecord);
+  g_sys_sNotice = record.getStringForKey(newsTextKey);
+  g_sys_iNoticeTime = record.getIntegerForKey(newsTimeKey);
+}
+
+void saveAllTurnNotice() {
+  auto record = openRoleRecord(turnNoticeRecord);
+  turnNotices.save(record, client().turn.savedTurnNotices, turnNoticeFields);
+}
+
+void readAllTurnNotice() {
+  client().turn.savedTurnNotices = turnNotices.read<TurnNotice>(openRoleRecord(turnNoticeRecord), turnNoticeFields);
+}
+
+void saveMyAllTurnReward() {
+  auto record = openRoleRecord(turnRewardRecord);
+  turnRewards.save(record, client().turn.savedTurnRewards, turnRewardFields);
+}
+
+void readMyAllTurnReward() {
+  client().turn.savedTurnRewards = turnRewards.read<MyTurnReward>(openRoleRecord(turnRewardRecord), turnRewardFields);
+}
+
+}  // namespace DataBase

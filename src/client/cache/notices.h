@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+/// The latest news text, and when it was published.
+inline std::string g_sys_sNotice;
+inline int g_sys_iNoticeTime = 0;
+
+// The signed-in role's notices, kept on the device so that they are there before the server sends anything new.
+// Reading replaces the client model's list.
+namespace DataBase {
+
+void saveAllPopupNoticeList();
+void readAllPopupNoticeList();
+/// The largest id among the saved pop-up notices; 0 when there are none.
+int readPopupNoticeListLastId();
+
+/// Also sets the two globals.
+void saveNotice(std::string text, int time);
+void readNotice();
+
+/// The lottery's notice board: the last 20 lines.
+void saveAllTurnNotice();
+void readAllTurnNotice();
+
+/// The player's own last 10 lottery prizes.
+void saveMyAllTurnReward();
+void readMyAllTurnReward();
+
+}  // namespace DataBase

@@ -1,0 +1,162 @@
+#include "core/store/record.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/files.h"
+#include "platform/engine/base/random.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+class RecordFile : public testing::Test {
+ protected:
+  MountedFolder folder;
+};
+
+TEST_F(RecordFile, KeepsTypedValuesInTheOrderInWhichTheyWereFirstSet) {
+  Record record("base");
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<RecordRoot></RecordRoot>"));
+  record.setIntegerForKey("acctype", 5);
+  record.setBoolForKey("sound", true);
+  record.setFloatForKey("ratio", 1.25F);
+  record.setIntegerForKey("acctype", -3);
+  EXPECT_THAT(folder.read("base_"),
+              HasSubstr("<RecordRoot><acctype>-3</acctype><sound>true</sound><ratio>1.250000</ratio></RecordRoot>"));
+  EXPECT_EQ(Record("base").getDoubleForKey("ratio"), 1.25);
+
+  Utility::removeFile("base");
+  EXPECT_FALSE(Record("base").isExistNode("acctype"));
+}
+
+TEST_F(RecordFile, ReadsWhatACutFileStillHolds) {
+  folder.write("base_", "<RecordRoot><a>12px</a><a>7</a><b>TRUE</b><c>1</c><empty/><size>2000000000</size><d>cu");
+  const Record record("base");
+  EXPECT_EQ(record.getIntegerForKey("a"), 12);
+  EXPECT_FALSE(record.getBoolForKey("b"));
+  EXPECT_FALSE(record.getBoolForKey("c"));
+  EXPECT_TRUE(record.isExistNode("empty"));
+  EXPECT_LE(record.getCountForKey("size"), 10'000);
+}
+
+TEST_F(RecordFile, AnyTextSurvivesOverwritingAndSparesItsNeighbours) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a & b <c> &amp; ]]>", "a & b <c> &amp; ]]>"},
+      {" \t龙🐉\r\n ", " \t龙🐉\r\n "},
+      {std::string("a\0\x01z", 4), "a\uFFFD\uFFFDz"},
+      {"\xC0\xBCz\xE9\xBE", "\uFFFD\uFFFDz\uFFFD\uFFFD"},
+  };
+  for (const auto& [written, read] : cases) {
+    Record record("mail");
+    record.setStringForKey("text", written);
+    record.setStringForKey("after", "龙&");
+    EXPECT_EQ(Record("mail").getStringForKey("text"), read);
+    EXPECT_EQ(Record("mail").getStringForKey("after"), "龙&");
+  }
+}
+
+TEST_F(RecordFile, AnUnreadableFileIsSetAsideAndLaterValuesAreKept) {
+  folder.write("base_", "not a record");
+  Record("base").setIntegerForKey("acctype", 2);
+  EXPECT_EQ(Record("base").getIntegerForKey("acctype"), 2);
+  EXPECT_EQ(folder.read("base_damaged"), "not a record");
+}
+
+TEST_F(RecordFile, ABatchIsWrittenWhenTheOutermostOneEnds) {
+  Record record("config");
+  {
+    const Record::Batch outer(record);
+    {
+      const Record::Batch inner(record);
+      record.setIntegerForKey("a", 1);
+    }
+    EXPECT_FALSE(Record("config").isExistNode("a"));
+  }
+  EXPECT_EQ(Record("config").getIntegerForKey("a"), 1);
+}
+
+TEST_F(RecordFile, TheBackupIsOfTheFileWithoutASuffix) {
+  folder.write("info", "older");
+  Record("info").setIntegerForKey("a", 1);
+  EXPECT_EQ(folder.read("info_bak"), "older");
+}
+
+TEST_F(RecordFile, AFullDiskOrAFolderThatRefusesFilesLosesNothing) {
+  Record record("base");
+  record.setStringForKey("name", "old");
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{20, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  record.setStringForKey("name", "new");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(Record("base").getStringForKey("name"), "old");
+
+  // Permissions do not stop the superuser, so the way is also blocked by a folder in the draft's place.
+  folder.write("base_.part/blocker", "");
+  fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+  record.setStringForKey("name", "new");
+  fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(Record("base").getStringForKey("name"), "old");
+
+  fs::remove_all(folder.path() / "base_.part");
+  record.setStringForKey("name", "new");
+  EXPECT_EQ(Record("base").getStringForKey("name"), "new");
+}
+
+TEST_F(RecordFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValue) {
+  const std::string values[] = {std::string(2000, 'a'), std::string(3000, 'b')};
+  Record("base").setStringForKey("text", values[0]);
+  for (int round = 0; round < 60; ++round) {
+    const int microseconds = 1 + engine::randomSource().below(8000);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      Record record("base");
+      ualarm(microseconds, 0);
+      for (bool turn = true;; turn = !turn) record.setStringForKey("text", values[turn]);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_THAT(Record("base").getStringForKey("text"), testing::AnyOfArray(values));
+  }
+}
+
+TEST_F(RecordFile, ASecretIsSealedUnderAKeyThatOnlyTheOwnerReads) {
+  Record("info").setSecretForKey("accpwd", "hunter2");
+  EXPECT_EQ(Record("info").getSecretForKey("accpwd"), "hunter2");
+  EXPECT_THAT(folder.read("info_"), Not(HasSubstr("hunter2")));
+  EXPECT_THAT(folder.read("info_"), Not(HasSubstr("68756e74657232")));
+  EXPECT_EQ(fs::status(folder.path() / "record.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(RecordFile, ASecretThatCannotBeOpenedReadsAsEmpty) {
+  Record record("info");
+  record.setSecretForKey("accpwd", "hunter2");
+  const auto sealed = record.getStringForKey("accpwd");
+  auto flipped = sealed;
+  flipped.back() = flipped.back() == '0' ? '1' : '0';
+  for (const auto& text : {flipped, sealed.substr(1), sealed.substr(0, 20), std::string("hunter2")}) {
+    record.setStringForKey("accpwd", text);
+    EXPECT_EQ(record.getSecretForKey("accpwd"), "") << text;
+  }
+
+  record.setStringForKey("rolepwd", sealed);
+  EXPECT_EQ(record.getSecretForKey("rolepwd"), "");
+  record.setStringForKey("accpwd", sealed);
+  fs::remove(folder.path() / "record.key");
+  EXPECT_EQ(record.getSecretForKey("accpwd"), "");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/store/accounts.h"
+#include "core/store/data_base.h"
+#include "core/store/flags.h"
+#include "core/store/settings.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/base/service.h"
+#include "sandbox/host/device/java_side.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace {
+
+using namespace DataBase;
+using testing::HasSubstr;
+
+class Store : public testing::Test {
+ protected:
+  Store() { init(); }
+  void restart() {
+    engine::shutDownServices();
+    folder.mount();
+    init();
+  }
+
+  MountedFolder folder;
+};
+
+TEST_F(Store, SwitchesStartOnAndAreStoredNegated) {
+  EXPECT_TRUE(g_sys_isSound && g_sys_isBackground && g_sys_isOpenCG && g_sys_isPlayCG);
+  EXPECT_EQ(engine::audio().musicVolume(), 0.5F);
+  g_sys_isBackground = false;
+  saveSoundSet();
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<sound>false</sound><background>true</background>"));
+
+  restart();
+  EXPECT_TRUE(g_sys_isSound);
+  EXPECT_FALSE(g_sys_isBackground);
+  EXPECT_EQ(engine::audio().musicVolume(), 0);
+}
+
+TEST_F(Store, OneChannelStartsWithoutSoundUntilThePlayerSwitchesItOn) {
+  sandbox::javaSide().device.channel = 266;
+  readSoundSet();
+  EXPECT_FALSE(g_sys_isSound);
+  g_sys_isSound = true;
+  saveSoundSet();
+  readSoundSet();
+  EXPECT_TRUE(g_sys_isSound);
+}
+
+TEST_F(Store, OnlyTheFirstCutSceneSwitchesItselfOff) {
+  saveIsPlayCg();
+  restart();
+  EXPECT_FALSE(g_sys_isOpenCG || g_sys_isPlayCG);
+
+  g_sys_isOpenCG = true;
+  saveCGSet();
+  saveIsPlayCg();
+  EXPECT_TRUE(readCGSet());
+}
+
+TEST_F(Store, FlagsBelongToTheirRoleAndShownHelpStaysShown) {
+  saveKeepBatch(7, true);
+  saveHelpAutoPopup(3, HelpPopup::shown);
+  saveHelpAutoPopup(3, HelpPopup::due);
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<keepbatch_7>true</keepbatch_7><help_auto_popup_3>2<"));
+  EXPECT_TRUE(readKeepBatch(7));
+  EXPECT_FALSE(readKeepBatch(8));
+}
+
+TEST_F(Store, ClearingForgetsSettingsAndFlagsButNotAccounts) {
+  g_sys_isSound = false;
+  saveSoundSet();
+  saveCompleteTeach();
+  saveLastLogin({3, "77", "role-secret", "Zone3", "10.0.0.3", 9933, "ada", "first-secret"});
+  savePwd("second-secret");
+  saveAccoutBak("bob", "third-secret");
+  EXPECT_THAT(folder.read("info_") + folder.read("info_2_"), testing::Not(HasSubstr("secret")));
+
+  clearRecord();
+  EXPECT_FALSE(readCompleteTeach());
+  EXPECT_TRUE(g_sys_isSound);
+
+  restart();
+  EXPECT_EQ(g_sys_sPasswd, "");
+  EXPECT_THAT(readAccout(),
+              testing::FieldsAre(3, "77", "role-secret", "Zone3", "10.0.0.3", 9933, "ada", "second-secret"));
+  EXPECT_EQ(g_sys_sAccout, "bob");
+  EXPECT_EQ(g_sys_sPasswd, "third-secret");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "core/words.h"
+
+#include <gmock/gmock.h>
+
+#include "core/localized_files.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/resource/files.h"
+#include "sandbox/host/device/java_side.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace {
+
+std::string wordFile(const std::map<std::string, std::string>& words) {
+  std::string entries;
+  for (const auto& [key, text] : words) entries += fmt::format("<key>{}</key><string>{}</string>", key, text);
+  return plistText(entries);
+}
+
+class Words : public testing::Test {
+ protected:
+  MountedFolder folder;
+};
+
+TEST(FillMarks, InsertedTextIsNotSearchedAndSpareMarksStay) {
+  EXPECT_EQ(fillMarks("@ won @ gold, @", "a@b", 50), "a@b won 50 gold, @");
+  EXPECT_EQ(fillMarks("@/@", std::vector{1, 2, 3}), "1/2");
+}
+
+TEST_F(Words, ThePublishersWordingWinsUnlessItIsEmpty) {
+  folder.write("word/en.lproj/test.plist", wordFile({{"a", "plain"},
+                                                     {"a_ravo", "publisher @"},
+                                                     {"a_morvex", "partner"},
+                                                     {"b", "plain"},
+                                                     {"b_ravo", ""},
+                                                     {"b_morvex", "partner"},
+                                                     {"c_ravo", "only"},
+                                                     {"d_morvex", "partner"}}));
+  EXPECT_EQ(word("test.plist", "a", 1), "publisher 1");
+  EXPECT_EQ(word("test.plist", "b"), "plain");
+  EXPECT_EQ(word("test.plist", "c"), "only");
+  EXPECT_EQ(findWord("test.plist", "d"), std::nullopt);
+
+  sandbox::javaSide().device.channel = 1156;
+  EXPECT_EQ(word("test.plist", "a", 1), "publisher 1");
+  EXPECT_EQ(word("test.plist", "b"), "partner");
+}
+
+TEST_F(Words, AMissingWordIsReportedAndItsFileIsTriedAgain) {
+  std::vector<std::string> misses;
+  engine::setMissListener([&](std::string_view miss) { misses.emplace_back(miss); });
+  EXPECT_EQ(word("test.plist", "a"), "");
+  folder.write("word/en.lproj/test.plist", wordFile({{"a", "late"}, {"blank", ""}}));
+  EXPECT_EQ(word("test.plist", "a"), "late");
+  EXPECT_EQ(word("test.plist", "blank"), "");
+  engine::setMissListener({});
+  EXPECT_THAT(misses, testing::ElementsAre(testing::HasSubstr("test.plist/a")));
+}
+
+TEST_F(Words, ADownloadedFileWinsUnlessTheShippedOneWasReadFirst) {
+  const TempFolder downloads;
+  engine::files::setWritableFolder(downloads.path());
+  for (const std::string name : {"test.plist", "names.plist"}) {
+    folder.write("word/en.lproj/" + name, wordFile({{"a", "shipped"}}));
+    downloads.write("word/en.lproj/" + name, wordFile({{"a", "downloaded"}}));
+  }
+  EXPECT_EQ(word("test.plist", "a"), "downloaded");
+  EXPECT_EQ(Utility::getWordRanKey("names.plist"), "shipped");
+  EXPECT_EQ(word("names.plist", "a"), "shipped");
+}
+
+TEST_F(Words, LocalizedCopiesAreFoundExceptForAlternativeCoats) {
+  folder.write("localization/en.lproj/sign.png", "x");
+  folder.write("EN/coatImages/1.png", "x");
+  EXPECT_EQ(Utility::findLocalizationFile("a/b/sign.png", "localization"), "localization/en.lproj/sign.png");
+  EXPECT_EQ(Utility::findLocalizationFile("a/b/none.png", "localization"), "a/b/none.png");
+  EXPECT_EQ(Utility::findResource("EN/", "coatImages/1.png"), "EN/coatImages/1.png");
+  EXPECT_EQ(Utility::findResource("EN/", "coatImages/2.png"), "coatImages/2.png");
+  Utility::setAltArtMode(true);
+  EXPECT_EQ(Utility::findResource("EN/", "coatImages/1.png"), "coatImages/1.png");
+}
+
+}  // namespace
