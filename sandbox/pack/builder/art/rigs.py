@@ -41,8 +41,8 @@ class Rig(NamedTuple):
     sheet: str
     prefix: str
 
-    def picture_name(self, part, look):
-        return "weapon2-1.png" if part == "weapon" else f"{self.prefix}-{look}-{part}.png"
+    def picture_name(self, part, look, weapon):
+        return f"weapon{weapon}-1.png" if part == "weapon" else f"{self.prefix}-{look}-{part}.png"
 
 
 _ARM = ("weapon", "rarm", "rhand")

@@ -21,6 +21,7 @@ TIMED = {"MoveTo", "MoveBy", "RotateTo", "RotateBy", "ScaleTo", "ScaleBy", "Skew
          "FadeTo", "FadeToAll", "Blink", "TintTo", "TintBy"}
 OTHERS = {"Animation", "Hide", "Show", "Place", "Delay", "ChangeZ", "FlipX", "FlipY", "ChangeImage", "FadeOutBg",
           "ShakeScreen", "BlinkScreen", "PlaySound", "OppositionBg", "ActOver"}
+FISTS = 1  # The weapon class that is worn in place of the hand.
 _CALL = re.compile(r"(\w+)\(([^()]*)\)")
 
 
@@ -58,9 +59,12 @@ def _together(first, second):
 
 def _rig_parts(pack, fields, rig, look):
     left_out = fields.get("without", list_of(one_of(tuple(rig.joints), "part")), ())
+    weapon = fields.get("weapon", integer, 2)
+    if weapon == FISTS:
+        left_out = (*left_out, "weapon")
     parts = {}
     for name, joint in rig.joints.items():
-        image = rig.picture_name(name, look)
+        image = rig.picture_name(name, look, weapon)
         pictures.look_up(pack, image)
         pivot = (joint.pivot[0] / joint.size[0], 1 - joint.pivot[1] / joint.size[1])
         parts[name] = Part(image, {"pos": joint.at, "anchor": pivot, "tag": joint.tag, "z": len(parts)}, [])

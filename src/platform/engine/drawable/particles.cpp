@@ -42,9 +42,14 @@ void Particles::restart() { emitter_->restart(); }
 bool Particles::emitting() const { return emitter_->emitting(); }
 int Particles::particleCount() const { return static_cast<int>(emitter_->particles().size()); }
 
+Point Particles::sourcePlace() const {
+  if (attachment_ == Attachment::effect) return {};
+  return attachment_ == Attachment::parent && parent() ? toWorld({}) - parent()->toWorld({}) : toWorld({});
+}
+
 void Particles::step(float seconds) {
   const bool wasBusy = emitting() || particleCount() > 0;
-  emitter_->step(seconds, toWorld({}));
+  emitter_->step(seconds, sourcePlace());
   // An effect that was stopped before it began is waiting for `restart`, unless it has nothing to emit at all.
   const bool waiting = !wasBusy && emitter_->recipe().maxParticles > 0;
   if (removeWhenDone_ && !waiting && !emitting() && particleCount() == 0) removeFromParent();
@@ -52,7 +57,7 @@ void Particles::step(float seconds) {
 
 void Particles::draw(Renderer& renderer, const Affine& world) {
   if (!texture_) return;
-  const Point source = toWorld({});
+  const Point source = sourcePlace();
   for (const Particle& particle : emitter_->particles()) {
     const float side = particle.at(particle.size);
     const float cosine = std::cos(particle.at(particle.spin)) * side;

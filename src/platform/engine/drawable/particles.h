@@ -11,9 +11,12 @@ namespace engine {
 class ParticleEmitter;
 
 /// A particle effect from a property list. It emits from the moment that it is on stage. Particles stay where they
-/// were born when the node is moved afterwards.
+/// were born when the node is moved afterwards, unless they are attached to it.
 class Particles : public Node {
  public:
+  /// What the particles in flight move along with. The numbers are those of node scripts.
+  enum class Attachment { world = 0, parent = 1, effect = 2 };
+
   /// Never null: a missing or damaged file is reported, and gives an effect that has already finished.
   static Owned<Particles> create(std::string_view path);
 
@@ -31,13 +34,18 @@ class Particles : public Node {
   /// stays, to be restarted.
   void setRemoveWhenDone(bool remove) { removeWhenDone_ = remove; }
 
+  void setAttachment(Attachment attachment) { attachment_ = attachment; }
+
   void draw(Renderer& renderer, const Affine& world) override;
 
  private:
   void step(float seconds);
+  /// Where the effect stands, measured from what its particles are attached to.
+  Point sourcePlace() const;
 
   std::unique_ptr<ParticleEmitter> emitter_;
   TexturePtr texture_;
+  Attachment attachment_ = Attachment::world;
   bool removeWhenDone_ = false;
 };
 

@@ -1,0 +1,94 @@
+#include "ui/figure/figures.h"
+
+#include "core/checked.h"
+#include "core/node_geometry.h"
+#include "core/random.h"
+#include "core/resource_paths.h"
+#include "platform/engine/action/actions.h"
+#include "ui/figure/figure_paths.h"
+
+namespace {
+
+constexpr Point shadowPosition{8, -15};
+constexpr int shadowZ = -10;
+constexpr int introPoses = 4;
+
+constexpr int lowMount = 4;  // the only one whose saddle is at half its height
+constexpr int glowTag = 100;
+
+void addShadow(Node& figure) {
+  if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath("shadow.png")), shadowZ)) {
+    shadow->setPosition(shadowPosition);
+  }
+}
+
+void addSpeedGlow(Node& mount, Point riderPosition) {
+  auto* glow = mount.addChild(Sprite::createOrEmpty(Utility::getImagePath("xiulian/x-12.png")), 1, glowTag);
+  glow->setScale(2.5f);
+  glow->setPosition(riderPosition + Point{0, 70});
+  glow->runAction(act::forever(act::sequence(act::fadeTo(1, 128), act::fadeTo(1, 255))));
+}
+
+ActionSprite* stand(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place) {
+  if (holder) holder->removeChildByTag(place.tag);
+  if (!figure) return nullptr;
+  figure->setScale(place.mirrored ? -place.scale : place.scale, place.scale);
+  figure->setZ(place.z);
+  figure->setTag(place.tag);
+  figure->playAni(PlayMode::Loop);
+  return Utility::addChildByAnchorPos(holder, std::move(figure), place.at, place.offset);
+}
+
+}  // namespace
+
+ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place) {
+  if (figure.coatId < 0) return stand(holder, nullptr, place);
+  return stand(holder, Utility::getWaitActSpriteWithCoat(figure.coatType, figure.coatId, figure.shadow, figure.evolved),
+               place);
+}
+
+ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place) {
+  if (figure.petId < 0) return stand(holder, nullptr, place);
+  return stand(holder, Utility::getPetWaitActWithCoat(figure.petType, figure.petId, figure.shadow), place);
+}
+
+namespace Utility {
+
+Owned<ActionSprite> getWaitActSpriteWithCoat(int coatType, int coatId, bool withShadow, bool evolved) {
+  auto figure = ActionSprite::spriteWithActionFile(getWaitActionPath(coatType), false);
+  figure->changeCoat(coatId, true, noLook, evolved);
+  if (withShadow) addShadow(*figure);
+  return figure;
+}
+
+Owned<ActionSprite> getVsActSpriteWithCoat(int coatType, int coatId, bool evolved) {
+  loadCoatImages(coatType, coatId);
+  auto figure = ActionSprite::spriteWithActionFile(fmt::format("guochang-{}.act", getIntRandom(1, introPoses)), false);
+  figure->changeCoat(coatId, false, noLook, evolved);
+  return figure;
+}
+
+Owned<ActionSprite> getPetWaitActWithCoat(int petType, int petId, bool withShadow) {
+  auto figure = ActionSprite::spriteWithActionFile(getPetWaitActionPath(petType), false);
+  figure->changePet(petId);
+  if (withShadow) addShadow(*figure);
+  return figure;
+}
+
+Owned<Sprite> createRiskUser(int coatId, int mount, bool boosted) {
+  auto mountSprite = Sprite::create(getImagePath(fmt::format("xiulian/mounts{}.png", safeAdd(mount, 1))));
+  if (!mountSprite) return nullptr;
+  mountSprite->setScale(0.4f);
+
+  loadCoatImages(1, coatId);
+  const Point saddle{0.5f, mount == lowMount ? 0.5f : 0.7f};
+  auto* rider = addChildByAnchorPos(mountSprite.get(), ActionSprite::spriteWithActionFile("sit.act", false), saddle);
+  rider->changeCoat(coatId, false);
+  if (boosted) addSpeedGlow(*mountSprite, rider->position());
+
+  const Action rise = act::moveBy(1, {0, 2});
+  mountSprite->runAction(act::forever(act::sequence(act::delay(getRandom(1)), rise, rise.reversed())));
+  return mountSprite;
+}
+
+}  // namespace Utility

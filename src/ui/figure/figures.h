@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/figure/action_sprite.h"
+
+/// A waiting hero. Most screens show every coat on skeleton 1, with its shadow.
+struct CoatFigure {
+  int coatId = noLook;
+  int coatType = 1;
+  bool shadow = true;
+  bool evolved = false;
+};
+
+/// A waiting pet.
+struct PetFigure {
+  int petId = noLook;
+  int petType = 1;
+  bool shadow = true;
+};
+
+/// Where a figure stands in its holder.
+struct FigurePlace {
+  /// The tag of a figure in its holder, unless the screen has a use for another.
+  static constexpr int usualTag = 100;
+
+  /// Fractions of the holder's size.
+  Point at = anchor::centre;
+  Point offset;
+  float scale = 1;
+  /// Facing left.
+  bool mirrored = false;
+  int z = 0;
+  int tag = usualTag;
+};
+
+/// Shows a dressed figure, looping its waiting animation, in place of the holder's child with the same tag:
+///
+///     showFigure(holder, CoatFigure{.coatId = master.icon}, {.at = {0.6f, 0.2f}, .mirrored = true});
+///
+/// A look below 0 only takes the old figure away. That, or a null holder, answers null.
+ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place = {});
+ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place = {});
+
+// Dressed figures that are not yet playing.
+namespace Utility {
+
+Owned<ActionSprite> getWaitActSpriteWithCoat(int coatType, int coatId, bool withShadow, bool evolved = false);
+/// In one of the four poses of the card before a battle.
+Owned<ActionSprite> getVsActSpriteWithCoat(int coatType, int coatId, bool evolved = false);
+Owned<ActionSprite> getPetWaitActWithCoat(int petType, int petId, bool withShadow);
+
+/// A bobbing mount with the hero on it, and a glow when `boosted`. Null when the mount has no picture.
+Owned<Sprite> createRiskUser(int coatId, int mount, bool boosted);
+
+}  // namespace Utility
