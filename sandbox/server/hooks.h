@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/sfs/value.h"
+#include "sandbox/server/roles.h"
+
+namespace sandbox {
+
+/// One request on its way to being answered. A hook finishes what the answer files have made of it.
+///
+/// Hooks also run on a copy of the roles when samples are listed, with whatever parameters, so they check what they
+/// read.
+struct Exchange {
+  const sfs::Object& request;
+  /// The sample answer, expanded, with its "ret" and its "!" members.
+  sfs::Object& answer;
+  /// Change `kept` freely. Change variables with `set` and `add`, or the client will not hear of it.
+  Role& role;
+  Roles& roles;
+  /// Expands a pattern of the answer files: `expand("@sword")`.
+  std::function<sfs::Value(const sfs::Value& pattern)> expand;
+
+  int integer(std::string_view key) const { return request.getOr(key, 0); }
+  std::string text(std::string_view key) const { return request.getOr<std::string>(key); }
+  /// The kept list of that name, made if there is none. Good until `role.kept` gains or loses a name.
+  sfs::Array& keptList(std::string_view name);
+
+  void set(std::string_view variable, sfs::Value value);
+  void add(std::string_view variable, int amount);
+  void push(std::string_view command, sfs::Object params);
+  /// Answers only this code, and changes nothing.
+  void refuse(int code) { answer = {{"ret", code}}; }
+};
+
+using Hook = std::function<void(Exchange&)>;
+/// By command.
+using Hooks = std::map<std::string, Hook, std::less<>>;
+
+/// Every feature's hooks.
+Hooks allHooks();
+
+// One for each file of hooks/.
+void addAccountHooks(Hooks& hooks);
+
+}  // namespace sandbox

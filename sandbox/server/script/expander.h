@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/sfs/value.h"
+#include "sandbox/server/script/answer_book.h"
+#include "sandbox/server/script/expression.h"
+
+namespace sandbox {
+
+/// Makes plain values of the patterns of the answer files: fragments, expressions, choices, repeats and wire types.
+/// sandbox/server/README.md has the language.
+class Expander {
+ public:
+  /// `subject` names what is being expanded in the report of a fault.
+  Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, std::string_view subject);
+
+  /// Members whose value is null are still there, since they may yet override others: see `dropNulls`.
+  sfs::Value expand(const sfs::Value& pattern);
+
+ private:
+  sfs::Value expandText(std::string_view text);
+  sfs::Value expandFragment(std::string_view name);
+  sfs::Value expandChoice(const sfs::Object& choice);
+  sfs::Array expandRepeat(const sfs::Object& repeat);
+  sfs::Array expandElements(const sfs::Array& elements);
+  sfs::Object expandMembers(const sfs::Object& members);
+  sfs::Object expandBases(const sfs::Value& names);
+  std::string interpolate(std::string_view text);
+  sfs::Value valueOf(std::string_view expression);
+  sfs::Value retype(const sfs::Value& value, std::string_view type);
+  sfs::Value fail(std::string_view what, std::string_view culprit);
+
+  const AnswerBook::Patterns& fragments_;
+  NameLookUp lookUp_;
+  std::string subject_;
+  /// The counters of the repeats that are under way.
+  sfs::Object counters_;
+  int fragmentDepth_ = 0;
+};
+
+/// Removes the members that are null, at every depth.
+void dropNulls(sfs::Value& value);
+
+}  // namespace sandbox

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "sandbox/server/desk.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace sandbox {
+
+/// The login web service and the update endpoint. They answer on threads of their own.
+class WebService {
+ public:
+  explicit WebService(Desk& desk);
+  ~WebService();
+
+  int port() const { return port_; }
+
+  /// The zip of each published version. Guarded by the desk's lock.
+  std::map<std::string, std::string> packages;
+
+ private:
+  void respond(const Desk::Request& request, httplib::Response& response);
+  void addVersionNews(const Desk::Request& request, sfs::Object& answer) const;
+
+  Desk& desk_;
+  std::unique_ptr<httplib::Server> server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,155 @@
+#include "platform/sfs/codec.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "platform/sfs/frame.h"
+
+// Both ends of every other test share this codec, so the bytes here are worked out by hand from docs/wire-format.md.
+
+namespace sfs {
+namespace {
+
+using testing::HasSubstr;
+
+Bytes hex(const std::string& text) {
+  std::istringstream stream(text);
+  Bytes bytes;
+  for (int byte = 0; stream >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
+  return bytes;
+}
+
+std::vector<Message> readAll(FrameReader& reader) {
+  std::vector<Message> messages;
+  while (auto message = reader.next()) messages.push_back(*message);
+  return messages;
+}
+
+/// {"c": byte 1, "a": short 13, "p": {"c": "x"}}: 27 bytes.
+const std::string payload = "12 00 03  00 01 63 02 01  00 01 61 03 00 0d  00 01 70 12 00 01  00 01 63 08 00 01 78 ";
+const std::string frame = "80 00 1b " + payload;
+const Message message(Action::CallExtension, {{"c", "x"}});
+
+TEST(Values, AnObjectKeepsItsOrderAndNeverConverts) {
+  Object object{{"b", 1}, {"a", true}};
+  object.put("b", 2);
+  EXPECT_EQ(object, (Object{{"b", 2}, {"a", true}}));
+  EXPECT_EQ(object.get<int>("a"), nullptr);
+  EXPECT_EQ(object.get<bool>("b"), nullptr);
+  EXPECT_EQ(object.get<int>("c"), nullptr);
+}
+
+TEST(Codec, EveryTypeHasItsBytes) {
+  const std::pair<Value, const char*> cases[] = {
+      {Value(), "00"},
+      {true, "01 01"},
+      {std::int8_t{-2}, "02 fe"},
+      {std::int16_t{0x1234}, "03 12 34"},
+      {-256, "04 ff ff ff 00"},
+      {std::int64_t{0x0102030405060708}, "05 01 02 03 04 05 06 07 08"},
+      {1.5f, "06 3f c0 00 00"},
+      {-2.0, "07 c0 00 00 00 00 00 00 00"},
+      {"é!", "08 00 03 c3 a9 21"},
+      {std::vector{true, false}, "09 00 02 01 00"},
+      {Bytes{7, 200}, "0a 00 00 00 02 07 c8"},
+      {std::vector<std::int16_t>{1, -1}, "0b 00 02 00 01 ff ff"},
+      {std::vector{258}, "0c 00 01 00 00 01 02"},
+      {std::vector<std::int64_t>{1}, "0d 00 01 00 00 00 00 00 00 00 01"},
+      {std::vector{1.0f}, "0e 00 01 3f 80 00 00"},
+      {std::vector{0.5}, "0f 00 01 3f e0 00 00 00 00 00 00"},
+      {std::vector<std::string>{"a", ""}, "10 00 02 00 01 61 00 00"},
+      {Array{1, Array{}}, "11 00 02 04 00 00 00 01 11 00 00"},
+      {Object{{"b", false}, {"a", Value()}}, "12 00 02 00 01 62 01 00 00 01 61 00"},
+  };
+  for (const auto& [value, bytes] : cases) {
+    EXPECT_EQ(encodeValue(value), hex(bytes)) << bytes;
+    EXPECT_EQ(std::get<Value>(decodeValue(hex(bytes))), value) << bytes;
+  }
+}
+
+TEST(Codec, ALongTextChangesItsTypeAndWhatCannotBeCountedIsRefused) {
+  const std::string text(65536, 'x');
+  const Bytes bytes = *encodeValue(text);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 6), hex("14 00 01 00 00 78"));
+  EXPECT_EQ(std::get<Value>(decodeValue(bytes)), text);
+  EXPECT_FALSE(encodeValue(std::vector<int>(65536)));
+}
+
+TEST(Codec, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+  const Bytes bytes = hex("12 00 03  00 01 61 01 00  00 01 62 00  00 01 61 01 01");
+  EXPECT_EQ(std::get<Value>(decodeValue(bytes)), (Object{{"a", true}, {"b", Value()}}));
+}
+
+TEST(Frames, AreWrittenWithTheirHeaderAndReadWhereverTheStreamIsSplit) {
+  EXPECT_EQ(encodeFrame(message), hex(frame));
+
+  // The same message plain, with a long length, and in a zlib stream of one stored block.
+  const Bytes stream =
+      hex(frame + "88 00 00 00 1b " + payload + "a0 00 26  78 01  01 1b 00 e4 ff " + payload + "1a b3 02 58");
+  for (std::size_t split = 0; split <= stream.size(); ++split) {
+    FrameReader reader;
+    reader.feed(ByteSpan(stream).first(split));
+    std::vector<Message> messages = readAll(reader);
+    reader.feed(ByteSpan(stream).subspan(split));
+    std::ranges::move(readAll(reader), std::back_inserter(messages));
+    ASSERT_EQ(messages.size(), 3) << split;
+    for (const Message& read : messages) {
+      EXPECT_EQ(read.controller, Controller::Extension);
+      EXPECT_EQ(read.action, Action::CallExtension);
+      EXPECT_EQ(read.params, message.params);
+    }
+  }
+}
+
+TEST(Frames, FollowTheLimitsOfTheHandshake) {
+  const Message large(Action::CallExtension, {{"p", Bytes(70000)}});
+  EXPECT_EQ(encodeFrame(large)->front(), 0x88);
+  EXPECT_EQ(encodeFrame(large, {.compressAbove = 1000})->front(), 0xa0);
+  EXPECT_FALSE(encodeFrame(large, {.largest = 70000}));
+}
+
+TEST(Frames, AMalformedOneIsNamedWithItsOffsetAndEndsTheStream) {
+  std::string deep;
+  for (int depth = 0; depth < 33; ++depth) deep += "11 00 01 ";
+  const std::tuple<std::string, std::size_t, const char*> cases[] = {
+      {"00", 0, "flag"},
+      {"c0 00 01 00", 0, "flag"},
+      {"88 7f ff ff ff", 1, "oversized"},
+      {"80 00 01 13", 3, "unknown type"},
+      {"80 00 03 04 00 00", 4, "cut short"},
+      {"80 00 04 08 00 02 61", 4, "past the end"},
+      {"80 00 05 0a ff ff ff ff", 4, "past the end"},
+      {"80 00 03 12 ff ff", 4, "past the end"},
+      {"80 00 02 00 00", 4, "after the value"},
+      {"80 00 03 12 00 00", 3, "no controller"},
+      {"80 00 64 " + deep + "00", 3 + 32 * 3, "nesting"},
+      {"a0 00 02 78 01", 3, "compressed"},
+  };
+  for (const auto& [bytes, offset, what] : cases) {
+    FrameReader reader;
+    reader.feed(hex(frame));
+    ASSERT_TRUE(reader.next());
+    reader.feed(hex(bytes + " " + frame));
+    EXPECT_EQ(readAll(reader).size(), 0) << bytes;
+    ASSERT_TRUE(reader.error()) << bytes;
+    EXPECT_EQ(reader.error()->offset, hex(frame).size() + offset) << bytes;
+    EXPECT_THAT(reader.error()->what, HasSubstr(what));
+  }
+}
+
+TEST(Frames, AnExplodingPayloadIsRefused) {
+  const Message bomb(Action::CallExtension, {{"p", Bytes(largestPayload)}});
+  FrameReader reader;
+  reader.feed(*encodeFrame(bomb, {.compressAbove = 0, .largest = 2 * largestPayload}));
+  EXPECT_FALSE(reader.next());
+  EXPECT_THAT(reader.error()->what, HasSubstr("inflates too far"));
+}
+
+TEST(Protocol, APasswordTravelsAsTheDigestOfTokenAndPassword) {
+  EXPECT_EQ(passwordProof("a", "bc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(passwordProof("a", ""), "");
+}
+
+}  // namespace
+}  // namespace sfs

@@ -1,0 +1,167 @@
+#include "sandbox/server/practice_server.h"
+
+#include "platform/engine/base/log.h"
+#include "tests/platform/sfs/wired_client.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace {
+
+using sfs::Array;
+using sfs::Object;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using PracticeGame = WiredClient;
+
+/// With answer files of its own.
+class PracticeAnswers : public WiredClient {
+ protected:
+  PracticeAnswers() {
+    folder.write("answers/base.json", R"({
+      "@veteran": {"gold": 100, "roleattr": {"hp": 9}}, "@gameZones": ["Game1"],
+      "@prize": {"id": 1, "qty": 2}  // used by the other file
+    })");
+    folder.write("answers/well.json", R"({
+      "!keep": {"draws": 3},
+      "well.draw": {
+        "?": "pos",
+        "1": {"left": "$kept.draws - 1", "!keep": {"draws": "$kept.draws - 1"}, "!add": {"gold": "$-pos * 10"},
+              "!set": {"hp": 5}, "!push": {"rec.splash": "@prize"}},
+        "2": {"ret": 9}
+      }
+    })");
+    restart();
+  }
+
+  void restart() {
+    start({.dataFolder = folder.path() / "data", .answersFolder = folder.path() / "answers"});
+    logIn();
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(PracticeAnswers, PatternsExpand) {
+  const std::pair<const char*, sfs::Value> cases[] = {
+      {R"({"@": "prize", "id": null, "pos": 3})", Object{{"qty", 2}, {"pos", 3}}},
+      {R"(["@prize", "@@home", "$$5"])", Array{Object{{"id", 1}, {"qty", 2}}, "@home", "$5"}},
+      {R"(["$now + 2h", "$today", "$me.roleattr.hp * (1 + 2) % 5", "$me.gold < 5"])",
+       Array{startTime + 7200, 1'699'920'000, 2, false}},
+      {R"([0, {"#": 2, "each": "Rival ${i + 1} of ${me.gold}"}])", Array{0, "Rival 1 of 100", "Rival 2 of 100"}},
+      {R"({"#": 2, "as": "row", "each": {"#": "$row + 1", "each": "$row * 10 + i"}})",
+       Array{sfs::Value(Array{0}), Array{10, 11}}},
+      {R"({"a:bytes": "hi", "b:bytes": [1, 255], "c:long": 1, "d:float": [1], "e:text": 7, "f": 0.5})",
+       Object{{"a", sfs::Bytes{'h', 'i'}},
+              {"b", sfs::Bytes{1, 255}},
+              {"c", std::int64_t{1}},
+              {"d", Array{1.0f}},
+              {"e", "7"},
+              {"f", 0.5}}},
+      {R"([{"?": "me.gold", "1": "a", "*": "b"}, {"?": "me.gold", "2": "first", "1": "second"}])", Array{"b", "first"}},
+  };
+  for (const auto& [pattern, value] : cases) EXPECT_EQ(server->expand(pattern), value) << pattern;
+}
+
+TEST_F(PracticeAnswers, AMistakeIsReportedByName) {
+  std::string reports;
+  const auto previous = engine::setMissListener([&](std::string_view report) { reports += report; });
+  server->answerNext("well.draw", R"({"a": "@prise", "b:flaot": 1, "c": "$1 +", "!pushes": {}})");
+  ask("well.draw");
+  folder.write("answers/again.json", R"({"well.draw": {}})");
+  folder.write("answers/broken.json", "{");
+  restart();
+  engine::setMissListener(previous);
+  for (const char* culprit : {"prise", "flaot", "1 +", "!pushes", "well.draw is given twice", "broken.json"}) {
+    EXPECT_THAT(reports, HasSubstr(culprit));
+  }
+}
+
+TEST_F(PracticeAnswers, AnAnswerChangesVariablesThenRepliesThenPushesAndIsRemembered) {
+  EXPECT_EQ(ask("well.draw", {{"pos", 2}}), (Object{{"ret", 9}}));
+  EXPECT_EQ(ask("well.draw", {{"pos", 1}}), (Object{{"ret", 0}, {"left", 2}}));
+  ASSERT_EQ(events.size(), 3);
+  EXPECT_THAT(events[0].changedVars, ElementsAre("hp", "gold"));
+  EXPECT_EQ(events[2].cmd, "rec.splash");
+
+  restart();
+  EXPECT_EQ(client->mySelf()->variables["gold"], 90);
+  EXPECT_EQ(ask("well.draw", {{"pos", 1}})["left"], 1);
+}
+
+TEST_F(PracticeAnswers, SamplesCoverEveryCaseAndPushAndChangeNothing) {
+  std::vector<std::string> listed;
+  for (const auto& [command, reply] : server->sampleAnswers()) {
+    if (command == "well.draw" || command == "rec.splash") listed.push_back(command + " " + describe(reply["ret"]));
+  }
+  EXPECT_THAT(listed, ElementsAre("well.draw 0", "rec.splash 0", "well.draw 9"));
+  EXPECT_EQ(server->variable("gold"), 100);
+}
+
+TEST_F(PracticeGame, EverySampleAnswerIsSound) { EXPECT_FALSE(server->sampleAnswers().empty()); }
+
+TEST_F(PracticeGame, ATestSetsHoldsAndStripsAnswers) {
+  logIn();
+  server->answerNext("sys.getbuff", {{"ret", 9}});
+  server->answerNext("sys.getbuff", {{"name", "$plain"}});
+  EXPECT_EQ(ask("sys.getbuff", {{"n", 1}}), (Object{{"ret", 9}}));
+  EXPECT_EQ(ask("sys.getbuff"), (Object{{"ret", 0}, {"name", "$plain"}}));
+  EXPECT_EQ(ask("sys.getbuff")["time"], startTime);
+  EXPECT_THAT(server->received("sys.getbuff"), ElementsAre(Object{{"n", 1}}, Object(), Object()));
+
+  server->hold("sys.teach");
+  EXPECT_THAT(ask("sys.teach", {{"step", 1}}), IsEmpty());
+  EXPECT_EQ(ask("no.answer"), (Object{{"ret", 0}}));
+  server->release("sys.teach");
+  EXPECT_THAT(pump(), ElementsAre(Type::UserVariablesUpdate, Type::ExtensionResponse));
+
+  server->answerBarely();
+  EXPECT_EQ(ask("sys.getbuff"), (Object{{"ret", 0}}));
+  EXPECT_TRUE(ask("sys.init").contains("varinfo"));
+
+  server->dropOnNext("sys.init");
+  client->sendExtension("sys.init", {});
+  EXPECT_THAT(pump(), ElementsAre(Type::ConnectionLost));
+}
+
+TEST_F(PracticeGame, OneSettlingBringsTheAnswerEveryTime) {
+  for (int round = 0; round < 300; ++round) {
+    if (round % 10 == 0) {
+      replaceClient();
+      client->connect(server->host, server->gamePort());
+    } else {
+      client->sendExtension("sys.teach", {});
+    }
+    events.clear();
+    ASSERT_TRUE(server->settle());
+    client->processEvents();
+    ASSERT_EQ(events.size(), 1) << round;
+    ASSERT_EQ(server->connectionCount(), 1);
+    ASSERT_FALSE(server->settle());
+  }
+}
+
+TEST_F(PracticeGame, ANewPlayerRegistersAndEntersAtLevelOne) {
+  start({.player = sandbox::Player::New});
+  connect();
+  auto logInTo = [&](const char* zone, const Object& params) {
+    client->login("someone", "", zone, params);
+    pump();
+    return events.at(0).data;
+  };
+  EXPECT_EQ(logInTo("MasterServer", {})["rolelist"], Array());
+  const Object role = logInTo("Register", {{"sid", 1}, {"name", "Wren"}, {"icon", 6}});
+  EXPECT_EQ(logInTo("Register", {{"sid", 1}, {"name", "Wren"}})["ret"], 15);
+  EXPECT_EQ(logInTo("MasterServer", {}).getOr<Array>("rolelist").size(), 1);
+  EXPECT_FALSE(logInTo("MasterServer", {{"type", 1}}).contains("ret"));
+
+  client->login(describe(role["id"]), role.getOr<std::string>("pwd"), "Game1", {});
+  pump();
+  const auto snapshot = ask("sys.init").getOr<Object>("varinfo");
+  EXPECT_EQ(snapshot.size(), 36);
+  EXPECT_EQ(snapshot["uv_dbid"], role["id"]);
+  EXPECT_EQ(snapshot["uv_nickname"], "Wren");
+  EXPECT_EQ(snapshot["uv_level"], 1);
+}
+
+}  // namespace
