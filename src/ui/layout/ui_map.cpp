@@ -12,6 +12,7 @@
 #include "core/resource_paths.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/action/action_text.h"
 #include "ui/layout/layout_nodes.h"
 #include "ui/layout/layout_placement.h"
 #include "ui/list/paged_scroll_layer.h"
@@ -90,6 +91,7 @@ Owned<Node> UIMap::nodeWithNodeData(const Plist& entry) {
       initNodeChildren(*node, entry);
     }
   }
+  if (Action action = Utility::runActionWithDirctData(entry)) node->runAction(std::move(action));
   return node;
 }
 

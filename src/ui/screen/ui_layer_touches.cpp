@@ -18,12 +18,14 @@ void releaseUnlessGrouped(const Handle<TouchRect>& area) {
 
 bool UILayer::onTouchBegan(const Touch& touch) {
   if (!touch_.enabled) return false;
-  if (touch_.coolingDown || touch_.pressing) return touch_.swallows;
+  const bool secondFinger = touch_.pressing && touch_.finger != touch.id;
+  if (touch_.coolingDown || secondFinger) return touch_.swallows;
   return touchBegan(touch);
 }
 
 bool UILayer::touchBegan(const Touch& touch) {
   touch_.finger.reset();
+  touch_.pressing = false;
   touch_.moved = false;
   unschedule(inertiaTimer);
   if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) {
@@ -120,6 +122,7 @@ bool UILayer::moveLayer(float dx) {
 }
 
 void UILayer::coast() {
+  if (!drag_.enabled) return unschedule(inertiaTimer);  // the layout was replaced meanwhile
   const bool atBorder = moveLayer(drag_.speed);
   if (!atBorder) drag_.speed -= std::clamp(drag_.speed, -drag_.deceleration, drag_.deceleration);
   if (!atBorder && drag_.speed != 0) return;

@@ -1,0 +1,213 @@
+#include "core/sprite_looks.h"
+#include "tests/ui/hand_made_layouts.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Point onA{100, 540}, onB{300, 540}, onNothing{700, 100};
+constexpr Color dark{128, 128, 128};
+
+class ScreenTouch : public HandMadeLayouts {
+ protected:
+  UILayer& twoButtons(TapEffect effect = TapEffect::Darken) {
+    UILayer& screen = open(button("a", 100, 100, int(effect)) + button("b", 300, 100, int(effect)));
+    screen.onTap("a", note("a"));
+    screen.onTap("b", note("b"));
+    return screen;
+  }
+};
+
+TEST_F(ScreenTouch, SlidingMovesThePressAndLiftingAnywhereFiresTheLastArea) {
+  UILayer& screen = twoButtons();
+  press(onA);
+  EXPECT_EQ(screen.node("a")->color(), dark);
+  slide(onB);
+  EXPECT_EQ(screen.node("a")->color(), engine::color::white);
+  EXPECT_EQ(screen.getSeletedcreate(), screen.node("b"));
+  slide(onNothing);
+  lift(onNothing);
+  EXPECT_THAT(calls, ElementsAre("b"));
+  EXPECT_EQ(screen.node("b")->color(), engine::color::white);
+}
+
+TEST_F(ScreenTouch, OnlyAMoveBeyondTheThresholdCancelsATap) {
+  twoButtons().setMoveCancelsTap(true);
+  for (const float step : {11.f, 10.f}) {
+    press(onA);
+    slide(onA + Point{step, 0});
+    lift(onA + Point{step, 0});
+    EXPECT_EQ(calls.size(), step == 10 ? 1 : 0);
+  }
+}
+
+TEST_F(ScreenTouch, IgnoredTouchesNeverFireTheAreaThatWasTappedBefore) {
+  UILayer& screen = twoButtons();
+  press(onA);
+  press(onB, 1);
+  lift(onB, 1);
+  EXPECT_THAT(calls, IsEmpty());
+  lift(onA);
+
+  screen.startCoolDown(0.5f);
+  tap(onB);
+  seconds(0.6);
+  press(onA);
+  engine::touchDispatcher().cancelTouches();
+  EXPECT_EQ(screen.node("a")->color(), engine::color::white);
+  tap(onB);
+  EXPECT_THAT(calls, ElementsAre("a", "b"));
+}
+
+TEST_F(ScreenTouch, APopUpKeepsTouchesFromTheScreenBelowUnlessToldOtherwise) {
+  twoButtons();
+  UILayer& popUp = open("", 200, 200);
+  const auto reachesBelow = [&] {
+    calls.clear();
+    tap(onA);
+    return !calls.empty();
+  };
+  EXPECT_FALSE(reachesBelow());
+  popUp.setSwallowTouches(false);
+  EXPECT_TRUE(reachesBelow());
+  popUp.setSwallowTouches(true);
+  popUp.setValidRect({{400, 0}, {200, 640}});
+  EXPECT_TRUE(reachesBelow());
+
+  popUp.setCloseOnOutsideTouch(true);
+  tap(Point{480, 320});
+  EXPECT_TRUE(popUp.alive());
+  EXPECT_FALSE(reachesBelow());
+  EXPECT_FALSE(popUp.alive());
+}
+
+TEST_F(ScreenTouch, OverlappingAreasGoByOrderThenByTagAndSkipTheHiddenAndDisabled) {
+  UILayer& screen =
+      open(button("low", 100, 100, 0, 1) + button("high", 100, 100, 0, 5) + button("twin", 100, 100, 0, 5));
+  for (const char* name : {"low", "high", "twin"}) screen.onTap(name, note(name));
+  tap(onA);
+  screen.resortTouchPriority();
+  tap(onA);
+  screen.setEnabled("high", false);
+  EXPECT_TRUE(Utility::isSpriteGray(screen.node("high")));
+  tap(onA);
+  screen.setVisible("twin", false);
+  tap(onA);
+  screen.setEnabled("high", true);
+  EXPECT_FALSE(Utility::isSpriteGray(screen.node("high")));
+  screen.removeTouchRect(5);
+  screen.setVisible("twin", true);
+  tap(onA);
+  EXPECT_THAT(calls, ElementsAre("low", "high", "twin", "low", "low"));
+}
+
+TEST_F(ScreenTouch, AreasFollowTheirNodesOnARefreshEvenWhileTheScreenIsScaledAway) {
+  UILayer& screen = twoButtons();
+  screen.setTouchRectWithOffset("a", 15);
+  screen.node("a")->setX(600);
+  screen.setScale(0);
+  screen.refreshTouchRect();
+  screen.refreshTouchRect();
+  EXPECT_EQ(screen.getTouch(screen.node("a"))->rect, (Rect{{535, -145}, {130, 90}}));
+
+  screen.showTouchRect(1, 50);
+  screen.showTouchRect(1, 50);
+  EXPECT_EQ(screen.childCount(), 3);
+  EXPECT_EQ(screen.childByTag(50)->size(), (Size{130, 90}));
+}
+
+TEST_F(ScreenTouch, QuickPressesGrowFromTheRestingScale) {
+  Node* grown = twoButtons(TapEffect::Grow).node("a");
+  grown->setScale(-1, 2);
+  press(onA);
+  frames(3);
+  lift(onA);
+  frames(1);
+  press(onA);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(grown->scaleY(), 2.4f);
+  lift(onA);
+  seconds(0.2);
+  EXPECT_FLOAT_EQ(grown->scaleX(), -1);
+  EXPECT_FLOAT_EQ(grown->scaleY(), 2);
+}
+
+TEST_F(ScreenTouch, SwappedPicturesShowPressedAndDisabled) {
+  UILayer& screen = open(layoutEntry("Sprite", {{"imageFile", "box.png"},
+                                                {"var", "a"},
+                                                {"pos", "{100,100}"},
+                                                {"touchEnable", "1"},
+                                                {"tapEffectType", "3"},
+                                                {"selectedImage", "box.png"},
+                                                {"disabledImage", "box.png"}}));
+  const TouchRect& area = *screen.touchAreas().front();
+  screen.onTap("a", note("a"));
+  press(onA);
+  EXPECT_TRUE(area.selectedImage->visible());
+  screen.setEnabled("a", false);
+  lift(onA);
+  EXPECT_FALSE(area.selectedImage->visible());
+  EXPECT_TRUE(area.disabledImage->visible());
+  EXPECT_FALSE(Utility::isSpriteGray(area.node()));
+  EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(ScreenTouch, ATabStaysChosenWhileAreasAreAddedAndSorted) {
+  UILayer& screen = twoButtons(TapEffect::CallBacks);
+  const PressLook look{[](Node* tab) { tab->setTag(1); }, [](Node* tab) { tab->setTag(0); }};
+  screen.addTab("a", look, note("a"));
+  screen.addTab("b", look, note("b"));
+  screen.selectedInTouchGroup("a");
+  EXPECT_EQ(screen.node("a")->tag(), 1);
+
+  press(onB);
+  for (int tag = 1; tag < 100; ++tag) screen.addTouchRect({{-10, 10}, {1, 1}}, &screen, {.tag = tag});
+  screen.resortTouchPriority();
+  slide(onA);
+  lift(onA);
+  EXPECT_EQ(screen.node("a")->tag(), 0);
+  EXPECT_EQ(screen.node("b")->tag(), 1);
+  EXPECT_THAT(calls, ElementsAre("b"));
+}
+
+TEST_F(ScreenTouch, PressingTheChosenTabAgainDoesNotDarkenItForGood) {
+  UILayer& screen = twoButtons();
+  screen.addToTouchGroup("a", "tabs", true);
+  screen.addToTouchGroup("b", "tabs");
+  tap(onA);
+  EXPECT_EQ(screen.node("a")->color(), dark);
+  tap(onB);
+  EXPECT_EQ(screen.node("a")->color(), engine::color::white);
+}
+
+struct WideLayer : UILayer {
+  void scrollBack() override { ++rests; }
+  int rests = 0;
+};
+
+TEST_F(ScreenTouch, AWideScreenIsDraggedCoastsAndStopsAtItsBorder) {
+  WideLayer& screen = open<WideLayer>(button("a", 500, 100), 2000, 640);
+  screen.setX(0);
+  screen.onTap("a", note("a"));
+  screen.setDragNode(&screen);
+  press({500, 540});
+  slide({420, 540});
+  EXPECT_EQ(screen.x(), -50);
+  lift({420, 540});
+  frames(3);
+  EXPECT_EQ(screen.x(), -50 - 50 - 49 - 48);
+  seconds(1);
+  EXPECT_EQ(screen.x(), 960 - 2000);
+  EXPECT_EQ(screen.rests, 1);
+
+  press({500, 300});
+  slide({512, 300});
+  lift({512, 300});
+  seconds(1);
+  EXPECT_EQ(screen.x(), 960 - 2000 + 12 + 78);
+  EXPECT_EQ(screen.rests, 2);
+  EXPECT_THAT(calls, IsEmpty());
+}
+
+}  // namespace
