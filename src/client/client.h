@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/player/variables.h"
+#include "client/requests.h"
 #include "client/session/connection.h"
 
 struct ActivityState;
@@ -53,7 +54,7 @@ struct WizardInfo;
 ///
 /// Nearly every source includes this header, so it only names the features' states. Include the header of each one
 /// that you touch: a change to a feature then rebuilds its users alone.
-class ClientDelegate : public PlayerVariables, public Connection {
+class ClientDelegate : public PlayerVariables, public Connection, public ClientRequests {
  public:
   static ClientDelegate& shared();
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "client/activity/activity.h"
 #include "client/amulet/amulet.h"
 #include "client/cache/mailbox.h"
@@ -12,29 +14,42 @@
 #include "client/mercenary/mercenary.h"
 #include "client/player/player.h"
 #include "client/rooms/rooms.h"
+#include "client/session/session.h"
 #include "client/slave/slave.h"
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
 #include "client/turn/turn_values.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/state/app_flags.h"
+
+namespace {
+
+/// What is fetched only while it is missing, or shown before it is fetched, and would pass from one role to the next.
+void forgetOtherRole(ClientDelegate& model) {
+  model.friends = {};
+  model.league = {};
+  model.slave = {};
+  model.amulet = {};
+  model.mercenary = {};
+  model.rooms = {};
+  model.player.levelUpRewards.clear();
+  clientMsg().itemCounts.clear();
+}
+
+}  // namespace
 
 void ClientDelegate::clearUserData() {
-  // What only grows, or is fetched only while it is missing, would otherwise pass from one role to the next.
+  // A reconnection enters the same role again, perhaps in the middle of a battle that returns to a feature's screen.
+  const std::pair role(session.loginServerId, g_iCurUid);
+  if (std::exchange(session.roleInModel, role) != role) forgetOtherRole(*this);
+
   chat = {};
   mail = {};
   turn = {};
   tree = {};
-  friends = {};
-  league = {};
-  slave = {};
-  amulet = {};
   mainTask = {};
   activity.activities.clear();
   activity.clearActivityBaseInfoList();
-  player.levelUpRewards.clear();
-  mercenary = {.merpos = mercenary.merpos, .teampos = mercenary.teampos};
-  rooms.serverRoomMercenaryStale = true;
-  clientMsg().itemCounts.clear();
 
   g_turn_iType = 0;
   g_turn_isNeedInit = true;

@@ -1,12 +1,29 @@
 #include "client/items/item.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/checked.h"
+#include "core/item_names.h"
+#include "core/localized_files.h"
+#include "core/words.h"
 
 int EmhItem::evolvedIdOffset() const {
-  constexpr int evolvedPetOffset = 1000;
-  return iKind == ItemKind::Pet && isEvolve && iEvolveLevel > 0 ? evolvedPetOffset : 0;
+  return iKind == ItemKind::Pet && isEvolve && iEvolveLevel > 0 ? EmhPet::evolvedIdStep : 0;
+}
+
+void EmhItem::setNameId(int id, std::string sentName) {
+  const std::string key = std::to_string(id);
+  switch (iKind) {
+    case ItemKind::Equipment: sName = Utility::getItemName(id); break;
+    case ItemKind::Prop: sName = findWord("itemName.plist", key).value_or(""); break;
+    case ItemKind::Coat: sName = Utility::getCoatName(key, isEvolve); break;
+    case ItemKind::Pet: sName = findWord("petName.plist", key).value_or(""); break;
+    case ItemKind::Box: sName = Utility::getBoxName(id); break;
+    default: break;
+  }
+  if (sName.empty()) sName = std::move(sentName);
 }
 
 int showLevelOf(int upLevel) { return std::max(1, steppedValue(-2, 3, upLevel)); }
@@ -14,6 +31,7 @@ int showLevelOf(int upLevel) { return std::max(1, steppedValue(-2, 3, upLevel));
 EmhEquipment::EmhEquipment() : EmhItem(ItemKind::Equipment) {
   iItemId = 1;
   sName = "NoName";
+  sImagePath = Utility::findResource("EN/", fmt::format("others/equipIcon/equ_icon_{}.png", iItemId));
 }
 
 int EmhEquipment::getEngraveAttIndex() const {

@@ -22,7 +22,8 @@ struct EmhItem {
   /// Stores the server's id; an evolved pet goes by that id plus 1000.
   void setItemId(int id) { iItemId = safeAdd(id, evolvedIdOffset()); }
   /// Looks `sName` up in the word file of the item's kind. A box passes its name id, the others their item id.
-  void setNameId(int id);
+  /// An item that the file does not know takes the name that the server sent.
+  void setNameId(int id, std::string sentName = {});
   /// The number of the item's picture: a box has one of its own.
   int iconId() const { return iKind == ItemKind::Box ? iIconId : iItemId; }
   /// The level from which the player may wear it; 0 for what is not worn.
@@ -151,6 +152,7 @@ struct EmhCoat final : EmhItem {
 
 struct EmhPet final : EmhItem {
   static constexpr int skillCellCount = 12;
+  static constexpr int evolvedIdStep = 1000;
 
   EmhPet() : EmhItem(ItemKind::Pet) {}
   std::shared_ptr<EmhItem> clone() const override;

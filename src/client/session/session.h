@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/lookup.h"
 #include "client/session/net_status.h"
+#include "core/store/accounts.h"
 
 enum class ServerStatus { Open = 0, Closed = 1, NotOpen = 3, Maintenance = 4, Hidden = 5 };
 
@@ -29,18 +31,7 @@ struct RoleInfo {
 };
 
 /// The last login of this device, as the record "info" keeps it.
-struct AccountInfo {
-  int serverId = 0;
-  std::string roleId;  ///< the role's login name in the game zone
-  std::string rolePassword;
-  std::string zoneName;
-  std::string zoneAddress;
-  int zonePort = 0;
-  std::string account;
-  std::string password;
-
-  void clear() { *this = {}; }
-};
+using AccountInfo = LastLogin;
 
 /// Which top-level screen runs.
 enum class SceneState { None = -1, Initialising = 0, MainMenu = 1, Home = 2, CreateRole = 3, StageMap = 5 };
@@ -61,6 +52,7 @@ struct SessionState {
   int loginServerId = 0;
   std::string roleLoginId;
   std::string roleLoginPassword;
+  std::pair<int, int> roleInModel;  ///< server and user id of the role that the model describes
 
   // The role being created.
   int createRoleKind = 0;  ///< the coat chosen

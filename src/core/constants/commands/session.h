@@ -95,6 +95,7 @@ inline constexpr std::string_view taskReward = "task.reward";
 inline constexpr std::string_view taskFinish = "task.finish";
 
 // Debugging
+inline constexpr std::string_view heartbeat = "test.a";
 inline constexpr std::string_view testAddMoney = "test.addmoney";
 inline constexpr std::string_view testChallenge = "test.challenge";
 inline constexpr std::string_view testScuffle = "test.scuffle";

@@ -87,6 +87,7 @@ inline constexpr std::string_view redEng = "redeng";
 inline constexpr std::string_view repuBuy = "repubuy";
 inline constexpr std::string_view resetGold = "resetgold";
 inline constexpr std::string_view response = "response";
+inline constexpr std::string_view review = "review";
 inline constexpr std::string_view riskBoost = "riskboost";
 inline constexpr std::string_view rName = "rname";
 inline constexpr std::string_view roleAttr = "roleattr";

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/battle/battle_hero.h"
+#include "net/reply.h"
+
+/// Who a fighter is. It decides only where the name comes from.
+enum class HeroKind {
+  StageMonster = 0,  ///< "name" is a key of "monsterName.plist"
+  TowerMonster = 1,  ///< "name" is a key of "towermonsterName.plist"
+  Player = 2,
+  NamedMonster = 3,  ///< of the tomb or the coast
+};
+
+namespace NetPort {
+
+/// A skill slot that the server leaves out holds `absentSkill`; the newer features' replies mean 0 by it.
+BattleHero getBattleHeroFromObj(const Reply& fighter, HeroKind kind, int absentSkill = BattleHero::noSkill);
+
+/// Stores a reply's "bat" as the model's battle. The outcome, the names and the type stay when they are not sent.
+void updateBattleInfo(const Reply& bat, bool flag, HeroKind enemyKind, int absentSkill = BattleHero::noSkill);
+/// Stores the rewards that stand beside "bat". `updateBattlePrizeInfo({})` leaves the battle without any.
+void updateBattlePrizeInfo(const Reply& reply);
+
+}  // namespace NetPort

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The card draw.
+struct CardRequests {
+  static void sendCardGet();
+  static void sendCardDraw();
+};

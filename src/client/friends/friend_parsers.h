@@ -1,0 +1,10 @@
+#pragma once
+
+#include "client/player/users.h"
+#include "net/reply.h"
+
+namespace NetPort {
+
+LUser getBuddyFromObj(const Reply& buddy);
+
+}  // namespace NetPort

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "client/items/item.h"
+#include "net/reply.h"
+
+// A key that the server always sends reads as 0 when it is missing.
+namespace NetPort {
+
+std::shared_ptr<const EmhEquipment> getEquFromObj(const Reply& item);
+std::shared_ptr<const EmhCoat> getCoatFromObj(const Reply& item);
+std::shared_ptr<const EmhProp> getPropFromObj(const Reply& item);
+std::shared_ptr<const EmhPet> getPetFromObj(const Reply& item);
+std::shared_ptr<const EmhBox> getBoxFromObj(const Reply& item);
+/// Of the kind that its id tells; null for an id of 0 or less, which `reply.list(key::list, getItemFromObj)` skips.
+ItemRef getItemFromObj(const Reply& item);
+
+BoxItem getBoxItemFromObj(const Reply& item);
+
+}  // namespace NetPort

@@ -1,0 +1,52 @@
+#include "client/purchase/purchase_requests.h"
+
+#include "client/client.h"
+#include "client/purchase/purchase.h"
+#include "client/purchase/purchase_values.h"
+#include "client/request.h"
+#include "core/constants/commands/session.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/session.h"
+
+namespace {
+
+void beginCheck(std::string_view orderId) {
+  client().purchase.iapCheckRetries = 0;
+  client().purchase.iapOrderId = orderId;
+}
+
+}  // namespace
+
+void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId) {
+  send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
+}
+
+void PurchaseRequests::sendIapCheckAndroid(std::string_view orderId) {
+  beginCheck(orderId);
+  NetPort::sendMessage({{key::oid, orderId}}, RequestKind::Extension, cmd::iapCheckAndroid, false, false);
+}
+
+void PurchaseRequests::sendIapCheckAndroid() {
+  ++client().purchase.iapCheckRetries;
+  send(cmd::iapCheckAndroid, {{key::oid, client().purchase.iapOrderId}});
+}
+
+void PurchaseRequests::sendIapCheckMissPP() { send(cmd::iapCheckMissPp); }
+
+void PurchaseRequests::sendIapBuyPP(int productIndex, int friendId) {
+  send(cmd::iapBuyPp, {{key::id, productIndex}, {key::fid, friendId}});
+}
+
+void PurchaseRequests::sendIapCheckPP(std::string_view orderId) {
+  beginCheck(orderId);
+  send(cmd::iapCheckPp, {{key::oid, orderId}});
+}
+
+void PurchaseRequests::sendIapCancelPP(std::string_view orderId) { send(cmd::iapCancelPp, {{key::oid, orderId}}); }
+void PurchaseRequests::sendIapBuy91(int productIndex) { send(cmd::iapBuy91, {{key::id, productIndex}}); }
+void PurchaseRequests::sendIapCheck91(std::string_view orderId) { send(cmd::iapCheck91, {{key::oid, orderId}}); }
+void PurchaseRequests::sendIapCancel91(std::string_view orderId) { send(cmd::iapCancel91, {{key::oid, orderId}}); }
+
+void PurchaseRequests::sendIapBuyApp(int productIndex) {
+  send(cmd::iapBuyApp, {{key::id, productIndex}, {key::debug, g_sys_isIapDebug}});
+}
