@@ -55,7 +55,9 @@ class Speaker : public engine::AudioOutput {
   Mix_Chunk* effect(const std::filesystem::path& file) {
     const auto [entry, isNew] = effects_.try_emplace(file);
     if (isNew) {
-      entry->second.reset(Mix_LoadWAV(file.c_str()));
+      // Left to close the stream itself, the mixer forgets to when the file is no sound.
+      const std::unique_ptr<SDL_RWops, Releaser<SDL_RWclose>> stream(SDL_RWFromFile(file.c_str(), "rb"));
+      if (stream) entry->second.reset(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
       if (!entry->second) complain(file);
     }
     return entry->second.get();

@@ -8,6 +8,9 @@
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 
+/// SDL never shuts the session bus down, which is not our leak. Only a sanitizer build calls this.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace sandbox {
 namespace {
 

@@ -1,0 +1,143 @@
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "core/launch_settings.h"
+#include "game/native_entry.h"
+#include "platform/engine/audio/audio.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/scene/director.h"
+#include "platform/http/client.h"
+#include "sandbox/host/device/java_side.h"
+#include "sandbox/host/device/speaker.h"
+#include "sandbox/host/device/window.h"
+#include "sandbox/host/driver/script.h"
+#include "sandbox/host/options.h"
+#include "sandbox/server/practice_server.h"
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int failedStatus = 1;
+constexpr int misusedStatus = 2;
+constexpr auto pauseBetweenFrames = 2ms;
+
+int fail(std::string_view reason, int status = failedStatus) {
+  fmt::print(stderr, "play: {}\n", reason);
+  return status;
+}
+
+/// One run of the game, with whatever stands in for the world around it.
+class Host {
+ public:
+  /// `window` is null for a headless run.
+  Host(const Options& options, std::unique_ptr<Window> window) : window_(std::move(window)) {
+    NativeEntry::setFolders(options.resources, options.data);
+    chooseLoginService(options);
+    javaSide().account.userId = nameOf(options.player);
+    if (options.script) Driver::startVirtualClock();
+    if (window_) {
+      engine::audio().setOutput(openSpeaker());
+      window_->onMinimised = [](bool away) { away ? NativeEntry::enterBackground() : NativeEntry::enterForeground(); };
+    }
+    NativeEntry::init(window_ ? window_->pixelSize() : options.size);
+  }
+
+  ~Host() { engine::shutDownServices(); }
+
+  void playLive() {
+    auto before = std::chrono::steady_clock::now();
+    while (!window_->closeRequested() && !javaSide().exitRequested()) {
+      window_->pumpEvents();
+      if (server_) server_->serve();
+      const auto now = std::chrono::steady_clock::now();
+      const std::chrono::duration<double> passed = now - std::exchange(before, now);
+      if (engine::director().advance(passed.count()) > 0) {
+        window_->present();
+      } else {
+        std::this_thread::sleep_for(pauseBetweenFrames);
+      }
+    }
+  }
+
+  Script::Failure playScript(std::istream& lines) {
+    Driver driver;
+    driver.waitFor(http::busy);
+    if (server_) driver.waitFor([this] { return server_->settle(); });
+    if (window_) {
+      driver.showFramesWith([this] {
+        window_->pumpEvents();
+        window_->present();
+      });
+    }
+    driver.step();
+    return Script(driver, std::cout).run(lines);
+  }
+
+ private:
+  void chooseLoginService(const Options& options) {
+    LaunchSettings& settings = launchSettings();
+    if (options.loginHost) {
+      settings.loginHost = options.loginHost->host;
+      settings.loginPort = options.loginHost->port.value_or(settings.loginPort);
+      return;
+    }
+    server_.emplace(ServerOptions{.player = options.player,
+                                  .dataFolder = options.data / "practice-server",
+                                  .signingConstant = settings.signingConstant});
+    settings.loginHost = PracticeServer::host;
+    settings.loginPort = server_->webPort();
+  }
+
+  std::unique_ptr<Window> window_;
+  std::optional<PracticeServer> server_;
+};
+
+int play(const Options& options) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.resources, error)) {
+    return fail(fmt::format("there are no resources in {}", options.resources.string()));
+  }
+  std::filesystem::create_directories(options.data, error);
+  if (error) return fail(fmt::format("cannot make {}: {}", options.data.string(), error.message()));
+
+  std::ifstream scriptFile;
+  if (options.script && options.script != "-") {
+    scriptFile.open(*options.script);
+    if (!scriptFile) return fail(fmt::format("cannot read {}", *options.script));
+  }
+
+  std::unique_ptr<Window> window;
+  if (!options.headless) {
+    if (!Window::hasDisplay()) return fail("there is no display to open a window on; try --headless");
+    window = Window::open("Stormrank", options.size);
+    if (!window) return fail("cannot open a window; try --headless");
+  }
+
+  Host host(options, std::move(window));
+  if (!options.script) {
+    host.playLive();
+  } else if (const auto failure = host.playScript(scriptFile.is_open() ? scriptFile : std::cin)) {
+    return fail(*failure);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace sandbox
+
+int main(int argc, char** argv) {
+  using namespace sandbox;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const auto parsed = parseOptions(arguments);
+  const auto* options = std::get_if<Options>(&parsed);
+  if (!options) return fail(std::get<std::string>(parsed) + "; see --help", misusedStatus);
+  if (!options->help) return play(*options);
+  fmt::print("{}", usage());
+  return 0;
+}

@@ -1,0 +1,85 @@
+#include "app/app_delegate.h"
+
+#include "core/bridge/middle.h"
+#include "core/event_bus.h"
+#include "core/state/fight_flags.h"
+#include "game/native_entry.h"
+#include "platform/engine/resource/files.h"
+#include "platform/engine/scene/scheduler.h"
+#include "tests/support/ui/stage.h"
+
+namespace {
+
+using Call = sandbox::JavaSide::Arguments;
+
+TEST(DesignSize, IsClampedInWidthAndNeverLowerThan640) {
+  const std::pair<Size, Size> cases[] = {
+      {{800, 480}, {1066.67f, 640}}, {{1920, 1080}, {1137.78f, 640}}, {{1024, 768}, {1024, 768}},
+      {{2048, 1536}, {1136, 852}},   {{1280, 800}, {1136, 710}},      {{480, 320}, {960, 640}},
+      {{960, 540}, {1137.78f, 640}}, {{1136, 640}, {1136, 640}},
+  };
+  for (const auto& [window, design] : cases) {
+    EXPECT_NEAR(designSizeFor(window).width, design.width, 0.01) << window.width;
+    EXPECT_NEAR(designSizeFor(window).height, design.height, 0.01) << window.width;
+  }
+}
+
+class Launch : public Stage {
+ protected:
+  static void leaveAndComeBack() {
+    NativeEntry::enterBackground();
+    NativeEntry::enterForeground();
+  }
+};
+
+TEST_F(Launch, HappensOnceAndWaitsForTheFilm) {
+  javaSide().device.tablet = true;
+  NativeEntry::init({2048, 1536});
+  NativeEntry::init({480, 320});
+
+  EXPECT_EQ(engine::winSize(), (Size{1136, 852}));
+  EXPECT_EQ(iPlatform, 4);
+  EXPECT_TRUE(iPlatformType);
+  EXPECT_EQ(engine::files::searchPaths().front(), "Ravo_Resources/");
+  EXPECT_EQ(javaSide().calls("playVideo").size(), 1u);
+  EXPECT_FALSE(g_bPlayVideoFinished);
+  frames(1);
+  EXPECT_TRUE(g_bPlayVideoFinished);
+}
+
+TEST_F(Launch, AnInterruptedFilmCountsAsFinished) {
+  javaSide().filmEnds = false;
+  NativeEntry::init({960, 640});
+  NativeEntry::enterBackground();
+  EXPECT_TRUE(engine::director().isPaused());
+  EXPECT_EQ(javaSide().calls("removeVideoPlay").size(), 1u);
+  EXPECT_FALSE(g_bPlayVideoFinished);
+  NativeEntry::enterForeground();
+  EXPECT_TRUE(g_bPlayVideoFinished);
+}
+
+TEST_F(Launch, OnlyABattleKeepsItsSpeedThroughTheBackground) {
+  NativeEntry::init({960, 640});
+  for (const bool battle : {true, false}) {
+    g_is_battleing = battle;
+    engine::scheduler().setTimeScale(3);
+    leaveAndComeBack();
+    EXPECT_EQ(engine::scheduler().timeScale(), battle ? 3 : 1);
+  }
+}
+
+TEST_F(Launch, ComingBackWithoutANetworkOnlyResumesAndSaysSo) {
+  NativeEntry::init({960, 640});
+  int returns = 0;
+  subscribe(scene(), "will_enter_foreground", [&] { ++returns; });
+  for (const bool online : {false, true}) {
+    javaSide().device.online = online;
+    leaveAndComeBack();
+    EXPECT_FALSE(engine::director().isPaused());
+    EXPECT_EQ(returns, online ? 1 : 0);
+    EXPECT_EQ(javaSide().calls("keepScreenOn").back(), Call{online});
+  }
+  EXPECT_EQ(javaSide().calls("showMessageBox").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "sandbox/host/driver/script.h"
+
+#include <sstream>
+
+#include "platform/engine/base/clock.h"
+#include "platform/engine/text/edit_box.h"
+#include "tests/support/ui/stage.h"
+#include "ui/screen/ui_layer.h"
+#include "ui/text/edit_box_over.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
+
+class SignLayer : public UILayer {
+ public:
+  bool init() override {
+    if (!initLayerWithMapFile("script_trial.map")) return false;
+    auto* box = addEditBoxOver(node("input_bg"), {.background = "script_trial/field.png"});
+    onTap("btn_sign", [this, box] { setText("lab_signed", box->text()); });
+    setMoveCancelsTap(true);
+    onTap("btn_close", &SignLayer::handleClose);
+    return true;
+  }
+};
+
+class Scripts : public Stage {
+ protected:
+  sandbox::Script::Failure run(const std::string& text) {
+    std::istringstream lines(text);
+    return sandbox::Script(driver, printed).run(lines);
+  }
+
+  std::ostringstream printed;
+};
+
+TEST_F(Scripts, WaitForAScreenTypeTapAndPrintWhatIsVisible) {
+  scene().after("open", 5, [] {
+    auto next = engine::make<Scene>();
+    next->addChild(createScreen<SignLayer>());
+    engine::director().replaceScene(std::move(next), 1);
+  });
+  const auto picture = folder.path() / "a shot.png";
+  EXPECT_EQ(run("# a remark\n\nuntil SignLayer\ntap input_bg\ntype Ada 龙\\n\ntap SignLayer/btn_sign\ntree\nshot " +
+                picture.string()),
+            std::nullopt);
+
+  EXPECT_THAT(printed.str(), AllOf(HasSubstr("SignLayer (script_trial.map) at 480 320"),
+                                   HasSubstr("  lab_signed \"Ada 龙\""), Not(HasSubstr("Secret"))));
+  EXPECT_NEAR(engine::wallClock().preciseNow() - sandbox::Driver::startTime, 6, 0.3);
+  EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(Scripts, TouchTheTopmostScreenAndADragOffAButtonIsNoTap) {
+  const Handle<SignLayer> below = show(createScreen<SignLayer>());
+  const Handle<SignLayer> above = show(createScreen<SignLayer>());
+  EXPECT_EQ(run("drag btn_close lab_signed"), std::nullopt);
+  EXPECT_TRUE(above);
+  EXPECT_EQ(run("tap btn_close"), std::nullopt);
+  EXPECT_FALSE(above);
+  EXPECT_EQ(textOf("lab_signed"), "Nobody");
+  EXPECT_EQ(run("tap 480 210"), std::nullopt);
+  EXPECT_EQ(textOf("lab_signed"), "");
+  EXPECT_TRUE(below);
+}
+
+TEST_F(Scripts, StopAtTheFirstLineThatFailsAndNameIt) {
+  show(createScreen<SignLayer>());
+  for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "until BagLayer", "tap lab_hidden", "tap 1 x",
+                                 "tap BagLayer/btn_sign", "drag btn_sign nowhere", "type hello", "shot"}) {
+    EXPECT_THAT(run("wait 0.1\n" + line + "\ntap btn_close"), Optional(HasSubstr("line 2: " + line + ": ")));
+  }
+  EXPECT_TRUE(shown<SignLayer>());
+}
+
+TEST_F(Scripts, NoFramePassesWhileSomethingIsBusy) {
+  int pollsLeft = 5;
+  driver.waitFor([&] { return --pollsLeft > 0; });
+  scene().everyFrame("check", [&] { EXPECT_LE(pollsLeft, 0); });
+  frames(2);
+}
+
+}  // namespace
