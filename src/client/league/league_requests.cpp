@@ -55,7 +55,8 @@ void LeagueRequests::sendLeagueSignTour() { send(cmd::leaSignTour); }
 void LeagueRequests::sendLeagueGetEmbattle() { send(cmd::leaGetEmbattle); }
 
 void LeagueRequests::sendLeagueEmbattle() {
-  send(cmd::leaEmbattle, {{key::list, client().league.leagueEmbattle.list}});
+  const std::vector<int>& lineUp = client().league.leagueEmbattle.list;
+  send(cmd::leaEmbattle, {{key::list, sfs::Array(lineUp.begin(), lineUp.end())}});
 }
 
 void LeagueRequests::sendLeagueGiveEmbattle(int uid) { send(cmd::leaGiveEmbattle, {{key::uid, uid}}); }
