@@ -137,6 +137,30 @@ TEST_F(LayoutFile, AScrollingColourLayerStacksItsChildren) {
   EXPECT_EQ(list->getSubNodeByIndex(1)->position(), (Point{0, -64}));
 }
 
+TEST_F(LayoutFile, AbsurdNumbersBuildEveryNodeAndUpsetNoSanitizer) {
+  for (const std::string number : {"-1", "3e38", "-3e38", "2147483647", "-2147483648"}) {
+    const std::string four = fmt::format("{{{0},{0},{0},{0}}}", number);
+    std::map<std::string, std::string> values;
+    for (const char* key : {"pos", "anchor", "size", "dimensions", "textureRect", "touchRect", "color"})
+      values[key] = four;
+    for (const char* key : {"scale", "fontSize", "offsetType", "scaleOffset", "tapEffectType"}) values[key] = number;
+    for (const char* type : {"Sprite", "LabelTTF", "ColorLayer", "TextInput"}) {
+      for (const auto& [key, value] : values) {
+        UILayer& screen = open(layoutEntry(type, {{"imageFile", "box.png"},
+                                                  {"var", "absurd"},
+                                                  {"touchEnable", "1"},
+                                                  {"isScaleX", "1"},
+                                                  {"scroll_flag", "1"},
+                                                  {key, value}}));
+        EXPECT_NE(screen.find("absurd"), nullptr) << type << " " << key << " " << number;
+        tap(Point{1, 639});
+        frames(1);
+        screen.handleClose();
+      }
+    }
+  }
+}
+
 TEST_F(LayoutFile, ANodeRunsTheActionThatItNames) {
   UILayer& screen = open(layoutEntry("Layer", {{"var", "turning"}}, "",
                                      "<key>actions</key><array><string>Hide()</string><string>RotateBy(0.5,90)</string>"
