@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+
+#include <future>
 
 #include "sandbox/server/practice_server.h"
 #include "sandbox/server/script/json.h"
@@ -67,6 +70,15 @@ TEST_F(PracticeWeb, FailsWhenATestSaysSo) {
   const auto result = web.Get("/gamedown.php");
   EXPECT_EQ(result->status, 503);
   EXPECT_EQ(result->body, "busy");
+}
+
+TEST_F(PracticeWeb, AHeldRequestIsAnsweredAsThingsStandOnItsRelease) {
+  server.hold("web.servers");
+  auto reply = std::async(std::launch::async, [&] { return post(R"({"type":1})"); });
+  while (server.received("web.servers").empty()) std::this_thread::yield();
+  server.answerNext("web.servers", {{"ret", 11}});
+  server.release("web.servers");
+  EXPECT_EQ(reply.get()["ret"], 11);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sandbox/server/game/game_server.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "sandbox/server/game/room_board.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "sandbox/server/script/json.h"
 

@@ -1,5 +1,7 @@
 #include "platform/sfs/frame.h"
 
+#include <utility>
+
 #define ZLIB_CONST
 #include <zlib.h>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/log.h"
