@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "client/items/item_ref.h"
+
+struct EmhPet;
+
+enum class PetSkillKind { Normal = 0, Evolved = 1 };
+
+// What can be told from an item. A null one gets the neutral answer.
+namespace Utility {
+
+/// The look of a coat or a pet; `noLook` for none.
+int getCoatIdByCoatPoint(const ItemRef& coat);
+int getPetId(const ItemRef& pet);
+int getConvertDesCoatType(const ItemRef& item);
+bool isCoatCanEvolve(int coatLook, int coatLevel);
+
+/// Whether the equipment at that position is reinforced or carries a gem.
+bool isReinforceOrGem(int position);
+/// The key in "confirmWord.plist" of the question to ask before the item there is used; empty for none.
+std::string_view useItemConfirmWordKey(int position);
+
+/// How many locks it takes to lock one more skill.
+int getNeedPetSkillLockUnm(const EmhPet* pet, PetSkillKind kind);
+bool getIsAllPetSkillLocked(const EmhPet* pet, PetSkillKind kind);
+
+/// An item was dropped on a place of the bag: it joins a stack of its like there, or the two change places.
+void sendExchangeOrMerge(const EmhItem& dragged, int position);
+
+}  // namespace Utility

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+/// A feature that opens at a level, and is announced on the home screen.
+enum class UnlockFeature {
+  Treasure = 0,
+  Slaves = 1,
+  Souls = 2,
+  Pets = 3,
+  Training = 4,
+  Tower = 5,
+  Arena = 6,
+  Risk = 7,
+  FirstMercenary = 9,
+  SecondMercenary = 10,
+  Conversion = 11,
+  ChallengeTour = 12,
+  Stars = 13,
+  SkillDefiance = 14,
+  Arch = 15,
+  ArchShop = 16,
+  Auction = 17,
+  Wizard = 18,
+};
+
+/// The features that are still to be announced, each once.
+inline std::vector<UnlockFeature> g_sys_vUnlock;
+
+namespace Utility {
+
+/// Queues the features that open at exactly this level.
+void checkUnLockFunction(int level);
+
+}  // namespace Utility

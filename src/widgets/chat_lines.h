@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/engine_names.h"
+#include "platform/engine/scene/layer.h"
+
+struct ChatMessage;
+
+/// The button on a line that shares an arena fight.
+inline constexpr int chatViewButtonTag = 555;
+
+namespace Utility {
+
+// A line hangs from its upper left corner.
+Owned<Layer> createOneChat(const ChatMessage& message, int width, bool showHeader, int fontSize);
+Owned<Layer> createOneChat(std::string_view text, int width, int fontSize);
+
+/// A speech bubble around a text.
+Owned<Layer> createChatWordBg(std::string_view text, int width);
+
+}  // namespace Utility

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/engine_names.h"
+#include "core/item_ids.h"
+#include "platform/engine/drawable/sprite.h"
+
+struct ActivityItem;
+struct Amulet;
+struct EmhItem;
+struct Glyph;
+
+// The pictures of whatever the player can own, win or learn. The numbers come from the server, which may know more than
+// the resources do: ANY OF THESE MAY ANSWER NULL, which is only logged. `addChild` and `addChildInCenterPos` take null.
+namespace Utility {
+
+/// A box goes by its icon id. `variant` tells the levels of a gem apart; a `level` above 0 adds a badge.
+Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant = 0, int level = 0);
+/// Currencies and other rewards that are no items; null for any other id.
+Owned<Sprite> createItemIconEx(int id);
+Owned<Sprite> getIconSprite(const EmhItem& item);
+/// Any reward, currency or item, with its upgrade mark.
+Owned<Sprite> createActivityItemIcon(const ActivityItem& item);
+
+Owned<Sprite> createCoatIcon(int look);
+/// For a coat icon that is a frame of the sheet which bears its name.
+Owned<Sprite> createCoatIconWithSpriteFrameName(std::string_view path);
+Owned<Sprite> createCoatHeadIconWithDesCoatId(int look);
+Owned<Sprite> createCoatHeadIcon(int coatItemId);
+
+Owned<Sprite> createSkillIcon(int skill);
+Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
+Owned<Sprite> createPetEvolveSkillIcon(int skill);
+Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type);
+Owned<Sprite> createCoatEvolveSkillIcon(int skill);
+Owned<Sprite> createWizardIcon(int totem);
+Owned<Sprite> createWizardSkillIcon(int skill);
+
+Owned<Sprite> createAmuletIcon(const Amulet& amulet);
+Owned<Sprite> createGlyphIcon(const Glyph& glyph);
+/// The living flame, which has no size.
+Owned<Sprite> createSoulIcon(int grade, bool locked);
+/// A still picture with its name and figures.
+Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp);
+
+Owned<Sprite> createLandIcon(int pen);
+/// Face 0 is a question mark.
+Owned<Sprite> createDiceIcon(int face);
+Owned<Sprite> createRideIcon(int ride, int level);
+/// What something is paid in: 1 to 7 the kinds of stone, 8 gold, 9 diamonds, 10 energy, 11 reputation coins, 12
+/// coupons, 13 refine stones.
+Owned<Sprite> createExpendIcon(int type);
+
+}  // namespace Utility

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "client/items/item_ref.h"
+#include "core/engine_names.h"
+
+struct Amulet;
+struct Glyph;
+
+/// The tag of the icon in a cell.
+inline constexpr int cellIconTag = 1;
+
+struct BagCellLook {
+  /// The quality frame, and a cover over what the player can't wear.
+  bool showState = true;
+  /// When not, the cell is crossed out.
+  bool usable = true;
+  /// The level, the upgrade and the count.
+  bool showMarks = true;
+  /// The equipment set whose coat decides which weapons suit.
+  int setIndex = 0;
+};
+
+// Filling and decorating the cells of bags and shops. A null node is left alone.
+namespace Utility {
+
+/// Takes the place of all the cell's children. A null item only empties it.
+void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& look = {});
+/// These replace what they showed before; null only takes that away. A `level` of -1 is the amulet's own.
+void createAmuletIconBag(Node* cell, const Amulet* amulet, int level = -1, Point at = anchor::centre);
+void createGlyphIconBag(Node* cell, const Glyph* glyph, Point at = anchor::centre);
+/// The outline of what belongs in an empty equipment slot.
+void createItemShadow(Node* cell, int slot);
+
+/// "+level" in the upper right corner, in place of an earlier one. Nothing below level 1.
+void createUpgradeLevel(Node* node, int level);
+/// Adds a count of 2 or more under the node, and "+level" moved by `offset`.
+void refreshItemIconWithUpgradeNum(Node* node, int level, int count, Point offset = {});
+/// Placement 0 is the middle of the top edge, and 1 is further left.
+void createSoulLevel(Node* node, int level, int placement);
+
+}  // namespace Utility

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Utility {
+
+/// "33.33%"
+std::string ceratePercentage(int part, int whole);
+/// The whole-number quotient; "0" for a whole of 0.
+std::string ceratePercentage1(int part, int whole);
+
+// Time that is left. A negative one counts as none.
+/// "01:02:03"; whole days are dropped.
+std::string createArenaTime(int seconds);
+/// Days, hours and minutes.
+std::string createMonthCardTime(int seconds);
+/// Days, hours, minutes and seconds.
+std::string createActivityTime(int seconds);
+
+}  // namespace Utility
