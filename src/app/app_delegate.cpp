@@ -1,10 +1,14 @@
 #include "app/app_delegate.h"
 
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/player/player_queries.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/random.h"
 #include "core/screen.h"
+#include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
 #include "core/store/settings.h"
 #include "platform/engine/audio/audio.h"
@@ -20,6 +24,8 @@ constexpr float widestDesign = 1136;
 constexpr float lowestDesign = 640;
 
 constexpr std::string_view publisherFolder = "Ravo_Resources/";
+
+bool mayDropConnection() { return g_sys_isBreakNetFlag && !Utility::isCheckTeach(); }
 
 }  // namespace
 
@@ -43,6 +49,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   director.setDesignSize(designSizeFor(director.frameSize()));
   Middle::setIOSPlatform();
   playIntro();
+  GlobalEvent::sharedGlobalEvent();
   Utility::resetRandomSeed();
   engine::files::searchFirst(publisherFolder);
   director.replaceScene(engine::make<engine::Scene>());
@@ -54,6 +61,10 @@ void GameApplication::applicationDidEnterBackground() {
   engine::director().pause();
   intro_.stop();
   engine::audio().pauseMusic();
+  if (mayDropConnection()) {
+    logLine("appResignActive");
+    client().appResignActive();
+  }
   Middle::setIdleTimerDisabledJNI(false);
 }
 
@@ -66,6 +77,10 @@ void GameApplication::applicationWillEnterForeground() {
   if (intro_.isPlaying()) playFinished();
 
   if (!Middle::checkNetwork()) return;
+  if (mayDropConnection()) {
+    logLine("appBecomeActive");
+    client().appBecomeActive();
+  }
   if (g_sys_isPower) Middle::setIdleTimerDisabledJNI(true);
   fire(event::willEnterForeground);
 }

@@ -3,6 +3,7 @@
 #include "client/player/variables.h"
 #include "client/requests.h"
 #include "client/session/connection.h"
+#include "client/session/session_control.h"
 
 struct ActivityState;
 struct AmuletState;
@@ -54,7 +55,7 @@ struct WizardInfo;
 ///
 /// Nearly every source includes this header, so it only names the features' states. Include the header of each one
 /// that you touch: a change to a feature then rebuilds its users alone.
-class ClientDelegate : public PlayerVariables, public Connection, public ClientRequests {
+class ClientDelegate : public PlayerVariables, public Connection, public SessionControl, public ClientRequests {
  public:
   static ClientDelegate& shared();
 

@@ -42,6 +42,7 @@ void EventListener::addEvent(engine::Object& owner, std::string_view name, Event
 }
 
 void EventListener::handleEvent(std::string_view name, const EventData& data) {
+  if (tracer_) tracer_(name, data);
   auto* channel = findChannel(name);
   if (!channel) return;
   ++channel->dispatchDepth;

@@ -38,6 +38,8 @@ class EventListener : public engine::Object {
   void removeEventWithOwner(std::string_view name, const engine::Object& owner);
 
   std::size_t subscriptionCount() const;
+  /// Hears every event before its subscribers do, for tracing.
+  void setTracer(std::function<void(std::string_view name, const EventData&)> tracer) { tracer_ = std::move(tracer); }
 
  private:
   struct Subscription {
@@ -62,6 +64,7 @@ class EventListener : public engine::Object {
   Channel* findChannel(std::string_view name);
 
   std::map<std::string, Channel, std::less<>> channels_;
+  std::function<void(std::string_view, const EventData&)> tracer_;
 };
 
 /// Calls every subscriber of `name` before it returns.

@@ -4,6 +4,7 @@
 
 #include "app/app_delegate.h"
 #include "core/launch_settings.h"
+#include "game/wiring.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/resource/files.h"
@@ -30,6 +31,7 @@ void setFolders(std::filesystem::path resources, std::filesystem::path writable)
 void init(engine::Size window) {
   if (application()) return;
   engine::director().setFrameSize(window);
+  wireGame();
   application() = std::make_unique<GameApplication>();
   engine::beforeShutDown([] { application().reset(); });
   application()->applicationDidFinishLaunching();

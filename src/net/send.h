@@ -7,7 +7,6 @@
 enum class RequestKind {
   /// A command of the game, with the parameters as they are.
   Extension = 1,
-  /// The command names the zone: "game" or "register".
   Login = 2,
   AddBuddy = 3,     ///< "name"
   RemoveBuddy = 4,  ///< "name"
@@ -16,6 +15,12 @@ enum class RequestKind {
   LeaveRoom = 7,
   SubscribeRoomGroup = 8,  ///< "map"
 };
+
+/// The commands of `RequestKind::Login`.
+namespace loginTo {
+inline constexpr std::string_view game = "game";
+inline constexpr std::string_view registration = "register";
+}  // namespace loginTo
 
 namespace NetPort {
 

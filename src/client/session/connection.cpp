@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "app/global_event.h"
 #include "client/client.h"
-#include "client/session/login_service.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
-#include "core/event_bus.h"
 #include "core/files.h"
 #include "core/store/accounts.h"
 #include "net/sfs_controller.h"
+#include "net/web/game_config_url.h"
 #include "platform/engine/base/log.h"
 #include "platform/sfs/client.h"
 
@@ -34,14 +34,17 @@ void Connection::disconnectServer() {
 
 void Connection::setNetStatus(NetStatus status) { client().session.netStatus = status; }
 
-void Connection::connectToMasterServer(bool wantsRoles) {
-  engine::logLine("connectToMasterServer url {:d}", wantsRoles);
-  fire(event::callLoginService, LoginServiceCall{wantsRoles ? UrlCommand::RoleList : UrlCommand::ServerList});
+void Connection::connectToGameServerById(int serverId, bool isRegister) {
+  GlobalEvent::delayPerformanceConnectToGameServerById(serverId, isRegister);
 }
 
-void Connection::sendAccountRegister(std::string account, std::string password, std::string email) {
-  fire(event::callLoginService,
-       LoginServiceCall{UrlCommand::Register, std::move(account), std::move(password), std::move(email)});
+void Connection::connectToMasterServer(bool wantsRoles) {
+  engine::logLine("connectToMasterServer url {:d}", wantsRoles);
+  GameConfigUrl::getInstance().sendUrlCMD(wantsRoles ? UrlCommand::RoleList : UrlCommand::ServerList);
+}
+
+void Connection::sendAccountRegister(std::string_view account, std::string_view password, std::string_view email) {
+  GameConfigUrl::getInstance().sendRegisterAccount(account, password, email);
 }
 
 std::string Connection::getDeviceId() { return Middle::getDeviceId(); }
@@ -56,11 +59,9 @@ void Connection::saveAccountInfo(std::string account, std::string password) {
 }
 
 void Connection::clearAccountInfo() {
-  // A sign-in through the publisher or the social network leaves nothing to type in again.
-  constexpr int outsideAccountType = 1;
-
   SessionState& session = client().session;
-  if (g_sys_iAccoutType != outsideAccountType) {
+  // A sign-in through the publisher or the social network leaves nothing to type in again.
+  if (g_sys_iAccoutType != accountType::outside) {
     DataBase::saveAccoutBak(session.accountInfo.account, session.accountInfo.accountPassword);
   }
   session.accountInfo = {};

@@ -58,6 +58,10 @@ struct SessionState {
   int createRoleKind = 0;  ///< the coat chosen
   std::string createRoleName;
 
+  // Both are set while an advertising banner is up, which on this platform is never.
+  bool adBannerLoaded = false;
+  bool adBannerShown = false;
+
   // Switches that come with the server list.
   bool chargeEnabled = true;  ///< purchases and every paid offer are shown: "isapptest" is 0
   bool rateEnabled = true;    ///< "rate"

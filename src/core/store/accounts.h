@@ -3,8 +3,16 @@
 #include <string>
 #include <string_view>
 
+namespace accountType {
+inline constexpr int none = 0;
+/// The publisher's account, or the social network's.
+inline constexpr int outside = 1;
+/// The game's own, with a name and a password.
+inline constexpr int own = 2;
+}  // namespace accountType
+
 /// How the player signs in.
-inline int g_sys_iAccoutType = 0;
+inline int g_sys_iAccoutType = accountType::none;
 /// The account that was last signed out of, to fill the sign-in screens with.
 inline std::string g_sys_sAccout;
 inline std::string g_sys_sPasswd;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/callback.h"
+#include "core/engine_names.h"
 
 enum class NotificationType {
   /// A banner that slides in from the top and leaves by itself.
@@ -31,9 +32,6 @@ struct Notification {
   bool closeOnConfirm = true;
 };
 
-namespace engine {
-class Scene;
-}
-
-/// Shows it at once, over any others, on the given scene or else the running one.
-void showNotification(Notification notification, engine::Scene* scene = nullptr);
+/// Shows it at once, over any others, on the given scene or else the running one. Answers the dialog; null without a
+/// scene.
+Node* showNotification(Notification notification, Scene* scene = nullptr);

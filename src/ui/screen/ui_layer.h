@@ -82,6 +82,8 @@ class UILayer : public Layer {
   }
   Node* getNodeByVar(std::string_view name) const;
   const std::vector<NodeVar>& nodeVars() const { return nodeVars_; }
+  /// Names a node that code has built, as a layout would.
+  void nameNode(std::string_view name, Node* built) { nodeVars_.push_back({std::string(name), built}); }
 
   void setText(NodeRef label, std::string_view text);
   void setText(NodeRef label, long long number);

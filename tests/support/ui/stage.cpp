@@ -6,6 +6,23 @@
 #include "platform/engine/resource/files.h"
 #include "platform/http/client.h"
 #include "sandbox/paths.h"
+#include "ui/prompt/notification_layer.h"
+#include "ui/prompt/waiting_layer.h"
+
+namespace {
+
+NotificationLayer* newestPrompt(bool banner) {
+  NotificationLayer* newest = nullptr;
+  for (Node* child : engine::director().runningScene()->children()) {
+    auto* prompt = dynamic_cast<NotificationLayer*>(child);
+    if (prompt && (prompt->notification().type == NotificationType::Info) == banner) newest = prompt;
+  }
+  return newest;
+}
+
+std::string messageOf(const NotificationLayer* prompt) { return prompt ? prompt->notification().message : ""; }
+
+}  // namespace
 
 std::optional<Point> Stage::Target::resolve() const {
   if (const auto* point = std::get_if<Point>(&place_)) return *point;
@@ -16,11 +33,15 @@ std::optional<Point> Stage::Target::resolve() const {
   return std::nullopt;
 }
 
-Stage::Stage() {
+void Stage::setUpDevice() {
   engine::files::setResourceFolder(sandbox::packFolder());
   folder.mount();
   sandbox::javaSide();
   sandbox::Driver::startVirtualClock();
+}
+
+Stage::Stage() {
+  setUpDevice();
   driver.waitFor(http::busy);
   engine::director().replaceScene(engine::make<Scene>());
   frames(1);
@@ -61,3 +82,31 @@ std::string Stage::textOf(std::string_view name) {
 }
 
 void Stage::shot(const std::string& path) { EXPECT_TRUE(driver.screenshot(path)) << path; }
+
+std::string Stage::shownWarning() { return messageOf(newestPrompt(false)); }
+
+std::string Stage::shownBanner() { return messageOf(newestPrompt(true)); }
+
+void Stage::confirm() { answerPrompt("btn_confirm"); }
+
+void Stage::dismiss() {
+  const NotificationLayer* box = newestPrompt(false);
+  answerPrompt(box && box->find("btn_close") ? "btn_close" : "btn_confirm");
+}
+
+void Stage::answerPrompt(std::string_view button) {
+  constexpr double openingSeconds = 0.4;
+  const Handle<NotificationLayer> box = newestPrompt(false);
+  wait(openingSeconds);
+  ASSERT_TRUE(box) << "no message box is open; on screen:\n" << sandbox::describeTree();
+  tap(box->find(button));
+  frames(1);
+}
+
+void Stage::clearPrompts() {
+  for (Node* child : scene().children()) {
+    if (dynamic_cast<NotificationLayer*>(child)) child->removeFromParent();
+  }
+}
+
+bool Stage::isWaiting() { return WaitingLayer::current() != nullptr; }

@@ -44,6 +44,9 @@ class Stage : public testing::Test {
   TempFolder folder;
   sandbox::Driver driver;
 
+  /// What a shutdown takes away: the folders, the Java stand-in and the virtual clock.
+  void setUpDevice();
+
   static Scene& scene() { return *engine::director().runningScene(); }
   static sandbox::JavaSide& javaSide() { return sandbox::javaSide(); }
 
@@ -90,6 +93,24 @@ class Stage : public testing::Test {
   /// Every text on screen, or under `root`.
   static std::vector<std::string> texts(Node* root = nullptr) { return sandbox::visibleTexts(root); }
 
+  // Prompts
+
+  /// The text of the newest message box, of whatever kind; empty when none is open.
+  static std::string shownWarning();
+  /// The text of the newest banner; empty when none is showing.
+  static std::string shownBanner();
+  /// Taps the newest box's confirm button, and lets its call-back run.
+  void confirm();
+  /// Closes the newest box without confirming, unless confirming is all that it offers.
+  void dismiss();
+  /// Takes every box and banner away at once, between the rows of a table.
+  static void clearPrompts();
+  /// Whether the waiting overlay is up.
+  static bool isWaiting();
+
   /// Saves a picture of the screen, to look at while working on it.
   void shot(const std::string& path);
+
+ private:
+  void answerPrompt(std::string_view button);
 };

@@ -1,0 +1,125 @@
+// From the start screen into the game: the part of `GlobalEvent` that signs the player in.
+
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/session/session.h"
+#include "client/session/session_values.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/config/catalogue.h"
+#include "core/config/config_store.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/store/accounts.h"
+#include "net/connection_events.h"
+#include "net/sfs_controller.h"
+#include "ui/prompt/prompts.h"
+#include "ui/prompt/wait_layer.h"
+#include "ui/router/router.h"
+
+namespace {
+
+void warnOfAccountZone() { Utility::showWarningWithKey("login_master_fail"); }
+
+void initAccountInfo() {
+  client().session.accountInfo = DataBase::readAccout();
+  DataBase::readAccoutType();
+}
+
+void event_login(const EventData& connected) {
+  if (!connected.flag()) return warnOfAccountZone();
+  Utility::addWaitLayer(waitFor::roleList);
+  g_sys_iAccoutType == accountType::own ? client().sendLoginMasterServer() : client().sendLoginMasterServer91();
+}
+
+void connectMasterResult(const EventData& connected) {
+  connected.flag() ? client().sendGetServerList() : warnOfAccountZone();
+}
+
+/// The first role list of a run leads straight back to the role that was played last.
+void facebookLoginSuccess() {
+  if (g_isAutoLogined) return;
+  SessionState& session = client().session;
+  const LastLogin& last = session.accountInfo;
+  if (last.serverId == 0) {
+    if (session.sceneState != SceneState::MainMenu) GlobalEvent::enterMainMenu();
+    g_isAutoLogined = true;
+    return;
+  }
+
+  session.roleLoginId = last.roleId;
+  session.roleLoginPassword = last.rolePassword;
+  session.loginServerId = last.serverId;
+  const auto server = session.getServerById(last.serverId);
+  if (server && server->status == ServerStatus::Maintenance && g_isHandleHideServer) {
+    return Utility::showWarningCallFunWithKey("login_err_maintain", Callback::unowned(GlobalEvent::enterMainMenu));
+  }
+  client().connectToGameServerById(last.serverId, false);
+  g_isAutoLogined = true;
+}
+
+bool admits(const ServerInfo& server, bool isRegister) {
+  if (server.status == ServerStatus::NotOpen || server.status == ServerStatus::Maintenance) return false;
+  return !isRegister || server.status != ServerStatus::Closed;
+}
+
+void connectToGameServerById() {
+  Utility::addWaitLayer(waitFor::connection);
+  NetPort::restartSmartFox();
+  const auto server = client().session.getServerById(g_sys_sid);
+  if (!server) {
+    Utility::removeWaitLayer(waitFor::connection);
+    client().logout();
+    Utility::showWarning(word("warningWord.plist", "login_err_notexist", g_sys_sid));
+  } else if (admits(*server, g_sys_isRegister)) {
+    client().setNetStatus(g_sys_isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
+    NetPort::getSmartFox()->connect(server->address, server->port);
+  }
+}
+
+}  // namespace
+
+void GlobalEvent::initSDK() {
+  Middle::initRavo();
+  initGame();
+}
+
+void GlobalEvent::initGame() {
+  GlobalEvent& self = sharedGlobalEvent();
+  if (!std::exchange(self.g_sys_isInitGame, true)) self.initGlobalEvent();
+  DataBase::readAllConfig();
+  DataBase::readCoatPetId();
+  DataBase::readPrice();
+  initAccountInfo();
+  client().session.loginServerId = 0;
+  client().session.sceneState = SceneState::Initialising;
+  client().connectToMasterServer(false);
+}
+
+void GlobalEvent::firstLogin() { Middle::initPurchase(); }
+
+void GlobalEvent::initGlobalEvent() {
+  subscribe(*this, event::connectGetRole, event_login);
+  subscribe(*this, event::connectMaster, connectMasterResult);
+  subscribe(*this, event::loginMaster, &GlobalEvent::loginMasterResult);
+  subscribe(*this, event::loginSucceed, &GlobalEvent::loginGameSuccess);
+}
+
+void GlobalEvent::loginMasterResult(const EventData& success) {
+  if (!success.flag()) return warnOfAccountZone();
+  if (!std::exchange(waitsForRoleList_, true)) subscribe(*this, event::loginGetRole, facebookLoginSuccess);
+  openScene(SceneId::MainLogin);
+}
+
+void GlobalEvent::delayPerformanceConnectToGameServerById(int serverId, bool isRegister) {
+  g_sys_sid = serverId;
+  g_sys_isRegister = isRegister;
+  connectToGameServerById();
+}
+
+void GlobalEvent::loginGameSuccess() {
+  g_sys_iLoginRoleServerId = client().session.loginServerId;
+  g_iCurTeachIndex = 0;
+  if (hooks.clearBattleTimeline) hooks.clearBattleTimeline();
+  openScene(SceneId::Home);
+}

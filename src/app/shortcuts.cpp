@@ -1,0 +1,65 @@
+// What many screens and handlers do alike: the part of `GlobalEvent` that prompts and opens.
+
+#include "app/global_event.h"
+#include "client/battle/battle.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/purchase/purchase.h"
+#include "client/session/session.h"
+#include "core/bridge/middle.h"
+#include "core/constants/player_vars.h"
+#include "core/state/app_flags.h"
+#include "ui/prompt/prompts.h"
+#include "ui/router/router.h"
+
+namespace {
+
+void offer(std::string_view key, void (*enter)()) {
+  Utility::showConfirmCallFun(word("warningWord.plist", key), Callback::unowned(enter));
+}
+
+void popUpOn(Node* father, LayerId id, RouteArgument argument) {
+  if (father) return openPopupOn(*father, id, PopupOpenStyle::Pop, std::move(argument));
+  openPopup(id, PopupOpenStyle::Pop, std::move(argument));
+}
+
+}  // namespace
+
+void GlobalEvent::enterCharge() { openPopup(LayerId::Charge); }
+
+void GlobalEvent::enterVip() { openPopup(LayerId::Vip); }
+
+void GlobalEvent::enterExGold() { openPopup(LayerId::ExGold); }
+
+void GlobalEvent::enterMainMenu() { openScene(SceneId::MainMenu); }
+
+void GlobalEvent::handleNotEnoughMoney() {
+  if (g_isNoCharge) return Utility::showWarningWithKey("no_money_no_charge");
+  offer("no_money", enterCharge);
+}
+
+void GlobalEvent::handleNotEnougDia(std::string_view key) {
+  if (g_isNoCharge) return Utility::showWarningWithKey("no_dia_no_charge");
+  offer(key, enterCharge);
+}
+
+void GlobalEvent::handleNotEnoughGold(std::string_view key) {
+  if (!client().session.chargeEnabled) return Utility::showWarningWithKey("no_gold");
+  offer(key, enterExGold);
+}
+
+void GlobalEvent::handleBuy(int productIndex, int friendId) {
+  logLine("index = {}", productIndex);
+  client().sendIapBuyAndroid(productIndex, friendId);
+}
+
+void GlobalEvent::event_getproductid() {
+  const PurchaseState& order = client().purchase;
+  Middle::buyIAPRavo(order.iapItemId, order.iapProductId, order.iapOrderNo, client().getMyIntVar(var::dbId),
+                     client().session.loginServerId, client().getMyStrVar(var::nickname),
+                     client().getMyIntVar(var::level));
+}
+
+void GlobalEvent::showRoleInfoLayer(Node* father) { popUpOn(father, LayerId::RoleInfo, client().player.inspectedUser); }
+
+void GlobalEvent::showRoleInfo2Layer(Node* father) { popUpOn(father, LayerId::RoleInfo2, client().battle.shownHero); }

@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Every feature's handlers.
+void addAllReplies(ReplyTable& table);

@@ -1,0 +1,8 @@
+#include "game/routes.h"
+
+#include "app/comnet_server_layer.h"
+
+void addAllRoutes(RouteTable& table) {
+  // One line a feature, in alphabetical order.
+  addConnectionRoutes(table);
+}

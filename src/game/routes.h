@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+/// Every feature's screens.
+void addAllRoutes(RouteTable& table);

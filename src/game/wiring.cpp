@@ -1,0 +1,37 @@
+#include "game/wiring.h"
+
+#include "client/client.h"
+#include "client/player/player_queries.h"
+#include "client/player/system_buff.h"
+#include "client/session/session.h"
+#include "core/bridge/user_system.h"
+#include "core/config/growth.h"
+#include "core/state/feature_switches.h"
+#include "game/replies.h"
+#include "game/routes.h"
+#include "net/reply_table.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+RouteSwitches readRouteSwitches() {
+  const SystemBuff& open = client().systemBuff;
+  return {.skillResist = open.skres,
+          .teamSkills = open.team && Utility::getCurLevel() >= g_team_iReqLevel,
+          .present = open.present,
+          .gemFuse = g_sys_openGemFuse,
+          .newLeague = g_sys_openNewleague,
+          .archOpen = Utility::isOpenArch(),
+          .serverTour = open.servertour,
+          .chargeEnabled = client().session.chargeEnabled};
+}
+
+}  // namespace
+
+void wireGame() {
+  addAllRoutes(routeTable());
+  routeTable().readSwitchesWith(readRouteSwitches);
+  addAllReplies(replyTable());
+  purchaseChecks() = {.pendingOrder = [] { client().sendIapCheckAndroid(); },
+                      .missedOrders = [] { client().sendIapCheckMissPP(); }};
+}

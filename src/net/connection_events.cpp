@@ -1,0 +1,124 @@
+#include "net/connection_events.h"
+
+#include <array>
+
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/session/session.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/lists.h"
+#include "core/words.h"
+#include "net/send.h"
+#include "net/sfs_controller.h"
+#include "platform/engine/scene/director.h"
+#include "ui/prompt/prompts.h"
+#include "ui/prompt/wait_layer.h"
+#include "ui/prompt/waiting_layer.h"
+
+namespace NetPort {
+namespace {
+
+constexpr int retryBoxTag = 29385;
+
+bool isForGame(NetStatus status) { return status == NetStatus::ConnectingToGame || status == NetStatus::InGame; }
+
+bool mentions(std::string_view text, std::string_view words) { return text.find(words) != std::string_view::npos; }
+
+void logInToGame() { sendMessage({}, RequestKind::Login, loginTo::game); }
+
+void logInToRegister() { sendMessage({}, RequestKind::Login, loginTo::registration); }
+
+std::string_view wordKeyOf(Outage outage) { return outage == Outage::Lost ? "0" : "1"; }
+
+/// An account without a password came from a platform's sign-in, and the player has nothing to correct.
+void checkRefusedAccount() {
+  const AccountInfo& saved = client().session.accountInfo;
+  if (!saved.account.empty() && saved.accountPassword.empty()) return GlobalEvent::enterMainMenu();
+  Utility::showWarningCallFunWithKey("login_master_checkfail", Callback::unowned(GlobalEvent::enterMainMenu));
+}
+
+/// The client itself hung up, as one step of something longer.
+void continueAfterDisconnect(NetStatus status) {
+  const int serverId = client().session.loginServerId;
+  switch (status) {
+    case NetStatus::ConnectingToMaster: return fire(event::loginMaster, true);
+    case NetStatus::ReconnectToGame: return client().connectToGameServerById(serverId, false);
+    case NetStatus::ReconnectToRegister: return client().connectToGameServerById(serverId, true);
+    case NetStatus::AccountRefused: return checkRefusedAccount();
+    case NetStatus::InGame: return dealRetryConnectToGameServer();
+    case NetStatus::GameLoginRefused: return GlobalEvent::enterMainMenu();
+    case NetStatus::ZoneRefused: restartSmartFox(); return GlobalEvent::initGame();
+    default: return;
+  }
+}
+
+}  // namespace
+
+void onConnection(NetStatus status) {
+  switch (status) {
+    case NetStatus::ConnectingToMaster: return fire(event::connectMaster, true);
+    case NetStatus::ConnectingForRoles: return fire(event::connectGetRole, true);
+    case NetStatus::ConnectingToRegister: return logInToRegister();
+    case NetStatus::ConnectingToGame: return logInToGame();
+    default: return;
+  }
+}
+
+void onConnectionFailed(NetStatus status) {
+  Utility::removeWaitLayer(waitFor::connection);
+  if (isForGame(status)) showRetryBox(Outage::Unreachable);
+}
+
+void onConnectionResume(NetStatus status) {
+  if (isForGame(status)) logInToGame();
+}
+
+void onConnectionLost(NetStatus status, std::string_view reason) {
+  if (reason.empty() || reason == "manual") return continueAfterDisconnect(status);
+  if (status == NetStatus::CreateRoleRefused) return;
+
+  // No reply can come any more, and the overlay would keep every touch from the box.
+  if (WaitingLayer* overlay = WaitingLayer::current()) overlay->removeFromParent();
+  if (status == NetStatus::ConnectingToMaster) {
+    logLine("dealRetryConnectToMasterServer");
+    Utility::showWarningWithKey(wordKeyOf(Outage::Unreachable));
+  } else {
+    showRetryBox(Outage::Lost);
+  }
+}
+
+void onLoginError(NetStatus status, std::string_view message) {
+  if (status == NetStatus::ConnectingToGame || status == NetStatus::LogoutThenGame) {
+    Utility::showWarning(word("warningWord.plist", "login_game_fail", message));
+    const bool zoneIsGone = !mentions(message, "Wrong password") && mentions(message, "Zone");
+    client().setNetStatus(zoneIsGone ? NetStatus::ZoneRefused : NetStatus::GameLoginRefused);
+    client().disconnectServer();
+    return;
+  }
+  constexpr auto registrationErrors =
+      std::to_array<std::string_view>({"serverfull", "sqlerror", "badword", "nameexisted"});
+  if (Utility::contains(registrationErrors, message)) {
+    fire(event::registerFail, message);
+  } else {
+    fire(event::loginFail);
+  }
+}
+
+void onLogout(NetStatus status) {
+  if (status == NetStatus::LogoutThenGame) logInToGame();
+  if (status == NetStatus::LogoutThenRegister) logInToRegister();
+}
+
+void showRetryBox(Outage outage) {
+  Scene* scene = engine::director().runningScene();
+  if (!scene || scene->childByTag(retryBoxTag)) return;
+  showNotification({.message = word("warningWord.plist", wordKeyOf(outage)),
+                    .type = NotificationType::Warning,
+                    .onConfirm = Callback::unowned(dealRetryConnectToGameServer)})
+      ->setTag(retryBoxTag);
+}
+
+void dealRetryConnectToGameServer() { client().connectToGameServerById(client().session.loginServerId, false); }
+
+}  // namespace NetPort

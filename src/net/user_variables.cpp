@@ -1,0 +1,103 @@
+#include "net/user_variables.h"
+
+#include <array>
+
+#include "client/atlas/atlas.h"
+#include "client/atlas/atlas_values.h"
+#include "client/cache/notices.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/config/adventure.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/constants/player_vars.h"
+#include "core/event_bus.h"
+#include "core/lists.h"
+#include "core/state/app_flags.h"
+#include "net/sfs_controller.h"
+
+namespace NetPort {
+namespace {
+
+constexpr std::string_view loginPrefix = "uv_";
+
+constexpr std::array snapshotNumbers{
+    loginVar::dbId,  loginVar::diamond, loginVar::gold,  loginVar::coupon, loginVar::exp,   loginVar::icon,
+    loginVar::level, loginVar::hp,      loginVar::atlas, loginVar::iapBuy, loginVar::vip,   loginVar::vipScore,
+    loginVar::cage,  loginVar::bagPage, loginVar::stock, loginVar::repu,   loginVar::teach, loginVar::leagueId,
+    var::soulCnt,    var::equIdx,       var::warrior,    var::spirit,      var::holyWater,  var::blueEng,
+    var::redEng,     var::amuletPage,   var::glyphsPage, var::refine,      var::curio0,     var::curio1,
+    var::curio2,     var::curio3,       var::curio4,     var::curio5};
+
+void readRoleAttributes(const Reply& values) {
+  RoleAttributes& mine = client().player.myAttributes;
+  values.update(key::hp, mine.hp);
+  values.update(key::sp, mine.sp);
+  values.update(key::spe, mine.spe);
+  values.update(key::max, mine.max);
+  values.update(key::min, mine.min);
+  values.update(key::def, mine.def);
+  values.update(key::hit, mine.hit);
+  values.update(key::dod, mine.dod);
+  values.update(key::cri, mine.cri);
+  values.update(key::bre, mine.bre);
+  values.update(key::tou, mine.tou);
+  values.update(key::str, mine.str);
+  values.update(key::agi, mine.agi);
+  values.update(key::sta, mine.sta);
+}
+
+void readAtlasProgress() {
+  const int stage = client().getMyIntVar(var::atlas);
+  client().atlas.maxAtlasId = stage / 100;
+  client().atlas.maxLevelId = stage % 100;
+  g_atlas_isAtlasWin = client().atlas.maxAtlasId > g_atlas_iMaxMap;
+}
+
+void enterRole() {
+  g_iCurUid = client().getMyIntVar(var::dbId);
+  client().clearUserData();
+  g_sys_iTeachStatus = client().getMyIntVar(var::teach);
+  client().sendSystemInit(DataBase::readPopupNoticeListLastId());
+}
+
+}  // namespace
+
+void updateVarInfo(const Reply& snapshot) {
+  UserVarInfo& copy = client().player.loginVars;
+  snapshot.update(loginVar::account, copy.account);
+  snapshot.update(loginVar::nickname, copy.nickname);
+  for (std::string_view name : snapshotNumbers) {
+    int value = 0;
+    if (!snapshot.update(name, value)) continue;
+    if (name.starts_with(loginPrefix)) name.remove_prefix(loginPrefix.size());
+    copy.numbers[std::string(name)] = value;
+  }
+}
+
+void dealUserVarUpdate(const sfs::Event& update) {
+  const sfs::Client* connection = getSmartFox();
+  const sfs::User* me = connection ? connection->mySelf() : nullptr;
+  if (!me || !update.user || update.user->id != me->id) return;
+  const auto changed = [&](auto... names) { return (Utility::contains(update.changedVars, names) || ...); };
+
+  if (changed(var::nickname, var::diamond, var::gold, var::level, var::exp, var::icon, var::vip, var::hp, var::stock)) {
+    fire(event::refreshRoleInfo);
+  }
+  if (changed(var::roleAttr)) {
+    readRoleAttributes(Reply(update.user->variables).object(var::roleAttr));
+    fire(event::refreshRoleAttr);
+  }
+  if (changed(var::atlas)) {
+    readAtlasProgress();
+    fire(event::refreshAtlasInfo);
+  }
+  if (changed(var::iapBuy)) fire(event::homeInfo);
+  if (changed(var::coupon)) fire(event::refreshCoupon);
+  if (changed(var::repuBuy)) fire(event::refreshRepuCoin);
+  if (changed(var::dbId)) enterRole();
+  if (changed(var::star1, var::star2, var::star3, var::star4)) fire(event::refreshStars);
+}
+
+}  // namespace NetPort

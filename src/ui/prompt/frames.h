@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/engine_names.h"
+#include "platform/engine/scene/layer.h"
+
+// The backgrounds and buttons of dialogs that are built in code. None is ever null: without its pictures it only looks
+// bare.
+namespace Utility {
+
+/// A dark panel in a frame, with an ornament on top if asked for.
+Owned<Layer> createBg(Size size, bool withTitle);
+/// The parchment of a message box.
+Owned<Layer> createNotifyBgLayer(Size size);
+/// The strip of a banner.
+Owned<Layer> createNotifyInfoBgLayer(Size size);
+Owned<Node> createNotifyButton(std::string_view text, std::string_view font, int size);
+/// A layer that is just a picture stretched over it.
+Owned<Layer> createStretchedBg(std::string_view picture, Size size);
+
+}  // namespace Utility

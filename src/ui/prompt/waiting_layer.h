@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine_names.h"
+#include "platform/engine/scene/layer.h"
+
+/// The overlay behind wait_layer.h.
+class WaitingLayer : public Layer {
+ public:
+  /// The one of the running scene, if it has one.
+  static WaitingLayer* current();
+
+  bool init();
+  void addCmdType(std::string_view name, bool breakTouch, bool waitingForRemove);
+  /// Removes the name, and the overlay with the last one.
+  void handleClose(std::string_view name);
+  const std::vector<std::string>& pendingNames() const { return pendingNames_; }
+
+  bool onTouchBegan(const Touch& /*touch*/) override { return breakTouch_; }
+
+ private:
+  void waiting(float seconds);
+
+  float elapsed_ = 0;
+  bool breakTouch_ = false;
+  bool waitingForRemove_ = false;
+  std::vector<std::string> pendingNames_;
+};

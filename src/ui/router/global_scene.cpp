@@ -1,0 +1,23 @@
+#include "ui/router/global_scene.h"
+
+#include "platform/engine/render/animation.h"
+#include "platform/engine/render/frame_cache.h"
+#include "platform/engine/render/texture_cache.h"
+#include "platform/engine/scene/scheduler.h"
+
+void GlobalScene::onCleanUp() {
+  // The scene's sprites hold their pictures until their memory goes, at the end of the frame.
+  engine::scheduler().mainThread().post([] {
+    engine::animationCache().clear();
+    engine::frameCache().dropUnused();
+    engine::textureCache().dropUnused();
+    engine::textureCache().logContents();
+  });
+}
+
+Owned<Scene> Utility::createScene(Owned<Node> screen) {
+  if (!screen) return nullptr;
+  auto scene = make<GlobalScene>();
+  scene->addChild(std::move(screen));
+  return scene;
+}

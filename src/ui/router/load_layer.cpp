@@ -1,0 +1,81 @@
+#include "ui/router/load_layer.h"
+
+#include "platform/engine/action/actions.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/scene/director.h"
+#include "ui/prompt/wait_layer.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+constexpr std::string_view waitName = "loading";
+constexpr Color4 dimColor{0, 0, 0, 179};
+
+void popUp(Node& holder) {
+  holder.setScale(0);
+  holder.runAction(act::ease(
+      Ease::backOut, act::sequence(act::scaleTo(0.25f, 1.1f), act::scaleTo(0.1f, 0.9f), act::scaleTo(0.1f, 1))));
+}
+
+void dropIn(Node& popup) {
+  const float fall = engine::winSize().height;
+  popup.setY(popup.y() + fall);
+  popup.runAction(act::sequence(act::easeOut(act::moveBy(0.3f, {0, -fall}), 0.15f), act::moveBy(0.1f, {0, 5}),
+                                act::moveBy(0.1f, {0, -5}), act::moveBy(0.05f, {0, 3}), act::moveBy(0.05f, {0, -3})));
+}
+
+/// Answers the node to attach: the pop-up itself, or the dim layer around it, which then closes with it.
+Owned<Node> dress(Owned<UILayer> popup, PopupOpenStyle style) {
+  if (style == PopupOpenStyle::Plain) return popup;
+  auto dim = ColorLayer::create(dimColor);
+  Layer* holder = dim->addChild(make<Layer>());
+  popup->setParentNode(dim.get());
+  if (style == PopupOpenStyle::Pop) popUp(*holder);
+  if (style == PopupOpenStyle::Drop) dropIn(*popup);
+  holder->addChild(std::move(popup));
+  return dim;
+}
+
+}  // namespace
+
+Owned<LoadLayer> LoadLayer::layerWithNextLayer(Request request) { return createScreen<LoadLayer>(std::move(request)); }
+
+void LoadLayer::addNextLayerInCurScene(Request request) {
+  if (Scene* scene = engine::director().runningScene()) scene->addChild(layerWithNextLayer(std::move(request)));
+}
+
+bool LoadLayer::init() {
+  Utility::addWaitLayer(waitName);
+  after("loading", 0, [this] { loading(); });
+  return true;
+}
+
+// However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked.
+void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
+
+void LoadLayer::loading() {
+  const PopupRoute& route = *routeTable().find(request_.id);
+  if (route.preload) route.preload();
+  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
+  if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
+
+  // Building may have closed the father, and this loader with it.
+  if (built && alive()) {
+    const Handle<UILayer> popup = built.get();
+    Owned<Node> top = dress(std::move(built), request_.style);
+    top->setZ(route.z);
+    attach(std::move(top));
+    if (popup && request_.father && route.afterAttach) route.afterAttach(*popup);
+  }
+  removeFromParent();
+}
+
+void LoadLayer::attach(Owned<Node> top) {
+  if (request_.replacesFather) {
+    engine::director().runningScene()->addChild(std::move(top));
+    request_.father->removeFromParent();
+    return;
+  }
+  top->setPosition(parent()->toLocal(top->position()));
+  parent()->addChild(std::move(top));
+}

@@ -1,0 +1,158 @@
+#include "ui/router/load_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/constants/resources.h"
+#include "core/files.h"
+#include "core/localized_files.h"
+#include "core/node_builders.h"
+#include "core/random.h"
+#include "core/resource_paths.h"
+#include "core/state/app_flags.h"
+#include "core/text.h"
+#include "core/words.h"
+#include "platform/engine/base/service.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/render/frame_cache.h"
+#include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
+#include "ui/router/router.h"
+
+namespace {
+
+constexpr std::string_view tipFile = "loadtipword.plist";
+constexpr Color tipColor{250, 167, 11};
+/// Long enough for the fade to end and the scene before to go, so that its pictures are freed first.
+constexpr float pauseBeforeLoading = 0.6f;
+constexpr int animationCount = 14;
+constexpr int twoPartAnimation = 2;
+
+/// One loading scene may take over from another; the newest speaks for the game's state.
+struct NewestLoadScene {
+  Handle<LoadScene> scene;
+};
+
+bool isAboutPurchases(int tipPosition) { return tipPosition == 32 || tipPosition == 33; }
+
+std::string localized(std::string_view path) { return Utility::findResource(folder::language, path); }
+
+std::string_view frameNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+Owned<Scene> LoadScene::scene(SceneId next, SceneId origin) {
+  auto scene = make<Scene>();
+  scene->addChild(createScreen<LoadScene>(next, origin));
+  return scene;
+}
+
+std::string LoadScene::getTipWord() {
+  const auto tips = engine::cachedPlist(std::string(folder::words).append(tipFile));
+  const int count = static_cast<int>(tips->entries().size());
+  if (count == 0) return {};
+
+  const bool purchasesAllowed = routeTable().switches().chargeEnabled;
+  int position = 0;
+  do {
+    position = Utility::getIntRandom(count);
+  } while (!purchasesAllowed && isAboutPurchases(position));
+  return Utility::getWordWithFile(tipFile, tips->entries()[position].key);
+}
+
+bool LoadScene::init() {
+  engine::service<NewestLoadScene>().scene = this;
+  g_sys_isBreakNetFlag = false;
+  g_sys_isLoading = true;
+  engine::scheduler().setTimeScale(1);
+  animationNumber_ = Utility::getIntRandom(1, animationCount);
+  if (g_iPlayVideoState == 0) showTip();
+  after("loading", pauseBeforeLoading, [this] { loading(); });
+  return true;
+}
+
+void LoadScene::onCleanUp() {
+  if (engine::service<NewestLoadScene>().scene) return;
+  g_sys_isLoading = false;
+  if (next_ != SceneId::MainLogin && next_ != SceneId::Battle) g_sys_isBreakNetFlag = true;
+}
+
+void LoadScene::showTip() {
+  Label* tip = addChild(
+      Utility::createWord(getTipWord(), {width() - 100, 0}, engine::TextAlign::centre, font::plain, 20, tipColor));
+  tip->setAnchor(anchor::centre);
+  tip->setPosition(size().centre() - Point{0, 75});
+}
+
+void LoadScene::showAnimation() {
+  const bool toServerTour =
+      next_ == SceneId::TourServer && origin_ == SceneId::Home && routeTable().switches().serverTour;
+  playAnimation(toServerTour ? "home-kffc-loading.act" : fmt::format("loadingAtt-{}.act", animationNumber_), 50);
+  if (animationNumber_ == twoPartAnimation) playAnimation("loadingAtt-2-2.act", 70);
+}
+
+void LoadScene::playAnimation(std::string_view file, float aboveCentre) {
+  ActionSprite* sprite = addChild(ActionSprite::spriteWithActionFile(file, true));
+  sprite->setPosition(size().centre() + Point{0, aboveCentre});
+  sprite->playAni(PlayMode::Loop);
+}
+
+void LoadScene::loading() {
+  showAnimation();
+  preload_.addLayout(Utility::getMapFileWithScene(next_));
+  if (const SceneRoute* route = routeTable().find(next_); route && route->preload) route->preload(preload_, origin_);
+  loadingSheetImages(0);
+}
+
+void LoadScene::loadingSheetImages(std::size_t from) {
+  const auto& sheets = preload_.sheets();
+  for (std::size_t i = from; i < sheets.size(); ++i) {
+    const std::string path = Utility::getImagePath(sheets[i]);
+    if (!Utility::isExistFile(path)) continue;
+    engine::textureCache().loadInBackground(localized(path), guard([this, i](auto) { loadingSheetImages(i + 1); }));
+    return;
+  }
+  for (const std::string& sheet : sheets) {
+    const std::string path = Utility::getImagePath(Utility::replaceString(sheet, ".png", ".plist"));
+    if (Utility::isExistFile(path)) engine::frameCache().addSheet(localized(path));
+  }
+  loadingCallBack(0);
+}
+
+void LoadScene::loadingCallBack(std::size_t from) {
+  const auto& images = preload_.images();
+  for (std::size_t i = from; i < images.size(); ++i) {
+    const std::string path = Utility::getImagePath(images[i]);
+    if (!Utility::isExistFile(path) || engine::frameCache().find(frameNameOf(path))) continue;
+    engine::textureCache().loadInBackground(path, guard([this, i](auto) { loadingCallBack(i + 1); }));
+    return;
+  }
+  loadingEnd();
+}
+
+void LoadScene::loadingEnd() {
+  // Whoever asked for another scene meanwhile, as a lost connection does, has the last word.
+  if (engine::service<NewestLoadScene>().scene != this) return;
+
+  const SceneRoute* route = routeTable().find(next_);
+  if (route && route->start) return route->start();
+  Owned<Scene> built = route ? route->build(origin_) : nullptr;
+  if (!built) return fallBack();
+  if (engine::service<NewestLoadScene>().scene == this) {
+    engine::director().replaceScene(std::move(built), route->fadeSeconds);
+  }
+}
+
+void LoadScene::fallBack() {
+  logLine("scene {} could not be built", static_cast<int>(next_));
+  const bool canGoBack = origin_ != next_ && origin_ != SceneId::Battle && routeTable().find(origin_);
+  if (canGoBack) {
+    openScene(origin_);
+  } else if (next_ != SceneId::Home) {
+    openScene(SceneId::Home);
+  }
+}

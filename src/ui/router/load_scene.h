@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "core/engine_names.h"
+#include "platform/engine/scene/layer.h"
+#include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
+
+/// What shows between two scenes: a tip and an animation, while the next scene's pictures are read one after another
+/// in the background. Screens use router.h.
+class LoadScene : public Layer {
+ public:
+  static Owned<Scene> scene(SceneId next, SceneId origin);
+  static std::string getTipWord();
+
+  LoadScene(SceneId next, SceneId origin) : next_(next), origin_(origin) {}
+  bool init();
+
+ protected:
+  void onCleanUp() override;
+
+ private:
+  void showTip();
+  void showAnimation();
+  void playAnimation(std::string_view file, float aboveCentre);
+
+  void loading();
+  void loadingSheetImages(std::size_t from);
+  void loadingCallBack(std::size_t from);
+  void loadingEnd();
+  void fallBack();
+
+  SceneId next_;
+  SceneId origin_;
+  int animationNumber_ = 0;
+  PreloadList preload_;
+};
