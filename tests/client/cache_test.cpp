@@ -88,4 +88,12 @@ TEST_F(Cache, TheTenNewestMailsAreKeptWhereverTheyStand) {
   EXPECT_THAT(mail.buddyMails.front(), FieldsAre(2, 40, "Bob", "Hi", 100));
 }
 
+TEST_F(Cache, TheLastFiveChatPartnersAreKeptWhateverTheirNames) {
+  const int me = client().getMyIntVar("dbid");
+  for (int sender : {21, 22, 23, 24, 25, 22}) savePriObject({sender, "Bob", me, "Me"});
+  savePriObject({me, "Me", 26, "Smith, Ada"});
+  EXPECT_THAT(idsOf(readAllPriObject()), ElementsAre(22, 23, 24, 25, 26));
+  EXPECT_EQ(readAllPriObject().back().name, "Smith, Ada");
+}
+
 }  // namespace
