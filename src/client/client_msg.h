@@ -2,10 +2,11 @@
 
 #include <map>
 
+#include "client/auction/auction_requests.h"
 #include "client/items/item_ref.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
-class ClientMsg {
+class ClientMsg : public AuctionRequests {
  public:
   static ClientMsg& shared();
 

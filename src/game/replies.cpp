@@ -1,8 +1,8 @@
 #include "game/replies.h"
 
-#include "net/reply_table.h"
+#include "handlers/auction_replies.h"
 
 void addAllReplies(ReplyTable& table) {
   // One line a feature, in alphabetical order.
-  static_cast<void>(table);
+  addAuctionReplies(table);
 }

@@ -8,8 +8,7 @@
 
 #include "core/coat_looks.h"
 #include "core/config/equipment.h"
-#include "core/constants/keys/common.h"
-#include "core/constants/keys/inventory.h"
+#include "core/constants/keys.h"
 #include "core/state/feature_switches.h"
 
 namespace {
@@ -218,4 +217,14 @@ ItemRef NetPort::getItemFromObj(const Reply& item) {
 
 BoxItem NetPort::getBoxItemFromObj(const Reply& item) {
   return {item.integer(key::id), item.integer(key::num), item.integer(key::icon), item.integer(key::nid)};
+}
+
+ActivityItem NetPort::getActivityItemFromObj(const Reply& item) {
+  return {.id = item.integer(key::id),
+          .icon = item.integer(key::icon),
+          .nid = item.integer(key::nid),
+          .qty = item.integer(key::qty),
+          .bagqty = item.integer(key::bagQty),
+          .lv = item.integer(key::lv),
+          .attr = item.integer(key::attr)};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/items/item.h"
+#include "client/items/rewards.h"
 #include "net/reply.h"
 
 // A key that the server always sends reads as 0 when it is missing.
@@ -17,5 +18,6 @@ std::shared_ptr<const EmhBox> getBoxFromObj(const Reply& item);
 ItemRef getItemFromObj(const Reply& item);
 
 BoxItem getBoxItemFromObj(const Reply& item);
+ActivityItem getActivityItemFromObj(const Reply& item);
 
 }  // namespace NetPort

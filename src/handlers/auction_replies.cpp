@@ -1,0 +1,86 @@
+#include "handlers/auction_replies.h"
+
+#include "client/auction/auction.h"
+#include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "core/checked.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+AuctionItem readOffer(const Reply& entry) {
+  return {.item = NetPort::getActivityItemFromObj(entry.object(key::item)),
+          .id = entry.integer(key::id),
+          .currency = entry.integer(key::currency),
+          .price = entry.integer(key::price),
+          .min = entry.integer(key::min),
+          .me = entry.flag(key::me)};
+}
+
+AuctionItem readResult(const Reply& entry) {
+  return {.item = NetPort::getActivityItemFromObj(entry.object(key::item)),
+          .currency = entry.integer(key::currency),
+          .price = entry.integer(key::price),
+          .uname = entry.text(key::uName)};
+}
+
+void updateBid(const Reply& bid) {
+  AuctionItem* offer = findBy(client().auction.offers, &AuctionItem::id, bid.integer(key::id));
+  if (!offer) return;
+  offer->price = bid.integer(key::price);
+  offer->me = bid.flag(key::me);
+}
+
+void dealAuctionGetInfo(const Reply& reply) {
+  AuctionInfo& auction = client().auction;
+  const bool samePeriod = reply.integer(key::id) == auction.id;
+  auction.id = reply.integer(key::id);
+  auction.endtime.start(reply.integer(key::endTime));
+  auction.num = reply.integer(key::num);
+  if (samePeriod) {
+    for (const Reply& bid : reply.objects(key::list)) updateBid(bid);
+  } else {
+    auction.des = reply.text(key::des);
+    auction.offers = reply.list(key::list, readOffer);
+  }
+  fire(event::auctionGetInfo, samePeriod);
+}
+
+void dealAuctionUp(const Reply& reply) {
+  updateBid(reply);
+  fire(event::auctionUp, true);
+}
+
+void dealAuctionLastInfo(const Reply& reply) {
+  client().auction.lastOffers = reply.list(key::list, readResult);
+  fire(event::auctionLastInfo);
+}
+
+/// "num" is what still waits. When that is as much as before, the bag had no room for any of it.
+void dealAuctionGetReward(const Reply& reply) {
+  const int waiting = reply.integer(key::num);
+  if (waiting > 0 && waiting == client().auction.num) {
+    Utility::showWarningWithKey("use_fullbag");
+  } else {
+    Utility::showInfoWithKey("get_ok");
+  }
+  client().auction.num = waiting;
+  fire(event::auctionGetReward);
+}
+
+}  // namespace
+
+void addAuctionReplies(ReplyTable& table) {
+  table.add(cmd::aucGetInfo, dealAuctionGetInfo);
+  table.add(cmd::aucUp, dealAuctionUp)
+      .warns({{11, "bid_fail"}, {13, "drop_lv_limit"}})
+      .firesOnFailure(event::auctionUpFail);
+  table.add(cmd::aucLastInfo, dealAuctionLastInfo);
+  table.add(cmd::aucGetReward, dealAuctionGetReward);
+  table.add(cmd::aucExit);
+}

@@ -1,0 +1,57 @@
+#include "client/auction/auction.h"
+
+#include "client/client_msg.h"
+#include "tests/support/game/game.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+class Auction : public SignedIn {
+ protected:
+  Auction() {
+    receive("auc.getinfo");
+    firedEvents();
+  }
+
+  const AuctionInfo& auction = client().auction;
+};
+
+auto hasPrices(auto... prices) { return ElementsAre(Field(&AuctionItem::price, prices)...); }
+
+TEST_F(Auction, TheSamePeriodOnlyUpdatesBidsAndANewOneReplacesTheOffers) {
+  receive("auc.getinfo", R"({"id": 7, "des": "new", "list": [{"id": 2, "price": 250, "me": true}, {"id": 9}]})");
+  EXPECT_THAT(auction.offers, hasPrices(100, 250, 300));
+  EXPECT_EQ(auction.offers[1].item.qty, 5);
+  EXPECT_NE(auction.des, "new");
+
+  receive("auc.getinfo", R"({"id": 8, "des": "new"})");
+  EXPECT_THAT(auction.offers, testing::IsEmpty());
+  EXPECT_EQ(auction.des, "new");
+  EXPECT_THAT(firedEvents(), ElementsAre("auction_getinfo:1", "auction_getinfo"));
+}
+
+TEST_F(Auction, ABidGoesOutAndComesBackIntoItsOffer) {
+  clientMsg().sendAuctionUp(3, 410);
+  settle();
+  EXPECT_EQ(lastRequest("auc.up"), (sfs::Object{{"id", 3}, {"price", 410}}));
+  EXPECT_THAT(auction.offers, hasPrices(100, 200, 410));
+  EXPECT_THAT(firedEvents(), ElementsAre("auction_up:1"));
+}
+
+TEST_F(Auction, CollectingNothingMeansThatTheBagIsFull) {
+  receive("auc.getreward", R"({"num": 2})");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "use_fullbag"));
+  receive("auc.getreward", R"({"num": 1})");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "get_ok"));
+  EXPECT_EQ(auction.num, 1);
+}
+
+TEST_F(Auction, Refusals) {
+  expectRefusals({{"auc.up", 11, "bid_fail", {"auction_up_fail"}},
+                  {"auc.up", 12, "error0", {"auction_up_fail"}},
+                  {"auc.exit", 3, "error0"}});
+}
+
+}  // namespace
