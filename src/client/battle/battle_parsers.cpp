@@ -130,3 +130,13 @@ void NetPort::updateBattlePrizeInfo(const Reply& reply) {
   battle.iStarType = reply.integer(key::sType);
   battle.vItemList = reply.list(key::item, getItemFromObj);
 }
+
+BattleHero BattleResults::getBattleHeroFromObj(const Reply& fighter) {
+  return NetPort::getBattleHeroFromObj(fighter, HeroKind::Player, 0);
+}
+
+void BattleResults::updateBattleInfo(const Reply& bat) {
+  NetPort::updateBattleInfo(bat, false, HeroKind::Player, 0);
+  client().battle.battleInfo.sVideo = bat.text(key::video) + bat.bytesAsText(key::videoByte);
+  NetPort::updateBattlePrizeInfo({});
+}

@@ -22,3 +22,11 @@ void updateBattleInfo(const Reply& bat, bool flag, HeroKind enemyKind, int absen
 void updateBattlePrizeInfo(const Reply& reply);
 
 }  // namespace NetPort
+
+/// The same for the manor, the doors, the teams and the totem. Their replies hold only players and mercenaries, mean 0
+/// by a skill that they leave out, and may split a record between "video" and "videobyte".
+struct BattleResults {
+  static BattleHero getBattleHeroFromObj(const Reply& fighter);
+  /// Stores a reply's "bat" as the model's battle. These fights have no rewards of their own.
+  static void updateBattleInfo(const Reply& bat);
+};
