@@ -6,5 +6,7 @@
 namespace NetPort {
 
 LUser getBuddyFromObj(const Reply& buddy);
+/// Replaces the friend list.
+void updateBuddyList(const ReplyArray& buddies);
 
 }  // namespace NetPort

@@ -1,0 +1,11 @@
+#include "client/henshin/henshin_queries.h"
+
+#include <algorithm>
+
+#include "client/client.h"
+
+HenshinActInfo* NetPort::getHenshinActInfo(int id) {
+  auto& acts = client().henshin.acts;
+  const auto found = std::ranges::find(acts.rbegin(), acts.rend(), id, &HenshinActInfo::id);
+  return found == acts.rend() ? nullptr : &*found;
+}

@@ -1,0 +1,12 @@
+#include "client/mercenary/mercenary_parsers.h"
+
+#include "client/client.h"
+#include "client/mercenary/mercenary.h"
+#include "core/constants/keys.h"
+
+void NetPort::updateMercenary(const Reply& info) {
+  auto& hired = client().mercenary.mercenaryIds;
+  info.update(key::id0, hired[0]);
+  info.update(key::id1, hired[1]);
+  info.update(key::id2, hired[2]);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/reply.h"
+
+namespace NetPort {
+
+/// The three friends hired.
+void updateMercenary(const Reply& info);
+
+}  // namespace NetPort

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/reply.h"
+
+namespace NetPort {
+
+void updateSlaveInfo(const Reply& info);
+void updateMasterInfo(const Reply& info);
+
+}  // namespace NetPort

@@ -1,0 +1,19 @@
+#include "client/training/training_parsers.h"
+
+#include "client/client.h"
+#include "client/countdown_parser.h"
+#include "client/training/training.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+
+void NetPort::updateTrainInfo(const Reply& info) {
+  TrainInfo& seat = client().training.trainInfo;
+  info.update(key::type, seat.type);
+  info.update(key::rid, seat.rid);
+  info.update(key::sid, seat.sid);
+  info.update(key::lv, seat.lv);
+  updateCountdown(info, key::lTime, seat.ltime);
+  updateCountdown(info, key::plTime, seat.pltime);
+  fire(event::refreshTrainSeatStatus);
+}

@@ -1,0 +1,11 @@
+#include "client/tree/tree_parsers.h"
+
+#include "client/client.h"
+#include "client/items/reward_parsers.h"
+#include "client/tree/tree.h"
+#include "core/constants/keys.h"
+
+void NetPort::updateTreeReward(const Reply& reward) {
+  client().tree.item1 = getActivityItemFromObj(reward.object(key::item1));
+  client().tree.item2 = getActivityItemFromObj(reward.object(key::item2));
+}

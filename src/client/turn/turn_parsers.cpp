@@ -1,0 +1,17 @@
+#include "client/turn/turn_parsers.h"
+
+#include "client/client.h"
+#include "client/turn/turn.h"
+#include "client/turn/turn_values.h"
+#include "core/checked.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+
+void NetPort::updateTurnDivineCount(const Reply& counts) {
+  TurnInfo* wheel = findBy(client().turn.turnInfos, &TurnInfo::type, g_turn_iType);
+  if (!wheel) return;
+  counts.update(key::cnt, wheel->cnt);
+  counts.update(key::free, wheel->free);
+  fire(event::refreshDivineButtons);
+}
