@@ -1,7 +1,7 @@
 #include "client/tree/tree_parsers.h"
 
 #include "client/client.h"
-#include "client/items/reward_parsers.h"
+#include "client/items/item_parsers.h"
 #include "client/tree/tree.h"
 #include "core/constants/keys.h"
 
