@@ -29,6 +29,12 @@ sfs::Bytes bytesOf(const sfs::Value& value) {
   return bytes;
 }
 
+std::string joined(const sfs::Value& pieces) {
+  std::string text;
+  for (const sfs::Value& piece : pieces.getOr<sfs::Array>()) text += plainText(piece);
+  return text;
+}
+
 }  // namespace
 
 Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, std::string_view subject)
@@ -138,6 +144,7 @@ sfs::Value Expander::valueOf(std::string_view expression) {
 sfs::Value Expander::retype(const sfs::Value& value, std::string_view type) {
   if (value.isNull()) return value;
   if (type == "bytes") return bytesOf(value);
+  if (type == "joined") return joined(value);
   if (const auto* elements = value.get<sfs::Array>()) {
     sfs::Array retyped;
     for (const sfs::Value& element : *elements) retyped.push_back(retype(element, type));
