@@ -2,6 +2,8 @@
 
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/items/info_popups.h"
+#include "core/constants/player_vars.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
@@ -58,6 +60,12 @@ void facebookLoginSuccess() {
   g_isAutoLogined = true;
 }
 
+void event_showItemInfo(const EventData& data) {
+  if (const ItemRef* item = data.get<ItemRef>()) {
+    Utility::createItemInfoLayer(nullptr, *item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
+  }
+}
+
 bool admits(const ServerInfo& server, bool isRegister) {
   if (server.status == ServerStatus::NotOpen || server.status == ServerStatus::Maintenance) return false;
   return !isRegister || server.status != ServerStatus::Closed;
@@ -103,6 +111,7 @@ void GlobalEvent::initGlobalEvent() {
   subscribe(*this, event::connectMaster, connectMasterResult);
   subscribe(*this, event::loginMaster, &GlobalEvent::loginMasterResult);
   subscribe(*this, event::loginSucceed, &GlobalEvent::loginGameSuccess);
+  subscribe(*this, event::showItemInfo, event_showItemInfo);
 }
 
 void GlobalEvent::loginMasterResult(const EventData& success) {

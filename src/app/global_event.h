@@ -60,6 +60,13 @@ class GlobalEvent : public engine::Object {
   static void showRoleInfoLayer(Node* father);
   static void showRoleInfo2Layer(Node* father);
 
+  /// Shows a box's contents, fetching them first if need be; their arrival fires "check_boxinfo".
+  static void showBoxInfo(int boxId);
+  /// Shows the box that was fetched last.
+  static void event_showBoxInfo();
+  /// Sells the equipment at that position, but asks first if it is reinforced or carries gems.
+  static void sellItemConfrim(int position);
+
   /// The home screen, for as long as it exists.
   Node* getHomeLayer() const { return homeLayer_.get(); }
   void setHomeLayer(Node* layer) { homeLayer_ = layer; }

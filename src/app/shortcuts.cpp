@@ -2,7 +2,10 @@
 
 #include "app/global_event.h"
 #include "client/battle/battle.h"
+#include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/items/info_popups.h"
+#include "client/items/item_rules.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
 #include "client/session/session.h"
@@ -63,3 +66,22 @@ void GlobalEvent::event_getproductid() {
 void GlobalEvent::showRoleInfoLayer(Node* father) { popUpOn(father, LayerId::RoleInfo, client().player.inspectedUser); }
 
 void GlobalEvent::showRoleInfo2Layer(Node* father) { popUpOn(father, LayerId::RoleInfo2, client().battle.shownHero); }
+
+void GlobalEvent::showBoxInfo(int boxId) {
+  if (ItemRef box = client().bag.getBoxItemById(boxId)) {
+    Utility::createItemInfoLayer(nullptr, std::move(box));
+  } else {
+    client().sendItemGetBox(boxId);
+  }
+}
+
+void GlobalEvent::event_showBoxInfo() {
+  const ItemList& boxes = client().bag.boxItems;
+  if (!boxes.empty()) Utility::createItemInfoLayer(nullptr, boxes.back());
+}
+
+void GlobalEvent::sellItemConfrim(int position) {
+  const auto sell = [position] { client().sendEquSell(position); };
+  if (!Utility::isReinforceOrGem(position)) return sell();
+  Utility::showConfirmCallFunWithKey("confrim_sell", Callback::unowned(sell), 0);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+/// The finest coats' second look has this many times their number.
+inline constexpr int superLookFactor = 10;
+
 namespace Utility {
 
 /// The look of a coat at an upgrade level: the finest coats change theirs above level 26.

@@ -12,6 +12,11 @@ void addValueToVector(std::vector<int>& list, int value) {
   if (!contains(list, value)) list.push_back(value);
 }
 
+int thresholdsReached(const std::vector<int>& thresholds, int value) {
+  const auto above = std::ranges::find_if(thresholds, [value](int threshold) { return threshold > value; });
+  return static_cast<int>(above - thresholds.begin());
+}
+
 std::vector<int> transToIntVector(const std::vector<std::string>& texts) {
   std::vector<int> numbers;
   numbers.reserve(texts.size());

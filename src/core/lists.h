@@ -22,6 +22,9 @@ void mergeVector(std::vector<Value>& list, const std::vector<Value>& other) {
   for (const Value& value : other) addValueToVector(list, value);
 }
 
+/// How many of the leading thresholds are at or below the value.
+int thresholdsReached(const std::vector<int>& thresholds, int value);
+
 std::vector<int> transToIntVector(const std::vector<std::string>& texts);
 
 }  // namespace Utility

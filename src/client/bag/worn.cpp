@@ -1,17 +1,69 @@
 #include "client/bag/worn.h"
 
+#include <algorithm>
+
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "core/constants/player_vars.h"
+#include "ui/figure/figure_paths.h"
 
-int Utility::getCurCoatLevel() {
-  const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(client().getMyIntVar(var::equIdx)));
+namespace Utility {
+namespace {
+
+constexpr int placesPerSet = 10;
+
+int currentSet() { return client().getMyIntVar(var::equIdx); }
+
+std::shared_ptr<const EmhCoat> currentCoat() { return client().bag.getItemByPos<EmhCoat>(position::coat(currentSet())); }
+
+}  // namespace
+
+int getCurCoatId() { return std::max(1, client().getMyIntVar(var::icon)); }
+
+int getHenshinCoatId(int look) { return look == client().getMyIntVar(var::icon, false) ? getCurCoatId() : look; }
+
+int getCurCoatType() {
+  const auto coat = currentCoat();
+  return coat ? coat->iWeaponType : 1;
+}
+
+bool getCurCoatEvo() {
+  const auto coat = currentCoat();
+  return coat && coat->isEvolve;
+}
+
+int getCurCoatLevel() {
+  const auto coat = currentCoat();
   return coat ? coat->iUpLevel : 1;
 }
 
-bool Utility::isSuitCoatInBody(const EmhEquipment& equipment, int set) {
+bool isSuitCoatInBody(const EmhEquipment& equipment, int set) {
   constexpr int idsPerWeaponClass = 1000;
   const int weaponClass = equipment.iType == EmhEquipment::weaponType ? equipment.iItemId / idsPerWeaponClass : -1;
   const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set));
   return coat && coat->iWeaponType == weaponClass;
 }
+
+int statsSuitEquCount(const EmhEquipment& equipment) {
+  if (!position::isWorn(equipment.iPos) || equipment.iSuitId < 1) return 0;
+  return static_cast<int>(std::ranges::count_if(client().bag.bodyItems, [&](const ItemRef& item) {
+    const auto piece = itemAs<EmhEquipment>(item);
+    return piece && piece->iSuitId == equipment.iSuitId && piece->iPos / placesPerSet == equipment.iPos / placesPerSet;
+  }));
+}
+
+int getWeaponId(const EmhCoat* coat, const EmhItem* weapon) {
+  return coat ? getWeaponId(coat->iWeaponType, weapon ? weapon->iItemId : 0) : noLook;
+}
+
+int getCurWeaponId() {
+  return getWeaponId(currentCoat().get(), client().bag.getItemByPos(position::weapon(currentSet())).get());
+}
+
+void preLoadCurCoatImages(std::vector<std::string>& list) { preLoadCurCoatImages(list, getCurCoatType(), getCurCoatId()); }
+
+void preLoadCurPetImages(std::vector<std::string>& list) {
+  if (const ItemRef pet = client().bag.getItemByPos(position::pet(currentSet()))) preLoadCurPetImages(list, pet->iItemId);
+}
+
+}  // namespace Utility

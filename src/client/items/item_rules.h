@@ -6,6 +6,9 @@
 
 struct EmhPet;
 
+/// The upgrade level from which a coat can evolve.
+inline constexpr int g_coatevo_iReqLeaLv = 34;
+
 enum class PetSkillKind { Normal = 0, Evolved = 1 };
 
 // What can be told from an item. A null one gets the neutral answer.

@@ -4,6 +4,7 @@
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/constants/player_vars.h"
+#include "core/state/app_flags.h"
 
 namespace Utility {
 namespace {
@@ -12,6 +13,12 @@ constexpr int archLevel = 60;
 constexpr int tutorialFinished = 5;
 
 }  // namespace
+
+int getSelfId() { return g_iCurUid; }
+
+bool getIsMySelf(int uid) { return client().isMe(uid); }
+
+std::string getCurName() { return client().getMyStrVar(var::nickname); }
 
 int getCurLevel() { return client().getMyIntVar(var::level); }
 

@@ -24,6 +24,8 @@ enum class UnlockFeature {
   Wizard = 18,
 };
 
+inline constexpr int g_skillDefy_iReqLevel = 90;
+
 /// The features that are still to be announced, each once.
 inline std::vector<UnlockFeature> g_sys_vUnlock;
 

@@ -9,7 +9,8 @@ namespace Utility {
 /// The power that the soul needs for its next level.
 int getSoulLevelPower(const UserSoul& soul);
 
-/// From grade 3 on, a soul is named for its attribute too.
+/// The lowest grades have none.
+bool soulHasAttribute(int grade);
 std::string getSoulName(int grade, int attribute);
 /// The same for a reward id; empty for one that is no soul.
 std::string getSoulName_OpenBox(int id, int attribute);

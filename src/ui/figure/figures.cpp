@@ -14,19 +14,11 @@ constexpr int shadowZ = -10;
 constexpr int introPoses = 4;
 
 constexpr int lowMount = 4;  // the only one whose saddle is at half its height
-constexpr int glowTag = 100;
 
 void addShadow(Node& figure) {
   if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath("shadow.png")), shadowZ)) {
     shadow->setPosition(shadowPosition);
   }
-}
-
-void addSpeedGlow(Node& mount, Point riderPosition) {
-  auto* glow = mount.addChild(Sprite::createOrEmpty(Utility::getImagePath("xiulian/x-12.png")), 1, glowTag);
-  glow->setScale(2.5f);
-  glow->setPosition(riderPosition + Point{0, 70});
-  glow->runAction(act::forever(act::sequence(act::fadeTo(1, 128), act::fadeTo(1, 255))));
 }
 
 ActionSprite* stand(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place) {
@@ -50,6 +42,13 @@ ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePla
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place) {
   if (figure.petId < 0) return stand(holder, nullptr, place);
   return stand(holder, Utility::getPetWaitActWithCoat(figure.petType, figure.petId, figure.shadow), place);
+}
+
+void addSpeedGlow(Node& holder, Point position) {
+  auto* glow = holder.addChild(Sprite::createOrEmpty(Utility::getImagePath("xiulian/x-12.png")), 1, speedGlowTag);
+  glow->setScale(2.5f);
+  glow->setPosition(position);
+  glow->runAction(act::forever(act::sequence(act::fadeTo(1, 128), act::fadeTo(1, 255))));
 }
 
 namespace Utility {
@@ -84,7 +83,7 @@ Owned<Sprite> createRiskUser(int coatId, int mount, bool boosted) {
   const Point saddle{0.5f, mount == lowMount ? 0.5f : 0.7f};
   auto* rider = addChildByAnchorPos(mountSprite.get(), ActionSprite::spriteWithActionFile("sit.act", false), saddle);
   rider->changeCoat(coatId, false);
-  if (boosted) addSpeedGlow(*mountSprite, rider->position());
+  if (boosted) addSpeedGlow(*mountSprite, rider->position() + Point{0, 70});
 
   const Action rise = act::moveBy(1, {0, 2});
   mountSprite->runAction(act::forever(act::sequence(act::delay(getRandom(1)), rise, rise.reversed())));

@@ -40,6 +40,10 @@ struct FigurePlace {
 ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place = {});
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place = {});
 
+/// The pulsing mark of a runner who is sped up.
+inline constexpr int speedGlowTag = 100;
+void addSpeedGlow(Node& holder, Point position);
+
 // Dressed figures that are not yet playing.
 namespace Utility {
 

@@ -1,0 +1,63 @@
+#include "client/items/item_rules.h"
+
+#include <algorithm>
+
+#include "client/bag/bag.h"
+#include "client/client.h"
+#include "client/player/system_buff.h"
+#include "core/coat_looks.h"
+#include "core/config/catalogue.h"
+#include "core/lists.h"
+
+namespace Utility {
+
+int getCoatIdByCoatPoint(const ItemRef& coat) { return coat ? safeSubtract(coat->iItemId, itemId::firstCoat) : noLook; }
+
+int getPetId(const ItemRef& pet) {
+  return pet ? safeSubtract(pet->iItemId, itemId::firstPet) % EmhPet::evolvedIdStep : noLook;
+}
+
+int getConvertDesCoatType(const ItemRef& item) { return item ? getConvertDesCoatType(item->iItemId) : -1; }
+
+bool isCoatCanEvolve(int coatLook, int coatLevel) {
+  return coatLevel >= g_coatevo_iReqLeaLv && client().systemBuff.coatevo &&
+         contains(g_coatid_4, coatLook / superLookFactor + itemId::firstCoat);
+}
+
+bool isReinforceOrGem(int position) {
+  const auto equipment = client().bag.getItemByPos<EmhEquipment>(position);
+  return equipment && (equipment->iUpLevel >= 1 || std::ranges::any_of(equipment->gem, &GemSlot::holdsGem));
+}
+
+std::string_view useItemConfirmWordKey(int position) {
+  const auto box = client().bag.getItemByPos<EmhBox>(position);
+  switch (box ? box->iType : 0) {
+    case 15: return "box_warning1";
+    case 17: return "box_warning2";
+    case 19: return "box_warning3";
+    default: return {};
+  }
+}
+
+int getNeedPetSkillLockUnm(const EmhPet* pet, PetSkillKind kind) {
+  if (!pet) return 1;
+  const auto locked = kind == PetSkillKind::Evolved
+                          ? EmhPet::skillCellCount + std::ranges::count(pet->vEvoSkillLockList, true)
+                          : std::ranges::count(pet->skillLocks, true);
+  return static_cast<int>(locked) + 1;
+}
+
+bool getIsAllPetSkillLocked(const EmhPet* pet, PetSkillKind kind) {
+  return pet && pet->iUpLevel / 3 + 3 == getNeedPetSkillLockUnm(pet, kind);
+}
+
+void sendExchangeOrMerge(const EmhItem& dragged, int position) {
+  const auto stack = client().bag.getItemByPos<EmhProp>(position);
+  if (stack && stack->isNum && stack->iItemId == dragged.iItemId) {
+    client().sendItemMerge(dragged.iPos, position);
+  } else {
+    client().sendEquExchange(dragged.iPos, position);
+  }
+}
+
+}  // namespace Utility

@@ -1,0 +1,68 @@
+#include "client/player/offers.h"
+
+#include <utility>
+
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/player/vip.h"
+#include "client/session/session.h"
+#include "client/tower/tower.h"
+#include "core/checked.h"
+#include "core/config/adventure.h"
+#include "core/config/system.h"
+#include "core/item_names.h"
+#include "ui/prompt/prompts.h"
+
+namespace Utility {
+namespace {
+
+void offerVip(std::string_view key) { showConfirmCallFunWithKey(key, Callback::unowned(GlobalEvent::enterVip), 0); }
+
+}  // namespace
+
+void sendCmd(CostType type, int amount, const Callback& send) {
+  if (isCanSendCmd(type, amount)) send();
+}
+
+void confirmPrice(std::string_view question, Cost cost, Callback send, std::string_view buttonWord) {
+  auto pay = [cost, send = std::move(send)] { sendCmd(cost.type, cost.amount, send); };
+  showConfirmCallFun(question, Callback::unowned(std::move(pay)), buttonWord);
+}
+
+void confirmPriceWithKey(std::string_view key, Cost cost, Callback send) {
+  confirmPrice(word("confirmWord.plist", key, cost.amount), cost, std::move(send));
+}
+
+void showConfirmCallFunUseCard(int cardItemId, Callback onConfirm) {
+  showConfirmCallFunWithKey("use_card", std::move(onConfirm), getItemName(cardItemId));
+}
+
+void buyEnergy() {
+  const int bought = client().player.systemInfo.energyBought;
+  if (bought >= getVipTimes(VipAllowance::energyPurchases)) return offerVip("no_times");
+  showConfirmCallFunWithKey("buy_energy", Callback::unowned(ClientDelegate::sendSystemBuyHp), getBuyHpPrice(bought),
+                            g_sys_iEneryBuy);
+}
+
+void buyTowerTimes() {
+  const int bought = client().tower.bcount;
+  if (bought < getVipTimes(VipAllowance::towerPurchases)) {
+    const int price = safeMultiply(bought + 1, g_tower_iPriceAddTimes);
+    showConfirmCallFunWithKey("tower_1", Callback::unowned(ClientDelegate::sendTowerAddTimes), price);
+  } else if (!client().session.chargeEnabled) {
+    showWarningWithKey("tower_enter_no_times");
+  } else if (!getHasMoreTimesVip(VipAllowance::towerPurchases)) {
+    showWarningWithKey("no_times");
+  } else {
+    offerVip("tower_2");
+  }
+}
+
+int getExchangeGoldPrice(int timesUsed) {
+  if (timesUsed < 10) return safeMultiply(timesUsed + 1, valueAt(g_sys_vPriceExGold, 0));
+  const int step = timesUsed < 30 ? 1 : timesUsed < 50 ? 2 : timesUsed < 200 ? 3 : 4;
+  return valueAt(g_sys_vPriceExGold, step);
+}
+
+}  // namespace Utility

@@ -1,0 +1,107 @@
+#include "widgets/badges.h"
+
+#include <string>
+
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/action/actions.h"
+#include "ui/figure/figures.h"
+#include "ui/text/color_words.h"
+#include "widgets/pieces.h"
+
+namespace Utility {
+namespace {
+
+constexpr Size alertCell{14, 27};
+
+/// The picture's first cell is the badge's round end, and its second the straight middle.
+Owned<Sprite> alertPiece(bool isEnd) {
+  auto cell = piece::image("public/alert_bg.png");
+  cell->setTextureRect({{isEnd ? 0 : alertCell.width, 0}, alertCell});
+  return cell;
+}
+
+void addGlow(Node& node, Owned<Sprite> glow, Point at, int tag, float scale) {
+  if (tag != Node::noTag) node.removeChildByTag(tag);
+  glow->setScale(scale);
+  glow->setPosition(node.size().at(at));
+  node.addChild(std::move(glow), -1, tag);
+}
+
+template <class T>
+T* showBeside(Node& node, Owned<T> child, float gap) {
+  node.removeAllChildren();
+  return piece::put(node, std::move(child), anchor::left, {node.width() + gap, node.height() / 2});
+}
+
+}  // namespace
+
+void createAlertNum(Node* node, int count, Point at, int tag) {
+  if (!node) return;
+  tag == Node::noTag ? node->removeAllChildren() : node->removeChildByTag(tag);
+  if (count <= 0) return;
+
+  const std::string digits = std::to_string(count);
+  const int lastCell = static_cast<int>(digits.size());
+  auto badge = alertPiece(true);
+  for (int cell = 1; cell <= lastCell; ++cell) {
+    const bool isEnd = cell == lastCell;
+    piece::put(*badge, alertPiece(isEnd), anchor::bottomLeft, {cell * alertCell.width, 0})->setFlipX(isEnd);
+  }
+  const Point centre{alertCell.width * (lastCell + 1) / 2, alertCell.height / 2};
+  piece::put(*badge, piece::text(digits), anchor::centre, centre);
+  piece::put(*node, std::move(badge), anchor::bottomLeft, node->size().at(at) - centre)->setTag(tag);
+}
+
+void createAlertLight(Node* node, Point at, int tag, float scale) {
+  if (!node) return;
+  auto glow = piece::image("effect/other/UI-beiguang.png");
+  glow->runAction(act::forever(act::sequence(act::fadeIn(2), act::fadeOut(2))));
+  addGlow(*node, std::move(glow), at, tag, scale);
+}
+
+void createAlertLightAct(Node* node, Point at, int tag, float scale) {
+  if (!node) return;
+  auto glow = ActionSprite::spriteWithActionFile("ui-shouchonglibao-guang.act");
+  glow->playAni(PlayMode::Loop);
+  addGlow(*node, std::move(glow), at, tag, scale);
+}
+
+void refreshRiskUserBoost(Node* node, bool on) {
+  if (!node) return;
+  node->removeChildByTag(speedGlowTag);
+  if (on) addSpeedGlow(*node, node->size().at(anchor::top) + Point{0, 30});
+}
+
+Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, int fontSize) {
+  auto icon = Sprite::createOrEmpty(path);
+  icon->setAnchor(anchor::left);
+  showBeside(*icon, piece::text(std::to_string(number), fontSize, color), 3);
+  return icon;
+}
+
+void createLeagueRaceNum(Node* node, int number) {
+  addChildInCenterPos(node, getNumSprite(getImagePath("world-vs/s-num.png"), 42, 30, number, -10));
+}
+
+void refreshIconWithNum(Node* node, int number, std::string_view digitImage, int digitWidth, int digitHeight) {
+  if (node) showBeside(*node, getNumSprite(getImagePath(digitImage), digitWidth, digitHeight, number, -3), 10);
+}
+
+Label* refreshNodeWithString(Node* node, std::string_view text, float gap, Color color, int fontSize) {
+  return node ? showBeside(*node, piece::text(text, fontSize, color), gap) : nullptr;
+}
+
+Label* refreshLabWithNum(Node* node, int number, Color color) {
+  return refreshNodeWithString(node, std::to_string(number), 5, color, piece::textSize);
+}
+
+void setTourSelectBtn(int index, Sprite* first, Sprite* second) {
+  constexpr int firstPage = 0, secondPage = 3;
+  if (index != firstPage && index != secondPage) return;
+  resetSpriteTexture(index == firstPage ? first : second, getImagePath("world-vs/aniu1.png"));
+  resetSpriteTexture(index == firstPage ? second : first, getImagePath("world-vs/anniu.png"));
+}
+
+}  // namespace Utility

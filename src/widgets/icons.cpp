@@ -1,0 +1,172 @@
+#include "widgets/icons.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+
+#include "client/amulet/amulet.h"
+#include "client/items/item.h"
+#include "client/soul/soul_queries.h"
+#include "core/coat_looks.h"
+#include "core/constants/resources.h"
+#include "core/files.h"
+#include "core/localized_files.h"
+#include "core/sprite_looks.h"
+#include "core/state/feature_switches.h"
+#include "core/text.h"
+#include "platform/engine/render/frame_cache.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
+#include "widgets/item_cells.h"
+#include "widgets/item_pictures.h"
+#include "widgets/pieces.h"
+
+namespace Utility {
+namespace {
+
+constexpr int smallText = 12;
+constexpr int soulGrades = 7;
+constexpr int levelledPetSkill = 27, lastPetSkill = 28;
+
+/// The picture whose path has the number in the place of "{}", if the number is one of those that have any.
+Owned<Sprite> numbered(fmt::format_string<int&> path, int number, int first, int last) {
+  return number >= first && number <= last ? piece::pictureIfAny(fmt::format(path, number)) : nullptr;
+}
+
+Owned<Sprite> frameIfAny(std::string_view name) {
+  const engine::SpriteFrame* frame = engine::frameCache().find(name);
+  return frame ? Sprite::createWithFrame(*frame) : nullptr;
+}
+
+Owned<Sprite> coatPicture(const std::string& path) {
+  auto icon = piece::pictureIfAny(path);
+  return icon ? std::move(icon) : createCoatIconWithSpriteFrameName(findResource(folder::language, path));
+}
+
+void addLevel(Sprite& icon, int level) {
+  piece::put(icon, piece::text(fmt::format("lv:{}", level), smallText, engine::color::green), anchor::bottomLeft, {42, 46});
+}
+
+}  // namespace
+
+Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
+  const std::string path = itemPicture(kind, id, variant);
+  auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::pictureIfAny(path);
+  if (icon && level >= 1) {
+    piece::put(*icon, piece::badge(std::to_string(level)), anchor::bottomRight, {icon->width() + 3, -3}, 1);
+  }
+  return icon;
+}
+
+Owned<Sprite> createItemIconEx(int id) {
+  if (const int grade = soulGradeOfReward(id)) return createSoulIcon(grade, false);
+  return piece::pictureIfAny(specialPicture(id));
+}
+
+Owned<Sprite> getIconSprite(const EmhItem& item) { return createItemIcon(item.iKind, item.iconId(), item.iUpLevel); }
+
+Owned<Sprite> createActivityItemIcon(const ActivityItem& item) {
+  if (auto special = createItemIconEx(item.id)) return special;
+  auto icon = createItemIcon(getItemType(item.id), item.icon >= 1 ? item.icon : item.id, item.lv);
+  refreshItemIconWithUpgradeNum(icon.get(), item.lv, 0);
+  return icon;
+}
+
+Owned<Sprite> createCoatIcon(int look) {
+  return coatPicture(fmt::format("others/coatIcon/coat_icon_{}.png", getCurCoatIcon(look)));
+}
+
+Owned<Sprite> createCoatIconWithSpriteFrameName(std::string_view path) {
+  const std::string sheet = replaceString(path, ".png", ".plist");
+  if (!isExistFile(path) || !isExistFile(sheet)) return nullptr;
+  engine::frameCache().addSheet(sheet);
+  return frameIfAny(frameNameOf(path));
+}
+
+Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
+  loadCoatImages(0, look);
+  return frameIfAny(getImageNameWithPartsTag(partTag::head, look, 0));
+}
+
+Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }
+
+Owned<Sprite> createSkillIcon(int skill) { return numbered("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
+
+Owned<Sprite> createPetSkillIcon(int skill, int level) {
+  if (skill == levelledPetSkill || skill == lastPetSkill) {
+    return piece::pictureIfAny(fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level));
+  }
+  return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
+}
+
+Owned<Sprite> createPetEvolveSkillIcon(int skill) {
+  return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 31, 106);
+}
+
+Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
+  constexpr int firstBattleSkill = 25;
+  if (slot != 1) return nullptr;
+  if (type == 2) return createPetSkillIcon(lastPetSkill, level % 100);
+  return g_sys_openPetEvolve && (type == 0 || type == 1) ? createPetSkillIcon(firstBattleSkill + type, level) : nullptr;
+}
+
+Owned<Sprite> createCoatEvolveSkillIcon(int skill) {
+  return numbered("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
+}
+
+Owned<Sprite> createWizardIcon(int totem) { return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem)); }
+
+Owned<Sprite> createWizardSkillIcon(int skill) {
+  return piece::pictureIfAny(fmt::format("others/totemIcon/tuten_{}.png", skill));
+}
+
+Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
+  return piece::pictureIfAny(fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon));
+}
+
+Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
+
+Owned<Sprite> createSoulIcon(int grade, bool locked) {
+  if (grade < 1 || grade > soulGrades) return nullptr;
+  auto flame = ActionSprite::spriteWithActionFile(fmt::format("soul{}.act", grade));
+  flame->playAni(PlayMode::Loop);
+  if (locked) piece::put(*flame, piece::image("soul/lock1.png"), anchor::centre, {32, 32}, 10)->setScale(0.8f);
+  return flame;
+}
+
+Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {
+  auto icon = numbered("others/soulIcon/soul_icon_{}.png", grade, 1, soulGrades);
+  if (!icon) return nullptr;
+  piece::put(*icon, piece::text(getSoulName(grade, attribute), smallText), anchor::centre, {30, -12});
+  if (soulHasAttribute(grade)) {
+    piece::put(*icon, piece::text(fmt::format("exp:{}", exp), smallText), anchor::bottomLeft, {});
+    addLevel(*icon, level);
+  }
+  return icon;
+}
+
+Owned<Sprite> createLandIcon(int pen) { return numbered("images/pet/pen{}.png", pen, 1, 4); }
+
+Owned<Sprite> createDiceIcon(int face) {
+  return face == 0 ? piece::image("question.png") : numbered("images/dig-gold/slot{}.png", face, 1, 6);
+}
+
+Owned<Sprite> createRideIcon(int ride, int level) {
+  auto icon = numbered("images/horsehead{}.jpg", safeAdd(ride, 1), 1, 6);
+  if (icon) addLevel(*icon, level);
+  return icon;
+}
+
+Owned<Sprite> createExpendIcon(int type) {
+  constexpr int firstCurrency = 8;
+  static constexpr std::array currencies{RewardType::Gold,           RewardType::Diamond, RewardType::Energy,
+                                         RewardType::ReputationCoin, RewardType::Coupon,  RewardType::RefineStone};
+  const RewardType* currency = findAt(currencies, safeSubtract(type, firstCurrency));
+  if (!currency) return numbered("images/public/lei-{}.png", type, 1, firstCurrency - 1);
+  auto icon = piece::pictureIfAny(rewardPicture(*currency));
+  if (icon && *currency == RewardType::RefineStone) icon->setScale(0.7f);
+  return icon;
+}
+
+}  // namespace Utility

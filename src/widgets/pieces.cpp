@@ -1,0 +1,41 @@
+#include "widgets/pieces.h"
+
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
+#include "core/node_builders.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "platform/engine/render/texture_cache.h"
+#include "ui/text/color_words.h"
+
+namespace piece {
+
+Owned<Sprite> image(std::string_view name) { return Sprite::createOrEmpty(Utility::getImagePath(name)); }
+
+Owned<Sprite> pictureIfAny(std::string_view path) {
+  if (path.empty()) return nullptr;
+  const std::string localized = Utility::findResource(folder::language, path);
+  if (engine::textureCache().exists(localized)) return Sprite::create(localized);
+  logLine("no picture {}", path);
+  return nullptr;
+}
+
+Owned<Label> text(std::string_view text, int size, Color color) {
+  return Utility::createWord(text, font::plain, size, color);
+}
+
+Owned<Layer> markup(std::string_view text, int width) {
+  return Utility::createDiffColorWord(text, font::plain, textSize, anchor::topLeft, width);
+}
+
+Owned<GlyphLabel> countDigits(std::string_view text) {
+  return GlyphLabel::create(text, Utility::getImagePath("public/num-1.png"), {30, 42}, '0');
+}
+
+Owned<Sprite> badge(std::string_view caption) {
+  auto tag = image("ui_bag/lv-di2.png");
+  Utility::addChildInCenterPos(tag.get(), text(caption, 12, engine::color::black));
+  return tag;
+}
+
+}  // namespace piece

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "core/engine_names.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/scene/layer.h"
+
+// What the widgets are made of.
+namespace piece {
+
+inline constexpr int textSize = 20;
+inline constexpr Color nameColor{252, 180, 0};
+
+/// A picture of the image folder that the game can't do without. Never null.
+Owned<Sprite> image(std::string_view name);
+/// A picture that a number from the server chose. Null, with a line in the log, when there is none.
+Owned<Sprite> pictureIfAny(std::string_view path);
+Owned<Label> text(std::string_view text, int size = textSize, Color color = engine::color::white);
+/// Colour markup in the usual font and size, hanging from its upper left corner.
+Owned<Layer> markup(std::string_view text, int width);
+/// In the large digits of rewards, where ":" is the sign for "times".
+Owned<GlyphLabel> countDigits(std::string_view text);
+/// The small tag on an icon's corner.
+Owned<Sprite> badge(std::string_view text);
+
+/// Adds the child with its `anchor` at `position`. Null is passed over.
+template <class T>
+T* put(Node& parent, Owned<T> child, Point anchor, Point position, int z = 0) {
+  if (!child) return nullptr;
+  child->setAnchor(anchor);
+  child->setPosition(position);
+  return parent.addChild(std::move(child), z);
+}
+
+}  // namespace piece
