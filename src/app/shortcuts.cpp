@@ -1,8 +1,8 @@
 // What many screens and handlers do alike: the part of `GlobalEvent` that prompts and opens.
 
 #include "app/global_event.h"
-#include "client/battle/battle.h"
 #include "client/bag/bag.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"

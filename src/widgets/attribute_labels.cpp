@@ -60,9 +60,10 @@ Owned<Layer> createAttLab(const AttributeValue& attribute, Point anchor, int fon
   const std::string value = withUnit(attribute.iAtt, attribute.iVal);
   const std::string most = withUnit(attribute.iAtt, attribute.iMax);
   const std::string max = word(attWords, "max");
-  return line(special ? fmt::format("{}{} +{}  ({}  {})", pink, name, value, max, most)
-                      : fmt::format("{}{} {}({}  {})", white, name, highlighted("+" + value + "  "), max, highlighted(most)),
-              fontSize, anchor);
+  return line(
+      special ? fmt::format("{}{} +{}  ({}  {})", pink, name, value, max, most)
+              : fmt::format("{}{} {}({}  {})", white, name, highlighted("+" + value + "  "), max, highlighted(most)),
+      fontSize, anchor);
 }
 
 Owned<Layer> createAttLayer(int type, int value, Point anchor, int fontSize, int suitCount, bool active, int width) {
@@ -72,8 +73,10 @@ Owned<Layer> createAttLayer(int type, int value, Point anchor, int fontSize, int
   const int second = type / secondTypeFactor;
 
   const std::string pieces = suitCount == anyPieceCount ? "" : numberedWord(attWords, "suit", suitCount) + " ";
-  std::string text = fmt::format("{}{}{} {}+{}", wordColor, pieces, attributeName(first), valueColor, withUnit(first, value));
-  if (second > 0) text += fmt::format("  {}{} {}+{}", wordColor, attributeName(second), valueColor, scaled(first, value));
+  std::string text =
+      fmt::format("{}{}{} {}+{}", wordColor, pieces, attributeName(first), valueColor, withUnit(first, value));
+  if (second > 0)
+    text += fmt::format("  {}{} {}+{}", wordColor, attributeName(second), valueColor, scaled(first, value));
   return line(text, fontSize, anchor, width);
 }
 

@@ -45,7 +45,8 @@ Owned<Sprite> coatPicture(const std::string& path) {
 }
 
 void addLevel(Sprite& icon, int level) {
-  piece::put(icon, piece::text(fmt::format("lv:{}", level), smallText, engine::color::green), anchor::bottomLeft, {42, 46});
+  piece::put(icon, piece::text(fmt::format("lv:{}", level), smallText, engine::color::green), anchor::bottomLeft,
+             {42, 46});
 }
 
 }  // namespace
@@ -115,7 +116,9 @@ Owned<Sprite> createCoatEvolveSkillIcon(int skill) {
   return numbered("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
 }
 
-Owned<Sprite> createWizardIcon(int totem) { return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem)); }
+Owned<Sprite> createWizardIcon(int totem) {
+  return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
+}
 
 Owned<Sprite> createWizardSkillIcon(int skill) {
   return piece::pictureIfAny(fmt::format("others/totemIcon/tuten_{}.png", skill));

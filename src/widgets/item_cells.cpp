@@ -57,11 +57,13 @@ Owned<Sprite> widened(Owned<Sprite> badge) {
 
 void addMarks(Node& target, const EmhItem& item) {
   if (item.iKind == ItemKind::Equipment) {
-    piece::put(target, piece::badge(fmt::format("lv{}", item.requiredLevel())), anchor::bottomLeft, {0, -overhang}, iconZ);
+    piece::put(target, piece::badge(fmt::format("lv{}", item.requiredLevel())), anchor::bottomLeft, {0, -overhang},
+               iconZ);
   }
   const float right = target.width() + overhang;
   if (item.iKind == ItemKind::Prop && item.iNum >= 2) {
-    piece::put(target, widened(piece::badge(std::to_string(item.iNum))), anchor::bottomRight, {right, -overhang}, iconZ);
+    piece::put(target, widened(piece::badge(std::to_string(item.iNum))), anchor::bottomRight, {right, -overhang},
+               iconZ);
   } else if (const int upgrade = shownUpgrade(item); upgrade >= 1) {
     piece::put(target, widened(upgradeBadge(upgrade)), anchor::topRight, {right, target.height() + overhang}, iconZ);
   }

@@ -109,10 +109,12 @@ Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
   frame->setAnchor(anchor::topLeft);
   addChildInCenterPos(frame.get(), getIconSprite(item));
 
-  Sprite* plate = piece::put(*frame, createItemNameBg(item.sName), anchor::topLeft, {frame->width(), frame->height() - 5});
+  Sprite* plate =
+      piece::put(*frame, createItemNameBg(item.sName), anchor::topLeft, {frame->width(), frame->height() - 5});
   if (item.iKind != ItemKind::Equipment && item.iUpLevel >= 1) {
     const std::string upgrade = fmt::format("+{}", item.isEvolve ? item.iEvolveLevel : item.iUpLevel);
-    piece::put(*plate, piece::text(upgrade, piece::textSize, piece::nameColor), anchor::left, plate->size().at(anchor::right));
+    piece::put(*plate, piece::text(upgrade, piece::textSize, piece::nameColor), anchor::left,
+               plate->size().at(anchor::right));
   }
   if (const std::string kind = kindText(item); !kind.empty()) addKind(*frame, kind);
   return frame;
@@ -132,7 +134,8 @@ Owned<Layer> createAmuletLayer(const Glyph& glyph, int bonus) {
     return row;
   }
   const bool open = glyph.id == Glyph::empty;
-  piece::put(*row, piece::text(word(attWords, open ? "glyph_no_set" : "glyph_no_open")), anchor::left, {textX, -row->height() / 2});
+  piece::put(*row, piece::text(word(attWords, open ? "glyph_no_set" : "glyph_no_open")), anchor::left,
+             {textX, -row->height() / 2});
   if (!open) addChildInCenterPos(frame, piece::image("ui_bag/diao2.png"));
   return row;
 }

@@ -77,9 +77,9 @@ std::optional<Saying> sayingOf(const PublicChat& line) {
 
 std::optional<Saying> sayingOf(const PrivateChat& line) {
   const std::string_view color = privateChannel.color;
-  return Saying{privateChannel, fmt::format("{} {}{} {}: {}{}", getPlayerName(line.sname, line.sid), color,
-                                            word("talkWord.plist", "talk4"), getPlayerName(line.rname, line.rid), color,
-                                            line.content)};
+  return Saying{privateChannel,
+                fmt::format("{} {}{} {}: {}{}", getPlayerName(line.sname, line.sid), color,
+                            word("talkWord.plist", "talk4"), getPlayerName(line.rname, line.rid), color, line.content)};
 }
 
 }  // namespace
@@ -92,7 +92,8 @@ std::string getChatText(const ChatMessage& message, bool showHeader) {
   const auto saying = std::visit([](const auto& line) { return sayingOf(line); }, message.line);
   if (!saying) return {};
   const std::string header =
-      showHeader ? getTimeString(message.time(), TimeFormat::Clock) + word("btnWord.plist", saying->channel.wordKey) : "";
+      showHeader ? getTimeString(message.time(), TimeFormat::Clock) + word("btnWord.plist", saying->channel.wordKey)
+                 : "";
   return fmt::format("{}{} {}", saying->channel.color, header, saying->text);
 }
 

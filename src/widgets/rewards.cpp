@@ -87,7 +87,8 @@ void showGetActivityItem(const ActivityItem& item, int index, int multiplier) {
 void showOpenBoxItem() {
   int index = 0;
   for (const BoxItem& item : client().bag.openedBoxItems) {
-    showGetItem({.type = rewardTypeOf(item.id), .amount = item.num, .id = item.id, .boxIcon = item.icon}, {.index = index++});
+    showGetItem({.type = rewardTypeOf(item.id), .amount = item.num, .id = item.id, .boxIcon = item.icon},
+                {.index = index++});
   }
 }
 

@@ -19,9 +19,7 @@ int getArchSpiriteLevel() { return thresholdsReached(run().oxygenThresholds, run
 
 int getArchSpiritePer() { return safeDivide((spiritLevels() - getArchSpiriteLevel()) * 100, spiritLevels()); }
 
-std::string getArchSpiriteDesc() {
-  return numberedWord("archWord.plist", "sprite_level_", getArchSpiriteLevel() + 1);
-}
+std::string getArchSpiriteDesc() { return numberedWord("archWord.plist", "sprite_level_", getArchSpiriteLevel() + 1); }
 
 bool isO2Enough() { return getArchSpiriteLevel() < spiritLevels(); }
 

@@ -14,7 +14,9 @@ constexpr int placesPerSet = 10;
 
 int currentSet() { return client().getMyIntVar(var::equIdx); }
 
-std::shared_ptr<const EmhCoat> currentCoat() { return client().bag.getItemByPos<EmhCoat>(position::coat(currentSet())); }
+std::shared_ptr<const EmhCoat> currentCoat() {
+  return client().bag.getItemByPos<EmhCoat>(position::coat(currentSet()));
+}
 
 }  // namespace
 
@@ -60,10 +62,13 @@ int getCurWeaponId() {
   return getWeaponId(currentCoat().get(), client().bag.getItemByPos(position::weapon(currentSet())).get());
 }
 
-void preLoadCurCoatImages(std::vector<std::string>& list) { preLoadCurCoatImages(list, getCurCoatType(), getCurCoatId()); }
+void preLoadCurCoatImages(std::vector<std::string>& list) {
+  preLoadCurCoatImages(list, getCurCoatType(), getCurCoatId());
+}
 
 void preLoadCurPetImages(std::vector<std::string>& list) {
-  if (const ItemRef pet = client().bag.getItemByPos(position::pet(currentSet()))) preLoadCurPetImages(list, pet->iItemId);
+  if (const ItemRef pet = client().bag.getItemByPos(position::pet(currentSet())))
+    preLoadCurPetImages(list, pet->iItemId);
 }
 
 }  // namespace Utility

@@ -67,14 +67,17 @@ void preShowItemInfo(int id, Node* parent) {
     return;
   }
   const ItemKind kind = getItemType(id);
-  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box) send(cmd::itemGetItem, {{key::id, id}});
+  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box)
+    send(cmd::itemGetItem, {{key::id, id}});
 }
 
 Owned<InfoPopup> createItemShowCard(ItemRef item, const ItemInfoOptions& options) {
   return item ? build("an offer", infoPopupFactories().showCard, std::move(item), options) : nullptr;
 }
 
-Owned<InfoPopup> createGlyphInfoLayer(const Glyph& glyph) { return build("a glyph", infoPopupFactories().glyph, glyph); }
+Owned<InfoPopup> createGlyphInfoLayer(const Glyph& glyph) {
+  return build("a glyph", infoPopupFactories().glyph, glyph);
+}
 
 Owned<InfoPopup> createAmuletInfoLayer(const Amulet& amulet, bool worn) {
   return build("an amulet", infoPopupFactories().amulet, amulet, worn);

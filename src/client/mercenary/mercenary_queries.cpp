@@ -8,7 +8,9 @@ namespace Utility {
 
 Found<LUser> getMercenaryWithUid(int uid) { return client().friends.getBuddyById(uid); }
 
-Found<LUser> getSysMercenaryWithUid(int uid) { return copyBy(client().mercenary.sysMercenaryInfo.list, &LUser::id, uid); }
+Found<LUser> getSysMercenaryWithUid(int uid) {
+  return copyBy(client().mercenary.sysMercenaryInfo.list, &LUser::id, uid);
+}
 
 Found<LUser> getTeamMercenaryWithUid(int uid) { return copyBy(client().mercenary.teamInfo.list, &LUser::id, uid); }
 
