@@ -5,6 +5,8 @@
 #include "client/client_msg.h"
 #include "client/items/item.h"
 #include "client/request.h"
+#include "core/constants/commands/inventory.h"
+#include "core/constants/keys/common.h"
 #include "core/item_names.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
