@@ -1,0 +1,63 @@
+#include "screens/home/items/worn_slots.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "client/bag/bag.h"
+#include "client/bag/worn.h"
+#include "client/client.h"
+#include "ui/figure/figures.h"
+#include "widgets/item_cells.h"
+#include "widgets/set_switch.h"
+
+namespace {
+
+constexpr std::array<std::string_view, WornSlots::slotCount> slotNames{
+    "btn_equIcon1", "btn_equIcon2", "btn_equIcon3", "btn_equIcon4", "btn_equIcon5",
+    "btn_equIcon6", "btn_equIcon7", "btn_equIcon8", "btn_petIcon",  "btn_coatIcon"};
+
+constexpr Point figureFeet{0.5f, 0.15f};
+
+}  // namespace
+
+void WornSlots::bind(DragScreen& screen, Options options) {
+  figureHolder_ = screen.node("area_role");
+  for (int type = 0; type < slotCount; ++type) {
+    Node* slot = slots_[type] = screen.node(slotNames[type]);
+    screen.onTap(slot, [this, type, onTap = options.onTap] { onTap(position::worn(set_, type)); });
+    screen.onDrag(slot,
+                  [this, type, slot, pickUp = options.pickUp] { return pickUp(*slot, position::worn(set_, type)); });
+  }
+}
+
+void WornSlots::draw(int set) {
+  set_ = set;
+  for (int type = 0; type < slotCount; ++type) {
+    const ItemRef item = client().bag.getItemByPos(position::worn(set, type));
+    Utility::createItemIconInBag(slots_[type], item, {.setIndex = set});
+    if (!item) Utility::createItemShadow(slots_[type], type);
+  }
+  refreshRoleAni();
+}
+
+void WornSlots::refreshRoleAni() {
+  const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set_));
+  if (!coat) return figureHolder_->removeChildByTag(FigurePlace::usualTag);
+
+  const int transformed = Utility::getHenshinCoatId(coat->iCoatId);
+  const CoatFigure look{.coatId = set_ == SetSwitch::activeSet() ? transformed : coat->iCoatId,
+                        .coatType = coat->iWeaponType,
+                        .evolved = coat->isEvolve};
+  if (ActionSprite* hero = showFigure(figureHolder_, look, {.at = figureFeet})) {
+    const ItemRef weapon = client().bag.getItemByPos(position::weapon(set_));
+    hero->changeWeapon(coat->iWeaponType, transformed, Utility::getWeaponId(coat.get(), weapon.get()));
+  }
+}
+
+std::optional<int> WornSlots::positionOf(const Node& slot) const {
+  const auto found = std::ranges::find(slots_, &slot);
+  if (found == slots_.end()) return std::nullopt;
+  return position::worn(set_, static_cast<int>(found - slots_.begin()));
+}
+
+Node* WornSlots::slotAt(int position) const { return valueAt(slots_, safeSubtract(position::weapon(set_), position)); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "ui/screen/ui_layer.h"
+
+/// The three buttons that choose which set of equipment or skills a screen shows. Reputation opens the second and the
+/// third. Choosing one does not put it to use. It is a member of its screen.
+class SetSwitch {
+ public:
+  static constexpr int setCount = 3;
+
+  /// A holder, and its buttons' name before the set's number.
+  struct Bar {
+    std::string_view holder = "layer_switch_equ";
+    std::string_view buttons = "btn_equ";
+  };
+
+  SetSwitch() = default;
+  SetSwitch(const SetSwitch&) = delete;
+  SetSwitch& operator=(const SetSwitch&) = delete;
+
+  /// The set that the hero fights with.
+  static int activeSet();
+
+  /// Starts on the active set. `onSwitch` runs when the player has chosen another than the shown one.
+  void bind(UILayer& screen, Bar bar, std::function<void()> onSwitch);
+  /// A second place with the same choice.
+  void addBar(Bar bar);
+
+  int shownSet() const { return shownSet_; }
+  /// `onSwitch` does not run.
+  void showSet(int set);
+  /// Keeps the bars away, whatever the reputation.
+  void setHidden(bool hidden);
+
+ private:
+  void handleSwitchEqu(int set);
+  void refreshSwitchEqu();
+
+  UILayer* screen_ = nullptr;
+  std::vector<Bar> bars_;
+  std::function<void()> onSwitch_;
+  int shownSet_ = 0;
+  bool hidden_ = false;
+};
