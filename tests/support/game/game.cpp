@@ -39,11 +39,15 @@ void Game::connectToServer() {
 
 void Game::launch(Size window) { NativeEntry::init(window); }
 
-void Game::relaunch() {
-  const Size window = engine::director().frameSize();
+void Game::quit() {
   engine::shutDownServices();
   setUpDevice();
   connectToServer();
+}
+
+void Game::relaunch() {
+  const Size window = engine::director().frameSize();
+  quit();
   launch(window);
 }
 

@@ -20,6 +20,8 @@ class Game : public Stage {
 
   /// Starts the game as the Java side would; the start screen follows.
   void launch(Size window = {960, 640});
+  /// Ends the game, and leaves the device and the server ready for another launch.
+  void quit();
   /// Quits and launches again, on the same writable folder and server.
   void relaunch();
   /// Launches and enters the game as the veteran, over real sockets but past every screen. It ends on an empty scene.

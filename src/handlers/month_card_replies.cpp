@@ -1,0 +1,74 @@
+#include "handlers/month_card_replies.h"
+
+#include "client/client.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "client/activity/activity.h"
+#include "client/player/system_buff.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+constexpr int noCard = -1;
+constexpr int lesserCard = 1;
+/// The state of the store's card for which the server tells no time.
+constexpr int notHeld = 1;
+
+void dealActivityGetInfo9(const Reply& reply) {
+  MonthCardState& card = client().activity.monthCardState;
+  card.rec = reply.integer(key::rec);
+  if (card.rec != notHeld) card.time2 = reply.integer(key::time2);
+  fire(event::activityMonthCard);
+}
+
+void dealActivityReceive9(const Reply& reply) {
+  client().activity.monthCardState.rec = reply.integer(key::rec);
+  fire(event::getActivityMonthCard);
+  Utility::showInfoWithKey("iap_get_ok");
+}
+
+void dealActivityMonthCard2Init(const Reply& reply) {
+  MonthCard2& card = client().activity.monthCard2;
+  reply.update(key::diamonds, card.diamonds);
+  reply.update(key::golds, card.golds);
+  reply.update(key::diamond, card.diamond);
+  card.type = noCard;
+  if (reply.update(key::type, card.type)) {
+    reply.update(key::time, card.time);
+    reply.update(key::rec, card.rec);
+  }
+  fire(event::activityMonthCard2);
+}
+
+void dealActivityMonthCard2GetInfo(const Reply& reply) {
+  reply.update(key::diamond, client().activity.monthCard2.diamond);
+  fire(event::buyActivityMonthCard2);
+}
+
+void dealActivityMonthCard2Buy(const Reply& reply) {
+  MonthCard2& card = client().activity.monthCard2;
+  if (reply.update(key::type, card.type) && card.type > lesserCard) client().systemBuff.mc = true;
+  reply.update(key::time, card.time);
+  reply.update(key::rec, card.rec);
+  fire(event::buyActivityMonthCard2);
+}
+
+void dealActivityMonthCard2Get(const Reply& reply) {
+  reply.update(key::rec, client().activity.monthCard2.rec);
+  Utility::showInfoWithKey("get_ok");
+  fire(event::getActivityMonthCard2);
+}
+
+}  // namespace
+
+void addMonthCardReplies(ReplyTable& table) {
+table.add(cmd::actGetInfo9, dealActivityGetInfo9).warns({{11, "activity_not_open"}});
+  table.add(cmd::actRec9, dealActivityReceive9).warns({{11, "activity_not_open"}});
+  table.add(cmd::mCardInit, dealActivityMonthCard2Init);
+  table.add(cmd::mCardGetInfo, dealActivityMonthCard2GetInfo);
+  table.add(cmd::mCardBuy, dealActivityMonthCard2Buy);
+  table.add(cmd::mCardRec, dealActivityMonthCard2Get).warns({{8, "use_fullbag"}});
+}

@@ -1,0 +1,26 @@
+#include "tests/flows/route_samples.h"
+
+#include "client/session/session.h"
+#include "ui/screen/ui_layer.h"
+
+void RouteSamples::prepare(SceneId id) {
+  switch (id) {
+    case SceneId::Reconnect: client().session.accountInfo.serverId = sandbox::veteran::serverId; break;
+    default: break;
+  }
+}
+
+RouteArgument RouteSamples::prepare(LayerId id) {
+  switch (id) {
+    default: return {};
+  }
+}
+
+Node* RouteSamples::opened(LayerId id) {
+  open(id, prepare(id));
+  const std::vector<Node*> screens = scene().children();
+  const auto newest = std::find_if(screens.rbegin(), screens.rend(), [](Node* node) {
+    return node->z() == 0 && dynamic_cast<UILayer*>(node);
+  });
+  return newest == screens.rend() ? nullptr : *newest;
+}

@@ -1,0 +1,219 @@
+#include "app/global_event.h"
+#include "client/atlas/atlas.h"
+#include "client/player/player.h"
+#include "client/purchase/purchase.h"
+#include "client/purchase/purchase_values.h"
+#include "client/session/session.h"
+#include "core/config/equipment.h"
+#include "core/store/accounts.h"
+#include "game/native_entry.h"
+#include "net/send.h"
+#include "tests/support/game/game.h"
+#include "ui/prompt/notification_layer.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string warning(std::string_view key) { return word("warningWord.plist", key); }
+
+template <SceneId id>
+struct Landing : UILayer {};
+
+/// Signed in, with bare stand-ins for the scenes that the connection leads to.
+class Connected : public SignedIn {
+ protected:
+  Connected() {
+    routeTable().add<Landing<SceneId::Home>>(SceneId::Home);
+    routeTable().add<Landing<SceneId::MainMenu>>(SceneId::MainMenu);
+    routeTable().add<Landing<SceneId::MainLogin>>(SceneId::MainLogin);
+  }
+
+  static void reconnect() { client().connectToGameServerById(sandbox::veteran::serverId, false); }
+
+  static int openBoxes() {
+    return static_cast<int>(std::ranges::count_if(scene().children(), [](Node* node) { return dynamic_cast<NotificationLayer*>(node); }));
+  }
+
+  void expectOneRetryBoxAndThenAWorkingGame(std::string_view wordKey) {
+    waitUntil([] { return !shownWarning().empty(); });
+    EXPECT_EQ(shownWarning(), warning(wordKey));
+    client().sendTowerGetInfo();
+    EXPECT_EQ(openBoxes(), 1);
+    EXPECT_FALSE(isWaiting());
+
+    server.setReachable(true);
+    firedEvents();
+    confirm();
+    settle();
+    EXPECT_THAT(firedEvents(), Contains("login_succeed"));
+    EXPECT_EQ(session.netStatus, NetStatus::InGame);
+    EXPECT_TRUE(shown<Landing<SceneId::Home>>());
+    EXPECT_FALSE(isWaiting());
+  }
+
+  SessionState& session = client().session;
+};
+
+TEST_F(Connected, TheLoginGoesFromTheZoneThroughTheVariablesToHome) {
+  g_equ_iMaxBagPage = -1;
+  reconnect();
+  settle();
+  EXPECT_THAT(server.receivedCommands(), testing::IsSupersetOf({"zone.game", "sys.init"}));
+  const sfs::Object login = lastRequest("zone.game");
+  EXPECT_EQ(login["user"], "1001");
+  EXPECT_EQ(login["udid"], client().getDeviceId());
+  EXPECT_GT(g_equ_iMaxBagPage, 0);
+  EXPECT_EQ(client().player.loginVars.numbers["level"], 75);
+  EXPECT_EQ(DataBase::readAccout().rolePassword, sandbox::veteran::password);
+  EXPECT_TRUE(shown<Landing<SceneId::Home>>());
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
+  const std::pair<std::string_view, std::string_view> steps[] = {{"zone.handshake", "1"}, {"zone.game", "0"}, {"sys.init", "0"}};
+  for (const auto& [step, wordKey] : steps) {
+    SCOPED_TRACE(step);
+    server.dropOnNext(step);
+    reconnect();
+    expectOneRetryBoxAndThenAWorkingGame(wordKey);
+  }
+
+  server.setReachable(false);
+  reconnect();
+  expectOneRetryBoxAndThenAWorkingGame("1");
+
+  server.dropOnNext("tower.getinfo");
+  client().sendTowerGetInfo();
+  expectOneRetryBoxAndThenAWorkingGame("0");
+}
+
+TEST_F(Connected, ARefusedLoginLeadsToTheMenuOrStartsOver) {
+  session.roleLoginPassword = "wrong";
+  reconnect();
+  waitUntil([] { return !shownWarning().empty(); });
+  EXPECT_THAT(shownWarning(), testing::HasSubstr("Wrong password"));
+  waitFor<Landing<SceneId::MainMenu>>();
+  EXPECT_EQ(session.netStatus, NetStatus::GameLoginRefused);
+
+  server.refuseNextLogin(sfs::LoginError::UnknownZone, "Game1");
+  reconnect();
+  waitFor<Landing<SceneId::MainLogin>>();
+  EXPECT_EQ(server.received("web.servers").size(), 1);
+}
+
+TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
+  session.servers.front().registerZone = "Register";
+  client().saveAccountInfo("marrow", "secret");
+  session.createRoleName = "Newcomer";
+  session.createRoleKind = 2;
+
+  server.answerNext("zone.register", {{"ret", 15}});
+  client().connectToGameServerById(session.loginServerId, true);
+  settle();
+  EXPECT_EQ(shownWarning(), warning("role_name_exist"));
+  EXPECT_THAT(firedEvents(), Contains("create_role_fail"));
+
+  client().connectToGameServerById(session.loginServerId, true);
+  waitFor<Landing<SceneId::Home>>();
+  EXPECT_EQ(lastRequest("zone.register")["user"], "");
+  EXPECT_EQ(client().getMyStrVar("nickname"), "Newcomer");
+  EXPECT_EQ(DataBase::readAccout().account, "marrow");
+}
+
+TEST_F(Connected, TheAccountZoneAnswersWithItsOwnWarnings) {
+  const std::pair<int, std::string_view> refusals[] = {
+      {2, "login_master_checkfail"}, {11, "version_low"}, {20, "account_pwd_wrong"}, {21, "account_invalid"}, {99, "login_master_fail"}};
+  for (const auto& [code, wordKey] : refusals) {
+    SCOPED_TRACE(code);
+    clearPrompts();
+    server.answerNext("zone.master", {{"ret", code}, {"snow", 1}});
+    reconnect();
+    client().setNetStatus(NetStatus::ConnectingForRoles);
+    waitUntil([] { return !shownWarning().empty(); });
+    EXPECT_EQ(shownWarning(), warning(wordKey));
+    settle();
+    EXPECT_EQ(client().isServerConnected(), code == 2);
+    EXPECT_EQ(session.snowEnabled, code != 2);
+  }
+}
+
+TEST_F(Connected, ChangingRoleOnAShutServerEndsInTheMenu) {
+  open(SceneId::ChangeRole);
+  EXPECT_EQ(server.received("zone.logout").size(), 1);
+  EXPECT_TRUE(shown<Landing<SceneId::Home>>());
+
+  session.servers.front().status = ServerStatus::Maintenance;
+  openScene(SceneId::ChangeRole);
+  waitUntil([] { return !shownWarning().empty(); });
+  EXPECT_EQ(shownWarning(), warning("reg_err_maintain"));
+  dismiss();
+  waitFor<Landing<SceneId::MainMenu>>();
+}
+
+TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
+  for (const SceneState state : {SceneState::StageMap, SceneState::Home}) {
+    session.sceneState = state;
+    NativeEntry::enterBackground();
+    wait(1);
+    EXPECT_EQ(server.connectionCount(), state == SceneState::Home ? 0 : 1);
+    NativeEntry::enterForeground();
+    settle();
+    EXPECT_EQ(session.netStatus, NetStatus::InGame);
+    EXPECT_EQ(shownWarning(), "");
+  }
+  EXPECT_EQ(server.received("sys.init").size(), 1);
+}
+
+TEST_F(Connected, TheReconnectSceneConnectsOnceAndLeadsHome) {
+  session.accountInfo.serverId = sandbox::veteran::serverId;
+  client().setNetStatus(NetStatus::LoggedOut);
+  client().disconnectServer();
+  openScene(SceneId::Reconnect);
+  waitFor<Landing<SceneId::Home>>();
+  EXPECT_EQ(server.received("zone.game").size(), 1);
+}
+
+TEST_F(Connected, TheHeartbeatAndThePurchaseCheckKeepTheirTimes) {
+  client().purchase.iapOrderId = "order-7";
+  g_sys_ischeckIap = true;
+  server.hold("iap.checkandroid");
+  wait(2.9);
+  EXPECT_THAT(server.receivedCommands(), IsEmpty());
+  wait(0.2);
+  EXPECT_THAT(server.receivedCommands(), ElementsAre("iap.checkandroid"));
+  wait(120);
+  EXPECT_THAT(server.receivedCommands(), ElementsAre("iap.checkandroid", "test.a", "test.a"));
+}
+
+TEST_F(Connected, ALackOfMoneyNeverReachesAHandler) {
+  expectRefusals({{"auc.up", 14, "no_money", {"fail"}},
+                  {"atlas.fight", 14, "no_gold_sys_mer", {"replay_battle_fail", "fail"}},
+                  {"lea.unheardof", 7, ""},
+                  {"team.unheardof", 7, "error0"},
+                  {"unheardof", 7, "error0"}});
+}
+
+TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
+  server.hold("lea.unheardof");
+  NetPort::sendMessage({}, RequestKind::Extension, "lea.unheardof");
+  wait(1);
+  EXPECT_TRUE(isWaiting());
+  server.release("lea.unheardof");
+  settle();
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Connected, ChangedVariablesFireTheirEventsOnceAndInOrder) {
+  setVariables({{"star2", 1}, {"star4", 1}, {"repu", 3}, {"atlas", 1203}, {"gold", 1}, {"level", 76}, {"roleattr", sfs::Object{{"spe", 321}}}});
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_roleinfo", "refresh_role_attr", "refresh_atlasinfo", "refresh_stars"));
+  EXPECT_EQ(client().atlas.maxAtlasId, 12);
+  EXPECT_EQ(client().atlas.maxLevelId, 3);
+  EXPECT_EQ(client().player.myAttributes.spe, 321);
+  EXPECT_GT(client().player.myAttributes.hp, 0);
+}
+
+}  // namespace
