@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int starTask = 1;
-constexpr int refineTask = 2;
+constexpr int propTask = 2;
 /// The reward types of the stars follow this number, by their grade from 1.
 constexpr int beforeFirstStar = 7;
 
@@ -43,8 +43,8 @@ void dealDayTaskRec(const Reply& reply) {
   task->rec = reply.integer(key::rec);
   if (task->type == starTask) {
     Utility::showGetItem(static_cast<RewardType>(safeAdd(reply.integer(key::param1), beforeFirstStar)), task->qty);
-  } else if (task->type == refineTask) {
-    Utility::showGetItem(static_cast<RewardType>(17), task->qty);
+  } else if (task->type == propTask) {
+    Utility::showGetItem(RewardType::Prop46, task->qty);
   }
   fire(event::dayTaskRec);
 }

@@ -3,7 +3,6 @@
 
 #include <climits>
 
-#include "core/store/record.h"
 #include "game/replies.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
@@ -110,7 +109,6 @@ TEST_P(ReplySweep, SurvivesEveryDamagedAnswer) {
     EXPECT_THAT(samples, testing::Contains(testing::Field(&sandbox::SampleAnswer::command, command))) << "no sample answer";
   }
 
-  const Record::Batch writeRecordsOnce;
   for (const bool filled : {false, true}) {
     for (const sandbox::SampleAnswer& sample : samples) {
       if (moduleOf(sample.command) != GetParam()) continue;

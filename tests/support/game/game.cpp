@@ -2,19 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/global_event.h"
-#include "client/session/session.h"
-#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/launch_settings.h"
-#include "core/state/app_flags.h"
 #include "game/native_entry.h"
 #include "platform/engine/base/service.h"
-#include "platform/http/client.h"
+#include "sandbox/host/shortcuts/quick_sign_in.h"
 
 namespace {
-
-void stayOnAnEmptyScene() { engine::director().replaceScene(make<Scene>()); }
 
 std::string describe(std::string_view name, const EventData& data) {
   if (data.integer() != 0) return fmt::format("{}:{}", name, data.integer());
@@ -53,39 +47,13 @@ void Game::relaunch() {
 
 void Game::signIn(Size window) {
   launch(window);
-  GlobalEvent::initGame();
-
-  // Of two requests for a scene the later wins, and these come after the game's own.
-  engine::Object shortcut;
-  subscribe(shortcut, event::loginMaster, stayOnAnEmptyScene);
-  subscribe(shortcut, event::loginSucceed, stayOnAnEmptyScene);
-
-  SessionState& session = client().session;
-  if (!waitUntil([&] { return !session.servers.empty(); })) return;
-  session.loginServerId = sandbox::veteran::serverId;
-  session.roleLoginId = sandbox::veteran::userName;
-  session.roleLoginPassword = sandbox::veteran::password;
-  client().connectToGameServerById(session.loginServerId, false);
-  waitUntil([&] { return session.netStatus == NetStatus::InGame; });
-  settle();
-  // The home screen would ask for the feature switches.
-  client().sendSystemGetBuff();
-  settle();
-
+  EXPECT_TRUE(sandbox::signInAsVeteran(driver, server)) << "not signed in; on screen:\n" << sandbox::describeTree();
   server.forgetReceived();
   fired_.clear();
 }
 
 void Game::settle() {
-  const engine::Director& director = engine::director();
-  constexpr int quietFramesNeeded = 2;
-  int quietFrames = 0;
-  waitUntil([&] {
-    const bool moving =
-        server.settle() || http::busy() || director.pendingScene() || director.isFading() || g_sys_isLoading;
-    quietFrames = moving ? 0 : quietFrames + 1;
-    return quietFrames > quietFramesNeeded;
-  });
+  EXPECT_TRUE(sandbox::settleGame(driver, server)) << "the game does not settle; on screen:\n" << sandbox::describeTree();
 }
 
 void Game::receive(std::string_view command, std::string_view json) {

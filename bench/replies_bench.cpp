@@ -1,0 +1,31 @@
+#include "bench/support/figures.h"
+#include "bench/support/running_game.h"
+#include "net/dispatcher.h"
+#include "net/reply_table.h"
+
+namespace {
+
+/// One reply that does nothing, in the game's table with that many more rows.
+void dispatch(benchmark::State& state) {
+  const bench::RunningGame game;
+  for (int i = 0; i < state.range(); ++i) replyTable().add(fmt::format("filler.command{}", i));
+  const sfs::Object reply{{"ret", 0}};
+  for (auto _ : state) NetPort::dispatchReply("auc.exit", reply);
+}
+
+void bagReply(benchmark::State& state) {
+  const bench::RunningGame game;
+  const sfs::Value items = game.server.expand(fmt::format(R"({{"#": {}, "each": {{"@": "sword", "pos": "$i"}}}})", state.range()));
+  const sfs::Object reply{{"ret", 0}, {"page", 0}, {"list", items}};
+  for (auto _ : state) NetPort::dispatchReply("equ.bag", reply);
+}
+
+BENCHMARK(dispatch)->Arg(0)->Arg(50'000);
+BENCHMARK(bagReply)->Arg(200)->Arg(2000);
+
+}  // namespace
+
+std::vector<bench::Figure> bench::figures() {
+  return {ratioAtMost("Dispatch with 50,000 more rows against the game's own table", "dispatch/50000", "dispatch/0", 1.25),
+          ratioAtMost("A bag reply of 2,000 items against one of 200", "bagReply/2000", "bagReply/200", 12)};
+}

@@ -1,0 +1,51 @@
+#include "sandbox/host/shortcuts/quick_sign_in.h"
+
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/session/session.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/state/app_flags.h"
+#include "platform/engine/scene/director.h"
+#include "platform/http/client.h"
+
+namespace sandbox {
+namespace {
+
+void stayOnAnEmptyScene() { engine::director().replaceScene(make<Scene>()); }
+
+}  // namespace
+
+bool signInAsVeteran(Driver& driver, PracticeServer& server) {
+  GlobalEvent::initGame();
+
+  // Of two requests for a scene the later wins, and these come after the game's own.
+  engine::Object shortcut;
+  subscribe(shortcut, event::loginMaster, stayOnAnEmptyScene);
+  subscribe(shortcut, event::loginSucceed, stayOnAnEmptyScene);
+
+  SessionState& session = client().session;
+  if (!driver.waitUntil([&] { return !session.servers.empty(); })) return false;
+  session.loginServerId = veteran::serverId;
+  session.roleLoginId = veteran::userName;
+  session.roleLoginPassword = veteran::password;
+  client().connectToGameServerById(session.loginServerId, false);
+  if (!driver.waitUntil([&] { return session.netStatus == NetStatus::InGame; }) || !settleGame(driver, server)) return false;
+
+  // The home screen would ask for the feature switches.
+  client().sendSystemGetBuff();
+  return settleGame(driver, server);
+}
+
+bool settleGame(Driver& driver, PracticeServer& server) {
+  constexpr int quietFramesNeeded = 2;
+  const engine::Director& director = engine::director();
+  int quietFrames = 0;
+  return driver.waitUntil([&] {
+    const bool moving = server.settle() || http::busy() || director.pendingScene() || director.isFading() || g_sys_isLoading;
+    quietFrames = moving ? 0 : quietFrames + 1;
+    return quietFrames > quietFramesNeeded;
+  });
+}
+
+}  // namespace sandbox
