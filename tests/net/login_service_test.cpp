@@ -41,6 +41,7 @@ TEST_F(LoginService, AFailingListIsTriedFourTimesAndThenOffersARetry) {
 
 TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
   client().saveAccountInfo("marrow", "secret");
+  client().session.roleLoginId = "77";
   for (const std::string& body : {std::string("<html>"), std::string("{}"), std::string(500, '[')}) {
     SCOPED_TRACE(body);
     for (const auto& [name, command] : {std::pair("web.roles", UrlCommand::RoleList), {"web.create", UrlCommand::CreateRole}}) {
@@ -53,7 +54,7 @@ TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
     EXPECT_THAT(firedEvents(), testing::ElementsAre("create_role_fail"));
   }
   EXPECT_EQ(DataBase::readAccout().account, "marrow");
-  EXPECT_EQ(client().session.roleLoginId, sandbox::veteran::userName);
+  EXPECT_EQ(client().session.roleLoginId, "77");
 }
 
 TEST_F(LoginService, ThePartnersChannelSkipsTheFirstServersHoweverManyItIsTold) {

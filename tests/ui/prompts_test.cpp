@@ -133,17 +133,4 @@ TEST_F(Prompts, AnAlertPlaysOnItsParentOnlyWhileItIsShown) {
   }
 }
 
-TEST_F(Prompts, SHOT) {
-  showNotification({.message = "You do not have enough gold to pay your mercenaries. Exchange diamonds for some?", .type = NotificationType::Choice});
-  Utility::showInfo("Received 5 diamonds!");
-  auto built = createScreen<PopMenuLayer>();
-  for (const char* item : {"Chat", "Inspect", "Add"}) built->addMenuItem(item, noting(item));
-  built->completeAdd(PopMenuLayer::Arrow::LeftTop);
-  built->setPosition(60, 200);
-  scene().addChild(std::move(built), 20);
-  scene().addChild(SimpleInfoLayer::layerWithContent("Double experience for two hours"), 20)->setPosition(840, 400);
-  wait(1);
-  shot("/tmp/prompts.png");
-}
-
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
 #include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
 
 namespace sandbox {
@@ -42,7 +43,9 @@ bool settleGame(Driver& driver, PracticeServer& server) {
   const engine::Director& director = engine::director();
   int quietFrames = 0;
   return driver.waitUntil([&] {
-    const bool moving = server.settle() || http::busy() || director.pendingScene() || director.isFading() || g_sys_isLoading;
+    // A transfer that has just ended has left its answer in the queue.
+    const bool talking = server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
+    const bool moving = talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
     quietFrames = moving ? 0 : quietFrames + 1;
     return quietFrames > quietFramesNeeded;
   });

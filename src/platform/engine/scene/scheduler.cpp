@@ -23,6 +23,11 @@ void MainThreadQueue::post(std::function<void()> task) const {
   tasks_->posted.push_back(std::move(task));
 }
 
+bool MainThreadQueue::empty() const {
+  const std::scoped_lock lock(tasks_->mutex);
+  return tasks_->posted.empty();
+}
+
 void MainThreadQueue::runPosted() const {
   std::vector<std::function<void()>> due;
   {

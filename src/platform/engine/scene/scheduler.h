@@ -20,6 +20,7 @@ class MainThreadQueue {
 
   /// `task` runs at the start of the next frame.
   void post(std::function<void()> task) const;
+  bool empty() const;
 
  private:
   friend class Scheduler;
