@@ -15,7 +15,8 @@ void dispatch(benchmark::State& state) {
 
 void bagReply(benchmark::State& state) {
   const bench::RunningGame game;
-  const sfs::Value items = game.server.expand(fmt::format(R"({{"#": {}, "each": {{"@": "sword", "pos": "$i"}}}})", state.range()));
+  const sfs::Value items =
+      game.server.expand(fmt::format(R"({{"#": {}, "each": {{"@": "sword", "pos": "$i"}}}})", state.range()));
   const sfs::Object reply{{"ret", 0}, {"page", 0}, {"list", items}};
   for (auto _ : state) NetPort::dispatchReply("equ.bag", reply);
 }
@@ -26,6 +27,7 @@ BENCHMARK(bagReply)->Arg(200)->Arg(2000);
 }  // namespace
 
 std::vector<bench::Figure> bench::figures() {
-  return {ratioAtMost("Dispatch with 50,000 more rows against the game's own table", "dispatch/50000", "dispatch/0", 1.25),
-          ratioAtMost("A bag reply of 2,000 items against one of 200", "bagReply/2000", "bagReply/200", 12)};
+  return {
+      ratioAtMost("Dispatch with 50,000 more rows against the game's own table", "dispatch/50000", "dispatch/0", 1.25),
+      ratioAtMost("A bag reply of 2,000 items against one of 200", "bagReply/2000", "bagReply/200", 12)};
 }

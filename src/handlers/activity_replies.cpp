@@ -1,17 +1,17 @@
 #include "handlers/activity_replies.h"
 
+#include "client/activity/activity.h"
+#include "client/activity/activity_values.h"
 #include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "client/player/player_queries.h"
+#include "core/checked.h"
+#include "core/config/growth.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/activity/activity.h"
-#include "client/activity/activity_values.h"
-#include "client/items/item_parsers.h"
-#include "client/player/player_queries.h"
-#include "core/checked.h"
-#include "core/config/growth.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
@@ -117,7 +117,8 @@ void dealActivityGetList(const Reply& reply) {
 ReplyHandler dealActivityInit(int type) {
   return [type](const Reply& reply) {
     const bool isBet = type == ActivityBaseInfo::mammonType;
-    client().activity.activityBaseInfos.push_back(isBet ? getActivity2InfoFromObj(reply) : getActivityInfoFromObj(reply, type));
+    client().activity.activityBaseInfos.push_back(isBet ? getActivity2InfoFromObj(reply)
+                                                        : getActivityInfoFromObj(reply, type));
     fire(event::initActivityContent);
   };
 }
@@ -159,7 +160,9 @@ struct SharedAction {
   bool usesUpTurn;
   std::string_view noteKey;
 
-  bool answersMe(const Reply& reply) const { return reply.flag(key::me) && g_act_isMyGet && g_act_iMyGetType == request; }
+  bool answersMe(const Reply& reply) const {
+    return reply.flag(key::me) && g_act_isMyGet && g_act_iMyGetType == request;
+  }
 
   void operator()(const Reply& reply) const {
     if (ActivityBaseInfo* activity = activityOf(reply)) {
@@ -187,9 +190,10 @@ ReplyRoute& addClaim(ReplyTable& table, std::string_view command, ReplyHandler h
 }
 
 void addDescriptions(ReplyTable& table) {
-  const std::pair<std::string_view, int> types[] = {
-      {cmd::actInit1, 1}, {cmd::actInit2, 2}, {cmd::actInit3, 3},   {cmd::actInit4, 4},   {cmd::actInit5, 5},   {cmd::actInit6, 6},
-      {cmd::actInit7, 7}, {cmd::actInit8, 8}, {cmd::actInit10, 10}, {cmd::actInit11, 11}, {cmd::actInit12, 12}, {cmd::actInit13, 13}};
+  const std::pair<std::string_view, int> types[] = {{cmd::actInit1, 1},   {cmd::actInit2, 2},   {cmd::actInit3, 3},
+                                                    {cmd::actInit4, 4},   {cmd::actInit5, 5},   {cmd::actInit6, 6},
+                                                    {cmd::actInit7, 7},   {cmd::actInit8, 8},   {cmd::actInit10, 10},
+                                                    {cmd::actInit11, 11}, {cmd::actInit12, 12}, {cmd::actInit13, 13}};
   for (const auto& [command, type] : types) addRow(table, command, dealActivityInit(type));
 
   const std::pair<std::string_view, Merge> updates[] = {
@@ -216,7 +220,8 @@ void addClaims(ReplyTable& table) {
   }
   addClaim(table, cmd::actRec8, reward).then(showing("get_ok")).warns({{27, "vip_level"}});
   addClaim(table, cmd::actRec3, dealActivityReceive({.cnt = true})).then(showing("buy_ok"));
-  addClaim(table, cmd::actRec4, dealActivityGetInfo({.rec = true, .cnt = true, .bagCounts = true}, event::refreshActivityContent))
+  addClaim(table, cmd::actRec4,
+           dealActivityGetInfo({.rec = true, .cnt = true, .bagCounts = true}, event::refreshActivityContent))
       .then(showing("exchange_ok"));
   addRow(table, cmd::actRec2, dealActivityReceive2)
       .otherwise([] { Utility::showWarningWithKey("bet_fail"); })
@@ -232,14 +237,15 @@ void addSharedActivities(ReplyTable& table) {
   for (const auto& [command, action] : purchases) {
     addClaim(table, command, action).warns({{12, "buy_fail"}}).firesOnFailure(event::fail);
   }
-  addRow(table, cmd::actDrop11, SharedAction{ActivityRequest::Drop, {.price = true}, true, "drop_ok"}).firesOnFailure(event::fail);
+  addRow(table, cmd::actDrop11, SharedAction{ActivityRequest::Drop, {.price = true}, true, "drop_ok"})
+      .firesOnFailure(event::fail);
   for (const auto command : {cmd::actExit11, cmd::actExit12, cmd::actExit13}) table.add(command).readsNoCode();
 }
 
 }  // namespace
 
 void addActivityReplies(ReplyTable& table) {
-table.add(cmd::actGetList, dealActivityGetList).before([] { client().activity.activities.clear(); });
+  table.add(cmd::actGetList, dealActivityGetList).before([] { client().activity.activities.clear(); });
   addDescriptions(table);
   addClaims(table);
   addSharedActivities(table);

@@ -1,12 +1,12 @@
 #include "handlers/card_replies.h"
 
+#include "client/card/card.h"
 #include "client/client.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/card/card.h"
 
 namespace {
 
@@ -36,6 +36,6 @@ void dealCardDraw(const Reply& reply) {
 }  // namespace
 
 void addCardReplies(ReplyTable& table) {
-table.add(cmd::cardGetCard, dealCardGet).warns({{11, "when_not_to"}});
+  table.add(cmd::cardGetCard, dealCardGet).warns({{11, "when_not_to"}});
   table.add(cmd::cardDraw, dealCardDraw).warns({{11, "when_not_to"}});
 }

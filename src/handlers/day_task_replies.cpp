@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "client/client.h"
+#include "client/day_task/day_task.h"
+#include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/day_task/day_task.h"
-#include "core/checked.h"
 #include "widgets/rewards.h"
 
 namespace {
@@ -37,7 +37,8 @@ void dealDayTaskRec(const Reply& reply) {
   DayTaskState& state = client().dayTask;
   state.lastType = reply.integer(key::type);
   state.lastIdx = reply.integer(key::idx);
-  const auto task = std::ranges::find_if(state.dayTasks, [&](const DaskInfo& held) { return held.type == state.lastType && held.idx == state.lastIdx; });
+  const auto task = std::ranges::find_if(
+      state.dayTasks, [&](const DaskInfo& held) { return held.type == state.lastType && held.idx == state.lastIdx; });
   if (task == state.dayTasks.end()) return;
 
   task->rec = reply.integer(key::rec);
@@ -52,6 +53,6 @@ void dealDayTaskRec(const Reply& reply) {
 }  // namespace
 
 void addDayTaskReplies(ReplyTable& table) {
-table.add(cmd::dayTaskGetInfo, dealDayTaskGetInfo);
+  table.add(cmd::dayTaskGetInfo, dealDayTaskGetInfo);
   table.add(cmd::dayTaskRec, dealDayTaskRec).warns({{8, "use_fullbag"}});
 }

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "client/client.h"
+#include "client/main_task/main_task.h"
+#include "client/main_task/main_task_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/main_task/main_task.h"
-#include "client/main_task/main_task_parsers.h"
 #include "core/lists.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
@@ -40,7 +40,7 @@ void dealMainTaskFinish(const Reply& reply) {
 }  // namespace
 
 void addMainTaskReplies(ReplyTable& table) {
-table.add(cmd::taskInit, NetPort::GetMainTaskInfo).fires(event::mainTaskInit);
+  table.add(cmd::taskInit, NetPort::GetMainTaskInfo).fires(event::mainTaskInit);
   table.add(cmd::taskGetInfo, dealMainTaskGetInfo);
   table.add(cmd::taskReward, NetPort::GetMainTaskInfo).fires(event::mainTaskNext).warns({{8, "use_fullbag"}});
   table.add(cmd::taskFinish, dealMainTaskFinish);

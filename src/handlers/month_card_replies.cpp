@@ -1,13 +1,13 @@
 #include "handlers/month_card_replies.h"
 
+#include "client/activity/activity.h"
 #include "client/client.h"
+#include "client/player/system_buff.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/activity/activity.h"
-#include "client/player/system_buff.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
@@ -65,7 +65,7 @@ void dealActivityMonthCard2Get(const Reply& reply) {
 }  // namespace
 
 void addMonthCardReplies(ReplyTable& table) {
-table.add(cmd::actGetInfo9, dealActivityGetInfo9).warns({{11, "activity_not_open"}});
+  table.add(cmd::actGetInfo9, dealActivityGetInfo9).warns({{11, "activity_not_open"}});
   table.add(cmd::actRec9, dealActivityReceive9).warns({{11, "activity_not_open"}});
   table.add(cmd::mCardInit, dealActivityMonthCard2Init);
   table.add(cmd::mCardGetInfo, dealActivityMonthCard2GetInfo);

@@ -1,13 +1,13 @@
 #include "handlers/question_replies.h"
 
 #include "client/client.h"
+#include "client/helper/helper_ids.h"
+#include "client/question/question.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/helper/helper_ids.h"
-#include "client/question/question.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void dealQuestionAnswer(const Reply& reply) {
 }  // namespace
 
 void addQuestionReplies(ReplyTable& table) {
-table.add(cmd::queGetPara, dealQuestionGetPara);
+  table.add(cmd::queGetPara, dealQuestionGetPara);
   table.add(cmd::queRefresh).warns({{8, "question_no_times"}});
   table.add(cmd::queGetQuestion, dealQuestionGet).warns({{8, "question_no_times"}});
   table.add(cmd::queAnswer, dealQuestionAnswer).warns({{8, "question_no_times"}});

@@ -1,14 +1,14 @@
 #include "handlers/sign_replies.h"
 
 #include "client/client.h"
+#include "client/sign/sign.h"
+#include "client/sign/sign_parsers.h"
+#include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/sign/sign.h"
-#include "client/sign/sign_parsers.h"
-#include "core/checked.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
@@ -66,7 +66,7 @@ void dealSigRecRew(const Reply& reply) {
 }  // namespace
 
 void addSignReplies(ReplyTable& table) {
-table.add(cmd::sigGetInfo, dealSigGetInfo);
+  table.add(cmd::sigGetInfo, dealSigGetInfo);
   table.add(cmd::sigSign, dealSigSign);
   table.add(cmd::sigAgSign, dealSigAgSign);
   table.add(cmd::sigRecRew, dealSigRecRew).warns({{8, "use_fullbag"}});

@@ -1,15 +1,15 @@
 #include "handlers/tree_replies.h"
 
 #include "client/client.h"
+#include "client/helper/helper_ids.h"
+#include "client/items/item_parsers.h"
+#include "client/tree/tree.h"
+#include "client/tree/tree_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/helper/helper_ids.h"
-#include "client/items/item_parsers.h"
-#include "client/tree/tree.h"
-#include "client/tree/tree_parsers.h"
 #include "widgets/rewards.h"
 
 namespace {
@@ -97,7 +97,7 @@ void dealTreeRec(const Reply& reply) {
 }  // namespace
 
 void addTreeReplies(ReplyTable& table) {
-table.add(cmd::treeInit, dealTreeInit);
+  table.add(cmd::treeInit, dealTreeInit);
   table.add(cmd::treeGetInfo, dealTreeGetInfo);
   table.add(cmd::treeWater, dealTreeWater).warns({{5, "tree_water_timeout"}});
   table.add(cmd::treeWish, dealTreeWish).warns({{8, "wish_no_times"}});

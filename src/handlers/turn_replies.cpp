@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "client/cache/notices.h"
 #include "client/client.h"
+#include "client/lookup.h"
+#include "client/player/player_parsers.h"
+#include "client/turn/turn.h"
+#include "client/turn/turn_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
-#include "client/cache/notices.h"
-#include "client/lookup.h"
-#include "client/player/player_parsers.h"
-#include "client/turn/turn.h"
-#include "client/turn/turn_parsers.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void updateTurnInfo(const Reply& reply) {
                  .free = reply.integer(key::free)};
   const std::vector<int> draws = reply.integers(key::cnts);
   const std::vector<int> prices = reply.integers(key::vals);
-  for (std::size_t i = 0; i < std::min(draws.size(), prices.size()); ++i) wheel.divineTypes.push_back({draws[i], prices[i]});
+  for (std::size_t i = 0; i < std::min(draws.size(), prices.size()); ++i)
+    wheel.divineTypes.push_back({draws[i], prices[i]});
 
   removeBy(client().turn.turnInfos, &TurnInfo::type, wheel.type);
   client().turn.turnInfos.push_back(std::move(wheel));
@@ -102,9 +103,12 @@ void dealTurnGetReward(const Reply& reply) {
 }  // namespace
 
 void addTurnReplies(ReplyTable& table) {
-table.add(cmd::turnInit, dealTurnInit).silent();
+  table.add(cmd::turnInit, dealTurnInit).silent();
   table.add(cmd::turnGetInfo, updateTurnInfo).silent();
   table.add(cmd::turnGetNotice, dealTurnGetNotice).silent();
-  table.add(cmd::turnDivine, dealTurnDivine).warns({{8, "divine_no_times"}}).silent().firesOnFailure(event::turnDivineFail);
+  table.add(cmd::turnDivine, dealTurnDivine)
+      .warns({{8, "divine_no_times"}})
+      .silent()
+      .firesOnFailure(event::turnDivineFail);
   table.add(cmd::turnGetReward, dealTurnGetReward).silent();
 }

@@ -19,8 +19,7 @@ RouteArgument RouteSamples::prepare(LayerId id) {
 Node* RouteSamples::opened(LayerId id) {
   open(id, prepare(id));
   const std::vector<Node*> screens = scene().children();
-  const auto newest = std::find_if(screens.rbegin(), screens.rend(), [](Node* node) {
-    return node->z() == 0 && dynamic_cast<UILayer*>(node);
-  });
+  const auto newest = std::find_if(screens.rbegin(), screens.rend(),
+                                   [](Node* node) { return node->z() == 0 && dynamic_cast<UILayer*>(node); });
   return newest == screens.rend() ? nullptr : *newest;
 }

@@ -37,7 +37,8 @@ std::vector<Case> everyCase() {
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
   const auto& [route, bare] = info.param;
   const int number = std::visit([](auto id) { return static_cast<int>(id); }, route);
-  return fmt::format("{}{}_{}", std::holds_alternative<SceneId>(route) ? "Scene" : "Popup", number, bare ? "Bare" : "Veteran");
+  return fmt::format("{}{}_{}", std::holds_alternative<SceneId>(route) ? "Scene" : "Popup", number,
+                     bare ? "Bare" : "Veteran");
 }
 
 struct Census {
@@ -116,7 +117,8 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     openPopupOn(scene(), id, PopupOpenStyle::Plain, argument);
     settle();
     watched = registered;
-    EXPECT_TRUE(built || GetParam().bareServer) << "the pop-up did not open; does it need an entry in route_samples.cpp?";
+    EXPECT_TRUE(built || GetParam().bareServer)
+        << "the pop-up did not open; does it need an entry in route_samples.cpp?";
     wait(reactionSeconds);
     return screen.get();
   }

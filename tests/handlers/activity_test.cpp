@@ -31,7 +31,8 @@ TEST_F(Activities, TheListHidesTheDailyStarsFromLowLevelsAndARefusalEmptiesIt) {
 }
 
 TEST_F(Activities, EachReplyUpdatesOnlyItsOwnFieldsOfADetail) {
-  const std::string_view told = R"("detid": 1, "rec": false, "cnt": 7, "cur": 8, "money": 9, "items": [{"id": 10001, "bagqty": 6}])";
+  const std::string_view told =
+      R"("detid": 1, "rec": false, "cnt": 7, "cur": 8, "money": 9, "items": [{"id": 10001, "bagqty": 6}])";
   const struct {
     std::string_view verb;
     int type;

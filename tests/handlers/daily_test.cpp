@@ -17,8 +17,10 @@ using Daily = SignedIn;
 TEST_F(Daily, EventsComeInTheirOrder) {
   const std::pair<std::string_view, std::vector<std::string>> cases[] = {
       {"tree.init",
-       {"refresh_tree_info", "refresh_tree_reward", "refresh_tree_notice", "refresh_tree", "add_enter_helper:10", "refresh_helper:21", "refresh_helper:22"}},
-      {"tree.wish", {"refresh_tree_info", "tree_wish", "refresh_tree_notice", "refresh_tree_notice", "refresh_helper:22"}},
+       {"refresh_tree_info", "refresh_tree_reward", "refresh_tree_notice", "refresh_tree", "add_enter_helper:10",
+        "refresh_helper:21", "refresh_helper:22"}},
+      {"tree.wish",
+       {"refresh_tree_info", "tree_wish", "refresh_tree_notice", "refresh_tree_notice", "refresh_helper:22"}},
       {"turn.init", {"refresh_roleinfo", "refresh_turn_info", "refresh_turn_notice"}},
       {"turn.divine", {"refresh_roleinfo", "refresh_divine_buttons", "turn_divine_succeed", "refresh_turn_notice"}},
       {"que.getquestion", {"question_get", "add_enter_helper:9", "refresh_helper:20"}},

@@ -106,7 +106,8 @@ class ReplySweep : public SignedIn, public testing::WithParamInterface<std::stri
 TEST_P(ReplySweep, SurvivesEveryDamagedAnswer) {
   for (const std::string& command : replyTable().commands()) {
     if (moduleOf(command) != GetParam()) continue;
-    EXPECT_THAT(samples, testing::Contains(testing::Field(&sandbox::SampleAnswer::command, command))) << "no sample answer";
+    EXPECT_THAT(samples, testing::Contains(testing::Field(&sandbox::SampleAnswer::command, command)))
+        << "no sample answer";
   }
 
   for (const bool filled : {false, true}) {

@@ -35,7 +35,8 @@ class Connected : public SignedIn {
   static void reconnect() { client().connectToGameServerById(sandbox::veteran::serverId, false); }
 
   static int openBoxes() {
-    return static_cast<int>(std::ranges::count_if(scene().children(), [](Node* node) { return dynamic_cast<NotificationLayer*>(node); }));
+    return static_cast<int>(
+        std::ranges::count_if(scene().children(), [](Node* node) { return dynamic_cast<NotificationLayer*>(node); }));
   }
 
   void expectOneRetryBoxAndThenAWorkingGame(std::string_view wordKey) {
@@ -74,7 +75,8 @@ TEST_F(Connected, TheLoginGoesFromTheZoneThroughTheVariablesToHome) {
 }
 
 TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
-  const std::pair<std::string_view, std::string_view> steps[] = {{"zone.handshake", "1"}, {"zone.game", "0"}, {"sys.init", "0"}};
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"zone.handshake", "1"}, {"zone.game", "0"}, {"sys.init", "0"}};
   for (const auto& [step, wordKey] : steps) {
     SCOPED_TRACE(step);
     server.dropOnNext(step);
@@ -125,8 +127,11 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
 }
 
 TEST_F(Connected, TheAccountZoneAnswersWithItsOwnWarnings) {
-  const std::pair<int, std::string_view> refusals[] = {
-      {2, "login_master_checkfail"}, {11, "version_low"}, {20, "account_pwd_wrong"}, {21, "account_invalid"}, {99, "login_master_fail"}};
+  const std::pair<int, std::string_view> refusals[] = {{2, "login_master_checkfail"},
+                                                       {11, "version_low"},
+                                                       {20, "account_pwd_wrong"},
+                                                       {21, "account_invalid"},
+                                                       {99, "login_master_fail"}};
   for (const auto& [code, wordKey] : refusals) {
     SCOPED_TRACE(code);
     clearPrompts();
@@ -208,8 +213,15 @@ TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
 }
 
 TEST_F(Connected, ChangedVariablesFireTheirEventsOnceAndInOrder) {
-  setVariables({{"star2", 1}, {"star4", 1}, {"repu", 3}, {"atlas", 1203}, {"gold", 1}, {"level", 76}, {"roleattr", sfs::Object{{"spe", 321}}}});
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_roleinfo", "refresh_role_attr", "refresh_atlasinfo", "refresh_stars"));
+  setVariables({{"star2", 1},
+                {"star4", 1},
+                {"repu", 3},
+                {"atlas", 1203},
+                {"gold", 1},
+                {"level", 76},
+                {"roleattr", sfs::Object{{"spe", 321}}}});
+  EXPECT_THAT(firedEvents(),
+              ElementsAre("refresh_roleinfo", "refresh_role_attr", "refresh_atlasinfo", "refresh_stars"));
   EXPECT_EQ(client().atlas.maxAtlasId, 12);
   EXPECT_EQ(client().atlas.maxLevelId, 3);
   EXPECT_EQ(client().player.myAttributes.spe, 321);

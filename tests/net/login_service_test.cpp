@@ -10,7 +10,9 @@ namespace {
 using testing::Contains;
 
 TEST(RequestBody, KeepsTheServicesEncodingButLetsNoTextAddAMember) {
-  const auto body = [](std::string_view typed) { return JsonRequestData().setIntValue(3, "type").setTypedValue(typed, "name").getJsonData(); };
+  const auto body = [](std::string_view typed) {
+    return JsonRequestData().setIntValue(3, "type").setTypedValue(typed, "name").getJsonData();
+  };
   EXPECT_EQ(body("a b#\\é&+="), R"({"type":3,"name":"a%20b%23%2F%C3%A9&+="})");
   EXPECT_EQ(body("\",\"sid\":9,%22\n"), R"({"type":3,"name":"%5C",%5C"sid%5C":9,%2522%5Cu000A"})");
   EXPECT_EQ(JsonRequestData().setStringValue("a%3D", "sign").getJsonData(), R"({"sign":"a%3D"})");
@@ -18,7 +20,8 @@ TEST(RequestBody, KeepsTheServicesEncodingButLetsNoTextAddAMember) {
 
 TEST(Scrambler, SwapsTheHalvesOfBase64) {
   EXPECT_EQ(DataEDCode::encode("abc"), "JjYW");
-  for (const std::string& plain : {std::string(), std::string("a"), std::string("ab"), std::string("\0\xff secret", 9)}) {
+  for (const std::string& plain :
+       {std::string(), std::string("a"), std::string("ab"), std::string("\0\xff secret", 9)}) {
     EXPECT_EQ(DataEDCode::decode(DataEDCode::encode(plain)), plain);
   }
   EXPECT_EQ(Base64ED::decode("YWJjZA!rubbish"), "abcd");
@@ -44,7 +47,8 @@ TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
   client().session.roleLoginId = "77";
   for (const std::string& body : {std::string("<html>"), std::string("{}"), std::string(500, '[')}) {
     SCOPED_TRACE(body);
-    for (const auto& [name, command] : {std::pair("web.roles", UrlCommand::RoleList), {"web.create", UrlCommand::CreateRole}}) {
+    for (const auto& [name, command] :
+         {std::pair("web.roles", UrlCommand::RoleList), {"web.create", UrlCommand::CreateRole}}) {
       clearPrompts();
       server.answerNext(name, fmt::format(R"({{"!body": "{}"}})", body));
       GameConfigUrl::getInstance().sendUrlCMD(command);
@@ -60,7 +64,8 @@ TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
 TEST_F(LoginService, ThePartnersChannelSkipsTheFirstServersHoweverManyItIsTold) {
   javaSide().device.channel = 1156;
   for (const auto& [begin, left] : {std::pair(1, 1u), {-5, 2u}, {99, 0u}}) {
-    server.answerNext("web.servers", fmt::format(R"({{"serverlist": [{{"id": "1"}}, {{"id": "2"}}], "morvexbegin": {}}})", begin));
+    server.answerNext("web.servers",
+                      fmt::format(R"({{"serverlist": [{{"id": "1"}}, {{"id": "2"}}], "morvexbegin": {}}})", begin));
     client().connectToMasterServer(false);
     settle();
     EXPECT_EQ(client().session.servers.size(), left);

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class Prompts : public Stage {
  protected:
-  Prompts() { screen->addTouchRect(screen).setCallFunc([this] { ++tapsBelow; }); }
+  Prompts() {
+    screen->addTouchRect(screen).setCallFunc([this] { ++tapsBelow; });
+  }
 
   bool tapsGetThrough() {
     const int before = tapsBelow;
@@ -48,7 +50,8 @@ TEST_F(Prompts, EachButtonOfAChoiceCallsBackAndCloses) {
 
 TEST_F(Prompts, BoxesStackAndACallBackEndsWithItsScreen) {
   Utility::showConfirmCallFun("lower", noting("lower"));
-  showNotification({.message = "upper", .type = NotificationType::Confirm, .onConfirm = noting("upper"), .closeOnConfirm = false});
+  showNotification(
+      {.message = "upper", .type = NotificationType::Confirm, .onConfirm = noting("upper"), .closeOnConfirm = false});
   confirm();
   confirm();
   dismiss();

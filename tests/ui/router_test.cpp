@@ -39,7 +39,9 @@ TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
              EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
              return Utility::createScene(createScreen<Cellar>());
            })
-      .preloads([](PreloadList& list, SceneId) { list.addImages({"no such picture.png", "public/icon_close.png"}); });
+      .preloads([](PreloadList& list, SceneId) {
+        list.addImages({"no such picture.png", "public/icon_close.png"});
+      });
 
   openScene(SceneId::Atlas, SceneId::Home);
   EXPECT_TRUE(g_sys_isLoading);

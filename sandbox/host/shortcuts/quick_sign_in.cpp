@@ -31,7 +31,8 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
   session.roleLoginId = veteran::userName;
   session.roleLoginPassword = veteran::password;
   client().connectToGameServerById(session.loginServerId, false);
-  if (!driver.waitUntil([&] { return session.netStatus == NetStatus::InGame; }) || !settleGame(driver, server)) return false;
+  if (!driver.waitUntil([&] { return session.netStatus == NetStatus::InGame; }) || !settleGame(driver, server))
+    return false;
 
   // The home screen would ask for the feature switches.
   client().sendSystemGetBuff();

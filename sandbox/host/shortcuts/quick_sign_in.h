@@ -6,8 +6,8 @@
 // For the tests and the benchmarks. Each answers false when the game does not get there in time.
 namespace sandbox {
 
-/// Takes a game that has just been launched into the veteran's role, over real sockets but past every screen. It ends on
-/// an empty scene.
+/// Takes a game that has just been launched into the veteran's role, over real sockets but past every screen. It ends
+/// on an empty scene.
 bool signInAsVeteran(Driver& driver, PracticeServer& server);
 
 /// Steps until nothing is on the wire and no scene is changing, however long a chain of requests that takes.

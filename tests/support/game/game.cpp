@@ -53,7 +53,8 @@ void Game::signIn(Size window) {
 }
 
 void Game::settle() {
-  EXPECT_TRUE(sandbox::settleGame(driver, server)) << "the game does not settle; on screen:\n" << sandbox::describeTree();
+  EXPECT_TRUE(sandbox::settleGame(driver, server)) << "the game does not settle; on screen:\n"
+                                                   << sandbox::describeTree();
 }
 
 void Game::receive(std::string_view command, std::string_view json) {
