@@ -2,11 +2,19 @@
 
 #include <map>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/auction/auction_requests.h"
+#include "client/forge/evolution_requests.h"
+#include "client/items/item_info_requests.h"
 #include "client/items/item_ref.h"
+#include "client/wizard/wizard_requests.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
-class ClientMsg : public AuctionRequests {
+class ClientMsg : public AuctionRequests,
+                  public AmuletRequests,
+                  public EvolutionRequests,
+                  public ItemInfoRequests,
+                  public WizardRequests {
  public:
   static ClientMsg& shared();
 

@@ -1,18 +1,34 @@
 #include "game/replies.h"
 
 #include "handlers/activity_replies.h"
+#include "handlers/amulet_replies.h"
 #include "handlers/auction_replies.h"
+#include "handlers/bag_replies.h"
 #include "handlers/card_replies.h"
+#include "handlers/coat_replies.h"
+#include "handlers/craft_replies.h"
 #include "handlers/day_task_replies.h"
+#include "handlers/forge_replies.h"
+#include "handlers/henshin_replies.h"
+#include "handlers/item_info_replies.h"
+#include "handlers/lottery_replies.h"
 #include "handlers/main_task_replies.h"
 #include "handlers/month_card_replies.h"
+#include "handlers/pet_replies.h"
 #include "handlers/question_replies.h"
+#include "handlers/shop_replies.h"
 #include "handlers/sign_replies.h"
+#include "handlers/skill_replies.h"
+#include "handlers/soul_replies.h"
+#include "handlers/star_replies.h"
+#include "handlers/training_replies.h"
 #include "handlers/tree_replies.h"
 #include "handlers/turn_replies.h"
+#include "handlers/wizard_replies.h"
 
 void addAllReplies(ReplyTable& table) {
   // One line a feature, in alphabetical order.
+  addAmuletReplies(table);
   addAuctionReplies(table);
   addMainTaskReplies(table);
   addCardReplies(table);
@@ -23,4 +39,18 @@ void addAllReplies(ReplyTable& table) {
   addDayTaskReplies(table);
   addMonthCardReplies(table);
   addActivityReplies(table);
+  addBagReplies(table);
+  addCoatReplies(table);
+  addCraftReplies(table);
+  addForgeReplies(table);
+  addHenshinReplies(table);
+  addItemInfoReplies(table);
+  addLotteryReplies(table);
+  addPetReplies(table);
+  addShopReplies(table);
+  addSkillReplies(table);
+  addSoulReplies(table);
+  addStarReplies(table);
+  addTrainingReplies(table);
+  addWizardReplies(table);
 }

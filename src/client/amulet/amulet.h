@@ -44,6 +44,9 @@ struct Amulet {
   std::vector<AmuletAtt> attrs;
   std::string lvattr;
   std::array<Glyph, 4> holes{{{.hole = 1}, {.hole = 2}, {.hole = 3}, {.hole = 4}}};
+
+  /// Null for a number outside 1 to 4.
+  Glyph* findHole(int number) { return findBy(holes, &Glyph::hole, number); }
 };
 
 /// One level of the refine table.
@@ -55,6 +58,12 @@ struct AmuletRefine {
   int gold = 0, refine = 0;  ///< the cost
   int least = 0;             ///< charms that protect it
 };
+
+/// The data of the events "bag_amulet_getbag" and "bag_glyph_getbag1": the bag whose cells changed.
+enum class AmuletBagKind { Amulets = 1, Glyphs = 2 };
+
+/// The data of "bag_amulet_uprefine" when the amulet lost levels. Otherwise it is the reply's "num".
+inline constexpr int refineLostLevels = -1000;
 
 struct AmuletState {
   std::vector<Amulet> amuletBag;

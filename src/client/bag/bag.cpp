@@ -102,13 +102,17 @@ void BagState::updateOneBodyEquCraft3(int pos, int value) { setCraft3(bodyItems,
 void BagState::updateOneBagEquCraft3(int pos, int value) { setCraft3(bagItems, pos, value); }
 void BagState::removeEquFromBag(int pos) { take(bagItems, &EmhItem::iPos, pos); }
 
-void BagState::useOneItem(int itemId) {
-  const auto stack = placeOf(bagItems, &EmhItem::iItemId, itemId);
-  if (stack == bagItems.end()) return;
-  if ((*stack)->iNum > 1) {
-    *stack = with(*stack, &EmhItem::iNum, (*stack)->iNum - 1);
-  } else {
-    bagItems.erase(stack);
+void BagState::useItems(int itemId, int count) {
+  while (count > 0) {
+    const auto stack = placeOf(bagItems, &EmhItem::iItemId, itemId);
+    if (stack == bagItems.end()) return;
+    const int held = std::max((*stack)->iNum, 1);
+    if (held > count) {
+      *stack = with(*stack, &EmhItem::iNum, held - count);
+    } else {
+      bagItems.erase(stack);
+    }
+    count -= held;
   }
 }
 

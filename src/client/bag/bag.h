@@ -6,6 +6,11 @@
 #include "client/bag/positions.h"
 #include "client/items/item.h"
 
+namespace itemId {
+// Materials that the client takes out of the bag itself, since no reply sends their stacks again.
+inline constexpr int engraveCrystal = 10031, evolveStone = 10049;
+}  // namespace itemId
+
 /// What the player wears and carries. An operation that does not find its item does nothing.
 struct BagState {
   ItemList bodyItems;                   ///< worn, at negative positions; in no particular order
@@ -52,7 +57,9 @@ struct BagState {
   void updateOneBagEquCraft3(int pos, int value);
   void removeEquFromBag(int pos);
   /// Takes one from the first stack of that item in the bag, and the stack itself with its last.
-  void useOneItem(int itemId);
+  void useOneItem(int itemId) { useItems(itemId, 1); }
+  /// The same, `count` times over or until none is left.
+  void useItems(int itemId, int count);
 
  private:
   ItemRef* slotAt(int pos);

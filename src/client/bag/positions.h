@@ -3,6 +3,8 @@
 /// Where an item is. Worn items have negative positions, ten for each of the three equipment sets.
 namespace position {
 
+/// Below every slot: what a reply that names no position stands for.
+inline constexpr int nowhere = -1000;
 inline constexpr int bagPageSize = 16;
 inline constexpr int firstSynthesis = 1021, lastSynthesis = 1023;
 inline constexpr int converter = 1024;

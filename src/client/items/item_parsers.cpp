@@ -215,6 +215,14 @@ ItemRef NetPort::getItemFromObj(const Reply& item) {
   return getBoxFromObj(item);
 }
 
+ItemRef NetPort::getExtraItemFromObj(const Reply& item) {
+  return item.integer(key::id) >= itemId::firstPet ? getPetFromObj(item) : getItemFromObj(item);
+}
+
+ItemRef NetPort::getBodyItemFromObj(const Reply& item) {
+  return Utility::getItemType(item.integer(key::id)) == ItemKind::Prop ? nullptr : getExtraItemFromObj(item);
+}
+
 BoxItem NetPort::getBoxItemFromObj(const Reply& item) {
   return {item.integer(key::id), item.integer(key::num), item.integer(key::icon), item.integer(key::nid)};
 }

@@ -16,6 +16,10 @@ std::shared_ptr<const EmhPet> getPetFromObj(const Reply& item);
 std::shared_ptr<const EmhBox> getBoxFromObj(const Reply& item);
 /// Of the kind that its id tells; null for an id of 0 or less, which `reply.list(key::list, getItemFromObj)` skips.
 ItemRef getItemFromObj(const Reply& item);
+/// The same for the workbenches, which hold no boxes: every id past the coats is a pet's.
+ItemRef getExtraItemFromObj(const Reply& item);
+/// The same again for what is worn, where a prop is no item either.
+ItemRef getBodyItemFromObj(const Reply& item);
 
 BoxItem getBoxItemFromObj(const Reply& item);
 ActivityItem getActivityItemFromObj(const Reply& item);

@@ -51,3 +51,7 @@ void NetPort::updateTuneNumInfo(const Reply& tune) {
   tune.update(key::turn3, counts.turn[2]);
   fire(event::refreshRoleInfo);
 }
+
+void NetPort::updateTuneIfSent(const Reply& reply) {
+  if (const Reply tune = reply.object(key::tune)) updateTuneNumInfo(tune);
+}

@@ -10,5 +10,7 @@ void updateSystemInfo(const Reply& info);
 void updateLoginInfo(const Reply& info);
 /// A reply's "tune". Fires "refresh_roleinfo".
 void updateTuneNumInfo(const Reply& tune);
+/// The same, given the reply, which need not have one.
+void updateTuneIfSent(const Reply& reply);
 
 }  // namespace NetPort

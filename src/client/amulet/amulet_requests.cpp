@@ -1,0 +1,62 @@
+#include "client/amulet/amulet_requests.h"
+
+#include <string_view>
+
+#include "client/amulet/amulet.h"
+#include "client/client.h"
+#include "client/player/player_queries.h"
+#include "client/request.h"
+#include "core/constants/commands.h"
+#include "core/constants/keys.h"
+
+void AmuletRequests::sendAmuGetBag(int page) { send(cmd::amuGetBag, {{key::page, page}}); }
+
+void AmuletRequests::sendAmuSort(int page) { send(cmd::amuSort, {{key::page, page}}); }
+
+void AmuletRequests::sendAmuBuyAmuletPage() { send(cmd::amuBuyAmuletBag); }
+
+void AmuletRequests::sendAmuGetEqu() { send(cmd::amuGetEqu); }
+
+void AmuletRequests::sendAmuEquip(int pos, int set) { send(cmd::amuEquip, {{key::pos, pos}, {key::idx, set}}); }
+
+void AmuletRequests::sendAmuUnequip(int pos, int set) { send(cmd::amuUnequip, {{key::pos, pos}, {key::idx, set}}); }
+
+void AmuletRequests::sendAmuUpGradeInfo() { send(cmd::amuUpgradeInfo); }
+
+void AmuletRequests::sendAmuGlyphBagNum() { send(cmd::amuGlyphsBagNum); }
+
+void AmuletRequests::sendAmuUpgrade(int pos, bool useCharms) {
+  send(cmd::amuUpgrade, {{key::pos, pos}, {key::use, useCharms}});
+}
+
+void AmuletRequests::sendAmuDisen(int pos) { send(cmd::amuDisen, {{key::pos, pos}}); }
+
+void AmuletRequests::sendAmuSlot(int pos, int hole) { send(cmd::amuSlot, {{key::pos, pos}, {key::pos2, hole}}); }
+
+void AmuletRequests::sendAmuEmbed(int set, int glyphPos, int hole) {
+  send(cmd::amuEmbed, {{key::idx, set}, {key::pos1, glyphPos}, {key::pos2, hole}});
+}
+
+void AmuletRequests::sendAmuUnembed(int set, int glyphPos, int hole) {
+  send(cmd::amuUnembed, {{key::idx, set}, {key::pos1, glyphPos}, {key::pos2, hole}});
+}
+
+void AmuletRequests::sendAmuGetBag1(int page) { send(cmd::amuGetBag1, {{key::page, page}}); }
+
+void AmuletRequests::sendAmuSort1(int page) { send(cmd::amuSort1, {{key::page, page}}); }
+
+void AmuletRequests::sendAmuBuyGlyphPage() { send(cmd::amuBuyGlyphsBag); }
+
+void AmuletRequests::sendAmuSameGlyphs(int pos, int attribute) {
+  send(cmd::amuSameGlyphs, {{key::pos, pos}, {key::attr, attribute}});
+}
+
+void AmuletRequests::sendAmuUpGradeGlyphs(int pos1, int idx, int pos2, std::string_view foodPositions) {
+  send(cmd::amuUpgradeGlyphs, {{key::idx, idx}, {key::pos1, pos1}, {key::pos2, pos2}, {key::poses, foodPositions}});
+}
+
+void AmuletRequests::sendAmuDeleteGlyphs(int pos) { send(cmd::amuDelGlyphs, {{key::pos, pos}}); }
+
+void AmuletRequests::isSendAmuGetEqu() {
+  if (client().amulet.amuletWorn.empty() && Utility::isOpenArch()) sendAmuGetEqu();
+}

@@ -1,0 +1,9 @@
+#include "client/items/item_info_requests.h"
+
+#include "client/request.h"
+#include "core/constants/commands.h"
+#include "core/constants/keys.h"
+
+void ItemInfoRequests::sendGetItemInfo(int itemId) { send(cmd::itemGetItem, {{key::id, itemId}}); }
+
+void ItemInfoRequests::sendGetItemNum(int itemId) { send(cmd::itemGetNum, {{key::id, itemId}}); }

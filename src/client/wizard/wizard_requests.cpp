@@ -1,0 +1,27 @@
+#include "client/wizard/wizard_requests.h"
+
+#include "client/request.h"
+#include "core/constants/commands.h"
+#include "core/constants/keys.h"
+
+void WizardRequests::sendWizardGetInfo() { send(cmd::wizardGetInfo); }
+
+void WizardRequests::sendWizardAddExp(int type) { send(cmd::wizardAddExp, {{key::type, type}}); }
+
+void WizardRequests::sendWizardUpgrade() { send(cmd::wizardUpgrade); }
+
+void WizardRequests::sendWizardReward() { send(cmd::wizardReward); }
+
+void WizardRequests::sendWizardSkillInfo() { send(cmd::wizardSkillInfo); }
+
+void WizardRequests::sendWizardUpSkill(int skillId) { send(cmd::wizardUpSkill, {{key::skillId, skillId}}); }
+
+void WizardRequests::sendWizardEquSkill(int skillId, int slot) {
+  send(cmd::wizardEquSkill, {{key::skillId, skillId}, {key::pos, slot}});
+}
+
+void WizardRequests::sendWizardUnequSkill(int skillId) { send(cmd::wizardUnequSkill, {{key::skillId, skillId}}); }
+
+void WizardRequests::sendWizardUserInfo(int userId, int index) {
+  send(cmd::wizardUserInfo, {{key::uid, userId}, {key::idx, index}});
+}

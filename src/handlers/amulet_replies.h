@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Amulets and their glyphs.
+void addAmuletReplies(ReplyTable& table);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Coat evolution.
+void addCoatReplies(ReplyTable& table);

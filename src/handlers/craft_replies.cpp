@@ -1,0 +1,103 @@
+#include "handlers/craft_replies.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "client/bag/bag.h"
+#include "client/client.h"
+#include "client/forge/forge.h"
+#include "client/items/item_parsers.h"
+#include "client/player/player_parsers.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "handlers/bag_updates.h"
+#include "net/reply_table.h"
+#include "ui/prompt/prompts.h"
+#include "widgets/rewards.h"
+
+namespace NetPort {
+namespace {
+
+void placeCrafted(const Reply& reply) {
+  if (const Reply coat = reply.object(key::coat)) {
+    placeItem(receivedItem(coat, getCoatFromObj));
+  } else if (const Reply prop = reply.object(key::prop)) {
+    client().bag.updateOneBagEqu(receivedItem(prop, getPropFromObj));
+  } else {
+    placeItem(receivedItem(reply.object(key::pet), getPetFromObj));
+  }
+}
+
+void updateCraftProgress(int pos, int progress) {
+  if (position::isWorn(pos)) {
+    client().bag.updateOneBodyEquCraft3(pos, progress);
+    fire(event::refreshStatus);
+  } else {
+    client().bag.updateOneBagEquCraft3(pos, progress);
+  }
+}
+
+void dealEquCraft1(const Reply& reply) {
+  const bool succeeded = reply.flag(key::success);
+  Utility::showInfoWithKey(succeeded ? "craft_suc" : "craft_fail");
+  if (succeeded) placeCrafted(reply);
+  if (reply.has(key::craft3))
+    updateCraftProgress(reply.integer(key::pos0, position::nowhere), reply.integer(key::craft3));
+  updateSystemInfo(reply.object(key::info));
+  removeFromBag(reply, key::pos1);
+  removeFromBag(reply, key::pos2);
+  fire(event::refreshBagExt);
+  fire(event::refreshBag);
+  fire(succeeded ? event::craftSucceed : event::craftFail);
+}
+
+void dealEquGemFuse(const Reply& reply) {
+  removeFromBag(reply, key::pos0);
+  removeFromBag(reply, key::pos1);
+  addToBag(receivedItem(reply.object(key::prop), getPropFromObj));
+  fire(event::refreshBag);
+  fire(event::craftSucceed);
+}
+
+void dealEquConvert(const Reply& reply) {
+  client().bag.updateOneBagEqu(receivedItem(reply.object(key::coat), getCoatFromObj));
+  client().bag.updateOneBagEqu(receivedItem(reply.object(key::pet), getPetFromObj));
+  updateSystemInfo(reply.object(key::info));
+  if (reply.has(key::success)) fire(event::convertAuto, reply.integer(key::success));
+  fire(event::refreshBagExt);
+}
+
+void showStarGains(const Reply& reply) {
+  constexpr std::array kinds{std::pair{key::star1, RewardType::Star1}, std::pair{key::star2, RewardType::Star2},
+                             std::pair{key::star3, RewardType::Star3}, std::pair{key::star4, RewardType::Star4}};
+  int shown = 0;
+  for (const auto& [amountKey, kind] : kinds) {
+    if (const int amount = reply.integer(amountKey); amount > 0) Utility::showGetItem(kind, amount, shown++);
+  }
+}
+
+void dealEquDisenchant(const Reply& reply) {
+  updateSystemInfo(reply.object(key::info));
+  showStarGains(reply);
+  client().forge.finishDisenchant();
+  fire(event::refreshDecompose);
+}
+
+}  // namespace
+}  // namespace NetPort
+
+void addCraftReplies(ReplyTable& table) {
+  using namespace NetPort;
+  for (const std::string_view command : {cmd::equCraft1, cmd::equCraftNew}) {
+    table.add(command, dealEquCraft1)
+        .warns({{7, "syn_7"}, {11, "syn_0"}, {8, "craft_full_level"}, {13, "craft_over_level"}});
+  }
+  table.add(cmd::equGemFuse, dealEquGemFuse);
+  table.add(cmd::equConvert, dealEquConvert).warns({{26, "convert_same"}});
+  table.add(cmd::equSetStock).silent();
+  table.add(cmd::itemConvList).silent();
+  table.add(cmd::equDisen, dealEquDisenchant);
+}

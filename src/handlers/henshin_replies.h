@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Transformations.
+void addHenshinReplies(ReplyTable& table);

@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// The treasure dig.
+void addLotteryReplies(ReplyTable& table);

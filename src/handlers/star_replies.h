@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Star signs and their achievements.
+void addStarReplies(ReplyTable& table);

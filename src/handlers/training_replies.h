@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// The training rooms. The fight for a seat is among the fights.
+void addTrainingReplies(ReplyTable& table);

@@ -1,0 +1,90 @@
+#include "handlers/wizard_replies.h"
+
+#include <algorithm>
+
+#include "client/battle/battle.h"
+#include "client/battle/battle_parsers.h"
+#include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "client/wizard/wizard.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+
+namespace {
+
+void updateStep(const Reply& reply) {
+  WizardInfo& totem = client().wizard;
+  totem.id = reply.integer(key::wid);
+  totem.type = reply.integer(key::type);
+  totem.grade = reply.integer(key::grade);
+  totem.level = reply.integer(key::level);
+}
+
+void updateFeeding(const Reply& reply) {
+  updateStep(reply);
+  client().wizard.exp = reply.integer(key::exp);
+  client().wizard.goldNum = reply.integer(key::goldNum);
+}
+
+void updateHolyWater(const Reply& reply) {
+  client().wizard.rewardNum = reply.integer(key::rewardNum);
+  client().wizard.freeTime = reply.integer(key::freeTime);
+}
+
+void dealWizardGetInfo(const Reply& reply) {
+  updateFeeding(reply);
+  updateHolyWater(reply);
+  fire(event::wizardGetInfo);
+}
+
+void dealWizardAddExp(const Reply& reply) {
+  WizardInfo& totem = client().wizard;
+  totem.prevLevel = totem.level;
+  totem.prevExp = totem.exp;
+  updateFeeding(reply);
+  totem.addExp = reply.integer(key::addExp);
+  totem.crit = std::max(1, reply.integer(key::crit));
+  fire(event::wizardAddExp);
+}
+
+void dealWizardReward(const Reply& reply) {
+  WizardInfo& totem = client().wizard;
+  updateHolyWater(reply);
+  totem.reward = NetPort::getActivityItemFromObj(reply.object(key::reward));
+  totem.rewardCrit = reply.integer(key::crit);
+  // The screen shows the plain amount, and the multiplier beside it.
+  if (totem.rewardCrit > 1) totem.reward.qty /= totem.rewardCrit;
+  fire(event::wizardReward);
+}
+
+WizardSkill readSkill(const Reply& skill) {
+  return {.id = skill.integer(key::id), .lv = skill.integer(key::lv), .pos = skill.integer(key::pos)};
+}
+
+void dealWizardSkillInfo(const Reply& reply) {
+  client().wizard.skills = reply.list(key::list, readSkill);
+  std::ranges::stable_sort(client().wizard.skills, {}, &WizardSkill::id);
+  fire(event::wizardSkillInfo);
+}
+
+void dealWizardUserInfo(const Reply& reply) {
+  client().battle.shownHero = BattleResults::getBattleHeroFromObj(reply.object(key::hero));
+  fire(event::showRoleInfo2);
+}
+
+}  // namespace
+
+void addWizardReplies(ReplyTable& table) {
+  table.add(cmd::wizardGetInfo, dealWizardGetInfo);
+  table.add(cmd::wizardAddExp, dealWizardAddExp).warns({{27, "wizard_addexp_notenough"}});
+  table.add(cmd::wizardUpgrade, updateStep).fires(event::wizardUpgrade);
+  table.add(cmd::wizardReward, dealWizardReward).warns({{8, "use_fullbag"}});
+  table.add(cmd::wizardSkillInfo, dealWizardSkillInfo);
+  table.add(cmd::wizardUpSkill).fires(event::wizardUpSkillInfo);
+  table.add(cmd::wizardEquSkill).fires(event::wizardEquSkill);
+  table.add(cmd::wizardUnequSkill).fires(event::wizardUnequSkill);
+  table.add(cmd::wizardUserInfo, dealWizardUserInfo).warns({{12, "manor_userinfo_err"}});
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// The totem.
+void addWizardReplies(ReplyTable& table);
