@@ -45,5 +45,6 @@ Hooks allHooks();
 
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
+void addMercenaryHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -7,12 +7,14 @@
 #include "client/forge/evolution_requests.h"
 #include "client/items/item_info_requests.h"
 #include "client/items/item_ref.h"
+#include "client/mercenary/hiring_requests.h"
+#include "client/player/back_reward_requests.h"
 #include "client/wizard/wizard_requests.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
 class ClientMsg : public AuctionRequests,
-                  public AmuletRequests,
-                  public EvolutionRequests,
+                  public AmuletRequests, public BackRewardRequests,
+                  public EvolutionRequests, public HiringRequests,
                   public ItemInfoRequests,
                   public WizardRequests {
  public:

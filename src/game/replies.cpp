@@ -53,4 +53,25 @@ void addAllReplies(ReplyTable& table) {
   addStarReplies(table);
   addTrainingReplies(table);
   addWizardReplies(table);
+#include "handlers/allowance_replies.h"
+#include "handlers/auction_replies.h"
+#include "handlers/buff_replies.h"
+#include "handlers/chat_replies.h"
+#include "handlers/friend_replies.h"
+#include "handlers/mail_replies.h"
+#include "handlers/mercenary_replies.h"
+#include "handlers/player_replies.h"
+#include "handlers/sign_in_replies.h"
+
+void addAllReplies(ReplyTable& table) {
+  // One line a feature, in alphabetical order.
+  addAllowanceReplies(table);
+  addAuctionReplies(table);
+  addBuffReplies(table);
+  addChatReplies(table);
+  addFriendReplies(table);
+  addMailReplies(table);
+  addMercenaryReplies(table);
+  addPlayerReplies(table);
+  addSignInReplies(table);
 }

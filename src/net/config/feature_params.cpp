@@ -1,6 +1,7 @@
 #include "net/config/feature_params.h"
 
 #include "core/config/config_table.h"
+#include "core/config/growth.h"
 #include "core/constants/config_sections.h"
 #include "net/config/pushed_config.h"
 
@@ -31,6 +32,12 @@ void updatePetParams(const Reply& params) { updateParams(section::pet, params); 
 void updateLeagueParams(const Reply& params) { updateParams(section::league, params); }
 void updateEquParams(const Reply& params) { updateParams(section::equ, params); }
 void updateExploreParams(const Reply& params) { updateParams(section::explore, params); }
-void updateWizardParams(const Reply& params) { updateParams(section::wizard, params); }
+
+void updateWizardParams(const Reply& params) {
+  if (!params) return;
+  g_wizard_vGoldTimes.clear();
+  g_wizard_vHolyWater.clear();
+  updateParams(section::wizard, params);
+}
 
 }  // namespace NetPort

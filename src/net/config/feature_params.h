@@ -17,7 +17,7 @@ void updatePetParams(const Reply& params);
 void updateLeagueParams(const Reply& params);
 void updateEquParams(const Reply& params);
 void updateExploreParams(const Reply& params);
-/// Takes the object "wizard" of the buff reply.
+/// Takes the object "wizard" of the buff reply. Unlike the others, it empties a list that the object lacks.
 void updateWizardParams(const Reply& params);
 
 }  // namespace NetPort

@@ -14,6 +14,7 @@ inline constexpr std::string_view devo = "devo";
 inline constexpr std::string_view embattle = "embattle";
 inline constexpr std::string_view endTime = "endtime";
 inline constexpr std::string_view extInfo = "extinfo";
+inline constexpr std::string_view findList = "find_list";
 inline constexpr std::string_view finish = "finish";
 inline constexpr std::string_view id0 = "id0";
 inline constexpr std::string_view intro = "intro";

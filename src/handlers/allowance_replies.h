@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// What each day offers: energy, gold for diamonds, and the login rewards.
+void addAllowanceReplies(ReplyTable& table);

@@ -1,0 +1,121 @@
+#include "handlers/player_replies.h"
+
+#include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "client/mercenary/mercenary.h"
+#include "client/player/player.h"
+#include "client/player/player_parsers.h"
+#include "client/rank/rank.h"
+#include "client/rooms/rooms.h"
+#include "client/shop/gift_parsers.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+
+namespace {
+
+void dealSystemGetInfo(const Reply& reply) {
+  client().sendSlaveGetInfo();
+  NetPort::updateSystemInfo(reply.object(key::info));
+  if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
+  NetPort::updateGiftList(reply.array(key::gift));
+}
+
+void dealReceiveGift(const Reply& push) {
+  const Reply gift = push.object(key::gift);
+  if (!gift) return;
+  client().shop.giftLists.push_back(NetPort::getGiftFromObj(gift));
+  fire(event::homeInfo);
+}
+
+LevelupInfo readLevel(const Reply& entry) {
+  LevelupInfo gained{.level = entry.integer(key::level)};
+  entry.update(key::learn, gained.learn);
+  entry.update(key::master, gained.master);
+  if (entry.has(key::id)) gained.reward = NetPort::getActivityItemFromObj(entry);
+  return gained;
+}
+
+void dealReceiveLevelUp(const Reply& push) {
+  if (const ReplyArray levels = push.array(key::list)) {
+    for (const LevelupInfo& gained : levels.list(readLevel)) {
+      client().player.levelUpRewards.push_back(gained);
+      Middle::levelUpEvent(gained.level);
+      Middle::setAppsFlyerLevelUp(gained.level);
+    }
+    // The mercenaries on offer depend on the level.
+    client().mercenary.sysMercenaryInfo.init = true;
+    client().rooms.serverRoomMercenaryStale = true;
+  }
+  fire(event::levelUp);
+}
+
+UserDetail readUserDetail(const Reply& reply) {
+  UserDetail user;
+  user.uid = reply.integer(key::uid);
+  user.name = reply.text(key::name);
+  user.lv = reply.integer(key::lv);
+  user.icon = reply.integer(key::icon);
+  user.hp = reply.integer(key::hp);
+  user.sp = reply.integer(key::sp);
+  user.spe = reply.integer(key::spe);
+  user.max = reply.integer(key::max);
+  user.min = reply.integer(key::min);
+  user.def = reply.integer(key::def);
+  user.hit = reply.integer(key::hit);
+  user.dod = reply.integer(key::dod);
+  user.cri = reply.integer(key::cri);
+  user.bre = reply.integer(key::bre);
+  user.tou = reply.integer(key::tou);
+  user.titleid = reply.integer(key::titleId);
+  user.maxhon = reply.integer(key::maxHon);
+  user.leaname = reply.text(key::leaName);
+  user.wincnt = reply.integer(key::winCnt);
+  user.totalcnt = reply.integer(key::totalCnt);
+  return user;
+}
+
+void dealSystemCheckUser(const Reply& reply) {
+  client().player.inspectedUser = readUserDetail(reply);
+  fire(event::showRoleInfo);
+}
+
+void dealServerRoomGetUserInfo(const Reply& reply) {
+  if (reply.has(key::uid)) dealSystemCheckUser(reply);
+}
+
+LUser readRankedUser(const Reply& entry) {
+  const int id = entry.integer(key::id);
+  return {.id = id,
+          .icon = entry.integer(key::icon),
+          .name = entry.text(key::name),
+          .isMe = client().isMe(id),
+          .score = entry.integer(key::repu),
+          .rank = entry.integer(key::rank),
+          .level = entry.integer(key::lv)};
+}
+
+void dealSystemGetRank(const Reply& reply) {
+  RankState& ranking = client().rank;
+  reply.update(key::myRank, ranking.myRank);
+  ranking.rankUsers = reply.list(key::list, readRankedUser);
+  fire(event::refreshUserRank);
+}
+
+}  // namespace
+
+void addPlayerReplies(ReplyTable& table) {
+  table.add(cmd::sysGetInfo, dealSystemGetInfo).silent();
+  table.add(cmd::sysTeach).warns({{5, "teach_wrong_status"}});
+  table.add(cmd::sysCheckUser, dealSystemCheckUser);
+  table.add(cmd::srGetUserInfo, dealServerRoomGetUserInfo);
+  table.add(cmd::sysGetRank, dealSystemGetRank);
+  table.add(cmd::testAddMoney).readsNoCode().fires(event::refreshRoleInfo);
+  table.add(cmd::testChangeLv).readsNoCode().fires(event::refreshRoleInfo);
+
+  table.add(cmd::recGift, dealReceiveGift).readsNoCode();
+  table.add(cmd::recLevelUp, dealReceiveLevelUp).readsNoCode();
+}

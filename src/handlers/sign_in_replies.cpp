@@ -1,0 +1,83 @@
+#include "handlers/sign_in_replies.h"
+
+#include "app/global_event.h"
+#include "client/bag/bag.h"
+#include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "client/player/player_parsers.h"
+#include "client/player/player_queries.h"
+#include "client/session/session.h"
+#include "client/session/session_values.h"
+#include "client/shop/gift_parsers.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/bridge/middle.h"
+#include "core/config/growth.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/constants/player_vars.h"
+#include "core/event_bus.h"
+#include "core/state/fight_flags.h"
+#include "handlers/chat_replies.h"
+#include "handlers/mail_replies.h"
+#include "net/reply_table.h"
+#include "net/user_variables.h"
+#include "platform/engine/base/log.h"
+
+namespace {
+
+/// The server's request to connect anew.
+constexpr int sessionInvalid = 4;
+
+void loginSuccessAndInit() {
+  g_init_role = true;
+  if (g_sys_iLoginStatue == 0) {
+    g_sys_iLoginStatue = 1;
+    GlobalEvent::firstLogin();
+  }
+  g_sys_isPromptRegister = true;
+
+  const int roleId = client().getMyIntVar(var::dbId);
+  const int serverId = client().session.loginServerId;
+  const int level = client().getMyIntVar(var::level);
+  const std::string nickname = client().getMyStrVar(var::nickname);
+  Middle::ravoCreateFloatView(roleId, serverId, level, nickname);
+  Middle::showPlatFormRavo(roleId, serverId, nickname, level);
+  Middle::setAppsFlyerLogin();
+}
+
+void dealSystemInit(const Reply& reply) {
+  NetPort::updateSystemInfo(reply.object(key::info));
+  if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
+  NetPort::updateGiftList(reply.array(key::gift));
+  NetPort::catchUpWithPublicChat(reply.array(key::chatList));
+  if (reply.update(key::bodyList, client().bag.bodyItems, NetPort::getBodyItemFromObj)) {
+    engine::logLine("equitedlist num:{}", client().bag.bodyItems.size());
+  }
+  if (const Reply snapshot = reply.object(key::varInfo)) NetPort::updateVarInfo(snapshot);
+
+  // Signing in again behind a battle must not take the player home.
+  if (!g_is_battleing) {
+    fire(event::loginSucceed);
+    NetPort::dealSystemGetNewMsg(reply);
+    loginSuccessAndInit();
+  }
+  engine::logLine("dealSystemInit ok");
+}
+
+void dealSystemEnterHome(const Reply& reply) {
+  reply.update(key::list, client().bag.bodyItems, NetPort::getBodyItemFromObj);
+  if (const Reply snapshot = reply.object(key::info)) NetPort::updateVarInfo(snapshot);
+  fire(event::loginSucceed);
+}
+
+void askForMercenaries() {
+  if (Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne) client().sendBuddyMercenary();
+}
+
+}  // namespace
+
+void addSignInReplies(ReplyTable& table) {
+  table.add(cmd::sysInit, dealSystemInit).onCode(sessionInvalid, ClientDelegate::disconnectServer);
+  table.add(cmd::sysEnterHome, dealSystemEnterHome).silent().always(askForMercenaries);
+}

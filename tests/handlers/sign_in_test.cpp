@@ -1,0 +1,121 @@
+#include "client/arena/arena_new.h"
+#include "client/bag/bag.h"
+#include "client/forge/coat_values.h"
+#include "client/mail/mail.h"
+#include "client/player/player.h"
+#include "client/player/system_buff.h"
+#include "client/session/session_values.h"
+#include "client/shop/shop.h"
+#include "core/config/growth.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/game_time.h"
+#include "core/state/feature_switches.h"
+#include "core/state/fight_flags.h"
+#include "tests/support/game/game.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class SignIn : public SignedIn {
+ protected:
+  // The home screen would add its own requests and events.
+  SignIn() {
+    subscribe(owner, event::loginSucceed, [] { engine::director().replaceScene(make<Scene>()); });
+  }
+
+  engine::Object owner;
+};
+
+TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
+  EXPECT_THAT(client().bag.bodyItems, Not(IsEmpty()));
+  EXPECT_THAT(client().shop.giftLists, Not(IsEmpty()));
+  EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
+  EXPECT_EQ(client().player.loginVars.nickname, "Aldric");
+  EXPECT_TRUE(g_init_role);
+  EXPECT_EQ(g_sys_iLoginStatue, 1);
+
+  receive("sys.init", R"({"info": {"bcount": 2}, "gift": [], "chatlist": []})");
+  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "homeinfo", "refresh_chat", "login_succeed", "new_info"));
+  EXPECT_EQ(client().player.systemInfo.energyBought, 2);
+  EXPECT_THAT(client().bag.bodyItems, Not(IsEmpty()));
+}
+
+TEST_F(SignIn, BehindABattleOnlyTheModelChanges) {
+  g_is_battleing = true;
+  g_init_role = false;
+  receive("sys.init", R"({"info": {"bcount": 3}})");
+  EXPECT_EQ(client().player.systemInfo.energyBought, 3);
+  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "homeinfo", "refresh_chat"));
+  EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
+  EXPECT_FALSE(g_init_role);
+}
+
+TEST_F(SignIn, CodeFourConnectsAnewWithoutAWord) {
+  receive("sys.init", R"({"ret": 4})");
+  waitUntil([&] { return !server.received("sys.init").empty(); });
+  EXPECT_THAT(server.receivedCommands(), Contains("zone.game"));
+  EXPECT_EQ(shownWarning(), "");
+}
+
+TEST_F(SignIn, WornItemsAreToldByTheirIds) {
+  receive("sys.enterhome", R"({"list": [{"id": 0}, {"@": "sword", "pos": -1}, {"@": "prop", "pos": -2},
+                                        {"@": "coat", "pos": -10}, {"@": "pet", "pos": -9}]})");
+  const BagState& bag = client().bag;
+  EXPECT_EQ(bag.bodyItems.size(), 3);
+  EXPECT_TRUE(bag.getItemByPos<EmhEquipment>(-1));
+  EXPECT_TRUE(bag.getItemByPos<EmhCoat>(-10));
+  EXPECT_TRUE(bag.getItemByPos<EmhPet>(-9));
+  EXPECT_THAT(firedEvents(), Contains("login_succeed"));
+}
+
+TEST_F(SignIn, MercenariesAreAskedForFromTheirLevelOnEvenAfterARefusal) {
+  expectRefusals({{"sys.init", 3, "error0"}, {"sys.enterhome", 3, "", {"refresh_mercenary"}}});
+  g_mer_iLevelUnLockMerOne = 76;
+  receive("sys.enterhome");
+  EXPECT_EQ(server.received("bud.mercenary").size(), 1);
+}
+
+class Switches : public SignedIn {
+ protected:
+  const SystemBuff& buff = client().systemBuff;
+};
+
+TEST_F(Switches, EachHasItsOwnRuleWhenItIsLeftOut) {
+  receive("sys.getbuff", R"({"fcharge": true, "task": true, "exp": true, "pet1": [3, 4], "coat2": [7], "time": 500,
+                             "leader": {"uid": 9, "name": "Ada"}, "hon": [1, 2], "wizard": {"p1": [5, 10]}})");
+  EXPECT_THAT(g_unConverCoatid, ElementsAre(3, 4, 7));
+  EXPECT_EQ(serverClock().reported, 500);
+  EXPECT_THAT(g_wizard_vHolyWater, IsEmpty());
+
+  receive("sys.getbuff", "{}");
+  EXPECT_TRUE(buff.fcharge && buff.exp && buff.arena && g_sys_openNewleague);
+  EXPECT_FALSE(buff.task);
+  EXPECT_EQ(buff.actfb, -1);
+  EXPECT_EQ(buff.leader.uid, 0);
+  EXPECT_EQ(buff.leader.name, "Ada");
+  EXPECT_THAT(g_unConverCoatid, IsEmpty());
+  EXPECT_THAT(client().arenaNew.titleHonour, ElementsAre(1, 2));
+  EXPECT_THAT(g_wizard_vGoldTimes, ElementsAre(5, 10));
+  EXPECT_EQ(g_coatevo_iRepuCoin, 500);
+  EXPECT_EQ(serverClock().reported, 0);
+
+  receive("sys.getbuff", R"({"client": {"arena": true}})");
+  EXPECT_TRUE(buff.arena);
+  EXPECT_FALSE(buff.wizard || g_sys_openNewleague);
+}
+
+TEST_F(Switches, TheTransformationIsAskedForOnlyWhileItIsOpen) {
+  receive("sys.getbuff");
+  receive("sys.getbuff", R"({"client": {}})");
+  EXPECT_THAT(server.receivedCommands(), ElementsAre("phan.getattr", "sys.backreward", "sys.backreward"));
+  EXPECT_THAT(firedEvents(), IsSupersetOf({"refresh_buff", "refresh_buff"}));
+  expectRefusals({{"sys.getbuff", 3, ""}, {"sys.backreward", 3, ""}});
+}
+
+}  // namespace
