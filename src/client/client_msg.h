@@ -13,8 +13,10 @@
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
 class ClientMsg : public AuctionRequests,
-                  public AmuletRequests, public BackRewardRequests,
-                  public EvolutionRequests, public HiringRequests,
+                  public AmuletRequests,
+                  public BackRewardRequests,
+                  public EvolutionRequests,
+                  public HiringRequests,
                   public ItemInfoRequests,
                   public WizardRequests {
  public:

@@ -63,15 +63,15 @@ void addAllReplies(ReplyTable& table) {
 #include "handlers/player_replies.h"
 #include "handlers/sign_in_replies.h"
 
-void addAllReplies(ReplyTable& table) {
-  // One line a feature, in alphabetical order.
-  addAllowanceReplies(table);
-  addAuctionReplies(table);
-  addBuffReplies(table);
-  addChatReplies(table);
-  addFriendReplies(table);
-  addMailReplies(table);
-  addMercenaryReplies(table);
-  addPlayerReplies(table);
-  addSignInReplies(table);
-}
+  void addAllReplies(ReplyTable & table) {
+    // One line a feature, in alphabetical order.
+    addAllowanceReplies(table);
+    addAuctionReplies(table);
+    addBuffReplies(table);
+    addChatReplies(table);
+    addFriendReplies(table);
+    addMailReplies(table);
+    addMercenaryReplies(table);
+    addPlayerReplies(table);
+    addSignInReplies(table);
+  }
