@@ -1,22 +1,30 @@
 #include "game/replies.h"
 
 #include "handlers/activity_replies.h"
+#include "handlers/allowance_replies.h"
 #include "handlers/amulet_replies.h"
 #include "handlers/auction_replies.h"
 #include "handlers/bag_replies.h"
+#include "handlers/buff_replies.h"
 #include "handlers/card_replies.h"
+#include "handlers/chat_replies.h"
 #include "handlers/coat_replies.h"
 #include "handlers/craft_replies.h"
 #include "handlers/day_task_replies.h"
 #include "handlers/forge_replies.h"
+#include "handlers/friend_replies.h"
 #include "handlers/henshin_replies.h"
 #include "handlers/item_info_replies.h"
 #include "handlers/lottery_replies.h"
+#include "handlers/mail_replies.h"
 #include "handlers/main_task_replies.h"
+#include "handlers/mercenary_replies.h"
 #include "handlers/month_card_replies.h"
 #include "handlers/pet_replies.h"
+#include "handlers/player_replies.h"
 #include "handlers/question_replies.h"
 #include "handlers/shop_replies.h"
+#include "handlers/sign_in_replies.h"
 #include "handlers/sign_replies.h"
 #include "handlers/skill_replies.h"
 #include "handlers/soul_replies.h"
@@ -28,50 +36,37 @@
 
 void addAllReplies(ReplyTable& table) {
   // One line a feature, in alphabetical order.
+  addActivityReplies(table);
+  addAllowanceReplies(table);
   addAmuletReplies(table);
   addAuctionReplies(table);
-  addMainTaskReplies(table);
-  addCardReplies(table);
-  addQuestionReplies(table);
-  addTurnReplies(table);
-  addTreeReplies(table);
-  addSignReplies(table);
-  addDayTaskReplies(table);
-  addMonthCardReplies(table);
-  addActivityReplies(table);
   addBagReplies(table);
+  addBuffReplies(table);
+  addCardReplies(table);
+  addChatReplies(table);
   addCoatReplies(table);
   addCraftReplies(table);
+  addDayTaskReplies(table);
   addForgeReplies(table);
+  addFriendReplies(table);
   addHenshinReplies(table);
   addItemInfoReplies(table);
   addLotteryReplies(table);
+  addMailReplies(table);
+  addMainTaskReplies(table);
+  addMercenaryReplies(table);
+  addMonthCardReplies(table);
   addPetReplies(table);
+  addPlayerReplies(table);
+  addQuestionReplies(table);
   addShopReplies(table);
+  addSignInReplies(table);
+  addSignReplies(table);
   addSkillReplies(table);
   addSoulReplies(table);
   addStarReplies(table);
   addTrainingReplies(table);
+  addTreeReplies(table);
+  addTurnReplies(table);
   addWizardReplies(table);
-#include "handlers/allowance_replies.h"
-#include "handlers/auction_replies.h"
-#include "handlers/buff_replies.h"
-#include "handlers/chat_replies.h"
-#include "handlers/friend_replies.h"
-#include "handlers/mail_replies.h"
-#include "handlers/mercenary_replies.h"
-#include "handlers/player_replies.h"
-#include "handlers/sign_in_replies.h"
-
-  void addAllReplies(ReplyTable & table) {
-    // One line a feature, in alphabetical order.
-    addAllowanceReplies(table);
-    addAuctionReplies(table);
-    addBuffReplies(table);
-    addChatReplies(table);
-    addFriendReplies(table);
-    addMailReplies(table);
-    addMercenaryReplies(table);
-    addPlayerReplies(table);
-    addSignInReplies(table);
-  }
+}
