@@ -4,9 +4,6 @@
 
 #include "client/client_msg.h"
 #include "client/items/item.h"
-#include "client/request.h"
-#include "core/constants/commands/inventory.h"
-#include "core/constants/keys/common.h"
 #include "core/item_names.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
@@ -70,7 +67,7 @@ void preShowItemInfo(int id, Node* parent) {
   }
   const ItemKind kind = getItemType(id);
   if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box)
-    send(cmd::itemGetItem, {{key::id, id}});
+    clientMsg().sendGetItemInfo(id);
 }
 
 Owned<InfoPopup> createItemShowCard(ItemRef item, const ItemInfoOptions& options) {

@@ -183,6 +183,8 @@ class UILayer : public Layer {
 
   /// Closing removes this node, which holds the screen, instead of the screen alone.
   void setParentNode(Node* holder) { parentNode_ = holder; }
+  /// Where this screen was opened, and so where a pop-up that follows it belongs.
+  Node* getUILayerParent() const { return parentNode_ ? parentNode_->parent() : parent(); }
   /// Runs in `handleClose`, before the removal.
   void setCloseCallFun(Callback callback) { closeCallback_ = std::move(callback); }
   virtual void handleClose();

@@ -1,7 +1,7 @@
 """The parts of a hero and of a pet, cut to the rigs. A part is drawn at its rig's size only."""
 
 from ...fields import integer, one_of, text
-from ..paint import emoji, metal, shaded, union, within, without
+from ..paint import Canvas, emoji, metal, shaded, union, within, without
 from ..rigs import HERO, PET
 from ..theme import GOLD, OUTLINE, WHITE, colour, darker, faded, lighter
 from . import style
@@ -61,6 +61,15 @@ def _body(canvas, color):
     canvas.fill(canvas.stroke([(17, 6), (27, 20), (36, 6)], 3), lighter(GOLD, 0.3))
     canvas.fill(within(tunic, canvas.rounded((0, 32, 50, 39), 0)), LEATHER)
     canvas.outlined(canvas.rounded((23, 31, 32, 40), 2), shaded(GOLD, 0.5), 1)
+
+
+@style((56, 56))
+def portrait(canvas, color: colour = "blue", seed: integer = 0):
+    """The head of the figure with that colour and seed, shrunk to fit."""
+    head = Canvas(HERO_SIZES["head"])
+    figure(head, "head", color, seed)
+    head.image.thumbnail(canvas.size)
+    canvas.put(head.image, canvas.centre)
 
 
 @style(lambda options: HERO_SIZES[options["part"]])

@@ -1,0 +1,110 @@
+#include "client/player/offers.h"
+
+#include "client/player/player.h"
+#include "client/session/session.h"
+#include "client/tower/tower.h"
+#include "client/tutorial/tutorial_openers.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/config/adventure.h"
+#include "core/config/system.h"
+#include "core/store/flags.h"
+#include "tests/support/game/game.h"
+#include "ui/router/route_table.h"
+
+using namespace Utility;
+
+namespace {
+
+using Offers = SignedIn;
+
+TEST_F(Offers, FundsAreCheckedWhenThePlayerConfirms) {
+  int sent = 0;
+  const auto ask = [&] { confirmPriceWithKey("tower_1", {CostType::Gold, 50}, Callback::unowned([&] { ++sent; })); };
+  setVariables({{"gold", 50}});
+  ask();
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "tower_1", 50));
+  EXPECT_EQ(sent, 0);
+  confirm();
+  EXPECT_EQ(sent, 1);
+
+  ask();
+  setVariables({{"gold", 49}});
+  confirm();
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_gold"));
+}
+
+TEST_F(Offers, EnergyIsOfferedWhileTodaysPurchasesLast) {
+  setVariables({{"vip", 0}});
+  g_sys_vBuyEnergyTimes = {7};
+  g_sys_vPriceBuyEnergy = {10, 20, 30, 40};
+  client().player.systemInfo.energyBought = 7;
+  buyEnergy();
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "no_times"));
+  clearPrompts();
+
+  client().player.systemInfo.energyBought = 6;
+  buyEnergy();
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "buy_energy", 30, g_sys_iEneryBuy));
+  server.hold("sys.buyhp");
+  confirm();
+  settle();
+  EXPECT_EQ(server.received("sys.buyhp").size(), 1);
+}
+
+TEST_F(Offers, TowerAttemptsDependOnTheVipLevelAndOnPurchases) {
+  struct Case {
+    int vip, bought;
+    bool charge;
+    std::string text;
+  };
+  g_tower_vAddLimit = {2, 2, 5};
+  g_tower_iPriceAddTimes = 50;
+  for (const Case& row : {Case{0, 1, true, word("confirmWord.plist", "tower_1", 100)},
+                          Case{0, 2, true, word("confirmWord.plist", "tower_2")},
+                          Case{0, 2, false, word("warningWord.plist", "tower_enter_no_times")},
+                          Case{2, 5, true, word("warningWord.plist", "no_times")}}) {
+    setVariables({{"vip", row.vip}});
+    client().tower.bcount = row.bought;
+    client().session.chargeEnabled = row.charge;
+    buyTowerTimes();
+    EXPECT_EQ(shownWarning(), row.text);
+    clearPrompts();
+  }
+}
+
+TEST_F(Offers, GoldExchangesGetDearerInSteps) {
+  g_sys_vPriceExGold = {2, 25, 40, 60, 90};
+  for (const auto& [used, price] : {std::pair{0, 2}, {9, 20}, {10, 25}, {29, 25}, {30, 40}, {199, 60}, {200, 90}}) {
+    EXPECT_EQ(getExchangeGoldPrice(used), price) << used;
+  }
+  g_sys_vPriceExGold.clear();
+  EXPECT_EQ(getExchangeGoldPrice(200), 0);
+}
+
+TEST_F(Offers, TheTutorialOpensOnlyWhenItIsDueAndNoOverlayIsUp) {
+  std::vector<int> chapters;
+  routeTable().add(LayerId::Teach, [&](const RouteArgument& chapter) {
+    chapters.push_back(chapter.integer());
+    return make<UILayer>();
+  });
+  g_sys_iTeachStatus = 4;
+  DataBase::saveHelpAutoPopup(3, HelpPopup::due);
+  g_sys_isTeaching = true;
+  checkTeach(scene());
+  checkTeachHelp(scene(), 3);
+  checkTeachTeamAtlas(scene());
+
+  g_sys_isTeaching = false;
+  checkTeach(scene());
+  frames(3);
+  checkTeachHelp(scene(), 3);
+  checkTeachHelp(scene(), 3);
+  checkTeach(scene());
+  checkTeachHelper(scene());
+  frames(3);
+  EXPECT_THAT(chapters, testing::ElementsAre(4, 7));
+  EXPECT_EQ(g_sys_iTeachHelpType, 3);
+}
+
+}  // namespace

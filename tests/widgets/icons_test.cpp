@@ -1,0 +1,181 @@
+#include "widgets/icons.h"
+
+#include "client/amulet/amulet.h"
+#include "client/items/item.h"
+#include "core/item_names.h"
+#include "platform/engine/drawable/clip_node.h"
+#include "tests/support/game/game.h"
+#include "tests/widgets/looks.h"
+#include "widgets/item_cells.h"
+#include "widgets/item_pictures.h"
+#include "widgets/name_plates.h"
+
+using namespace Utility;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+namespace {
+
+using Icons = Stage;
+using Cells = SignedIn;
+
+template <class Kind, class Change>
+ItemRef item(int id, Change change) {
+  Kind made;
+  made.iItemId = id;
+  made.setNameId(id);
+  change(made);
+  return shareItem(made);
+}
+
+TEST_F(Icons, IdsAtTheBordersOfEachRangeFindTheirPictureAndName) {
+  struct Case {
+    int id;
+    std::string picture, name;
+  };
+  const Case cases[] = {
+      {10, "equ_icon_10", "Linen Shield"},
+      {17, "equ_icon_17", "Shell Ring"},
+      {200, "equ_icon_200", "Eternal Shield"},
+      {201, "equ_icon_13", "Scout's Helm"},
+      {235, "equ_icon_28", "Warden's Boots"},
+      {445, "equ_icon_445", "Champion's Boots"},
+      {451, "equ_icon_93", "Sentinel's Helm"},
+      {457, "equ_icon_100", "Sentinel's Shield"},
+      {697, "equ_icon_180", "Warlord's Shield"},
+      {725, "equ_icon_715", "Sentinel's Boots"},
+      {997, "equ_icon_747", "Tyrant's Shield"},
+      {1010, "equ_icon_1070", "Thunder Fists"},
+      {1013, "equ_icon_1013", "Ember Grips"},
+      {1015, "equ_icon_1075", "Falcon Spurs"},
+      {10013, "item_icon_13", "Name Tag"},
+      {10019, "item_icon_19_3", "Emerald"},
+      {10020, "item_icon_20", "Iron Ore"},
+      {20510, "coat_icon_51", ""},
+      {31005, "pet_icon_1005", "Elder Drake"},
+      {40018, "boxIcon/19", "Picnic Basket"},
+      {40019, "boxIcon/6", "Festival Gift"},
+      {42046, "boxIcon/6", ""},
+      {51000, "hushenfu", ""},
+      {90008, "jingshi", "Refining Stones"},
+      {90011, "jinglianshi", "Clay Shard"},
+      {90015, "bi-4", "Royal Relic"},
+      {90020, "boxIcon/10020", "Red Essence"},
+      {90105, "glyphsIcon/item_icon_5", "Glyph of Fury"},
+  };
+  for (const auto& [id, picture, name] : cases) {
+    EXPECT_THAT(itemPicture(getItemType(id), id, 2), EndsWith(picture + ".png")) << id;
+    EXPECT_EQ(getItemName(id), name) << id;
+  }
+  EXPECT_THAT(specialPicture(90020), EndsWith("icon_redeng.png"));
+  EXPECT_THAT(specialPicture(90105), EndsWith("item_icon_4.png"));
+}
+
+TEST_F(Icons, EverythingThatTheSamplePackNamesHasAnIcon) {
+  for (const auto& [first, last] : {std::pair{1, 4100}, {10000, 10100}, {20000, 20300}, {30000, 31100}, {40000, 40100},
+                                    {50000, 50100}, {90000, 91004}, {95000, 95000}, {99888, 99999}}) {
+    for (int id = first; id <= last; ++id) {
+      const bool noSuchPiece = id > 200 && id <= 1000 && (id % 10 == 0 || id % 10 > 7 || (id > 700 && id < 711));
+      if (!noSuchPiece && !getItemName(id).empty()) EXPECT_NE(createActivityItemIcon({.id = id}), nullptr) << id;
+    }
+  }
+}
+
+TEST_F(Icons, NumberedIconsExistOverTheirWholeRangeAndNowhereElse) {
+  struct Range {
+    Owned<Sprite> (*create)(int);
+    int first, last;
+  };
+  const Range ranges[] = {{createSkillIcon, 1, 40},
+                          {[](int skill) { return createPetSkillIcon(skill, 3); }, 1, 28},
+                          {createPetEvolveSkillIcon, 31, 106},
+                          {createCoatEvolveSkillIcon, 1, 81},
+                          {createLandIcon, 1, 4},
+                          {createDiceIcon, 0, 6},
+                          {[](int ride) { return createRideIcon(ride, 1); }, 0, 5},
+                          {createExpendIcon, 1, 13},
+                          {[](int grade) { return createSoulIcon(grade, true); }, 1, 7},
+                          {[](int grade) { return createSoulIcon(grade, 1, 1, 1); }, 1, 7}};
+  for (const auto& [create, first, last] : ranges) {
+    for (int number = first - 1; number <= last + 1; ++number) {
+      EXPECT_EQ(create(number) != nullptr, number >= first && number <= last) << number << " of " << last;
+    }
+  }
+}
+
+TEST_F(Icons, WhatTheResourcesDoNotKnowHasNoIconAndIsNotReported) {
+  for (const int id : {INT_MIN, -1, 0, 9999, 29999, 90009, INT_MAX}) {
+    EXPECT_EQ(createActivityItemIcon({.id = id, .lv = 3}), nullptr) << id;
+    EXPECT_EQ(createItemIcon(ItemKind::Equipment, id, id, 1), nullptr) << id;
+    EXPECT_EQ(createCoatHeadIcon(id), nullptr) << id;
+  }
+}
+
+TEST_F(Icons, ANamePlateGrowsWithItsNameUntilTheNameHasToSlide) {
+  Sprite* plate = show(createItemNameBg("Whetstone"));
+  EXPECT_EQ(plate->width(), std::trunc(shown<Label>()->width() + 40));
+  EXPECT_EQ(shown<ClipNode>(), nullptr);
+
+  plate = show(createItemNameBg("The Very Long Sword of Kings"));
+  EXPECT_EQ(plate->width(), 244);
+  const Label* name = shown<Label>();
+  const float travel = std::trunc(name->width() - 200);
+  wait(0.7 + travel / 30);
+  EXPECT_NEAR(name->x(), 10 - travel, 0.1);
+}
+
+TEST_F(Icons, AHeadBlockTellsTheKindAndTheUpgrade) {
+  const auto pet = item<EmhPet>(31005, [](auto& made) { made.iUpLevel = 2, made.isEvolve = true, made.iEvolveLevel = 1; });
+  EXPECT_EQ(markupOf(createItemInfoIcon(*pet).get()), "#fcb400Elder Drake+1#ffffffType: #fcb400Pet");
+  const auto axe = item<EmhEquipment>(3015, [](auto& made) { made.iUpLevel = 4; });
+  EXPECT_EQ(markupOf(createItemInfoIcon(*axe).get()), "#fcb400Giant's Bane#ffffffType: #fcb400Weapon(Axe)");
+  EXPECT_EQ(markupOf(createAmuletLayer({.id = 90101, .attr = 1, .val = 30}, 50).get()), "#ffffffStrength#fcb400 +30 (+15)");
+  EXPECT_THAT(picturesOf(createAmuletLayer({}, 0).get()), ElementsAre("diao1.png", "diao2.png"));
+}
+
+TEST_F(Cells, ABagCellShowsQualityWearabilityAndMarks) {
+  struct Case {
+    ItemRef item;
+    std::vector<std::string> pictures, texts;
+  };
+  const Case cases[] = {
+      {item<EmhEquipment>(13, [](auto& made) { made.iType = 1, made.iQuality = 3, made.iLevel = 75, made.iUpLevel = 2; }),
+       {"suit_mask_blue.png", "equ_icon_13.png", "lv-di2.png", "lv-di2.png"},
+       {"lv75", "+2"}},
+      {item<EmhEquipment>(231, [](auto& made) { made.iType = 1, made.iSuitId = 4, made.iLevel = 76; }),
+       {"suit_mask.png", "equ_icon_23.png", "mask.png", "lv-di2.png"},
+       {"lv76"}},
+      {item<EmhEquipment>(3001, [](auto&) {}), {"equ_icon_3001.png", "mask.png", "lv-di2.png"}, {"lv1"}},
+      {item<EmhProp>(10001, [](auto& made) { made.iNum = 1; }), {"item_icon_1.png", "mask.png"}, {}},
+      {item<EmhProp>(10014, [](auto& made) { made.iNum = 5, made.iUpLevel = 2; }),
+       {"item_icon_14_3.png", "mask.png", "lv-di2.png"},
+       {"5"}},
+      {item<EmhCoat>(20051, [](auto& made) { made.iUpLevel = 30; }),
+       {"suit_mask_red.png", "coat_icon_51.png", "lv-di2.png"},
+       {"+30"}},
+      {item<EmhCoat>(20051, [](auto& made) { made.iUpLevel = 30, made.isEvolve = true, made.iEvolveLevel = 2; }),
+       {"suit_mask.png", "coat_icon_51.png", "lv-di2.png"},
+       {"+2"}},
+      {nullptr, {}, {}},
+  };
+  Node* cell = show(make<Node>());
+  for (const Case& row : cases) {
+    createItemIconInBag(cell, row.item);
+    EXPECT_EQ(picturesOf(cell), row.pictures);
+    EXPECT_EQ(texts(cell), row.texts);
+  }
+}
+
+TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {
+  Node* cell = show(make<Node>());
+  const Amulet fine{.icon = 1, .qua = 4, .lv = 6}, plain{.icon = 2, .qua = 1};
+  createAmuletIconBag(cell, &fine);
+  EXPECT_THAT(texts(cell), ElementsAre("+6"));
+  createAmuletIconBag(cell, &plain);
+  EXPECT_THAT(picturesOf(cell), ElementsAre("suit_mask_green.png", "item_icon_2.png"));
+  createAmuletIconBag(cell, nullptr);
+  EXPECT_THAT(picturesOf(cell), IsEmpty());
+}
+
+}  // namespace
