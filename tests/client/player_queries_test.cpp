@@ -67,7 +67,8 @@ TEST_F(PlayerQueries, ATransformationTakesThePlaceOfThePlayersOwnLookOnly) {
 TEST_F(PlayerQueries, TheCurrentSetDecidesTheWeaponAndThePicturesToPreload) {
   auto coat = itemAt<EmhCoat>(-20, 20025);
   coat.iWeaponType = 3;
-  client().bag.bodyItems = {shareItem(coat), shareItem(itemAt<EmhEquipment>(-11, 3004)), shareItem(itemAt<EmhPet>(-19, 30005))};
+  client().bag.bodyItems = {shareItem(coat), shareItem(itemAt<EmhEquipment>(-11, 3004)),
+                            shareItem(itemAt<EmhPet>(-19, 30005))};
   std::vector<std::string> pictures;
   setVariables({{"equidx", 0}});
   preLoadCurPetImages(pictures);

@@ -73,8 +73,15 @@ TEST_F(Icons, IdsAtTheBordersOfEachRangeFindTheirPictureAndName) {
 }
 
 TEST_F(Icons, EverythingThatTheSamplePackNamesHasAnIcon) {
-  for (const auto& [first, last] : {std::pair{1, 4100}, {10000, 10100}, {20000, 20300}, {30000, 31100}, {40000, 40100},
-                                    {50000, 50100}, {90000, 91004}, {95000, 95000}, {99888, 99999}}) {
+  for (const auto& [first, last] : {std::pair{1, 4100},
+                                    {10000, 10100},
+                                    {20000, 20300},
+                                    {30000, 31100},
+                                    {40000, 40100},
+                                    {50000, 50100},
+                                    {90000, 91004},
+                                    {95000, 95000},
+                                    {99888, 99999}}) {
     for (int id = first; id <= last; ++id) {
       const bool noSuchPiece = id > 200 && id <= 1000 && (id % 10 == 0 || id % 10 > 7 || (id > 700 && id < 711));
       if (!noSuchPiece && !getItemName(id).empty()) EXPECT_NE(createActivityItemIcon({.id = id}), nullptr) << id;
@@ -126,11 +133,13 @@ TEST_F(Icons, ANamePlateGrowsWithItsNameUntilTheNameHasToSlide) {
 }
 
 TEST_F(Icons, AHeadBlockTellsTheKindAndTheUpgrade) {
-  const auto pet = item<EmhPet>(31005, [](auto& made) { made.iUpLevel = 2, made.isEvolve = true, made.iEvolveLevel = 1; });
+  const auto pet =
+      item<EmhPet>(31005, [](auto& made) { made.iUpLevel = 2, made.isEvolve = true, made.iEvolveLevel = 1; });
   EXPECT_EQ(markupOf(createItemInfoIcon(*pet).get()), "#fcb400Elder Drake+1#ffffffType: #fcb400Pet");
   const auto axe = item<EmhEquipment>(3015, [](auto& made) { made.iUpLevel = 4; });
   EXPECT_EQ(markupOf(createItemInfoIcon(*axe).get()), "#fcb400Giant's Bane#ffffffType: #fcb400Weapon(Axe)");
-  EXPECT_EQ(markupOf(createAmuletLayer({.id = 90101, .attr = 1, .val = 30}, 50).get()), "#ffffffStrength#fcb400 +30 (+15)");
+  EXPECT_EQ(markupOf(createAmuletLayer({.id = 90101, .attr = 1, .val = 30}, 50).get()),
+            "#ffffffStrength#fcb400 +30 (+15)");
   EXPECT_THAT(picturesOf(createAmuletLayer({}, 0).get()), ElementsAre("diao1.png", "diao2.png"));
 }
 
@@ -140,7 +149,8 @@ TEST_F(Cells, ABagCellShowsQualityWearabilityAndMarks) {
     std::vector<std::string> pictures, texts;
   };
   const Case cases[] = {
-      {item<EmhEquipment>(13, [](auto& made) { made.iType = 1, made.iQuality = 3, made.iLevel = 75, made.iUpLevel = 2; }),
+      {item<EmhEquipment>(13,
+                          [](auto& made) { made.iType = 1, made.iQuality = 3, made.iLevel = 75, made.iUpLevel = 2; }),
        {"suit_mask_blue.png", "equ_icon_13.png", "lv-di2.png", "lv-di2.png"},
        {"lv75", "+2"}},
       {item<EmhEquipment>(231, [](auto& made) { made.iType = 1, made.iSuitId = 4, made.iLevel = 76; }),

@@ -53,9 +53,11 @@ TEST_F(Texts, TimesAndRatiosSurviveOddNumbers) {
 
 TEST_F(Texts, NoticesFillTheirMarksInOrderWhateverTheName) {
   const TurnNotice win{{.rtype = 0, .itid = 2001, .cnt = 2, .lv = 3, .col = 2}, "a@b", 1};
-  EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Board), "#ffffffa@b won #FF60E3Short Sword(+3) x2#ffffff at the Bronze Wheel");
+  EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Board),
+            "#ffffffa@b won #FF60E3Short Sword(+3) x2#ffffff at the Bronze Wheel");
   EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Chat), "a@b won Short Sword(+3) x2 at the Bronze Wheel!");
-  EXPECT_EQ(createArchNoticeContent({{.rtype = 1, .itid = 50002, .lv = 4}, "a@b"}), "a@b dug up Scarab Seal of level 4!");
+  EXPECT_EQ(createArchNoticeContent({{.rtype = 1, .itid = 50002, .lv = 4}, "a@b"}),
+            "a@b dug up Scarab Seal of level 4!");
   EXPECT_EQ(createArchNoticeContent({{.rtype = 2, .itid = 50002, .lv = 4}, "Bo"}), "Bo found a level 4 Scarab Seal!");
   EXPECT_EQ(getTurnRewardName({.rtype = 8, .itid = 2}), "Blue Stardust");
   EXPECT_EQ(getTurnRewardName({.rtype = 12, .itid = 2001}), "");
@@ -64,8 +66,16 @@ TEST_F(Texts, NoticesFillTheirMarksInOrderWhateverTheName) {
 TEST_F(ChatTexts, EachKindOfLineHasItsColoursAndChannel) {
   const std::string clock = getTimeString(0, TimeFormat::Clock);
   const auto line = [](int type, std::string content, int param = 0) {
-    return ChatMessage{PublicChat{.type = type, .content = content, .uid = -7, .name = "Bo", .param = param,
-                                  .param1 = 3, .param2 = 50002, .param4 = 900, .param5 = "Cy", .param6 = 2}};
+    return ChatMessage{PublicChat{.type = type,
+                                  .content = content,
+                                  .uid = -7,
+                                  .name = "Bo",
+                                  .param = param,
+                                  .param1 = 3,
+                                  .param2 = 50002,
+                                  .param4 = 900,
+                                  .param5 = "Cy",
+                                  .param6 = 2}};
   };
   const std::tuple<ChatMessage, std::string, std::string> lines[] = {
       {line(1, "hi"), "#f0cedf", " [World] #02b4eeBo: #f0cedfhi"},

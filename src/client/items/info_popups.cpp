@@ -66,8 +66,7 @@ void preShowItemInfo(int id, Node* parent) {
     return;
   }
   const ItemKind kind = getItemType(id);
-  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box)
-    clientMsg().sendGetItemInfo(id);
+  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box) clientMsg().sendGetItemInfo(id);
 }
 
 Owned<InfoPopup> createItemShowCard(ItemRef item, const ItemInfoOptions& options) {
