@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "client/bag/bag.h"
 #include "tests/support/game/game.h"
@@ -9,6 +12,7 @@
 class WithItems : public SignedIn {
  protected:
   static constexpr int sword = 1001, stone = 10001, coat = 20025, pet = 30001, crystal = 10031, evolveStone = 10049;
+  using Events = std::vector<std::string>;
   using Cells = std::map<int, int>;
 
   WithItems() {
@@ -19,6 +23,15 @@ class WithItems : public SignedIn {
       {"id": 10031, "pos": 4, "curnum": 5}, {"id": 10049, "pos": 5, "curnum": 5}]})");
     firedEvents();
   }
+
+  /// The events that this reply fires, in order. Its prompts are the only ones on show afterwards.
+  Events eventsOf(std::string_view command, std::string_view json = "{}") {
+    clearPrompts();
+    firedEvents();
+    receive(command, json);
+    return firedEvents();
+  }
+  static std::string info(std::string_view key) { return word("infoWord.plist", key); }
 
   /// Item ids by position.
   static Cells cellsOf(const ItemList& items) {
