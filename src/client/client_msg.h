@@ -7,8 +7,10 @@
 #include "client/forge/evolution_requests.h"
 #include "client/items/item_info_requests.h"
 #include "client/items/item_ref.h"
+#include "client/manor/manor_requests.h"
 #include "client/mercenary/hiring_requests.h"
 #include "client/player/back_reward_requests.h"
+#include "client/tour/team_tour_requests.h"
 #include "client/wizard/wizard_requests.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
@@ -18,7 +20,9 @@ class ClientMsg : public AuctionRequests,
                   public EvolutionRequests,
                   public HiringRequests,
                   public ItemInfoRequests,
-                  public WizardRequests {
+                  public WizardRequests,
+                  public ManorRequests,
+                  public TeamTourRequests {
  public:
   static ClientMsg& shared();
 

@@ -3,6 +3,8 @@
 #include "handlers/activity_replies.h"
 #include "handlers/allowance_replies.h"
 #include "handlers/amulet_replies.h"
+#include "handlers/arena_new_replies.h"
+#include "handlers/arena_replies.h"
 #include "handlers/auction_replies.h"
 #include "handlers/bag_replies.h"
 #include "handlers/buff_replies.h"
@@ -15,9 +17,11 @@
 #include "handlers/friend_replies.h"
 #include "handlers/henshin_replies.h"
 #include "handlers/item_info_replies.h"
+#include "handlers/league/league_replies.h"
 #include "handlers/lottery_replies.h"
 #include "handlers/mail_replies.h"
 #include "handlers/main_task_replies.h"
+#include "handlers/manor_replies.h"
 #include "handlers/mercenary_replies.h"
 #include "handlers/month_card_replies.h"
 #include "handlers/pet_replies.h"
@@ -27,8 +31,10 @@
 #include "handlers/sign_in_replies.h"
 #include "handlers/sign_replies.h"
 #include "handlers/skill_replies.h"
+#include "handlers/slave_replies.h"
 #include "handlers/soul_replies.h"
 #include "handlers/star_replies.h"
+#include "handlers/tour_replies.h"
 #include "handlers/training_replies.h"
 #include "handlers/tree_replies.h"
 #include "handlers/turn_replies.h"
@@ -39,6 +45,8 @@ void addAllReplies(ReplyTable& table) {
   addActivityReplies(table);
   addAllowanceReplies(table);
   addAmuletReplies(table);
+  addArenaNewReplies(table);
+  addArenaReplies(table);
   addAuctionReplies(table);
   addBagReplies(table);
   addBuffReplies(table);
@@ -51,9 +59,13 @@ void addAllReplies(ReplyTable& table) {
   addFriendReplies(table);
   addHenshinReplies(table);
   addItemInfoReplies(table);
+  addLeagueActivityReplies(table);
+  addLeagueDirectoryReplies(table);
+  addLeagueMemberReplies(table);
   addLotteryReplies(table);
   addMailReplies(table);
   addMainTaskReplies(table);
+  addManorReplies(table);
   addMercenaryReplies(table);
   addMonthCardReplies(table);
   addPetReplies(table);
@@ -63,8 +75,10 @@ void addAllReplies(ReplyTable& table) {
   addSignInReplies(table);
   addSignReplies(table);
   addSkillReplies(table);
+  addSlaveReplies(table);
   addSoulReplies(table);
   addStarReplies(table);
+  addTourReplies(table);
   addTrainingReplies(table);
   addTreeReplies(table);
   addTurnReplies(table);

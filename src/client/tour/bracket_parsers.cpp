@@ -2,6 +2,31 @@
 
 #include "core/constants/keys.h"
 
+namespace {
+
+TourBracket readRounds(const Reply& info, TourBattle readMatch(const Reply&)) {
+  return {.eight = info.list(key::eight, readMatch),
+          .quart = info.list(key::quart, readMatch),
+          .semi = info.list(key::semi, readMatch),
+          .final = info.list(key::final, readMatch)};
+}
+
+void readMembers(const ReplyArray& team, std::vector<std::string>& names, std::vector<int>& icons) {
+  for (const Reply& member : team.objects()) {
+    names.push_back(member.text(key::name));
+    icons.push_back(member.integer(key::icon));
+  }
+}
+
+TourBattle readTeamMatch(const Reply& match) {
+  TourBattle battle = NetPort::getTourBattleFromObj(match);
+  readMembers(match.array(key::list1), battle.names1, battle.icons1);
+  readMembers(match.array(key::list2), battle.names2, battle.icons2);
+  return battle;
+}
+
+}  // namespace
+
 TourBattle NetPort::getTourBattleFromObj(const Reply& match) {
   return {.id1 = match.integer(key::id1),
           .id2 = match.integer(key::id2),
@@ -16,3 +41,7 @@ TourBattle NetPort::getTourBattleFromObj(const Reply& match) {
           .group = match.integer(key::group),
           .fname = match.text(key::fName)};
 }
+
+TourBracket NetPort::readBracket(const Reply& info) { return readRounds(info, getTourBattleFromObj); }
+
+TourBracket NetPort::readTeamBracket(const Reply& info) { return readRounds(info, readTeamMatch); }

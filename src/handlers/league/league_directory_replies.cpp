@@ -1,0 +1,94 @@
+#include <functional>
+
+#include "client/client.h"
+#include "client/league/league.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "handlers/league/league_replies.h"
+#include "net/reply_table.h"
+
+namespace NetPort {
+namespace {
+
+LeagueCache readListedLeague(const Reply& entry) {
+  return {.id = entry.integer(key::id),
+          .name = entry.text(key::name),
+          .mname = entry.text(key::mName),
+          .level = entry.integer(key::lv),
+          .cur = entry.integer(key::cur),
+          .max = entry.integer(key::max),
+          .rank = entry.integer(key::rank),
+          .intro = entry.text(key::intro)};
+}
+
+LeagueCache readWeeklyLeague(const Reply& entry) {
+  return {.id = entry.integer(key::id),
+          .name = entry.text(key::name),
+          .mname = entry.text(key::mName),
+          .level = entry.integer(key::level),
+          .cur = entry.integer(key::curMem),
+          .weekscore = entry.integer(key::weekScore)};
+}
+
+int readLeagueId(const Reply& application) { return application.integer(key::leagueId); }
+
+void dealLeagueGetRank(const Reply& reply) {
+  LeagueState& state = client().league;
+  state.leagueRankPage = reply.list(key::list, readListedLeague);
+  state.leagueRankCache.insert(state.leagueRankCache.end(), state.leagueRankPage.begin(), state.leagueRankPage.end());
+  fire(event::refreshLeagueList);
+}
+
+void dealLeagueSearch(const Reply& reply) {
+  client().league.leagueSearchResult = reply.list(key::list, readListedLeague);
+  fire(event::refreshLeagueSearch);
+}
+
+void dealLeagueGetWeekRank(const Reply& reply) {
+  client().league.leagueWeekRank = reply.list(key::list, readWeeklyLeague);
+  fire(event::refreshLeagueWeeklyRank);
+}
+
+void dealLeagueGetMyApp(const Reply& reply) {
+  client().league.myLeagueApplications = reply.list(key::list, readLeagueId);
+  fire(event::refreshLeagueReque);
+}
+
+void dealLeagueApply(const Reply& reply) {
+  client().league.myLeagueApplications.push_back(readLeagueId(reply));
+  fire(event::refreshLeagueReque);
+}
+
+void dealLeagueCancelApply(const Reply& reply) {
+  removeBy(client().league.myLeagueApplications, std::identity{}, readLeagueId(reply));
+  fire(event::refreshLeagueReque);
+}
+
+}  // namespace
+}  // namespace NetPort
+
+void addLeagueDirectoryReplies(ReplyTable& table) {
+  using namespace NetPort;
+  table.add(cmd::leaGetRank, dealLeagueGetRank).silent();
+  table.add(cmd::leaSearch, dealLeagueSearch).warns({{10, "league_search_notdata"}});
+  table.add(cmd::leaGetWeekRank, dealLeagueGetWeekRank).before([] { client().league.leagueWeekRank.clear(); }).silent();
+
+  table.add(cmd::leaGetMyApp, dealLeagueGetMyApp);
+  table.add(cmd::leaApply, dealLeagueApply)
+      .warns({{5, "league_apply_wrongstatus"},
+              {8, "league_full"},
+              {10, "league_apply_list_full"},
+              {12, "league_not_exist"}});
+  table.add(cmd::leaCancelApply, dealLeagueCancelApply);
+  table.add(cmd::leaCreate)
+      .fires(event::createLeague)
+      .warns({{5, "league_create_wrongstatus"},
+              {7, "league_create_badparam"},
+              {10, "league_create_notdata"},
+              {11, "league_name_len"},
+              {12, "league_intro_len"},
+              {15, "role_name_exist"},
+              {23, "role_bad_word"}});
+}
