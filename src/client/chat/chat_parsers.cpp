@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/chat/chat_types.h"
 #include "client/mail/mail_parsers.h"
 #include "core/checked.h"
 #include "core/constants/keys.h"
@@ -11,21 +12,15 @@
 
 namespace {
 
-// The types of line that carry more than a text.
-constexpr int prizeNotice = 6;
-constexpr int battleRecordNotice = 7;
-constexpr int findNotice = 8;
-constexpr int bossRoomCall = 10;
-
 void readAnnouncement(const Reply& entry, PublicChat& line) {
-  if (line.type != prizeNotice && line.type != battleRecordNotice && line.type != findNotice) return;
+  if (line.type != chatType::wheelWin && line.type != chatType::arenaReport && line.type != chatType::tombFind) return;
   line.param1 = entry.integer(key::param);
   line.param2 = entry.integer(key::param2);
   line.param5 = entry.text(key::param5);
-  if (line.type == battleRecordNotice) return;
+  if (line.type == chatType::arenaReport) return;
   line.param3 = entry.integer(key::param3);
   line.param4 = entry.integer(key::param4);
-  if (line.type == prizeNotice) line.param6 = entry.integer(key::param6);
+  if (line.type == chatType::wheelWin) line.param6 = entry.integer(key::param6);
 }
 
 /// A call travels as numbers, so that everybody reads it in their own language: "305_7_3_0_10" is phrase 5 about
@@ -34,7 +29,7 @@ void wordBossRoomCall(PublicChat& line) {
   constexpr int phrasesPerChapter = 100;
   constexpr int membersPart = 2, capacityPart = 4;
 
-  line.type = bossRoomCall;
+  line.type = chatType::bossCall;
   for (const std::string& piece : Utility::splitString(line.content, "_")) line.parts.push_back(Utility::toInt(piece));
   const int call = valueAt(line.parts, 0, 0);
   if (call < 1) return;
