@@ -55,7 +55,7 @@ void dealLotteryConfirm(const Reply& reply) {
 void addLotteryReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::lotGetInfo, dealLotteryGetInfo);
-  table.add(cmd::lotShake, dealLotteryShake);
+  table.add(cmd::lotShake, dealLotteryShake).firesOnFailure(event::refreshLotteryShakeFail);
   table.add(cmd::lotChange, dealLotteryChange);
   table.add(cmd::lotConfirm, dealLotteryConfirm).warns({{8, "use_fullbag"}, {5, "lottery_confirm"}});
 }

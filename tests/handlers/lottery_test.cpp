@@ -23,8 +23,9 @@ TEST_F(LotteryReplies, ACoatIsOnOfferOnlyWhileItIsSentAndShortThrowsKeepTheOther
 }
 
 TEST_F(LotteryReplies, Refusals) {
-  expectRefusals(
-      {{"lot.confirm", 8, "use_fullbag"}, {"lot.confirm", 5, "lottery_confirm"}, {"lot.getinfo", 5, "error0"}});
+  expectRefusals({{"lot.confirm", 8, "use_fullbag"},
+                  {"lot.confirm", 5, "lottery_confirm"},
+                  {"lot.shake", 5, "error0", {"refresh_lottery_shake_fail"}}});
 }
 
 }  // namespace
