@@ -15,6 +15,7 @@
 #include "sandbox/host/device/speaker.h"
 #include "sandbox/host/device/window.h"
 #include "sandbox/host/driver/script.h"
+#include "sandbox/host/driver/walk.h"
 #include "sandbox/host/options.h"
 #include "sandbox/server/practice_server.h"
 
@@ -46,6 +47,7 @@ class Host {
       window_->onMinimised = [](bool away) { away ? NativeEntry::enterBackground() : NativeEntry::enterForeground(); };
     }
     NativeEntry::init(window_ ? window_->pixelSize() : options.size);
+    connectDriver();
   }
 
   ~Host() { engine::shutDownServices(); }
@@ -65,18 +67,11 @@ class Host {
     }
   }
 
+  bool walkIn() { return walkIntoGame(driver_); }
+
   Script::Failure playScript(std::istream& lines) {
-    Driver driver;
-    driver.waitFor(http::busy);
-    if (server_) driver.waitFor([this] { return server_->settle(); });
-    if (window_) {
-      driver.showFramesWith([this] {
-        window_->pumpEvents();
-        window_->present();
-      });
-    }
-    driver.step();
-    return Script(driver, std::cout).run(lines);
+    driver_.step();
+    return Script(driver_, std::cout).run(lines);
   }
 
  private:
@@ -94,8 +89,19 @@ class Host {
     settings.loginPort = server_->webPort();
   }
 
+  void connectDriver() {
+    driver_.waitFor(http::busy);
+    if (server_) driver_.waitFor([this] { return server_->settle(); });
+    if (!window_) return;
+    driver_.showFramesWith([this] {
+      window_->pumpEvents();
+      if (!window_->closeRequested()) window_->present();
+    });
+  }
+
   std::unique_ptr<Window> window_;
   std::optional<PracticeServer> server_;
+  Driver driver_;
 };
 
 int play(const Options& options) {
@@ -120,6 +126,10 @@ int play(const Options& options) {
   }
 
   Host host(options, std::move(window));
+  // Somebody at the window can carry on by hand from wherever the walk ends.
+  if (options.player == Player::Veteran && !host.walkIn() && options.script) {
+    return fail("the veteran did not get into the game");
+  }
   if (!options.script) {
     host.playLive();
   } else if (const auto failure = host.playScript(scriptFile.is_open() ? scriptFile : std::cin)) {

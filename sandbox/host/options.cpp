@@ -103,7 +103,8 @@ std::string_view usage() {
   --data DIR                 the writable folder (under $XDG_DATA_HOME/stormrank)
   --resources DIR            other resources than the sample pack
   --login-host HOST[:PORT]   a real login service in place of the practice server
-  --player new|veteran       who signs in: a newcomer (the default), or a hero who has seen everything
+  --player new|veteran       who signs in: a newcomer (the default), or a hero who has seen everything,
+                             for whom the first screens are tapped through to the home screen
   --script FILE              plays these commands on a virtual clock, then ends; - is standard input
 
 The mouse is the finger, and minimising the window sends the game to the background.
@@ -116,6 +117,8 @@ A script has a command a line. The first one that fails ends the run with status
   tap X Y                    a point of the design area, y up, as tree prints it
   drag NAME NAME
   type TEXT                  a \n at the end presses the return key
+  scene ID                   opens a scene by its number in src/ui/router/ids.h, and waits for it
+  popup ID [INT]             opens a pop-up, with a number for its argument
   shot FILE.png
   tree                       prints the visible screens, named nodes and texts
 )";

@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "app/app_install.h"
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
@@ -44,6 +45,7 @@ GameApplication::~GameApplication() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+  AppInstallManager::checkDocumentResources();
   auto& director = engine::director();
   Utility::setDisplaySize(false);
   director.setDesignSize(designSizeFor(director.frameSize()));

@@ -7,6 +7,7 @@
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
+#include "core/bridge/user_system_callback.h"
 #include "core/config/catalogue.h"
 #include "core/config/config_store.h"
 #include "core/constants/events.h"
@@ -15,6 +16,7 @@
 #include "core/store/accounts.h"
 #include "net/connection_events.h"
 #include "net/sfs_controller.h"
+#include "platform/engine/base/notification_center.h"
 #include "ui/prompt/prompts.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/router.h"
@@ -40,24 +42,7 @@ void connectMasterResult(const EventData& connected) {
 
 /// The first role list of a run leads straight back to the role that was played last.
 void facebookLoginSuccess() {
-  if (g_isAutoLogined) return;
-  SessionState& session = client().session;
-  const LastLogin& last = session.accountInfo;
-  if (last.serverId == 0) {
-    if (session.sceneState != SceneState::MainMenu) GlobalEvent::enterMainMenu();
-    g_isAutoLogined = true;
-    return;
-  }
-
-  session.roleLoginId = last.roleId;
-  session.roleLoginPassword = last.rolePassword;
-  session.loginServerId = last.serverId;
-  const auto server = session.getServerById(last.serverId);
-  if (server && server->status == ServerStatus::Maintenance && g_isHandleHideServer) {
-    return Utility::showWarningCallFunWithKey("login_err_maintain", Callback::unowned(GlobalEvent::enterMainMenu));
-  }
-  client().connectToGameServerById(last.serverId, false);
-  g_isAutoLogined = true;
+  if (!g_isAutoLogined) g_isAutoLogined = GlobalEvent::enterLastRole();
 }
 
 void event_showItemInfo(const EventData& data) {
@@ -106,7 +91,31 @@ void GlobalEvent::initGame() {
 
 void GlobalEvent::firstLogin() { Middle::initPurchase(); }
 
+bool GlobalEvent::enterLastRole() {
+  SessionState& session = client().session;
+  const bool onMainMenu = session.loginScreenId == static_cast<int>(SceneId::MainMenu);
+  const LastLogin& last = session.accountInfo;
+  if (last.serverId == 0) {
+    if (!onMainMenu) enterMainMenu();
+    return true;
+  }
+
+  session.roleLoginId = last.roleId;
+  session.roleLoginPassword = last.rolePassword;
+  session.loginServerId = last.serverId;
+  const auto server = session.getServerById(last.serverId);
+  if (server && server->status == ServerStatus::Maintenance && g_isHandleHideServer) {
+    // The warning leads to the menu, which asks for the role list again: there it would come back for ever.
+    if (!onMainMenu) Utility::showWarningCallFunWithKey("login_err_maintain", Callback::unowned(enterMainMenu));
+    return false;
+  }
+  client().connectToGameServerById(last.serverId, false);
+  return true;
+}
+
 void GlobalEvent::initGlobalEvent() {
+  engine::notificationCenter().addObserver(*this, userNotice::signedIn,
+                                           [](const std::any&) { client().loginFBSuccess(); });
   subscribe(*this, event::connectGetRole, event_login);
   subscribe(*this, event::connectMaster, connectMasterResult);
   subscribe(*this, event::loginMaster, &GlobalEvent::loginMasterResult);

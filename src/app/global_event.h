@@ -31,6 +31,9 @@ class GlobalEvent : public engine::Object {
   /// the connection and runs its timers.
   static void initGame();
   static void firstLogin();
+  /// Goes back to the role that was played last, or without one to the main menu. False when that role's server is
+  /// under maintenance.
+  static bool enterLastRole();
   /// Connects anew, for the server's game zone or to create a role. The login follows by itself.
   static void delayPerformanceConnectToGameServerById(int serverId, bool isRegister);
   /// Shows the waiting overlay from the next frame on, without a time-out.

@@ -16,6 +16,7 @@ void readLaunchSettings() {
   readText("loginHost", settings.loginHost);
   settings.loginPort = file["loginPort"].integer(settings.loginPort);
   readText("signingConstant", settings.signingConstant);
+  readText("siteUrl", settings.siteUrl);
   readText("sharePictureUrl", settings.sharePictureUrl);
   readText("socialPageUrl", settings.socialPageUrl);
 

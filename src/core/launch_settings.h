@@ -16,6 +16,9 @@ struct LaunchSettings {
   /// The constant that goes into the signature of a request to delete a role.
   std::string signingConstant;
 
+  /// The game's web site, where a lost account can be recovered.
+  std::string siteUrl = "http://127.0.0.1";
+
   /// What a share on the social network shows, and where it leads.
   std::string sharePictureUrl;
   std::string socialPageUrl;

@@ -1,6 +1,9 @@
 #include "game/wiring.h"
 
+#include "app/global_event.h"
 #include "client/client.h"
+#include "client/purchase/purchase.h"
+#include "startup/start_layer.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
@@ -32,6 +35,7 @@ void wireGame() {
   addAllRoutes(routeTable());
   routeTable().readSwitchesWith(readRouteSwitches);
   addAllReplies(replyTable());
-  purchaseChecks() = {.pendingOrder = [] { client().sendIapCheckAndroid(); },
+  GlobalEvent::sharedGlobalEvent().hooks.startScene = StartLayer::scene;
+  purchaseChecks() = {.pendingOrder = [] { client().sendIapCheckAndroid(client().purchase.iapOrderNo); },
                       .missedOrders = [] { client().sendIapCheckMissPP(); }};
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "core/state/app_flags.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
@@ -71,6 +72,10 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 
 void Driver::finishSceneChange() {
   waitUntil([] { return !director().isFading() && !director().pendingScene(); });
+}
+
+bool Driver::finishLoading() {
+  return waitUntil([] { return !g_sys_isLoading && !director().isFading() && !director().pendingScene(); });
 }
 
 void Driver::press(Point at) {

@@ -55,6 +55,8 @@ class Driver {
 
   /// Lets a change of scene finish, after which what is found on screen can be touched.
   void finishSceneChange();
+  /// The same, through the loading scene to whatever it leads to. False when that does not come.
+  bool finishLoading();
 
  private:
   struct Activity {

@@ -7,7 +7,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/checked.h"
 #include "sandbox/host/driver/inspector.h"
+#include "ui/router/route_table.h"
+#include "ui/router/router.h"
 
 namespace sandbox {
 namespace {
@@ -17,6 +20,8 @@ using Failure = Script::Failure;
 
 constexpr std::string_view blanks = " \t\r";
 constexpr double longestWait = 24 * 60 * 60;
+/// To be built, and to hear the answers to what it asks first.
+constexpr int framesForPopup = 5;
 
 std::string_view trimmed(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
@@ -71,6 +76,28 @@ Failure type(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
+Failure scene(Driver& driver, const Arguments& arguments) {
+  const auto number = arguments.number(0);
+  if (!number || arguments.words.size() != 1) return "expected: scene ID";
+  const auto id = static_cast<SceneId>(clampToInt(*number));
+  if (!routeTable().find(id)) return "there is no such scene";
+  openScene(id);
+  if (!driver.finishLoading()) return "the loading scene led nowhere";
+  return {};
+}
+
+Failure popup(Driver& driver, const Arguments& arguments) {
+  const auto number = arguments.number(0);
+  const auto argument = arguments.number(1);
+  if (!number || arguments.words.size() != (argument ? 2 : 1)) return "expected: popup ID [INT]";
+  const auto id = static_cast<LayerId>(clampToInt(*number));
+  if (!routeTable().find(id)) return "there is no such pop-up";
+  driver.finishSceneChange();
+  openPopup(id, PopupOpenStyle::Plain, clampToInt(argument.value_or(0)));
+  driver.step(framesForPopup);
+  return {};
+}
+
 Failure shot(Driver& driver, const Arguments& arguments) {
   if (arguments.words.empty()) return "expected: shot FILE.png";
   if (!driver.screenshot(arguments.text)) return "the picture could not be made";
@@ -93,6 +120,8 @@ Script::Script(Driver& driver, std::ostream& output) {
   addCommand("tap", std::bind_front(tap, std::ref(driver)));
   addCommand("drag", std::bind_front(drag, std::ref(driver)));
   addCommand("type", std::bind_front(type, std::ref(driver)));
+  addCommand("scene", std::bind_front(scene, std::ref(driver)));
+  addCommand("popup", std::bind_front(popup, std::ref(driver)));
   addCommand("shot", std::bind_front(shot, std::ref(driver)));
   addCommand("tree", [&output](const Arguments&) {
     output << describeTree() << std::flush;

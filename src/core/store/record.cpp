@@ -33,12 +33,22 @@ Record::Record(std::string_view name) {
   saveUnlessBatched();
 }
 
+bool Record::exists(std::string_view name) {
+  std::error_code error;
+  return std::filesystem::exists((engine::files::writableFolder() / name) += workingSuffix, error);
+}
+
+bool Record::ownsFile(std::string_view fileName) {
+  if (fileName.ends_with(engine::files::draftSuffix)) fileName.remove_suffix(engine::files::draftSuffix.size());
+  return fileName.ends_with(workingSuffix) || fileName.ends_with(backupSuffix) || fileName.ends_with(damagedSuffix);
+}
+
 std::filesystem::path Record::pathWith(std::string_view suffix) const { return std::filesystem::path(stem_) += suffix; }
 
 bool Record::load() {
   const auto path = pathWith(workingSuffix);
   std::error_code error;
-  if (stem_.empty() || !exists(path, error)) return false;
+  if (stem_.empty() || !std::filesystem::exists(path, error)) return false;
   if (auto fields = parseRecord(engine::files::read(path.string()).value_or(""))) {
     fields_ = std::move(*fields);
     return true;

@@ -28,6 +28,11 @@ class Record {
   /// Makes the file when there is none. One that cannot be read is set aside, and the record starts empty.
   explicit Record(std::string_view name);
 
+  /// Whether a record of that name has ever been opened.
+  static bool exists(std::string_view name);
+  /// Whether a name in the writable folder is one that some record keeps its values, their copy or their draft under.
+  static bool ownsFile(std::string_view fileName);
+
   bool isExistNode(std::string_view key) const;
   int getIntegerForKey(std::string_view key) const;
   /// The length of a stored list, held to what a sound file can contain.

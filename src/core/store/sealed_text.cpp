@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::string_view keyFile = "record.key";
 constexpr std::size_t keySize = 32;
 constexpr std::size_t nonceSize = 12;
 constexpr std::size_t tagSize = 16;
@@ -45,7 +44,7 @@ std::string fromHex(const std::string& hex) {
 std::optional<std::string> installationKey(Direction direction) {
   const auto folder = engine::files::writableFolder();
   if (folder.empty()) return std::nullopt;
-  const auto path = absolute(folder) / keyFile;
+  const auto path = absolute(folder) / sealingKeyFile;
   auto key = engine::files::read(path.string());
   if (key && key->size() == keySize) return key;
   if (direction == Direction::open) return std::nullopt;

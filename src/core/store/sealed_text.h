@@ -6,6 +6,8 @@
 // Authenticated encryption (AES-256-GCM) for passwords at rest. The key is made for the installation, and lies in the
 // writable folder in a file that only its owner can read.
 
+inline constexpr std::string_view sealingKeyFile = "record.key";
+
 /// Hexadecimal text that opens only for the same `purpose`. Empty for an empty text, and when no key can be had.
 std::string sealText(std::string_view plain, std::string_view purpose);
 

@@ -64,6 +64,8 @@ std::string LoadScene::getTipWord() {
   return Utility::getWordWithFile(tipFile, tips->entries()[position].key);
 }
 
+bool LoadScene::exists() { return static_cast<bool>(engine::service<NewestLoadScene>().scene); }
+
 bool LoadScene::init() {
   engine::service<NewestLoadScene>().scene = this;
   g_sys_isBreakNetFlag = false;
@@ -76,7 +78,7 @@ bool LoadScene::init() {
 }
 
 void LoadScene::onCleanUp() {
-  if (engine::service<NewestLoadScene>().scene) return;
+  if (exists()) return;
   g_sys_isLoading = false;
   if (next_ != SceneId::MainLogin && next_ != SceneId::Battle) g_sys_isBreakNetFlag = true;
 }

@@ -13,6 +13,7 @@ class LoadScene : public Layer {
  public:
   static Owned<Scene> scene(SceneId next, SceneId origin);
   static std::string getTipWord();
+  static bool exists();
 
   LoadScene(SceneId next, SceneId origin) : next_(next), origin_(origin) {}
   bool init();

@@ -123,7 +123,7 @@ std::optional<std::string> read(std::string_view name) {
 bool write(const fs::path& path, std::string_view bytes, Access access) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  const fs::path draft = fs::path(path) += ".part";
+  const fs::path draft = fs::path(path) += draftSuffix;
   if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   fs::remove(draft, error);
   logLine("cannot write {}", path.string());

@@ -36,6 +36,9 @@ std::optional<std::string> read(std::string_view name);
 
 enum class Access { usual, ownerOnly };
 
+/// What `write` adds to a file's name until the file is whole.
+inline constexpr std::string_view draftSuffix = ".part";
+
 /// Replaces the file at a full path, making its folders. It is never seen half written, even after a crash.
 bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
 

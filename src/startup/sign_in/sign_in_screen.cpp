@@ -1,0 +1,82 @@
+#include "startup/sign_in/sign_in_screen.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "client/client.h"
+#include "client/session/session.h"
+#include "core/checked.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/screen.h"
+#include "core/sounds.h"
+#include "core/state/app_flags.h"
+#include "ui/figure/action_sprite.h"
+
+namespace {
+
+constexpr int paradeCostumes = 60;
+constexpr int poseCount = 4;
+constexpr int spareTiles = 3;
+/// How far beyond the left edge a tile has gone when it returns to the end of the row.
+constexpr float wrapMargin = 100;
+
+Owned<Sprite> createTile() { return Sprite::createOrEmpty(Utility::getImagePath("starwar/login-di.png")); }
+
+void addFigure(Sprite& tile, int pose, int coatId) {
+  auto figure = ActionSprite::spriteWithActionFile(fmt::format("tongren-{}.act", pose));
+  figure->changeCoat(coatId);
+  figure->setScale(0.85f);
+  figure->playAni(PlayMode::Loop);
+  Utility::addChildByAnchorPos(&tile, std::move(figure), {0.45f, 0.3f});
+}
+
+}  // namespace
+
+bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade parade) {
+  client().session.loginScreenId = static_cast<int>(id);
+  Utility::playSoundBg("home.mp3", 0.5f, true);
+  if (!initLayerWithMapFile(layoutFile)) return false;
+  stretchSky();
+  lineUp(parade);
+  everyFrame("march", [this] { march(); });
+  g_sys_isBreakNetFlag = false;
+  return true;
+}
+
+void SignInScreen::onCleanUp() {
+  g_sys_isBreakNetFlag = true;
+  client().session.loginScreenId = -1;
+}
+
+void SignInScreen::stretchSky() {
+  Node* sky = node("night_bg2");
+  const Point corner = sky->toWorld(sky->size().at(sky->anchor()));
+  const Size window = Utility::getScreenSize();
+  sky->setScale(safeRatio(std::ceil(window.width - corner.x), sky->width()),
+                safeRatio(std::ceil(window.height - std::abs(corner.y)), sky->height()));
+}
+
+void SignInScreen::lineUp(Parade parade) {
+  const float step = std::trunc(createTile()->width() * parade.scale);
+  const int count = static_cast<int>(safeRatio(Utility::getScreenWidth(), step)) + spareTiles;
+  const float top = node("role_bg_flag")->y();
+  for (const int costume : parade.drawCostumes(paradeCostumes, count)) {
+    Sprite* tile = addChild(createTile());
+    tile->setAnchor(anchor::topLeft);
+    tile->setScale(parade.scale);
+    tile->setPosition(rowWidth_, top);
+    addFigure(*tile, static_cast<int>(tiles_.size()) % poseCount + 1, costume + 1);
+    tiles_.push_back(tile);
+    rowWidth_ += step;
+  }
+}
+
+void SignInScreen::march() {
+  for (Sprite* tile : tiles_) {
+    const float leftmost = -tile->width() - wrapMargin;
+    if (tile->x() <= leftmost) tile->setX(leftmost + rowWidth_);
+    tile->setX(tile->x() - 1);
+  }
+}

@@ -1,0 +1,109 @@
+#include "startup/start_layer.h"
+
+#include <fmt/format.h>
+
+#include "app/global_event.h"
+#include "core/bridge/middle.h"
+#include "core/constants/events.h"
+#include "core/constants/resources.h"
+#include "core/event_bus.h"
+#include "core/files.h"
+#include "core/localized_files.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/state/app_flags.h"
+#include "core/store/flags.h"
+#include "core/store/settings.h"
+#include "platform/engine/action/actions.h"
+#include "platform/engine/drawable/sprite.h"
+#include "startup/loading_bar.h"
+#include "ui/router/global_scene.h"
+#include "ui/router/load_scene.h"
+#include "ui/screen/create_screen.h"
+
+namespace {
+
+constexpr float logoFadeSeconds = 1;
+constexpr int longerLogo = 2;
+constexpr float pollSeconds = 0.1f;
+constexpr float barHeight = 50;
+
+/// Empty when there is no logo of that number.
+std::string findLogo(int number) {
+  const std::string png = Utility::getImagePath(fmt::format("logo/logo{}.png", number));
+  const std::string jpg = Utility::getImagePath(fmt::format("logo/logo{}.jpg", number));
+  for (const std::string& path : {png, jpg, Utility::findLocalizationFile(png, folder::localization),
+                                  Utility::findLocalizationFile(jpg, folder::localization)}) {
+    if (Utility::isExistFile(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<StartLayer>()); }
+
+bool StartLayer::init() {
+  g_sys_isLoading = true;
+  subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
+  subscribe(*this, event::updateUncompObbPercentage,
+            [this](const EventData& percent) { showUnpacked(percent.integer()); });
+  showLogo(1);
+  return true;
+}
+
+void StartLayer::onCleanUp() {
+  updater_.reset();
+  g_sys_isLoading = LoadScene::exists();
+}
+
+void StartLayer::showLogo(int number) {
+  const std::string path = findLogo(number);
+  if (path.empty()) return checkExpansionFile();
+
+  std::vector<Action> steps{act::fadeIn(logoFadeSeconds)};
+  // The last logo stays, as the background of all that follows.
+  if (!findLogo(number + 1).empty()) {
+    steps.insert(steps.end(), {act::delay(number == longerLogo ? 2 : 1), act::fadeOut(logoFadeSeconds), act::hide()});
+  }
+  steps.push_back(act::call([this, number] { showLogo(number + 1); }));
+
+  Sprite* logo = Utility::addChildInCenterPos(this, Sprite::createOrEmpty(path));
+  logo->setOpacity(0);
+  logo->runAction(act::sequence(std::move(steps)));
+}
+
+void StartLayer::checkExpansionFile() {
+  if (DataBase::readObbVersion() == Middle::getBundShortleVersion()) return verUpdate();
+
+  progressBar_ = addLoadingBar(*this, {width() / 2, barHeight});
+  progressBar_->parent()->setVisible(false);
+  progressBar_->every("run", pollSeconds, [this] { showUnpacked(Middle::getUncompObbPercentage()); });
+  Middle::enterUncompObb();
+}
+
+void StartLayer::showUnpacked(int percent) {
+  if (!progressBar_ || percent <= 0) return;
+  progressBar_->parent()->setVisible(true);
+  progressBar_->setPercentage(static_cast<float>(percent));
+}
+
+void StartLayer::uncompObbComplete(const EventData& succeeded) {
+  if (succeeded.flag()) DataBase::saveObbVersion(Middle::getBundShortleVersion());
+  if (!progressBar_) return;
+  progressBar_->parent()->removeFromParent();
+  verUpdate();
+}
+
+void StartLayer::verUpdate() {
+  updater_.emplace(*this, [this] { updateResFileComplete(); });
+}
+
+void StartLayer::updateResFileComplete() { runAction(act::call(enterMainGameView)); }
+
+void StartLayer::enterMainGameView() {
+  DataBase::readPowerSet();
+  // The film has taken the cut-scene's place.
+  g_sys_isOpenCG = false;
+  GlobalEvent::initSDK();
+}
