@@ -2,10 +2,9 @@
 
 #include "app/global_event.h"
 #include "client/client.h"
-#include "client/purchase/purchase.h"
-#include "startup/start_layer.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
+#include "client/purchase/purchase.h"
 #include "client/session/session.h"
 #include "core/bridge/user_system.h"
 #include "core/config/growth.h"
@@ -13,6 +12,7 @@
 #include "game/replies.h"
 #include "game/routes.h"
 #include "net/reply_table.h"
+#include "startup/start_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/constants/events.h"
 #include "core/event_bus.h"
+#include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
 
 namespace sandbox {
@@ -18,8 +19,9 @@ bool walkIntoGame(Driver& driver) {
     return true;
   };
   // A device that has played before goes back to its role without showing the list.
-  return tapOnceShown("btn_ravo_login") && tapOnceShown("AAccountLayer/layer_bg") &&
-         driver.waitUntil([&] { return loggedIn; }) && driver.finishLoading();
+  if (!tapOnceShown("btn_ravo_login") || !tapOnceShown("AAccountLayer/layer_bg")) return false;
+  if (!driver.waitUntil([&] { return loggedIn; })) return false;
+  return !engine::director().isFading() || driver.finishLoading();
 }
 
 }  // namespace sandbox

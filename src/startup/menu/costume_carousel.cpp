@@ -37,7 +37,8 @@ void lightUp(Node& glow, float scale) {
   glow.stopAllActions();
   glow.setScale(scale);
   glow.runAction(act::fadeTo(glowSeconds, 255));
-  glow.runAction(act::forever(act::sequence(act::scaleTo(glowSeconds, scale - 0.2f), act::scaleTo(glowSeconds, scale))));
+  glow.runAction(
+      act::forever(act::sequence(act::scaleTo(glowSeconds, scale - 0.2f), act::scaleTo(glowSeconds, scale))));
 }
 
 void dim(Node& glow) {

@@ -112,16 +112,16 @@ bool ResourceUpdateManager::checkVersionRight(std::string_view body) {
 }
 
 void ResourceUpdateManager::checkZipDown() {
-  http::startWorker([address = packageAddress_, folder = engine::files::writableFolder(),
-                     mainThread = engine::scheduler().mainThread(),
-                     progress = guard([this](double total, double done) { delegate_.zipDownProgress(total, done); }),
-                     finish = guard(std::bind_front(&ResourceUpdateManager::downZipFileFinish, this))](
-                        const std::stop_token& stop) {
-    const auto report = [&](double total, double done) { mainThread.post(std::bind_front(progress, total, done)); };
-    const http::Response download =
-        downloadPackage(address, folder, {.onProgress = onEachPercent(report), .stop = stop});
-    mainThread.post(std::bind_front(finish, download, download.succeeded && uncompZip(folder, stop)));
-  });
+  http::startWorker(
+      [address = packageAddress_, folder = engine::files::writableFolder(),
+       mainThread = engine::scheduler().mainThread(),
+       progress = guard([this](double total, double done) { delegate_.zipDownProgress(total, done); }),
+       finish = guard(std::bind_front(&ResourceUpdateManager::downZipFileFinish, this))](const std::stop_token& stop) {
+        const auto report = [&](double total, double done) { mainThread.post(std::bind_front(progress, total, done)); };
+        const http::Response download =
+            downloadPackage(address, folder, {.onProgress = onEachPercent(report), .stop = stop});
+        mainThread.post(std::bind_front(finish, download, download.succeeded && uncompZip(folder, stop)));
+      });
 }
 
 void ResourceUpdateManager::downZipFileFinish(const http::Response& download, bool unpacked) {
