@@ -30,6 +30,7 @@ void Exchange::push(std::string_view command, sfs::Object params) {
 Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
+  addArchHooks(hooks);
   addMercenaryHooks(hooks);
   return hooks;
 }

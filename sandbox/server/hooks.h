@@ -45,6 +45,7 @@ Hooks allHooks();
 
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
+void addArchHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 
 }  // namespace sandbox

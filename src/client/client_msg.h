@@ -3,7 +3,9 @@
 #include <map>
 
 #include "client/amulet/amulet_requests.h"
+#include "client/arch/arch_requests.h"
 #include "client/auction/auction_requests.h"
+#include "client/door/door_requests.h"
 #include "client/forge/evolution_requests.h"
 #include "client/items/item_info_requests.h"
 #include "client/items/item_ref.h"
@@ -14,15 +16,7 @@
 #include "client/wizard/wizard_requests.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
-class ClientMsg : public AuctionRequests,
-                  public AmuletRequests,
-                  public BackRewardRequests,
-                  public EvolutionRequests,
-                  public HiringRequests,
-                  public ItemInfoRequests,
-                  public WizardRequests,
-                  public ManorRequests,
-                  public TeamTourRequests {
+class ClientMsg : public AmuletRequests, public ArchRequests, public AuctionRequests, public BackRewardRequests, public DoorRequests, public EvolutionRequests, public HiringRequests, public ItemInfoRequests, public ManorRequests, public TeamTourRequests, public WizardRequests {
  public:
   static ClientMsg& shared();
 

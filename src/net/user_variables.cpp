@@ -6,6 +6,7 @@
 #include "client/atlas/atlas_values.h"
 #include "client/cache/notices.h"
 #include "client/client.h"
+#include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/adventure.h"
@@ -32,17 +33,7 @@ constexpr std::array snapshotNumbers{
 
 void readRoleAttributes(const Reply& values) {
   RoleAttributes& mine = client().player.myAttributes;
-  values.update(key::hp, mine.hp);
-  values.update(key::sp, mine.sp);
-  values.update(key::spe, mine.spe);
-  values.update(key::max, mine.max);
-  values.update(key::min, mine.min);
-  values.update(key::def, mine.def);
-  values.update(key::hit, mine.hit);
-  values.update(key::dod, mine.dod);
-  values.update(key::cri, mine.cri);
-  values.update(key::bre, mine.bre);
-  values.update(key::tou, mine.tou);
+  updateAttributes(values, mine);
   values.update(key::str, mine.str);
   values.update(key::agi, mine.agi);
   values.update(key::sta, mine.sta);

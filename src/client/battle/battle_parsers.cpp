@@ -56,25 +56,20 @@ void readCoat(const Reply& fighter, BattleHero& hero) {
   hero.iCoatLevel = fighter.integer(key::clv);
   const int look = Utility::getSuperCoatId(Utility::getCoatId(hero.iCoatId), hero.iCoatLevel);
   hero.iCoatId = safeAdd(itemId::firstCoat, look);
-
-  hero.iCoatEvoLevel = fighter.integer(key::ceLv);
-  for (int index = 0; fighter.has(numbered(key::ceSk, index)); ++index) {
-    hero.vCoatEvoSkillList.push_back(fighter.integer(numbered(key::ceSk, index)));
-  }
 }
 
+/// Needs the pet's evolution level, which comes with the skills.
 void readPet(const Reply& fighter, BattleHero& hero) {
-  hero.iPetEvoLevel = fighter.integer(key::peLv);
-  hero.iPetEvoSkill0 = fighter.integer(key::peSk0);
-  hero.iPetEvoSkill1 = fighter.integer(key::peSk1);
-
   const bool evolved = hero.iPetEvoLevel > 0;
   hero.iPetId = safeAdd(fighter.integer(key::pid), evolved ? EmhPet::evolvedIdStep : 0);
   hero.iPetType = hero.iPetId == 0 ? -1 : fighter.integer(key::pType);
   hero.iPetLevel = evolved ? hero.iPetEvoLevel : fighter.integer(key::plv);
 }
 
-void readSkills(const Reply& fighter, BattleHero& hero, int absentSkill) {
+}  // namespace
+
+BattleHero NetPort::getBattleSkillsFromObj(const Reply& fighter, int absentSkill) {
+  BattleHero hero;
   for (int slot = 0; slot < BattleHero::skillCount; ++slot) {
     hero.vSkillList.push_back(fighter.integer(numbered(key::sk, slot), absentSkill));
   }
@@ -86,20 +81,27 @@ void readSkills(const Reply& fighter, BattleHero& hero, int absentSkill) {
     hero.skillDefyList[master] = defied.flag(master);
   }
   hero.iAmuletSkill = fighter.integer(key::amuSk);
+
+  hero.iPetEvoLevel = fighter.integer(key::peLv);
+  hero.iPetEvoSkill0 = fighter.integer(key::peSk0);
+  hero.iPetEvoSkill1 = fighter.integer(key::peSk1);
+  hero.iCoatEvoLevel = fighter.integer(key::ceLv);
+  for (int index = 0; fighter.has(numbered(key::ceSk, index)); ++index) {
+    hero.vCoatEvoSkillList.push_back(fighter.integer(numbered(key::ceSk, index)));
+  }
+  return hero;
+}
+
+BattleHero NetPort::getBattleHeroFromObj(const Reply& fighter, HeroKind kind, int absentSkill) {
+  BattleHero hero = getBattleSkillsFromObj(fighter, absentSkill);
+  hero.sName = readName(fighter, kind);
+  readAttributes(fighter, hero);
+  readCoat(fighter, hero);
+  readPet(fighter, hero);
   if (client().systemBuff.wizard) {
     hero.iWizardSkillId = fighter.integer(key::wsid);
     hero.iWizardSkillLevel = fighter.integer(key::wslv);
   }
-}
-
-}  // namespace
-
-BattleHero NetPort::getBattleHeroFromObj(const Reply& fighter, HeroKind kind, int absentSkill) {
-  BattleHero hero{.sName = readName(fighter, kind)};
-  readAttributes(fighter, hero);
-  readCoat(fighter, hero);
-  readPet(fighter, hero);
-  readSkills(fighter, hero, absentSkill);
   return hero;
 }
 

@@ -15,6 +15,8 @@ namespace NetPort {
 
 /// A skill slot that the server leaves out holds `absentSkill`; the newer features' replies mean 0 by it.
 BattleHero getBattleHeroFromObj(const Reply& fighter, HeroKind kind, int absentSkill = BattleHero::noSkill);
+/// A fighter with nothing but its skills, and the evolution levels that they depend on.
+BattleHero getBattleSkillsFromObj(const Reply& fighter, int absentSkill = BattleHero::noSkill);
 
 /// Stores a reply's "bat" as the model's battle. The outcome, the names and the type stay when they are not sent.
 void updateBattleInfo(const Reply& bat, bool flag, HeroKind enemyKind, int absentSkill = BattleHero::noSkill);

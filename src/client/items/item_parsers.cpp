@@ -236,3 +236,12 @@ ActivityItem NetPort::getActivityItemFromObj(const Reply& item) {
           .lv = item.integer(key::lv),
           .attr = item.integer(key::attr)};
 }
+
+ArchShopData NetPort::getArchShopDataFromObj(const Reply& offer) {
+  return {.id = offer.integer(key::id),
+          .num = offer.integer(key::num),
+          .price = offer.integer(key::price),
+          .lv = offer.integer(key::lv),
+          .nid = offer.integer(key::nid),
+          .icon = offer.integer(key::icon)};
+}

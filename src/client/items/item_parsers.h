@@ -23,5 +23,6 @@ ItemRef getBodyItemFromObj(const Reply& item);
 
 BoxItem getBoxItemFromObj(const Reply& item);
 ActivityItem getActivityItemFromObj(const Reply& item);
+ArchShopData getArchShopDataFromObj(const Reply& offer);
 
 }  // namespace NetPort

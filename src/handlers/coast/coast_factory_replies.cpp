@@ -1,0 +1,149 @@
+#include "client/client.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "client/coast/coast.h"
+#include "client/coast/mecha_parsers.h"
+#include "client/league/league_parsers.h"
+#include "core/words.h"
+#include "handlers/coast/coast_rows.h"
+#include "handlers/fights/fight.h"
+#include "ui/prompt/prompts.h"
+
+namespace NetPort {
+namespace {
+
+void updateLeagueDuties(const Reply& reply) {
+  if (const Reply info = reply.object(key::info)) updateLeagueExtInfo(info);
+}
+
+// The league's mechas
+
+void dealDefCoastLeaMechaList(const Reply& reply) {
+  client().coast.leaMechas = reply.list(key::mechas, getLeagueMechaFromObj);
+}
+
+void dealDefCoastMechaList(const Reply& reply) {
+  client().coast.shopMechas = reply.list(key::mechas, getShopMechaFromObj);
+}
+
+void dealDefCoastMechaInfo(const Reply& reply) {
+  DefCoastMechaInfo& shown = client().coast.mechaInfo;
+  reply.update(key::mecha, shown, getMechaInfoFromObj);
+  shown.count = reply.integer(key::count);
+  shown.dia = reply.integer(key::dia);
+  shown.lvup = reply.integer(key::lvUp);
+}
+
+void dealDefCoastControl(const Reply& reply) {
+  client().coast.factory.controlled = {
+      .mid = reply.integer(key::mid), .uid = reply.integer(key::uid), .uname = reply.text(key::uName)};
+}
+
+void warnOfTakenMecha() {
+  Utility::showWarningCallFunWithKey("defcoast_opt_mecha_had_opt", Callback::unowned(&DefCoastGobal::refreshLeaMechaList));
+}
+
+// Training
+
+void dealDefCoastInitTrain(const Reply& reply) {
+  const auto choice = [&](std::string_view price, std::string_view repu, std::string_view hon) {
+    return DefCoastTrainChoice{.price = reply.integer(price), .repu = reply.integer(repu), .hon = reply.integer(hon)};
+  };
+  client().coast.factory.trainChoices = {choice(key::gold1, key::repu1, key::hon1),
+                                         choice(key::dia2, key::repu2, key::hon2),
+                                         choice(key::dia3, key::repu3, key::hon3)};
+}
+
+void dealDefCoastTrain(const Reply& reply) {
+  CoastState& coast = client().coast;
+  coast.factory.trainGain = {
+      .repu = reply.integer(key::repu), .hon = reply.integer(key::hon), .exp = reply.integer(key::exp)};
+  coast.defcoast_gobal_exp = coast.factory.trainGain.exp;
+  updateTrainedMecha(reply.object(key::mecha), coast.mechaInfo);
+  replayFight(reply, fightRules::namedMonsters);
+  updateLeagueDuties(reply);
+}
+
+void tellOfTodaysTraining() { Utility::showInfo(word("warningWord.plist", "defcoast_had_train_today")); }
+
+// Repairs
+
+void dealDefCoastRepairInfo(const Reply& reply) {
+  client().coast.factory.repairInfo = {.needval = reply.integer(key::needVal), .userval = reply.integer(key::userVal)};
+}
+
+void dealDefCoastRepair(const Reply& reply) {
+  constexpr int durabilityRegained = 1;
+
+  DefCoastFactory::Repair& repair = client().coast.factory.repair;
+  repair.userval = reply.integer(key::userVal);
+  repair.repu = reply.integer(key::repu);
+
+  const Reply mecha = reply.object(key::mecha);
+  if (!mecha) return;
+  repair.mid = mecha.integer(key::mid);
+  repair.durable = mecha.integer(key::durable);
+  repair.min = mecha.integer(key::min);
+  repair.max = mecha.integer(key::max);
+  repair.hp = mecha.integer(key::hp);
+  Utility::showInfo(word("defCoastWord.plist", "word_repair_recover", durabilityRegained));
+}
+
+// Parts
+
+void dealDefCoastReveal(const Reply& reply) {
+  client().coast.factory.reveal = {.sid = reply.integer(key::sid), .exp = reply.integer(key::exp)};
+  updateLeagueDuties(reply);
+}
+
+void dealDefCoastUpgradeInfo(const Reply& reply) {
+  client().coast.factory.upgradeInfo = {.hon = reply.integer(key::hon), .val = reply.integer(key::val)};
+}
+
+void dealDefCoastUpgradeSkill(const Reply& reply) {
+  if (const Reply mecha = reply.object(key::mecha)) updateUpgradedMecha(mecha, client().coast.factory.upgradedMecha);
+}
+
+}  // namespace
+}  // namespace NetPort
+
+void addCoastFactoryReplies(ReplyTable& table) {
+  using namespace NetPort;
+  constexpr ReplyRoute::Wording lowHonour{13, "defcoast_leahon_notenough"}, notManager{25, "league_need_manager"};
+  constexpr int lowDevotion = 27;
+  const auto add = [&](std::string_view command, std::string_view event, ReplyHandler handler) -> ReplyRoute& {
+    return addCoastRow(table, command).then(std::move(handler)).fires(event);
+  };
+
+  add(cmd::coastLeaMechaList, event::defCoastLeaMechaList, dealDefCoastLeaMechaList).warns({{11, "defcoast_fighting"}});
+  add(cmd::coastMechaInfo, event::defCoastMechaInfo, dealDefCoastMechaInfo);
+  add(cmd::coastControl, event::defCoastControl, dealDefCoastControl)
+      .warns({{8, "defcoast_opt_onemecha_only"}, notManager})
+      .onCode(26, warnOfTakenMecha);
+  add(cmd::coastRelease, event::defCoastRelease, dealDefCoastControl)
+      .warns({notManager, {26, "defcoast_release_selfmecha_only"}});
+  add(cmd::coastMechaList, event::defCoastMechaList, dealDefCoastMechaList);
+  addCoastRow(table, cmd::coastBuyMecha)
+      .fires(event::defCoastBuyMecha)
+      .warns({lowHonour, notManager, {26, "defcoast_mecha_hadbuy"}});
+
+  add(cmd::coastInitTrain, event::defCoastInitTrain, dealDefCoastInitTrain);
+  add(cmd::coastTrain, event::defCoastTrain, dealDefCoastTrain)
+      .onCode(26, tellOfTodaysTraining)
+      .onCode(lowDevotion, warnOfLowDevotion);
+
+  add(cmd::coastRepairInfo, event::defCoastRepairInfo, dealDefCoastRepairInfo);
+  add(cmd::coastRepair, event::defCoastRepair, dealDefCoastRepair)
+      .warns({{8, "defcoast_dur_limit"}, {13, "defcoast_repairneed_not_eng"}})
+      .onCode(lowDevotion, warnOfLowDevotion);
+
+  add(cmd::coastReveal, event::defCoastReveal, dealDefCoastReveal)
+      .warns({{8, "defcoast_mechaunit_exp_limit"}})
+      .onCode(lowDevotion, warnOfLowDevotion);
+  add(cmd::coastUpgradeInfo, event::defCoastUpgradeInfo, dealDefCoastUpgradeInfo).warns({{12, "reinforce_full"}});
+  add(cmd::coastUpgradeSkill, event::defCoastUpgradeSkill, dealDefCoastUpgradeSkill)
+      .warns({lowHonour, notManager, {27, "defcoast_exp_notenough"}});
+}

@@ -1,0 +1,92 @@
+#include "handlers/door_replies.h"
+
+#include "client/client.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "client/door/door.h"
+#include "client/items/item_parsers.h"
+#include "client/player/system_buff.h"
+#include "core/checked.h"
+#include "core/item_ids.h"
+#include "handlers/fights/fight.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+DoorMonster readMonster(const Reply& entry) {
+  return {.mid = entry.integer(key::mid),
+          .mname = entry.text(key::mName),
+          .icon = safeSubtract(entry.integer(key::cid), itemId::firstCoat)};
+}
+
+void updateDoorInfo(const Reply& reply) {
+  // The server counts these in for everybody.
+  constexpr int monthCardHearts = 20;
+
+  DoorInfo& door = client().door;
+  reply.update(key::stage, door.stage);
+  if (reply.update(key::heart, door.heart) && !client().systemBuff.mc) {
+    door.heart = safeSubtract(door.heart, monthCardHearts);
+  }
+  reply.update(key::skip, door.skip);
+  reply.update(key::allSkip, door.allskip);
+  reply.update(key::gold, door.gold);
+  reply.update(key::warrior, door.warrior);
+}
+
+void updateDoorMonster(const Reply& reply) { client().door.monsters = reply.list(key::monster, readMonster); }
+
+void dealDoorInit(const Reply& reply) {
+  updateDoorInfo(reply);
+  updateDoorMonster(reply);
+  fire(event::doorInit);
+}
+
+void dealDoorFight(const Reply& reply) {
+  updateDoorInfo(reply);
+  updateDoorMonster(reply);
+  fire(event::doorFight);
+  if (const Reply bat = reply.object(key::bat)) {
+    BattleResults::updateBattleInfo(bat);
+    fire(event::replayBattle);
+  }
+}
+
+void dealDoorSkip(const Reply& reply) {
+  updateDoorInfo(reply);
+  client().door.skip = safeSubtract(client().door.skip, 1);
+  updateDoorMonster(reply);
+  fire(event::doorSkip);
+}
+
+void dealDoorMonsterInfo(const Reply& reply) {
+  NetPort::showFighter(BattleResults::getBattleHeroFromObj(reply.object(key::monster)));
+}
+
+void dealDoorGetShop(const Reply& reply) {
+  client().door.doorShop = reply.list(key::list, NetPort::getArchShopDataFromObj);
+  fire(event::doorGetShop);
+}
+
+void dealDoorBuy() {
+  Utility::showInfoWithKey("buy_ok");
+  fire(event::doorBuy);
+  fire(event::refreshRoleInfo);
+}
+
+}  // namespace
+
+void addDoorReplies(ReplyTable& table) {
+  constexpr ReplyRoute::Wording closed{1, "door_not_open"};
+  table.add(cmd::doorInit, dealDoorInit).warns({closed});
+  table.add(cmd::doorFight, dealDoorFight).warns({closed});
+  table.add(cmd::doorSkip, dealDoorSkip).warns({closed});
+  table.add(cmd::doorMonsterInfo, dealDoorMonsterInfo);
+  table.add(cmd::doorGetShop, dealDoorGetShop);
+  table.add(cmd::doorBuy, dealDoorBuy)
+      .warns({{8, "use_fullbag"}})
+      .informs({{10, "manor_getreward_null"}, {12, "door_buy_listnull"}});
+}

@@ -1,0 +1,28 @@
+#include "handlers/fights/fight.h"
+
+#include <utility>
+
+#include "client/battle/battle.h"
+#include "client/client.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+
+bool NetPort::storeFight(const Reply& reply, const FightRules& rules) {
+  const Reply bat = reply.object(key::bat);
+  if (!bat) return false;
+  updateBattleInfo(bat, rules.flag, rules.enemies);
+  updateBattlePrizeInfo(rules.hasRewards ? reply : Reply());
+  return true;
+}
+
+bool NetPort::replayFight(const Reply& reply, const FightRules& rules) {
+  if (!storeFight(reply, rules)) return false;
+  fire(event::replayBattle);
+  return true;
+}
+
+void NetPort::showFighter(BattleHero fighter) {
+  client().battle.shownHero = std::move(fighter);
+  fire(event::showRoleInfo2);
+}

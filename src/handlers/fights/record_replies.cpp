@@ -1,0 +1,72 @@
+#include "handlers/fights/record_replies.h"
+
+#include "client/client.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "client/battle/battle.h"
+#include "client/tour/tour.h"
+#include "client/tour/tour_values.h"
+#include "core/state/fight_flags.h"
+#include "handlers/fights/fight.h"
+
+namespace NetPort {
+namespace {
+
+BattleRecord readPastFight(const Reply& entry) {
+  return {.iUserId = entry.integer(key::userId2),
+          .sName = entry.text(key::name2),
+          .isWin = entry.integer(key::score) > 0,
+          .sFname = entry.text(key::fName),
+          .iScore = entry.integer(key::score),
+          .iTime = entry.integer(key::time)};
+}
+
+BattleRecord readScuffle(const Reply& entry) {
+  return {.iUserId = entry.integer(key::uid),
+          .sName = entry.object(key::hero2).text(key::name),
+          .isWin = entry.flag(key::win),
+          .sFname = entry.text(key::fName),
+          .iScore = entry.integer(key::score)};
+}
+
+void dealBattleGetVedio(const Reply& reply) {
+  if (!replayFight(reply, fightRules::duelForNothing)) return;
+  fire(event::replayBattleCheck);
+  g_fight_isReplayRecord = true;
+}
+
+void dealBattleGetRecord(const Reply& reply) {
+  client().battle.battleRecords = reply.list(key::list, readPastFight);
+  fire(event::refreshBattleRecord);
+}
+
+void dealScuffle(const Reply& reply) {
+  client().battle.battleRecords = reply.list(key::batList, readScuffle);
+  fire(event::refreshBattleRecord);
+}
+
+void dealTourGetSignInfo(const Reply& reply) {
+  UserTourInfo& entry = client().tour.userTourInfo;
+  entry.time = reply.integer(key::time);
+  entry.signedHero = getBattleHeroFromObj(reply.object(key::hero), HeroKind::Player);
+  entry.currentHero = getBattleSkillsFromObj(reply.object(key::self));
+  fire(event::refreshTourCheckAtts);
+}
+
+}  // namespace
+}  // namespace NetPort
+
+void addRecordReplies(ReplyTable& table) {
+  using namespace NetPort;
+  table.add(cmd::batGetVedio, dealBattleGetVedio)
+      .succeedsWithoutCode()
+      .warns({{1, "battle_getvideo_fail"}})
+      .afterFailure([] { iTypeTourStatus = 0; });
+  table.add(cmd::batGetRecord, dealBattleGetRecord);
+  table.add(cmd::batGetTour).readsNoCode();
+  table.add(cmd::testScuffle, dealScuffle);
+  table.add(cmd::tourGetSignInfo, dealTourGetSignInfo);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// Stored fights, and the fighter stored for a tournament.
+void addRecordReplies(ReplyTable& table);

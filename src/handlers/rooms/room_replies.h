@@ -1,0 +1,6 @@
+#pragma once
+
+class ReplyTable;
+
+/// The boss rooms of this server.
+void addRoomReplies(ReplyTable& table);
