@@ -94,7 +94,7 @@ TEST_F(BossRooms, LeavingForGoodUnsubscribesWithoutANotice) {
 }
 
 TEST_F(BossRooms, AFightWithoutFinalRewardsWaitsForThem) {
-  receive("sr.fight", R"({"flag": false, "bat": "@teamFight"})");
+  receive("sr.fight", R"({"@": "bossFight", "gold": 0, "flag": false})");
   EXPECT_THAT(firedEvents(), IsEmpty());
   receive("rec.callupdrew");
   EXPECT_EQ(lastRequest("sr.updrew"), (sfs::Object{{"map", 4}, {"rid", 21}}));
@@ -102,7 +102,7 @@ TEST_F(BossRooms, AFightWithoutFinalRewardsWaitsForThem) {
   EXPECT_EQ(client().battle.battleInfo.vHeroList1.size(), 3);
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));
 
-  receive("sr.fight", R"({"flag": true, "bat": "@teamFight"})");
+  receive("sr.fight");
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));
 }
 

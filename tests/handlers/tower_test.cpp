@@ -2,9 +2,8 @@
 
 #include "client/main_task/main_task.h"
 #include "core/config/adventure.h"
-#include "net/dispatcher.h"
-#include "platform/engine/scene/director.h"
 #include "tests/support/game/game.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -37,9 +36,14 @@ TEST_F(Tower, TheMainTasksTripOpensTheSceneItselfAndEndsEvenWhenRefused) {
   EXPECT_FALSE(client().mainTask.jumpPending);
 
   leadHereByTask();
-  const sfs::Object reply{{"ret", 0}};
-  NetPort::dispatchReply("tower.getinfo", reply);
-  EXPECT_TRUE(engine::director().pendingScene());
+  bool opened = false;
+  routeTable() = {};
+  routeTable().add(SceneId::TrialTower, [&](SceneId) {
+    opened = true;
+    return make<Scene>();
+  });
+  receive("tower.getinfo");
+  EXPECT_TRUE(opened);
   EXPECT_FALSE(client().mainTask.jumpPending);
   EXPECT_THAT(firedEvents(), ElementsAre("add_enter_helper:3"));
 }
