@@ -16,7 +16,17 @@
 #include "client/wizard/wizard_requests.h"
 
 /// The newer features' requests. Their state is in `client()`, like that of the older ones.
-class ClientMsg : public AmuletRequests, public ArchRequests, public AuctionRequests, public BackRewardRequests, public DoorRequests, public EvolutionRequests, public HiringRequests, public ItemInfoRequests, public ManorRequests, public TeamTourRequests, public WizardRequests {
+class ClientMsg : public AmuletRequests,
+                  public ArchRequests,
+                  public AuctionRequests,
+                  public BackRewardRequests,
+                  public DoorRequests,
+                  public EvolutionRequests,
+                  public HiringRequests,
+                  public ItemInfoRequests,
+                  public ManorRequests,
+                  public TeamTourRequests,
+                  public WizardRequests {
  public:
   static ClientMsg& shared();
 

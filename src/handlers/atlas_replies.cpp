@@ -1,15 +1,15 @@
 #include "handlers/atlas_replies.h"
 
+#include "client/atlas/atlas.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
+#include "client/player/costs.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/atlas/atlas.h"
-#include "client/battle/battle.h"
-#include "client/player/costs.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 
 namespace NetPort {
 namespace {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "client/chaltour/chaltour.h"
 #include "client/client.h"
+#include "core/checked.h"
+#include "core/config/adventure.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/chaltour/chaltour.h"
-#include "core/checked.h"
-#include "core/config/adventure.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {

@@ -1,17 +1,17 @@
 #include "handlers/door_replies.h"
 
 #include "client/client.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
-#include "core/event_bus.h"
-#include "net/reply_table.h"
 #include "client/door/door.h"
 #include "client/items/item_parsers.h"
 #include "client/player/system_buff.h"
 #include "core/checked.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/event_bus.h"
 #include "core/item_ids.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include "client/client.h"
 #include "client/helper/helper_ids.h"
+#include "client/player/player_parsers.h"
+#include "client/risk/risk.h"
+#include "client/risk/risk_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/player/player_parsers.h"
-#include "client/risk/risk.h"
-#include "client/risk/risk_parsers.h"
 #include "core/words.h"
 #include "handlers/fights/fight.h"
 #include "net/config/feature_params.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {

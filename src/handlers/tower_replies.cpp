@@ -2,16 +2,16 @@
 
 #include "client/client.h"
 #include "client/helper/helper_ids.h"
+#include "client/main_task/main_task.h"
+#include "client/tower/tower.h"
+#include "client/tower/tower_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/main_task/main_task.h"
-#include "client/tower/tower.h"
-#include "client/tower/tower_parsers.h"
 #include "handlers/fights/fight.h"
 #include "net/config/feature_params.h"
+#include "net/reply_table.h"
 #include "ui/router/router.h"
 
 namespace NetPort {

@@ -79,7 +79,8 @@ TEST_F(Tomb, EnteringARoomTellsOfASinkingSpiritFirstAndRenewsTheList) {
   EXPECT_EQ(arch.archRoomType, 4);
 
   receive("arch.guess");
-  EXPECT_THAT(arch.archRoomRewards, ElementsAre(FieldsAre(90008, 6, 0, 0, 0, 0), FieldsAre(40002, 1, 0, 0, 40002, 40002)));
+  EXPECT_THAT(arch.archRoomRewards,
+              ElementsAre(FieldsAre(90008, 6, 0, 0, 0, 0), FieldsAre(40002, 1, 0, 0, 40002, 40002)));
 
   firedEvents();
   receive("arch.reset", "{}");
@@ -117,7 +118,8 @@ TEST_F(Tomb, ThePlayersPlaceInThePartyIsFilledFromTheirOwnData) {
   clientMsg().sendArchUseRescue(612, 2);
   clientMsg().sendArchUserTeam();
   settle();
-  EXPECT_THAT(arch.archTeam, ElementsAre(FieldsAre(1, 0, "Aldric", 1001, 20025, _), FieldsAre(2, 1, "Cedric", 612, 20029, _)));
+  EXPECT_THAT(arch.archTeam,
+              ElementsAre(FieldsAre(1, 0, "Aldric", 1001, 20025, _), FieldsAre(2, 1, "Cedric", 612, 20029, _)));
   const auto isUsed = [](int used) { return Field(&DefCoastTeamHeros::pos, used); };
   EXPECT_THAT(arch.archRescues, ElementsAre(isUsed(0), isUsed(1), isUsed(0)));
 
@@ -155,8 +157,9 @@ TEST_F(Tomb, ARefusalWithoutWordsShowsItsCommand) {
   const std::string full = word("archWord.plist", "full_curio_pos");
   const std::string spent = word("archWord.plist", "warming_has_reset");
   const std::vector<std::tuple<std::string_view, int, std::string>> cases{
-      {"arch.reward1", 8, full}, {"arch.reward2", 8, full}, {"arch.reset", 26, spent}, {"arch.end", 8, spent},
-      {"arch.fight", 5, "arch.fight:5"}, {"arch.monsterinfo", 11, "arch.monsterinfo:11"}, {"arch.dig", 2, "arch.dig:2"}};
+      {"arch.reward1", 8, full},    {"arch.reward2", 8, full},         {"arch.reset", 26, spent},
+      {"arch.end", 8, spent},       {"arch.fight", 5, "arch.fight:5"}, {"arch.monsterinfo", 11, "arch.monsterinfo:11"},
+      {"arch.dig", 2, "arch.dig:2"}};
   for (const auto& [command, code, text] : cases) {
     clearPrompts();
     receive(command, fmt::format(R"({{"ret": {}}})", code));

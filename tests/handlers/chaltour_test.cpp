@@ -28,7 +28,8 @@ TEST_F(Chaltour, OnlyAPlayersHeroHasANameAndAnAbsentRewardStays) {
   EXPECT_EQ(info.rewardGold, 15000);
   EXPECT_EQ(info.rewardRepu, 9);
   EXPECT_FALSE(info.hasReward);
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_chaltour_top16", "refresh_chaltour_top16", "refresh_chaltour_reward"));
+  EXPECT_THAT(firedEvents(),
+              ElementsAre("refresh_chaltour_top16", "refresh_chaltour_top16", "refresh_chaltour_reward"));
 }
 
 TEST_F(Chaltour, TheTargetIsTheLastReadyBoxOrElseTheNearestAhead) {
@@ -38,11 +39,11 @@ TEST_F(Chaltour, TheTargetIsTheLastReadyBoxOrElseTheNearestAhead) {
     bool ready;
   };
   g_chaltour_vWinCount = {5, 10, 20};
-  for (const Case& row : std::vector<Case>{
-           {R"({"type": 3, "rec": 1}, {"type": 1, "rec": 0}, {"type": 2, "rec": 1})", 10, false},
-           {R"({"type": 3, "rec": 2}, {"type": 1, "rec": 2}, {"type": 2, "rec": 1})", 5, true},
-           {R"({"type": 0, "rec": 2}, {"type": 4, "rec": 2}, {"type": 3, "rec": 1})", 20, false},
-           {R"({"type": -2147483648, "rec": 1})", 0, false}}) {
+  for (const Case& row :
+       std::vector<Case>{{R"({"type": 3, "rec": 1}, {"type": 1, "rec": 0}, {"type": 2, "rec": 1})", 10, false},
+                         {R"({"type": 3, "rec": 2}, {"type": 1, "rec": 2}, {"type": 2, "rec": 1})", 5, true},
+                         {R"({"type": 0, "rec": 2}, {"type": 4, "rec": 2}, {"type": 3, "rec": 1})", 20, false},
+                         {R"({"type": -2147483648, "rec": 1})", 0, false}}) {
     receive("chaltour.getbox", fmt::format(R"({{"boxes": [{}]}})", row.boxes));
     EXPECT_EQ(info.beatCount, row.wins) << row.boxes;
     EXPECT_EQ(info.boxReady, row.ready) << row.boxes;

@@ -18,10 +18,10 @@ class Coast : public SignedIn {
 
 TEST_F(Coast, EveryCommandFiresItsEventWithoutNeedingACode) {
   const sfs::Object noCode{{"hero", sfs::Object()}};
-  for (const std::string action :
-       {"getinfo", "leainfo", "userteam", "userinfo", "join", "update", "move", "monsterteam", "monsterinfo",
-        "seemonster", "leamechalist", "mechainfo", "control", "release", "inittrain", "train", "repairinfo", "repair",
-        "reveal", "upgradeinfo", "upgradeskill", "mechalist", "buymecha"}) {
+  for (const std::string action : {"getinfo", "leainfo",     "userteam",     "userinfo",   "join",         "update",
+                                   "move",    "monsterteam", "monsterinfo",  "seemonster", "leamechalist", "mechainfo",
+                                   "control", "release",     "inittrain",    "train",      "repairinfo",   "repair",
+                                   "reveal",  "upgradeinfo", "upgradeskill", "mechalist",  "buymecha"}) {
     server.push("coast." + action, noCode);
     settle();
     EXPECT_THAT(firedEvents(), ElementsAre("defcoast_" + action));
@@ -104,7 +104,8 @@ TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   client().sendDefCoastRepair(1);
   settle();
   EXPECT_THAT(coast.shopMechas.at(1).skills, ElementsAre(2, 11, 16, 33, -1, -1));
-  EXPECT_THAT(factory.trainChoices, ElementsAre(FieldsAre(20000, 50, 20), FieldsAre(20, 150, 60), FieldsAre(100, 600, 300)));
+  EXPECT_THAT(factory.trainChoices,
+              ElementsAre(FieldsAre(20000, 50, 20), FieldsAre(20, 150, 60), FieldsAre(100, 600, 300)));
   EXPECT_EQ(factory.upgradedMecha.hp, 26800);
   EXPECT_THAT(factory.upgradedMecha.equs, ElementsAre(FieldsAre(102, "", 5, 0, 300, 0, 4000)));
   EXPECT_EQ(shownBanner(), "Durability +1%");

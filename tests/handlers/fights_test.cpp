@@ -56,8 +56,9 @@ TEST_F(Fights, EachCommandReadsItsFightByItsOwnRules) {
   for (const Case& fight : cases) {
     SCOPED_TRACE(fight.command);
     battle = {.fightFlag = !fight.flag, .iGold = 1};
-    receive(fight.command,
-            R"({"gold": 70, "item": ["@sword"], "bat": {"video": "-1;", "hlist1": [{"name": "foe"}], "hlist2": [{"name": "foe"}]}})");
+    receive(
+        fight.command,
+        R"({"gold": 70, "item": ["@sword"], "bat": {"video": "-1;", "hlist1": [{"name": "foe"}], "hlist2": [{"name": "foe"}]}})");
     EXPECT_EQ(battle.sVideo, "-1;");
     EXPECT_EQ(battle.fightFlag, fight.flag);
     EXPECT_THAT(battle.vHeroList1, ElementsAre(Field(&BattleHero::sName, "foe")));

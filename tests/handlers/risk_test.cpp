@@ -23,7 +23,8 @@ TEST_F(Risk, ThePricesAreInBeforeTheScreenHearsOfTheRun) {
   EXPECT_EQ(quotedPrice, 800);
   EXPECT_EQ(risk.riskUsers.size(), 8);
   EXPECT_EQ(risk.riskBoostInfo.uid, 3002);
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_roleinfo", "refresh_riskinfo", "add_enter_helper:2", "refresh_riskusers"));
+  EXPECT_THAT(firedEvents(),
+              ElementsAre("refresh_roleinfo", "refresh_riskinfo", "add_enter_helper:2", "refresh_riskusers"));
 
   receive("risk.getinfo", R"({"info": "@riskInfo"})");
   EXPECT_EQ(risk.riskBoostInfo.uid, 0);
@@ -73,7 +74,8 @@ TEST_F(Risk, ABoostRunsAtOnceOrQueues) {
   receive("risk.opensum", R"({"id": 2, "dia": 900})");
   receive("risk.opensum", "{}");
   EXPECT_THAT(risk.riskBoostQueue.sums, ElementsAre(FieldsAre(1, 800), FieldsAre(2, 900)));
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_riskinfo", "enter_boostqueue", "refresh_boostqueue", "refresh_boostqueue", "refresh_boostqueue"));
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_riskinfo", "enter_boostqueue", "refresh_boostqueue",
+                                         "refresh_boostqueue", "refresh_boostqueue"));
 
   receive("rec.getsumuser", R"({"time": 60, "users": [{"uid": 7, "name": "Liv"}]})");
   EXPECT_THAT(risk.riskBoostInfo, FieldsAre(0, IsEmpty(), FieldsAre(60, 0), ElementsAre(FieldsAre(7, "Liv", 1))));

@@ -20,7 +20,9 @@ class BossRooms : public SignedIn {
     firedEvents();
   }
 
-  bool isInNoRoom() const { return rooms.serverRoomId == -1 && !rooms.serverRoomOwner && rooms.serverRoomUsers.empty(); }
+  bool isInNoRoom() const {
+    return rooms.serverRoomId == -1 && !rooms.serverRoomOwner && rooms.serverRoomUsers.empty();
+  }
 
   RoomsState& rooms = client().rooms;
 };
@@ -102,7 +104,7 @@ TEST_F(BossRooms, AFightWithoutFinalRewardsWaitsForThem) {
   EXPECT_EQ(client().battle.battleInfo.vHeroList1.size(), 3);
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));
 
-  receive("sr.fight");
+  receive("sr.fight", R"({"@": "bossFight", "flag": true})");
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));
 }
 

@@ -15,7 +15,8 @@ sfs::Object* listedRoom(Exchange& exchange) {
 void enterRoom(Exchange& exchange) {
   if (listedRoom(exchange)) return;
   exchange.keptList("archRooms")
-      .push_back(sfs::Object{{"no", exchange.integer("no")}, {"type", exchange.answer.getOr("type", 0)}, {"status", 0}});
+      .push_back(
+          sfs::Object{{"no", exchange.integer("no")}, {"type", exchange.answer.getOr("type", 0)}, {"status", 0}});
   const int oxygenUsed = exchange.role.kept.getOr("archOxygen", 0) + 1;
   exchange.role.kept.put("archOxygen", oxygenUsed);
   exchange.answer.put("num", oxygenUsed);

@@ -10,7 +10,9 @@ void ArchRequests::sendArchGetFirst() { send(cmd::archGetFirst); }
 
 void ArchRequests::sendArchGetNotice() { send(cmd::archGetNotice); }
 
-void ArchRequests::sendArchList(int tomb, bool showWait) { NetPort::sendMessage({{key::diff, tomb}}, RequestKind::Extension, cmd::archList, showWait); }
+void ArchRequests::sendArchList(int tomb, bool showWait) {
+  NetPort::sendMessage({{key::diff, tomb}}, RequestKind::Extension, cmd::archList, showWait);
+}
 
 void ArchRequests::sendArchTimeReset() { send(cmd::archReset); }
 
@@ -40,11 +42,15 @@ void ArchRequests::sendArchRefRescue() { send(cmd::archRefRescue); }
 
 void ArchRequests::sendArchRescueInfo(int rescuerId) { send(cmd::archRescueInfo, {{key::mid, rescuerId}}); }
 
-void ArchRequests::sendArchUseRescue(int rescuerId, int type) { send(cmd::archUseRescue, {{key::mid, rescuerId}, {key::type, type}}); }
+void ArchRequests::sendArchUseRescue(int rescuerId, int type) {
+  send(cmd::archUseRescue, {{key::mid, rescuerId}, {key::type, type}});
+}
 
 void ArchRequests::sendArchUserTeam() { send(cmd::archUserTeam); }
 
-void ArchRequests::sendArchConfigTeam(int place, bool up) { send(cmd::archConfigTeam, {{key::idx, place}, {key::up, up}}); }
+void ArchRequests::sendArchConfigTeam(int place, bool up) {
+  send(cmd::archConfigTeam, {{key::idx, place}, {key::up, up}});
+}
 
 void ArchRequests::sendArchFireRescue(int place) { send(cmd::archFireRescue, {{key::idx, place}}); }
 

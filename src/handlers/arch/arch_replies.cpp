@@ -1,17 +1,17 @@
 #include "handlers/arch/arch_replies.h"
 
+#include "client/amulet/amulet_parsers.h"
+#include "client/arch/arch.h"
+#include "client/arch/spirit.h"
 #include "client/client.h"
+#include "client/client_msg.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/amulet/amulet_parsers.h"
-#include "client/arch/arch.h"
-#include "client/arch/spirit.h"
-#include "client/client_msg.h"
 #include "handlers/arch/arch_rows.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
+#include "client/arch/arch.h"
 #include "client/client.h"
+#include "client/items/item_parsers.h"
+#include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/arch/arch.h"
-#include "client/items/item_parsers.h"
-#include "core/checked.h"
 #include "handlers/arch/arch_rows.h"
+#include "net/reply_table.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "client/client.h"
+#include "client/coast/coast.h"
+#include "client/coast/mecha_parsers.h"
+#include "client/league/league_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/coast/coast.h"
-#include "client/coast/mecha_parsers.h"
-#include "client/league/league_parsers.h"
 #include "core/words.h"
 #include "handlers/coast/coast_rows.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {
@@ -43,7 +43,8 @@ void dealDefCoastControl(const Reply& reply) {
 }
 
 void warnOfTakenMecha() {
-  Utility::showWarningCallFunWithKey("defcoast_opt_mecha_had_opt", Callback::unowned(&DefCoastGobal::refreshLeaMechaList));
+  Utility::showWarningCallFunWithKey("defcoast_opt_mecha_had_opt",
+                                     Callback::unowned(&DefCoastGobal::refreshLeaMechaList));
 }
 
 // Training

@@ -1,18 +1,18 @@
 #include "handlers/coast/coast_replies.h"
 
+#include "client/battle/battle.h"
+#include "client/battle/battle_parsers.h"
 #include "client/client.h"
+#include "client/coast/coast.h"
+#include "client/coast/team_slot_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/battle/battle.h"
-#include "client/coast/coast.h"
-#include "client/coast/team_slot_parsers.h"
-#include "client/battle/battle_parsers.h"
 #include "core/game_time.h"
 #include "core/words.h"
 #include "handlers/coast/coast_rows.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {
@@ -148,13 +148,21 @@ void addCoastReplies(ReplyTable& table) {
 
   add(cmd::coastUserTeam).then(dealDefCoastUserTeam).fires(event::defCoastUserTeam).warns({battleRunning});
   add(cmd::coastUserInfo).then(dealDefCoastUserInfo);
-  add(cmd::coastJoin).then(dealDefCoastUserJoin).fires(event::defCoastJoin).warns({battleRunning}).onCode(8, warnOfTakenPlace);
+  add(cmd::coastJoin)
+      .then(dealDefCoastUserJoin)
+      .fires(event::defCoastJoin)
+      .warns({battleRunning})
+      .onCode(8, warnOfTakenPlace);
   add(cmd::coastUpdate).fires(event::defCoastUpdate).onCode(10, warnOfMissingDefender);
   add(cmd::coastMove).fires(event::defCoastMove);
 
   add(cmd::coastMonsterTeam).then(dealDefCoastMonTeam).fires(event::defCoastMonsterTeam).warns({battleRunning});
   add(cmd::coastMonsterInfo).then(dealDefCoastMonInfo).fires(event::defCoastMonsterInfo);
-  add(cmd::coastSeeMonster).then(dealDefCoastMonTeam).fires(event::defCoastSeeMonster).warns({{26, "defcoast_had_see_mon"}}).onCode(27, warnOfLowDevotion);
+  add(cmd::coastSeeMonster)
+      .then(dealDefCoastMonTeam)
+      .fires(event::defCoastSeeMonster)
+      .warns({{26, "defcoast_had_see_mon"}})
+      .onCode(27, warnOfLowDevotion);
 
   addCoastFactoryReplies(table);
   withCoastCodes(table.addRestOf(cmdModule::coast));

@@ -1,16 +1,16 @@
 #include "handlers/fights/duel_replies.h"
 
+#include "client/arena/arena_parsers.h"
 #include "client/client.h"
 #include "client/helper/helper_ids.h"
+#include "client/slave/slave_parsers.h"
+#include "client/training/training.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/arena/arena_parsers.h"
-#include "client/slave/slave_parsers.h"
-#include "client/training/training.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 
 namespace NetPort {
 namespace {

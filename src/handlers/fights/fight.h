@@ -19,7 +19,8 @@ inline constexpr FightRules duelForNothing{.flag = false, .hasRewards = false};
 
 namespace NetPort {
 
-/// Stores the reply's "bat" and its rewards as the model's battle. Without a "bat" it changes nothing and answers false.
+/// Stores the reply's "bat" and its rewards as the model's battle. Without a "bat" it changes nothing and answers
+/// false.
 bool storeFight(const Reply& reply, const FightRules& rules);
 /// Stores the fight, and has the screen that asked for it go to the battle scene.
 bool replayFight(const Reply& reply, const FightRules& rules);

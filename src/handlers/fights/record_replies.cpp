@@ -1,16 +1,16 @@
 #include "handlers/fights/record_replies.h"
 
+#include "client/battle/battle.h"
 #include "client/client.h"
+#include "client/tour/tour.h"
+#include "client/tour/tour_values.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/battle/battle.h"
-#include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "core/state/fight_flags.h"
 #include "handlers/fights/fight.h"
+#include "net/reply_table.h"
 
 namespace NetPort {
 namespace {

@@ -1,15 +1,15 @@
 #include "handlers/rooms/room_replies.h"
 
 #include "client/client.h"
+#include "client/rooms/rooms.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
-#include "net/reply_table.h"
-#include "client/rooms/rooms.h"
 #include "core/words.h"
 #include "handlers/fights/fight.h"
 #include "handlers/rooms/room_refusals.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 // The rooms and their members come as events of the connection, so these replies do little but confirm.

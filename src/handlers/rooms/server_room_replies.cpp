@@ -1,18 +1,18 @@
 #include "handlers/rooms/server_room_replies.h"
 
 #include "client/client.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
-#include "core/event_bus.h"
-#include "net/reply_table.h"
 #include "client/lookup.h"
 #include "client/player/player_queries.h"
 #include "client/rooms/rooms.h"
 #include "core/checked.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
 #include "core/constants/player_vars.h"
+#include "core/event_bus.h"
 #include "handlers/fights/fight.h"
 #include "handlers/rooms/room_refusals.h"
+#include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {
