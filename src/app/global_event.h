@@ -59,6 +59,9 @@ class GlobalEvent : public engine::Object {
   static void handleBuy(int productIndex, int friendId);
   static void event_getproductid();
 
+  /// Where a guest would be reminded to register. On this platform nobody is.
+  static void showRegisterWarning(Node* /*father*/, int /*kind*/) {}
+
   /// The player that was last asked about, or the fighter, on `father` or else on the running scene.
   static void showRoleInfoLayer(Node* father);
   static void showRoleInfo2Layer(Node* father);

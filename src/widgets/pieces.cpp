@@ -38,4 +38,8 @@ Owned<Sprite> badge(std::string_view caption) {
   return tag;
 }
 
+void fillBar(Sprite* bar, float share) {
+  if (bar && bar->texture()) bar->setTextureRect({{}, {share * bar->texture()->size().width, bar->height()}});
+}
+
 }  // namespace piece

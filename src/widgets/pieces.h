@@ -27,6 +27,9 @@ Owned<GlyphLabel> countDigits(std::string_view text);
 /// The small tag on an icon's corner.
 Owned<Sprite> badge(std::string_view text);
 
+/// Shows that share, from 0 to 1, of a bar's picture, counted from its left end.
+void fillBar(Sprite* bar, float share);
+
 /// Adds the child with its `anchor` at `position`. Null is passed over.
 template <class T>
 T* put(Node& parent, Owned<T> child, Point anchor, Point position, int z = 0) {

@@ -1,0 +1,82 @@
+#include "widgets/gift_reward_layer.h"
+
+#include <algorithm>
+
+#include "client/client.h"
+#include "client/shop/shop.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/checked.h"
+#include "core/constants/events.h"
+#include "core/constants/resources.h"
+#include "core/node_builders.h"
+#include "core/numbered_words.h"
+#include "ui/prompt/frames.h"
+#include "widgets/icons.h"
+#include "widgets/pieces.h"
+
+namespace {
+
+constexpr int columns = 3;
+constexpr float cellSize = 80;
+constexpr float gap = 16;
+
+struct GiftCell {
+  Sprite* icon;
+  float height;
+};
+
+GiftCell addGift(Node& grid, const Gift& gift, Point position) {
+  auto picture = Utility::createItemIcon(ItemKind::Box, gift.iconid);
+  // A gift that we have no picture for can still be collected.
+  if (!picture) picture = piece::image("ui_bag/skill-kuang1.png");
+  Sprite* icon = piece::put(grid, std::move(picture), anchor::centre, position);
+
+  auto name = Utility::createWord(numberedWord("itemName.plist", "", gift.nameid), {cellSize, 0},
+                                  engine::TextAlign::centre, font::plain, 16, {255, 189, 0});
+  const Label* caption = piece::put(*icon, std::move(name), anchor::top, icon->size().at(anchor::bottom));
+  return {icon, icon->height() + caption->height()};
+}
+
+}  // namespace
+
+bool GiftRewardLayer::init() {
+  setCloseOnOutsideTouch(true);
+  setAnchor(anchor::top);
+  ignoreAnchorForPosition(false);
+  listen(event::getGift, &GiftRewardLayer::event_refresh);
+  event_refresh();
+  return true;
+}
+
+void GiftRewardLayer::event_refresh() {
+  removeAllChildren();
+  removeAllTouchRects();
+  setSize({});
+  const std::vector<Gift>& gifts = client().shop.giftLists;
+  const int count = static_cast<int>(gifts.size());
+  if (count == 0) return;
+
+  auto grid = make<Node>();
+  float depth = 0;
+  float rowHeight = 0;
+  for (int index = 0; index < count; ++index) {
+    const int column = index % columns;
+    const GiftCell cell = addGift(*grid, gifts[index], {gap + cellSize / 2 + column * (cellSize + gap), -depth});
+    addTouchRect(Rect(), cell.icon, {.effect = TapEffect::Grow}).setCallFunc([this, index] { handleTapGift(index); });
+    rowHeight = std::max(rowHeight, cell.height);
+    if (column == columns - 1 || index == count - 1) depth += std::exchange(rowHeight, 0) + gap;
+  }
+
+  Layer* frame = addChild(Utility::createBg({gap + std::min(count, columns) * (cellSize + gap), depth}, true));
+  setSize(frame->size());
+  grid->setY(depth - cellSize / 2);
+  frame->addChild(std::move(grid));
+  refreshTouchRect();
+}
+
+void GiftRewardLayer::handleTapGift(int index) {
+  const Gift* gift = findAt(client().shop.giftLists, index);
+  if (!gift) return;
+  Middle::setFlurryEvent("get_gift", "itemid", gift->itemid);
+  client().sendItemGetGift(gift->id);
+}

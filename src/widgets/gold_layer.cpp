@@ -1,0 +1,96 @@
+#include "widgets/gold_layer.h"
+
+#include <fmt/format.h>
+
+#include "client/client.h"
+#include "client/player/wallet.h"
+#include "core/constants/events.h"
+#include "core/constants/player_vars.h"
+#include "core/node_geometry.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scene.h"
+#include "widgets/badges.h"
+#include "widgets/pieces.h"
+
+bool GoldLayer::init() {
+  if (!initLayerWithMapFile("gold_ui.map")) return false;
+  setSwallowTouches(false);
+  setVisible(find("refine_bg"), false);
+  setOtherIcon(noOtherIcon);
+  listen(event::refreshRoleInfo, &GoldLayer::refresh);
+  refresh();
+  return true;
+}
+
+void GoldLayer::initLayer(bool showRefine) {
+  showRefine_ = showRefine;
+  refresh();
+}
+
+void GoldLayer::refresh() {
+  setText("golds", Utility::getCurGlod());
+  setText("diamonds", Utility::getCurDia());
+  if (Node* refine = find("refine_bg"); refine && showRefine_) {
+    refine->setVisible(true);
+    setText("lab_refine", client().getMyIntVar(var::refine));
+  }
+}
+
+void GoldLayer::setOtherIcon(int itemId) {
+  constexpr int idsPerKind = 10000;
+  setVisible(find("other_bg"), itemId != noOtherIcon);
+  if (itemId == noOtherIcon) return;
+
+  if (Node* bearer = find("other_icon_bear")) bearer->removeAllChildren();
+  auto* icon = find<Sprite>("other_icon");
+  setVisible(icon, true);
+  Utility::resetSpriteTexture(icon, fmt::format("others/itemIcon/item_icon_{}.png", itemId % idsPerKind));
+}
+
+void GoldLayer::refreshOtherIcon(Owned<Node> icon) {
+  constexpr float overhang = 8;
+  if (!icon || !find("other_icon")) return;
+  setVisible("other_icon", false);
+
+  Node* bearer = node("other_icon_bear");
+  bearer->removeAllChildren();
+  Utility::addChildInCenterPos(bearer, piece::image("public/ka-di.png"));
+  icon->setAnchor(anchor::centre);
+  if (icon->height() > 0) icon->setScale((bearer->height() + overhang) / icon->height());
+  Utility::addChildInCenterPos(bearer, std::move(icon));
+  setVisible(find("other_bg"), true);
+}
+
+void GoldLayer::refreshOtherCount(int count) {
+  constexpr int countTag = 100;
+  constexpr float gap = 8;
+  Node* icon = find("other_icon");
+  if (!icon) return;
+
+  const std::string digits = std::to_string(count);
+  if (icon->visible()) {
+    Utility::refreshNodeWithString(icon, digits, 0, engine::color::white, piece::textSize);
+    return;
+  }
+  Node* bearer = node("other_icon_bear");
+  bearer->removeChildByTag(countTag);
+  piece::put(*bearer, piece::text(digits), anchor::left, {bearer->width() + gap, bearer->height() / 2})
+      ->setTag(countTag);
+}
+
+GoldLayer* Utility::createGoldLayer(Node* screen, Point offset, bool showRefine) {
+  constexpr int zOnScreen = 10, zOnScene = 100;
+  auto bar = createScreen<GoldLayer>();
+  if (!bar) return nullptr;
+  bar->initLayer(showRefine);
+
+  const Point corner{0, bar->height()};
+  if (screen) {
+    bar->setPosition(screen->toLocal({}) + corner + offset);
+    return screen->addChild(std::move(bar), zOnScreen, GoldLayer::tagOnScreen);
+  }
+  bar->setPosition(corner);
+  Scene* scene = engine::director().runningScene();
+  return scene ? scene->addChild(std::move(bar), zOnScene) : nullptr;
+}

@@ -1,0 +1,202 @@
+#include "widgets/role_head_layer.h"
+
+#include <fmt/format.h>
+
+#include "client/client.h"
+#include "client/main_task/main_task.h"
+#include "client/mercenary/mercenary.h"
+#include "client/player/offers.h"
+#include "client/player/player.h"
+#include "client/player/player_queries.h"
+#include "client/player/system_buff.h"
+#include "client/player/vip.h"
+#include "client/player/wallet.h"
+#include "client/session/session.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/checked.h"
+#include "core/config/growth.h"
+#include "core/config/system.h"
+#include "core/constants/events.h"
+#include "core/constants/player_vars.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/screen.h"
+#include "core/sprite_looks.h"
+#include "ui/prompt/prompts.h"
+#include "ui/router/router.h"
+#include "widgets/badges.h"
+#include "widgets/energy_layer.h"
+#include "widgets/icons.h"
+#include "widgets/pieces.h"
+
+namespace {
+
+bool mayHireMercenaries() { return Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne; }
+
+void showAmount(Node* icon, int amount) {
+  Utility::refreshNodeWithString(icon, std::to_string(amount), 0, engine::color::white, piece::textSize);
+}
+
+}  // namespace
+
+Owned<RoleHeadLayer> RoleHeadLayer::layerWithFlag(std::string_view flag) { return createScreen<RoleHeadLayer>(flag); }
+
+RoleHeadLayer::RoleHeadLayer(std::string_view flag)
+    : hasMainTask_(flag != "TrialTowerScene" && flag != "CarnivalScene"),
+      fieldsTeam_(flag == "ManorLayer" || flag == "DoorLayer") {}
+
+bool RoleHeadLayer::init() {
+  if (!initLayerWithMapFile("role_head.map")) return false;
+  setPosition(0, Utility::getScreenRect().size.height);
+  setSwallowTouches(false);
+  resetTouchPriority(g_iRoleHeadLayerTouchPriority);
+  bindButtons();
+  event_refresh();
+
+  listen(event::refreshRoleInfo, &RoleHeadLayer::event_refresh);
+  listen(event::changeHeadPriority, [this] { resetTouchPriority(0); });
+  listen(event::changeMercenary, &RoleHeadLayer::showMercenaryPictures);
+  listen(event::teamChange, &RoleHeadLayer::showTeamPictures);
+  hasMainTask_ ? followMainTask() : setTaskVisible(false);
+  fieldsTeam_ ? showTeamPictures() : showMercenaryPictures();
+  return true;
+}
+
+Node* RoleHeadLayer::holderOf(std::string_view button) const {
+  const Node* found = find(button);
+  return found ? found->parent() : nullptr;
+}
+
+void RoleHeadLayer::bindButtons() {
+  onTap(find("btn_head"), &RoleHeadLayer::handleBag, "bag.wav");
+  onTap(find("btn_skill"), &RoleHeadLayer::handleSkill);
+  onTap(find("btn_mer"), &RoleHeadLayer::handleMer, "mercenary.wav");
+  onTap(find("btn_maintask"), &RoleHeadLayer::enterMaintask, "mission_open.wav");
+  onTap("btn_buyeng", &RoleHeadLayer::handleBuyEnergy);
+  setVisible("btn_buyeng", client().session.chargeEnabled);
+
+  if (const Node* mercenary = holderOf("btn_mer")) buttonSlots_[0] = mercenary->position();
+  if (const Node* task = holderOf("btn_maintask")) buttonSlots_[1] = task->position();
+}
+
+void RoleHeadLayer::followMainTask() {
+  listen(event::mainTaskFinish, &RoleHeadLayer::event_maintask_finish);
+  listen(event::mainTaskNext, [this] {
+    refreshMTBtnStatus();
+    event_maintask_finish();
+  });
+  event_maintask_finish();
+}
+
+void RoleHeadLayer::setMerIsVisible(bool visible) {
+  mercenaryWanted_ = visible;
+  setVisible(holderOf("btn_mer"), visible);
+  refreshMTBtnStatus();
+}
+
+void RoleHeadLayer::setTaskVisible(bool visible) { setVisible(holderOf("btn_maintask"), visible); }
+
+void RoleHeadLayer::event_refresh() {
+  if (!refreshes_) return;
+  showPortrait();
+  setText("lab_name", Utility::getCurName());
+  setText("lab_level", Utility::getCurLevel());
+  if (mercenaryWanted_) setVisible(holderOf("btn_mer"), mayHireMercenaries());
+
+  showExperience();
+  showGauge("lab_eng", "bar_eng", Utility::getCurEnergy(), energyCeiling);
+
+  setVisible("flag_vip", Utility::getVipLevel() > 0 && client().session.chargeEnabled);
+  setText("lab_vip", Utility::getVipLevel());
+  showAmount(node("icon_dia"), Utility::getCurDia());
+  showAmount(node("icon_gold"), Utility::getCurGlod());
+}
+
+void RoleHeadLayer::showPortrait() {
+  Node* head = find("btn_head");
+  if (!head) return;
+  head->removeAllChildren();
+  const int look = client().getMyIntVar(var::icon);
+  if (look == 0) return;
+  if (Sprite* portrait = Utility::addChildInCenterPos(head, Utility::createCoatHeadIconWithDesCoatId(look))) {
+    portrait->setScale(0.8f);
+  }
+}
+
+void RoleHeadLayer::showExperience() {
+  // The last level has no next one, and goes on showing the step that led to it.
+  const int level = std::min(Utility::getCurLevel(), safeSubtract(g_sys_maxlv, 1));
+  showGauge("lab_exp", "bar_exp", client().getMyIntVar(var::exp), valueAt(g_role_vExp, safeSubtract(level, 1)));
+}
+
+void RoleHeadLayer::showGauge(std::string_view label, std::string_view bar, int amount, int full) {
+  setText(label, fmt::format("{}/{}", amount, full));
+  piece::fillBar(node<Sprite>(bar), fillRatio(amount, full));
+}
+
+void RoleHeadLayer::showMercenaryPictures() {
+  if (!client().systemBuff.mer) return;
+  showButtonPictures(client().mercenary.merpos == 0 ? "yongbin" : "yuanbin");
+}
+
+void RoleHeadLayer::showTeamPictures() {
+  if (!client().systemBuff.team) return;
+  showButtonPictures(client().mercenary.teampos == 0 ? "team_mer" : "team_user");
+}
+
+/// The holder bears the picture at rest, and the button the pressed one.
+void RoleHeadLayer::showButtonPictures(std::string_view stem) {
+  const TouchRect* area = getTouch(find("btn_mer"));
+  if (!area) return;
+  const auto show = [stem](Node* target, int state) {
+    const std::string picture = fmt::format("atlas/{}-{}.png", stem, state);
+    Utility::resetSpriteTexture(dynamic_cast<Sprite*>(target), Utility::getImagePath(picture));
+  };
+  show(holderOf("btn_mer"), 1);
+  show(area->selectedImage.get(), 2);
+}
+
+void RoleHeadLayer::refreshMTBtnStatus() {
+  Node* task = holderOf("btn_maintask");
+  if (!hasMainTask_ || !task) return;
+  const bool open = client().mainTask.hasTask;
+  if (const Node* mercenary = holderOf("btn_mer"); open && mercenary) {
+    task->setPosition(buttonSlots_[mercenary->visible() ? 1 : 0]);
+  }
+  task->setVisible(open);
+  refreshTouchRect();
+}
+
+void RoleHeadLayer::event_maintask_finish() {
+  constexpr int badgeTag = 100;
+  Utility::createAlertNum(holderOf("btn_maintask"), client().mainTask.fin ? 1 : 0, {0.8f, 0.8f}, badgeTag);
+}
+
+void RoleHeadLayer::openOverHost(LayerId id) { openPopup(id, PopupOpenStyle::Plain, parent()); }
+
+void RoleHeadLayer::handleBag() {
+  Middle::setFlurryEvent("click_bag");
+  openOverHost(LayerId::Bag);
+}
+
+void RoleHeadLayer::handleSkill() {
+  Middle::setFlurryEvent("click_skill");
+  openOverHost(LayerId::Skill);
+}
+
+void RoleHeadLayer::handleMer() {
+  if (fieldsTeam_) return openOverHost(LayerId::MercenaryTeam);
+  Middle::setFlurryEvent("click_mercenary");
+  if (mayHireMercenaries()) return openOverHost(LayerId::AtlasMercenary);
+  Utility::showWarning(word("warningWord.plist", "mer_lv_limit", g_mer_iLevelUnLockMerOne));
+}
+
+void RoleHeadLayer::handleBuyEnergy() {
+  const int bought = client().player.systemInfo.energyBought;
+  if (bought < Utility::getVipTimes(VipAllowance::energyPurchases)) return Utility::buyEnergy();
+  Utility::showConfirmCallFun(word("warningWord.plist", "no_times"), {*this, &RoleHeadLayer::enterVip});
+}
+
+void RoleHeadLayer::enterMaintask() { openPopupOn(*this, LayerId::MainTask, PopupOpenStyle::Drop); }
+
+void RoleHeadLayer::enterVip() { openOverHost(LayerId::Vip); }

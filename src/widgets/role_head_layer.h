@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ui/router/ids.h"
+#include "ui/screen/ui_layer.h"
+
+inline int g_iRoleHeadLayerTouchPriority = 0;
+
+/// The player's portrait, progress and purse along the top of the adventure screens, with the ways to the bag, the
+/// skills, the mercenaries and the main task.
+class RoleHeadLayer : public UILayer {
+ public:
+  /// `flag` names the host: "TrialTowerScene" and "CarnivalScene" have no main task, and "ManorLayer" and "DoorLayer"
+  /// field a team. The bar starts in the window's upper left corner.
+  static Owned<RoleHeadLayer> layerWithFlag(std::string_view flag);
+
+  explicit RoleHeadLayer(std::string_view flag);
+  bool init() override;
+
+  void setMerIsVisible(bool visible);
+  void setTaskVisible(bool visible);
+  /// Off while a fight is being asked for, so that the bar does not give its outcome away.
+  void setIsRefresh(bool refreshes) { refreshes_ = refreshes; }
+  void resetTouchPriority(int priority) { listenToTouches(priority); }
+  void event_refresh();
+
+ private:
+  /// The node that holds a button with its caption; null when the layout has no such button.
+  Node* holderOf(std::string_view button) const;
+
+  void bindButtons();
+  void followMainTask();
+
+  void showPortrait();
+  void showExperience();
+  void showGauge(std::string_view label, std::string_view bar, int amount, int full);
+  void showMercenaryPictures();
+  void showTeamPictures();
+  void showButtonPictures(std::string_view stem);
+  void refreshMTBtnStatus();
+  void event_maintask_finish();
+
+  void openOverHost(LayerId id);
+  void handleBag();
+  void handleSkill();
+  void handleMer();
+  void handleBuyEnergy();
+  void enterMaintask();
+  void enterVip();
+
+  const bool hasMainTask_;
+  const bool fieldsTeam_;
+  bool mercenaryWanted_ = false;
+  bool refreshes_ = true;
+  /// Where the mercenary button and the main task's stand when both show.
+  std::array<Point, 2> buttonSlots_;
+};
