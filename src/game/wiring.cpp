@@ -1,6 +1,7 @@
 #include "game/wiring.h"
 
 #include "app/global_event.h"
+#include "battle/timeline/action_manage.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
@@ -36,6 +37,7 @@ void wireGame() {
   routeTable().readSwitchesWith(readRouteSwitches);
   addAllReplies(replyTable());
   GlobalEvent::sharedGlobalEvent().hooks.startScene = StartLayer::scene;
+  GlobalEvent::sharedGlobalEvent().hooks.clearBattleTimeline = [] { timeline().clear(); };
   purchaseChecks() = {.pendingOrder = [] { client().sendIapCheckAndroid(client().purchase.iapOrderNo); },
                       .missedOrders = [] { client().sendIapCheckMissPP(); }};
 }

@@ -17,6 +17,8 @@ inline std::vector<int> g_sys_vBuyArenaTimes;
 inline int g_sys_iVipLevelOpenAdvCoat = 0;
 inline int g_sys_iEneryMax = 200;
 inline int g_sys_iReqLvSkipbattle = 40;
+/// From this VIP level on, a player of any level may skip a battle.
+inline constexpr int g_sys_iVipLevelSkipbattle = 1;
 inline int g_server_timezone = 8;
 
 // Sent with the feature's own replies.

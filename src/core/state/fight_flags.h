@@ -12,6 +12,10 @@ inline bool g_fight_isShameRecord = false;
 inline bool g_fight_isSplitBattle = false;
 /// The bout chosen from a team fight's list; -1 for none.
 inline int g_iVsBattleIdx = -1;
+/// Where that list was scrolled to; 0 for its start.
+inline float g_fVsListPos = 0;
+/// Battles run at three times the speed. It is not saved.
+inline bool g_sys_isFastBattle = false;
 /// The background of the next fight, 0 to 16.
 inline int g_iCurBattleBg = 0;
 /// The scene to which the next battle returns in place of its origin; -1 for none.

@@ -32,6 +32,10 @@ constexpr Flag<bool> petTutorial{"teachpet_"};
 constexpr Flag<int> teamStageTutorial{"teachteamatlas_"};
 constexpr Flag<bool> helperTutorial{"teachhelper_"};
 
+// This one flag has a record to itself.
+constexpr std::string_view quickNextRecord = "ShowQuickNextStageTips";
+constexpr std::string_view quickNextKey = "show_quick_next_stage_tips";
+
 }  // namespace
 
 void saveCompleteTeach() { tutorialDone.save(true); }
@@ -47,6 +51,9 @@ void saveUserAgreemen() { agreementAccepted.save(true); }
 
 void saveIsNight(bool night) { isNight.save(night); }
 bool readIsNight() { return isNight.read(); }
+
+void saveCompleteQuickNextStageTips() { Record(quickNextRecord).setBoolForKey(quickNextKey, true); }
+bool readCompleteQuickNextStageTips() { return Record(quickNextRecord).getBoolForKey(quickNextKey); }
 
 void saveHelpAutoPopup(int helpType, HelpPopup state) {
   if (readHelpAutoPopup(helpType) != HelpPopup::shown) helpPopup.save(static_cast<int>(state), helpType);

@@ -25,6 +25,10 @@ void saveUserAgreemen();
 void saveIsNight(bool night);
 bool readIsNight();
 
+/// The player has used a result panel's button for the next stage, and needs no tip about it.
+void saveCompleteQuickNextStageTips();
+bool readCompleteQuickNextStageTips();
+
 /// Help that was shown stays shown.
 void saveHelpAutoPopup(int helpType, HelpPopup state);
 HelpPopup readHelpAutoPopup(int helpType);

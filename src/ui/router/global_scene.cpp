@@ -5,8 +5,10 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/scheduler.h"
 
-void GlobalScene::onCleanUp() {
-  // The scene's sprites hold their pictures until their memory goes, at the end of the frame.
+void GlobalScene::onCleanUp() { Utility::dropUnusedPictures(); }
+
+void Utility::dropUnusedPictures() {
+  // Removed sprites hold their pictures until their memory goes, at the end of the frame.
   engine::scheduler().mainThread().post([] {
     engine::animationCache().clear();
     engine::frameCache().dropUnused();

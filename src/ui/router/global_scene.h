@@ -11,6 +11,9 @@ class GlobalScene : public Scene {
 
 namespace Utility {
 
+/// Drops the pictures that nothing shows once this frame is over.
+void dropUnusedPictures();
+
 /// A `GlobalScene` that holds the screen; null without one.
 Owned<Scene> createScene(Owned<Node> screen);
 

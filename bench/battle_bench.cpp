@@ -1,0 +1,63 @@
+// The frames of the sample team fight at triple speed, and how decoding grows with the record.
+
+#include <algorithm>
+#include <chrono>
+
+#include "battle/battle_layer.h"
+#include "battle/record/record_decoder.h"
+#include "bench/support/figures.h"
+#include "bench/support/running_game.h"
+#include "client/battle/battle_parsers.h"
+#include "client/client.h"
+#include "core/state/fight_flags.h"
+#include "platform/engine/scene/director.h"
+#include "sandbox/host/driver/inspector.h"
+#include "ui/router/router.h"
+
+namespace {
+
+/// The seconds that each frame's update takes, from the entrance to the result panel, shortest first. The game is
+/// started afresh, so that nothing is cached that the loading scene has not loaded.
+std::vector<double> framesOfTheTeamFight() {
+  bench::RunningGame game;
+  const sfs::Value fight = game.server.expand(R"("@teamFight")");
+  NetPort::updateBattleInfo(*fight.get<sfs::Object>(), true, HeroKind::Player);
+  g_sys_isFastBattle = true;
+  openScene(SceneId::Battle, SceneId::Friend);
+  game.settle();
+
+  std::vector<double> frames;
+  for (const BattleLayer* battle = sandbox::shown<BattleLayer>(); battle && !battle->isBattleOver();) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::director().step();
+    frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::ranges::sort(frames);
+  return frames;
+}
+
+void frameAtPercentile(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::vector<double> frames = framesOfTheTeamFight();
+    if (frames.empty()) return state.SkipWithError("the battle did not open");
+    state.SetIterationTime(frames[(frames.size() - 1) * state.range(0) / 100]);
+  }
+}
+BENCHMARK(frameAtPercentile)->Arg(50)->Arg(100)->UseManualTime()->Iterations(1);
+
+void decodeRounds(benchmark::State& state) {
+  std::string record;
+  for (int round = 0; round < state.range(0); ++round) {
+    record += "0,0,3,0;11,0,-40,160,0;3,1,3,0.9;9,1,560,0,0.9;10,1,-560,4440,0.9;12,1,0,1.2;-1;-2,0;-1;50,2;";
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(decodeRecord(record));
+}
+BENCHMARK(decodeRounds)->Arg(20)->Arg(200);
+
+}  // namespace
+
+std::vector<bench::Figure> bench::figures() {
+  return {timeAtMost("A frame of the team fight at triple speed, median", "frameAtPercentile/50", 1e-3),
+          timeAtMost("A frame of the team fight at triple speed, worst", "frameAtPercentile/100", 4e-3),
+          ratioAtMost("Decoding 2000 entries, against 200", "decodeRounds/200", "decodeRounds/20", 12)};
+}

@@ -1,0 +1,193 @@
+// Setting the battle screen up, its buttons, and leaving it.
+
+#include "battle/battle_layer.h"
+
+#include "battle/result/sharing.h"
+#include "battle/scene/place_marker.h"
+#include "battle/timeline/action_manage.h"
+#include "battle/tutorial_steps.h"
+#include "client/client.h"
+#include "client/main_task/main_task.h"
+#include "client/player/player_queries.h"
+#include "client/player/vip.h"
+#include "client/tower/tower.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/bridge/middle.h"
+#include "core/checked.h"
+#include "core/config/system.h"
+#include "core/constants/battle_events.h"
+#include "core/constants/events.h"
+#include "core/lists.h"
+#include "core/resource_paths.h"
+#include "core/state/app_flags.h"
+#include "core/state/fight_flags.h"
+#include "platform/engine/scene/scene.h"
+#include "ui/action/followers.h"
+#include "ui/router/global_scene.h"
+#include "ui/router/layout_files.h"
+#include "ui/router/router.h"
+
+namespace {
+
+constexpr int battleRootZ = 97;
+/// A fight of this type shows machines, which go by their own names.
+constexpr int coastBattleType = 18;
+
+bool maySkip() {
+  return Utility::getVipLevel() >= g_sys_iVipLevelSkipbattle || Utility::getCurLevel() >= g_sys_iReqLvSkipbattle;
+}
+
+/// Some fights start from a pop-up, and return to the scene under it.
+SceneId sceneBehind(SceneId origin) {
+  switch (origin) {
+    case SceneId::MainTask: return SceneId::Home;
+    case SceneId::CarnivalLevel: return SceneId::Carnival;
+    case SceneId::DefCoastMechaTrain: return SceneId::DefCoastMechaInfo;
+    default: return origin;
+  }
+}
+
+Owned<Scene> sceneAround(Owned<BattleLayer> layer) {
+  if (!layer) return nullptr;
+  auto scene = make<Scene>();
+  scene->addChild(std::move(layer));
+  Middle::setIdleTimerDisabled(true);
+  return scene;
+}
+
+}  // namespace
+
+Owned<Scene> BattleLayer::sceneWithBattleInfo(BattleInfo battle, BattleSetting setting) {
+  auto layer = createScreen<BattleLayer>(std::move(battle), std::vector<BattleInfo>(), setting);
+  if (layer) layer->playVideo();
+  return sceneAround(std::move(layer));
+}
+
+Owned<Scene> BattleLayer::sceneWithBattleInfos(std::vector<BattleInfo> bouts, BattleSetting setting) {
+  if (bouts.empty()) return nullptr;
+  if (bouts.back().vHeroList1.empty() || bouts.back().vHeroList2.empty()) {
+    return sceneWithBattleInfo(bouts.back(), setting);
+  }
+  const bool wasChosen = findAt(bouts, g_iVsBattleIdx) != nullptr;
+  const int first = wasChosen ? g_iVsBattleIdx : 0;
+  if (!wasChosen) g_fVsListPos = 0;
+
+  auto layer = createScreen<BattleLayer>(bouts[first], bouts, setting);
+  if (layer && wasChosen) layer->vsIndex_ = first;
+  if (layer) layer->replayBattleWithIndex(first);
+  return sceneAround(std::move(layer));
+}
+
+BattleLayer::BattleLayer(BattleInfo battle, std::vector<BattleInfo> bouts, BattleSetting setting)
+    : setting_(setting), battleInfo_(std::move(battle)), bouts_(std::move(bouts)) {}
+
+BattleLayer::Team::Team(BattleLayer& screen, Side side)
+    : status(screen, side, teamOf(screen.battleInfo_, side).size()),
+      attributes(screen, side, screen.coatNaming(side)) {}
+
+bool BattleLayer::init() {
+  g_is_battleing = true;
+  g_sys_isBreakNetFlag = false;
+  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Battle))) return false;
+  children().front()->setZ(frontZ);
+  if (setting_.battleBgId == battleBg::leagueWar || setting_.battleBgId == battleBg::arena) setVisible("frame", false);
+
+  for (Side side : bothSides) teams_[side].emplace(*this, side);
+  refreshTouchRect();
+  bindButtons();
+
+  background_.createBattleBg(setting_.battleBgId);
+  battleRoot_ = addChild(Sprite::create(), battleRootZ);
+  battleRoot_->setPosition(0, -height());
+  if (!setting_.isRecordView) {
+    showPlaceMarker(*this, setting_.fromSceneId);
+    armBossRoomGuide(setting_.fromSceneId);
+  }
+
+  listen(event::replayBattle, &BattleLayer::event_enter_battle);
+  listen(event::finishTeachTeamAtlas, [this] { closeInto(SceneId::Atlas); });
+  listen(event::battleBoutChosen, &BattleLayer::stopPlaying);
+  refreshBtnStatus();
+  refreshFastBattleStatus();
+  return true;
+}
+
+void BattleLayer::bindButtons() {
+  onTap("btn_replay", &BattleLayer::handleReplay);
+  onTap("btn_speed", &BattleLayer::handleSpeed);
+  onTap("btn_skip", [this] { setting_.canReplay ? handleClose() : handleSkip(); });
+  onTap("btn_next", &BattleLayer::handleNext);
+  onTap("btn_share", [this] { shareScreen(setting_.fromSceneId); });
+  if (!g_fight_isSplitBattle) return;
+  setVisible("btn_vs", true);
+  onTap("btn_vs", [] { openPopup(LayerId::VsList, PopupOpenStyle::Pop); });
+}
+
+CoatNaming BattleLayer::coatNaming(Side side) const {
+  constexpr std::array monsterScenes{SceneId::AtlasLevel, SceneId::AtlasBoss, SceneId::TrialTower};
+  if (battleInfo_.iType == coastBattleType) return CoatNaming::Wearer;
+  const bool isMonster = side == Side::Right && Utility::contains(monsterScenes, setting_.fromSceneId);
+  return isMonster ? CoatNaming::Plain : CoatNaming::Transformation;
+}
+
+void BattleLayer::handleSpeed() {
+  speed_.toggle();
+  refreshFastBattleStatus();
+}
+
+void BattleLayer::refreshFastBattleStatus() {
+  speed_.apply();
+  node<Sprite>("btn_speed")
+      ->setPicture(Utility::getImagePath(g_sys_isFastBattle ? "fight-UI/play.png" : "fight-UI/speed.png"));
+}
+
+void BattleLayer::refreshBtnStatus() {
+  const bool isDecided = setting_.canReplay;
+  setVisible("btn_replay", isDecided);
+  setVisible("btn_next", isDecided && getNextVisible());
+  setVisible("btn_skip", isDecided || maySkip());
+  node<Sprite>("btn_skip")->setPicture(Utility::getImagePath(isDecided ? "fight-UI/gou.png" : "fight-UI/tiaoguo.png"));
+}
+
+void BattleLayer::stopPlaying() {
+  unscheduleAll();
+  if (versusCard_) versusCard_->unscheduleAll();
+  battleRoot_->stopAllActions();
+  timeline().clear();
+  BattleSpeed::leaveBattle();
+}
+
+void BattleLayer::handleClose() { closeInto(sceneBehind(setting_.fromSceneId)); }
+
+void BattleLayer::closeInto(SceneId target) {
+  fire(event::battleClosed);
+  stopPlaying();
+  const int forced = std::exchange(g_bat_fin_back, -1);
+  openScene(forced >= 0 ? SceneId{forced} : target, SceneId::Battle);
+}
+
+// The next fight of the main task is opened by the task itself.
+void BattleLayer::event_enter_battle() {
+  const SceneId origin = setting_.fromSceneId;
+  stopPlaying();
+  if (origin == SceneId::TrialTower) Middle::setFlurryEvent("tower_replay_battle", "floor", client().tower.floor);
+  if (origin == SceneId::AtlasLevel || origin == SceneId::TrialTower) openScene(SceneId::Battle, origin);
+}
+
+void BattleLayer::onCleanUp() {
+  client().mainTask.jumpPending = false;
+  vFollowNode().clear();
+  const bool boutFollows = g_iVsBattleIdx != -1;
+  if (!boutFollows) {
+    dropBattleClips();
+    Utility::dropUnusedPictures();
+  }
+  BattleSpeed::leaveBattle();
+  g_is_battleing = false;
+  g_sys_isBreakNetFlag = true;
+
+  BattleInfo& stored = client().battle.battleInfo;
+  stored.iHonour = 0;
+  stored.isCanRevenge = true;
+  stored.iBackSceneId = -1;
+}

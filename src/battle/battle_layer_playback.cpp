@@ -1,0 +1,132 @@
+// Putting a record on the timeline, and driving that.
+
+#include "battle/battle_layer.h"
+#include "battle/record/record_entry.h"
+#include "battle/scene/follow_nodes.h"
+#include "battle/timeline/action_manage.h"
+#include "client/client.h"
+#include "core/state/fight_flags.h"
+#include "core/words.h"
+#include "ui/action/followers.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+constexpr float updateSeconds = 0.1f;
+constexpr float mercenaryNoticeSeconds = 1;
+
+}  // namespace
+
+bool BattleLayer::hasBothTeams() const { return !battleInfo_.vHeroList1.empty() && !battleInfo_.vHeroList2.empty(); }
+
+const BattleHero& BattleLayer::getCurBattleHero(Side side) const {
+  return heroOf(battleInfo_, side, teams_[side]->heroIndex);
+}
+
+// Without a fighter on each side the timeline stays empty, so the first update ends the battle.
+void BattleLayer::playVideo() {
+  timeline().clear();
+  timeline().setRootNode(battleRoot_);
+  if (hasBothTeams()) {
+    showFirstHeroes();
+    for (Side side : bothSides) team(side).fighter->playStartFight();
+    createBattleVideo();
+    if (!isMultiBout()) showFirstHeroes();  // queueing the record has walked both teams to their last fighters
+    if (!std::exchange(vsInited_, true) && vsIndex_) initVsListBat(*vsIndex_);
+  }
+  g_iVsBattleIdx = -1;
+  every(updateTimer, updateSeconds, [this](float seconds) { onUpdate(seconds); });
+}
+
+void BattleLayer::createBattleVideo() {
+  logLine("vedio = {}", battleInfo_.sVideo);
+  const std::vector<RecordStep> steps = decodeRecord(battleInfo_.sVideo);
+  for (const RecordStep& step : steps) {
+    for (const Cue& cue : step) queueCue(cue);
+    if (&step == &steps.back()) break;
+    timeline().proceed();
+    if (!step.empty() && step.back().kind == CueKind::ChangeFighter) changeRole(step.back().number);
+  }
+}
+
+void BattleLayer::queueCue(const Cue& cue) {
+  const auto queueCall = [&](std::function<void()> call) {
+    timeline().addCurrentAction(battleRoot_, EmhActionAni::ofCall(guard(std::move(call))), cue.time);
+  };
+  switch (cue.kind) {
+    case CueKind::SlowMotion: return queueCall([this] { speed_.handleSlowMotion(); });
+    case CueKind::RestoreTimeScale: return queueCall([this] { speed_.handleRestoreTimeScale(); });
+    case CueKind::ChangeFighter: return queueCall([this, which = cue.number] { changeRoleAni(which); });
+    case CueKind::Win: winSide_ = cue.side; [[fallthrough]];
+    default: team(cue.side).fighter->play(cue);
+  }
+}
+
+void BattleLayer::initView(Side side) {
+  Team& own = team(side);
+  const BattleHero& hero = getCurBattleHero(side);
+  if (!own.fighter) own.fighter.emplace(side, *battleRoot_, own.status);
+  own.fighter->initData(hero);
+  own.status.showHero(hero);
+  own.attributes.showHero(hero);
+}
+
+void BattleLayer::showFirstHeroes() {
+  for (Side side : bothSides) {
+    team(side).heroIndex = isMultiBout() ? startIndexOf(battleInfo_, side) : 0;
+    initView(side);
+  }
+  for (Side side : bothSides) team(side).fighter->setTargetRole(*team(opposite(side)).fighter);
+  resetHeadIcon();
+}
+
+void BattleLayer::resetHeadIcon() {
+  for (Side side : bothSides) team(side).status.resetHeadIcon(teamOf(battleInfo_, side), team(side).heroIndex);
+}
+
+/// False when the record asks for more heroes than the team has; the last one then fights on.
+bool BattleLayer::bringNextHero(Side side) {
+  if (team(side).heroIndex + 1 >= std::ssize(teamOf(battleInfo_, side))) return false;
+  ++team(side).heroIndex;
+  initView(side);
+  return true;
+}
+
+/// While the record is queued: the clips that follow are chosen for the new fighter's skeleton.
+void BattleLayer::changeRole(int which) {
+  for (Side side : bothSides) {
+    if (!changingSides(which)[side] || !bringNextHero(side)) continue;
+    team(side).fighter->playStartFight();
+    team(side).fighter->playFpChange(0, 0);
+  }
+}
+
+/// While it is played.
+void BattleLayer::changeRoleAni(int which) {
+  vFollowNode().clear();
+  for (Side side : bothSides) {
+    if (changingSides(which)[side]) bringNextHero(side);
+    team(side).fighter->clearAllBuffAni();
+  }
+  resetHeadIcon();
+}
+
+void BattleLayer::onUpdate(float seconds) {
+  if (isBattleOver_) return;
+  const float before = std::exchange(elapsedTime_, elapsedTime_ + seconds);
+  if (before <= mercenaryNoticeSeconds && elapsedTime_ > mercenaryNoticeSeconds) showMercenaryGold();
+
+  if (!timeline().runActionAni(seconds)) {
+    battleOver();
+    stopAllActions();
+  }
+  for (Side side : bothSides) {
+    if (team(side).fighter) team(side).fighter->updateShadows();
+  }
+  moveFollowNodes();
+}
+
+void BattleLayer::showMercenaryGold() {
+  const int gold = client().battle.battleInfo.iMerGold;
+  if (gold > 0) Utility::showInfo(word("infoWord.plist", "sys_mer_gold", gold));
+}

@@ -1,0 +1,100 @@
+#include "battle/battle_routes.h"
+
+#include "battle/battle_layer.h"
+#include "battle/record/battle_resources.h"
+#include "battle/versus/vs_list_layer.h"
+#include "client/atlas/atlas.h"
+#include "client/client.h"
+#include "core/checked.h"
+#include "core/lists.h"
+#include "core/random.h"
+#include "core/resource_paths.h"
+#include "core/sounds.h"
+#include "core/state/fight_flags.h"
+#include "ui/figure/figure_paths.h"
+#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+using enum SceneId;
+
+/// Fights from these scenes are decided before the player's eyes, and end with a result panel.
+constexpr std::array scenesWithResult{
+    Atlas,    AtlasLevel, AtlasBoss,     AtlasServerBoss,    Arena,          TrialTower,     TrainRoom,
+    Slave,    Risk,       Friend,        Mercenary,          MercenaryFight, AtlasMercenary, ChalTour,
+    MainTask, ArenaNew,   CarnivalLevel, DefCoastMechaTrain, ArchRoomList,   ArchRoom,       Manor,
+    Door};
+constexpr std::array scenesThatKeepTheirMusic{Atlas, Arena, TrialTower, Tour, TourServerRace, ArenaNew};
+constexpr std::array backgroundOfChapter{0, 0, 5, 5, 1, 1, 6, 6, 7, 7, 8, 8, 8, 3, 13, 13, 13, 13, 13, 13, 13};
+
+int backgroundOfOrigin(SceneId origin, int otherwise) {
+  switch (origin) {
+    case TrialTower: return battleBg::tower;
+    case Arena:
+    case ArenaNew: return battleBg::arena;
+    case Tour:
+    case TourEnter: return battleBg::tournament;
+    case LeagueWarRace: return battleBg::leagueWar;
+    case TourServerRace: return battleBg::serverTournament;
+    case ChalTour: return battleBg::torches;
+    case ArchRoomList:
+    case ArchRoom: return battleBg::tomb;
+    case Atlas:
+    case AtlasLevel: return valueAt(backgroundOfChapter, client().atlas.currentAtlasId, otherwise);
+    case CarnivalLevel: return battleBg::carnival;
+    case DefCoastBatReport: return battleBg::coast;
+    case Door: return battleBg::doors;
+    default: return otherwise;
+  }
+}
+
+int chooseBackground(SceneId origin) {
+  const int anyPlace = Utility::getIntRandom(0, battleBg::unused);
+  if (std::exchange(g_fight_isShameRecord, false)) return battleBg::arena;
+  const int background = backgroundOfOrigin(origin, anyPlace);
+  return background == battleBg::unused ? battleBg::tournament : background;
+}
+
+/// Answers what is left to do once the pictures are in.
+BattleResources preloadBattle(PreloadList& list, SceneId origin) {
+  g_iCurBattleBg = chooseBackground(origin);
+  if (g_iCurBattleBg == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
+  if (g_iVsBattleIdx != -1) return {};  // another bout of the fight that is loaded
+
+  const BattleInfo& battle = client().battle.battleInfo;
+  g_fight_isSplitBattle = origin == LeagueWarRace;
+  BattleResources resources = preLoadRes(g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
+  list.addLayout(Utility::getMapFileWithLayer(LayerId::BattleBackground));
+  list.addImages(resources.images);
+  list.addSheets(resources.sheets);
+  loadSoundsAndLooks(resources, battle);
+  return resources;
+}
+
+Owned<Scene> buildBattle(SceneId origin) {
+  const bool isRecord = std::exchange(g_fight_isReplayRecord, false);
+  if (origin == Atlas && !isRecord) g_isReturnAtlasFromFight = true;
+  if (!Utility::contains(scenesThatKeepTheirMusic, origin)) Utility::playSoundBg("tower.mp3", 0.5f, true);
+
+  const BattleInfo& battle = client().battle.battleInfo;
+  const BattleSetting setting{.battleBgId = g_iCurBattleBg,
+                              .fromSceneId = origin,
+                              .canReplay = isRecord || !Utility::contains(scenesWithResult, origin),
+                              .isRecordView = isRecord};
+  if (g_fight_isSplitBattle) return BattleLayer::sceneWithBattleInfos(splitBattle(battle), setting);
+  return BattleLayer::sceneWithBattleInfo(battle, setting);
+}
+
+}  // namespace
+
+void addBattleRoutes(RouteTable& routes) {
+  const auto preloaded = std::make_shared<BattleResources>();
+  const auto preload = [preloaded](PreloadList& list, SceneId origin) { *preloaded = preloadBattle(list, origin); };
+  const auto build = [preloaded](SceneId origin) {
+    buildAnimations(*preloaded);
+    return buildBattle(origin);
+  };
+  routes.add(SceneId::Battle, build).preloads(preload);
+  routes.add<VsListLayer>(LayerId::VsList);
+}

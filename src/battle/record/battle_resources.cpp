@@ -1,0 +1,107 @@
+#include "battle/record/battle_resources.h"
+
+#include <fmt/format.h>
+
+#include "battle/record/bouts.h"
+#include "battle/record/clip_paths.h"
+#include "battle/record/record_decoder.h"
+#include "core/files.h"
+#include "core/item_ids.h"
+#include "core/lists.h"
+#include "core/resource_paths.h"
+#include "core/sounds.h"
+#include "core/sprite_looks.h"
+#include "core/state/fight_flags.h"
+#include "core/text.h"
+#include "platform/engine/render/texture_cache.h"
+#include "ui/action/animations.h"
+#include "ui/figure/figure_paths.h"
+#include "ui/figure/preload.h"
+
+using Utility::mergeVector;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// Every skeleton's clips need the same effects, so the first one's speak for all.
+constexpr int sampleSkeleton = 1;
+
+Names clipsOf(const Cue& cue) {
+  using namespace clipPath;
+  const int number = cue.number;
+  switch (cue.kind) {
+    case CueKind::Attack:
+      return {getSkillEffectPath(cue.side, number), getSkillPreEffectPath(cue.side, number),
+              getAttackPath(sampleSkeleton, number)};
+    case CueKind::Kill: return {getKillEffectPath(cue.side, number), getKillPath(sampleSkeleton, number)};
+    case CueKind::KillHit: return {getSSWasHitEffectPath(number), getSSWasHitPath(number)};
+    case CueKind::Hit: return {getWasHitPath(sampleSkeleton, number), getWasHitEffectPath(cue.side, number)};
+    case CueKind::BuffAppear: return {getBuffAppearPath(number)};
+    case CueKind::BuffTrigger: return {getBuffTriggerPath(number)};
+    case CueKind::BuffDisappear: return {getBuffDisappearPath(number)};
+    case CueKind::PetBlock: return {getPetBlockPath(sampleSkeleton)};
+    default: return {};
+  }
+}
+
+Names skillImagesOf(const Cue& cue) {
+  if (cue.kind == CueKind::Attack) return {Utility::getAniImagesPath(fmt::format("skill{:02}.png", cue.number))};
+  if (cue.kind != CueKind::Kill && cue.kind != CueKind::KillHit) return {};
+  return {Utility::getAniImagesPath("SuperSlay1_beiji1.png"), Utility::getAniImagesPath("SuperSlay.png")};
+}
+
+void addNeedsOf(const std::string& actionFile, BattleResources& resources) {
+  mergeVector(resources.images, Utility::readPreLoadImages(actionFile));
+  mergeVector(resources.animations, Utility::readPreLoadAnis(actionFile));
+  mergeVector(resources.sounds, Utility::readPreLoadSounds(actionFile));
+  mergeVector(resources.sheets, Utility::readPreLoadSheetImages(actionFile));
+}
+
+}  // namespace
+
+BattleResources preLoadRes(std::string_view record) {
+  BattleResources resources;
+  resources.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", g_iCurBattleBg + 1))};
+
+  Names clips;
+  for (const RecordStep& step : decodeRecord(record)) {
+    for (const Cue& cue : step) {
+      mergeVector(clips, clipsOf(cue));
+      mergeVector(resources.images, skillImagesOf(cue));
+    }
+  }
+  for (const std::string& clip : clips) {
+    mergeVector(resources.actionFiles, Utility::getActFiles(Utility::getActSetPath(clip)));
+  }
+  for (const std::string& file : resources.actionFiles) addNeedsOf(file, resources);
+  for (const std::string& animation : resources.animations) {
+    Utility::addValueToVector(resources.sheets, Utility::getAniImagesPath(animation + ".png"));
+  }
+  return resources;
+}
+
+void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle) {
+  Utility::loadCoatImages(sampleSkeleton, 0);
+  for (Side side : bothSides) {
+    for (const BattleHero& hero : teamOf(battle, side)) {
+      Utility::loadCoatImages(hero.iCoatType, Utility::getCoatId(hero.iCoatId));
+      Utility::loadPetImages(hero.iPetType, Utility::getPetId(hero.iPetId));
+    }
+  }
+  for (const std::string& sound : resources.sounds) Utility::preLoadSoundEffect(sound);
+}
+
+void loadPictures(const BattleResources& resources) {
+  for (const std::string& sheet : resources.sheets) {
+    Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));
+  }
+  for (const std::string& image : resources.images) {
+    const std::string path = Utility::getImagePath(image);
+    if (!Utility::getSpriteFrame(path) && engine::textureCache().exists(path)) engine::textureCache().load(path);
+  }
+}
+
+void buildAnimations(const BattleResources& resources) {
+  for (const std::string& animation : resources.animations) Utility::createAniWithName(animation);
+}

@@ -1,0 +1,45 @@
+#include "battle/result/next_fight.h"
+
+#include "client/atlas/atlas.h"
+#include "client/atlas/stages.h"
+#include "client/client.h"
+#include "client/player/costs.h"
+#include "client/tower/tower.h"
+#include "core/config/adventure.h"
+#include "core/state/fight_flags.h"
+
+namespace {
+
+bool isStageFight(SceneId origin) { return origin == SceneId::AtlasLevel || origin == SceneId::MainTask; }
+
+MapStage chosenStage() { return {client().atlas.currentAtlasId, client().atlas.currentLevelId}; }
+
+}  // namespace
+
+bool canFightOn(SceneId origin) { return isStageFight(origin) || origin == SceneId::TrialTower; }
+
+bool hasNextFight(SceneId origin) {
+  if (origin == SceneId::TrialTower) return g_tower_iCurFloor < g_tower_iMaxFloor;
+  const std::optional<MapStage> next = isStageFight(origin) ? stageAfter(chosenStage()) : std::nullopt;
+  return next && (origin == SceneId::MainTask || next->chapter < g_atlas_iMaxMap);
+}
+
+void chooseNextFight(SceneId origin) {
+  const std::optional<MapStage> next = isStageFight(origin) ? stageAfter(chosenStage()) : std::nullopt;
+  if (!next) return;
+  client().atlas.currentAtlasId = next->chapter;
+  client().atlas.currentLevelId = next->level;
+}
+
+void requestChosenFight(SceneId origin) {
+  if (origin == SceneId::TrialTower) {
+    g_tower_iCurFloor = client().tower.floor;
+    client().sendTowerFight();
+  } else if (isStageFight(origin)) {
+    const MapStage furthest{client().atlas.maxAtlasId, client().atlas.maxLevelId};
+    const int stage = chosenStage().number();
+    if (stage <= furthest.number() && Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {
+      client().sendAtlasFight(stage);
+    }
+  }
+}

@@ -1,0 +1,38 @@
+#include "battle/result/sharing.h"
+
+#include "client/player/player_queries.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/bridge/middle.h"
+#include "core/lists.h"
+#include "core/state/fight_flags.h"
+#include "core/text.h"
+#include "core/words.h"
+
+namespace {
+
+using enum SceneId;
+
+constexpr std::array sharedScenes{AtlasLevel, AtlasBoss, AtlasServerBoss, Arena, TrialTower, ChalTour, ArenaNew};
+constexpr int lastChapterWithoutSharing = 2;
+
+std::string shareText(SceneId origin) {
+  constexpr std::string_view words = "shareWord.plist";
+  switch (origin) {
+    case AtlasLevel:
+    case AtlasBoss:
+    case AtlasServerBoss: return word(words, "share_atlas");
+    case TrialTower: return Utility::replaceString(word(words, "share_tower"), "%d", std::to_string(g_tower_iCurFloor));
+    case Arena:
+    case ArenaNew: return word(words, "share_arena");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool isShareOffered(SceneId origin) {
+  return Utility::contains(sharedScenes, origin) && Utility::isShowShareButton() &&
+         g_sys_iTeachStatus > lastChapterWithoutSharing;
+}
+
+void shareScreen(SceneId origin) { Middle::screenShot(shareText(origin)); }

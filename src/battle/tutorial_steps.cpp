@@ -1,0 +1,48 @@
+#include "battle/tutorial_steps.h"
+
+#include "client/atlas/atlas.h"
+#include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/constants/player_vars.h"
+#include "core/state/app_flags.h"
+#include "core/store/flags.h"
+#include "ui/router/router.h"
+
+namespace {
+
+constexpr int tutorialFinished = 5;
+constexpr int quickNextGuide = 0;
+
+bool hasJustOpenedBossRooms(SceneId origin) {
+  constexpr int chapter = 1, level = 14, followingStage = 200;
+  const AtlasState& atlas = client().atlas;
+  return origin == SceneId::AtlasLevel && atlas.currentAtlasId == chapter && atlas.currentLevelId == level &&
+         client().getMyIntVar(var::atlas) == followingStage;
+}
+
+bool isQuickNextTipDue() {
+  return g_sys_iTeachStatus == tutorialFinished && !DataBase::readCompleteQuickNextStageTips();
+}
+
+}  // namespace
+
+void armBossRoomGuide(SceneId origin) {
+  if (hasJustOpenedBossRooms(origin) && DataBase::readTeachTeamAtlas(g_iCurUid) == 0) {
+    DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  }
+}
+
+void startBossRoomGuide(Node& screen, SceneId origin) {
+  if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(g_iCurUid) != 1) return;
+  g_iCurTeachIndex = 0;
+  Utility::checkTeachTeamAtlas(screen);
+}
+
+void offerQuickNextTip(Node& resultPanel) {
+  if (isQuickNextTipDue()) openPopupOn(resultPanel, LayerId::TaskGuide, PopupOpenStyle::Plain, quickNextGuide);
+}
+
+void completeQuickNextTip() {
+  if (isQuickNextTipDue()) DataBase::saveCompleteQuickNextStageTips();
+}
