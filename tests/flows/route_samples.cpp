@@ -6,12 +6,14 @@
 void RouteSamples::prepare(SceneId id) {
   switch (id) {
     case SceneId::Reconnect: client().session.accountInfo.serverId = sandbox::veteran::serverId; break;
+    case SceneId::Battle: receive("bud.fight", R"({"bat": "@teamFight"})"); break;
     default: break;
   }
 }
 
 RouteArgument RouteSamples::prepare(LayerId id) {
   switch (id) {
+    case LayerId::VsList: receive("bud.fight", R"({"bat": "@boutFight"})"); return {};
     default: return {};
   }
 }
