@@ -31,6 +31,8 @@ Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
   addArchHooks(hooks);
+  addAmuletHooks(hooks);
+  addBagHooks(hooks);
   addMercenaryHooks(hooks);
   return hooks;
 }

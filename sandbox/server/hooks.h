@@ -46,6 +46,8 @@ Hooks allHooks();
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
+void addAmuletHooks(Hooks& hooks);
+void addBagHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 
 }  // namespace sandbox

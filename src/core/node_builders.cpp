@@ -88,7 +88,7 @@ Owned<Sprite> copyNode(const Node* node) {
 
 ColorLayer* addColorLayer(Node* node, Color4 color, const Rect& area, int z, int tag) {
   if (!node) return nullptr;
-  node->removeChildByTag(tag);
+  if (tag != Node::noTag) node->removeChildByTag(tag);
   auto* layer = node->addChild(ColorLayer::create(color, area.size), z, tag);
   layer->setPosition(area.origin);
   return layer;

@@ -2,11 +2,15 @@
 
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
+#include "screens/home/bag/bag_routes.h"
+#include "screens/home/convert/convert_routes.h"
 #include "startup/startup_routes.h"
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
   addBattleRoutes(table);
+  addBagRoutes(table);
   addConnectionRoutes(table);
   addStartupRoutes(table);
+  addConvertRoutes(table);
 }

@@ -96,7 +96,7 @@ void addCraftReplies(ReplyTable& table) {
         .warns({{7, "syn_7"}, {11, "syn_0"}, {8, "craft_full_level"}, {13, "craft_over_level"}});
   }
   table.add(cmd::equGemFuse, dealEquGemFuse);
-  table.add(cmd::equConvert, dealEquConvert).warns({{26, "convert_same"}});
+  table.add(cmd::equConvert, dealEquConvert).warns({{26, "convert_same"}}).firesOnFailure(event::fail);
   table.add(cmd::equSetStock).silent();
   table.add(cmd::itemConvList).silent();
   table.add(cmd::equDisen, dealEquDisenchant);

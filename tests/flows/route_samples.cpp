@@ -14,6 +14,17 @@ void RouteSamples::prepare(SceneId id) {
 RouteArgument RouteSamples::prepare(LayerId id) {
   switch (id) {
     case LayerId::VsList: receive("bud.fight", R"({"bat": "@boutFight"})"); return {};
+    case LayerId::AmuletRefine:
+      receive("amu.upgradeinfo");
+      receive("amu.getbag", R"({"list": [{"@": "amulet", "lv": 10}]})");
+      return 0;
+    case LayerId::GlyphCompose: receive("amu.getbag1"); return 0;
+    case LayerId::ConvertSetGold: return opened(LayerId::Convert);
+    case LayerId::ConvertSetDesCoat: {
+      Node* converter = opened(LayerId::Convert);
+      receive("equ.bagext", R"({"list": [{"@": "plainCoat", "pos": 1024}]})");
+      return converter;
+    }
     default: return {};
   }
 }

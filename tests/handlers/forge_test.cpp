@@ -124,7 +124,7 @@ TEST_F(ForgeReplies, Refusals) {
                   {"equ.craftgem", 13, "craft_gem_max_level"},
                   {"equ.craftnew", 13, "craft_over_level"},
                   {"equ.craft1", 7, "syn_7"},
-                  {"equ.convert", 26, "convert_same"},
+                  {"equ.convert", 26, "convert_same", {"fail"}},
                   {"equ.setstock", 5, ""},
                   {"item.convlist", 5, ""}});
 }

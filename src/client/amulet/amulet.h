@@ -21,8 +21,7 @@ struct Glyph {
   int upexp = 0;  ///< experience needed for the next level
 
   // For the screen that merges glyphs.
-  bool flag = false;                     ///< chosen as food
-  std::array<int, 3> upPos{-1, -1, -1};  ///< where the glyph to be raised is
+  bool flag = false;  ///< chosen as food
 };
 
 struct AmuletAtt {

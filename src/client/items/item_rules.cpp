@@ -24,6 +24,12 @@ bool isCoatCanEvolve(int coatLook, int coatLevel) {
          contains(g_coatid_4, coatLook / superLookFactor + itemId::firstCoat);
 }
 
+bool isSynthesisItem(const EmhItem& item) {
+  constexpr int firstGem = 10014, lastGem = 10019;
+  if (item.iKind == ItemKind::Prop) return item.iItemId >= firstGem && item.iItemId <= lastGem;
+  return item.iKind == ItemKind::Coat || item.iKind == ItemKind::Pet;
+}
+
 bool isReinforceOrGem(int position) {
   const auto equipment = client().bag.getItemByPos<EmhEquipment>(position);
   return equipment && (equipment->iUpLevel >= 1 || std::ranges::any_of(equipment->gem, &GemSlot::holdsGem));

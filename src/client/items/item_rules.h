@@ -20,6 +20,9 @@ int getPetId(const ItemRef& pet);
 int getConvertDesCoatType(const ItemRef& item);
 bool isCoatCanEvolve(int coatLook, int coatLevel);
 
+/// Whether it can be combined with others of its like: a coat, a pet or a gem.
+bool isSynthesisItem(const EmhItem& item);
+
 /// Whether the equipment at that position is reinforced or carries a gem.
 bool isReinforceOrGem(int position);
 /// The key in "confirmWord.plist" of the question to ask before the item there is used; empty for none.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "client/bag/bag.h"
 #include "client/bag/worn.h"
@@ -11,6 +12,7 @@
 #include "client/player/player_queries.h"
 #include "core/numbered_words.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/add_attr_info_core.h"
 #include "widgets/badges.h"
 #include "widgets/set_switch.h"
 
@@ -65,8 +67,11 @@ void showRoleAttributes(UILayer& screen, int shownSet, AttributeGaps gaps) {
   write("flag_level", std::to_string(Utility::getCurLevel()), gaps.level, engine::color::white);
   write("flag_weapon", weaponClassName(shownSet), valueGap);
 
+  AddAttrInfoCore bonuses;
   for (const AttributeRow& row : rowsOf(client().player.myAttributes)) {
     Label* value = write(row.place, row.value, row.isPool ? gaps.pools : valueGap);
     if (row.isPool) value->setAnchor(anchor::right);
+    bonuses.setAddLayer(row.attribute, value);
   }
+  bonuses.showAddInfo();
 }

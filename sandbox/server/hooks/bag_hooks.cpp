@@ -1,0 +1,144 @@
+// The bag and what is worn. A request about an empty position changes nothing, and gets the sample answer.
+
+#include <algorithm>
+#include <utility>
+
+#include "sandbox/server/hooks/kept_items.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int firstBench = 1021, converter = 1024, lastBench = 1039;
+constexpr int firstCoat = 20000, firstPet = 30000;
+constexpr int bagIsFull = 8, placeIsTaken = 26;
+
+void describeRange(sfs::Object& answer, const KeptItems& bag, int first, int last) {
+  answer.put("start", first);
+  answer.put("end", last);
+  answer.put("list", bag.between(first, last));
+}
+
+void describePage(sfs::Object& answer, const KeptItems& bag, int page) {
+  describeRange(answer, bag, bag.firstOf(page), bag.lastOf(page));
+}
+
+void enter(Exchange& exchange) {
+  auto page = exchange.answer.getOr<sfs::Object>("bag");
+  auto bench = exchange.answer.getOr<sfs::Object>("bagext");
+  describePage(page, bagOf(exchange), 1);
+  describeRange(bench, bagOf(exchange), firstBench, lastBench);
+  exchange.answer.put("bag", std::move(page));
+  exchange.answer.put("bagext", std::move(bench));
+}
+
+int slotFor(const sfs::Object& item, int set) {
+  constexpr int petPart = 8, coatPart = 9;
+  const int id = item.getOr("id", 0);
+  const int part = id >= firstPet ? petPart : id >= firstCoat ? coatPart : item.getOr("type", 0);
+  return -10 * std::clamp(set, 0, 2) - part - 1;
+}
+
+/// The hero looks like the coat of the set in use.
+void showCoatOf(Exchange& exchange, int set) {
+  const sfs::Object* coat = wornOf(exchange).find(slotFor({{"id", firstCoat}}, set));
+  if (coat) exchange.set("icon", coat->getOr("id", firstCoat) - firstCoat);
+}
+
+void equip(Exchange& exchange) {
+  KeptItems worn = wornOf(exchange), bag = bagOf(exchange);
+  const int pos = exchange.integer("pos"), set = exchange.integer("idx");
+  const sfs::Object* item = bag.find(pos);
+  if (!item) return;
+  const int slot = slotFor(*item, set);
+  const bool isCoat = slot % 10 == 0;
+  bag.exchange(pos, worn, slot);
+  exchange.answer.put("bpos", slot);
+  if (isCoat && set == exchange.role.variables.getOr("equidx", 0)) showCoatOf(exchange, set);
+}
+
+void unequip(Exchange& exchange) {
+  KeptItems worn = wornOf(exchange), bag = bagOf(exchange);
+  const int slot = exchange.integer("bpos"), wanted = exchange.integer("pos");
+  if (!worn.find(slot)) return;
+  const auto pos = wanted < 0 ? bag.firstFree() : wanted;
+  if (!pos) return exchange.refuse(bagIsFull);
+  if (bag.find(*pos)) return exchange.refuse(placeIsTaken);
+  worn.exchange(slot, bag, *pos);
+  exchange.answer.put("pos", *pos);
+  exchange.answer.erase("despos");
+}
+
+void move(Exchange& exchange) {
+  KeptItems bag = bagOf(exchange);
+  const int from = exchange.integer("pos1"), to = exchange.integer("pos2");
+  if (!bag.find(from)) return;
+  exchange.answer.put("type", bag.find(to) ? 1 : 0);
+  bag.exchange(from, bag, to);
+}
+
+void merge(Exchange& exchange) {
+  KeptItems bag = bagOf(exchange);
+  const int from = exchange.integer("pos1"), to = exchange.integer("pos2");
+  if (from == to || !bag.find(from) || !bag.find(to)) return;
+  const int added = bag.take(from)->getOr("curnum", 1);
+  sfs::Object& stack = *bag.find(to);
+  stack.put("curnum", stack.getOr("curnum", 1) + added);
+  exchange.answer.put("prop2", stack);
+}
+
+void sell(Exchange& exchange) {
+  if (const auto sold = bagOf(exchange).take(exchange.integer("pos"))) exchange.add("gold", sold->getOr("gold", 0));
+}
+
+/// Every box holds the sample answer's "list", which takes its place.
+void use(Exchange& exchange) {
+  KeptItems bag = bagOf(exchange);
+  const int pos = exchange.integer("pos");
+  if (!bag.take(pos)) return;
+  for (const sfs::Value& content : exchange.answer.getOr<sfs::Array>("list"))
+    bag.put(content.getOr<sfs::Object>(), pos);
+  describePage(exchange.answer, bag, exchange.integer("page"));
+}
+
+/// The item becomes the next of a short round. An automatic run reaches its target with every third conversion.
+void convert(Exchange& exchange) {
+  sfs::Object* item = bagOf(exchange).find(converter);
+  if (!item) return;
+  const bool isPet = item->getOr("id", 0) >= firstPet;
+  const auto round = exchange.expand(isPet ? "@convertedPets" : "@convertedCoats").getOr<sfs::Array>();
+  const int done = exchange.role.kept.getOr("conversions", 0);
+  const int target = exchange.integer("id");
+  const int id = target > 0 && done % 3 == 2 ? target : round[done % round.size()].getOr(0);
+  item->put("id", id);
+
+  exchange.answer.erase("coat");
+  exchange.answer.put(isPet ? "pet" : "coat", *item);
+  target > 0 ? exchange.answer.put("success", id == target ? 1 : 0) : exchange.answer.erase("success");
+}
+
+}  // namespace
+
+void addBagHooks(Hooks& hooks) {
+  hooks["equ.enter"] = enter;
+  hooks["equ.bag"] = [](Exchange& exchange) {
+    describePage(exchange.answer, bagOf(exchange), exchange.integer("page"));
+  };
+  hooks["equ.bagext"] = [](Exchange& exchange) {
+    describeRange(exchange.answer, bagOf(exchange), firstBench, lastBench);
+  };
+  hooks["equ.sort1"] = [](Exchange& exchange) {
+    bagOf(exchange).sort();
+    describePage(exchange.answer, bagOf(exchange), 0);
+  };
+  hooks["equ.change"] = [](Exchange& exchange) { showCoatOf(exchange, exchange.integer("idx")); };
+  hooks["equ.equip"] = equip;
+  hooks["equ.unequip1"] = unequip;
+  hooks["equ.exc"] = move;
+  hooks["equ.sell"] = sell;
+  hooks["equ.convert"] = convert;
+  hooks["item.sell"] = sell;
+  hooks["item.merge"] = merge;
+  hooks["item.use"] = use;
+}
+
+}  // namespace sandbox

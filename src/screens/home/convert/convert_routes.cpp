@@ -1,0 +1,16 @@
+#include "screens/home/convert/convert_routes.h"
+
+#include "screens/home/convert/convert_layer.h"
+#include "screens/home/convert/convert_set_des_coat_layer.h"
+#include "screens/home/convert/convert_set_gold_layer.h"
+#include "ui/router/route_table.h"
+
+void addConvertRoutes(RouteTable& routes) {
+  routes.add(LayerId::Convert, [](const RouteArgument& home) { return createScreen<ConvertLayer>(home.screen()); });
+  routes.add(LayerId::ConvertSetGold, [](const RouteArgument& opener) {
+    return createScreen<ConvertSetGoldLayer>(opener.screen<ConvertLayer>());
+  });
+  routes.add(LayerId::ConvertSetDesCoat, [](const RouteArgument& opener) {
+    return createScreen<ConvertSetDesCoatLayer>(opener.screen<ConvertLayer>());
+  });
+}

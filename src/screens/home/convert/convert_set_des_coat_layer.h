@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/home/convert/convert_layer.h"
+#include "ui/screen/ui_layer.h"
+
+/// Asks which of its family the converter's item is to become.
+class ConvertSetDesCoatLayer : public UILayer {
+ public:
+  explicit ConvertSetDesCoatLayer(ConvertLayer* converter) : converter_(converter) {}
+
+  bool init() override;
+
+ private:
+  struct Choice {
+    int id;
+    Node* frame;
+  };
+
+  void createItemList(const std::vector<int>& ids);
+  /// An id that is not on offer chooses nothing.
+  void chooseDesCoat(int id);
+  void event_refreshCoatInfo();
+  void handleConfirm();
+
+  Handle<ConvertLayer> converter_;
+  std::vector<Choice> choices_;
+  /// 0 for none.
+  int chosenId_ = 0;
+};

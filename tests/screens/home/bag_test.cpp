@@ -1,0 +1,302 @@
+#include "client/bag/bag.h"
+#include "client/player/system_buff.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/config/equipment.h"
+#include "screens/home/bag/bag_layer.h"
+#include "tests/screens/home/item_screen_fixture.h"
+#include "ui/figure/figures.h"
+
+namespace {
+
+using sfs::Object;
+
+// The veteran's first page: 1 a sword, 2 and 10 whetstones, 3 a plain coat, 4 a pet, 5 a chest, 6 a gem, 9 a cloak,
+// 11 an upgraded coat, 12 a box that asks first; 14 to 16 are empty.
+class Bag : public ItemScreenTest {
+ protected:
+  Bag() { open(LayerId::Bag); }
+
+  void reopen(RouteArgument father = {}) {
+    shown<BagLayer>()->handleClose();
+    open(LayerId::Bag, std::move(father));
+  }
+};
+
+TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {
+  EXPECT_EQ(lastRequest("equ.bag"), (Object{{"page", 1}}));
+  EXPECT_EQ(lastRequest("equ.enter"), (Object{{"type", 2}}));
+  EXPECT_EQ(textOf("label_pagenum"), "1/5");
+  EXPECT_TRUE(holdsIcon("bag_1"));
+  EXPECT_TRUE(holdsIcon("btn_equIcon1"));
+
+  Node* father = show(make<Node>());
+  reopen(father);
+  EXPECT_FALSE(father->visible());
+  press("btn_close");
+  EXPECT_TRUE(father->visible());
+  EXPECT_EQ(shown<BagLayer>(), nullptr);
+}
+
+TEST_F(Bag, ADropSendsWhatItsTargetMeansAndOpensNothing) {
+  struct Case {
+    const char *from, *to, *command;
+    Object request;
+  };
+  const std::vector<Case> cases{
+      {"bag_9", "btn_equIcon2", "equ.equip", {{"pos", 8}, {"idx", 0}}},
+      {"bag_1", "area_role", "equ.equip", {{"pos", 0}, {"idx", 0}}},
+      {"bag_4", "btn_coatIcon", "equ.equip", {{"pos", 3}, {"idx", 0}}},
+      {"btn_equIcon4", "bag_16", "equ.unequip1", {{"bpos", -4}, {"pos", 15}}},
+      {"btn_petIcon", "bag_15", "equ.unequip1", {{"bpos", -9}, {"pos", 14}}},
+      {"bag_2", "bag_10", "item.merge", {{"pos1", 1}, {"pos2", 9}}},
+      {"bag_5", "bag_6", "equ.exc", {{"pos1", 4}, {"pos2", 5}}},
+  };
+  for (const Case& each : cases) {
+    carry(each.from, each.to);
+    EXPECT_EQ(lastRequest(each.command), each.request) << each.from;
+    EXPECT_EQ(shown<Details>(), nullptr) << each.from;
+  }
+  EXPECT_TRUE(holdsIcon("btn_equIcon7"));
+  EXPECT_FALSE(holdsIcon("bag_9"));
+  EXPECT_FALSE(holdsIcon("btn_equIcon4"));
+  EXPECT_EQ(textOf("bag_10"), "25");
+
+  reopen();  // the server has kept up
+  EXPECT_FALSE(holdsIcon("bag_2"));
+  EXPECT_TRUE(holdsIcon("bag_16"));
+}
+
+TEST_F(Bag, ADropThatMeansNothingPutsTheIconBack) {
+  carry("btn_equIcon1", "btn_equIcon2");
+  carry("btn_coatIcon", "bag_16");
+  carry("bag_1", "btn_refresh");
+  EXPECT_EQ(sent("equ.equip") + sent("equ.unequip1") + sent("equ.exc") + sent("equ.sort1"), 0);
+  EXPECT_TRUE(holdsIcon("btn_equIcon1"));
+  EXPECT_TRUE(holdsIcon("bag_1"));
+  EXPECT_EQ(shown<Details>(), nullptr);
+}
+
+TEST_F(Bag, AnItemThatIsReplacedMeanwhileIsNeitherDroppedNorThrownAway) {
+  const auto centreOf = [](std::string_view name) { return nodeNamed(name)->worldBox().centre(); };
+  driver.press(centreOf("bag_1"));
+  EXPECT_FALSE(holdsIcon("bag_1"));
+  driver.moveTo(centreOf("bag_16"));
+  receive("equ.bag", R"({"start": 0, "end": 0, "list": [{"@": "box", "pos": 0}]})");
+  driver.release();
+  settle();
+  EXPECT_EQ(sent("equ.exc"), 0);
+
+  press("bag_2");
+  press("left");
+  receive("equ.bag", R"({"start": 1, "end": 1, "list": [{"@": "pet", "pos": 1}]})");
+  agree();
+  EXPECT_EQ(sent("item.sell"), 0);
+}
+
+TEST_F(Bag, TheButtonsOfTheDetailsDependOnTheKindOfItem) {
+  struct Case {
+    const char *cell, *button;
+    std::string question;
+    const char* command;
+    Object request;
+  };
+  const auto asks = [](std::string_view key, int number = 0) { return word("confirmWord.plist", key, number); };
+  const std::vector<Case> cases{
+      {"bag_9", "left", "", "equ.equip", {{"pos", 8}, {"idx", 0}}},
+      {"bag_1", "centre", "", "equ.sell", {{"pos", 0}}},
+      {"bag_2", "left", asks("confirm_drop"), "item.sell", {{"pos", 1}}},
+      {"bag_3", "centre", asks("confirm_drop"), "item.sell", {{"pos", 2}}},
+      {"bag_4", "right", asks("confirm_showitem", g_equ_iPriceShowItem), "sys.showitem", {{"pos", 3}}},
+      {"bag_5", "left", "", "item.use", {{"pos", 4}, {"page", 1}}},
+      {"bag_12", "left", asks("box_warning2"), "item.use", {{"pos", 11}, {"page", 1}}},
+      {"btn_equIcon2", "left", "", "equ.unequip1", {{"bpos", -2}, {"pos", -1}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.cell);
+    press(each.cell);
+    press(each.button);
+    EXPECT_EQ(shownWarning(), each.question);
+    if (!each.question.empty()) agree();
+    EXPECT_EQ(lastRequest(each.command), each.request);
+    EXPECT_EQ(shown<Details>(), nullptr);
+    clearPrompts();
+  }
+}
+
+TEST_F(Bag, PagesWrapOverTheLockedOneWhichIsForSale) {
+  press("btn_pageup");
+  EXPECT_EQ(textOf("label_pagenum"), "5/5");
+  EXPECT_EQ(lastRequest("equ.bag"), (Object{{"page", 5}}));
+  press("flag_bag_lock");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "buybag", 50 + 4 * 50));
+  agree();
+  EXPECT_EQ(textOf("label_pagenum"), "5/6");
+  EXPECT_FALSE(isShown("flag_bag_lock"));
+
+  carry("btn_equIcon1", "bag_2");
+  EXPECT_EQ(lastRequest("equ.unequip1"), (Object{{"bpos", -1}, {"pos", 65}}));
+  press("btn_refresh");
+  EXPECT_EQ(lastRequest("equ.sort1"), (Object{{"page", 5}}));
+  EXPECT_FALSE(holdsIcon("bag_2"));
+  press("btn_pagedown");
+  press("btn_pagedown");
+  EXPECT_EQ(textOf("label_pagenum"), "1/6");
+}
+
+TEST_F(Bag, ArrangingShowsASecondOpenPage) {
+  press("btn_order");
+  EXPECT_EQ(lastRequest("equ.bag"), (Object{{"page", 0}}));
+  EXPECT_EQ(textOf("label_pagenum2"), "2/4");
+  carry("bag_1", "bag2_5");
+  EXPECT_EQ(lastRequest("equ.exc"), (Object{{"pos1", 0}, {"pos2", 20}}));
+  press("btn_finishorder");
+
+  setVariables({{"bagpage", 1}});
+  press("btn_order");
+  EXPECT_EQ(textOf("label_pagenum2"), "1/1");
+}
+
+TEST_F(Bag, TheBenchTakesThreeOfAKindAndOnlyTheMainOneUpgraded) {
+  press("btn_synthesis");
+  EXPECT_EQ(textOf("flag_costgold"), "2000");
+  const auto objects = [this](const char* from, const char* to, std::string_view key) {
+    carry(from, to);
+    EXPECT_EQ(shownBanner(), word("warningWord.plist", key)) << from;
+    clearPrompts();
+  };
+  objects("bag_1", "btn_synmain", "syn_1");
+  objects("bag_11", "btn_syn1", "syn_2");
+  carry("bag_11", "btn_synmain");
+  objects("bag_3", "btn_syn2", "syn_0");
+  EXPECT_EQ(sent("equ.exc"), 1);
+  EXPECT_EQ(lastRequest("equ.exc"), (Object{{"pos1", 10}, {"pos2", 1021}}));
+  EXPECT_TRUE(holdsIcon("btn_synmain"));
+
+  carry("btn_synmain", "bag_16");
+  EXPECT_EQ(lastRequest("equ.exc"), (Object{{"pos1", 1021}, {"pos2", 15}}));
+}
+
+TEST_F(Bag, AnotherSetIsShownDressedAndPutToUse) {
+  const auto figure = [] { return nodeNamed("area_role")->childByTag(FigurePlace::usualTag); };
+  press("btn_equ2");
+  EXPECT_EQ(figure(), nullptr);
+  press("btn_use");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_coat"));
+  dismiss();
+
+  press("btn_equ1");
+  EXPECT_EQ(nodeNamed("area_role")->childCount(), 1);
+  carry("bag_9", "area_role");
+  EXPECT_EQ(lastRequest("equ.equip"), (Object{{"pos", 8}, {"idx", 1}}));
+  press("btn_use");
+  EXPECT_EQ(lastRequest("equ.change"), (Object{{"idx", 1}}));
+  press("btn_att");
+  EXPECT_EQ(textOf("flag_weapon"), "Staff");
+  EXPECT_EQ(textOf("flag_attack"), "1680-2150");
+}
+
+TEST_F(Bag, ReputationOpensTheSets) {
+  setVariables({{"repu", 59999}});
+  reopen();
+  press("btn_equ2");
+  EXPECT_TRUE(holdsIcon("btn_equIcon2")) << "the first set is still shown";
+  setVariables({{"repu", 29999}});
+  reopen();
+  EXPECT_FALSE(isShown("btn_equ1"));
+}
+
+TEST_F(Bag, AClickOnTheHeroFoldsTheSlotsAwayButADropOnThemDoesNot) {
+  const Node* ring = nodeNamed("layer_euqip_body");
+  carry("bag_9", "area_role");
+  wait(1);
+  EXPECT_EQ(ring->scaleX(), 1);
+  tap("area_role");
+  wait(1);
+  EXPECT_EQ(ring->scaleX(), 0);
+  tap("area_role");
+  wait(1);
+  EXPECT_EQ(ring->scaleX(), 1);
+}
+
+TEST_F(Bag, InTheTutorialOnlyTheFirstItemCanBeDraggedOntoTheHero) {
+  g_sys_iTeachStatus = 0;
+  g_sys_isTeaching = true;
+  client().systemBuff.arch = false;
+  reopen();
+  EXPECT_EQ(sent("equ.enter"), 1) << "that of the first opening";
+  for (const char* target : {"bag_1", "btn_equIcon1", "btn_close", "btn_pagedown"}) press(target);
+  carry("bag_9", "area_role");
+  EXPECT_EQ(shown<Details>(), nullptr);
+  EXPECT_EQ(textOf("label_pagenum"), "1/5");
+
+  carry("bag_1", "area_role");
+  EXPECT_EQ(sent("equ.equip"), 1);
+  EXPECT_EQ(lastRequest("equ.equip"), (Object{{"pos", 0}, {"idx", 0}}));
+}
+
+TEST_F(Bag, ARefreshDrawsTheTabThatIsShown) {
+  receive("amu.getbag1", R"({"list": [{"@": "glyph", "pos": 15}]})");
+  receive("amu.getequ");
+  EXPECT_TRUE(holdsIcon("bag_12"));
+  EXPECT_FALSE(holdsIcon("bag_16"));
+
+  press("btn_bag2");
+  EXPECT_EQ(lastRequest("amu.getbag"), (Object{{"page", 1}}));
+  receive("equ.buybag", "{}");
+  EXPECT_TRUE(holdsIcon("bag_6"));
+  EXPECT_FALSE(holdsIcon("bag_12"));
+}
+
+TEST_F(Bag, AmuletsAreDraggedOnAndOffButNotAbout) {
+  press("btn_amu");
+  carry("bag_1", "bag_16");
+  EXPECT_EQ(sent("amu.unequip") + sent("equ.exc"), 0);
+  carry("btn_amuicon", "bag_16");
+  EXPECT_EQ(lastRequest("amu.unequip"), (Object{{"pos", 15}, {"idx", 0}}));
+  EXPECT_FALSE(holdsIcon("btn_amuicon"));
+
+  press("btn_equ_amu2");
+  carry("bag_2", "btn_amuicon");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "no_coat"));
+  press("btn_equ_amu1");
+  carry("bag_2", "btn_amuicon");
+  EXPECT_EQ(lastRequest("amu.equip"), (Object{{"pos", 1}, {"idx", 1}}));
+
+  press("btn_amuicon");
+  press("left");
+  EXPECT_EQ(lastRequest("amu.unequip"), (Object{{"pos", -1}, {"idx", 1}}));
+  press("bag_3");
+  press("resolve");
+  agree();
+  EXPECT_EQ(lastRequest("amu.disen"), (Object{{"pos", 2}}));
+  EXPECT_FALSE(holdsIcon("bag_3"));
+}
+
+// The worn amulet's first hole is filled, its second empty, and the others are locked.
+TEST_F(Bag, GlyphsGoIntoEmptyHolesOnly) {
+  press("btn_bag3");
+  carry("bag_2", "icon_bg_glyph1");
+  carry("bag_2", "icon_bg_glyph3");
+  EXPECT_EQ(sent("amu.embed"), 0);
+
+  press("btn_glyph3");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "open_amuletSlot", 50));
+  agree();
+  EXPECT_EQ(lastRequest("amu.slot"), (Object{{"pos", -1}, {"pos2", 3}}));
+  carry("bag_2", "icon_bg_glyph3");
+  EXPECT_EQ(lastRequest("amu.embed"), (Object{{"idx", 0}, {"pos1", 1}, {"pos2", 3}}));
+  EXPECT_TRUE(holdsIcon("icon_bg_glyph3"));
+  EXPECT_FALSE(holdsIcon("bag_2"));
+
+  press("btn_glyph1");
+  EXPECT_EQ(lastRequest("amu.unembed"), (Object{{"idx", 0}, {"pos1", -1}, {"pos2", 1}}));
+  EXPECT_EQ(textOf("ttf_glyph1"), word("btnWord.plist", "btn_embed"));
+
+  press("btn_pageup");
+  press("flag_bag_lock");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "buybag", 100));
+  agree();
+  EXPECT_EQ(sent("amu.buyglyphsbag"), 1);
+}
+
+}  // namespace
