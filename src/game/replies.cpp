@@ -1,5 +1,6 @@
 #include "game/replies.h"
 
+#include "handlers/account_replies.h"
 #include "handlers/activity_replies.h"
 #include "handlers/allowance_replies.h"
 #include "handlers/amulet_replies.h"
@@ -33,6 +34,7 @@
 #include "handlers/month_card_replies.h"
 #include "handlers/pet_replies.h"
 #include "handlers/player_replies.h"
+#include "handlers/purchase_replies.h"
 #include "handlers/question_replies.h"
 #include "handlers/risk_replies.h"
 #include "handlers/rooms/room_replies.h"
@@ -53,6 +55,7 @@
 
 void addAllReplies(ReplyTable& table) {
   // One line a feature, in alphabetical order.
+  addAccountReplies(table);
   addActivityReplies(table);
   addAllowanceReplies(table);
   addAmuletReplies(table);
@@ -87,6 +90,7 @@ void addAllReplies(ReplyTable& table) {
   addMonthCardReplies(table);
   addPetReplies(table);
   addPlayerReplies(table);
+  addPurchaseReplies(table);
   addQuestionReplies(table);
   addRecordReplies(table);
   addRiskReplies(table);

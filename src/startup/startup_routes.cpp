@@ -1,5 +1,12 @@
 #include "startup/startup_routes.h"
 
+#include "startup/account/account_forms.h"
+#include "startup/account/account_set_layer.h"
+#include "startup/account/agreement_layers.h"
+#include "startup/account/login_layers.h"
+#include "startup/cg_layer.h"
+#include "startup/login_reward_layer.h"
+#include "startup/sign_in/relogin_layer.h"
 #include "startup/menu/main_menu_layer.h"
 #include "startup/menu/server_list_layer.h"
 #include "startup/sign_in/main_login_ko_layer.h"
@@ -15,6 +22,8 @@ Owned<Scene> menuWithRoleList(SceneId) {
 }
 
 void addSignInRoutes(RouteTable& routes) {
+  routes.add<CGLayer>(SceneId::Opening);
+  routes.add<ReloginLayer>(SceneId::Relogin);
   routes.add<MainLoginLayer>(SceneId::MainLogin);
   routes.add<MainLoginKOLayer>(SceneId::MainLoginKO);
 }
@@ -28,9 +37,24 @@ void addMenuRoutes(RouteTable& routes) {
              [](const RouteArgument&) { return ServerListLayer::layerWithType(ServerListType::ServersAndRoles); });
 }
 
+void addAccountRoutes(RouteTable& routes) {
+  routes.add<LoginLayer>(LayerId::Login);
+  routes.add<AccountLoginAndRegister>(LayerId::AccountLoginAndRegister);
+  routes.add<BindAccount>(LayerId::BindAccount);
+  routes.add<AccountRegister>(LayerId::AccountRegister);
+  routes.add<RegisterProtocolKOLayer>(LayerId::RegisterProtocolKO);
+  routes.add<UserAgreemenLayer>(LayerId::UserAgreement);
+  routes.add<ChangePawLayer>(LayerId::ChangePassword);
+  routes.add<ForgetPasswordLayer>(LayerId::ForgetPassword);
+  routes.add<LinkMailLayer>(LayerId::LinkMail);
+  routes.add<AccountSetLayer>(LayerId::AccountSet);
+}
+
 }  // namespace
 
 void addStartupRoutes(RouteTable& routes) {
   addSignInRoutes(routes);
   addMenuRoutes(routes);
+  addAccountRoutes(routes);
+  routes.add<LoginRewardLayer>(LayerId::LoginReward);
 }

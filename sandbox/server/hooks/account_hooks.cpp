@@ -67,6 +67,7 @@ void addAccountHooks(Hooks& hooks) {
   hooks["web.register"] = [](Exchange& exchange) {
     if (!exchange.roles.addAccount(exchange.text("account"))) exchange.refuse(nameTaken);
   };
+  hooks["acc.role"] = [](Exchange& exchange) { listRoles(exchange, exchange.role.account, asInt); };
   hooks["zone.register"] = [](Exchange& exchange) { createRole(exchange, exchange.text("user"), asInt); };
   hooks["zone.master"] = [](Exchange& exchange) {
     if (exchange.answer.contains("account")) listRoles(exchange, exchange.text("user"), asInt);

@@ -18,6 +18,8 @@ void beginCheck(std::string_view orderId) {
 }  // namespace
 
 void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId) {
+  // The wish belongs to this order alone, however that ends: refused, short of money or never answered.
+  client().purchase.isWebTopUp = std::exchange(g_sys_isMoreRecharge, false);
   send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
 }
 

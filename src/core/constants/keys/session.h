@@ -65,6 +65,7 @@ inline constexpr std::string_view iap = "iap";
 inline constexpr std::string_view iapBuy = "iapbuy";
 inline constexpr std::string_view idle = "idle";
 inline constexpr std::string_view ip = "ip";
+inline constexpr std::string_view isPresent = "ispresent";
 inline constexpr std::string_view leader = "leader";
 inline constexpr std::string_view lockDia = "lockdia";
 inline constexpr std::string_view login = "login";

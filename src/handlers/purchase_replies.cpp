@@ -1,0 +1,87 @@
+#include "handlers/purchase_replies.h"
+
+#include "client/activity/activity.h"
+#include "client/client.h"
+#include "client/purchase/purchase.h"
+#include "client/purchase/purchase_values.h"
+#include "client/session/session.h"
+#include "core/bridge/middle.h"
+#include "core/checked.h"
+#include "core/config/catalogue.h"
+#include "core/constants/commands.h"
+#include "core/constants/events.h"
+#include "core/constants/keys.h"
+#include "core/constants/player_vars.h"
+#include "core/event_bus.h"
+#include "net/reply_table.h"
+#include "ui/prompt/prompts.h"
+
+namespace {
+
+/// The store has not told the server of the payment yet.
+constexpr int notConfirmed = 11;
+constexpr int mostRechecks = 10;
+
+void dealIapBuy(const Reply& reply) {
+  PurchaseState& order = client().purchase;
+  order.iapItemId = reply.integer(key::id);
+  order.iapProductId = reply.text(key::pid);
+  order.iapOrderNo = reply.text(key::oid);
+  fire(event::iapGetProductId);
+}
+
+void dealIapBuyAndroid(const Reply& reply) {
+  dealIapBuy(reply);
+  if (!std::exchange(client().purchase.isWebTopUp, false)) return;
+  Middle::moreRechargeRavo(client().purchase.iapOrderNo, client().getMyIntVar(var::dbId),
+                           client().session.loginServerId, client().getMyIntVar(var::level),
+                           client().getMyStrVar(var::nickname));
+}
+
+void showBought() { Utility::showInfoWithKey("iap_buy_ok"); }
+
+/// A gift is told by its key alone, whatever the value.
+void dealIapCheck(const Reply& reply) {
+  reply.has(key::isPresent) ? Utility::showWarningWithKey("iap_present_ok") : showBought();
+}
+
+void checkAgainLater() {
+  if (client().purchase.iapCheckRetries < mostRechecks) {
+    g_sys_ischeckIap = true;
+  } else if (!Middle::isMorvexChannel()) {
+    Utility::showWarningWithKey("iap_check_fail");
+  }
+}
+
+void dealIapCheckApp(const Reply& reply) {
+  showBought();
+  MonthCardState& card = client().activity.monthCardState;
+  reply.update(key::time2, card.time2);
+  if (reply.update(key::rec, card.rec)) fire(event::refreshActivityMonthCard);
+  if (const Product* product = findAt(s_fPrice, client().purchase.iapItemId)) Middle::purchaseEvent(product->price);
+}
+
+ReplyRoute& addOrder(ReplyTable& table, std::string_view command, ReplyHandler handler) {
+  return table.add(command, std::move(handler)).otherwise([] { Utility::showWarningWithKey("iap_buy_badid"); });
+}
+
+ReplyRoute& addCheck(ReplyTable& table, std::string_view command, ReplyHandler handler) {
+  ReplyRoute& route = table.add(command, std::move(handler));
+  return route.informs({{12, "iap_buy_invalid"}}).otherwise([] { Utility::showInfoWithKey("iap_buy_fail"); });
+}
+
+}  // namespace
+
+void addPurchaseReplies(ReplyTable& table) {
+  addOrder(table, cmd::iapBuyAndroid, dealIapBuyAndroid).warns({{11, "iap_present_invalid"}});
+  addCheck(table, cmd::iapCheckAndroid, dealIapCheck).onCode(notConfirmed, checkAgainLater);
+
+  // The stores of other platforms
+  table.add(cmd::iapBuyApp, dealIapBuy).warns({{5, "iap_buy_account"}, {7, "iap_buy_badid"}}).silent();
+  addCheck(table, cmd::iapCheckApp, dealIapCheckApp)
+      .warns({{5, "iap_verify_fail"}, {notConfirmed, "iap_verify_status"}, {26, "iap_dup"}});
+  addOrder(table, cmd::iapBuy91, dealIapBuy);
+  addCheck(table, cmd::iapCheck91, showBought);
+  addOrder(table, cmd::iapBuyPp, dealIapBuy);
+  addCheck(table, cmd::iapCheckPp, dealIapCheck);
+}

@@ -1,0 +1,82 @@
+#include "startup/account/account_forms.h"
+
+#include "client/client.h"
+#include "core/constants/events.h"
+#include "ui/prompt/prompts.h"
+
+using namespace form;
+
+bool AccountRegister::init() {
+  if (!initLayerWithMapFile("account_register.map")) return false;
+  credentials_ = Credentials::addTo(*this);
+  passwordAgain_ = addPasswordField(*this, "input_psw2bg", "input_pwd2");
+  email_ = addField(*this, "input_emailbg", "input_mail");
+  onTap("btn_register", &AccountRegister::handleRegister);
+  onTap("btn_close", &AccountRegister::handleClose);
+  onTap("btn_cancel", &AccountRegister::handleClose);
+  listen(event::registerAccount, &AccountRegister::event_register_success);
+  return true;
+}
+
+void AccountRegister::handleRegister() {
+  if (!credentials_.complete() || !passes({repeated(credentials_.password, passwordAgain_)})) return;
+  credentials_.keepForNextLogin();
+  client().sendAccountRegister(credentials_.name->text(), credentials_.password->text(), email_->text());
+}
+
+void AccountRegister::event_register_success() {
+  Utility::showWarningWithKey("register_succeed");
+  handleClose();
+}
+
+bool ChangePawLayer::init() {
+  if (!initLayerWithMapFile("accout_change_password.map")) return false;
+  name_ = addField(*this, "input_namebg", "input_name");
+  oldPassword_ = addPasswordField(*this, "input_oldpswbg", "input_old_pwd");
+  newPassword_ = addPasswordField(*this, "input_pswbg", "input_new_pwd");
+  newPasswordAgain_ = addPasswordField(*this, "input_psw2bg", "input_new_pwd2");
+  onTap("btn_confirm", &ChangePawLayer::handleConfirm);
+  onTap("btn_close", &ChangePawLayer::handleClose);
+  onTap("btn_cancel", &ChangePawLayer::handleClose);
+  return true;
+}
+
+void ChangePawLayer::handleConfirm() {
+  if (!passes({nameGiven(name_), passwordGiven(oldPassword_), passwordGiven(newPassword_),
+               repeated(newPassword_, newPasswordAgain_)})) {
+    return;
+  }
+  client().sendAccountEditPwd(oldPassword_->text(), newPassword_->text());
+  handleClose();
+}
+
+bool ForgetPasswordLayer::init() {
+  if (!initLayerWithMapFile("accout_forget_password.map")) return false;
+  name_ = addField(*this, "input_namebg", "input_name");
+  email_ = addField(*this, "input_emailbg", "input_mail");
+  onTap("btn_confirm", &ForgetPasswordLayer::handleConfirm);
+  onTap("btn_close", &ForgetPasswordLayer::handleClose);
+  onTap("btn_cancel", &ForgetPasswordLayer::handleClose);
+  return true;
+}
+
+void ForgetPasswordLayer::handleConfirm() { passes({nameGiven(name_), filled(email_, "mail_empty")}); }
+
+bool LinkMailLayer::init() {
+  if (!initLayerWithMapFile("account_link_mail.map")) return false;
+  email_ = addField(*this, "input_namebg", "input_mail");
+  onTap("btn_confirm", &LinkMailLayer::handleConfirm);
+  onTap("btn_close", &LinkMailLayer::handleClose);
+  return true;
+}
+
+void LinkMailLayer::handleConfirm() {
+  if (!passes({filled(email_, "mail_empty")})) return;
+  Utility::showConfirmCallFun(word("warningWord.plist", "mail_confirm", email_->text()),
+                              {*this, &LinkMailLayer::binkMail});
+}
+
+void LinkMailLayer::binkMail() {
+  client().sendAccounBindMail(email_->text());
+  handleClose();
+}

@@ -1,0 +1,183 @@
+#include "startup/account/account_set_layer.h"
+
+#include "client/arch/arch.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/player/player_queries.h"
+#include "client/session/session.h"
+#include "client/session/session_values.h"
+#include "core/bridge/middle.h"
+#include "core/constants/events.h"
+#include "core/store/data_base.h"
+#include "core/store/settings.h"
+#include "platform/engine/audio/audio.h"
+#include "ui/prompt/prompts.h"
+#include "ui/router/router.h"
+#include "widgets/badges.h"
+
+namespace {
+
+constexpr Color nameColor{255, 199, 1};
+constexpr float nameGap = 10;
+constexpr int textSize = 20;
+constexpr float halfSwitchPitch = 70;
+constexpr float musicVolume = 0.5f;
+
+bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
+
+/// The next role must not see this one's news from the tombs.
+void forgetTombNews() {
+  ArchState& arch = client().arch;
+  arch.archNotices.clear();
+  arch.archInfo.featuredAmulet = {};
+  arch.archInfo.featuredOwnerName.clear();
+  arch.archInfo.featuredOwnerLook = 0;
+}
+
+void confirmFirst(std::string_view key, void (*action)()) {
+  Utility::showConfirmCallFunWithKey(key, Callback::unowned(action));
+}
+
+}  // namespace
+
+bool AccountSetLayer::init() {
+  if (!initLayerWithMapFile("account_set.map")) return false;
+  for (const char* ofOtherStores : {"btn_exit", "btn_bug91", "layer_91"}) setVisible(ofOtherStores, false);
+  chooseAccountPanel();
+  if (hasOutsideAccount()) dropOwnAccountButtons();
+  dropCutSceneSwitch();
+  refreshTouchRect();
+
+  bindButtons();
+  listen(event::gameGetRole, &AccountSetLayer::enterAccount);
+  listen(event::bindMail, [] { openPopup(LayerId::LinkMail, PopupOpenStyle::Dim); });
+  showNames();
+  refreshSwitches();
+  return true;
+}
+
+void AccountSetLayer::chooseAccountPanel() {
+  const bool hasAccount = !client().player.loginVars.account.empty();
+  setVisible("layer_ios", hasAccount);
+  setVisible("layer_no_account", !hasAccount);
+  if (hasAccount) return;
+  onTap("btn_bind_accout", [this] { leaveFor(LayerId::BindAccount); });
+  onTap("btn_register", [this] { leaveFor(LayerId::AccountRegister); });
+}
+
+/// The publisher keeps the password and the address. Each button stands in a holder, and the others close ranks.
+void AccountSetLayer::dropOwnAccountButtons() {
+  const auto holderOf = [this](std::string_view button) { return node(button)->parent(); };
+  holderOf("btn_change_pwd")->setVisible(false);
+  holderOf("btn_link_mail")->setVisible(false);
+  holderOf("btn_logout")->setPosition(holderOf("btn_change_account")->position());
+  holderOf("btn_change_account")->setPosition(holderOf("btn_link_mail")->position());
+}
+
+void AccountSetLayer::dropCutSceneSwitch() {
+  setVisible("btn_cg", false);
+  for (const char* name : {"btn_sound", "btn_background", "btn_power"}) {
+    Node* button = node(name);
+    button->setX(button->x() + halfSwitchPitch);
+  }
+}
+
+void AccountSetLayer::bindButtons() {
+  onTap("btn_close", &AccountSetLayer::handleClose);
+  onTap("btn_change_pwd", [] { openPopup(LayerId::ChangePassword, PopupOpenStyle::Dim); });
+  onTap("btn_link_mail", ClientDelegate::sendAccounGetMail);
+  onTap("btn_change_account", &AccountSetLayer::handleChangeAccount);
+  onTap("btn_change_account_91", &AccountSetLayer::handleChangeAccount);
+  onTap("btn_about", handleAbout);
+  onTap("btn_logout", handleLogout);
+  onTap("btn_exit", [] { confirmFirst("restart_game", exitGame); });
+  onTap("btn_clear", [] { confirmFirst("clear_record", clearRecord); });
+  onTap("btn_sound", &AccountSetLayer::handleSoundSwitch);
+  onTap("btn_background", &AccountSetLayer::handleBackGroundSwitch);
+  onTap("btn_power", &AccountSetLayer::handlePowerSwitch);
+  onTap("btn_cg", &AccountSetLayer::handleCGSwitch);
+}
+
+void AccountSetLayer::showNames() {
+  using Utility::refreshNodeWithString;
+  refreshNodeWithString(node("lab_version"), " " + Middle::getBundShortleVersion(), 0, engine::color::white, textSize);
+  const std::string account = hasOutsideAccount() ? Utility::getCurName() : client().player.loginVars.account;
+  refreshNodeWithString(node("lab_cur_account"), account, nameGap, nameColor, textSize);
+  if (const auto server = client().session.getServerById(g_sys_iLoginRoleServerId)) {
+    refreshNodeWithString(node("lab_cur_server"), server->name, nameGap, nameColor, textSize);
+  }
+}
+
+void AccountSetLayer::refreshSwitches() {
+  setVisible("sound_off", !g_sys_isSound);
+  setVisible("background_off", !g_sys_isBackground);
+  // The button stands for saving power, which is off while the screen is kept awake.
+  setVisible("btn_power_off", g_sys_isPower);
+  setVisible("btn_cg_off", !g_sys_isOpenCG);
+}
+
+void AccountSetLayer::leaveFor(LayerId next) {
+  openPopup(next, next == LayerId::RoleList ? PopupOpenStyle::Plain : PopupOpenStyle::Dim);
+  handleClose();
+}
+
+void AccountSetLayer::enterAccount() { leaveFor(LayerId::RoleList); }
+
+void AccountSetLayer::handleChangeAccount() {
+  forgetTombNews();
+  if (!client().session.accountRoles.empty()) return enterAccount();
+  if (hasOutsideAccount() && Middle::isLoginRavo()) client().sendAccountRole();
+}
+
+void AccountSetLayer::handleAbout() {
+  const std::string channel = Middle::getChannel();
+  if (channel == "32") return Utility::showWarningWithKey("about_telecom");
+  Utility::showWarningWithKey(channel == "266" || channel == "120" ? "about_moblie" : "about");
+}
+
+void AccountSetLayer::handleLogout() {
+  if (hasOutsideAccount()) Middle::logoutRavo();
+  client().logout();
+  client().clearAccountInfo();
+  g_sys_iAccoutType = accountType::none;
+  DataBase::saveAccoutType(g_sys_iAccoutType);
+}
+
+void AccountSetLayer::clearRecord() {
+  const std::string account = client().session.accountInfo.account;
+  DataBase::clearRecord();
+  handleLogout();
+  client().session.accountInfo.account = account;
+}
+
+void AccountSetLayer::exitGame() {
+  Middle::restartGame();
+  Middle::exitGame();
+}
+
+void AccountSetLayer::handleSoundSwitch() {
+  g_sys_isSound = !g_sys_isSound;
+  refreshSwitches();
+  DataBase::saveSoundSet();
+  Middle::setFlurryEvent("system_set_sound", "on", g_sys_isSound);
+}
+
+void AccountSetLayer::handleBackGroundSwitch() {
+  g_sys_isBackground = engine::audio().musicVolume() == 0;
+  engine::audio().setMusicVolume(g_sys_isBackground ? musicVolume : 0);
+  refreshSwitches();
+  DataBase::saveSoundSet();
+  Middle::setFlurryEvent("system_set_bgsound", "on", g_sys_isBackground);
+}
+
+void AccountSetLayer::handlePowerSwitch() {
+  g_sys_isPower = !g_sys_isPower;
+  refreshSwitches();
+  DataBase::savePowerSet();
+}
+
+void AccountSetLayer::handleCGSwitch() {
+  g_sys_isOpenCG = !g_sys_isOpenCG;
+  refreshSwitches();
+  DataBase::saveCGSet();
+}

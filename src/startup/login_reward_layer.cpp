@@ -1,0 +1,83 @@
+#include "startup/login_reward_layer.h"
+
+#include <fmt/format.h>
+
+#include "client/client.h"
+#include "client/player/player.h"
+#include "core/checked.h"
+#include "core/config/system.h"
+#include "core/constants/events.h"
+#include "core/constants/resources.h"
+#include "core/node_builders.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/sounds.h"
+#include "core/sprite_looks.h"
+#include "core/words.h"
+
+namespace {
+
+constexpr Color amountColor{255, 220, 132};
+constexpr int amountSize = 18;
+constexpr Color grey{128, 128, 128};
+constexpr float firstColumn = 60;
+constexpr float columnWidth = 80;
+
+std::string ofStep(std::string_view stem, int step) { return fmt::format("{}{}", stem, step); }
+
+Sprite* addPicture(Node& row, std::string_view picture, Point at) {
+  Sprite* sprite = row.addChild(Sprite::createOrEmpty(Utility::getImagePath(picture)));
+  sprite->setPosition(at);
+  return sprite;
+}
+
+void addAmount(Node& row, std::string_view icon, int amount, int column, bool followsAnother) {
+  const float x = firstColumn + static_cast<float>(column) * columnWidth;
+  if (followsAnother) addPicture(row, "libao/li-17.png", {x - columnWidth / 2, row.height() / 2 + 5});
+  auto count = Utility::createWord(std::to_string(amount), font::plain, amountSize, amountColor);
+  count->setAnchor(anchor::top);
+  Utility::addChildByAnchorPos(addPicture(row, icon, {x, row.height() * 0.65f}), std::move(count), anchor::bottom);
+}
+
+void showRewards(Node& row, int step) {
+  const int gold = valueAt(g_sys_vGoldLogin, step);
+  const int diamonds = valueAt(g_sys_vDiaLogin, step);
+  const int coupons = valueAt(g_sys_vCouponLogin, step);
+  if (gold != 0) addAmount(row, "public/icon_gold.png", gold, 0, false);
+  if (diamonds != 0) addAmount(row, "public/icon_dia.png", diamonds, 1, gold != 0);
+  if (coupons != 0) addAmount(row, "public/icon_coupon.png", coupons, diamonds != 0 ? 2 : 1, gold != 0 || diamonds != 0);
+}
+
+}  // namespace
+
+bool LoginRewardLayer::init() {
+  if (!initLayerWithMapFile("login_reward.map")) return false;
+  onTap("btn_close", &LoginRewardLayer::handleClose);
+  for (; find(ofStep("btn_get", stepCount_)); ++stepCount_) {
+    showRewards(*node(ofStep("bg", stepCount_)), stepCount_);
+    onTap(ofStep("btn_get", stepCount_), handleGetReward);
+  }
+  event_refresh();
+  listen(event::loginReward, &LoginRewardLayer::event_refresh);
+  Utility::playSoundEffect("first_charge_login_reward.wav");
+  return true;
+}
+
+void LoginRewardLayer::event_refresh() {
+  const LoginInfo& login = client().player.loginInfo;
+  for (int step = 0; step < stepCount_; ++step) {
+    const bool current = step == login.onlineRewardStep;
+    const bool claimable = current && login.onlineRewardReady;
+    Node* button = node(ofStep("btn_get", step));
+    setEnabled(button, claimable, false);
+    button->setColor(claimable ? engine::color::white : grey);
+    if (!current) continue;
+
+    Utility::resetSpriteTexture(node<Sprite>(ofStep("title", step)), Utility::getImagePath("libao/li-15-2.png"));
+    if (!claimable) setText(ofStep("lab_btn", step), word("btnWord.plist", "btn_get2"));
+  }
+}
+
+void LoginRewardLayer::handleGetReward() {
+  if (client().player.loginInfo.onlineRewardReady) client().sendSystemInlineReward();
+}

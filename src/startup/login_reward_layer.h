@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/screen/ui_layer.h"
+
+/// The rewards for staying online: a row for each step, of which the current one can be claimed when its time has come.
+class LoginRewardLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void event_refresh();
+  static void handleGetReward();
+
+  int stepCount_ = 0;
+};

@@ -1,0 +1,135 @@
+// The resource update of the start screen, with real zip files over real HTTP.
+
+#include <sys/stat.h>
+
+#include "core/store/record.h"
+#include "sandbox/server/web/zip.h"
+#include "startup/sign_in/main_login_layer.h"
+#include "startup/update/package.h"
+#include "startup/update/update_view.h"
+#include "tests/support/game/first_screens.h"
+
+namespace {
+
+using std::filesystem::exists;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class ResourceUpdate : public FirstScreens {
+ protected:
+  static std::string installedVersion() { return Record("AMPublicConfig").getStringForKey("current-version-code"); }
+
+  static std::map<std::string, std::string> motto(std::string_view text) {
+    return {{"word/", ""},
+            {"word/en.lproj/loginWord.plist", plistText(fmt::format("<key>motto</key><string>{}</string>", text))}};
+  }
+
+  void expectAlertAndRetry() {
+    waitUntil([] { return !shownWarning().empty(); });
+    EXPECT_EQ(shownWarning(), word("autoUpdateWord.plist", "check_net"));
+    EXPECT_EQ(installedVersion(), "2014032401");
+    confirm();
+  }
+};
+
+TEST_F(ResourceUpdate, TwoPackagesInARowAreCountedAndTheirWordsShow) {
+  server.publishUpdate("2014040101", motto("The first news"));
+  server.publishUpdate("2014050101", motto("The later news"));
+  launch();
+  std::vector<std::string> counters;
+  waitUntil([&] {
+    for (const std::string& text : shown<UpdateView>() ? texts() : std::vector<std::string>()) {
+      if (text.ends_with("/2)") && (counters.empty() || counters.back() != text)) counters.push_back(text);
+    }
+    return shown<MainLoginLayer>() != nullptr;
+  });
+
+  EXPECT_THAT(counters, ElementsAre(" (1/2)", " (2/2)"));
+  EXPECT_THAT(texts(), testing::Contains("The later news"));
+  EXPECT_EQ(lastRequest("web.version"),
+            (sfs::Object{{"game", "9"}, {"gp", "1"}, {"obbVersion", "1_0"}, {"ver", "2014040101"}}));
+
+  relaunch();
+  waitFor<MainLoginLayer>();
+  EXPECT_THAT(server.received("web.package"), SizeIs(2));
+  EXPECT_EQ(installedVersion(), "2014050101");
+}
+
+TEST_F(ResourceUpdate, ACutOffCorruptOrHostilePackageIsFetchedAgain) {
+  server.publishUpdate("2014040101", motto("Sound at last"));
+  std::string corrupt = sandbox::zipOf({{"a.txt", "a text that is to be damaged"}});
+  corrupt[40] ^= 1;
+  server.answerNext("web.package", {{"!drop", true}});
+  server.answerNext("web.package", {{"!body", corrupt}});
+  server.answerNext("web.package", {{"!body", sandbox::zipOf({{"a.txt", "harmless"}, {"base_", "mine"}})}});
+  launch();
+  for (int failure = 0; failure < 3; ++failure) expectAlertAndRetry();
+
+  waitFor<MainLoginLayer>();
+  EXPECT_THAT(texts(), testing::Contains("Sound at last"));
+  EXPECT_THAT(server.received("web.version"), SizeIs(1));
+  EXPECT_FALSE(exists(folder.path() / "a.txt"));
+}
+
+TEST_F(ResourceUpdate, AVersionReplyThatLeadsNowhereIsAskedForAgain) {
+  const char* const replies[] = {
+      R"({"!status": 503})",
+      R"({"!body": "<html>"})",
+      R"({"newversion": ""})",
+      R"({"newversion": "2014050101", "version": "2014040101", "url": ""})",
+      R"({"newversion": "2014050101", "version": "2014032401", "url": "http://127.0.0.1:1/same.zip"})",
+  };
+  for (const char* reply : replies) server.answerNext("web.version", reply);
+  launch();
+  for (std::size_t failure = 0; failure < std::size(replies); ++failure) {
+    expectAlertAndRetry();
+    EXPECT_FALSE(shown<UpdateView>());
+  }
+  EXPECT_TRUE(waitFor<MainLoginLayer>());
+}
+
+TEST_F(ResourceUpdate, GoesOnFromTheOlderRecordAndPastAFailedUnpacking) {
+  Record("AMConfig").setStringForKey("current-version-code", "2014033001");
+  javaSide().unpackingWorks = false;
+  launch();
+  waitFor<MainLoginLayer>();
+  EXPECT_EQ(lastRequest("web.version").getOr<std::string>("ver"), "2014033001");
+  EXPECT_EQ(lastRequest("web.version").getOr<std::string>("gp"), "0");
+  EXPECT_FALSE(Record::exists("AMConfig"));
+  EXPECT_EQ(Record("AppInstallInfo").getStringForKey("version"), "1.0");
+
+  relaunch();
+  waitFor<MainLoginLayer>();
+  EXPECT_THAT(javaSide().calls("enterUncompObb"), SizeIs(1));
+}
+
+TEST_F(ResourceUpdate, NoEntryReachesOutsideTheFolderOrTheGamesOwnFiles) {
+  const auto unpacks = [&](const std::string& zip) {
+    folder.write("inner/update-package.zip", zip);
+    return uncompZip(folder.path() / "inner", {});
+  };
+  const std::string hostileNames[] = {"../outside", "ui/../../outside", (folder.path() / "outside").string(),
+                                      "./info_",    "1001mail_",        "config_bak",
+                                      "INFO_2_/x",  "record.key",       "update-package.zip",
+                                      std::string(200, 'a') + '/' + std::string(200, 'b') + '/' + std::string(200, 'c')};
+  for (const std::string& name : hostileNames) EXPECT_FALSE(unpacks(sandbox::zipOf({{name, "x"}}))) << name;
+
+  // The last byte of an entry's attributes in the directory holds its kind.
+  std::string link = sandbox::zipOf({{"link", "/etc"}});
+  link[link.find("PK\1\2") + 41] = static_cast<char>(S_IFLNK >> 8);
+  EXPECT_FALSE(unpacks(link));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "inner"));
+  EXPECT_FALSE(exists(folder.path() / "outside"));
+
+  EXPECT_TRUE(unpacks(sandbox::zipOf({{"configXml/a..b_", std::string(20000, 'x')}})));
+  EXPECT_THAT(folder.read("inner/configXml/a..b_"), SizeIs(20000));
+}
+
+TEST_F(ResourceUpdate, DescribesSizes) {
+  const std::string caption = word("autoUpdateWord.plist", "update_progress");
+  EXPECT_EQ(UpdateView::getZipInfoDescription(100), caption);
+  EXPECT_EQ(UpdateView::getZipInfoDescription(500 * 1024), caption + " 500.0K");
+  EXPECT_EQ(UpdateView::getZipInfoDescription(2 * 1024 * 1024), caption + " 2.0M");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "tests/support/game/first_screens.h"
+
+#include "platform/engine/base/service.h"
+#include "platform/engine/text/edit_box.h"
+#include "startup/menu/server_list_layer.h"
+#include "startup/sign_in/main_login_layer.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+FirstScreens::FirstScreens(sandbox::Player player) : Game(player) {
+  earlierListener_ = engine::setLogListener([this](std::string_view line) { log_.append(line).push_back('\n'); });
+}
+
+FirstScreens::~FirstScreens() {
+  engine::shutDownServices();
+  engine::setLogListener(earlierListener_);
+  if (HasFailure()) fmt::print("{}", log_);
+}
+
+void FirstScreens::tapSignIn() {
+  if (waitFor<MainLoginLayer>()) tap("btn_ravo_login");
+}
+
+void FirstScreens::reachRoleList() {
+  tapSignIn();
+  waitFor<ServerListLayer>();
+}
+
+void FirstScreens::waitForLogin() {
+  bool loggedIn = false;
+  engine::Object listener;
+  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  if (waitUntil([&] { return loggedIn; }) && engine::director().isFading()) driver.finishLoading();
+}
+
+void FirstScreens::fillIn(std::string_view background, std::string_view text) {
+  const auto boxes = sandbox::allShown<EditBox>(nodeNamed(background));
+  ASSERT_EQ(boxes.size(), 1u) << background;
+  tap(boxes.front());
+  type(std::string(boxes.front()->text().size(), '\b').append(text) + "\n");
+}
+
+void FirstScreens::expectNoTraceOf(std::string_view secret) const {
+  EXPECT_THAT(log_, Not(HasSubstr(secret)));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+    if (file.is_regular_file()) {
+      EXPECT_THAT(folder.read(file.path().string()), Not(HasSubstr(secret))) << file.path();
+    }
+  }
+}
