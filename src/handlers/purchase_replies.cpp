@@ -41,7 +41,7 @@ void dealIapBuyAndroid(const Reply& reply) {
 void showBought() { Utility::showInfoWithKey("iap_buy_ok"); }
 
 /// A gift is told by its key alone, whatever the value.
-void dealIapCheck(const Reply& reply) {
+void dealIapCheckAndroid(const Reply& reply) {
   reply.has(key::isPresent) ? Utility::showWarningWithKey("iap_present_ok") : showBought();
 }
 
@@ -74,7 +74,7 @@ ReplyRoute& addCheck(ReplyTable& table, std::string_view command, ReplyHandler h
 
 void addPurchaseReplies(ReplyTable& table) {
   addOrder(table, cmd::iapBuyAndroid, dealIapBuyAndroid).warns({{11, "iap_present_invalid"}});
-  addCheck(table, cmd::iapCheckAndroid, dealIapCheck).onCode(notConfirmed, checkAgainLater);
+  addCheck(table, cmd::iapCheckAndroid, dealIapCheckAndroid).onCode(notConfirmed, checkAgainLater);
 
   // The stores of other platforms
   table.add(cmd::iapBuyApp, dealIapBuy).warns({{5, "iap_buy_account"}, {7, "iap_buy_badid"}}).silent();
@@ -83,5 +83,5 @@ void addPurchaseReplies(ReplyTable& table) {
   addOrder(table, cmd::iapBuy91, dealIapBuy);
   addCheck(table, cmd::iapCheck91, showBought);
   addOrder(table, cmd::iapBuyPp, dealIapBuy);
-  addCheck(table, cmd::iapCheckPp, dealIapCheck);
+  addCheck(table, cmd::iapCheckPp, dealIapCheckAndroid);
 }
