@@ -52,7 +52,8 @@ void dealAccountGetRoles(const Reply& reply) {
 void addAccountReplies(ReplyTable& table) {
   table.add(cmd::accChName, dealAccountChangeName)
       .warns({{7, "role_bad_name"}, {11, "role_name_len"}, {15, "role_name_exist"}, {23, "role_bad_word"}});
-  table.add(cmd::accEditPwd, dealAccountEditPwd).warns({{5, "account_bad_pwd"}, {10, "account_pwd_len2"}, wrongPassword});
+  table.add(cmd::accEditPwd, dealAccountEditPwd)
+      .warns({{5, "account_bad_pwd"}, {10, "account_pwd_len2"}, wrongPassword});
   table.add(cmd::accEmail, dealAccountBindEmail).warns({{7, "account_email_invalid"}});
   table.add(cmd::accGetEmail, dealAccountGetEmail);
   table.add(cmd::accRegister, saveAccount)

@@ -45,7 +45,8 @@ void showRewards(Node& row, int step) {
   const int coupons = valueAt(g_sys_vCouponLogin, step);
   if (gold != 0) addAmount(row, "public/icon_gold.png", gold, 0, false);
   if (diamonds != 0) addAmount(row, "public/icon_dia.png", diamonds, 1, gold != 0);
-  if (coupons != 0) addAmount(row, "public/icon_coupon.png", coupons, diamonds != 0 ? 2 : 1, gold != 0 || diamonds != 0);
+  if (coupons != 0)
+    addAmount(row, "public/icon_coupon.png", coupons, diamonds != 0 ? 2 : 1, gold != 0 || diamonds != 0);
 }
 
 }  // namespace

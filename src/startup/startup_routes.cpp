@@ -6,11 +6,11 @@
 #include "startup/account/login_layers.h"
 #include "startup/cg_layer.h"
 #include "startup/login_reward_layer.h"
-#include "startup/sign_in/relogin_layer.h"
 #include "startup/menu/main_menu_layer.h"
 #include "startup/menu/server_list_layer.h"
 #include "startup/sign_in/main_login_ko_layer.h"
 #include "startup/sign_in/main_login_layer.h"
+#include "startup/sign_in/relogin_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {

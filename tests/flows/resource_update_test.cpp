@@ -108,10 +108,17 @@ TEST_F(ResourceUpdate, NoEntryReachesOutsideTheFolderOrTheGamesOwnFiles) {
     folder.write("inner/update-package.zip", zip);
     return uncompZip(folder.path() / "inner", {});
   };
-  const std::string hostileNames[] = {"../outside", "ui/../../outside", (folder.path() / "outside").string(),
-                                      "./info_",    "1001mail_",        "config_bak",
-                                      "INFO_2_/x",  "record.key",       "update-package.zip",
-                                      std::string(200, 'a') + '/' + std::string(200, 'b') + '/' + std::string(200, 'c')};
+  const std::string hostileNames[] = {
+      "../outside",
+      "ui/../../outside",
+      (folder.path() / "outside").string(),
+      "./info_",
+      "1001mail_",
+      "config_bak",
+      "INFO_2_/x",
+      "record.key",
+      "update-package.zip",
+      std::string(200, 'a') + '/' + std::string(200, 'b') + '/' + std::string(200, 'c')};
   for (const std::string& name : hostileNames) EXPECT_FALSE(unpacks(sandbox::zipOf({{name, "x"}}))) << name;
 
   // The last byte of an entry's attributes in the directory holds its kind.

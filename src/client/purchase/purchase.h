@@ -8,7 +8,7 @@ struct PurchaseState {
   int iapItemId = 0;         ///< "id": the product's place in the charge screen's list
   std::string iapProductId;  ///< "pid": the store's code for it
   std::string iapOrderNo;    ///< "oid"
-  bool isWebTopUp = false;  ///< the order that was asked for last is to be paid on the publisher's page
+  bool isWebTopUp = false;   ///< the order that was asked for last is to be paid on the publisher's page
 
   // The paid order that the server is asked to verify.
   std::string iapOrderId;
