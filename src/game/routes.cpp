@@ -4,6 +4,7 @@
 #include "battle/battle_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
+#include "screens/shop/shop_routes.h"
 #include "startup/startup_routes.h"
 
 void addAllRoutes(RouteTable& table) {
@@ -11,6 +12,7 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addBagRoutes(table);
   addConnectionRoutes(table);
+  addShopRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
 }

@@ -54,12 +54,16 @@ void dealReceivePrivateChat(const Reply& push) {
 }
 
 /// The line itself comes back as a push, like everybody else's.
-void dealSystemPublicChat() { g_sys_publicChatContnet.clear(); }
+void dealSystemPublicChat() {
+  g_sys_publicChatContnet.clear();
+  fire(event::chatAccepted);
+}
 
 void dealSystemPrivateChat(const Reply& reply) {
   dealReceivePrivateChat(reply);
   g_sys_privateChatContent.clear();
   g_sys_privateChatName.clear();
+  fire(event::chatAccepted);
 }
 
 void dealSystemShowItem() { Utility::showInfoWithKey("show_item_ok"); }

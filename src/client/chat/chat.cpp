@@ -31,7 +31,7 @@ void ChatState::addPriChat(PrivateChat line, bool atFront) {
 
 void ChatState::addChatMessage(std::variant<PublicChat, PrivateChat> line) {
   if (isFull(chatMessages)) chatMessages.erase(chatMessages.begin());
-  chatMessages.push_back({std::move(line)});
+  chatMessages.push_back({std::move(line), ++newestSerial_});
   sortChatMessage();
 }
 

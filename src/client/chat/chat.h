@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,6 +38,8 @@ struct PrivateChat {
 /// A line of either kind, by value: a panel may keep it for as long as it shows it.
 struct ChatMessage {
   std::variant<PublicChat, PrivateChat> line;
+  /// From 1, in the order of arrival, which need not be that of the times.
+  std::int64_t serial = 0;
 
   ChatKind kind() const { return asPublic() ? ChatKind::Public : ChatKind::Private; }
   const PublicChat* asPublic() const { return std::get_if<PublicChat>(&line); }
@@ -58,7 +61,10 @@ struct ChatState {
   void addPriChat(PrivateChat line, bool atFront = false);
   void addChatMessage(std::variant<PublicChat, PrivateChat> line);
   void clearChatMessage() { chatMessages.clear(); }
+  std::int64_t newestSerial() const { return newestSerial_; }
 
  private:
   void sortChatMessage();
+
+  std::int64_t newestSerial_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // What was left in the chat's input boxes. A line that the server accepts empties them.
 inline std::string g_sys_publicChatContnet;
@@ -9,3 +10,8 @@ inline std::string g_sys_privateChatName;
 
 /// The channel last chosen in the chat window; -1 before any.
 inline int g_sys_talk_channel = -1;
+
+namespace event {
+/// The server has taken the line that the player wrote.
+inline constexpr std::string_view chatAccepted = "chat_accepted";
+}  // namespace event

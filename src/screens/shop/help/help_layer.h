@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/screen/help_button.h"
+#include "ui/screen/ui_layer.h"
+
+class ScrollList;
+
+/// A page that explains one feature. Its layout holds nearly all of it; a type without one is an empty, dimmed page.
+class HelpLayer : public UILayer {
+ public:
+  static Owned<HelpLayer> layerWithHelpType(HelpType type) { return createScreen<HelpLayer>(type); }
+
+  explicit HelpLayer(HelpType type) : type_(type) {}
+  bool init() override;
+
+ private:
+  void createHelpContent(ScrollList& list) const;
+
+  HelpType type_;
+};

@@ -1,0 +1,10 @@
+#include "screens/shop/shop_routes.h"
+
+#include "screens/shop/help/help_layer.h"
+#include "ui/router/route_table.h"
+
+void addShopRoutes(RouteTable& routes) {
+  routes.add(LayerId::Help, [](const RouteArgument& type) {
+    return HelpLayer::layerWithHelpType(static_cast<HelpType>(type.integer()));
+  });
+}

@@ -1,0 +1,87 @@
+#include "screens/social/chat/home_talk_layer.h"
+
+#include <algorithm>
+
+#include "client/chat/chat_values.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
+#include "core/state/fight_flags.h"
+#include "screens/social/chat/chat_previews.h"
+#include "screens/social/chat/home_talk_max_layer.h"
+#include "ui/router/router.h"
+
+namespace {
+
+SceneId sceneOf(ChatHost host) {
+  switch (host) {
+    case ChatHost::Home: break;
+    case ChatHost::AtlasBoss: return SceneId::AtlasBoss;
+    case ChatHost::AtlasLevel: return SceneId::AtlasLevel;
+    case ChatHost::Arena: return SceneId::Arena;
+    case ChatHost::AtlasServerBoss: return SceneId::AtlasServerBoss;
+    case ChatHost::Atlas: return SceneId::Atlas;
+  }
+  return SceneId::Home;
+}
+
+}  // namespace
+
+HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z) {
+  auto strip = createScreen<HomeTalkLayer>(host);
+  if (!strip) return nullptr;
+  strip->setPosition(screen.toLocal({}));
+  return screen.addChild(std::move(strip), z, static_cast<int>(host));
+}
+
+template <class View>
+View* HomeTalkLayer::addView() {
+  auto view = createScreen<View>(*this);
+  if (!view) return nullptr;
+  view->setPosition(0, view->height());
+  return addChild(std::move(view));
+}
+
+bool HomeTalkLayer::init() {
+  bar_ = addView<HomeTalkCloseLayer>();
+  small_ = addView<HomeTalkMinLayer>();
+  window_ = addView<HomeTalkMaxLayer>();
+  if (!bar_ || !small_ || !window_) return false;
+
+  setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
+  collapse();
+  subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChat);
+  subscribe(*this, event::replayBattleCheck, &HomeTalkLayer::event_enterBattle);
+  return true;
+}
+
+void HomeTalkLayer::setWinStatus(WinStatus status) {
+  bar_->setVisible(status == WinStatus::Bar);
+  small_->setVisible(status == WinStatus::Small);
+  window_->setVisible(status == WinStatus::Window);
+  small_->setTalkChannel(channel_);
+  window_->setTalkChannel(channel_);
+  if (status == WinStatus::Bar) bar_->setChatNum(0);
+  refreshChat();
+}
+
+void HomeTalkLayer::setTalkChannel(ViewChannel channel) {
+  channel_ = channel;
+  g_sys_talk_channel = static_cast<int>(channel);
+}
+
+void HomeTalkLayer::switchChannel(ViewChannel channel) {
+  setTalkChannel(channel);
+  refreshChat();
+}
+
+void HomeTalkLayer::refreshChat() {
+  if (bar_->visible()) bar_->refreshChat();
+  if (small_->visible()) small_->refreshChat();
+  if (window_->visible()) window_->refreshChat();
+}
+
+void HomeTalkLayer::event_enterBattle() {
+  g_fight_isShameRecord = true;
+  g_fight_isReplayRecord = true;
+  openScene(SceneId::Battle, sceneOf(host_));
+}

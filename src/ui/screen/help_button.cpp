@@ -1,0 +1,7 @@
+#include "ui/screen/help_button.h"
+
+#include "ui/router/router.h"
+
+void openHelp(Node& screen, HelpType type) {
+  openPopupOn(screen, LayerId::Help, PopupOpenStyle::Plain, static_cast<int>(type));
+}
