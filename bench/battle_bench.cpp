@@ -1,5 +1,7 @@
 // The frames of the sample team fight at triple speed, and how decoding grows with the record.
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -10,13 +12,23 @@
 #include "client/battle/battle_parsers.h"
 #include "client/client.h"
 #include "core/state/fight_flags.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"
+#include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/router/router.h"
 
 namespace {
 
-/// The seconds that each frame's update takes, from the entrance to the result panel, shortest first. The game is
+/// Inside an empty clip everything is visited, painted, uploaded and batched; only the draw calls are left out.
+void runFrame() {
+  engine::director().step();
+  engine::renderer().pushClip({});
+  engine::director().runningScene()->visit(engine::renderer(), {});
+  engine::renderer().popClip();
+}
+
+/// The seconds that each frame takes, from the entrance to the result panel, shortest first. The game is
 /// started afresh, so that nothing is cached that the loading scene has not loaded.
 std::vector<double> framesOfTheTeamFight() {
   bench::RunningGame game;
@@ -25,11 +37,13 @@ std::vector<double> framesOfTheTeamFight() {
   g_sys_isFastBattle = true;
   openScene(SceneId::Battle, SceneId::Friend);
   game.settle();
+  engine::renderer().drawFrame();  // as the fade into the battle would have
+  glFinish();
 
   std::vector<double> frames;
   for (const BattleLayer* battle = sandbox::shown<BattleLayer>(); battle && !battle->isBattleOver();) {
     const auto start = std::chrono::steady_clock::now();
-    engine::director().step();
+    runFrame();
     frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(frames);
@@ -37,6 +51,8 @@ std::vector<double> framesOfTheTeamFight() {
 }
 
 void frameAtPercentile(benchmark::State& state) {
+  const sandbox::HeadlessGl gl({960, 640});
+  if (!gl.ok()) return state.SkipWithError("no GL context");
   for (auto _ : state) {
     const std::vector<double> frames = framesOfTheTeamFight();
     if (frames.empty()) return state.SkipWithError("the battle did not open");

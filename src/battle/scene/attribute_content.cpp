@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int nameSize = 16, valueSize = 13;
+constexpr int fontSize = 13;
 constexpr int rowHeight = 18;
 constexpr Color4 lineColor{166, 113, 63, 255};
 constexpr int firstTransformationCoat = 21000;
@@ -40,12 +40,12 @@ using Icons = std::vector<Owned<Sprite>>;
 
 Owned<Layer> createAtt(Attribute attribute, std::string_view value) {
   const std::string label = word("attWord.plist", fmt::format("label_{}", static_cast<int>(attribute)));
-  return Utility::createCustomLayer("#ffffff", label, "#e3c958 ", value, valueSize);
+  return Utility::createCustomLayer("#ffffff", label, "#e3c958 ", value, fontSize);
 }
 
 Owned<Layer> createNameLine(std::string_view name, int level) {
   return Utility::createCustomLayer("#f9910a", name, "#fede33", level == 0 ? "" : fmt::format("  +{}", level),
-                                    nameSize);
+                                    fontSize);
 }
 
 /// The server may know coats and pets that the word files do not.
