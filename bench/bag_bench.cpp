@@ -1,16 +1,14 @@
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
 #include "net/dispatcher.h"
-#include "platform/engine/render/frame_cache.h"
-#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
 #include "screens/home/bag/bag_layer.h"
 
 namespace {
 
-/// Building the screen, and drawing a full page when the server has sent it. With an argument of 1, every picture has
-/// to be read from its file again.
+/// Building the screen, and filling a whole page when the server has sent it. Closing the bag drops its pictures, so
+/// every opening reads them from their files.
 void openBag(benchmark::State& state) {
   bench::RunningGame game;
   const auto page = game.server.expand(R"({"ret": 0, "start": 0, "end": 15, "list": {"#": 16, "each":
@@ -22,16 +20,13 @@ void openBag(benchmark::State& state) {
     state.PauseTiming();
     bag->removeFromParent();
     game.settle();
-    if (state.range() == 1) {
-      engine::frameCache().dropUnused();
-      engine::textureCache().dropUnused();
-    }
+    game.driver.step(2);
     state.ResumeTiming();
   }
 }
 
-BENCHMARK(openBag)->Arg(0)->Arg(1);
+BENCHMARK(openBag);
 
 }  // namespace
 
-std::vector<bench::Figure> bench::figures() { return {timeAtMost("Opening the bag", "openBag/0", 1.0 / 60)}; }
+std::vector<bench::Figure> bench::figures() { return {timeAtMost("Opening the bag", "openBag", 1.0 / 60)}; }

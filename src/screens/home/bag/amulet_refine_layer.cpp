@@ -17,6 +17,7 @@
 #include "core/sounds.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/global_scene.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
@@ -78,6 +79,8 @@ bool AmuletRefineLayer::init() {
   clientMsg().sendAmuGlyphBagNum();
   return true;
 }
+
+void AmuletRefineLayer::onCleanUp() { Utility::dropUnusedPictures(); }
 
 Found<Amulet> AmuletRefineLayer::amulet() const { return client().amulet.getAmuletByPos(position_); }
 

@@ -14,6 +14,8 @@ class AmuletRefineLayer : public UILayer {
  private:
   enum class Column { Current = 0, Next = 1 };
 
+  void onCleanUp() override;
+
   Found<Amulet> amulet() const;
   /// The row of the refine table for the amulet's level.
   Found<AmuletRefine> step() const;

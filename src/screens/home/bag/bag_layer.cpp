@@ -25,6 +25,7 @@
 #include "screens/home/items/item_actions.h"
 #include "ui/action/tab_looks.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/layout_files.h"
 #include "ui/router/router.h"
 #include "widgets/gold_layer.h"
@@ -178,6 +179,8 @@ void BagLayer::initTeachStatus() {
 void BagLayer::onEnter() {
   if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
 }
+
+void BagLayer::onCleanUp() { Utility::dropUnusedPictures(); }
 
 void BagLayer::handleClose() {
   DragScreen::handleClose();

@@ -27,6 +27,7 @@ class BagLayer : public DragScreen {
 
  private:
   void onEnter() override;
+  void onCleanUp() override;
 
   void bindViews();
   void bindItems();

@@ -17,6 +17,7 @@
 #include "screens/home/items/item_actions.h"
 #include "ui/action/tab_looks.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/layout_files.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
@@ -72,7 +73,10 @@ bool ConvertLayer::init() {
   return true;
 }
 
-void ConvertLayer::onCleanUp() { Middle::setIdleTimerDisabled(false); }
+void ConvertLayer::onCleanUp() {
+  Middle::setIdleTimerDisabled(false);
+  Utility::dropUnusedPictures();
+}
 
 void ConvertLayer::bindItems() {
   const ItemDrop place = std::bind_front(&ConvertLayer::placeEqu, this);
