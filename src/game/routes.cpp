@@ -4,14 +4,18 @@
 #include "battle/battle_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
+#include "screens/home/details/details_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "startup/startup_routes.h"
+#include "widgets/dialogs/dialog_routes.h"
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
   addBattleRoutes(table);
   addBagRoutes(table);
   addConnectionRoutes(table);
+  addDetailsRoutes(table);
+  addDialogRoutes(table);
   addShopRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);

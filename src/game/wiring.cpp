@@ -3,6 +3,7 @@
 #include "app/global_event.h"
 #include "battle/timeline/action_manage.h"
 #include "client/client.h"
+#include "client/items/info_popups.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/purchase/purchase.h"
@@ -13,6 +14,7 @@
 #include "game/replies.h"
 #include "game/routes.h"
 #include "net/reply_table.h"
+#include "screens/home/details/details_routes.h"
 #include "startup/start_layer.h"
 #include "ui/router/route_table.h"
 
@@ -35,6 +37,7 @@ RouteSwitches readRouteSwitches() {
 void wireGame() {
   addAllRoutes(routeTable());
   routeTable().readSwitchesWith(readRouteSwitches);
+  infoPopupFactories() = detailPopupFactories();
   addAllReplies(replyTable());
   GlobalEvent::sharedGlobalEvent().hooks.startScene = StartLayer::scene;
   GlobalEvent::sharedGlobalEvent().hooks.clearBattleTimeline = [] { timeline().clear(); };

@@ -62,12 +62,6 @@ std::string kindText(const EmhItem& item) {
   }
 }
 
-void addKind(Sprite& frame, const std::string& kind) {
-  constexpr float oneLine = 30;
-  Layer* line = frame.addChild(createCustomLayer(word(attWords, "equtype"), kind, anchor::topLeft, 220));
-  line->setPosition(frame.width() + 10, frame.height() / 2 - (line->height() > oneLine ? 0 : 10));
-}
-
 Owned<Layer> glyphLine(const Glyph& glyph, int bonus) {
   std::string value = fmt::format("#fcb400 +{}", glyph.val);
   if (bonus >= 1) value += fmt::format(" (+{})", safeMultiply(bonus, glyph.val) / 100);
@@ -103,6 +97,12 @@ void createSoulName(Node* icon, int grade, int attribute) {
   addChildByAnchorPos(icon, std::move(plate), anchor::bottom);
 }
 
+void addKindLine(Node& frame, std::string_view kind) {
+  constexpr float oneLine = 30;
+  Layer* line = frame.addChild(createCustomLayer(word(attWords, "equtype"), kind, anchor::topLeft, 220));
+  line->setPosition(frame.width() + 10, frame.height() / 2 - (line->height() > oneLine ? 0 : 10));
+}
+
 Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
   const std::string rim = qualityFrame(item);
   auto frame = rim.empty() ? piece::image("ui_bag/skill-kuang1.png") : Sprite::createOrEmpty(rim);
@@ -116,7 +116,7 @@ Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
     piece::put(*plate, piece::text(upgrade, piece::textSize, piece::nameColor), anchor::left,
                plate->size().at(anchor::right));
   }
-  if (const std::string kind = kindText(item); !kind.empty()) addKind(*frame, kind);
+  if (const std::string kind = kindText(item); !kind.empty()) addKindLine(*frame, kind);
   return frame;
 }
 

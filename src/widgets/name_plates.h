@@ -17,6 +17,8 @@ Owned<Sprite> createItemNameBg(std::string_view name);
 /// Hangs a soul's name under its icon.
 void createSoulName(Node* icon, int grade, int attribute);
 
+/// Writes what sort of thing is in a frame beside it, under the name.
+void addKindLine(Node& frame, std::string_view kind);
 /// The head of an item's details: its framed icon, hanging from the upper left corner, with its name and kind beside
 /// it.
 Owned<Sprite> createItemInfoIcon(const EmhItem& item);

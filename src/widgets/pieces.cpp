@@ -24,6 +24,12 @@ Owned<Label> text(std::string_view text, int size, Color color) {
   return Utility::createWord(text, font::plain, size, color);
 }
 
+Owned<Label> paragraph(std::string_view text, float width, Color color) {
+  auto label = Utility::createWord(text, {width, 0}, engine::TextAlign::left, font::plain, textSize, color);
+  label->setAnchor(anchor::topLeft);
+  return label;
+}
+
 Owned<Layer> markup(std::string_view text, int width) {
   return Utility::createDiffColorWord(text, font::plain, textSize, anchor::topLeft, width);
 }
@@ -32,8 +38,8 @@ Owned<GlyphLabel> countDigits(std::string_view text) {
   return GlyphLabel::create(text, Utility::getImagePath("public/num-1.png"), {30, 42}, '0');
 }
 
-Owned<Sprite> badge(std::string_view caption) {
-  auto tag = image("ui_bag/lv-di2.png");
+Owned<Sprite> badge(std::string_view caption, std::string_view picture) {
+  auto tag = image(picture);
   Utility::addChildInCenterPos(tag.get(), text(caption, 12, engine::color::black));
   return tag;
 }

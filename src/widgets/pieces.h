@@ -20,12 +20,14 @@ Owned<Sprite> image(std::string_view name);
 /// A picture that a number from the server chose. Null, with a line in the log, when there is none.
 Owned<Sprite> pictureIfAny(std::string_view path);
 Owned<Label> text(std::string_view text, int size = textSize, Color color = engine::color::white);
+/// Wrapped to `width`, or with 0 on one line; it hangs from its upper left corner.
+Owned<Label> paragraph(std::string_view text, float width, Color color = engine::color::white);
 /// Colour markup in the usual font and size, hanging from its upper left corner.
 Owned<Layer> markup(std::string_view text, int width);
 /// In the large digits of rewards, where ":" is the sign for "times".
 Owned<GlyphLabel> countDigits(std::string_view text);
 /// The small tag on an icon's corner.
-Owned<Sprite> badge(std::string_view text);
+Owned<Sprite> badge(std::string_view text, std::string_view picture = "ui_bag/lv-di2.png");
 
 /// Shows that share, from 0 to 1, of a bar's picture, counted from its left end.
 void fillBar(Sprite* bar, float share);

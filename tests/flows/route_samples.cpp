@@ -1,6 +1,11 @@
 #include "tests/flows/route_samples.h"
 
+#include "client/bag/positions.h"
+#include "client/battle/battle.h"
+#include "client/items/skill_arguments.h"
+#include "client/player/player.h"
 #include "client/session/session.h"
+#include "core/config/wizard_tables.h"
 #include "ui/screen/ui_layer.h"
 
 void RouteSamples::prepare(SceneId id) {
@@ -13,6 +18,12 @@ void RouteSamples::prepare(SceneId id) {
 
 RouteArgument RouteSamples::prepare(LayerId id) {
   switch (id) {
+    case LayerId::RoleInfo: receive("sys.checkuser"); return client().player.inspectedUser;
+    case LayerId::RoleInfo2: receive("manor.userinfo"); return client().battle.shownHero;
+    case LayerId::SkillInfo: return 3;
+    case LayerId::CoatEvoSkillInfo: return CoatEvoSkillArg{.skill = 10, .coatPos = position::coat(0)};
+    case LayerId::PetSkillInfo: return petSkillArg{.skill = 1, .petLook = 1, .petPos = position::pet(0)};
+    case LayerId::WizardSkillInfo: return WizardSkillData{.skillId = 1, .level = 1, .firstEffect = 250};
     case LayerId::VsList: receive("bud.fight", R"({"bat": "@boutFight"})"); return {};
     case LayerId::AmuletRefine:
       receive("amu.upgradeinfo");

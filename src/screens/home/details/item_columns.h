@@ -1,0 +1,15 @@
+#pragma once
+
+class DetailColumn;
+struct EmhItem;
+
+struct DescriptionOptions {
+  bool sellPrice = false;
+  bool compareButton = false;
+  /// As an offer for reputation: the requirement shows, and the random attributes do not.
+  bool reputationView = false;
+  bool evolvedAttributesButton = false;
+};
+
+/// Adds all that is told of an item under its name, whatever its kind.
+void describeItem(DetailColumn& column, const EmhItem& item, const DescriptionOptions& options);

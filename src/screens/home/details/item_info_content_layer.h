@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/home/details/item_columns.h"
+#include "ui/screen/touch_rect.h"
+
+class ScrollList;
+
+/// An item's description, which scrolls in a window of the given size. It keeps nothing of the item.
+class ItemInfoContentLayer : public Node {
+ public:
+  static Owned<ItemInfoContentLayer> layerWithItem(const EmhItem& item, Size size, const DescriptionOptions& options);
+
+  // A button that the description does not have ignores its handler.
+  void setBtnCompare(TapHandler handler) { bind(compareButton_, std::move(handler)); }
+  void setBtnCoatEvoAttr(TapHandler handler) { bind(evolvedAttributesButton_, std::move(handler)); }
+
+ private:
+  Owned<DetailColumn> createColumn(const EmhItem& item, const DescriptionOptions& options);
+  void bind(Node* button, TapHandler handler);
+
+  ScrollList* list_ = nullptr;
+  Node* compareButton_ = nullptr;
+  Node* evolvedAttributesButton_ = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "screens/home/details/role_info_layers.h"
+
+#include <fmt/format.h>
+
+#include "client/arena/honour.h"
+#include "client/bag/bag.h"
+#include "client/bag/worn.h"
+#include "client/battle/battle_hero.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/player/player_queries.h"
+#include "client/tour/tour.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "core/state/feature_switches.h"
+#include "screens/home/details/fighter_sheet.h"
+#include "widgets/add_attr_info_core.h"
+#include "widgets/number_texts.h"
+#include "widgets/set_switch.h"
+
+namespace {
+
+void showHero(UILayer& sheet, const BattleHero& hero, bool evolvedPetSkills) {
+  const Attributes attributes{.hp = hero.iMaxHp,
+                              .sp = hero.iMaxSp,
+                              .spe = hero.iSpeed,
+                              .max = hero.iMaxAttack,
+                              .min = hero.iMinAttack,
+                              .def = hero.iDefend,
+                              .hit = hero.iHit,
+                              .dod = hero.iDodge,
+                              .cri = hero.iCritical,
+                              .bre = hero.iBreakDef,
+                              .tou = hero.iToughness};
+  showFighterFigures(sheet, looksOf(hero));
+  showFighterValues(sheet, {hero.sName, hero.iLevel, attributes});
+  showFighterSkills(sheet, hero, {.look = hero.iPetId, .evolvedSkills = evolvedPetSkills});
+}
+
+FighterLooks wornLooks() {
+  const int set = SetSwitch::activeSet();
+  FighterLooks looks;
+  if (const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set))) {
+    looks.coat = {.coatId = Utility::getHenshinCoatId(coat->iCoatId), .evolved = coat->isEvolve};
+    looks.coatPlate = {coat->iUpLevel, coat->isEvolve ? coat->iEvolveLevel : 0, coat->isEvolve};
+  }
+  if (const auto pet = client().bag.getItemByPos<EmhPet>(position::pet(set))) {
+    looks.pet = {.petId = Utility::getPetId(pet->iItemId), .petType = pet->iWeapon};
+    looks.petPlate = {pet->iUpLevel, pet->iEvolveLevel};
+  }
+  return looks;
+}
+
+}  // namespace
+
+bool RoleInfoLayer::init() { return initCard("info_npc4.map"); }
+
+void RoleInfoLayer::initLayer(const UserDetail& user) {
+  showFigure(node("role_bg"), CoatFigure{.coatId = user.icon}, {.at = {0.5f, 0.8f}, .scale = 0.7f});
+  showFighterValues(*this, {user.name, user.lv, user});
+
+  auto* insignia = node<Sprite>("sp_junxian");
+  showSheetValue(insignia, Utility::getHonourRank(user.titleid), 5);
+  const std::string picture = fmt::format("jingjichang/r-{}.png", Utility::getHonourRank1(user.maxhon));
+  Utility::resetSpriteTexture(insignia, Utility::getImagePath(picture));
+
+  showSheetValue(node("lab_faction"), user.leaname, 10);
+  showSheetValue(node("lab_win"), Utility::ceratePercentage(user.wincnt, user.totalcnt), 10);
+}
+
+bool RoleInfo2Layer::init() { return initCard(g_sys_openPetEvolve ? "info_npc_2new.map" : "info_npc_2.map"); }
+
+void RoleInfo2Layer::initLayer(const BattleHero& hero) { showHero(*this, hero, true); }
+
+bool RoleInfo3Layer::init() {
+  if (!initLayerWithMapFile(g_sys_openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map")) return false;
+  setSwallowTouches(false);
+  return true;
+}
+
+void RoleInfo3Layer::initLayer(const BattleHero& hero) { showHero(*this, hero, hero.iPetEvoLevel >= 1); }
+
+void RoleInfo3Layer::initLayerWithMyAtts() {
+  const FighterLooks looks = wornLooks();
+  showFighterFigures(*this, looks);
+  const std::string name = Utility::getCurName();
+  showFighterValues(*this, {name, Utility::getCurLevel(), client().player.myAttributes, 0}).showAddInfo();
+  showFighterSkills(*this, client().tour.userTourInfo.currentHero, {.look = looks.pet.petId});
+}

@@ -1,0 +1,21 @@
+#include "widgets/dialogs/register_alter_layer.h"
+
+#include "core/numbered_words.h"
+#include "ui/router/router.h"
+
+bool RegisterAlterLayer::init() {
+  if (!initLayerWithMapFile("register_alert.map")) return false;
+  onTap("btn_close", &RegisterAlterLayer::handleClose);
+  onTap("btn_continue", &RegisterAlterLayer::handleBindAccout);
+  onTap("btn_register", &RegisterAlterLayer::handleRegister);
+  return true;
+}
+
+void RegisterAlterLayer::refreshWarning(int number) {
+  setText("lab_content", numberedWord("loginWord.plist", "register_warning", number));
+}
+
+void RegisterAlterLayer::leadOnTo(LayerId next) {
+  if (Node* host = getUILayerParent()) openPopupOn(*host, next, PopupOpenStyle::Dim);
+  handleClose();
+}

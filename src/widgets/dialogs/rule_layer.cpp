@@ -1,0 +1,15 @@
+#include "widgets/dialogs/rule_layer.h"
+
+#include "core/state/app_flags.h"
+#include "ui/list/list_over.h"
+#include "widgets/pieces.h"
+
+bool RuleLayer::init() {
+  if (!initLayerWithMapFile("world_mybet_bg.map")) return false;
+  onTap("btn_close", &RuleLayer::handleClose);
+  setVisible("lab_title", false);
+  if (ScrollList* list = addListOver(find("layer_scroll_bg"), {.parent = this})) {
+    list->addSubNode(piece::paragraph(g_sys_sContent, list->width()));
+  }
+  return true;
+}

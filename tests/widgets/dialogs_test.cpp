@@ -1,0 +1,61 @@
+#include "client/player/player.h"
+#include "core/state/app_flags.h"
+#include "tests/support/game/game.h"
+#include "ui/router/route_table.h"
+#include "widgets/dialogs/change_role_name_layer.h"
+#include "widgets/dialogs/register_alter_layer.h"
+#include "widgets/dialogs/rule_layer.h"
+
+namespace {
+
+class Dialogs : public SignedIn {
+ protected:
+  void fill(const char* box, std::string_view text) {
+    tap(box);
+    type(text);
+    type("\n");
+  }
+  std::string confirmAndReadWarning() {
+    tap("btn_confirm");
+    const std::string warning = shownWarning();
+    clearPrompts();
+    return warning;
+  }
+};
+
+TEST_F(Dialogs, ANewNameIsSentOnceItWasTypedTwiceAndTheDialogClosesWhenItIsAccepted) {
+  client().player.loginInfo.needRename = true;
+  open(LayerId::ChangeRoleName);
+  EXPECT_EQ(confirmAndReadWarning(), word("warningWord.plist", "role_name_null"));
+  fill("input_namebg", "Aldric the Great");
+  EXPECT_EQ(confirmAndReadWarning(), word("warningWord.plist", "role_name_diff"));
+  EXPECT_TRUE(server.received("acc.chname").empty());
+
+  fill("input_pswbg", "Aldric the G");
+  tap("btn_confirm");
+  settle();
+  EXPECT_EQ(lastRequest("acc.chname").getOr("name", std::string()), "Aldric the G");
+  EXPECT_FALSE(shown<ChangeRoleNameLayer>());
+  EXPECT_FALSE(client().player.loginInfo.needRename);
+}
+
+TEST_F(Dialogs, TheReminderShowsTheTextAskedForAndLeadsOnToTheAccountScreens) {
+  routeTable().add(LayerId::BindAccount, [](const RouteArgument&) { return createScreen<RuleLayer>(); });
+  open(LayerId::RegisterAlter);
+  EXPECT_EQ(textOf("lab_content"), word("loginWord.plist", "reminder_text"));
+  tap("btn_close");
+
+  open(LayerId::RegisterAlter, 2);
+  EXPECT_EQ(textOf("lab_content"), word("loginWord.plist", "register_warning2"));
+  tap("btn_continue");
+  EXPECT_TRUE(waitFor<RuleLayer>());
+  EXPECT_FALSE(shown<RegisterAlterLayer>());
+}
+
+TEST_F(Dialogs, TheRulesAreWhatTheOpenerLeft) {
+  g_sys_sContent = "No biting.";
+  open(LayerId::Rule);
+  EXPECT_THAT(texts(), testing::ElementsAre("No biting."));
+}
+
+}  // namespace
