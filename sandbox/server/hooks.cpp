@@ -33,6 +33,7 @@ Hooks allHooks() {
   addArchHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);
+  addForgeHooks(hooks);
   addMercenaryHooks(hooks);
   return hooks;
 }

@@ -48,6 +48,7 @@ void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
+void addForgeHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
+#include "screens/home/forge/forge_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
@@ -19,4 +20,5 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
+  addForgeRoutes(table);
 }

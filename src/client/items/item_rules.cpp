@@ -4,6 +4,7 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/forge/gems.h"
 #include "client/player/system_buff.h"
 #include "core/coat_looks.h"
 #include "core/config/catalogue.h"
@@ -25,8 +26,7 @@ bool isCoatCanEvolve(int coatLook, int coatLevel) {
 }
 
 bool isSynthesisItem(const EmhItem& item) {
-  constexpr int firstGem = 10014, lastGem = 10019;
-  if (item.iKind == ItemKind::Prop) return item.iItemId >= firstGem && item.iItemId <= lastGem;
+  if (item.iKind == ItemKind::Prop) return gems::isGem(item.iItemId);
   return item.iKind == ItemKind::Coat || item.iKind == ItemKind::Pet;
 }
 

@@ -1,0 +1,184 @@
+// The forge, where every piece of work succeeds. A request about an empty position changes nothing, and gets the sample
+// answer.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "sandbox/server/hooks/kept_items.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int firstCoat = 20000, firstPet = 30000;
+constexpr int crystal = 10031, evolveStone = 10049;
+constexpr int blueGem = 10014, yellowGem = 10015, redGem = 10016, purpleGem = 10017, orangeGem = 10018, greenGem = 10019;
+constexpr int bagIsFull = 8;
+
+using Work = void (*)(Exchange& exchange, sfs::Object& item);
+
+void raise(sfs::Object& thing, std::string_view key, int amount = 1) { thing.put(key, thing.getOr(key, 0) + amount); }
+
+/// Takes up to `count` of an item out of the bag, and answers how many there were.
+int spend(Exchange& exchange, int id, int count) {
+  KeptItems bag = bagOf(exchange);
+  int spent = 0;
+  for (const sfs::Value& each : bag.page(0)) {
+    auto stack = each.getOr<sfs::Object>();
+    if (stack.getOr("id", 0) != id || spent >= count) continue;
+    const int pos = stack.getOr("pos", 0), taken = std::min(count - spent, stack.getOr("curnum", 1));
+    spent += taken;
+    raise(stack, "curnum", -taken);
+    bag.take(pos);
+    if (stack.getOr("curnum", 0) > 0) bag.put(std::move(stack), pos);
+  }
+  return spent;
+}
+
+/// A stone of the piece's tier, or else the gold that `priceList` of the forge's parameters names.
+void payStone(Exchange& exchange, const sfs::Object& piece, std::array<int, 4> stones, std::string_view priceList) {
+  const auto tier = static_cast<std::size_t>(std::clamp((piece.getOr("lv", 1) - 1) / 30, 0, 3));
+  if (spend(exchange, stones[tier], 1) == 1) return exchange.answer.put("tuneid", stones[tier]);
+  exchange.answer.erase("tuneid");
+  exchange.add("gold", -exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList).at(tier).getOr(0));
+}
+
+std::string gemKey(int slot) { return fmt::format("gem{}", slot); }
+
+sfs::Object setGem(int id, int level) {
+  return {{"id", id}, {"lv", level}, {"att", 1 + (id - blueGem) % 3}, {"val", 7 * (level + 1)}};
+}
+
+sfs::Object looseGem(Exchange& exchange, int id, int level) {
+  auto gem = exchange.expand("@gem").getOr<sfs::Object>();
+  gem.put("id", id);
+  gem.put("uplv", level);
+  return gem;
+}
+
+/// Lays a gem in the first free place, and names it in the answer under `key`. False, after a refusal, without room.
+bool giveGem(Exchange& exchange, std::string_view key, int id, int level) {
+  KeptItems bag = bagOf(exchange);
+  const auto pos = bag.firstFree();
+  pos ? exchange.answer.put(key, bag.put(looseGem(exchange, id, level), *pos)) : exchange.refuse(bagIsFull);
+  return pos.has_value();
+}
+
+void reinforce(Exchange& exchange, sfs::Object& piece) {
+  payStone(exchange, piece, {10001, 10002, 10003, 10047}, "reinpr1");
+  raise(piece, "uplv");
+  raise(piece, "upva", piece.getOr("type", 0) == 0 ? 30 : 10);
+}
+
+void reset(Exchange& exchange, sfs::Object& piece) {
+  payStone(exchange, piece, {10004, 10005, 10006, 10048}, "resetpr1");
+  sfs::Array rolled;
+  for (const sfs::Value& each : piece.getOr<sfs::Array>("aatt")) {
+    auto attribute = each.getOr<sfs::Object>();
+    const int next = (attribute.getOr("val", 0) + 6) % std::max(attribute.getOr("max", 1), 1) + 1;
+    if (attribute.getOr("att", 0) != piece.getOr("eng", 0)) attribute.put("val", next);
+    rolled.emplace_back(std::move(attribute));
+  }
+  piece.put("aatt", std::move(rolled));
+}
+
+void engrave(Exchange& exchange, sfs::Object& piece) {
+  exchange.answer.put("count", spend(exchange, crystal, exchange.integer("num")));
+  piece.put("eng", exchange.integer("attrid"));
+}
+
+void openSlot(Exchange& exchange, sfs::Object& piece) {
+  bagOf(exchange).take(exchange.integer("pos2"));
+  exchange.answer.put("pos2", exchange.integer("pos2"));
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (piece.getOr<sfs::Object>(gemKey(slot)).getOr("id", 0) == 0) return piece.put(gemKey(slot), sfs::Object{{"id", 1}});
+  }
+}
+
+void embed(Exchange& exchange, sfs::Object& piece) {
+  if (const auto gem = bagOf(exchange).take(exchange.integer("gempos"))) {
+    piece.put(gemKey(exchange.integer("slot")), setGem(gem->getOr("id", blueGem), gem->getOr("uplv", 0)));
+  }
+}
+
+void removeGem(Exchange& exchange, sfs::Object& piece) {
+  const std::string slot = gemKey(exchange.integer("slot"));
+  const auto gem = piece.getOr<sfs::Object>(slot);
+  if (giveGem(exchange, "gem", gem.getOr("id", blueGem), gem.getOr("lv", 0))) piece.put(slot, sfs::Object{{"id", 1}});
+}
+
+void raiseGem(Exchange& exchange, sfs::Object& piece) {
+  const std::string slot = gemKey(exchange.integer("slot"));
+  const auto gem = piece.getOr<sfs::Object>(slot);
+  piece.put(slot, setGem(gem.getOr("id", blueGem), gem.getOr("lv", 0) + 1));
+}
+
+void synthesise(Exchange& exchange, sfs::Object& item) {
+  for (const auto material : {"pos1", "pos2"}) bagOf(exchange).take(exchange.integer(material));
+  raise(item, "uplv");
+  const int id = item.getOr("id", 0);
+  exchange.answer.erase("coat");
+  exchange.answer.put(id >= firstPet ? "pet" : id >= firstCoat ? "coat" : "prop", item);
+}
+
+void fuse(Exchange& exchange, sfs::Object& gem) {
+  const auto partner = bagOf(exchange).take(exchange.integer("pos1"));
+  if (!partner) return;
+  const int id = gem.getOr("id", 0), other = partner->getOr("id", 0);
+  const int pair = id + other;
+  if (id == other) {
+    raise(gem, "uplv");
+  } else {
+    gem.put("id", pair == blueGem + yellowGem ? greenGem : pair == blueGem + redGem ? purpleGem : orangeGem);
+  }
+}
+
+void evolve(Exchange& /*exchange*/, sfs::Object& coat) {
+  coat.put("evo", true);
+  coat.put("evolv", 1);
+}
+
+void upgradeEvolved(Exchange& exchange, sfs::Object& item) {
+  bagOf(exchange).take(exchange.integer("pos1"));
+  spend(exchange, evolveStone, item.getOr("evolv", 0));
+  raise(item, "evolv");
+}
+
+/// Works on the item at the request's `positionKey`, keeps it, and answers it under `answerKey`, if there is one.
+Hook workOn(std::string_view positionKey, Work work, std::string_view answerKey = {}) {
+  return [=](Exchange& exchange) {
+    const int pos = exchange.integer(positionKey);
+    const sfs::Object* found = itemAt(exchange, pos);
+    if (!found) return;
+    sfs::Object item = *found;  // the work may change the list
+    work(exchange, item);
+    if (sfs::Object* kept = itemAt(exchange, pos)) *kept = item;
+    if (exchange.answer.find(answerKey)) exchange.answer.put(answerKey, std::move(item));
+  };
+}
+
+}  // namespace
+
+void addForgeHooks(Hooks& hooks) {
+  hooks["equ.reinforce1"] = workOn("pos", reinforce, "equ");
+  hooks["equ.reset1"] = workOn("pos", reset, "equ");
+  hooks["equ.engrave1"] = workOn("pos", engrave, "equ");
+  hooks["equ.clear1"] = workOn("pos", [](Exchange&, sfs::Object& piece) { piece.erase("eng"); }, "equ");
+  hooks["equ.slot1"] = workOn("pos", openSlot, "equ");
+  hooks["equ.embed1"] = workOn("equpos", embed, "equ");
+  hooks["equ.remove1"] = workOn("pos", removeGem, "equ");
+  hooks["equ.craftgem"] = workOn("pos", raiseGem, "equ");
+  hooks["equ.craft1"] = hooks["equ.craftnew"] = workOn("pos0", synthesise);
+  hooks["equ.gemfuse"] = workOn("pos0", fuse, "prop");
+  hooks["coat.evolve"] = workOn("pos", evolve);
+  hooks["coat.upgrade"] = workOn("pos0", upgradeEvolved);
+  hooks["pet1.upgrade"] = workOn("pos0", upgradeEvolved, "pet");
+  hooks["item.buyprop"] = [](Exchange& exchange) {
+    if (const int id = exchange.integer("itemid"); id >= blueGem && id <= redGem) giveGem(exchange, "item", id, 0);
+  };
+}
+
+}  // namespace sandbox

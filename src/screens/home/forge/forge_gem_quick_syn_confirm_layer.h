@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+
+#include "ui/screen/ui_layer.h"
+
+/// What it costs to raise a gem where it sits, buying the two that this takes.
+struct QuickSynthesisQuestion {
+  int gemCost = 0;
+  int craftPrice = 0;
+  Callback onConfirm = {};
+};
+
+/// Shows those prices, and offers not to ask again.
+class ForgeGemQuickSynConfirmLayer : public UILayer {
+ public:
+  explicit ForgeGemQuickSynConfirmLayer(QuickSynthesisQuestion question) : question_(std::move(question)) {}
+
+  bool init() override;
+
+ private:
+  void handleKeep();
+  void handleConfirm();
+
+  QuickSynthesisQuestion question_;
+  bool keep_ = false;
+};

@@ -1,0 +1,151 @@
+#include "screens/home/forge/fusion_view.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client/bag/bag.h"
+#include "client/bag/stock.h"
+#include "client/client.h"
+#include "client/client_msg.h"
+#include "client/forge/gems.h"
+#include "core/config/equipment.h"
+#include "core/item_names.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "core/state/feature_switches.h"
+#include "screens/home/forge/forge_looks.h"
+#include "screens/home/items/item_drag.h"
+#include "ui/prompt/prompts.h"
+#include "widgets/item_cells.h"
+
+struct FusionView::Fusion {
+  int partnerId = 0;
+  /// Null when the bag has none.
+  ItemRef partner;
+  int resultId = 0;
+  int resultLevel = 0;
+
+  /// Those that the bag has a partner for come first.
+  static std::vector<Fusion> allOf(const EmhItem& gem);
+};
+
+namespace {
+
+constexpr int rowCount = 2;
+constexpr std::string_view own = "add1", other = "add2", result = "add_sum";
+
+std::string rowName(int row) { return fmt::format("layer_fuse{}", row + 1); }
+std::string buttonName(int row) { return fmt::format("btn_fuse{}", row + 1); }
+
+/// "Ruby 2/1": how many the bag holds, and that it takes one.
+std::string supplyOf(int id, int level) {
+  return fmt::format("{} {}/1", Utility::getItemName(id), Utility::getItemPostionList({id, level}).size());
+}
+
+ItemRef partnerFor(const EmhItem& gem, int colour) {
+  const auto position = Utility::getPropPostion({.id = colour, .level = gem.iUpLevel, .except = gem.iPos});
+  return position ? client().bag.getItemByPos(*position) : nullptr;
+}
+
+}  // namespace
+
+std::vector<FusionView::Fusion> FusionView::Fusion::allOf(const EmhItem& gem) {
+  const int id = gem.iItemId;
+  if (gems::isFused(id)) return {{id, partnerFor(gem, id), id, safeAdd(gem.iUpLevel, 1)}};
+  if (!gems::isPrimary(id)) return {};
+
+  std::vector<Fusion> fusions;
+  for (const int colour : gems::primary) {
+    if (colour != id) fusions.push_back({colour, partnerFor(gem, colour), gems::mix(id, colour), gem.iUpLevel});
+  }
+  std::ranges::stable_partition(fusions, [](const Fusion& fusion) { return fusion.partner != nullptr; });
+  return fusions;
+}
+
+void FusionView::bind() {
+  for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
+  if (!g_sys_openGemFuse) return;
+  screen_.onTap("btn_syn_common", [this] { showFusion(false); });
+  screen_.onTap("btn_syn_fuse", [this] { showFusion(true); });
+}
+
+void FusionView::draw() {
+  if (!g_sys_openGemFuse) return;
+  const ItemRef item = selection_.item();
+  const int id = item ? item->iItemId : 0;
+  for (const auto name : {"btn_syn_common_bg", "btn_syn_fuse_bg"}) screen_.setVisible(name, gems::isPrimary(id));
+  showFusion(gems::isFused(id));
+}
+
+void FusionView::noteBagTap(int position) {
+  if (warnedPosition_ != position) warnedPosition_.reset();
+}
+
+void FusionView::showFusion(bool fusing) {
+  const auto showChosen = [this](std::string_view button, bool chosen) {
+    Utility::resetSpriteTexture(screen_.node<Sprite>(button),
+                                Utility::getImagePath(chosen ? "atlas/buttton-join.png" : "ui-zhuzao/z-09.png"));
+  };
+  showChosen("btn_syn_fuse", fusing);
+  showChosen("btn_syn_common", !fusing);
+  for (const auto name : {"btn_syn1", "btn_syn2", "btn_clicksyn_bg", "sp_gold_bg"}) screen_.setVisible(name, !fusing);
+
+  const ItemRef gem = selection_.item();
+  const std::vector<Fusion> fusions = fusing && gem ? Fusion::allOf(*gem) : std::vector<Fusion>();
+  for (int row = 0; row < rowCount; ++row) {
+    const Fusion* fusion = findAt(fusions, row);
+    screen_.setVisible(rowName(row), fusion != nullptr);
+    clearRow(row);
+    if (fusion) drawRow(row, gem, *fusion);
+  }
+}
+
+void FusionView::clearRow(int row) {
+  for (const auto part : {own, other, result}) {
+    holder(row, part)->removeAllChildren();
+    setCaption(row, part, "");
+  }
+  screen_.setEnabled(buttonName(row), false);
+}
+
+void FusionView::drawRow(int row, const ItemRef& gem, const Fusion& fusion) {
+  const int level = gem->iUpLevel;
+  Utility::createItemIconInBag(holder(row, own), gem);
+  setCaption(row, own, supplyOf(gem->iItemId, level));
+  if (fusion.partner) {
+    Utility::createItemIconInBag(holder(row, other), fusion.partner);
+    setCaption(row, other, supplyOf(fusion.partnerId, level));
+  } else {
+    Utility::addChildInCenterPos(holder(row, other), forgeLook::gemIcon(fusion.partnerId, level));
+    setCaption(row, other, Utility::getItemName(fusion.partnerId) + " 0/1");
+  }
+
+  if (gems::isFused(gem->iItemId) && level >= g_equ_iMaxLvRem) return warnOfLevelLimit(gem->iPos);
+  Utility::addChildInCenterPos(holder(row, result), forgeLook::gemIcon(fusion.resultId, fusion.resultLevel));
+  setCaption(row, result, Utility::getItemName(fusion.resultId));
+
+  if (!fusion.partner) return;
+  screen_.setEnabled(buttonName(row), true);
+  screen_.onTap(buttonName(row), [heldGem = HeldItem(*gem), heldPartner = HeldItem(*fusion.partner)] {
+    const ItemRef first = heldGem.get(), second = heldPartner.get();
+    if (first && second) clientMsg().sendEquGemFuse(first->iPos, second->iPos);
+  });
+}
+
+void FusionView::warnOfLevelLimit(int position) {
+  if (warnedPosition_) return;
+  warnedPosition_ = position;
+  Utility::showInfo(word("defCoastWord.plist", "word_lv_limit"));
+}
+
+Node* FusionView::holder(int row, std::string_view part) const {
+  return screen_.node(fmt::format("sp{}_{}", row + 1, part));
+}
+
+void FusionView::setCaption(int row, std::string_view part, std::string_view text) const {
+  screen_.setText(fmt::format("lab{}_{}", row + 1, part), text);
+}
