@@ -9,11 +9,11 @@
 namespace {
 
 void closeUntimed(benchmark::State& state, bench::RunningGame& game, Node& screen) {
-    state.PauseTiming();
-    screen.removeFromParent();
-    game.settle();
-    game.driver.step(2);
-    state.ResumeTiming();
+  state.PauseTiming();
+  screen.removeFromParent();
+  game.settle();
+  game.driver.step(2);
+  state.ResumeTiming();
 }
 
 /// Building the screen, and filling a whole page when the server has sent it. Closing the bag drops its pictures, so
@@ -46,4 +46,6 @@ BENCHMARK(openForge);
 
 }  // namespace
 
-std::vector<bench::Figure> bench::figures() { return {timeAtMost("Opening the bag", "openBag", 1.0 / 60), timeAtMost("Opening the forge", "openForge", 1.0 / 60)}; }
+std::vector<bench::Figure> bench::figures() {
+  return {timeAtMost("Opening the bag", "openBag", 1.0 / 60), timeAtMost("Opening the forge", "openForge", 1.0 / 60)};
+}

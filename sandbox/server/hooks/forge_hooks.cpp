@@ -15,7 +15,8 @@ namespace {
 
 constexpr int firstCoat = 20000, firstPet = 30000;
 constexpr int crystal = 10031, evolveStone = 10049;
-constexpr int blueGem = 10014, yellowGem = 10015, redGem = 10016, purpleGem = 10017, orangeGem = 10018, greenGem = 10019;
+constexpr int blueGem = 10014, yellowGem = 10015, redGem = 10016, purpleGem = 10017, orangeGem = 10018,
+              greenGem = 10019;
 constexpr int bagIsFull = 8;
 
 using Work = void (*)(Exchange& exchange, sfs::Object& item);
@@ -43,7 +44,8 @@ void payStone(Exchange& exchange, const sfs::Object& piece, std::array<int, 4> s
   const auto tier = static_cast<std::size_t>(std::clamp((piece.getOr("lv", 1) - 1) / 30, 0, 3));
   if (spend(exchange, stones[tier], 1) == 1) return exchange.answer.put("tuneid", stones[tier]);
   exchange.answer.erase("tuneid");
-  exchange.add("gold", -exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList).at(tier).getOr(0));
+  exchange.add("gold",
+               -exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList).at(tier).getOr(0));
 }
 
 std::string gemKey(int slot) { return fmt::format("gem{}", slot); }
@@ -94,7 +96,8 @@ void openSlot(Exchange& exchange, sfs::Object& piece) {
   bagOf(exchange).take(exchange.integer("pos2"));
   exchange.answer.put("pos2", exchange.integer("pos2"));
   for (int slot = 1; slot <= 3; ++slot) {
-    if (piece.getOr<sfs::Object>(gemKey(slot)).getOr("id", 0) == 0) return piece.put(gemKey(slot), sfs::Object{{"id", 1}});
+    if (piece.getOr<sfs::Object>(gemKey(slot)).getOr("id", 0) == 0)
+      return piece.put(gemKey(slot), sfs::Object{{"id", 1}});
   }
 }
 
@@ -166,7 +169,8 @@ void addForgeHooks(Hooks& hooks) {
   hooks["equ.reinforce1"] = workOn("pos", reinforce, "equ");
   hooks["equ.reset1"] = workOn("pos", reset, "equ");
   hooks["equ.engrave1"] = workOn("pos", engrave, "equ");
-  hooks["equ.clear1"] = workOn("pos", [](Exchange&, sfs::Object& piece) { piece.erase("eng"); }, "equ");
+  hooks["equ.clear1"] = workOn(
+      "pos", [](Exchange&, sfs::Object& piece) { piece.erase("eng"); }, "equ");
   hooks["equ.slot1"] = workOn("pos", openSlot, "equ");
   hooks["equ.embed1"] = workOn("equpos", embed, "equ");
   hooks["equ.remove1"] = workOn("pos", removeGem, "equ");

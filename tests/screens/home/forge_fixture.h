@@ -8,7 +8,8 @@
 #include "screens/home/forge/forge_new_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
 
-/// The veteran before the forge. He wears a weapon at reinforce level 6 with a gem in its first slot and an open second.
+/// The veteran before the forge. He wears a weapon at reinforce level 6 with a gem in its first slot and an open
+/// second.
 class ForgeTest : public ItemScreenTest {
  protected:
   static constexpr const char* weaponSlot = "btn_equIcon1";

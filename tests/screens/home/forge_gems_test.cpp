@@ -86,7 +86,8 @@ TEST_F(ForgeGems, EachSlotOfArmourTakesItsOwnColoursUpToThePiecesLevel) {
 
 TEST_F(ForgeGems, TheDialogOffersOnlyGemsThatAreFreeAndFit) {
   openGemsWith(fmt::format(R"({}, {{"@": "gem", "uplv": 3, "pos": 1}}, {{"@": "gem", "uplv": 99, "pos": 2}},
-                              {{"#": 2, "each": {{"@": "gem", "id": 10016, "pos": "$3 + i"}}}})", openWeapon));
+                              {{"#": 2, "each": {{"@": "gem", "id": 10016, "pos": "$3 + i"}}}})",
+                           openWeapon));
   carry("bag_5", "icon_gem0");
   pressAndWait("btn_sel_gem1");
   EXPECT_THAT(offeredCounts(), ElementsAre("X1", "X1"));

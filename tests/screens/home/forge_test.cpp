@@ -171,7 +171,8 @@ TEST_F(Forge, AutomaticReinforcingStopsOnItsButtonAnotherTabOrAnotherItem) {
   agree();
   wait(4);
   EXPECT_EQ(client().bag.getItemByPos(-1)->iUpLevel, 10);
-  for (const auto button : {"btn_reinforce", "btn_quick_reinforce", "btn_reinforce_sub"}) EXPECT_FALSE(isEnabled(button));
+  for (const auto button : {"btn_reinforce", "btn_quick_reinforce", "btn_reinforce_sub"})
+    EXPECT_FALSE(isEnabled(button));
 }
 
 TEST_F(Forge, AResetShowsTheOldAttributesBesideTheNew) {

@@ -55,9 +55,11 @@ void EngraveTab::draw() {
   screen.setText("lab_btn_lock_word", forgeWord(engraved ? "forge_7" : "forge_6"));
   setUsable(actionButton, shown != nullptr);
   if (engraved) {
-    screen.onTap(actionButton, [this] { doBtnClear(); }, "forge_zhaichu_qingchu.wav");
+    screen.onTap(
+        actionButton, [this] { doBtnClear(); }, "forge_zhaichu_qingchu.wav");
   } else {
-    screen.onTap(actionButton, [this] { doBtnEngrave(); }, "forge_mingke.wav");
+    screen.onTap(
+        actionButton, [this] { doBtnEngrave(); }, "forge_mingke.wav");
   }
 }
 

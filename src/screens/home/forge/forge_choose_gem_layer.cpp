@@ -25,15 +25,16 @@ bool ForgeChooseGemLayer::init() {
   setText(find("lab_title"), forgeWord(question_.fused ? "forge_choose_title1" : "forge_choose_title0"));
 
   for (int index = 0; const int id : question_.fused ? gems::fused : gems::primary) {
-    ScrollList* list = addListOver(node(fmt::format("scroll_bg{}", index++)), {.direction = ScrollDirection::Horizontal});
+    ScrollList* list =
+        addListOver(node(fmt::format("scroll_bg{}", index++)), {.direction = ScrollDirection::Horizontal});
     for (int level = std::min(g_equ_iMaxLvRem, highestListedLevel); level >= 0; --level) addEntry(*list, id, level);
   }
   return true;
 }
 
 int ForgeChooseGemLayer::available(int id, int level) const {
-  const auto waiting = std::ranges::count_if(
-      question_.taken, [=](const ChosenGem& gem) { return gem.id == id && gem.level == level; });
+  const auto waiting =
+      std::ranges::count_if(question_.taken, [=](const ChosenGem& gem) { return gem.id == id && gem.level == level; });
   return static_cast<int>(std::ssize(Utility::getItemPostionList({id, level})) - waiting);
 }
 

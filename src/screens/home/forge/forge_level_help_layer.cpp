@@ -27,7 +27,8 @@ std::string helpText(SynthesisTopic topic) {
 }
 
 void showParagraph(ScrollList& list, std::string_view text, Color color) {
-  auto label = Utility::createWord(text, {list.width(), 0}, engine::TextAlign::left, font::plain, piece::textSize, color);
+  auto label =
+      Utility::createWord(text, {list.width(), 0}, engine::TextAlign::left, font::plain, piece::textSize, color);
   label->setAnchor(anchor::topLeft);
   list.removeAllSubNode(true);
   list.addSubNode(std::move(label));

@@ -103,7 +103,8 @@ void ForgeNewLayer::bindTabs() {
 void ForgeNewLayer::bindLists() {
   const PressLook look{ActionCallFun::selectedCallFun, ActionCallFun::unselectedCallFun};
   for (const ListNodes& nodes : lists) {
-    addTab(nodes.button, look, [this, list = nodes.list] { doSwitchBagAndBody(list); }, listGroup);
+    addTab(
+        nodes.button, look, [this, list = nodes.list] { doSwitchBagAndBody(list); }, listGroup);
   }
   const PickUpAt pickUp = pickUpItems(std::bind_front(&ForgeNewLayer::placeEqu, this));
   grid_.bind(*this, {.onTurn = [this] { eventRefresh_bag(); },
@@ -170,7 +171,8 @@ void ForgeNewLayer::tapItem(int position) {
   const ItemRef item = client().bag.getItemByPos(position);
   if (!item) return;
   const bool isEquipment = item->iKind == ItemKind::Equipment;
-  if (position == selection_.position || !(isEquipment || synthesis_.accepts(*item))) return tab().showDetails(position);
+  if (position == selection_.position || !(isEquipment || synthesis_.accepts(*item)))
+    return tab().showDetails(position);
 
   setCurSel(position);
   if (tab().accepts(*item)) return refreshForge();

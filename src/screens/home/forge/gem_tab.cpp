@@ -122,14 +122,16 @@ void GemTab::drawOpen(Slot slot) {
   const ChosenGem& gem = chosen_.records()[slot.record];
   if (gem.id == 0) return;
   putInSocket(slot.row, Utility::createItemIcon(ItemKind::Prop, gem.id, gem.level));
-  offer(nodeOf(actionButton, slot.row), [this, slot] { doBtnEmbed(slot); }, hammerSound);
+  offer(
+      nodeOf(actionButton, slot.row), [this, slot] { doBtnEmbed(slot); }, hammerSound);
 }
 
 void GemTab::drawFilled(Slot slot, const GemSlot& gem) {
   chosen_.clear(slot.record);
   putInSocket(slot.row, forgeLook::gemIcon(gem.iId, gem.iLevel));
   Utility::addChildByAnchorPos(nodeOf(attributeHolder, slot.row),
-                               Utility::createGemAttLab(gem.iAtt, gem.iVal, anchor::left, piece::textSize), anchor::left);
+                               Utility::createGemAttLab(gem.iAtt, gem.iVal, anchor::left, piece::textSize),
+                               anchor::left);
   screen.setText(nodeOf(caption, slot.row), forgeWord("forge_5"));
   offer(nodeOf(actionButton, slot.row), [this, slot] { doBtnRemove(slot); });
   offer(nodeOf(quickButton, slot.row), [this, slot] { doBtnGemQuickSyn(slot); });

@@ -33,7 +33,8 @@ bool isFull(const EmhEquipment& equipment) { return equipment.iUpLevel >= equipm
 }  // namespace
 
 void ReinforceTab::bind() {
-  screen.onTap("btn_reinforce", [this] { sendEquReinforce(); }, noSound);
+  screen.onTap(
+      "btn_reinforce", [this] { sendEquReinforce(); }, noSound);
   screen.onTap("btn_reinforce_sub", [this] { moveGoal(-1); });
   screen.onTap("btn_reinforce_add", [this] { moveGoal(1); });
   screen.onTap(quickButton, [this] { doBtnQuickReinforce(); });
@@ -83,7 +84,8 @@ void ReinforceTab::drawLine(std::string_view holderName, const EmhEquipment& sho
 }
 
 void ReinforceTab::enableSteps(bool enabled) {
-  for (const auto button : {"btn_reinforce", "btn_reinforce_sub", "btn_reinforce_add"}) screen.setEnabled(button, enabled);
+  for (const auto button : {"btn_reinforce", "btn_reinforce_sub", "btn_reinforce_add"})
+    screen.setEnabled(button, enabled);
 }
 
 void ReinforceTab::enableAll(bool enabled) {

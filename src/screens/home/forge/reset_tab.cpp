@@ -29,7 +29,8 @@ void wrapName(Label& name) {
 }  // namespace
 
 void ResetTab::bind() {
-  screen.onTap("btn_reset", [this] { doBtnReset(); }, hammerSound);
+  screen.onTap(
+      "btn_reset", [this] { doBtnReset(); }, hammerSound);
   screen.listen(event::resetSucceed, [this] { eventReset_Succeed(); });
 }
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/client_msg.h"
-#include "client/bag/bag.h"
 #include "client/forge/coat_values.h"
 #include "client/forge/gems.h"
 #include "client/forge/prices.h"
@@ -175,7 +175,8 @@ void SynthesisTab::drawSecondMaterial(const EmhItem& shown) {
   Utility::addChildInCenterPos(slot, Utility::createItemIcon(ItemKind::Prop, itemId::evolveStone, 0, needed));
   Node* caption = screen.find("lab_syn2");
   screen.setVisible(caption, true);
-  screen.setText(caption, fmt::format("{} {}/{}", Utility::getItemName(itemId::evolveStone), choice_.evolveStones, needed));
+  screen.setText(caption,
+                 fmt::format("{} {}/{}", Utility::getItemName(itemId::evolveStone), choice_.evolveStones, needed));
 }
 
 void SynthesisTab::drawPrice(const ItemRef& shown) {
@@ -236,7 +237,8 @@ void SynthesisTab::evolveCoat() {
   const int price = g_coatevo_iRepuCoin;
   if (price < 1) return onItem(ClientMsg::sendCoatEvolve)();
   const Callback pay = onItem([price](int position) {
-    Utility::getRepuCoin() < price ? Utility::showWarningWithKey("exchange_repu0") : clientMsg().sendCoatEvolve(position);
+    Utility::getRepuCoin() < price ? Utility::showWarningWithKey("exchange_repu0")
+                                   : clientMsg().sendCoatEvolve(position);
   });
   Utility::showConfirmCallFunWithKey("coat_evo", pay, price);
 }
