@@ -108,8 +108,9 @@ TEST_P(ItemDetailsSweep, EveryKindShowsWholeInEveryButtonStyleAndStaysInsideTheW
       ASSERT_TRUE(popup);
       expectInsideWindow(*popup);
       EXPECT_EQ(popup->touchAreas().size(), buttonCounts[style] + 1);
-      EXPECT_THAT(texts(popup),
-                  testing::AllOf(Contains(item->sName), Not(Contains("")), Not(Contains(HasSubstr("@")))));
+      EXPECT_THAT(texts(popup), testing::AllOf(Contains(item->sName), Not(Contains(HasSubstr("@")))));
+      // A word that a number picks is not reported when it is missing: it is just empty.
+      for (const Label* label : sandbox::allShown<Label>(popup)) EXPECT_NE(label->text(), "");
       popup->handleClose();
     }
     frames(1);
