@@ -28,6 +28,7 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/layout_files.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/gold_layer.h"
 #include "widgets/item_cells.h"
 #include "widgets/rewards.h"
@@ -41,24 +42,22 @@ constexpr int arrowMargin = 15;
 /// A finger that goes further than this in one move is not clicking the hero.
 constexpr float clickSlack = 2;
 
-constexpr int noHelp = -1, amuletHelp = 24, glyphHelp = 25;
-
 struct ViewRules {
   std::string_view panel;
   /// The tab that shows as chosen.
   std::string_view button;
-  int helpType;
+  std::optional<HelpType> help;
   /// Of "shareWord.plist"; empty for a view that is not shared.
   std::string_view shareKey;
 };
 
 /// By `BagView`.
 constexpr std::array<ViewRules, 5> views{{
-    {"layer_equip", "btn_equip", 1, "share_equip"},
-    {"layer_att", "btn_att", 0, "share_att"},
-    {"layer_orderright", "btn_equip", noHelp, ""},
-    {"layer_syn", "btn_synthesis", 11, ""},
-    {"layer_amulet", "btn_amu", amuletHelp, "share_amulet"},
+    {"layer_equip", "btn_equip", HelpType::Equipment, "share_equip"},
+    {"layer_att", "btn_att", HelpType::Attributes, "share_att"},
+    {"layer_orderright", "btn_equip", std::nullopt, ""},
+    {"layer_syn", "btn_synthesis", HelpType::Synthesis, ""},
+    {"layer_amulet", "btn_amu", HelpType::Amulet, "share_amulet"},
 }};
 
 const ViewRules& rulesOf(BagView view) { return views[static_cast<std::size_t>(view)]; }
@@ -360,8 +359,8 @@ void BagLayer::handleUse() {
 }
 
 void BagLayer::handleHelp() {
-  const int helpType = view_ == BagView::Amulet && tab_ == BagTab::Glyphs ? glyphHelp : rulesOf(view_).helpType;
-  if (helpType != noHelp) openPopupOn(*this, LayerId::Help, PopupOpenStyle::Plain, helpType);
+  const auto help = view_ == BagView::Amulet && tab_ == BagTab::Glyphs ? HelpType::Glyph : rulesOf(view_).help;
+  if (help) openHelp(*this, *help);
 }
 
 void BagLayer::handleShare() {

@@ -20,6 +20,7 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/layout_files.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/badges.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int enterAsConverter = 4;
-constexpr int manualHelp = 14, automaticHelp = 15;
 constexpr int noTarget = 0;
 constexpr int amountSize = 20;
 
@@ -58,7 +58,7 @@ bool ConvertLayer::init() {
   machine_.bind(*this);
   bindItems();
   bindButtons();
-  Utility::checkTeachHelp(*this, manualHelp);
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertMaterials));
   Utility::createGoldLayer(this);
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
@@ -109,7 +109,7 @@ void ConvertLayer::bindButtons() {
 }
 
 void ConvertLayer::handleHelp() {
-  openPopupOn(*this, LayerId::Help, PopupOpenStyle::Plain, mode_ == Mode::Manual ? manualHelp : automaticHelp);
+  openHelp(*this, mode_ == Mode::Manual ? HelpType::ConvertMaterials : HelpType::Convert);
 }
 
 void ConvertLayer::setDesItemId(int id) {

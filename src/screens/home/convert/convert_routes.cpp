@@ -10,7 +10,9 @@ void addConvertRoutes(RouteTable& routes) {
   routes.add(LayerId::ConvertSetGold, [](const RouteArgument& opener) {
     return createScreen<ConvertSetGoldLayer>(opener.screen<ConvertLayer>());
   });
-  routes.add(LayerId::ConvertSetDesCoat, [](const RouteArgument& opener) {
+  const auto chooseTarget = [](const RouteArgument& opener) {
     return createScreen<ConvertSetDesCoatLayer>(opener.screen<ConvertLayer>());
-  });
+  };
+  constexpr int overTheGoldBar = 20;
+  routes.add(LayerId::ConvertSetDesCoat, chooseTarget).atZ(overTheGoldBar);
 }
