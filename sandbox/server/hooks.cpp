@@ -31,10 +31,12 @@ Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
   addArchHooks(hooks);
+  addAtlasHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);
   addForgeHooks(hooks);
   addMercenaryHooks(hooks);
+  addSkillHooks(hooks);
   return hooks;
 }
 

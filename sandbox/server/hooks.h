@@ -46,9 +46,11 @@ Hooks allHooks();
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
+void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
+void addSkillHooks(Hooks& hooks);
 
 }  // namespace sandbox

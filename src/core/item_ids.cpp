@@ -1,26 +1,15 @@
 #include "core/item_ids.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/lists.h"
+#include "core/skill_groups.h"
 
 namespace Utility {
 namespace {
 
 constexpr int curioSlots = 5;
 constexpr int weaponsPerClass = 1000;
-
-constexpr std::array<std::array<int, 4>, 10> skillsOfMasters{{{2, 5, 26, 34},
-                                                              {1, 16, 23, 39},
-                                                              {17, 27, 32, 33},
-                                                              {6, 13, 31, 37},
-                                                              {12, 24, 28, 38},
-                                                              {7, 8, 19, 21},
-                                                              {9, 14, 25, 29},
-                                                              {3, 4, 20, 30},
-                                                              {10, 15, 22, 40},
-                                                              {11, 18, 35, 36}}};
 
 bool within(int id, int first, int last) { return id >= first && id <= last; }
 

@@ -2,6 +2,8 @@
 
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
+#include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/growth/skill/skill_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -12,12 +14,14 @@
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
+  addAtlasRoutes(table);
   addBattleRoutes(table);
   addBagRoutes(table);
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
   addShopRoutes(table);
+  addSkillRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
   addForgeRoutes(table);

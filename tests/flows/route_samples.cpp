@@ -1,5 +1,6 @@
 #include "tests/flows/route_samples.h"
 
+#include "client/atlas/atlas.h"
 #include "client/bag/positions.h"
 #include "client/battle/battle.h"
 #include "client/items/skill_arguments.h"
@@ -12,6 +13,13 @@ void RouteSamples::prepare(SceneId id) {
   switch (id) {
     case SceneId::Reconnect: client().session.accountInfo.serverId = sandbox::veteran::serverId; break;
     case SceneId::Battle: receive("bud.fight", R"({"bat": "@teamFight"})"); break;
+    case SceneId::AtlasLevel:
+    case SceneId::AtlasWipe:
+    case SceneId::AtlasBoss:
+    case SceneId::AtlasServerBoss:
+      client().atlas.currentAtlasId = 1;
+      client().atlas.currentLevelId = 2;
+      break;
     default: break;
   }
 }

@@ -89,11 +89,16 @@ def pair(value):
     return point(value) if isinstance(value, (list, tuple)) else (number(value),) * 2
 
 
-def extent(value):
+def extent(value, largest=4096):
     result = tuple(round(side) for side in pair(value))
-    if not all(0 < side <= 4096 for side in result):
-        raise expected("a size of 1 to 4096", value)
+    if not all(0 < side <= largest for side in result):
+        raise expected(f"a size of 1 to {largest}", value)
     return result
+
+
+def span(value):
+    """The size of something that needs no texture, such as a map that is dragged."""
+    return extent(value, largest=16384)
 
 
 def anchor(value):

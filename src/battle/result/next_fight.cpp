@@ -1,7 +1,7 @@
 #include "battle/result/next_fight.h"
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/stages.h"
+#include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/player/costs.h"
 #include "client/tower/tower.h"
@@ -11,8 +11,6 @@
 namespace {
 
 bool isStageFight(SceneId origin) { return origin == SceneId::AtlasLevel || origin == SceneId::MainTask; }
-
-MapStage chosenStage() { return {client().atlas.currentAtlasId, client().atlas.currentLevelId}; }
 
 }  // namespace
 
@@ -36,10 +34,8 @@ void requestChosenFight(SceneId origin) {
     g_tower_iCurFloor = client().tower.floor;
     client().sendTowerFight();
   } else if (isStageFight(origin)) {
-    const MapStage furthest{client().atlas.maxAtlasId, client().atlas.maxLevelId};
-    const int stage = chosenStage().number();
-    if (stage <= furthest.number() && Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {
-      client().sendAtlasFight(stage);
+    if (isReached(chosenStage()) && Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {
+      client().sendAtlasFight(chosenStage().number());
     }
   }
 }

@@ -4,12 +4,12 @@
 
 #include "client/items/info_popups.h"
 #include "platform/engine/drawable/sprite.h"
-#include "tests/support/game/game.h"
+#include "tests/support/game/by_hand.h"
 #include "widgets/item_cells.h"
 
 /// The veteran on a screen that shows items. Details open as a bare row of buttons, "left", "centre", "right" and
 /// "resolve": these tests are about what the opener binds to them.
-class ItemScreenTest : public SignedIn {
+class ItemScreenTest : public ByHand {
  protected:
   class Details : public InfoPopup {
    public:
@@ -42,24 +42,8 @@ class ItemScreenTest : public SignedIn {
 
   ItemInfoOptions detailsOptions;
 
-  // Each waits for the server's answer.
-  void press(const Target& target) {
-    tap(target);
-    frames(3);
-    settle();
-  }
-  void carry(const Target& from, const Target& to) {
-    drag(from, to);
-    settle();
-  }
-  void agree() {
-    confirm();
-    settle();
-  }
-
   static bool holdsIcon(std::string_view cell) {
     const Node* icon = nodeNamed(cell)->childByTag(cellIconTag);
     return icon && icon->visible();
   }
-  std::size_t sent(std::string_view command) { return server.received(command).size(); }
 };

@@ -3,7 +3,7 @@
 import posixpath
 
 from .. import plist
-from ..fields import REQUIRED, Fields, anything, extent, list_of, text
+from ..fields import REQUIRED, Fields, anything, list_of, span, text
 from ..layout import node_kinds
 from ..layout.tree import Parent
 from . import kind
@@ -18,7 +18,7 @@ def read_preload_lists(fields):
 @kind("layout", node_kinds.FOLDER, (".map",), stage=1)
 def build_layout(pack, definition):
     with Fields(definition.body) as fields:
-        size = fields.get("size", extent, node_kinds.SCREEN)
+        size = fields.get("size", span, node_kinds.SCREEN)
         root = Parent(pack, size, depth=definition.depth, included=(definition.path,))
         children = node_kinds.build_nodes(root, fields.get("nodes", anything, REQUIRED))
         header = {"mapName": posixpath.basename(definition.path), "gridInfo": (1, 1, *size)}

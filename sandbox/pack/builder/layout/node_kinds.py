@@ -7,7 +7,7 @@ from ..art import paint, theme
 from ..art.picture import STYLES, read_picture, read_style
 from ..errors import PackError, located, unknown
 from ..fields import (REQUIRED, Fields, anything, expected, extent, flag, integer, mapping, number, one_of, pair,
-                      rectangle, text)
+                      rectangle, span, text)
 from ..kinds import pictures, words
 from ..source import Map
 from .tree import AXES, Node
@@ -259,7 +259,7 @@ def typing(parent, fields):
 
 def _colour_layer(parent, fields, default_colour):
     is_full = fields.get("full", flag, False)
-    node = Node(parent, fields, "ColorLayer", SCREEN if is_full else fields.get("size", extent, parent.size))
+    node = Node(parent, fields, "ColorLayer", SCREEN if is_full else fields.get("size", span, parent.size))
     shade = fields.get("color", theme.colour, default_colour)
     node.properties |= {"color": shade, "size": node.inside.size, "fullScreen": is_full or None}
     if shade[3] > 128:
@@ -293,7 +293,7 @@ def scroll(parent, fields):
 
 @node_kind
 def group(parent, fields):
-    return Node(parent, fields, "Layer", fields.get("size", extent, parent.size), default_anchor="topleft")
+    return Node(parent, fields, "Layer", fields.get("size", span, parent.size), default_anchor="topleft")
 
 
 @node_kind

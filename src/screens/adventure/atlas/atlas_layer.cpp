@@ -1,0 +1,168 @@
+#include "screens/adventure/atlas/atlas_layer.h"
+
+#include <utility>
+
+#include "app/global_event.h"
+#include "client/atlas/atlas.h"
+#include "client/atlas/atlas_values.h"
+#include "client/client.h"
+#include "client/session/session.h"
+#include "client/tutorial/tutorial_openers.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/checked.h"
+#include "core/constants/events.h"
+#include "core/constants/player_vars.h"
+#include "core/screen.h"
+#include "core/state/app_flags.h"
+#include "core/state/fight_flags.h"
+#include "core/store/flags.h"
+#include "core/words.h"
+#include "screens/adventure/head_bar.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "ui/router/global_scene.h"
+#include "ui/router/layout_files.h"
+#include "widgets/pieces.h"
+#include "widgets/rewards.h"
+#include "widgets/role_head_layer.h"
+
+namespace {
+
+// The guide to the boss rooms begins in the battle that opens the third chapter, and goes on here.
+constexpr int bossGuideArmed = 1, bossGuideStage = 200, bossGuideStep = 1;
+
+/// The server answers with the rooms of whichever kind that chapter has.
+void enterBossNew() { client().sendServerRoomType(client().atlas.currentAtlasId); }
+
+}  // namespace
+
+Owned<Scene> AtlasLayer::scene() {
+  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(false));
+  if (scene) Utility::showLevelUp(scene.get());
+  return scene;
+}
+
+Owned<Scene> AtlasLayer::sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style) {
+  Owned<AtlasLayer> map = createScreen<AtlasLayer>(true);
+  if (!map) return nullptr;
+  client().atlas.currentAtlasId = chapter;
+  map->openOverMap(id, style);
+  return Utility::createScene(std::move(map));
+}
+
+Owned<Scene> AtlasLayer::sceneWithLevel(int chapter) {
+  Owned<Scene> scene = sceneWithPopup(chapter, LayerId::AtlasLevel, PopupOpenStyle::Plain);
+  if (scene) Utility::showLevelUp(scene.get());
+  return scene;
+}
+
+Owned<Scene> AtlasLayer::sceneWithWipe(int chapter) {
+  return sceneWithPopup(chapter, LayerId::AtlasWipe, PopupOpenStyle::Pop);
+}
+
+Owned<Scene> AtlasLayer::sceneWithBoss() {
+  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(true));
+  if (scene) enterBossNew();
+  return scene;
+}
+
+bool AtlasLayer::init() {
+  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Atlas))) return false;
+  g_iRoleHeadLayerTouchPriority = 0;
+  setX(0);
+  setDragNode(this);
+  landscape_.build();
+  trail_.bind([this](int chapter) { handleClickLevel(chapter); }, [this](int boss) { handleClickBoss(boss); });
+  showProgress();
+  addBackButton();
+  headBar_ = addHeadBar(*this, "AtlasLayer");
+
+  listen(event::refreshSubscirbe, [this] { openOverMap(LayerId::AtlasBoss); });
+  listen(event::refreshServerRoomSubscirbe, [this] { openOverMap(LayerId::AtlasServerBoss); });
+  listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
+  listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
+
+  if (!isEnterLevel_) startGuides();
+  addTalkLayer();
+  client().session.sceneState = SceneState::StageMap;
+  return true;
+}
+
+void AtlasLayer::onCleanUp() {
+  g_iRoleHeadLayerTouchPriority = 0;
+  client().sendSystemChatUnsub();
+  if (client().session.sceneState == SceneState::StageMap) client().session.sceneState = SceneState::None;
+}
+
+void AtlasLayer::showProgress() {
+  const int reached = client().atlas.maxAtlasId;
+  const bool backFromFight = std::exchange(g_isReturnAtlasFromFight, false);
+  const int reachedBefore = std::exchange(g_atlas_iPreMap, reached);
+  if (backFromFight && reachedBefore < reached) {
+    trail_.presentUnlock(reached);
+  } else {
+    trail_.showUpTo(reached);
+  }
+  if (const Node* button = trail_.nearestButton(reached)) {
+    moveLayer(Utility::getScreenSize().width / 2 - button->parent()->toWorld(button->position()).x);
+  }
+}
+
+void AtlasLayer::addBackButton() {
+  const Point corner = toLocal(Utility::getScreenSize().at(anchor::bottomRight));
+  Node* button = piece::put(*this, piece::image("atlas/back2.png"), anchor::bottomRight, corner);
+  piece::put(*button, piece::text(word("btnWord.plist", "btn_back"), 30), anchor::centre,
+             button->size().centre() + Point{15, -15});
+  nameNode("btn_back", button);
+  addTouchRect(button, {.effect = TapEffect::Darken});
+  onTap(button, &AtlasLayer::handleBack);
+}
+
+void AtlasLayer::startGuides() {
+  Utility::checkTeach(*this);
+  if (DataBase::readTeachTeamAtlas(g_iCurUid) == bossGuideArmed && client().getMyIntVar(var::atlas) == bossGuideStage) {
+    g_iCurTeachIndex = bossGuideStep;
+    Utility::checkTeachTeamAtlas(*this);
+  }
+}
+
+bool AtlasLayer::moveLayer(float dx) {
+  const bool atBorder = landscape_.slide(dx);
+  refreshTouchRect();
+  return atBorder;
+}
+
+void AtlasLayer::handleClickLevel(int chapter) {
+  client().atlas.currentAtlasId = chapter;
+  client().atlas.currentLevelId = AtlasState::none;
+  openOverMap(LayerId::AtlasLevel);
+}
+
+void AtlasLayer::handleClickBoss(int boss) {
+  const int* chapter = findAt(iBossPos, boss);
+  if (!chapter) return;
+  client().atlas.currentAtlasId = *chapter;
+  enterBossNew();
+}
+
+void AtlasLayer::handleBack() {
+  client().checkRoomGroups();
+  client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+  openScene(SceneId::Home);
+}
+
+void AtlasLayer::openOverMap(LayerId id, PopupOpenStyle style) {
+  removeTalkLayer();
+  openPopupOn(*this, id, style, this);
+}
+
+void AtlasLayer::addTalkLayer() {
+  if (!chatStrip_) chatStrip_ = addChatStrip(*this, ChatHost::Atlas);
+}
+
+void AtlasLayer::removeTalkLayer() {
+  if (chatStrip_) chatStrip_->removeFromParent();
+}
+
+void AtlasLayer::setHeadBarRefreshes(bool refreshes) {
+  if (headBar_) headBar_->setIsRefresh(refreshes);
+}

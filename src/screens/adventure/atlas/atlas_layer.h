@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/adventure/atlas/chapter_trail.h"
+#include "screens/adventure/atlas/landscape.h"
+#include "ui/router/router.h"
+#include "ui/screen/ui_layer.h"
+
+class RoleHeadLayer;
+
+/// The world map: the campaign's chapters and bosses on a landscape that is dragged sideways. The stage map, the
+/// repeat fight and the boss rooms open on it.
+class AtlasLayer : public UILayer {
+ public:
+  static Owned<Scene> scene();
+  /// With that chapter's stage map open.
+  static Owned<Scene> sceneWithLevel(int chapter);
+  /// With the repeat fight open, for the chosen stage of that chapter.
+  static Owned<Scene> sceneWithWipe(int chapter);
+  /// On the way to the boss rooms of the chosen chapter.
+  static Owned<Scene> sceneWithBoss();
+
+  /// `isEnterLevel`: a pop-up is about to cover the map, so no guide starts on it.
+  explicit AtlasLayer(bool isEnterLevel) : isEnterLevel_(isEnterLevel) {}
+  bool init() override;
+
+  void handleClickLevel(int chapter);
+  void handleClickBoss(int boss);
+  /// Opens one of the map's own pop-ups, which has the chat to itself.
+  void openOverMap(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain);
+
+  void addTalkLayer();
+  void removeTalkLayer();
+  void setHeadBarRefreshes(bool refreshes);
+
+ protected:
+  bool moveLayer(float dx) override;
+  void onCleanUp() override;
+
+ private:
+  static Owned<Scene> sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style);
+
+  void showProgress();
+  void addBackButton();
+  void startGuides();
+  void handleBack();
+
+  const bool isEnterLevel_;
+  Landscape landscape_{*this};
+  ChapterTrail trail_{*this};
+  RoleHeadLayer* headBar_ = nullptr;
+  Handle<Node> chatStrip_;
+};

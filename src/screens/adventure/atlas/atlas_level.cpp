@@ -1,0 +1,180 @@
+#include "screens/adventure/atlas/atlas_level.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "client/atlas/atlas.h"
+#include "client/atlas/progress.h"
+#include "client/client.h"
+#include "client/main_task/main_task.h"
+#include "client/player/costs.h"
+#include "client/tutorial/tutorial_openers.h"
+#include "core/checked.h"
+#include "core/config/adventure.h"
+#include "core/constants/events.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/screen.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/action/actions.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "screens/adventure/atlas/stage_bosses.h"
+#include "screens/adventure/head_bar.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "ui/router/fight_handoff.h"
+#include "widgets/icons.h"
+#include "widgets/pieces.h"
+#include "widgets/role_head_layer.h"
+
+namespace {
+
+constexpr Color4 dimColor{0, 0, 0, 153};
+constexpr int dimZ = -2, iconZ = 2;
+constexpr float iconScale = 0.8f;
+constexpr float slideSeconds = 1.5f;
+constexpr std::string_view slideTimer = "slide";
+
+/// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
+/// the furthest that is open.
+int settleChapter() {
+  AtlasState& atlas = client().atlas;
+  if (!findAt(iLevelCount, atlas.currentAtlasId)) {
+    const int lastOpen = std::clamp(g_atlas_iMaxMap, 1, static_cast<int>(iLevelCount.size())) - 1;
+    atlas.currentAtlasId = std::clamp(atlas.maxAtlasId, 0, lastOpen);
+    atlas.currentLevelId = AtlasState::none;
+  }
+  return atlas.currentAtlasId;
+}
+
+/// A boss's portrait, or else the stage's number.
+Owned<Node> createStageIcon(MapStage stage) {
+  const std::optional<int> boss = getLevelIconId(stage);
+  if (Owned<Sprite> portrait = boss ? Utility::createCoatHeadIcon(*boss) : nullptr) {
+    portrait->setScale(iconScale * iconScale);
+    if (!isReached(stage)) Utility::setSpriteGrayTexture(portrait.get());
+    return portrait;
+  }
+  auto number =
+      GlyphLabel::create(std::to_string(stage.level + 1), Utility::getImagePath("atlas/level-num.png"), {42, 58}, '0');
+  number->setScale(iconScale);
+  if (!isReached(stage)) Utility::setLabAtlasColorTexture(number.get(), {128, 128, 128});
+  return number;
+}
+
+}  // namespace
+
+bool AtlasLevel::init() {
+  chapter_ = settleChapter();
+  if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
+  setX(0);
+  addFrame();
+  if (Node* strip = find("layer_drag")) addStages(*strip);
+
+  handFightsToBattle(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
+  listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
+  client().mainTask.jumpPending = false;
+  Utility::checkTeach(*this);
+  return true;
+}
+
+/// What stays in place while the strip moves.
+void AtlasLevel::addFrame() {
+  addChild(ColorLayer::create(dimColor), dimZ)->setPosition(toLocal({}));
+  headBar_ = addHeadBar(*this, "AtlasLevelLayer");
+  addChatStrip(*this, ChatHost::AtlasLevel);
+
+  Node* close = node("btn_close");
+  close->setAnchor(anchor::bottomRight);
+  close->setPosition(close->parent()->toLocal(Utility::getScreenSize().at(anchor::bottomRight)));
+  onTap("btn_close", &AtlasLevel::handleClose);
+  refreshTouchRect();
+}
+
+void AtlasLevel::addStages(Node& strip) {
+  strip.setAnchor(anchor::bottomLeft);
+  strip.setSize(size());
+  setDragNode(&strip);
+  const auto repeatButtonOf = [this](int level) { return find(fmt::format("btn_wipe{}", level + 1)); };
+  for (int level = 0; Node* repeatButton = repeatButtonOf(level); ++level) {
+    addStage(strip, level, *repeatButton, !repeatButtonOf(level + 1));
+  }
+  slideIn(strip);
+}
+
+void AtlasLevel::addStage(Node& strip, int level, Node& repeatButton, bool isLast) {
+  const MapStage stage = stageAt(level);
+  Node* button = stageButtons_.emplace_back(node(fmt::format("btn_level{}", level + 1)));
+  onTap(button, [this, level] { doFight(level); });
+  setEnabled(button, isReached(stage));
+  const Point middle = Utility::getPositionInDesNode(&strip, button, anchor::centre);
+  piece::put(strip, createStageIcon(stage), anchor::centre, middle, iconZ);
+  if (stage == recordStage()) markRecordStage(*button);
+
+  onTap(&repeatButton, [this, level] { gotoWipe(level); });
+  // Of the first chapter only the boss is worth repeating.
+  repeatButton.setVisible(isCompleted(stage) && (chapter_ > 0 || isLast));
+}
+
+void AtlasLevel::markRecordStage(Node& button) {
+  constexpr float secondsPerTurn = 3, reach = 60;
+  button.runAction(act::forever(act::rotateBy(secondsPerTurn, 360)));
+  // A rectangle would wander as the button turns. The circle finds its centre with the next refresh.
+  if (TouchRect* area = getTouch(&button)) area->circle = TouchCircle{{}, reach};
+}
+
+void AtlasLevel::slideIn(Node& strip) {
+  const Point goal{restingX(strip), strip.y()};
+  strip.setX(strip.x() + Utility::getScreenSize().width);
+  const auto arrive = [this] {
+    unschedule(slideTimer);
+    refreshTouchRect();
+  };
+  strip.runAction(act::sequence(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)), act::call(arrive)));
+  everyFrame(slideTimer, [this] { refreshTouchRect(); });
+  refreshTouchRect();
+}
+
+float AtlasLevel::restingX(const Node& strip) const {
+  const float window = Utility::getScreenSize().width;
+  if (strip.width() < window) return (window - strip.width()) / 2;
+
+  int level = client().atlas.currentLevelId;
+  if (level == AtlasState::none && chapter_ == recordStage().chapter) level = recordStage().level;
+  Node* const* button = findAt(stageButtons_, level);
+  const float wanted = button ? window / 2 - Utility::getPositionInDesNode(&strip, *button).x : strip.x();
+  return std::clamp(wanted, window - strip.width(), 0.0f);
+}
+
+void AtlasLevel::doFight(int level) {
+  Node* const* button = findAt(stageButtons_, level);
+  if (!button) return;
+  client().atlas.currentLevelId = level;
+  if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
+  setHeadBarsRefresh(false);
+  client().sendAtlasFight(stageAt(level).number());
+  setEnabled(*button, false, false);
+}
+
+void AtlasLevel::event_enterBattleFail() {
+  const int level = client().atlas.currentLevelId;
+  if (Node* const* button = findAt(stageButtons_, level)) setEnabled(*button, isReached(stageAt(level)));
+  setHeadBarsRefresh(true);
+}
+
+void AtlasLevel::setHeadBarsRefresh(bool refreshes) {
+  if (atlasLayer_) atlasLayer_->setHeadBarRefreshes(refreshes);
+  if (headBar_) headBar_->setIsRefresh(refreshes);
+}
+
+void AtlasLevel::gotoWipe(int level) {
+  UILayer::handleClose();
+  client().atlas.currentLevelId = level;
+  if (atlasLayer_) atlasLayer_->openOverMap(LayerId::AtlasWipe, PopupOpenStyle::Pop);
+}
+
+void AtlasLevel::handleClose() {
+  if (atlasLayer_) atlasLayer_->addTalkLayer();
+  UILayer::handleClose();
+}

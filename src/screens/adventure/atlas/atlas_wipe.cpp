@@ -1,0 +1,126 @@
+#include "screens/adventure/atlas/atlas_wipe.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "client/atlas/atlas.h"
+#include "client/atlas/progress.h"
+#include "client/client.h"
+#include "client/player/costs.h"
+#include "client/player/wallet.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/config/adventure.h"
+#include "core/constants/events.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "core/words.h"
+#include "screens/adventure/atlas/wipe_report.h"
+#include "ui/list/list_over.h"
+#include "widgets/rewards.h"
+
+namespace {
+
+/// The fights of each option.
+constexpr int whileEnergyLasts = 0;
+constexpr std::array fightCounts{whileEnergyLasts, 4, 20};
+
+constexpr Color chosenColor{186, 74, 2};
+constexpr float pauseBetweenFights = 0.1f;
+
+std::string backgroundOf(int option) { return fmt::format("bg_choose{}", option + 1); }
+std::string checkOf(int option) { return fmt::format("btn_choose{}", option + 1); }
+
+void setPicture(Sprite* sprite, std::string_view picture) {
+  Utility::resetSpriteTexture(sprite, Utility::getImagePath(picture));
+}
+
+int fightsOf(int option) {
+  if (fightCounts[option] != whileEnergyLasts) return fightCounts[option];
+  return Utility::getCurEnergy() / std::max(g_atlas_iEnergyLevel, 1);
+}
+
+bool isOnMap(MapStage stage) { return stage.level >= 0 && stage.level < valueAt(iLevelCount, stage.chapter, 0); }
+
+}  // namespace
+
+bool AtlasWipe::init() {
+  if (!initLayerWithMapFile("atlas_wipe_ui.map")) return false;
+  AtlasState& atlas = client().atlas;
+  atlas.atlasWipeResults.clear();
+  atlas.wipeAutoSell = false;
+  atlas.wipeCount = 0;
+
+  resultList_ = addListOver(find("layer_info"));
+  bindOptions();
+  onTap("bg_choose4", &AtlasWipe::handleAutoSell);
+  onTap("btn_close", &AtlasWipe::doClose);
+  onTap("btn_wipe", &AtlasWipe::doWipe);
+
+  listen(event::refreshAtlasWipe, &AtlasWipe::event_refreshinfo);
+  listen(event::wipeContinue, [this] { after("next_fight", pauseBetweenFights, [this] { handleContinueWipe(); }); });
+  listen(event::fail, [this] { setEnabled("btn_wipe", true); });
+  return true;
+}
+
+void AtlasWipe::bindOptions() {
+  for (int option = 0; option < std::ssize(fightCounts); ++option) {
+    const PressLook look{[this, option](Node*) { handleSelectOption(option); },
+                         [this, option](Node*) { handleUnSelectOption(option); }};
+    addTab(backgroundOf(option), look, [] {});
+    if (fightCounts[option] == whileEnergyLasts) continue;
+    setText(fmt::format("lab_choose{}", option + 1), word("atlasWord.plist", "wipe2", fightCounts[option]));
+  }
+}
+
+void AtlasWipe::handleSelectOption(int option) {
+  chosenOption_ = option;
+  Utility::setSpriteColorTexture(node<Sprite>(backgroundOf(option)), chosenColor);
+  setPicture(node<Sprite>(checkOf(option)), "atlas/yuan-2.png");
+}
+
+void AtlasWipe::handleUnSelectOption(int option) {
+  setPicture(node<Sprite>(backgroundOf(option)), "atlas/z-6.png");
+  setPicture(node<Sprite>(checkOf(option)), "atlas/yuan-1.png");
+}
+
+void AtlasWipe::handleAutoSell() {
+  bool& sells = client().atlas.wipeAutoSell;
+  sells = !sells;
+  setPicture(node<Sprite>("btn_choose4"), sells ? "atlas/fang-2.png" : "atlas/fang-1.png");
+  Sprite* background = node<Sprite>("bg_choose4");
+  sells ? Utility::setSpriteColorTexture(background, chosenColor) : Utility::setSpriteNormalTexture(background);
+}
+
+void AtlasWipe::doWipe() {
+  if (!chosenOption_ || !isOnMap(chosenStage())) return;
+  AtlasState& atlas = client().atlas;
+  atlas.wipeCount = fightsOf(*chosenOption_);
+  atlas.atlasWipeResults.clear();
+  event_refreshinfo();
+  Middle::setFlurryEvent("atlas_autofight", "stage", chosenStage().number(), "wipecount", atlas.wipeCount, "autosell",
+                         atlas.wipeAutoSell);
+  if (fightOnce()) setEnabled("btn_wipe", false);
+}
+
+void AtlasWipe::handleContinueWipe() {
+  const bool goesOn = --client().atlas.wipeCount > 0 && fightOnce();
+  if (!goesOn) setEnabled("btn_wipe", true);
+}
+
+bool AtlasWipe::fightOnce() {
+  if (!Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return false;
+  client().sendAtlasRepeatFight(chosenStage().number(), client().atlas.wipeAutoSell);
+  return true;
+}
+
+void AtlasWipe::event_refreshinfo() {
+  if (resultList_) showWipeReport(*resultList_, client().atlas.atlasWipeResults);
+}
+
+void AtlasWipe::doClose() {
+  if (atlasLayer_) atlasLayer_->openOverMap(LayerId::AtlasLevel);
+  handleClose();
+  Utility::showLevelUp(nullptr);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+/// The skill screen, with or without the team's tab.
+void addSkillRoutes(RouteTable& routes);

@@ -1,0 +1,88 @@
+#include "battle/battle_layer.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "tests/screens/adventure/map_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StageMap : public MapTest {};
+
+TEST_F(StageMap, ClearedStagesCanBeRepeatedAndLaterOnesAreGrey) {
+  openStageMap(307, 3);
+  EXPECT_THAT(shownOf("btn_wipe"), ElementsAre(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_NEAR(windowX("btn_level8"), 480, 1);
+  EXPECT_NE(nodeNamed("btn_level8")->rotation(), 0);
+  EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("btn_level9")));
+  press("btn_level9");
+  shown<AtlasLevel>()->doFight(8);
+  settle();
+  EXPECT_EQ(sent("atlas.fight"), 0);
+
+  openStageMap(307, 4);
+  EXPECT_THAT(shownOf("btn_wipe"), IsEmpty());
+  EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("btn_level1")));
+  openStageMap(307, 0);
+  EXPECT_THAT(shownOf("btn_wipe"), ElementsAre(10));
+}
+
+TEST_F(StageMap, EveryChapterHasItsStagesAndEveryBossItsPortrait) {
+  std::size_t numbered = 0;
+  for (int chapter = 0; chapter < std::ssize(iLevelCount); ++chapter) {
+    client().atlas.currentAtlasId = chapter;
+    AtlasLevel* map = show(createScreen<AtlasLevel>(nullptr));
+    EXPECT_EQ(std::ssize(shownOf("btn_level")), iLevelCount[chapter]) << chapter;
+    numbered += sandbox::allShown<GlyphLabel>(map->node("layer_drag")).size();
+    map->handleClose();
+  }
+  EXPECT_EQ(numbered, 700 - 149);
+}
+
+TEST_F(StageMap, WithoutAChapterOfTheCampaignItShowsTheFurthestOpenOne) {
+  for (const auto& [record, chosen, layout] :
+       {std::tuple{307, -1, "atlas-04.map"}, {307, 21, "atlas-04.map"}, {2100, 21, "atlas-18.map"}}) {
+    openStageMap(record, chosen, 60);
+    ASSERT_TRUE(shown<AtlasLevel>());
+    EXPECT_EQ(shown<AtlasLevel>()->layoutName(), layout);
+  }
+}
+
+TEST_F(StageMap, AWonFightLeadsBackToTheFoughtStageWithTheNextOneOpen) {
+  openStageMap(307, 3);
+  tap("btn_level8");
+  BattleLayer* battle = waitFor<BattleLayer>();
+  EXPECT_EQ(lastRequest("atlas.fight"), (sfs::Object{{"sel", 307}}));
+  ASSERT_TRUE(battle);
+  waitUntil([&] { return battle->isBattleOver(); });
+  wait(3);
+  tap("btn_close");
+  ASSERT_TRUE(waitFor<AtlasLevel>());
+  wait(slideSeconds);
+  EXPECT_NEAR(windowX("btn_level8"), 480, 1);
+  EXPECT_TRUE(isShown("btn_wipe8"));
+  EXPECT_FALSE(Utility::isSpriteGray(nodeNamed("btn_level9")));
+  EXPECT_EQ(textOf("lab_eng"), "155/200");
+}
+
+TEST_F(StageMap, TheHeadBarKeepsAFightsOutcomeToItselfUntilTheFightIsRefused) {
+  openStageMap(307, 3);
+  server.hold("atlas.fight");
+  server.answerNext("atlas.fight", {{"ret", 8}});
+  tap("btn_level7");
+  server.setVariables({{"hp", 100}});
+  wait(0.2);
+  EXPECT_EQ(textOf("lab_eng"), "160/200");
+  server.release("atlas.fight");
+  settle();
+  dismiss();
+  setVariables({{"hp", 4}});
+  EXPECT_EQ(textOf("lab_eng"), "4/200");
+
+  press("btn_level7");
+  EXPECT_NE(shownWarning(), "");
+  EXPECT_EQ(sent("atlas.fight"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "client/session/session.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/config/adventure.h"
+#include "core/state/app_flags.h"
+#include "core/state/fight_flags.h"
+#include "core/store/flags.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "tests/screens/adventure/map_fixture.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WorldMap : public MapTest {
+ protected:
+  static float layerX(std::string_view name) { return nodeNamed(name)->x(); }
+  static std::size_t chatStrips() { return sandbox::allShown<HomeTalkLayer>().size(); }
+};
+
+TEST_F(WorldMap, ShowsTheTrailAsFarAsThePlayerHasCome) {
+  openWorldMap(0);
+  EXPECT_THAT(shownOf("level"), ElementsAre(0));
+  EXPECT_THAT(shownOf("boss"), IsEmpty());
+  EXPECT_THAT(shownOf("line"), IsEmpty());
+
+  openWorldMap(307);
+  EXPECT_THAT(shownOf("level"), ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(shownOf("boss"), ElementsAre(0, 1));
+  EXPECT_THAT(shownOf("line"), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_NEAR(windowX("level3"), 480, 1);
+}
+
+TEST_F(WorldMap, EndsWithTheLastOpenChapterWhateverTheRecordSays) {
+  g_atlas_iMaxMap = 4;
+  openWorldMap(900);
+  EXPECT_THAT(shownOf("level"), ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(shownOf("boss"), ElementsAre(0, 1, 2));
+  EXPECT_THAT(shownOf("line"), ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_NEAR(windowX("level3"), 480, 1);
+
+  g_atlas_iMaxMap = 99;
+  openWorldMap(9000);
+  EXPECT_EQ(shownOf("level").size(), 21);
+  openWorldMap(-150);
+  EXPECT_EQ(layerX("layer_2"), 0);
+}
+
+TEST_F(WorldMap, ADragSlidesTheLayersAtTheirOwnPaceAndStopsAtTheEnds) {
+  openWorldMap(0);
+  drag({300, 400}, {700, 400});
+  EXPECT_EQ(layerX("layer_2"), 0);
+  EXPECT_EQ(layerX("layer_0"), 0);
+
+  drag("level0", Point{20, 190});
+  EXPECT_FALSE(shown<AtlasLevel>());
+  wait(1);
+  EXPECT_LT(layerX("layer_2"), -100);
+  EXPECT_NEAR(layerX("layer_1_2"), layerX("layer_2") * 0.6, 0.1);
+  EXPECT_NEAR(layerX("layer_0"), layerX("layer_2") * 0.05, 0.1);
+
+  const float sunBelow = nodeNamed("flag_sun")->y();
+  for (int swipe = 0; swipe < 8; ++swipe) drag({800, 400}, {100, 400});
+  wait(2.1);
+  EXPECT_NEAR(layerX("layer_2"), 960 - shown<AtlasLayer>()->width(), 0.1);
+  EXPECT_NEAR(nodeNamed("flag_sun")->y(), sunBelow + 240, 0.1);
+}
+
+TEST_F(WorldMap, ANewChapterIsUnveiledOnlyOnTheReturnFromAFight) {
+  openWorldMap(114);
+  setVariables({{"atlas", 200}});
+  g_isReturnAtlasFromFight = true;
+  engine::director().replaceScene(AtlasLayer::scene());
+  frames(2);
+  EXPECT_THAT(shownOf("level"), ElementsAre(0, 1));
+  EXPECT_THAT(shownOf("boss"), IsEmpty());
+  wait(1.5);
+  EXPECT_THAT(shownOf("line"), ElementsAre(0, 1, 2));
+  for (const char* name : {"level2", "boss0", "line1", "line2"}) EXPECT_EQ(nodeNamed(name)->opacity(), 255) << name;
+
+  setVariables({{"atlas", 300}});
+  engine::director().replaceScene(AtlasLayer::scene());
+  frames(2);
+  EXPECT_TRUE(isShown("level3"));
+}
+
+TEST_F(WorldMap, AChapterOpensItsStageMapWhichTakesTheChatStripOver) {
+  openWorldMap(307);
+  press("level2");
+  ASSERT_TRUE(shown<AtlasLevel>());
+  EXPECT_EQ(shown<AtlasLevel>()->layoutName(), "atlas-03.map");
+  EXPECT_EQ(chatStrips(), 1);
+  press("AtlasLevel/btn_close");
+  EXPECT_FALSE(shown<AtlasLevel>());
+  EXPECT_EQ(chatStrips(), 1);
+}
+
+TEST_F(WorldMap, ABossAsksForItsChaptersRoomsAndBackForgetsTheChoice) {
+  openWorldMap(307);
+  EXPECT_EQ(client().session.sceneState, SceneState::StageMap);
+  server.answerNext("sr.roomtype", {{"ret", 0}});
+  press("boss1");
+  EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 2}}));
+
+  routeTable().add(SceneId::Home, [](SceneId) { return make<Scene>(); });
+  press("btn_back");
+  waitUntil([] { return !shown<AtlasLayer>(); });
+  EXPECT_EQ(client().atlas.currentAtlasId, AtlasState::none);
+  EXPECT_EQ(client().session.sceneState, SceneState::None);
+}
+
+TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
+  std::vector<int> chapters;
+  routeTable().add(LayerId::Teach, [&](const RouteArgument& argument) {
+    chapters.push_back(argument.integer());
+    return make<UILayer>();
+  });
+  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  openWorldMap(201);
+  openStageMap(200, 1);
+  EXPECT_THAT(chapters, IsEmpty());
+  openWorldMap(200);
+  EXPECT_THAT(chapters, ElementsAre(8));
+  EXPECT_EQ(g_iCurTeachIndex, 1);
+}
+
+}  // namespace
