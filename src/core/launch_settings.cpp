@@ -17,6 +17,7 @@ void readLaunchSettings() {
   settings.loginPort = file["loginPort"].integer(settings.loginPort);
   readText("signingConstant", settings.signingConstant);
   readText("siteUrl", settings.siteUrl);
+  readText("guideUrl", settings.guideUrl);
   readText("sharePictureUrl", settings.sharePictureUrl);
   readText("socialPageUrl", settings.socialPageUrl);
 

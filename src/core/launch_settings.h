@@ -19,6 +19,8 @@ struct LaunchSettings {
   /// The game's web site, where a lost account can be recovered.
   std::string siteUrl = "http://127.0.0.1";
 
+  /// The players' guide, which the home screen links to.
+  std::string guideUrl = "http://127.0.0.1/guide";
   /// What a share on the social network shows, and where it leads.
   std::string sharePictureUrl;
   std::string socialPageUrl;

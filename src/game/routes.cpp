@@ -8,6 +8,7 @@
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
 #include "screens/home/forge/forge_routes.h"
+#include "screens/home/hub/hub_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
@@ -20,6 +21,7 @@ void addAllRoutes(RouteTable& table) {
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addHubRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
   addStartupRoutes(table);

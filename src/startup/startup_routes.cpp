@@ -1,5 +1,6 @@
 #include "startup/startup_routes.h"
 
+#include "screens/home/hub/hub_routes.h"
 #include "startup/account/account_forms.h"
 #include "startup/account/account_set_layer.h"
 #include "startup/account/agreement_layers.h"
@@ -29,8 +30,9 @@ void addSignInRoutes(RouteTable& routes) {
 }
 
 void addMenuRoutes(RouteTable& routes) {
-  routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); });
-  routes.add(SceneId::RoleList, menuWithRoleList);
+  routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); })
+      .preloads([](PreloadList& list, SceneId) { preloadCommonSheets(list); });
+  routes.add(SceneId::RoleList, menuWithRoleList).preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); });
   routes.add(LayerId::ServerList,
              [](const RouteArgument&) { return ServerListLayer::layerWithType(ServerListType::Servers); });
   routes.add(LayerId::RoleList,

@@ -26,6 +26,9 @@ void RouteSamples::prepare(SceneId id) {
 
 RouteArgument RouteSamples::prepare(LayerId id) {
   switch (id) {
+    case LayerId::LevelUp:
+      client().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
+      return {};
     case LayerId::RoleInfo: receive("sys.checkuser"); return client().player.inspectedUser;
     case LayerId::RoleInfo2: receive("manor.userinfo"); return client().battle.shownHero;
     case LayerId::SkillInfo: return 3;

@@ -9,6 +9,7 @@
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 #include "sandbox/host/device/headless_gl.h"
@@ -43,6 +44,7 @@ void Driver::startVirtualClock() {
 void Driver::waitFor(std::function<bool()> busy) { activities_.push_back({std::move(busy)}); }
 
 void Driver::settle() {
+  while (engine::textureCache().isDecoding()) std::this_thread::sleep_for(pollPause);
   for (Activity& activity : activities_) {
     const auto deadline = std::chrono::steady_clock::now() + (activity.stuck ? 0s : stuckAfter);
     while ((activity.stuck = activity.busy()) && std::chrono::steady_clock::now() < deadline) {

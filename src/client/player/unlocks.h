@@ -12,6 +12,7 @@ enum class UnlockFeature {
   Tower = 5,
   Arena = 6,
   Risk = 7,
+  Tournament = 8,
   FirstMercenary = 9,
   SecondMercenary = 10,
   Conversion = 11,

@@ -1,5 +1,6 @@
 #include "platform/engine/render/texture_cache.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -50,8 +51,11 @@ class TextureCache::Loader : public Object {
     completions_.push_back(std::move(done));
     const std::scoped_lock lock(mutex_);
     paths_.emplace_back(path);
+    ++undecoded_;
     wake_.notify_one();
   }
+
+  bool busy() const { return undecoded_ > 0; }
 
  private:
   void work(const std::stop_token& stop) {
@@ -63,6 +67,7 @@ class TextureCache::Loader : public Object {
       mainThread_.post([this, life = life_, texture = decodeFile(path)]() mutable {
         if (life.alive()) complete(std::move(texture));
       });
+      --undecoded_;
       lock.lock();
     }
   }
@@ -79,6 +84,7 @@ class TextureCache::Loader : public Object {
   const MainThreadQueue mainThread_ = scheduler().mainThread();
   std::deque<Completion> completions_;
 
+  std::atomic<int> undecoded_ = 0;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::string> paths_;
@@ -107,6 +113,8 @@ void TextureCache::loadInBackground(std::string_view path, Completion done) {
   }
   loader_->request(path, std::move(done));
 }
+
+bool TextureCache::isDecoding() const { return loader_ && loader_->busy(); }
 
 bool TextureCache::exists(std::string_view path) const { return textures_.contains(path) || files::exists(path); }
 

@@ -24,6 +24,8 @@ class TextureCache {
   /// Decodes the file on another thread and calls `done` in a later frame, with null on failure. Wrap `done` in its
   /// owner's `guard`.
   void loadInBackground(std::string_view path, Completion done);
+  /// Whether the background thread still has pictures to read.
+  bool isDecoding() const;
   /// Whether `load` has something to read. Reports nothing.
   bool exists(std::string_view path) const;
 

@@ -21,6 +21,7 @@
 #include "platform/engine/action/actions.h"
 #include "screens/home/bag/amulet_actions.h"
 #include "screens/home/bag/quick_configure.h"
+#include "screens/home/hub/home_layer.h"
 #include "screens/home/items/attribute_panel.h"
 #include "screens/home/items/item_actions.h"
 #include "ui/action/tab_looks.h"
@@ -184,6 +185,11 @@ void BagLayer::onCleanUp() { Utility::dropUnusedPictures(); }
 void BagLayer::handleClose() {
   DragScreen::handleClose();
   fire(event::refreshRoleInfo);
+  // Something used from the bag may have raised the level.
+  if (HomeLayer* home = HomeLayer::current()) {
+    home->event_unLockFuction();
+    home->refreshFuctionBuild();
+  }
 }
 
 void BagLayer::showView(BagView view) {

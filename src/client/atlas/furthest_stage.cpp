@@ -1,0 +1,14 @@
+#include "client/atlas/furthest_stage.h"
+
+#include <algorithm>
+
+#include "client/atlas/atlas.h"
+#include "client/client.h"
+#include "core/config/adventure.h"
+
+MapStage furthestPlayableStage() {
+  const AtlasState& atlas = client().atlas;
+  if (atlas.maxAtlasId < g_atlas_iMaxMap) return {atlas.maxAtlasId, atlas.maxLevelId};
+  const int lastChapter = std::clamp(g_atlas_iMaxMap, 1, static_cast<int>(iLevelCount.size())) - 1;
+  return {lastChapter, iLevelCount[lastChapter] - 1};
+}

@@ -1,0 +1,72 @@
+#include "client/features/feature_doors.h"
+
+#include "client/activity/activity_values.h"
+#include "client/atlas/atlas.h"
+#include "client/atlas/furthest_stage.h"
+#include "client/client.h"
+#include "client/features/feature.h"
+#include "client/player/vip.h"
+#include "client/question/question.h"
+#include "client/session/session.h"
+#include "client/tour/tour_values.h"
+#include "core/state/feature_switches.h"
+#include "ui/prompt/prompts.h"
+
+namespace featureDoor {
+
+void openOver(Node* opener, LayerId id, PopupOpenStyle style, RouteArgument argument) {
+  if (opener && opener->visibleInTree()) return openPopupOn(*opener, id, style, std::move(argument));
+  openPopup(id, style, std::move(argument));
+}
+
+void achievements(Node* opener) {
+  g_sys_opneDayStar = false;
+  openOver(opener, LayerId::Achieve, PopupOpenStyle::Pop);
+}
+
+void arena(Node* /*opener*/) { openScene(g_sys_openNewArena ? SceneId::ArenaNew : SceneId::Arena); }
+
+void furthestStage(Node* /*opener*/) {
+  const MapStage stage = furthestPlayableStage();
+  client().atlas.currentAtlasId = stage.chapter;
+  client().atlas.currentLevelId = stage.level;
+  openScene(SceneId::AtlasLevel);
+}
+
+void goldExchange(Node* opener) {
+  if (Utility::getCurLeftExGoldTimes() >= 1 && client().session.chargeEnabled) {
+    return openOver(opener, LayerId::ExGold, PopupOpenStyle::Plain);
+  }
+  const auto enterVip = [opener = Handle<Node>(opener)] { enterFeature(Feature::Vip, opener.get()); };
+  Utility::showConfirmCallFun(word("warningWord.plist", "exgold_no_times"), Callback::unowned(enterVip));
+}
+
+void league(Node* opener) {
+  const LayerId id = client().getMyLeagueId() >= 1 ? LayerId::League : LayerId::LeagueRank;
+  opener ? openPopupInsteadOf(*opener, id) : openPopup(id);
+}
+
+void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop, opener); }
+
+void quiz(Node* opener) {
+  if (client().question.refreshPrice == 0) client().sendQuestionGetPara();
+  openOver(opener, LayerId::Question, PopupOpenStyle::Drop);
+}
+
+void rankList(Node* opener) {
+  openOver(opener, LayerId::ArenaRankList, PopupOpenStyle::Pop, static_cast<int>(g_sys_openNewArena));
+}
+
+void serverTournament(Node* /*opener*/) {
+  g_sys_iServerTourType = 1;
+  openScene(SceneId::TourServer, SceneId::Home);
+}
+
+void tower(Node* /*opener*/) { client().sendTowerGetInfo(); }
+
+void trainingRoom(Node* opener) {
+  client().sendTrainRoom();
+  covering<LayerId::TrainRoom>(opener);
+}
+
+}  // namespace featureDoor

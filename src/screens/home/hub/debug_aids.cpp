@@ -1,0 +1,53 @@
+#include "screens/home/hub/debug_aids.h"
+
+#include <fmt/format.h>
+
+#include "client/client.h"
+#include "client/session/session_values.h"
+#include "core/screen.h"
+#include "core/state/app_flags.h"
+#include "platform/engine/scene/director.h"
+#include "widgets/pieces.h"
+
+namespace {
+
+struct Cheat {
+  std::string_view button;
+  void (*send)(int kind);
+  int kind;
+};
+
+void addDiamond(int kind) {
+  client().sendTestAddMoney(kind);
+  client().sendSystemGetFeedback();
+}
+
+constexpr Cheat cheats[] = {
+    {"btn_adddiamond", addDiamond, 1},
+    {"btn_addmoney", ClientDelegate::sendTestAddMoney, 2},
+    {"btn_addcoupon", ClientDelegate::sendTestAddMoney, 3},
+    {"btn_addexp", ClientDelegate::sendTestAddMoney, 4},
+    {"btn_addvip", ClientDelegate::sendTestAddMoney, 5},
+    {"btn_subvip", ClientDelegate::sendTestAddMoney, 6},
+    {"btn_addlevel", ClientDelegate::sendTestChangeLevel, 1},
+    {"btn_sublevel", ClientDelegate::sendTestChangeLevel, 2},
+};
+
+void showSize(UILayer& home, std::string_view title, Size size, float top) {
+  const std::string text = fmt::format("{}:w={:.0f},h={:.0f}", title, size.width, size.height);
+  piece::put(home, piece::text(text), anchor::topLeft, home.toLocal({0, top}));
+}
+
+}  // namespace
+
+void addDebugAids(UILayer& home) {
+  const Size window = Utility::getScreenRect().size;
+  if (g_isShowSize) {
+    showSize(home, "FrameSize", engine::director().frameSize(), window.height);
+    showSize(home, "WinSize", engine::winSize(), window.height - 30);
+  }
+  if (g_isShowDebug || !g_isHandleHideServer) {
+    piece::put(home, piece::text("DEBUG"), anchor::topRight, home.toLocal(window.at(anchor::topRight)));
+  }
+  for (const Cheat& cheat : cheats) home.onTap(home.find(cheat.button), [&cheat] { cheat.send(cheat.kind); });
+}

@@ -1,0 +1,288 @@
+#include "screens/home/hub/home_layer.h"
+
+#include "app/global_event.h"
+#include "client/activity/activity.h"
+#include "client/activity/activity_values.h"
+#include "client/client.h"
+#include "client/features/feature_table.h"
+#include "client/mail/mail_values.h"
+#include "client/main_task/main_task.h"
+#include "client/player/player.h"
+#include "client/player/player_queries.h"
+#include "client/player/system_buff.h"
+#include "client/session/session.h"
+#include "client/session/session_values.h"
+#include "client/tutorial/tutorial_openers.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/bridge/middle.h"
+#include "core/constants/events.h"
+#include "core/sounds.h"
+#include "core/state/app_flags.h"
+#include "core/state/feature_switches.h"
+#include "core/store/flags.h"
+#include "platform/engine/action/actions.h"
+#include "screens/home/hub/debug_aids.h"
+#include "screens/home/hub/effects.h"
+#include "screens/home/hub/home_ui_layer.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "ui/prompt/prompts.h"
+#include "ui/router/global_scene.h"
+#include "ui/router/layout_files.h"
+#include "ui/router/router.h"
+#include "widgets/rewards.h"
+
+namespace {
+
+constexpr int tutorialFinished = 5;
+constexpr int g_sys_iPromptRegisterLv = 30;
+constexpr int registerReminder = 1;
+constexpr float pauseBeforeSkipOffer = 0.6f;
+
+/// The main task's target types that are fights on the world map.
+constexpr int stageTarget = 1, chapterTarget = 2;
+
+void showFunctionName(Node* name, bool shown) {
+  constexpr float fadeSeconds = 0.2f;
+  if (!name) return;
+  name->stopAllActions();
+  name->runAction(act::fadeTo(fadeSeconds, shown ? 255 : 0));
+}
+
+}  // namespace
+
+Owned<Scene> HomeLayer::scene() { return Utility::createScene(createScreen<HomeLayer>()); }
+
+HomeLayer* HomeLayer::current() { return dynamic_cast<HomeLayer*>(GlobalEvent::sharedGlobalEvent().getHomeLayer()); }
+
+bool HomeLayer::init() {
+  g_sys_isBreakNetFlag = true;
+  Utility::playSoundBg("home.mp3", 0.5f, true);
+  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Home))) return false;
+  globe_.emplace(*this);
+  unlockRun_.emplace(*this, *globe_);
+  scenery_.fitSky();
+  statusBar_ = HomeUILayer::layerWithHomeLayer(*this);
+  addDebugAids(*this);
+  bindBuildings();
+  client().sendSystemGetBuff();
+  subscribeToEvents();
+
+  scenery_.createAni();
+  globe_->cloudMove();
+  Utility::showLevelUp(this);
+  refreshFuctionBuild();
+  client().session.sceneState = SceneState::Home;
+
+  startTutorial();
+  event_unLockFuction();
+  showEntryPopup();
+  if (statusBar_) statusBar_->dealMaintaskModel();
+  GlobalEvent::sharedGlobalEvent().setHomeLayer(this);
+  return true;
+}
+
+void HomeLayer::bindBuildings() {
+  setVisible(find("layer_tour_server"), false);
+  for (const FeatureInfo& info : featureTable()) {
+    onTap(
+        find(info.building.node), [this, feature = info.feature] { enter(feature); }, info.building.sound);
+  }
+  onTap(find("btn_tourserver"), &HomeLayer::clickTourServer);
+  setMoveCancelsTap(true);
+  refreshTouchRect();
+}
+
+void HomeLayer::subscribeToEvents() {
+  const SubscriptionOptions ofHomeScene{.classType = "HomeScene"};
+  listen(event::levelUp, &HomeLayer::event_levelUp);
+  listen(event::checkTeach, &HomeLayer::enterTeach);
+  listen(event::refreshBuff, &HomeLayer::event_refreshBuff);
+  listen(event::popNotice, [this] { enter(Feature::Notice); });
+  listen(event::refreshActivityList, &HomeLayer::enterActivity, ofHomeScene);
+  listen(
+      event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); }, ofHomeScene);
+
+  const auto event_enterTower = [this] {
+    if (towerRequested_) openScene(SceneId::TrialTower);
+  };
+  listen(event::enterTower, event_enterTower, ofHomeScene);
+  const auto event_maintask_view_close = [this] {
+    event_unLockFuction();
+    refreshFuctionBuild();
+  };
+  listen(event::mainTaskViewClose, event_maintask_view_close, ofHomeScene);
+}
+
+// Buildings
+
+void HomeLayer::refreshFuctionBuild() {
+  for (const FeatureInfo& info : featureTable()) setVisible(find(info.building.node), info.showsBuilding());
+  g_sys_openNewArena = client().systemBuff.arena;
+  refreshFunctionName(false);
+}
+
+void HomeLayer::refreshFunctionName(bool touching) {
+  for (const FeatureInfo& info : featureTable())
+    showFunctionName(find(info.building.name), touching || info.showsName());
+}
+
+void HomeLayer::event_refreshBuff() {
+  decorations_.refresh();
+  refreshFuctionBuild();
+}
+
+// Entries
+
+void HomeLayer::enter(Feature feature) {
+  if (enterFeature(feature, this) && feature == Feature::Tower) towerRequested_ = true;
+}
+
+void HomeLayer::clickTourServer() {
+  constexpr float ignitionSeconds = 0.7f, climbSeconds = 1, climbHeight = 300;
+  Middle::setFlurryEvent("click_tour_server");
+  Node* rocket = find("btn_tourserver");
+  if (!rocket || !client().systemBuff.servertour) return enter(Feature::TourServer);
+
+  setTouchEnabled(false);
+  setVisible(find("lab_tour_server"), false);
+  rocket->removeAllChildren();
+  addEffect(*rocket, "home-kffc-4.act")->playAni(PlayMode::Once);
+  const auto arrive = [this] {
+    setTouchEnabled(true);
+    enter(Feature::TourServer);
+  };
+  rocket->runAction(
+      act::sequence(act::delay(ignitionSeconds), act::moveBy(climbSeconds, {0, climbHeight}), act::call(arrive)));
+  if (Node* pad = find("layer_tour_server")) {
+    addEffect(*pad, "home-kffc-yan.act")->playAniDelay(ignitionSeconds, PlayMode::Once, true);
+  }
+}
+
+void HomeLayer::clickActivity(int type) {
+  g_act_iDefaultType = type;
+  if (!client().systemBuff.act || !client().session.chargeEnabled) return Utility::showWarningWithKey("no_activity");
+  Middle::setFlurryEvent("click_activity");
+  client().sendActivityGetList();
+}
+
+void HomeLayer::enterActivity() {
+  if (client().activity.activities.empty()) return Utility::showWarningWithKey("no_activity");
+  openPopup(LayerId::Activity, PopupOpenStyle::Plain, this);
+}
+
+void HomeLayer::enterBroadcast() {
+  if (!childByTag(static_cast<int>(ChatHost::Home))) addChatStrip(*this, ChatHost::Home);
+}
+
+void HomeLayer::handleFunctions() {
+  if (statusBar_) statusBar_->handleFunctions();
+}
+
+void HomeLayer::event_levelUp() {
+  MainTaskInfo& task = client().mainTask;
+  if (task.panelOpen) return;
+  if (task.jumpPending) {
+    if (task.tartype == stageTarget || task.tartype == chapterTarget) task.jumpPending = false;
+    return;
+  }
+  // On a home screen that another has covered, the notice would take every touch without being seen.
+  Utility::showLevelUp(visible() ? this : nullptr);
+}
+
+// The tutorial, and what else greets the player
+
+void HomeLayer::startTutorial() {
+  if (!Utility::isCheckTeach()) {
+    DataBase::saveCompleteTeach();
+    if (g_sys_vUnlock.empty()) Utility::checkTeachHelper(*this);
+  } else if (g_sys_iTeachStatus == 0 && DataBase::readCompleteTeach()) {
+    after("runTeach", pauseBeforeSkipOffer, [this] { runTeach(); });
+  } else {
+    enterTeach();
+  }
+}
+
+void HomeLayer::runTeach() {
+  if (g_sys_iTeachStatus != 0) return;
+  showNotification({.message = word("confirmWord.plist", "skip_teach"),
+                    .type = NotificationType::Confirm,
+                    .onConfirm = {*this, &HomeLayer::enterTeach},
+                    .onClose = {*this, &HomeLayer::skipTeach}},
+                   dynamic_cast<Scene*>(parent()));
+}
+
+void HomeLayer::enterTeach() { Utility::checkTeach(*this); }
+
+void HomeLayer::skipTeach() {
+  g_sys_iTeachStatus = tutorialFinished;
+  client().sendSystemTeach(tutorialFinished);
+  DataBase::saveCompleteTeach();
+  showTeachRewards();
+  GlobalEvent::showRegisterWarning(this, registerReminder);
+}
+
+void HomeLayer::showTeachRewards() {
+  const Gain presents[] = {
+      {.amount = 10, .id = 10001},
+      {.amount = 20, .id = 10004},
+      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem0")},
+      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem1")},
+  };
+  int index = 0;
+  for (const Gain& present : presents) Utility::showGetItem(present, {.index = index++});
+}
+
+void HomeLayer::showEntryPopup() {
+  const bool inTutorial = Utility::isCheckTeach();
+  if (client().player.loginInfo.needRename && !inTutorial) {
+    Utility::showChangeRoleName(this);
+  } else if (g_sys_isPromptRegisterAfterTeach) {
+    g_sys_isPromptRegisterAfterTeach = false;
+    GlobalEvent::showRegisterWarning(this, registerReminder);
+  } else if (g_sys_isNewNotice && !inTutorial && !DataBase::readTeachHelper(g_iCurUid)) {
+    g_sys_isNewNotice = false;
+    enter(Feature::Notice);
+  } else if (g_sys_isPromptRegister && Utility::getCurLevel() >= g_sys_iPromptRegisterLv) {
+    g_sys_isPromptRegister = false;
+    GlobalEvent::showRegisterWarning(this, registerReminder);
+  }
+}
+
+// Touches
+
+bool HomeLayer::onTouchBegan(const Touch& touch) {
+  if (isUnlocking() || (finger_ && finger_ != touch.id)) return true;
+  refreshTouchRect();
+  if (!UILayer::onTouchBegan(touch)) return false;
+  finger_ = touch.id;
+  flung_ = false;
+  refreshFunctionName(true);
+  globe_->hold();
+  return true;
+}
+
+void HomeLayer::onTouchMoved(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  UILayer::onTouchMoved(touch);
+  const Point step = touch.locationInView() - touch.previousLocationInView();
+  if (step.length() > g_iMoveDis) {
+    flung_ = true;
+    unSelectdTouchcreate();
+  }
+  globe_->dragBy(step);
+}
+
+void HomeLayer::onTouchEnded(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  finger_.reset();
+  if (flung_) globe_->coast();
+  refreshFunctionName(false);
+  UILayer::onTouchEnded(touch);
+}
+
+void HomeLayer::onTouchCancelled(const Touch& touch) {
+  if (finger_ != touch.id) return;
+  finger_.reset();
+  refreshFunctionName(false);
+  UILayer::onTouchCancelled(touch);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "screens/home/hub/function_bar.h"
+#include "screens/home/hub/reward_icons.h"
+#include "ui/screen/ui_layer.h"
+
+class AlertBtnModel;
+class HomeLayer;
+
+/// The home screen's status bar: who the player is and what they hold, and the buttons around the globe. Touches that
+/// miss its buttons go through to the globe. Its layout may lack any node.
+class HomeUILayer : public UILayer {
+ public:
+  /// Adds one to the home screen. Null when it can't be made.
+  static HomeUILayer* layerWithHomeLayer(HomeLayer& home);
+
+  explicit HomeUILayer(HomeLayer& home) : home_(home) {}
+
+  bool init() override;
+  bool onTouchBegan(const Touch& touch) override;
+
+  void handleFunctions() { functionBar_.toggle(); }
+  void handleBuyEng();
+  /// Shows the main task's button, or first asks for the task.
+  void dealMaintaskModel();
+
+ protected:
+  void onCleanUp() override;
+
+ private:
+  void bindButtons();
+  void subscribeToEvents();
+  void addClock();
+  void run();
+
+  void refreshRoleInfo();
+  void refreshPortrait();
+  void refreshExperience();
+  void eventRefreshEnergy();
+  void showMaintaskIcon();
+  void showMaintaskFinishEff();
+
+  HomeLayer& home_;
+  FunctionBar functionBar_{*this};
+  RewardIcons rewardIcons_{*this};
+  Handle<AlertBtnModel> taskBadge_;
+  Handle<Label> clock_;
+
+  // What the clock and the meal's countdown show, so that they are written only when they change.
+  int shownTime_ = -1;
+  int shownMealWait_ = -1;
+};

@@ -1,0 +1,97 @@
+#include "screens/home/hub/hub_routes.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "core/resource_paths.h"
+#include "screens/home/hub/home_layer.h"
+#include "screens/home/hub/level_up_layer.h"
+#include "screens/home/hub/unlock_info_layer.h"
+#include "ui/action/animations.h"
+#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
+#include "ui/router/router.h"
+
+namespace {
+
+constexpr float fadeSeconds = 0.5f;
+
+/// The home scene with a pop-up already open on it.
+struct HomeWithPopup {
+  SceneId scene;
+  LayerId popup;
+  /// The pop-up is entered as this feature, past its gate, and covers the home screen. Without one it just opens.
+  std::optional<Feature> feature = {};
+  bool preloadsPopup = false;
+};
+
+constexpr HomeWithPopup homesWithPopups[] = {
+    {SceneId::Bag, LayerId::Bag, Feature::Bag},
+    {SceneId::Skill, LayerId::Skill, Feature::Skill},
+    {SceneId::Forge, LayerId::Forge, Feature::Forge},
+    {SceneId::Shop, LayerId::Shop, Feature::Shop},
+    {SceneId::Soul, LayerId::SoulCreate, Feature::Soul},
+    {SceneId::Pet, LayerId::Pet, Feature::Pet},
+    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true},
+    {SceneId::MercenaryFight, LayerId::Mercenary, Feature::Mercenary},
+    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true},
+    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true},
+    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true},
+    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true},
+};
+
+Owned<Scene> buildHome() {
+  Utility::createAniWithFile(Utility::getImagePath("home/ani/homeAni.plist"));
+  return HomeLayer::scene();
+}
+
+Owned<Scene> buildHomeWith(const HomeWithPopup& route) {
+  Owned<Scene> scene = buildHome();
+  if (!scene) return nullptr;
+  if (!route.feature) {
+    openPopupOn(*scene, route.popup);
+  } else if (admitTo(*route.feature)) {
+    openPopupOn(*scene, route.popup, PopupOpenStyle::Plain, HomeLayer::current());
+  }
+  return scene;
+}
+
+void addEffectSheets(PreloadList& list, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) list.addSheets({Utility::getAniImagesPath(name)});
+}
+
+}  // namespace
+
+void preloadCommonSheets(PreloadList& list) {
+  addEffectSheets(list, {"ui-haimian.png", "ui-huangseguangxian.png"});
+  for (const int coat : {10, 26, 20, 25, 5, 16, 1, 6, 8, 9, 14, 29, 4}) {
+    list.addSheets({fmt::format("coatImages/coat{}.png", coat)});
+  }
+}
+
+void preloadHomeSheets(PreloadList& list) {
+  list.addSheets({"home/ani/home_ani1.png", "home/ani/home_sea_ani.png", "home/ani/home_trial_ani.png"});
+  addEffectSheets(list, {"bianzi.png", "home_lianhun.png", "ui-shouchonglibao-guang.png", "13mabi.png"});
+  list.addSheets({"home/ani/35tianguang.png"});
+  preloadCommonSheets(list);
+}
+
+void addHubRoutes(RouteTable& routes) {
+  routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
+      .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); })
+      .fades(fadeSeconds);
+  for (const HomeWithPopup& route : homesWithPopups) {
+    const auto preload = [&route](PreloadList& list, SceneId) {
+      preloadHomeSheets(list);
+      if (route.preloadsPopup) list.addLayout(Utility::getMapFileWithLayer(route.popup));
+    };
+    routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); }).preloads(preload).fades(fadeSeconds);
+  }
+
+  routes.add<HomeLayer>(LayerId::Home);
+  routes.add<LevelUpLayer>(LayerId::LevelUp);
+  routes.add(LayerId::UnlockInfo, [](const RouteArgument& type) {
+    return createScreen<UnLockInfoLayer>(static_cast<UnlockFeature>(type.integer()));
+  });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/figure/action_sprite.h"
+#include "ui/screen/ui_layer.h"
+
+/// The home screen's sky, by day and by night, and whatever moves on the globe by itself.
+class Scenery {
+ public:
+  explicit Scenery(UILayer& screen) : screen_(screen) {}
+
+  /// Stretches the sky over the window, and lets it snow if the season asks for it.
+  void fitSky();
+  /// Starts the animations. The sky begins as the player last saw it, and a moment later follows the clock.
+  void createAni();
+
+ private:
+  void animateBuildings();
+  ActionSprite* animateInPlaceOf(Node& placeholder, std::string_view actionFile);
+
+  void DayNight(bool night, float seconds);
+  void switchLights(bool night, float seconds);
+  void switchSky(bool night, float seconds);
+  void shade(Node* node, Color color, float seconds) const;
+
+  UILayer& screen_;
+  Handle<Node> airshipLights_;
+  Handle<Node> seagull_;
+  /// What the night does not darken.
+  std::vector<Handle<Node>> lit_;
+};

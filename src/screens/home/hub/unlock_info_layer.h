@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/player/unlocks.h"
+#include "ui/screen/ui_layer.h"
+
+/// Announces a feature that has opened. A tap anywhere closes it.
+class UnLockInfoLayer : public UILayer {
+ public:
+  explicit UnLockInfoLayer(UnlockFeature type) : type_(type) {}
+
+  bool init() override;
+
+ private:
+  void refresh();
+
+  UnlockFeature type_;
+};
