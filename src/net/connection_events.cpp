@@ -13,7 +13,6 @@
 #include "net/sfs_controller.h"
 #include "platform/engine/scene/director.h"
 #include "ui/prompt/prompts.h"
-#include "ui/prompt/wait_layer.h"
 #include "ui/prompt/waiting_layer.h"
 
 namespace NetPort {
@@ -30,6 +29,11 @@ void logInToGame() { sendMessage({}, RequestKind::Login, loginTo::game); }
 void logInToRegister() { sendMessage({}, RequestKind::Login, loginTo::registration); }
 
 std::string_view wordKeyOf(Outage outage) { return outage == Outage::Lost ? "0" : "1"; }
+
+/// No reply can come any more, and the overlay would keep every touch from the box that says so.
+void giveUpWaiting() {
+  if (WaitingLayer* overlay = WaitingLayer::current()) overlay->removeFromParent();
+}
 
 /// An account without a password came from a platform's sign-in, and the player has nothing to correct.
 void checkRefusedAccount() {
@@ -66,7 +70,7 @@ void onConnection(NetStatus status) {
 }
 
 void onConnectionFailed(NetStatus status) {
-  Utility::removeWaitLayer(waitFor::connection);
+  giveUpWaiting();
   if (isForGame(status)) showRetryBox(Outage::Unreachable);
 }
 
@@ -78,8 +82,7 @@ void onConnectionLost(NetStatus status, std::string_view reason) {
   if (reason.empty() || reason == "manual") return continueAfterDisconnect(status);
   if (status == NetStatus::CreateRoleRefused) return;
 
-  // No reply can come any more, and the overlay would keep every touch from the box.
-  if (WaitingLayer* overlay = WaitingLayer::current()) overlay->removeFromParent();
+  giveUpWaiting();
   if (status == NetStatus::ConnectingToMaster) {
     logLine("dealRetryConnectToMasterServer");
     Utility::showWarningWithKey(wordKeyOf(Outage::Unreachable));

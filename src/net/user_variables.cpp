@@ -4,6 +4,7 @@
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_values.h"
+#include "client/atlas/stages.h"
 #include "client/cache/notices.h"
 #include "client/client.h"
 #include "client/player/attribute_parsers.h"
@@ -40,10 +41,10 @@ void readRoleAttributes(const Reply& values) {
 }
 
 void readAtlasProgress() {
-  const int stage = client().getMyIntVar(var::atlas);
-  client().atlas.maxAtlasId = stage / 100;
-  client().atlas.maxLevelId = stage % 100;
-  g_atlas_isAtlasWin = client().atlas.maxAtlasId > g_atlas_iMaxMap;
+  const MapStage furthest = MapStage::ofNumber(client().getMyIntVar(var::atlas));
+  client().atlas.maxAtlasId = furthest.chapter;
+  client().atlas.maxLevelId = furthest.level;
+  g_atlas_isAtlasWin = furthest.chapter > g_atlas_iMaxMap;
 }
 
 void enterRole() {

@@ -4,7 +4,10 @@
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
+#include "client/session/session_values.h"
 #include "core/config/equipment.h"
+#include "core/event_bus.h"
+#include "core/state/app_flags.h"
 #include "core/store/accounts.h"
 #include "game/native_entry.h"
 #include "net/send.h"
@@ -84,6 +87,9 @@ TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
     expectOneRetryBoxAndThenAWorkingGame(wordKey);
   }
 
+  // The request that the old connection left unanswered must not hold the overlay either.
+  server.hold("arena.getinfo");
+  client().sendArenaGetInfo();
   server.setReachable(false);
   reconnect();
   expectOneRetryBoxAndThenAWorkingGame("1");
@@ -105,6 +111,34 @@ TEST_F(Connected, ARefusedLoginLeadsToTheMenuOrStartsOver) {
   reconnect();
   waitFor<Landing<SceneId::MainLogin>>();
   EXPECT_EQ(server.received("web.servers").size(), 1);
+}
+
+TEST_F(Connected, AServerThatIsShutOrUnknownIsNotDialled) {
+  session.servers.front().status = ServerStatus::Closed;
+  client().connectToGameServerById(session.loginServerId, true);
+  settle();
+  EXPECT_FALSE(client().isServerConnected());
+
+  reconnect();  // It is closed to new roles only.
+  waitFor<Landing<SceneId::Home>>();
+
+  client().connectToGameServerById(12, false);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "login_err_notexist", 12));
+  EXPECT_FALSE(isWaiting());
+  waitFor<Landing<SceneId::MainLogin>>();
+  EXPECT_EQ(session.netStatus, NetStatus::LoggedOut);
+}
+
+TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefore) {
+  fire("login_master", true);
+  fire("login_master", true);
+  waitFor<Landing<SceneId::MainLogin>>();
+  g_isAutoLogined = false;
+  session.accountInfo.serverId = session.servers.front().id;
+  session.servers.front().status = ServerStatus::Maintenance;
+  fire("login_getrole");
+  EXPECT_EQ(shownWarning(), warning("login_err_maintain"));
+  EXPECT_EQ(openBoxes(), 1);
 }
 
 TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
@@ -160,6 +194,7 @@ TEST_F(Connected, ChangingRoleOnAShutServerEndsInTheMenu) {
 }
 
 TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
+  g_sys_isBreakNetFlag = true;  // as the real home screen leaves it
   for (const SceneState state : {SceneState::StageMap, SceneState::Home}) {
     session.sceneState = state;
     NativeEntry::enterBackground();

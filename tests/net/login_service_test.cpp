@@ -61,6 +61,26 @@ TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
   EXPECT_EQ(client().session.roleLoginId, "77");
 }
 
+TEST_F(LoginService, OnlyAWrongPasswordCostsTheSavedAccount) {
+  client().saveAccountInfo("marrow", "secret");
+  const std::pair<int, std::string_view> refusals[] = {{1, ""},
+                                                       {21, "account_invalid"},
+                                                       {33, "login_account_unable_use"},
+                                                       {99, "connect_master_fail"},
+                                                       {20, "account_pwd_wrong"}};
+  for (const auto& [code, wordKey] : refusals) {
+    SCOPED_TRACE(code);
+    clearPrompts();
+    server.answerNext("web.roles", {{"ret", code}});
+    client().connectToMasterServer(true);
+    settle();
+    EXPECT_EQ(shownWarning(), wordKey.empty() ? "" : word("warningWord.plist", wordKey));
+    EXPECT_EQ(DataBase::readAccout().account, code == 20 ? "" : "marrow");
+  }
+  confirm();
+  EXPECT_EQ(client().session.netStatus, NetStatus::LoggedOut);
+}
+
 TEST_F(LoginService, ThePartnersChannelSkipsTheFirstServersHoweverManyItIsTold) {
   javaSide().device.channel = 1156;
   for (const auto& [begin, left] : {std::pair(1, 1u), {-5, 2u}, {99, 0u}}) {

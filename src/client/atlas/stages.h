@@ -11,11 +11,14 @@ inline constexpr std::array iLevelCount{10, 15, 20, 20, 20, 30, 30, 30, 30, 30, 
 
 /// Both count from 0.
 struct MapStage {
+  static constexpr int numbersPerChapter = 100;
+
   int chapter = 0;
   int level = 0;
 
   /// As the server knows it.
-  constexpr int number() const { return steppedValue(level, 100, chapter); }
+  constexpr int number() const { return steppedValue(level, numbersPerChapter, chapter); }
+  static constexpr MapStage ofNumber(int number) { return {number / numbersPerChapter, number % numbersPerChapter}; }
   friend bool operator==(MapStage, MapStage) = default;
 };
 

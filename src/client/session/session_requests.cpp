@@ -8,12 +8,12 @@
 #include "core/constants/keys/session.h"
 #include "platform/engine/base/log.h"
 
-void SessionRequests::sendUserLogin() { NetPort::sendMessage({}, RequestKind::Login, "game", true, true); }
-void SessionRequests::sendLoginOut() { NetPort::sendMessage({}, RequestKind::Logout, "", true, true); }
+void SessionRequests::sendUserLogin() { NetPort::sendMessage({}, RequestKind::Login, loginTo::game); }
+void SessionRequests::sendLoginOut() { NetPort::sendMessage({}, RequestKind::Logout); }
 
 void SessionRequests::sendHandshakeRequest() {
   if (!Connection::isServerConnected()) return;
-  engine::logLine("sendHandshakeRequest()");
+  engine::logLine("ClientDelegate::sendHandshakeRequest()");
   sendWithoutWaiting(cmd::heartbeat);
 }
 
