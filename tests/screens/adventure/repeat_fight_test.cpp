@@ -66,6 +66,14 @@ TEST_F(RepeatFight, GainsAreListedInOrderUntilTheServerRunsOutOfEnergy) {
                           "+ 6 experience", "+ 5 gold"));
 }
 
+TEST_F(RepeatFight, NothingIsSentWithoutAChosenStage) {
+  client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+  open(SceneId::AtlasWipe);
+  wait(0.5);
+  tap("bg_choose2");
+  EXPECT_EQ(runSeries(), 0);
+}
+
 TEST_F(RepeatFight, ClosingStopsTheSeriesAndBringsTheStageMapBack) {
   EXPECT_FALSE(shown<AtlasLevel>());
   tap("bg_choose3");

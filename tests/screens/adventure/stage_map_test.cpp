@@ -66,6 +66,15 @@ TEST_F(StageMap, AWonFightLeadsBackToTheFoughtStageWithTheNextOneOpen) {
   EXPECT_EQ(textOf("lab_eng"), "155/200");
 }
 
+TEST_F(StageMap, OnlyTheRecordStageRaisesTheRecord) {
+  setVariables({{"atlas", 9}});
+  for (const auto& [stage, record] : {std::pair{8, 9}, {9, 100}, {100, 101}}) {
+    client().sendAtlasFight(stage);
+    settle();
+    EXPECT_EQ(server.variable("atlas"), sfs::Value(record));
+  }
+}
+
 TEST_F(StageMap, TheHeadBarKeepsAFightsOutcomeToItselfUntilTheFightIsRefused) {
   openStageMap(307, 3);
   server.hold("atlas.fight");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/furthest_stage.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
@@ -41,8 +42,7 @@ constexpr std::string_view slideTimer = "slide";
 int settleChapter() {
   AtlasState& atlas = client().atlas;
   if (!findAt(iLevelCount, atlas.currentAtlasId)) {
-    const int lastOpen = std::clamp(g_atlas_iMaxMap, 1, static_cast<int>(iLevelCount.size())) - 1;
-    atlas.currentAtlasId = std::clamp(atlas.maxAtlasId, 0, lastOpen);
+    atlas.currentAtlasId = std::max(furthestPlayableStage().chapter, 0);
     atlas.currentLevelId = AtlasState::none;
   }
   return atlas.currentAtlasId;
