@@ -8,6 +8,7 @@
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
 #include "tests/flows/route_samples.h"
+#include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -47,17 +48,6 @@ struct Census {
   std::size_t timers = engine::scheduler().timerCount();
 };
 
-void collectTapPoints(Node& node, std::vector<Point>& points) {
-  if (!node.visible()) return;
-  if (const auto* screen = dynamic_cast<const UILayer*>(&node)) {
-    for (const TouchRect* area : screen->touchAreas()) {
-      const Point point = screen->toWorld(area->centre());
-      if (area->touchable() && engine::director().visibleRect().contains(point)) points.push_back(point);
-    }
-  }
-  for (Node* child : node.children()) collectTapPoints(*child, points);
-}
-
 class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case> {
  protected:
   void sweep(Size window) {
@@ -83,9 +73,7 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
 
   std::vector<Point> openAndFindAreas(bool firstTime) {
     Node* screen = std::visit([&](auto id) { return openRoute(id, firstTime); }, GetParam().route);
-    std::vector<Point> points;
-    if (screen) collectTapPoints(*screen, points);
-    return points;
+    return screen ? tapPointsUnder(*screen) : std::vector<Point>();
   }
 
   /// The loading scene is the same every time, so only the first opening takes that road.

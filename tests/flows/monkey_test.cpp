@@ -1,0 +1,157 @@
+// A seeded monkey plays the veteran. MONKEY_STEPS and MONKEY_SEED make a run longer, or another one:
+//
+//     MONKEY_STEPS=25000 ./check flows/Monkey
+
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include "game/native_entry.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/base/random.h"
+#include "platform/engine/text/keyboard.h"
+#include "tests/flows/route_samples.h"
+#include "tests/flows/tap_points.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+constexpr int shortRun = 400;
+/// So many steps in a row without any reaction mean that touches are blocked.
+constexpr int patience = 250;
+constexpr std::size_t rememberedLines = 60;
+
+int setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : fallback;
+}
+
+class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
+ protected:
+  Monkey() {
+    chance_.seed(setting("MONKEY_SEED", 0) + GetParam());
+    engine::setLogListener([this](std::string_view line) {
+      // Every button clicks, and every request waits.
+      if (line.starts_with("sound = ") || line.starts_with("addWaitLayer")) reacted_ = true;
+      remember(std::string(line));
+    });
+  }
+  ~Monkey() override { engine::setLogListener({}); }
+
+  void play(int steps) {
+    for (int step = 0, quietSteps = 0; step < steps && !HasFailure(); ++step) {
+      const std::vector<UILayer*> before = sandbox::allShown<UILayer>();
+      reacted_ = false;
+      // Anything but a touch would get a stuck game moving again, and so hide it.
+      quietSteps == 0 && chance_.below(25) == 0 ? disturb() : touch();
+      quietSteps = reacted_ || sandbox::allShown<UILayer>() != before ? 0 : quietSteps + 1;
+      EXPECT_LT(quietSteps, patience) << "touches stay blocked";
+      if (HasFailure()) report(step);
+      firedEvents();
+      server.forgetReceived();
+    }
+  }
+
+ private:
+  template <class List>
+  auto oneOf(const List& list) {
+    return list[chance_.below(static_cast<int>(std::size(list)))];
+  }
+
+  Point anywhere() { return engine::winSize().at({chance_.between(0, 1), chance_.between(0, 1)}); }
+
+  /// Mostly on a touch area, and of those mostly on one of the screen on top.
+  Point somewhere() {
+    std::vector<Point> points = tapPointsUnder(scene());
+    if (points.empty() || chance_.below(8) == 0) return anywhere();
+    constexpr std::size_t topmost = 12;
+    if (points.size() > topmost && chance_.below(2) == 0) points.erase(points.begin(), points.end() - topmost);
+    return oneOf(points);
+  }
+
+  void touch() {
+    constexpr std::string_view texts[] = {
+        "Marrow\n",
+        "12\n",
+        "\n",
+        "\b\b",
+        "-999999999999\n",
+        "#ff0000@\\01\\\"%\n",
+        "风暴🌩\n",
+        "a text that goes on and on and on for far longer than any field expects it to\n"};
+    const int choice = chance_.below(20);
+    if (engine::keyboard().isOpen() && choice < 14) {
+      driver.type(oneOf(texts));
+    } else if (choice < 16) {
+      const Point point = somewhere();
+      remember(fmt::format("> tap {:.0f} {:.0f}", point.x, point.y));
+      driver.tap(point);
+    } else if (choice < 18) {
+      const Point from = somewhere(), to = somewhere();
+      remember(fmt::format("> drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+      driver.drag(from, to);
+    } else {
+      wait(0.5);
+    }
+    frames(chance_.below(6));
+  }
+
+  void disturb() {
+    switch (chance_.below(8)) {
+      case 0:
+        remember("> background");
+        NativeEntry::enterBackground();
+        frames(chance_.below(30));
+        return NativeEntry::enterForeground();
+      case 1:
+        remember("> drop the connection");
+        server.dropConnections();
+        return frames(2);
+      default: return goElsewhere();
+    }
+  }
+
+  /// Left alone, the monkey would seldom find its way to most screens.
+  void goElsewhere() {
+    if (!client().isServerConnected() || client().getMyIntVar("dbid") != sandbox::veteran::roleId) {
+      remember("> start afresh");
+      quit();
+      signIn();
+    }
+    open(SceneId::Home);
+    if (chance_.below(4) == 0) {
+      const SceneId id = oneOf(routeTable().sceneIds());
+      remember(fmt::format("> scene {}", static_cast<int>(id)));
+      prepare(id);
+      open(id, SceneId::Home);
+    } else {
+      const LayerId id = oneOf(routeTable().layerIds());
+      remember(fmt::format("> pop-up {}", static_cast<int>(id)));
+      open(id, prepare(id));
+    }
+  }
+
+  void remember(std::string line) {
+    recent_.push_back(std::move(line));
+    if (recent_.size() > rememberedLines) recent_.pop_front();
+  }
+
+  void report(int step) const {
+    fmt::print("at step {}, after:\n{}\non screen:\n{}", step, fmt::join(recent_, "\n"), sandbox::describeTree());
+  }
+
+  engine::Random chance_;
+  bool reacted_ = false;
+  std::deque<std::string> recent_;
+};
+
+TEST_P(Monkey, NeitherBreaksNorBlocksTheGame) {
+  signIn();
+  open(SceneId::Home);
+  play(setting("MONKEY_STEPS", shortRun));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(1, 2, 3, 4));
+
+}  // namespace
