@@ -90,6 +90,11 @@ std::vector<std::string> PracticeServer::receivedCommands() const {
   return commands;
 }
 
+std::size_t PracticeServer::receivedCount() const {
+  const Desk::Lock lock = parts_->desk.lock();
+  return parts_->desk.received.size();
+}
+
 void PracticeServer::forgetReceived() {
   const Desk::Lock lock = parts_->desk.lock();
   parts_->desk.received.clear();

@@ -70,6 +70,7 @@ class PracticeServer {
   std::vector<sfs::Object> received(std::string_view command) const;
   /// The commands of all requests, oldest first.
   std::vector<std::string> receivedCommands() const;
+  std::size_t receivedCount() const;
   void forgetReceived();
   int connectionCount() const;
 

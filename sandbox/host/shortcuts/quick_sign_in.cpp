@@ -1,5 +1,7 @@
 #include "sandbox/host/shortcuts/quick_sign_in.h"
 
+#include <utility>
+
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/session/session.h"
@@ -43,9 +45,13 @@ bool settleGame(Driver& driver, PracticeServer& server) {
   constexpr int quietFramesNeeded = 2;
   const engine::Director& director = engine::director();
   int quietFrames = 0;
+  std::size_t requests = server.receivedCount();
   return driver.waitUntil([&] {
+    // The driver lets the server answer after every frame, so by now only the count shows that it was asked.
+    const std::size_t requestsBefore = std::exchange(requests, server.receivedCount());
+    const bool asked = requests != requestsBefore;
     // A transfer that has just ended has left its answer in the queue.
-    const bool talking = server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
+    const bool talking = asked || server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
     const bool moving = talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
     quietFrames = moving ? 0 : quietFrames + 1;
     return quietFrames > quietFramesNeeded;

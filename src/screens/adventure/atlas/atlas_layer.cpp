@@ -21,6 +21,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
 #include "widgets/role_head_layer.h"
@@ -151,7 +152,8 @@ void AtlasLayer::handleBack() {
 }
 
 void AtlasLayer::openOverMap(LayerId id, PopupOpenStyle style) {
-  removeTalkLayer();
+  // The pop-up gives the chat back when it closes, which one that never opens can't do.
+  if (routeTable().find(id)) removeTalkLayer();
   openPopupOn(*this, id, style, this);
 }
 

@@ -58,7 +58,7 @@ bool ConvertLayer::init() {
   machine_.bind(*this);
   bindItems();
   bindButtons();
-  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertMaterials));
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertByHand));
   Utility::createGoldLayer(this);
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
@@ -109,7 +109,7 @@ void ConvertLayer::bindButtons() {
 }
 
 void ConvertLayer::handleHelp() {
-  openHelp(*this, mode_ == Mode::Manual ? HelpType::ConvertMaterials : HelpType::Convert);
+  openHelp(*this, mode_ == Mode::Manual ? HelpType::ConvertByHand : HelpType::ConvertAutomatic);
 }
 
 void ConvertLayer::setDesItemId(int id) {

@@ -2,7 +2,6 @@
 
 #include "app/global_event.h"
 #include "client/activity/activity.h"
-#include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/features/feature_table.h"
 #include "client/mail/mail_values.h"
@@ -156,13 +155,6 @@ void HomeLayer::clickTourServer() {
   if (Node* pad = find("layer_tour_server")) {
     addEffect(*pad, "home-kffc-yan.act")->playAniDelay(ignitionSeconds, PlayMode::Once, true);
   }
-}
-
-void HomeLayer::clickActivity(int type) {
-  g_act_iDefaultType = type;
-  if (!client().systemBuff.act || !client().session.chargeEnabled) return Utility::showWarningWithKey("no_activity");
-  Middle::setFlurryEvent("click_activity");
-  client().sendActivityGetList();
 }
 
 void HomeLayer::enterActivity() {

@@ -14,9 +14,6 @@ class HomeUILayer;
 /// The hub of the game: a globe of buildings that the player turns, under the status bar. Its layout may lack any node.
 class HomeLayer : public UILayer {
  public:
-  /// The activity screen's own choice of what to show first.
-  static constexpr int anyActivity = -1;
-
   static Owned<Scene> scene();
   /// Null while there is no home screen.
   static HomeLayer* current();
@@ -27,8 +24,6 @@ class HomeLayer : public UILayer {
 
   /// Does what the feature's building or button does.
   void enter(Feature feature);
-  /// Asks for the activities. Their screen opens with the reply, on that type.
-  static void clickActivity(int type = anyActivity);
   void enterTurn() { enter(Feature::Turn); }
   void enterQuestion() { enter(Feature::Question); }
   /// Puts a chat strip on the home screen itself, besides the status bar's.

@@ -1,5 +1,6 @@
 #include "screens/home/hub/reward_icons.h"
 
+#include "client/activity/activity_door.h"
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
@@ -37,7 +38,7 @@ void RewardIcons::start() {
   screen_.onTap(screen_.find("btn_getreward"), [this] { enterGetReward(); });
   screen_.onTap(screen_.find("btn_getdia"), enterGetDia);
   screen_.onTap(screen_.find("btn_energygift"), enterEnergyGift);
-  screen_.onTap(screen_.find("btn_activity"), [] { HomeLayer::clickActivity(); });
+  screen_.onTap(screen_.find("btn_activity"), [] { clickActivity(); });
   screen_.onTap(screen_.find("btn_freedia"), [] { Middle::playVungleAd(1); });
   event_refreshHomeInfo();
 }

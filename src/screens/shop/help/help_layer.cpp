@@ -40,8 +40,8 @@ std::string_view layoutOf(HelpType type) {
     case Synthesis: return "help_synthesis.map";
     case TrainRoom: return "help_train_room.map";
     case Treasure: return "help_treasure.map";
-    case ConvertMaterials: return "help_transform_mt.map";
-    case Convert: return "help_transform.map";
+    case ConvertByHand: return "help_transform_mt.map";
+    case ConvertAutomatic: return "help_transform.map";
     case Wheel: return "help_wheel.map";
     case Star: return "help_constellation.map";
     case Decompose: return "help_disassemble.map";

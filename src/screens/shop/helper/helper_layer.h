@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "screens/shop/helper/helper_articles.h"
+#include "screens/shop/helper/helper_tasks.h"
+#include "ui/screen/ui_layer.h"
+
+class ScrollList;
+
+/// The helper centre: what is left to do today and the way there, guides, and answers to common questions.
+class HelperLayer : public UILayer {
+ public:
+  explicit HelperLayer(Node* opener = nullptr) { setFatherNode(opener); }
+  bool init() override;
+
+  static void createFAQContent(int number);
+  static void createGuideContent(int number);
+
+ private:
+  void onCleanUp() override;
+
+  void createArticleList(std::string_view placeholder, ArticleKind kind, int fontSize);
+  void createEnterList();
+  void createBaseEnterList();
+  void createEnterLayer(const EventData& group);
+  void event_refresh(const EventData& entry);
+  /// Refreshes the task's row, which is appended if there is none.
+  void showTask(const HelperTask& task);
+
+  ScrollList* taskList_ = nullptr;
+  /// The tasks up to this entry have a word, and so exist.
+  int lastEntry_ = 0;
+  std::map<HelperEntry, UILayer*> rows_;
+};

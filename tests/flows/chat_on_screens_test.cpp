@@ -1,0 +1,65 @@
+// The chat strip on the real screens that hold it.
+
+#include "battle/battle_layer.h"
+#include "client/atlas/atlas.h"
+#include "platform/engine/drawable/label.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "tests/support/game/game.h"
+#include "ui/list/scroll_list.h"
+#include "widgets/chat_lines.h"
+
+namespace {
+
+struct Host {
+  SceneId scene;
+  ChatHost strip;
+};
+
+class ChatOnScreens : public SignedIn, public testing::WithParamInterface<Host> {
+ protected:
+  ChatOnScreens() {
+    client().atlas.currentAtlasId = 1;
+    open(GetParam().scene);
+    wait(1);
+  }
+
+  void expectOneStrip() {
+    const auto strips = sandbox::allShown<HomeTalkLayer>();
+    ASSERT_EQ(strips.size(), 1);
+    EXPECT_EQ(strips.front()->getEnterType(), GetParam().strip);
+  }
+  /// Opens the window on a new line, and answers that line.
+  Node* openOn(std::string_view push) {
+    receive("rec.pubchat", push);
+    tap("HomeTalkCloseLayer/btn_min");
+    return sandbox::allShown<ScrollList>(shown<HomeTalkLayer>()).front()->getScrollLayer()->children().back();
+  }
+};
+
+TEST_P(ChatOnScreens, AFightWatchedFromTheChatReturnsToTheScreen) {
+  expectOneStrip();
+  tap(openOn(R"({"msg": {"@": "chatLine", "type": 7, "cnt": "A duel", "param": 1}})")->childByTag(chatViewButtonTag));
+  ASSERT_TRUE(waitFor<BattleLayer>());
+  waitUntil([] { return isShown("btn_skip"); });
+  tap("btn_skip");
+  waitFor<HomeTalkLayer>();
+  settle();
+  expectOneStrip();
+}
+
+TEST_P(ChatOnScreens, TheChatIsStillWithinReachAfterFollowingACallToABossRoom) {
+  Node* call = openOn(R"({"msg": {"@": "chatLine", "one": true, "cnt": "300_1_2_0_5"}})");
+  tap(sandbox::allShown<Label>(call).back());
+  settle();
+  wait(1);
+  EXPECT_EQ(client().atlas.currentAtlasId, 3);
+  EXPECT_EQ(sandbox::allShown<HomeTalkLayer>().size(), 1);
+  EXPECT_FALSE(isWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatOnScreens,
+                         testing::Values(Host{SceneId::Home, ChatHost::Home}, Host{SceneId::Atlas, ChatHost::Atlas},
+                                         Host{SceneId::AtlasLevel, ChatHost::AtlasLevel}),
+                         [](const auto& info) { return "Scene" + std::to_string(static_cast<int>(info.param.scene)); });
+
+}  // namespace
