@@ -33,6 +33,7 @@ class BestTimes : public benchmark::BenchmarkReporter {
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         double& best = seconds_.emplace(name, seconds).first->second;
         best = std::min(best, seconds);
+        remarks_[name] = run.report_label;
       }
     }
   }
@@ -40,7 +41,10 @@ class BestTimes : public benchmark::BenchmarkReporter {
   /// False when something could not be measured. A missed target only shows in its row, since a busy machine can cause
   /// one.
   bool print(const std::vector<bench::Figure>& figures) const {
-    for (const auto& [name, seconds] : seconds_) fmt::print("  {:<58} {:>10}\n", name, asTime(seconds));
+    for (const auto& [name, seconds] : seconds_) {
+      const std::string& remark = remarks_.at(name);
+      fmt::print("  {:<58} {:>10}{}\n", name, asTime(seconds), remark.empty() ? "" : "   " + remark);
+    }
     for (const auto& [name, reason] : failures_) fmt::print("  {:<58} FAILED: {}\n", name, reason);
     bool complete = failures_.empty();
     for (const bench::Figure& figure : figures) complete &= print(figure);
@@ -62,6 +66,7 @@ class BestTimes : public benchmark::BenchmarkReporter {
   }
 
   std::map<std::string, double> seconds_;
+  std::map<std::string, std::string> remarks_;
   std::map<std::string, std::string> failures_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/client.h"
+#include "client/features/feature.h"
 #include "client/main_task/main_task.h"
 #include "client/mercenary/mercenary.h"
 #include "client/player/offers.h"
@@ -30,8 +31,6 @@
 #include "widgets/pieces.h"
 
 namespace {
-
-bool mayHireMercenaries() { return Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne; }
 
 void showAmount(Node* icon, int amount) {
   Utility::refreshNodeWithString(icon, std::to_string(amount), 0, engine::color::white, piece::textSize);
@@ -101,7 +100,7 @@ void RoleHeadLayer::event_refresh() {
   showPortrait();
   setText("lab_name", Utility::getCurName());
   setText("lab_level", Utility::getCurLevel());
-  if (mercenaryWanted_) setVisible(holderOf("btn_mer"), mayHireMercenaries());
+  if (mercenaryWanted_) setVisible(holderOf("btn_mer"), hasLevelFor(Feature::Mercenary));
 
   showExperience();
   showGauge("lab_eng", "bar_eng", Utility::getCurEnergy(), energyCeiling);
@@ -187,8 +186,7 @@ void RoleHeadLayer::handleSkill() {
 void RoleHeadLayer::handleMer() {
   if (fieldsTeam_) return openOverHost(LayerId::MercenaryTeam);
   Middle::setFlurryEvent("click_mercenary");
-  if (mayHireMercenaries()) return openOverHost(LayerId::AtlasMercenary);
-  Utility::showWarning(word("warningWord.plist", "mer_lv_limit", g_mer_iLevelUnLockMerOne));
+  if (passesGate(Feature::Mercenary)) openOverHost(LayerId::AtlasMercenary);
 }
 
 void RoleHeadLayer::handleBuyEnergy() {

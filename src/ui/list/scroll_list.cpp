@@ -21,7 +21,11 @@ class ListContent : public UILayer {
  public:
   void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override {
     const auto* list = dynamic_cast<const ClipLayer*>(parent());
-    if (!visible() || !list || !list->isClipBound()) return UILayer::visit(renderer, parentToWorld);
+    // So few are cheaper to leave to the clip than to sort out.
+    constexpr std::size_t fewItems = 4;
+    if (!visible() || !list || !list->isClipBound() || childCount() <= fewItems) {
+      return UILayer::visit(renderer, parentToWorld);
+    }
 
     const Rect view = nodeToParent().inverse().apply(Rect{{}, list->size()});
     const engine::Affine world = parentToWorld * nodeToParent();

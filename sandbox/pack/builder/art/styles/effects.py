@@ -2,7 +2,7 @@
 
 import math
 
-from ...fields import extent, integer, text
+from ...fields import extent, integer, number, text
 from ..paint import Canvas, blurred, inset, shaded, within, without
 from ..theme import BLACK, colour, faded, lighter
 from . import style
@@ -75,9 +75,11 @@ def shadow(canvas):
 
 
 @style(lambda options: (options["cell"][0] * len(options["chars"]), options["cell"][1]))
-def digits(canvas, cell: extent = (30, 42), chars: text = "0123456789", color: colour = "gold"):
-    """A strip of equal cells. The game finds a character by its code, so `chars` must be consecutive."""
+def digits(canvas, cell: extent = (30, 42), chars: text = "0123456789", color: colour = "gold",
+           height: number = 0.9):
+    """A strip of equal cells. The game finds a character by its code, so `chars` must be consecutive. `height` is the
+    size of the letters, in cells."""
     for index, character in enumerate(chars):
         own = Canvas(cell)
-        own.write(character, own.box, color, pt=cell[1] * 0.9)
+        own.write(character, own.box, color, pt=cell[1] * height)
         canvas.image.paste(own.image, (index * cell[0], 0))

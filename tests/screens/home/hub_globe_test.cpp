@@ -1,0 +1,83 @@
+#include "core/store/flags.h"
+#include "platform/engine/base/clock.h"
+#include "tests/screens/home/hub_fixture.h"
+
+namespace {
+
+class HubGlobe : public HubTest {
+ protected:
+  static constexpr Point sea{480, 30};
+
+  /// One move of the finger, which stays down.
+  void push(Point by) {
+    driver.press(sea);
+    driver.moveTo(sea + by, 1.0 / 60);
+  }
+};
+
+TEST_F(HubGlobe, AMoveTurnsItByAFifteenthOfItsLengthUpToALimit) {
+  const std::pair<Point, float> moves[] = {
+      {{9, 0}, 0.6f}, {{-9, 0}, -0.6f}, {{6, -3}, 0.6f}, {{-6, -3}, -0.6f}, {{5, 8}, 0}, {{80, 0}, 2},
+  };
+  for (const auto& [move, degrees] : moves) {
+    globe().setRotation(0);
+    push(move);
+    EXPECT_NEAR(globe().rotation(), degrees, 0.001) << move.x << ", " << move.y;
+    driver.release();
+  }
+}
+
+TEST_F(HubGlobe, AFlingCoastsToARestOrToTheBorder) {
+  push({80, 0});
+  driver.release();
+  wait(1);
+  EXPECT_NEAR(globe().rotation(), 2 + 31, 0.01);
+  EXPECT_NEAR(home().node("earth_center_2")->rotation(), 33 / 2.f, 0.01);
+
+  globe().setRotation(-80);
+  push({-80, 0});
+  driver.release();
+  wait(1);
+  EXPECT_EQ(globe().rotation(), -90);
+}
+
+TEST_F(HubGlobe, ADragFromABuildingOpensNothingAndMeanwhileShowsLockedNames) {
+  setVariables({{"level", 10}});
+  receive("sys.getbuff");
+  wait(0.3);
+  const Node* name = home().node("lab_tower");
+  EXPECT_EQ(name->opacity(), 0);
+
+  const Point forge = sandbox::aimAt(*nodeNamed("btn_forge"));
+  driver.press(forge);
+  driver.moveTo(forge + Point{300, 0}, 0.3);
+  EXPECT_EQ(name->opacity(), 255);
+  driver.release();
+  wait(0.3);
+  EXPECT_EQ(opened(), "");
+  EXPECT_EQ(name->opacity(), 0);
+}
+
+TEST_F(HubGlobe, TheSkyBeginsAsItWasLastSeenAndThenFollowsTheClock) {
+  constexpr Color nightShade{128, 128, 128};
+  engine::wallClock().setZoneOffset(6 * 3600);
+  comeHome();
+  EXPECT_TRUE(isShown("day_bg"));
+  wait(1.5);
+  EXPECT_FALSE(isShown("day_bg"));
+  EXPECT_TRUE(isShown("night_bg"));
+  EXPECT_TRUE(DataBase::readIsNight());
+
+  engine::wallClock().setZoneOffset(5 * 3600);
+  comeHome();
+  EXPECT_EQ(home().node("btn_forge")->color(), nightShade);
+  EXPECT_EQ(home().node("btn_tourserver")->color(), nightShade) << "though it is hidden";
+  EXPECT_EQ(home().node("ani_forge")->opacity(), 255);
+  wait(1.5);
+  EXPECT_FALSE(isShown("night_bg"));
+  EXPECT_EQ(home().node("btn_forge")->color(), engine::color::white);
+  EXPECT_EQ(home().node("ani_forge")->opacity(), 0);
+  EXPECT_FALSE(DataBase::readIsNight());
+}
+
+}  // namespace
