@@ -1,5 +1,7 @@
 #include "startup/startup_routes.h"
 
+#include <fmt/format.h>
+
 #include "screens/home/hub/hub_routes.h"
 #include "startup/account/account_forms.h"
 #include "startup/account/account_set_layer.h"
@@ -12,6 +14,7 @@
 #include "startup/sign_in/main_login_ko_layer.h"
 #include "startup/sign_in/main_login_layer.h"
 #include "startup/sign_in/relogin_layer.h"
+#include "ui/figure/preload.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -22,8 +25,14 @@ Owned<Scene> menuWithRoleList(SceneId) {
   return scene;
 }
 
+/// The figures that a script makes do not load their own sheets.
+void preloadOpening(PreloadList&, SceneId) {
+  constexpr int shots = 7;
+  for (int shot = 1; shot <= shots; ++shot) Utility::loadActRes(fmt::format("opening-{}.act", shot));
+}
+
 void addSignInRoutes(RouteTable& routes) {
-  routes.add<CGLayer>(SceneId::Opening);
+  routes.add<CGLayer>(SceneId::Opening).preloads(preloadOpening);
   routes.add<ReloginLayer>(SceneId::Relogin);
   routes.add<MainLoginLayer>(SceneId::MainLogin);
   routes.add<MainLoginKOLayer>(SceneId::MainLoginKO);

@@ -112,7 +112,8 @@ Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
   Sprite* plate =
       piece::put(*frame, createItemNameBg(item.sName), anchor::topLeft, {frame->width(), frame->height() - 5});
   if (item.iKind != ItemKind::Equipment && item.iUpLevel >= 1) {
-    const std::string upgrade = fmt::format("+{}", item.isEvolve ? item.iEvolveLevel : item.iUpLevel);
+    const bool evolved = item.iKind == ItemKind::Coat ? item.isEvolve : item.evolvedIdOffset() != 0;
+    const std::string upgrade = fmt::format("+{}", evolved ? item.iEvolveLevel : item.iUpLevel);
     piece::put(*plate, piece::text(upgrade, piece::textSize, piece::nameColor), anchor::left,
                plate->size().at(anchor::right));
   }

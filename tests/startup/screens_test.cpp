@@ -4,6 +4,7 @@
 #include "core/config/system.h"
 #include "core/store/settings.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/frame_cache.h"
 #include "sandbox/host/driver/script.h"
 #include "startup/account/account_forms.h"
 #include "startup/cg_layer.h"
@@ -90,6 +91,12 @@ TEST_F(StartupScreens, TheCutSceneStartsTheGameOnceWhetherSkippedOrWatched) {
   EXPECT_THAT(texts(), ElementsAre(word("cgWord.plist", "cg8")));
   waitFor<MainLoginLayer>();
   EXPECT_THAT(server.received("web.servers"), SizeIs(2));
+}
+
+TEST_F(StartupScreens, TheCutScenesFiguresFindTheirSheetsLoaded) {
+  folder.write("action/opening-7.act", plistText("<key>sheetimages</key><string>coatImages/pet5.png</string>"));
+  open(SceneId::Opening);
+  EXPECT_TRUE(engine::frameCache().find("pet-5-head.png"));
 }
 
 TEST_F(StartupScreens, OnlyTheCurrentRewardIsClaimedAndShortListsShowWhatTheyHave) {

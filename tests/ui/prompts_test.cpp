@@ -109,6 +109,11 @@ TEST_F(Prompts, AMenuIsTappedWhereItWasPlacedAndClosesFromOutside) {
   const Handle<PopMenuLayer> menu = show(std::move(built));
   EXPECT_EQ(menu->size(), (Size{116, 173}));
 
+  TouchRect* inspect = menu->touchAreas()[1];
+  inspect->selected();
+  EXPECT_EQ(inspect->node()->color(), (Color{128, 128, 128}));
+  inspect->unselected();
+
   tap({458, 200 + 102 - 23});
   EXPECT_THAT(calls, ElementsAre("Inspect"));
   EXPECT_FALSE(tapsGetThrough());

@@ -97,6 +97,12 @@ TEST_F(Router, APopUpComesInTheNextFrameAndClosesWithItsDimLayer) {
   EXPECT_EQ(father->childCount(), 0);
 }
 
+TEST_F(Router, APopUpThatOpensWhileTheSceneShakesKeepsItsPlace) {
+  scene().setPosition(0, 8);
+  openPopup(LayerId::Bag);
+  EXPECT_EQ(waitFor<Cellar>()->position(), Point());
+}
+
 TEST_F(Router, APopUpMayTakeItsFathersPlaceOrOutliveItsArgument) {
   const Handle<Hall> father = show(createScreen<Hall>());
   Hall* other = show(createScreen<Hall>());

@@ -136,6 +136,9 @@ TEST_F(Icons, AHeadBlockTellsTheKindAndTheUpgrade) {
   const auto pet =
       item<EmhPet>(31005, [](auto& made) { made.iUpLevel = 2, made.isEvolve = true, made.iEvolveLevel = 1; });
   EXPECT_EQ(markupOf(createItemInfoIcon(*pet).get()), "#fcb400Elder Drake+1#ffffffType: #fcb400Pet");
+  const auto unranked = item<EmhPet>(30005, [](auto& made) { made.iUpLevel = 2, made.isEvolve = true; });
+  EXPECT_EQ(markupOf(createItemInfoIcon(*unranked).get()),
+            "#fcb400" + getItemName(30005) + "+2#ffffffType: #fcb400Pet");
   const auto axe = item<EmhEquipment>(3015, [](auto& made) { made.iUpLevel = 4; });
   EXPECT_EQ(markupOf(createItemInfoIcon(*axe).get()), "#fcb400Giant's Bane#ffffffType: #fcb400Weapon(Axe)");
   EXPECT_EQ(markupOf(createAmuletLayer({.id = 90101, .attr = 1, .val = 30}, 50).get()),

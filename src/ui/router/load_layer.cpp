@@ -76,6 +76,7 @@ void LoadLayer::attach(Owned<Node> top) {
     request_.father->removeFromParent();
     return;
   }
-  top->setPosition(parent()->toLocal(top->position()));
+  // A scene is out of place only while it shakes, which must not leave the pop-up displaced for good.
+  if (request_.father) top->setPosition(request_.father->toLocal(top->position()));
   parent()->addChild(std::move(top));
 }

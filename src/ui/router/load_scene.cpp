@@ -8,17 +8,18 @@
 #include "core/node_builders.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
+#include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
 #include "core/text.h"
 #include "core/words.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/label.h"
-#include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/plist.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
@@ -38,10 +39,6 @@ struct NewestLoadScene {
 };
 
 bool isAboutPurchases(int tipPosition) { return tipPosition == 32 || tipPosition == 33; }
-
-std::string localized(std::string_view path) { return Utility::findResource(folder::language, path); }
-
-std::string_view frameNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace
 
@@ -115,13 +112,11 @@ void LoadScene::loadingSheetImages(std::size_t from) {
   for (std::size_t i = from; i < sheets.size(); ++i) {
     const std::string path = Utility::getImagePath(sheets[i]);
     if (!Utility::isExistFile(path)) continue;
-    engine::textureCache().loadInBackground(localized(path), guard([this, i](auto) { loadingSheetImages(i + 1); }));
+    engine::textureCache().loadInBackground(Utility::findResource(folder::language, path),
+                                            guard([this, i](auto) { loadingSheetImages(i + 1); }));
     return;
   }
-  for (const std::string& sheet : sheets) {
-    const std::string path = Utility::getImagePath(Utility::replaceString(sheet, ".png", ".plist"));
-    if (Utility::isExistFile(path)) engine::frameCache().addSheet(localized(path));
-  }
+  for (const std::string& sheet : sheets) Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));
   loadingCallBack(0);
 }
 
@@ -129,7 +124,7 @@ void LoadScene::loadingCallBack(std::size_t from) {
   const auto& images = preload_.images();
   for (std::size_t i = from; i < images.size(); ++i) {
     const std::string path = Utility::getImagePath(images[i]);
-    if (!Utility::isExistFile(path) || engine::frameCache().find(frameNameOf(path))) continue;
+    if (!Utility::isExistFile(path) || Utility::getSpriteFrame(path)) continue;
     engine::textureCache().loadInBackground(path, guard([this, i](auto) { loadingCallBack(i + 1); }));
     return;
   }

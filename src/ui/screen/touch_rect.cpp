@@ -7,6 +7,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/nine_slice.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void TouchRect::showScaled(bool pressed, float factor) {
 }
 
 void TouchRect::showDarkened(bool pressed) {
-  Sprite* picture = convertToSprite();
+  Node* picture = dynamic_cast<NineSlice*>(node()) ? node() : convertToSprite();
   if (!picture) return;
   if (pressed) savedColour_ = picture->color();
   picture->setColor(pressed ? darkened : savedColour_);
