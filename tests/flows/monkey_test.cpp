@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "app/comnet_server_layer.h"
 #include "game/native_entry.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/random.h"
@@ -130,6 +131,8 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
       remember(fmt::format("> pop-up {}", static_cast<int>(id)));
       open(id, prepare(id));
     }
+    // That screen has no buttons: it is only ever shown for a lost connection.
+    if (shown<ComnetServerLayer>()) server.dropConnections();
   }
 
   void remember(std::string line) {

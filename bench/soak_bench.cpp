@@ -1,0 +1,110 @@
+// Laps of home, bag, stage map, battle and back, by touch. Nothing may pile up. This counts rather than times, so it
+// has a main function of its own.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bench/support/running_game.h"
+#include "core/event_bus.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/scene/scheduler.h"
+#include "sandbox/host/driver/script.h"
+#include "ui/router/router.h"
+
+namespace {
+
+constexpr int laps = 200;
+constexpr int warmLap = 20;
+constexpr double allowedGrowth = 1.05;
+constexpr double allowedMegabytes = 200;
+
+constexpr std::string_view lap = R"(
+  tap btn_head
+  until BagLayer
+  wait 0.5
+  draw
+  tap BagLayer/btn_close
+  wait 0.5
+  tap HomeUILayer/btn_atlas
+  until AtlasLevel
+  wait 2
+  draw
+  tap btn_level6
+  until BattleLayer
+  wait 3
+  draw
+  until ResultPanel
+  wait 3
+  draw
+  tap ResultPanel/btn_close
+  until AtlasLevel
+  wait 2
+  tap AtlasLevel/btn_close
+  wait 1
+  tap AtlasLayer/btn_back
+  until HomeLayer
+  wait 5
+  draw
+)";
+
+double residentMegabytes() {
+  std::size_t mappedPages = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+  return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+struct Census {
+  std::size_t nodes = engine::Node::liveCount();
+  std::size_t subscriptions = EventListener::sharedEventListener().subscriptionCount();
+  std::size_t timers = engine::scheduler().timerCount();
+  double megabytes = residentMegabytes();
+};
+
+void printRow(std::string_view title, const std::string& value, const std::string& target, bool met) {
+  fmt::print("{:<60} {:>10}   target {:>10}   {}\n", title, value, target, met ? "met" : "MISSED");
+}
+
+bool printCount(std::string_view what, std::size_t warm, std::size_t last) {
+  printRow(fmt::format("{} after lap {} against lap {}", what, laps, warmLap), fmt::to_string(last),
+           fmt::to_string(warm), last == warm);
+  return last == warm;
+}
+
+}  // namespace
+
+int main() {
+  bench::RunningGame game;
+  const sfs::Object everyLap{{"hp", game.server.variable("hp")}, {"atlas", game.server.variable("atlas")}, {"exp", 0}};
+  std::ostringstream unused;
+  sandbox::Script script(game.driver, unused);
+  script.addCommand("draw",
+                    [&](const auto&) { return game.driver.capture() ? sandbox::Script::Failure() : "no GL context"; });
+  openScene(SceneId::Home);
+  game.settle();
+
+  Census warm;
+  for (int number = 1; number <= laps; ++number) {
+    game.server.setVariables(everyLap);
+    game.server.forgetReceived();
+    std::istringstream lines{std::string(lap)};
+    if (const auto failure = script.run(lines)) {
+      fmt::print("lap {}, {}\n", number, *failure);
+      return 1;
+    }
+    if (number == warmLap) warm = {};
+  }
+
+  const Census last;
+  bool steady = printCount("Nodes", warm.nodes, last.nodes);
+  steady &= printCount("Subscriptions", warm.subscriptions, last.subscriptions);
+  steady &= printCount("Timers", warm.timers, last.timers);
+  const double growth = last.megabytes / warm.megabytes;
+  printRow("Resident memory against that lap's", fmt::format("{:.3f} x", growth),
+           fmt::format("{:.2f} x", allowedGrowth), growth <= allowedGrowth);
+  printRow("Resident memory, with the software renderer's", fmt::format("{:.0f} MB", last.megabytes),
+           fmt::format("{:.0f} MB", allowedMegabytes), last.megabytes < allowedMegabytes);
+  return steady ? 0 : 1;
+}
