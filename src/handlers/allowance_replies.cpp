@@ -1,7 +1,5 @@
 #include "handlers/allowance_replies.h"
 
-#include <utility>
-
 #include "client/client.h"
 #include "client/helper/helper_ids.h"
 #include "client/player/player.h"
@@ -48,13 +46,9 @@ void dealSystemLoginReward(const Reply& reply) {
 }
 
 void showOnlineReward(int step) {
-  const std::pair<RewardType, int> gains[] = {{RewardType::Gold, valueAt(g_sys_vGoldLogin, step, 0)},
-                                              {RewardType::Diamond, valueAt(g_sys_vDiaLogin, step, 0)},
-                                              {RewardType::Coupon, valueAt(g_sys_vCouponLogin, step, 0)}};
-  int shown = 0;
-  for (const auto& [type, amount] : gains) {
-    if (amount > 0) Utility::showGetItem(type, amount, shown++);
-  }
+  Utility::showGains({{RewardType::Gold, valueAt(g_sys_vGoldLogin, step, 0)},
+                      {RewardType::Diamond, valueAt(g_sys_vDiaLogin, step, 0)},
+                      {RewardType::Coupon, valueAt(g_sys_vCouponLogin, step, 0)}});
 }
 
 void dealSystemInlineReward(const Reply& reply) {

@@ -1,12 +1,10 @@
 #include "handlers/amulet_replies.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "client/amulet/amulet.h"
 #include "client/amulet/amulet_parsers.h"
-#include "client/bag/positions.h"
 #include "client/client.h"
 #include "client/lookup.h"
 #include "core/checked.h"
@@ -15,15 +13,12 @@
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "core/words.h"
+#include "handlers/bag_updates.h"
 #include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
 namespace NetPort {
 namespace {
-
-int positionIn(const Reply& reply, std::string_view positionKey) {
-  return reply.integer(positionKey, position::nowhere);
-}
 
 /// The amulet that the reply is about; null when the player has none at its "pos".
 Amulet* getAmulet(const Reply& reply) {
@@ -45,12 +40,10 @@ void dealAmuGetEqu(const Reply& reply) {
   fire(event::bagAmuletGetEqu);
 }
 
-/// Putting on and taking off are the same swap of the bag cell "pos" with the slot "pos1"; either may be empty.
-void updateAmuletPos(const Reply& reply) {
+/// Putting on and taking off are the same swap; the cell or the slot may be empty.
+void swapAmulets(int cell, int slot) {
   AmuletState& amulets = client().amulet;
-  const int cell = reply.integer(key::pos);
-  const int slot = reply.integer(key::pos1);
-  auto putOn = removeBy(amulets.amuletBag, &Amulet::pos, positionIn(reply, key::pos));
+  auto putOn = removeBy(amulets.amuletBag, &Amulet::pos, cell);
   if (auto takenOff = removeBy(amulets.amuletWorn, &Amulet::pos, slot)) {
     takenOff->pos = cell;
     amulets.amuletBag.push_back(std::move(*takenOff));
@@ -59,6 +52,10 @@ void updateAmuletPos(const Reply& reply) {
     putOn->pos = slot;
     amulets.amuletWorn.push_back(std::move(*putOn));
   }
+}
+
+void updateAmuletPos(const Reply& reply) {
+  if (reply.has(key::pos) && reply.has(key::pos1)) swapAmulets(reply.integer(key::pos), reply.integer(key::pos1));
   fire(event::bagAmuletGetEqu);
 }
 

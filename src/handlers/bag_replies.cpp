@@ -48,7 +48,7 @@ void dealEquEnter(const Reply& reply) {
 }
 
 void dealEquEquip(const Reply& reply) {
-  client().bag.equipFromBag(reply.integer(key::pos, position::nowhere), reply.integer(key::bPos));
+  if (reply.has(key::bPos)) client().bag.equipFromBag(positionIn(reply, key::pos), reply.integer(key::bPos));
   fire(event::refreshBag);
   fire(event::refreshBagExt);
   fire(event::refreshStatus);
@@ -58,7 +58,7 @@ void dealEquEquip(const Reply& reply) {
 /// What already lies in the cell that a piece is taken off into goes to "despos".
 void makeRoom(const Reply& reply) {
   if (!reply.has(key::desPos)) return;
-  client().bag.edit(reply.integer(key::pos), [&](EmhItem& item) { item.iPos = reply.integer(key::desPos); });
+  client().bag.edit(positionIn(reply, key::pos), [&](EmhItem& item) { item.iPos = reply.integer(key::desPos); });
 }
 
 void announceUnequip() {
@@ -70,13 +70,13 @@ void announceUnequip() {
 
 void dealEquUnequip(const Reply& reply) {
   makeRoom(reply);
-  client().bag.unequip(reply.integer(key::id), reply.integer(key::pos));
+  if (reply.has(key::pos)) client().bag.unequip(reply.integer(key::id), reply.integer(key::pos));
   announceUnequip();
 }
 
 void dealEquUnequip1(const Reply& reply) {
   makeRoom(reply);
-  client().bag.unequip1(reply.integer(key::bPos), reply.integer(key::pos));
+  if (reply.has(key::pos)) client().bag.unequip1(reply.integer(key::bPos), reply.integer(key::pos));
   announceUnequip();
 }
 
@@ -86,8 +86,9 @@ void announceBagAndBench() {
 }
 
 void dealEquExchange(const Reply& reply) {
-  client().bag.exchangeEquPos(reply.integer(key::type), reply.integer(key::pos1, position::nowhere),
-                              reply.integer(key::pos2));
+  if (reply.has(key::pos2)) {
+    client().bag.exchangeEquPos(reply.integer(key::type), positionIn(reply, key::pos1), reply.integer(key::pos2));
+  }
   updateDisenchantInfo(reply.object(key::disen));
   announceBagAndBench();
 }

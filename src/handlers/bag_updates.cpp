@@ -11,6 +11,10 @@
 
 namespace NetPort {
 
+int positionIn(const Reply& reply, std::string_view positionKey) {
+  return reply.integer(positionKey, position::nowhere);
+}
+
 void placeItem(const ItemRef& item) {
   if (!item) return;
   client().bag.updateOneEqu(item);
@@ -22,7 +26,7 @@ void addToBag(ItemRef item) {
 }
 
 void removeFromBag(const Reply& reply, std::string_view positionKey) {
-  client().bag.removeEquFromBag(reply.integer(positionKey, position::nowhere));
+  client().bag.removeEquFromBag(positionIn(reply, positionKey));
 }
 
 void updateEquBag(const ReplyArray& list, ItemReader read) {
@@ -30,7 +34,7 @@ void updateEquBag(const ReplyArray& list, ItemReader read) {
 }
 
 void replaceBagRange(const Reply& range, ItemReader read) {
-  removeItemVector(client().bag.bagItems, range.integer(key::start), range.integer(key::end, position::nowhere));
+  removeItemVector(client().bag.bagItems, range.integer(key::start), positionIn(range, key::end));
   updateEquBag(range.array(key::list), read);
 }
 

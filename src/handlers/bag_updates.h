@@ -11,6 +11,9 @@
 // position, never cell 0.
 namespace NetPort {
 
+/// `position::nowhere` when the reply names none.
+int positionIn(const Reply& reply, std::string_view positionKey);
+
 /// What `read` makes of the object. Null when the object is missing or its id is 0 or less.
 template <std::invocable<const Reply&> Read>
 auto receivedItem(const Reply& object, Read read) {

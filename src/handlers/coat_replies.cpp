@@ -19,7 +19,7 @@ namespace {
 /// Another kind of item at the position counts as none.
 template <class Change>
 void editCoat(const Reply& reply, std::string_view positionKey, Change change) {
-  client().bag.edit<EmhCoat>(reply.integer(positionKey, position::nowhere), change);
+  client().bag.edit<EmhCoat>(NetPort::positionIn(reply, positionKey), change);
 }
 
 void announceEvolution() {

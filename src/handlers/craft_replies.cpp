@@ -1,8 +1,6 @@
 #include "handlers/craft_replies.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "client/bag/bag.h"
 #include "client/client.h"
@@ -44,8 +42,7 @@ void dealEquCraft1(const Reply& reply) {
   const bool succeeded = reply.flag(key::success);
   Utility::showInfoWithKey(succeeded ? "craft_suc" : "craft_fail");
   if (succeeded) placeCrafted(reply);
-  if (reply.has(key::craft3))
-    updateCraftProgress(reply.integer(key::pos0, position::nowhere), reply.integer(key::craft3));
+  if (reply.has(key::craft3)) updateCraftProgress(positionIn(reply, key::pos0), reply.integer(key::craft3));
   updateSystemInfo(reply.object(key::info));
   removeFromBag(reply, key::pos1);
   removeFromBag(reply, key::pos2);
@@ -70,18 +67,12 @@ void dealEquConvert(const Reply& reply) {
   fire(event::refreshBagExt);
 }
 
-void showStarGains(const Reply& reply) {
-  constexpr std::array kinds{std::pair{key::star1, RewardType::Star1}, std::pair{key::star2, RewardType::Star2},
-                             std::pair{key::star3, RewardType::Star3}, std::pair{key::star4, RewardType::Star4}};
-  int shown = 0;
-  for (const auto& [amountKey, kind] : kinds) {
-    if (const int amount = reply.integer(amountKey); amount > 0) Utility::showGetItem(kind, amount, shown++);
-  }
-}
-
 void dealEquDisenchant(const Reply& reply) {
   updateSystemInfo(reply.object(key::info));
-  showStarGains(reply);
+  Utility::showGains({{RewardType::Star1, reply.integer(key::star1)},
+                      {RewardType::Star2, reply.integer(key::star2)},
+                      {RewardType::Star3, reply.integer(key::star3)},
+                      {RewardType::Star4, reply.integer(key::star4)}});
   client().forge.finishDisenchant();
   fire(event::refreshDecompose);
 }

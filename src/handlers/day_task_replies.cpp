@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/day_task/day_task.h"
-#include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr int starTask = 1;
 constexpr int propTask = 2;
-/// The reward types of the stars follow this number, by their grade from 1.
-constexpr int beforeFirstStar = 7;
 
 DaskInfo readTask(const Reply& entry) {
   return {.type = entry.integer(key::type),
@@ -43,7 +40,7 @@ void dealDayTaskRec(const Reply& reply) {
 
   task->rec = reply.integer(key::rec);
   if (task->type == starTask) {
-    Utility::showGetItem(static_cast<RewardType>(safeAdd(reply.integer(key::param1), beforeFirstStar)), task->qty);
+    Utility::showGetItem(starOfGrade(reply.integer(key::param1)), task->qty);
   } else if (task->type == propTask) {
     Utility::showGetItem(RewardType::Prop46, task->qty);
   }

@@ -1,10 +1,10 @@
 #include "handlers/mercenary_replies.h"
 
-#include "client/battle/battle.h"
 #include "client/battle/battle_parsers.h"
 #include "client/client.h"
 #include "client/mercenary/mercenary.h"
 #include "client/mercenary/mercenary_parsers.h"
+#include "client/rooms/room_parsers.h"
 #include "client/rooms/rooms.h"
 #include "core/checked.h"
 #include "core/constants/commands.h"
@@ -12,6 +12,7 @@
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "core/item_ids.h"
+#include "handlers/fights/fight.h"
 #include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
@@ -65,8 +66,7 @@ void dealBuddySysInfo(const Reply& reply) {
 }
 
 void dealBuddyMerInfo(const Reply& reply) {
-  client().battle.shownHero = BattleResults::getBattleHeroFromObj(reply.object(key::mer));
-  fire(event::showRoleInfo2);
+  NetPort::showFighter(BattleResults::getBattleHeroFromObj(reply.object(key::mer)));
 }
 
 void addCompanionRows(ReplyTable& table) {
@@ -140,10 +140,6 @@ void dealServerRoomMerInfo(const Reply& reply) {
   fire(event::refreshMercenaryList);
 }
 
-UserBase readRoomMember(const Reply& member) {
-  return {.id = member.integer(key::id), .name = member.text(key::name), .icon = member.integer(key::icon)};
-}
-
 void announceRoomMembers() {
   fire(event::refreshUserList);
   fire(event::refreshMercenaryList);
@@ -151,7 +147,7 @@ void announceRoomMembers() {
 
 void dealServerRoomHire(const Reply& reply) {
   client().rooms.serverRoomId = reply.integer(key::rid);
-  client().rooms.serverRoomUsers = reply.list(key::users, readRoomMember);
+  client().rooms.serverRoomUsers = reply.list(key::users, NetPort::getRoomMemberFromObj);
   announceRoomMembers();
 }
 

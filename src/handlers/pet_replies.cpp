@@ -60,13 +60,11 @@ void dealPetFeed(const Reply& reply) {
 /// The evolution replies send only what changed. Another kind of item at their position counts as none.
 void patchPet(const Reply& reply, void (*change)(EmhPet& pet, const Reply& sent)) {
   const Reply sent = reply.object(key::pet);
-  client().bag.edit<EmhPet>(sent.integer(key::pos, position::nowhere), [&](EmhPet& pet) { change(pet, sent); });
+  client().bag.edit<EmhPet>(positionIn(sent, key::pos), [&](EmhPet& pet) { change(pet, sent); });
 }
 
 void updateEvolveLocks(EmhPet& pet, const Reply& sent) {
-  if (!sent.has(key::evoSkLk)) return;
-  pet.vEvoSkillLockList.clear();
-  for (const int lock : sent.bytes(key::evoSkLk)) pet.vEvoSkillLockList.push_back(lock == 1);
+  if (sent.has(key::evoSkLk)) pet.vEvoSkillLockList = getPetEvolveLocksFromObj(sent);
 }
 
 void rerollEvolveSkills(EmhPet& pet, const Reply& sent) {
@@ -100,7 +98,7 @@ void dealPetEvolveLockSkill(const Reply& reply) { patchPet(reply, updateEvolveLo
 void dealPetEvolveUpgrade(const Reply& reply) {
   BagState& bag = client().bag;
   placeItem(receivedItem(reply.object(key::pet), getPetFromObj));
-  if (const auto material = bag.getItemByPos<EmhPet>(reply.integer(key::pos1, position::nowhere))) {
+  if (const auto material = bag.getItemByPos<EmhPet>(positionIn(reply, key::pos1))) {
     bag.useItems(itemId::evolveStone, material->iUpLevel);
   }
   Utility::showInfoWithKey("craft_suc");

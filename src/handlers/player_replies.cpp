@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/items/item_parsers.h"
 #include "client/mercenary/mercenary.h"
+#include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
 #include "client/player/player_parsers.h"
 #include "client/rank/rank.h"
@@ -59,17 +60,7 @@ UserDetail readUserDetail(const Reply& reply) {
   user.name = reply.text(key::name);
   user.lv = reply.integer(key::lv);
   user.icon = reply.integer(key::icon);
-  user.hp = reply.integer(key::hp);
-  user.sp = reply.integer(key::sp);
-  user.spe = reply.integer(key::spe);
-  user.max = reply.integer(key::max);
-  user.min = reply.integer(key::min);
-  user.def = reply.integer(key::def);
-  user.hit = reply.integer(key::hit);
-  user.dod = reply.integer(key::dod);
-  user.cri = reply.integer(key::cri);
-  user.bre = reply.integer(key::bre);
-  user.tou = reply.integer(key::tou);
+  NetPort::updateAttributes(reply, user);
   user.titleid = reply.integer(key::titleId);
   user.maxhon = reply.integer(key::maxHon);
   user.leaname = reply.text(key::leaName);

@@ -40,10 +40,6 @@ std::string finishText(const Reply& reply) {
 
 void updateRun(const Reply& reply) { updateRiskInfo(reply.object(key::info)); }
 
-void updateCards(const Reply& reply) {
-  if (const Reply tune = reply.object(key::tune)) updateTuneNumInfo(tune);
-}
-
 void updateRiskUsers(const Reply& reply) { client().risk.riskUsers = reply.list(key::list, readRunner); }
 
 void announceVisit() {
@@ -76,7 +72,7 @@ void dealRiskEnter(const Reply& reply) {
   updateRiskParams(reply.object(key::params));
   updateRun(reply);
   updateRiskBoostInfo(reply.object(key::boost));
-  updateCards(reply);
+  updateTuneIfSent(reply);
   announceVisit();
   dealRiskGetUsers(reply);
 }
@@ -91,7 +87,7 @@ void dealRiskStart(const Reply& reply) {
 
 void dealRiskFinish(const Reply& reply) {
   updateRun(reply);
-  updateCards(reply);
+  updateTuneIfSent(reply);
   announceFinish(reply);
 }
 
@@ -167,7 +163,10 @@ void addRiskReplies(ReplyTable& table) {
   table.add(cmd::riskGetInfo, dealRiskGetInfo);
   table.add(cmd::riskGetUsers, dealRiskGetUsers);
   for (const std::string_view newRide : {cmd::riskExplore, cmd::riskSummon}) {
-    table.add(newRide, updateRun).then(updateCards).fires(event::refreshRiskCall).informs({{8, "risk_refresh_full"}});
+    table.add(newRide, updateRun)
+        .then(updateTuneIfSent)
+        .fires(event::refreshRiskCall)
+        .informs({{8, "risk_refresh_full"}});
   }
   table.add(cmd::riskBless, updateRun).fires(event::refreshRiskCall);
   table.add(cmd::riskStart, dealRiskStart);

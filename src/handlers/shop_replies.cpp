@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "client/bag/positions.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
 #include "client/lookup.h"
@@ -43,7 +42,7 @@ void confirmPurchase() { Utility::showInfoWithKey("buy_ok"); }
 void confirmExchange() { Utility::showInfoWithKey("exchange_ok"); }
 
 void dealEquBuy(const Reply& reply) {
-  client().shop.equShop.setEquipmentSold(reply.integer(key::pos, position::nowhere));
+  client().shop.equShop.setEquipmentSold(positionIn(reply, key::pos));
   fire(event::refreshShop);
   confirmPurchase();
 }

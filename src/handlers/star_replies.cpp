@@ -106,11 +106,6 @@ void dealStarGetHp(const Reply& reply) {
   fire(event::refreshStarInitRec);
 }
 
-/// Elements 1 to 4 have a star each.
-RewardType starOf(int element) {
-  return static_cast<RewardType>(safeAdd(element, static_cast<int>(RewardType::Star1) - 1));
-}
-
 void dealStarRecdust(const Reply& reply) {
   constexpr int rewardWaits = 1;
   StarState& sky = client().star;
@@ -120,7 +115,7 @@ void dealStarRecdust(const Reply& reply) {
   achieve->rec = reply.integer(key::rec, blank);
   if (!findBy(sky.achieves, &StarAchieve::rec, rewardWaits)) client().systemBuff.recdust = false;
   fire(event::refreshStarRecDust, index);
-  Utility::showGetItem(starOf(reply.integer(key::prop, blank)), sky.dust);
+  Utility::showGetItem(starOfGrade(reply.integer(key::prop, blank)), sky.dust);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void updateMyTurnReward(const Reply& reply) {
 
 void updateHoldings(const Reply& reply) {
   client().turn.itemCount = reply.integer(key::itCnt);
-  if (const Reply tune = reply.object(key::tune)) NetPort::updateTuneNumInfo(tune);
+  NetPort::updateTuneIfSent(reply);
 }
 
 void dealTurnInit(const Reply& reply) {

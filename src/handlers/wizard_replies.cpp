@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/battle/battle.h"
 #include "client/battle/battle_parsers.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
@@ -11,6 +10,7 @@
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
 #include "core/event_bus.h"
+#include "handlers/fights/fight.h"
 #include "net/reply_table.h"
 
 namespace {
@@ -71,8 +71,7 @@ void dealWizardSkillInfo(const Reply& reply) {
 }
 
 void dealWizardUserInfo(const Reply& reply) {
-  client().battle.shownHero = BattleResults::getBattleHeroFromObj(reply.object(key::hero));
-  fire(event::showRoleInfo2);
+  NetPort::showFighter(BattleResults::getBattleHeroFromObj(reply.object(key::hero)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "core/checked.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"
@@ -13,6 +14,10 @@
 #include "ui/router/router.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+
+RewardType starOfGrade(int grade) {
+  return static_cast<RewardType>(safeAdd(grade, static_cast<int>(RewardType::Star1) - 1));
+}
 
 namespace Utility {
 namespace {
@@ -76,6 +81,13 @@ void showGetItem(RewardType type, int amount, int index, float delay, int multip
 }
 
 void showGetItem(RewardType type, int amount, Point at) { showGetItem({.type = type, .amount = amount}, {.at = at}); }
+
+void showGains(std::initializer_list<Gain> gains) {
+  int shown = 0;
+  for (const Gain& gain : gains) {
+    if (gain.amount > 0) showGetItem(gain, {.index = shown++});
+  }
+}
 
 void showGetActivityItem(const ActivityItem& item, int index, int multiplier) {
   // Activities count reputation coins among the items.

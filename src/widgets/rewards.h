@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "core/engine_names.h"
@@ -31,6 +32,9 @@ struct GainShow {
   Point at = {};
 };
 
+/// The stars come in the grades 1 to 4.
+RewardType starOfGrade(int grade);
+
 enum class CountPlace { Right = 0, Below = 1 };
 
 namespace Utility {
@@ -39,6 +43,8 @@ namespace Utility {
 void showGetItem(const Gain& gain, const GainShow& show = {});
 void showGetItem(RewardType type, int amount, int index = 0, float delay = 0, int multiplier = 1);
 void showGetItem(RewardType type, int amount, Point at);
+/// One after another, with no pause for those whose amount is below 1.
+void showGains(std::initializer_list<Gain> gains);
 void showGetActivityItem(const ActivityItem& item, int index = 0, int multiplier = 1);
 /// All that the last opened box gave.
 void showOpenBoxItem();

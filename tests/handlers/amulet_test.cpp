@@ -32,6 +32,8 @@ TEST_F(AmuletReplies, PuttingOneOnSendsTheWornOneToItsCell) {
   EXPECT_EQ(amulets.getAmuletByPos(-1).value().id, 50002);
   EXPECT_EQ(amulets.getAmuletByPos(3).value().id, 50001);
 
+  receive("amu.unequip", R"({"pos1": -1})");
+  EXPECT_EQ(amulets.amuletWorn.size(), 1);
   receive("amu.unequip", R"({"pos": 4, "pos1": -1})");
   EXPECT_TRUE(amulets.amuletWorn.empty());
   EXPECT_EQ(amulets.getAmuletByPos(4).value().id, 50002);

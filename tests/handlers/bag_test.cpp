@@ -41,6 +41,14 @@ TEST_F(BagReplies, AReplyThatNamesNoPositionLeavesTheFirstCellAlone) {
     receive(command, R"({"success": true})");
     EXPECT_EQ(cellsOf(bag.bagItems), before) << command;
   }
+  const std::map<std::string, std::string> movesToNowhere{{"equ.equip", R"({"pos": 2})"},
+                                                          {"equ.unequip", R"({"id": 1002, "despos": 9})"},
+                                                          {"equ.unequip1", R"({"bpos": -1})"},
+                                                          {"equ.exc", R"({"type": 0, "pos1": 2})"}};
+  for (const auto& [command, reply] : movesToNowhere) {
+    receive(command, reply);
+    EXPECT_EQ(cellsOf(bag.bagItems), before) << command;
+  }
 }
 
 TEST_F(BagReplies, PuttingOnSwapsAndTakingOffFirstClearsItsCell) {

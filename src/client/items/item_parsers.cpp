@@ -88,7 +88,7 @@ void readPetSkills(const Reply& item, EmhPet& pet) {
     pet.skillLocks[cell] = valueAt(locks, cell) != 0;
   }
   pet.vEvoSkillList = item.bytes(key::evoSk);
-  for (const int lock : item.bytes(key::evoSkLk)) pet.vEvoSkillLockList.push_back(lock == 1);
+  pet.vEvoSkillLockList = NetPort::getPetEvolveLocksFromObj(item);
 }
 
 }  // namespace
@@ -221,6 +221,12 @@ ItemRef NetPort::getExtraItemFromObj(const Reply& item) {
 
 ItemRef NetPort::getBodyItemFromObj(const Reply& item) {
   return Utility::getItemType(item.integer(key::id)) == ItemKind::Prop ? nullptr : getExtraItemFromObj(item);
+}
+
+std::vector<bool> NetPort::getPetEvolveLocksFromObj(const Reply& pet) {
+  std::vector<bool> locks;
+  for (const int lock : pet.bytes(key::evoSkLk)) locks.push_back(lock == 1);
+  return locks;
 }
 
 BoxItem NetPort::getBoxItemFromObj(const Reply& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "client/items/item.h"
 #include "client/items/rewards.h"
@@ -20,6 +21,9 @@ ItemRef getItemFromObj(const Reply& item);
 ItemRef getExtraItemFromObj(const Reply& item);
 /// The same again for what is worn, where a prop is no item either.
 ItemRef getBodyItemFromObj(const Reply& item);
+
+/// Only the byte 1 locks an evolution skill, whereas any byte but 0 locks a plain one.
+std::vector<bool> getPetEvolveLocksFromObj(const Reply& pet);
 
 BoxItem getBoxItemFromObj(const Reply& item);
 ActivityItem getActivityItemFromObj(const Reply& item);

@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/lookup.h"
 #include "client/player/player_queries.h"
+#include "client/rooms/room_parsers.h"
 #include "client/rooms/rooms.h"
 #include "core/checked.h"
 #include "core/constants/commands.h"
@@ -17,10 +18,6 @@
 
 namespace NetPort {
 namespace {
-
-UserBase readMember(const Reply& entry) {
-  return {.id = entry.integer(key::id), .name = entry.text(key::name), .icon = entry.integer(key::icon)};
-}
 
 GameRoom readRoom(const Reply& entry) {
   return {.id = entry.integer(key::id),
@@ -96,7 +93,7 @@ void dealServerRoomCreate(const Reply& reply) {
 }
 
 void dealServerRoomExchangePos(const Reply& reply) {
-  client().rooms.serverRoomUsers = reply.list(key::users, readMember);
+  client().rooms.serverRoomUsers = reply.list(key::users, getRoomMemberFromObj);
   fire(event::refreshUserList);
 }
 
