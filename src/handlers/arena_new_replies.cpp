@@ -84,7 +84,7 @@ void dealArenaNewGetHonour(const Reply& reply) {
 // Fights
 
 /// What a challenge and a revenge share. Their scene id makes the result panel offer a message to the opponent.
-BattleInfo& storeFight(const Reply& reply) {
+BattleInfo& storeHonourFight(const Reply& reply) {
   BattleInfo& battle = client().battle.battleInfo;
   battle.resetBattleInfo();
   reply.update(key::repu, battle.iRepu);
@@ -96,7 +96,7 @@ BattleInfo& storeFight(const Reply& reply) {
 }
 
 void dealArenaNewChallenge(const Reply& reply) {
-  BattleInfo& battle = storeFight(reply);
+  BattleInfo& battle = storeHonourFight(reply);
   ArenaNewInfo& arena = client().arenaNew;
   arena.challengeCount = reply.integer(key::cnt);
   reply.update(key::card2, arena.challengeCards);
@@ -108,7 +108,7 @@ void dealArenaNewChallenge(const Reply& reply) {
 }
 
 void dealArenaNewGetRevenge(const Reply& reply) {
-  BattleInfo& battle = storeFight(reply);
+  BattleInfo& battle = storeHonourFight(reply);
   client().arenaNew.revengeCount = reply.integer(key::revCnt);
   if (!battle.vHeroList2.empty()) battle.sEnemyName = battle.vHeroList2.front().sName;
   battle.isCanRevenge = false;

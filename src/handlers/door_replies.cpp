@@ -49,10 +49,7 @@ void dealDoorFight(const Reply& reply) {
   updateDoorInfo(reply);
   updateDoorMonster(reply);
   fire(event::doorFight);
-  if (const Reply bat = reply.object(key::bat)) {
-    BattleResults::updateBattleInfo(bat);
-    fire(event::replayBattle);
-  }
+  NetPort::replayBattleResult(reply);
 }
 
 void dealDoorSkip(const Reply& reply) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "client/battle/battle.h"
-#include "client/battle/battle_parsers.h"
 #include "client/client.h"
 #include "client/client_msg.h"
 #include "client/manor/manor.h"
@@ -16,6 +14,7 @@
 #include "core/event_bus.h"
 #include "core/game_time.h"
 #include "core/item_ids.h"
+#include "handlers/fights/fight.h"
 #include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
@@ -148,12 +147,8 @@ void dealManorOccupy(const Reply& reply) {
     manor().notices.insert(manor().notices.begin(), createManorNotice(notice));
     fire(event::manorNotice);
   }
-  if (const Reply fight = reply.object(key::bat)) {
-    BattleResults::updateBattleInfo(fight);
-    fire(event::replayBattle);
-  } else {
+  if (!NetPort::replayBattleResult(reply))
     fire(manor().manorid == 0 ? event::manorExploreSucceed : event::manorGetInfo);
-  }
 }
 
 void dealManorDefend(const Reply& reply) {
@@ -226,14 +221,13 @@ void dealManorUserList(const Reply& reply) {
   fire(event::manorLeagueUserList);
 }
 
-void showFighter(const Reply& fighter) {
-  client().battle.shownHero = BattleResults::getBattleHeroFromObj(fighter);
-  fire(event::showRoleInfo2);
+void dealManorUserInfo(const Reply& reply) {
+  NetPort::showFighter(BattleResults::getBattleHeroFromObj(reply.object(key::hero)));
 }
 
-void dealManorUserInfo(const Reply& reply) { showFighter(reply.object(key::hero)); }
-
-void dealManorMonsterInfo(const Reply& reply) { showFighter(reply.object(key::monster)); }
+void dealManorMonsterInfo(const Reply& reply) {
+  NetPort::showFighter(BattleResults::getBattleHeroFromObj(reply.object(key::monster)));
+}
 
 // Refusals
 

@@ -31,6 +31,7 @@ TEST_F(Activities, TheListHidesTheDailyStarsFromLowLevelsAndARefusalEmptiesIt) {
 }
 
 TEST_F(Activities, EachReplyUpdatesOnlyItsOwnFieldsOfADetail) {
+  const std::string_view held = R"("detid": 1, "rec": true, "money": 100, "items": [{"id": 10001}])";
   const std::string_view told =
       R"("detid": 1, "rec": false, "cnt": 7, "cur": 8, "money": 9, "items": [{"id": 10001, "bagqty": 6}])";
   const struct {
@@ -54,7 +55,7 @@ TEST_F(Activities, EachReplyUpdatesOnlyItsOwnFieldsOfADetail) {
     SCOPED_TRACE(command);
     client().activity.clearActivityBaseInfoList();
     clearPrompts();
-    receive(fmt::format("act.init{}", test.type));
+    receive(fmt::format("act.init{}", test.type), fmt::format(R"({{"id": {}, "det": [{{{}}}]}})", test.type, held));
     firedEvents();
     receive(command, fmt::format(R"({{"id": {0}, {1}, "det": [{{{1}}}, {{"detid": 99}}]}})", test.type, told));
 

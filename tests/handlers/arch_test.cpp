@@ -7,6 +7,7 @@
 #include "client/battle/battle.h"
 #include "client/client_msg.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
@@ -130,7 +131,6 @@ TEST_F(Tomb, ThePlayersPlaceInThePartyIsFilledFromTheirOwnData) {
 }
 
 TEST_F(Tomb, LaterCurioListsOnlyUpdateWhatIsHeld) {
-  const auto hasHeld = [](auto... counts) { return ElementsAre(Field(&ArchShopCurioUpData::reveal2, counts)...); };
   receive("arch.getcurioreveal");
   receive("arch.getcurioreveal", R"({"list": {"#": 5, "each": {"reveal2": 20, "reveal1": 99}}})");
   firedEvents();
@@ -140,7 +140,7 @@ TEST_F(Tomb, LaterCurioListsOnlyUpdateWhatIsHeld) {
   receive("arch.curioreveal", R"({"index": 3})");
   receive("arch.curioreveal", R"({"index": -1})");
   receive("arch.getcurioreveal", "{}");
-  EXPECT_THAT(arch.archCurios, hasHeld(20, 17, 20));
+  EXPECT_THAT(arch.archCurios, inOrder(&ArchShopCurioUpData::reveal2, 20, 17, 20));
   EXPECT_THAT(firedEvents(), IsEmpty());
 }
 

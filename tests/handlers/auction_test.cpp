@@ -2,11 +2,11 @@
 
 #include "client/client_msg.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 
 class Auction : public SignedIn {
  protected:
@@ -18,11 +18,9 @@ class Auction : public SignedIn {
   const AuctionInfo& auction = client().auction;
 };
 
-auto hasPrices(auto... prices) { return ElementsAre(Field(&AuctionItem::price, prices)...); }
-
 TEST_F(Auction, TheSamePeriodOnlyUpdatesBidsAndANewOneReplacesTheOffers) {
   receive("auc.getinfo", R"({"id": 7, "des": "new", "list": [{"id": 2, "price": 250, "me": true}, {"id": 9}]})");
-  EXPECT_THAT(auction.offers, hasPrices(100, 250, 300));
+  EXPECT_THAT(auction.offers, inOrder(&AuctionItem::price, 100, 250, 300, 450000, 80));
   EXPECT_EQ(auction.offers[1].item.qty, 5);
   EXPECT_NE(auction.des, "new");
 
@@ -36,7 +34,7 @@ TEST_F(Auction, ABidGoesOutAndComesBackIntoItsOffer) {
   clientMsg().sendAuctionUp(3, 410);
   settle();
   EXPECT_EQ(lastRequest("auc.up"), (sfs::Object{{"id", 3}, {"price", 410}}));
-  EXPECT_THAT(auction.offers, hasPrices(100, 200, 410));
+  EXPECT_THAT(auction.offers, inOrder(&AuctionItem::price, 100, 200, 410, 450000, 80));
   EXPECT_THAT(firedEvents(), ElementsAre("auction_up:1"));
 }
 

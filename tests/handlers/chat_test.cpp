@@ -6,6 +6,7 @@
 #include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
@@ -25,18 +26,16 @@ class ChatReplies : public SignedIn {
   ChatState& chat = client().chat;
 };
 
-auto hasIds(auto... ids) { return ElementsAre(Field(&PublicChat::id, ids)...); }
-
 TEST_F(ChatReplies, AGapInTheNumbersDropsTheOldPublicLinesButNoPrivateOne) {
   receive("rec.prichat");
   receive("sys.chatsub", R"({"list": [{"id": 100}]})");
   receive("sys.chatsub", R"({"list": [{"id": 102}, {"id": 101}]})");
   receive("sys.getchat", R"({"list": [{"id": 99}, {"id": 98}]})");
-  EXPECT_THAT(chat.publicChats, hasIds(98, 99, 100, 101, 102));
+  EXPECT_THAT(chat.publicChats, inOrder(&PublicChat::id, 98, 99, 100, 101, 102));
 
   receive("sys.chatsub", R"({"list": [{"id": 105}, {"id": 104}]})");
   receive("rec.pubchatlist", R"({"list": [{"id": 106}, {"id": 107}]})");
-  EXPECT_THAT(chat.publicChats, hasIds(104, 105, 106, 107));
+  EXPECT_THAT(chat.publicChats, inOrder(&PublicChat::id, 104, 105, 106, 107));
   EXPECT_EQ(chat.chatMessages.size(), 5);
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_chat:1", "refresh_chat:1", "refresh_chat:2", "refresh_chat",
                                          "refresh_chat:2", "refresh_chat:1"));

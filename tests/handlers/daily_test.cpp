@@ -6,11 +6,11 @@
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 using testing::SizeIs;
 using Daily = SignedIn;
 
@@ -32,7 +32,7 @@ TEST_F(Daily, EventsComeInTheirOrder) {
     receive(command);
     EXPECT_EQ(firedEvents(), events) << command;
   }
-  EXPECT_EQ(client().dayTask.dayTasks.at(0).rec, 1);
+  EXPECT_EQ(client().dayTask.dayTasks.at(0).rec, 2);
   EXPECT_EQ(client().question.answers[1], "At the forge");
 }
 
@@ -56,24 +56,23 @@ TEST_F(Daily, AWheelReplacesTheOneOfItsTypeAndPrizesPileUp) {
   receive("turn.init");
   receive("turn.getinfo");
   receive("turn.getinfo", R"({"type": 0, "cnts": [1, 2, 3], "vals": [10, 20]})");
-  ASSERT_THAT(turn.turnInfos, ElementsAre(Field(&TurnInfo::type, 1), Field(&TurnInfo::type, 0)));
+  ASSERT_THAT(turn.turnInfos, inOrder(&TurnInfo::type, 1, 0));
   EXPECT_THAT(turn.turnInfos[1].divineTypes, SizeIs(2));
 
   receive("turn.divine");
   receive("turn.divine", R"({"reward": [{"itid": 5}]})");
-  EXPECT_THAT(turn.myTurnRewards, ElementsAre(Field(&TurnPrize::icon, -1)));
+  EXPECT_THAT(turn.myTurnRewards, inOrder(&TurnPrize::icon, -1));
   EXPECT_THAT(turn.savedTurnRewards, SizeIs(2));
 }
 
 TEST_F(Daily, ACheckInUpdatesItsBoxOrAddsIt) {
   receive("sig.getinfo");
   receive("sig.agsign");
-  receive("sig.sign", R"({"signtime": 5, "signcnt": 3, "id": 7, "rec": 1})");
+  receive("sig.sign", R"({"signtime": 6, "signcnt": 6, "id": 7, "rec": 1})");
   const SignInfo& sign = client().sign;
-  EXPECT_THAT(sign.signTimes, SizeIs(3));
+  EXPECT_THAT(sign.signTimes, ElementsAre(0, 1, 3, 4, 2, 6));
   EXPECT_EQ(sign.dia, 40);
-  ASSERT_THAT(sign.boxes, SizeIs(4));
-  EXPECT_EQ(sign.boxes[0].rec, 1);
+  EXPECT_THAT(sign.boxes, inOrder(&SignBox::rec, 3, 2, 2, 1, 1, 1));
 }
 
 TEST_F(Daily, ARewardThatIsNotNamedIsNone) {

@@ -4,11 +4,11 @@
 #include "client/client_msg.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
 using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -94,12 +94,11 @@ TEST_F(Manors, TheRewardOfInspiringIsAnnouncedWhileThePlayerIsStillThere) {
 
 TEST_F(Manors, OnlyTheLeaguesHoldingsAreSorted) {
   const char* holdings = R"({"list": [{"id": 5}, {"id": 2}, {"id": 9}]})";
-  const auto hasIds = [](auto... ids) { return ElementsAre(Field(&ManorOccupyInfo::id, ids)...); };
   receive("manor.leainfo", holdings);
   receive("manor.manorinfo", holdings);
   receive("manor.getreward", R"({"num": 8})");
-  EXPECT_THAT(state.leagueOccupied, hasIds(2, 5, 9));
-  EXPECT_THAT(state.allOccupied, hasIds(5, 2, 9));
+  EXPECT_THAT(state.leagueOccupied, inOrder(&ManorOccupyInfo::id, 2, 5, 9));
+  EXPECT_THAT(state.allOccupied, inOrder(&ManorOccupyInfo::id, 5, 2, 9));
   EXPECT_THAT(std::tie(state.leagueManorNum, state.leagueManorRec), FieldsAre(8, true));
   EXPECT_THAT(firedEvents(), ElementsAre("manor_league_list", "manor_all", "manor_league_getreward"));
 }

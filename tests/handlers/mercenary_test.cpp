@@ -4,6 +4,7 @@
 #include "client/client_msg.h"
 #include "client/rooms/rooms.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ class MercenaryReplies : public SignedIn {
  protected:
   MercenaryState& mercenary = client().mercenary;
 };
-
-auto hires(auto... ids) { return ElementsAre(Field(&SystemMercenaryHire::id, ids)...); }
 
 TEST_F(MercenaryReplies, EveryLineUpFollowsItsRequests) {
   constexpr int me = sandbox::veteran::roleId;
@@ -33,8 +32,8 @@ TEST_F(MercenaryReplies, EveryLineUpFollowsItsRequests) {
   clientMsg().sendTeamUnequipSkill(1);
   settle();
   EXPECT_THAT(mercenary.mercenaryIds, ElementsAre(3003, 0, me));
-  EXPECT_THAT(mercenary.sysMercenaryInfo.hire, hires(me, 9004, 0));
-  EXPECT_THAT(mercenary.teamInfo.hire, hires(0, me, 9005));
+  EXPECT_THAT(mercenary.sysMercenaryInfo.hire, inOrder(&SystemMercenaryHire::id, me, 9004, 0));
+  EXPECT_THAT(mercenary.teamInfo.hire, inOrder(&SystemMercenaryHire::id, 0, me, 9005));
   EXPECT_THAT(mercenary.teamInfo.users, ElementsAre(0, 2, 1));
   EXPECT_EQ(mercenary.teamInfo.skills.at(1), 0);
   EXPECT_EQ(mercenary.teamInfo.skills.at(17), 33);
@@ -63,7 +62,7 @@ TEST_F(MercenaryReplies, AListThatIsLeftOutStaysAndSomeOfItsEventsWithIt) {
     EXPECT_EQ(firedEvents(), row.events) << row.command;
   }
   EXPECT_THAT(mercenary.sysMercenaryInfo.list, ElementsAre(Field(&LUser::icon, 5)));
-  EXPECT_THAT(mercenary.sysMercenaryInfo.hire, hires(4));
+  EXPECT_THAT(mercenary.sysMercenaryInfo.hire, inOrder(&SystemMercenaryHire::id, 4));
   EXPECT_EQ(mercenary.sysMercenaryInfo.gold, 90);
   EXPECT_EQ(mercenary.teamInfo.list.size(), 6);
   EXPECT_FALSE(mercenary.sysMercenaryInfo.init || mercenary.teamInfo.init);

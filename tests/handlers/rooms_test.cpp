@@ -2,12 +2,12 @@
 
 #include "client/battle/battle.h"
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 
 class BossRooms : public SignedIn {
@@ -26,9 +26,6 @@ class BossRooms : public SignedIn {
 
   RoomsState& rooms = client().rooms;
 };
-
-auto hasMembers(auto... ids) { return ElementsAre(Field(&UserBase::id, ids)...); }
-auto hasCounts(auto... counts) { return ElementsAre(Field(&GameRoom::userCount, counts)...); }
 
 TEST_F(BossRooms, APartyOnThisServerGathersAndLeavingEndsTheSubscription) {
   client().sendRoomSubscribe(1);
@@ -59,28 +56,28 @@ TEST_F(BossRooms, ANewServerRoomHoldsItsOwnerUntilItIsDeleted) {
   receive("sr.createroom");
   EXPECT_TRUE(rooms.serverRoomOwner);
   EXPECT_THAT(rooms.serverRoomUsers, ElementsAre(testing::FieldsAre(1001, "Aldric", 0, 25)));
-  EXPECT_THAT(rooms.gameRooms, hasCounts(2, 3, 1));
+  EXPECT_THAT(rooms.gameRooms, inOrder(&GameRoom::userCount, 2, 3, 1));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_serverroom_subscirbe", "refresh_userlist", "refresh_roomlist"));
 
   receive("rec.delroom", R"({"id": 21})");
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_roomlist"));
   receive("rec.delroom", R"({"id": 23})");
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_userlist", "refresh_roomlist"));
-  EXPECT_THAT(rooms.gameRooms, hasCounts(3));
+  EXPECT_THAT(rooms.gameRooms, inOrder(&GameRoom::userCount, 3));
   EXPECT_TRUE(isInNoRoom());
 }
 
 TEST_F(BossRooms, MembersAreKickedOrLeaveOneByOne) {
   joinServerRoom();
-  EXPECT_THAT(rooms.serverRoomUsers, hasMembers(3001, 3003, 1001));
+  EXPECT_THAT(rooms.serverRoomUsers, inOrder(&UserBase::id, 3001, 3003, 1001));
   EXPECT_EQ(rooms.serverRoomReqLevel, 20);
 
   receive("sr.kick", R"({"uid": 77})");
-  EXPECT_THAT(rooms.gameRooms, hasCounts(3, 3));
+  EXPECT_THAT(rooms.gameRooms, inOrder(&GameRoom::userCount, 3, 3));
   receive("sr.kick", R"({"uid": 3003, "rid": 21})");
-  EXPECT_THAT(rooms.gameRooms, hasCounts(2, 3));
+  EXPECT_THAT(rooms.gameRooms, inOrder(&GameRoom::userCount, 2, 3));
   receive("rec.userleave", R"({"id": 3001})");
-  EXPECT_THAT(rooms.serverRoomUsers, hasMembers(1001));
+  EXPECT_THAT(rooms.serverRoomUsers, inOrder(&UserBase::id, 1001));
   EXPECT_EQ(rooms.serverRoomId, 21);
   receive("rec.userleave", R"({"id": 1001})");
   EXPECT_TRUE(isInNoRoom());

@@ -1,6 +1,7 @@
 #include "client/soul/soul.h"
 
 #include "tests/support/game/game.h"
+#include "tests/support/game/matchers.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ class SoulReplies : public SignedIn {
  protected:
   const SoulState& souls = client().soul;
 };
-
-auto areAt(auto... positions) { return ElementsAre(Field(&UserSoul::pos, positions)...); }
 
 TEST_F(SoulReplies, FindsWaitInStorageUntilTheyArePickedOrSold) {
   receive("exp.getstorage", R"({"info": {"step": 1}, "list": [{"pos": 2000}, {"pos": 2001}]})");
@@ -25,7 +24,7 @@ TEST_F(SoulReplies, FindsWaitInStorageUntilTheyArePickedOrSold) {
                                          "explore_continue", "creatsoul_del:2001", "creatsoul_del:2002"));
 
   receive("exp.pickall", R"({"ret": 8, "list": [{"pos": 2005}]})");
-  EXPECT_THAT(souls.soulStorage, areAt(2005));
+  EXPECT_THAT(souls.soulStorage, inOrder(&UserSoul::pos, 2005));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_expstorage"));
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "explore_storage_full"));
 }
@@ -35,10 +34,10 @@ TEST_F(SoulReplies, ARepeatKeepsOneStepForEachFindAndNoFindMeansNoMoney) {
   receive("exp.repeat",
           R"({"souls": [{"soul": {"pos": 2000}, "info": {"step": 4}}, {"soul": {"pos": 2001}, "info": {"step": 0}}]})");
   EXPECT_THAT(souls.exploreHistory, ElementsAre(Field(&ExploreInfo::step, 4), Field(&ExploreInfo::step, 0)));
-  EXPECT_THAT(souls.soulStorage, areAt(2000, 2001));
+  EXPECT_THAT(souls.soulStorage, inOrder(&UserSoul::pos, 2000, 2001));
 
   receive("exp.repeatcraft", R"({"gold": 70, "list": [{"pos": 2003}, {"pos": 2004}, {"pos": 2003}]})");
-  EXPECT_THAT(souls.soulStorage, areAt(2004, 2003));
+  EXPECT_THAT(souls.soulStorage, inOrder(&UserSoul::pos, 2004, 2003));
   EXPECT_EQ(souls.repeatGold, 70);
 
   receive("exp.repeat", R"({"souls": []})");
@@ -51,7 +50,7 @@ TEST_F(SoulReplies, TheBagIsInOrderAndIsSearchedFirstForALock) {
   receive("exp.getbag",
           R"({"frag": 4, "equiped": [{"pos": 5}, {"pos": 3000}], "bag": [{"pos": 5}, {"pos": 2}, {"pos": 9}]})");
   receive("exp.craftall", "{}");
-  ASSERT_THAT(souls.soulBag, areAt(2, 5, 9));
+  ASSERT_THAT(souls.soulBag, inOrder(&UserSoul::pos, 2, 5, 9));
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "info_4"));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_soulbag", "refresh_soulbody"));
 

@@ -68,11 +68,17 @@ void readPet(const Reply& fighter, BattleHero& hero) {
 
 }  // namespace
 
+std::vector<int> NetPort::readSkillSlots(const Reply& fighter, int absentSkill) {
+  std::vector<int> skills;
+  for (int slot = 0; slot < BattleHero::skillCount; ++slot) {
+    skills.push_back(fighter.integer(numbered(key::sk, slot), absentSkill));
+  }
+  return skills;
+}
+
 BattleHero NetPort::getBattleSkillsFromObj(const Reply& fighter, int absentSkill) {
   BattleHero hero;
-  for (int slot = 0; slot < BattleHero::skillCount; ++slot) {
-    hero.vSkillList.push_back(fighter.integer(numbered(key::sk, slot), absentSkill));
-  }
+  hero.vSkillList = readSkillSlots(fighter, absentSkill);
   for (int slot = 0; slot < std::ssize(hero.petSkills); ++slot) {
     hero.petSkills[slot] = fighter.integer(numbered(key::psk, slot), absentSkill);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/battle/battle_hero.h"
 #include "net/reply.h"
 
@@ -15,6 +17,8 @@ namespace NetPort {
 
 /// A skill slot that the server leaves out holds `absentSkill`; the newer features' replies mean 0 by it.
 BattleHero getBattleHeroFromObj(const Reply& fighter, HeroKind kind, int absentSkill = BattleHero::noSkill);
+/// The six skill slots of a fighter or a mecha.
+std::vector<int> readSkillSlots(const Reply& fighter, int absentSkill);
 /// A fighter with nothing but its skills, and the evolution levels that they depend on.
 BattleHero getBattleSkillsFromObj(const Reply& fighter, int absentSkill = BattleHero::noSkill);
 

@@ -1,20 +1,10 @@
 #include "client/coast/mecha_parsers.h"
 
-#include <fmt/format.h>
-
-#include "client/battle/battle_hero.h"
+#include "client/battle/battle_parsers.h"
 #include "client/player/attribute_parsers.h"
 #include "core/constants/keys.h"
 
 namespace {
-
-std::vector<int> readSkills(const Reply& mecha, int absentSkill) {
-  std::vector<int> skills;
-  for (int slot = 0; slot < BattleHero::skillCount; ++slot) {
-    skills.push_back(mecha.integer(fmt::format("{}{}", key::sk, slot), absentSkill));
-  }
-  return skills;
-}
 
 /// A part's progress, without what it is.
 DefCoastMechaEqu readPartProgress(const Reply& part) {
@@ -63,7 +53,7 @@ DefCoastShopMecha NetPort::getShopMechaFromObj(const Reply& mecha) {
           .desc = mecha.text(key::desc),
           .hon = mecha.integer(key::hon),
           .buy = mecha.flag(key::buy),
-          .skills = readSkills(mecha, BattleHero::noSkill)};
+          .skills = readSkillSlots(mecha, BattleHero::noSkill)};
 }
 
 DefCoastMechaInfo NetPort::getMechaInfoFromObj(const Reply& mecha) {
@@ -73,14 +63,14 @@ DefCoastMechaInfo NetPort::getMechaInfoFromObj(const Reply& mecha) {
   info.uname = mecha.text(key::uName);
   info.name = mecha.text(key::name);
   info.durable = mecha.integer(key::durable);
-  info.skills = readSkills(mecha, BattleHero::noSkill);
+  info.skills = readSkillSlots(mecha, BattleHero::noSkill);
   info.equs = mecha.list(key::pSkill, readPart);
   return info;
 }
 
 void NetPort::updateTrainedMecha(const Reply& mecha, DefCoastMechaInfo& info) {
   updateGrowth(mecha, info);
-  if (mecha.has(key::sk0)) info.skills = readSkills(mecha, 0);
+  if (mecha.has(key::sk0)) info.skills = readSkillSlots(mecha, 0);
 }
 
 void NetPort::updateUpgradedMecha(const Reply& mecha, DefCoastMechaInfo& info) {

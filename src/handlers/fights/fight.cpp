@@ -22,6 +22,14 @@ bool NetPort::replayFight(const Reply& reply, const FightRules& rules) {
   return true;
 }
 
+bool NetPort::replayBattleResult(const Reply& reply) {
+  const Reply bat = reply.object(key::bat);
+  if (!bat) return false;
+  BattleResults::updateBattleInfo(bat);
+  fire(event::replayBattle);
+  return true;
+}
+
 void NetPort::showFighter(BattleHero fighter) {
   client().battle.shownHero = std::move(fighter);
   fire(event::showRoleInfo2);

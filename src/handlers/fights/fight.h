@@ -24,6 +24,8 @@ namespace NetPort {
 bool storeFight(const Reply& reply, const FightRules& rules);
 /// Stores the fight, and has the screen that asked for it go to the battle scene.
 bool replayFight(const Reply& reply, const FightRules& rules);
+/// The same for a fight that `BattleResults` reads.
+bool replayBattleResult(const Reply& reply);
 
 /// Stores the fighter and has the open screen show its pop-up.
 void showFighter(BattleHero fighter);
