@@ -45,7 +45,10 @@ void GlobalEvent::endWait(std::string_view name) {
 void GlobalEvent::FixedUpdate(float seconds) {
   if (!g_sys_isInitGame) return showStartScreenAfterFilm();
 
-  if (const auto name = std::exchange(deferredWaitName_, std::nullopt)) Utility::addWaitLayer(*name, true, true);
+  // An overlay put on a scene that is about to be replaced would go with it.
+  if (!engine::director().pendingScene()) {
+    if (const auto name = std::exchange(deferredWaitName_, std::nullopt)) Utility::addWaitLayer(*name, true, true);
+  }
   if (sfs::Client* connection = NetPort::getSmartFox()) connection->processEvents();
 
   if (g_sys_ischeckIap && runsOut(g_fCheckIapDelay, seconds, purchaseCheckDelay)) {

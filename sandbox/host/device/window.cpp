@@ -1,6 +1,8 @@
 #include "sandbox/host/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "platform/engine/base/log.h"
 #include "platform/engine/input/touch_dispatcher.h"
@@ -15,6 +17,17 @@ namespace sandbox {
 namespace {
 
 constexpr int mouseFinger = 0;
+
+/// The GL drivers that SDL loads are unloaded again at exit, after which a leak report can no longer name them and
+/// its suppressions miss. Keeping every loaded library in memory costs nothing to a process that is ending anyway.
+void keepLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 bool isSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -53,6 +66,7 @@ std::unique_ptr<Window> Window::open(std::string_view title, engine::Size size) 
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  keepLibrariesLoaded();
   return self;
 }
 

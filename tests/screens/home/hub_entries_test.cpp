@@ -1,3 +1,4 @@
+#include "client/activity/activity_door.h"
 #include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
 #include "client/mail/mail_values.h"
@@ -118,7 +119,7 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
     EXPECT_EQ(shownWarning(), feature == Feature::Auction ? "" : word("warningWord.plist", "not_open"));
     clearPrompts();
   }
-  HomeLayer::clickActivity(103);
+  clickActivity(103);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_activity"));
   EXPECT_EQ(g_act_iDefaultType, 103);
 }

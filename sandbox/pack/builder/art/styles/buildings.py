@@ -36,7 +36,10 @@ class Mason:
     def solid(self, shape, base, course=0):
         """Lit from the left. `course` is the height of its rows of stones or tiles, in pixels."""
         canvas = self.canvas
-        left, top, right, bottom = shape.getbbox()
+        box = shape.getbbox()
+        if box is None:  # too small to cover a pixel at this size
+            return
+        left, top, right, bottom = box
         canvas.outlined(shape, [lighter(base, 0.25), base, darker(base, 0.18)], 1.3)
         for y in range(top + course, bottom - 2, course) if course else ():
             canvas.fill(within(shape, canvas.rounded((0, y, canvas.width, y + 1), 0)), faded(darker(base, 0.6), 70))

@@ -139,7 +139,7 @@ def signboard(canvas, caption: text = ""):
 @style((72, 72), surface="dark")
 def emblem(canvas, color: colour = "blue", sign: text = "⭐", caption: text = ""):
     """A round button with its name under it, in one picture."""
-    side = canvas.height - 10
+    side = max(canvas.height - 10, 1)
     medal = Canvas((side, side))
     orb(medal, color, GOLD)
     medal.put(emoji(sign, (side * 0.58, side * 0.58)), (side / 2, side * 0.46))
