@@ -23,7 +23,8 @@ constexpr int mouseFinger = 0;
 void keepLibrariesLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* library, size_t, void*) {
-        if (library->dlpi_name && *library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (library->dlpi_name && *library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);
