@@ -41,6 +41,20 @@ TEST_F(Badges, GlowsAndNumbersDoNotPileUp) {
   EXPECT_THAT(texts(button), ElementsAre("2"));
 }
 
+TEST_F(Badges, AWordStandsItsGapToTheRightOfItsNodeAndReplacesTheChildren) {
+  Node* icon = show(make<Node>());
+  icon->setSize({40, 30});
+  icon->addChild(make<Node>());
+  for (const float gap : {0.0f, 7.0f}) {
+    const Label* label = refreshNodeWithString(icon, "250", gap, engine::color::white, 20);
+    EXPECT_EQ(icon->childCount(), 1);
+    EXPECT_EQ(label->boundingBox().minX(), 40 + gap);
+    EXPECT_EQ(label->boundingBox().centre().y, 15);
+  }
+  EXPECT_EQ(refreshLabWithNum(icon, 3, engine::color::white)->boundingBox().minX(), 45);
+  EXPECT_EQ(refreshNodeWithString(nullptr, "250", 0, engine::color::white, 20), nullptr);
+}
+
 TEST_F(Badges, ATitleBarEndsInAMirroredPieceAtItsEdge) {
   const auto bar = createSkillTitleBg(100);
   std::vector<float> edges;

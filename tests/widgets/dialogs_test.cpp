@@ -1,4 +1,5 @@
 #include "client/player/player.h"
+#include "core/constants/events.h"
 #include "core/state/app_flags.h"
 #include "tests/support/game/game.h"
 #include "ui/router/route_table.h"
@@ -37,6 +38,18 @@ TEST_F(Dialogs, ANewNameIsSentOnceItWasTypedTwiceAndTheDialogClosesWhenItIsAccep
   EXPECT_EQ(lastRequest("acc.chname").getOr("name", std::string()), "Aldric the G");
   EXPECT_FALSE(shown<ChangeRoleNameLayer>());
   EXPECT_FALSE(client().player.loginInfo.needRename);
+}
+
+TEST_F(Dialogs, OfTwoRenameDialogsOnlyTheNewerClosesWhenTheNameIsAccepted) {
+  const auto dialogs = [] { return sandbox::allShown<ChangeRoleNameLayer>(nullptr).size(); };
+  open(LayerId::ChangeRoleName);
+  open(LayerId::ChangeRoleName);
+  ASSERT_EQ(dialogs(), 2);
+  for (int answer = 0; answer < 2; ++answer) {
+    fire(event::changeName);
+    frames(2);
+    EXPECT_EQ(dialogs(), 1) << answer;
+  }
 }
 
 TEST_F(Dialogs, TheReminderShowsTheTextAskedForAndLeadsOnToTheAccountScreens) {

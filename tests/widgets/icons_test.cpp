@@ -35,34 +35,66 @@ TEST_F(Icons, IdsAtTheBordersOfEachRangeFindTheirPictureAndName) {
     std::string picture, name;
   };
   const Case cases[] = {
+      {1, "equ_icon_1", "Linen Dirk"},
       {10, "equ_icon_10", "Linen Shield"},
       {17, "equ_icon_17", "Shell Ring"},
       {200, "equ_icon_200", "Eternal Shield"},
       {201, "equ_icon_13", "Scout's Helm"},
       {235, "equ_icon_28", "Warden's Boots"},
-      {445, "equ_icon_445", "Champion's Boots"},
+      {441, "equ_icon_441", "Champion's Helm"},
+      {447, "equ_icon_447", "Champion's Shield"},
+      {448, "equ_icon_448", "Sentinel's "},
+      {450, "equ_icon_90", "Sentinel's "},
       {451, "equ_icon_93", "Sentinel's Helm"},
+      {452, "equ_icon_94", "Sentinel's Mail"},
       {457, "equ_icon_100", "Sentinel's Shield"},
+      {480, "equ_icon_100", "Squire's "},
       {697, "equ_icon_180", "Warlord's Shield"},
+      {700, "equ_icon_700", "Scout's Helm"},
+      {711, "equ_icon_711", "Paladin's Helm"},
       {725, "equ_icon_715", "Sentinel's Boots"},
+      {739, "equ_icon_719", "Tyrant's "},
+      {740, "equ_icon_740", "Scout's "},
+      {741, "equ_icon_741", "Scout's Helm"},
       {997, "equ_icon_747", "Tyrant's Shield"},
+      {1000, "equ_icon_1000", "Scout's Helm"},
+      {1001, "equ_icon_1001", "Iron Sword"},
       {1010, "equ_icon_1070", "Thunder Fists"},
       {1013, "equ_icon_1013", "Ember Grips"},
       {1015, "equ_icon_1075", "Falcon Spurs"},
+      {9999, "equ_icon_9999", ""},
+      {10000, "item_icon_0", ""},
       {10013, "item_icon_13", "Name Tag"},
+      {10014, "item_icon_14_3", "Sapphire"},
       {10019, "item_icon_19_3", "Emerald"},
       {10020, "item_icon_20", "Iron Ore"},
+      {19999, "item_icon_9999", ""},
+      {20000, "coat_icon_0", ""},
       {20510, "coat_icon_51", ""},
+      {29999, "coat_icon_9999", ""},
+      {30000, "pet_icon_0", ""},
       {31005, "pet_icon_1005", "Elder Drake"},
+      {39999, "pet_icon_9999", ""},
+      {40000, "boxIcon/0", ""},
       {40018, "boxIcon/19", "Picnic Basket"},
       {40019, "boxIcon/6", "Festival Gift"},
       {42046, "boxIcon/6", ""},
+      {49999, "boxIcon/9999", ""},
+      {50000, "hushenfu", ""},
       {51000, "hushenfu", ""},
+      {51001, "boxIcon/11001", ""},
+      {89999, "boxIcon/9999", ""},
+      {90000, "bi-89999", ""},
       {90008, "jingshi", "Refining Stones"},
+      {90010, "weizhi-1", "Unknown Curio"},
       {90011, "jinglianshi", "Clay Shard"},
       {90015, "bi-4", "Royal Relic"},
+      {90019, "bi-8", "Blue Essence"},
       {90020, "boxIcon/10020", "Red Essence"},
+      {90100, "glyphsIcon/item_icon_0", ""},
       {90105, "glyphsIcon/item_icon_5", "Glyph of Fury"},
+      {90199, "glyphsIcon/item_icon_99", ""},
+      {90200, "boxIcon/10200", ""},
   };
   for (const auto& [id, picture, name] : cases) {
     EXPECT_THAT(itemPicture(getItemType(id), id, 2), EndsWith(picture + ".png")) << id;
@@ -70,6 +102,48 @@ TEST_F(Icons, IdsAtTheBordersOfEachRangeFindTheirPictureAndName) {
   }
   EXPECT_THAT(specialPicture(90020), EndsWith("icon_redeng.png"));
   EXPECT_THAT(specialPicture(90105), EndsWith("item_icon_4.png"));
+}
+
+TEST_F(Icons, FramesAreColouredByGradeSuitOrTheFamilyOfACoat) {
+  const auto equipment = [](int quality, int suit = 0) {
+    return item<EmhEquipment>(1001, [=](auto& made) { made.iQuality = quality, made.iSuitId = suit; });
+  };
+  const auto coat = [](int id, bool evolved = false) {
+    return item<EmhCoat>(id, [=](auto& made) { made.isEvolve = evolved; });
+  };
+  const std::pair<ItemRef, std::string> cases[] = {
+      {equipment(1), ""},
+      {equipment(2), "suit_mask_green.png"},
+      {equipment(3), "suit_mask_blue.png"},
+      {equipment(4), "suit_mask_purple.png"},
+      {equipment(5), ""},
+      {equipment(2, 1), "suit_mask.png"},
+      {coat(20046), "suit_mask_green.png"},
+      {coat(20010), "suit_mask_green.png"},
+      {coat(20002), "suit_mask_blue.png"},
+      {coat(20080), "suit_mask_blue.png"},
+      {coat(20043), "suit_mask_purple.png"},
+      {coat(20081), "suit_mask_purple.png"},
+      {coat(20051), "suit_mask_red.png"},
+      {coat(20210), "suit_mask_red.png"},
+      {coat(20099), ""},
+      {coat(20099, true), "suit_mask.png"},
+      {item<EmhPet>(30001, [](auto&) {}), ""},
+      {item<EmhProp>(10014, [](auto&) {}), ""},
+  };
+  for (const auto& [thing, frame] : cases) {
+    const std::string path = qualityFrame(*thing);
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), frame) << thing->iItemId;
+  }
+  for (const auto& [quality, frame] : std::initializer_list<std::pair<int, std::string>>{{0, ""},
+                                                                                         {1, "suit_mask_green.png"},
+                                                                                         {2, "suit_mask_blue.png"},
+                                                                                         {3, "suit_mask_purple.png"},
+                                                                                         {4, "suit_mask.png"},
+                                                                                         {5, ""}}) {
+    EXPECT_THAT(amuletFrame(quality), EndsWith(frame)) << quality;
+    EXPECT_EQ(amuletFrame(quality).empty(), frame.empty()) << quality;
+  }
 }
 
 TEST_F(Icons, EverythingThatTheSamplePackNamesHasAnIcon) {

@@ -1,9 +1,11 @@
 #include "client/chat/chat.h"
+#include "client/henshin/henshin.h"
 #include "client/items/item.h"
 #include "client/turn/turn.h"
 #include "core/game_time.h"
 #include "tests/support/game/game.h"
 #include "tests/widgets/looks.h"
+#include "widgets/add_attr_info_core.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/chat_lines.h"
 #include "widgets/notice_texts.h"
@@ -15,6 +17,9 @@ namespace {
 
 using Texts = Stage;
 using ChatTexts = SignedIn;
+using Transformation = SignedIn;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(Texts, SomeAttributesCountInTenthsOrPercent) {
   EXPECT_EQ(getAttStringWithType(10, 125, true), "Health +12.5%");
@@ -102,6 +107,36 @@ TEST_F(ChatTexts, EachKindOfLineHasItsColoursAndChannel) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->boundingBox().maxX(), 400);
   EXPECT_EQ(report->height(), view->height());
+}
+
+TEST_F(Transformation, BonusesStandBesideTheirValuesAndTheHealthAndSkillPointsEndWhereTheyEnded) {
+  client().henshin.attrs = {{4, 12}, {11, 8}, {19, 5}, {0, 5}, {7, 30}};
+  Node* panel = show(make<Node>());
+  AddAttrInfoCore bonuses;
+  const auto value = [&](int attribute, float x) {
+    Node* added = panel->addChild(make<Node>());
+    added->setSize({50, 20});
+    added->setX(x);
+    bonuses.setAddLayer(attribute, added);
+    return added;
+  };
+  Node* speed = value(4, 0);
+  Node* skillPoints = value(11, 100);
+  Node* hit = value(7, 200);
+  bonuses.setAddLayer(19, speed);
+  bonuses.setAddLayer(0, speed);
+
+  setVariables({{"icon2", 0}});
+  bonuses.showAddInfo();
+  EXPECT_THAT(texts(panel), IsEmpty());
+
+  setVariables({{"icon2", 105}});
+  bonuses.showAddInfo();
+  EXPECT_THAT(texts(speed), ElementsAre(" +12%"));
+  EXPECT_THAT(texts(hit), ElementsAre(" +30"));
+  ASSERT_THAT(texts(skillPoints), ElementsAre(" +8%"));
+  EXPECT_FLOAT_EQ(skillPoints->x(), 100 - skillPoints->children().front()->width());
+  EXPECT_EQ(hit->x(), 200);
 }
 
 }  // namespace
