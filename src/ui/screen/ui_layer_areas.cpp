@@ -55,8 +55,8 @@ TouchRect& UILayer::addTouchRect(Node* target, TouchOptions options) {
 
 TouchRect& UILayer::addTouchCircle(Node* target, float radius, TouchOptions options) {
   TouchRect& area = addTouchRect(target, options);
-  const Point shift = target ? target->size().at(anchor::centre - target->anchor()) : Point();
-  area.circle = TouchCircle{area.rect.origin + shift, radius};
+  // On the node's centre, wherever its anchor is, as a refresh puts it.
+  area.circle = TouchCircle{target ? pointOf(*target, anchor::centre) : Point(), radius};
   return area;
 }
 

@@ -117,6 +117,18 @@ TEST_F(ScreenTouch, AreasFollowTheirNodesOnARefreshEvenWhileTheScreenIsScaledAwa
   EXPECT_EQ(screen.childByTag(50)->size(), (Size{130, 90}));
 }
 
+TEST_F(ScreenTouch, ACircleThatCodeAddsLiesOnTheCentreOfItsNodeBeforeAndAfterARefresh) {
+  UILayer& screen = open(layoutEntry("Sprite", {{"imageFile", "box.png"}, {"var", "a"}, {"pos", "{100,100}"}}));
+  screen.addTouchCircle(screen.node("a"), 20).setCallFunc(note("a"));
+  for (int refreshes = 0; refreshes < 2; ++refreshes) {
+    EXPECT_NE(screen.getTouchWithPoint(onA + Point{19, 0}), nullptr);
+    EXPECT_EQ(screen.getTouchWithPoint(onA - Point{50, 30}), nullptr);
+    screen.refreshTouchRect();
+  }
+  tap(onA);
+  EXPECT_THAT(calls, ElementsAre("a"));
+}
+
 TEST_F(ScreenTouch, QuickPressesGrowFromTheRestingScale) {
   Node* grown = twoButtons(TapEffect::Grow).node("a");
   grown->setScale(-1, 2);
