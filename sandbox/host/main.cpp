@@ -78,14 +78,14 @@ class Host {
   void chooseLoginService(const Options& options) {
     LaunchSettings& settings = launchSettings();
     if (options.loginHost) {
-      settings.loginHost = options.loginHost->host;
+      settings.loginServiceHost = options.loginHost->host;
       settings.loginPort = options.loginHost->port.value_or(settings.loginPort);
       return;
     }
     server_.emplace(ServerOptions{.player = options.player,
                                   .dataFolder = options.data / "practice-server",
                                   .signingConstant = settings.signingConstant});
-    settings.loginHost = PracticeServer::host;
+    settings.loginServiceHost = PracticeServer::host;
     settings.loginPort = server_->webPort();
   }
 

@@ -13,7 +13,7 @@ void readLaunchSettings() {
     if (file.has(key)) field = file[key].text();
   };
   LaunchSettings& settings = launchSettings();
-  readText("loginHost", settings.loginHost);
+  readText("loginServiceHost", settings.loginServiceHost);
   settings.loginPort = file["loginPort"].integer(settings.loginPort);
   readText("signingConstant", settings.signingConstant);
   readText("siteUrl", settings.siteUrl);

@@ -7,7 +7,7 @@
 /// What belongs to one installation rather than to the code. Whoever starts the game fills it in before the launch.
 struct LaunchSettings {
   /// Where the login web service and the update endpoint are.
-  std::string loginHost = "127.0.0.1";
+  std::string loginServiceHost = "127.0.0.1";
   int loginPort = 8000;
 
   /// The key of the packed textures, which comes with the resources.

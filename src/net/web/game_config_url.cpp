@@ -66,7 +66,7 @@ void GameConfigUrl::createUrlConnect(UrlCommand command, std::string body) {
 void GameConfigUrl::post(Attempt attempt) {
   GlobalEvent::addWaitLayerNextFrame(tagOf(attempt.command));
   const LaunchSettings& settings = launchSettings();
-  http::send({.url = fmt::format("http://{}:{}/server.php", settings.loginHost, settings.loginPort),
+  http::send({.url = fmt::format("http://{}:{}/server.php", settings.loginServiceHost, settings.loginPort),
               .body = attempt.body,
               .timeout = longestTransfer},
              guard([this, attempt](const http::Response& response) { urlRequestFinish(attempt, response); }));

@@ -83,9 +83,9 @@ void ResourceUpdateManager::checkVersion() {
 std::string ResourceUpdateManager::getVersionUrl() const {
   const std::string appVersion = Middle::getBundShortleVersion();
   const bool expansionUnpacked = DataBase::readObbVersion() == appVersion;
-  return fmt::format("http://{}:{}/gamedown.php?game={}&ver={}&gp={:d}&obbVersion={}", launchSettings().loginHost,
-                     launchSettings().loginPort, platformNumber, installedVersion(), expansionUnpacked,
-                     Utility::replaceAllString(appVersion, ".", "_"));
+  return fmt::format("http://{}:{}/gamedown.php?game={}&ver={}&gp={:d}&obbVersion={}",
+                     launchSettings().loginServiceHost, launchSettings().loginPort, platformNumber, installedVersion(),
+                     expansionUnpacked, Utility::replaceAllString(appVersion, ".", "_"));
 }
 
 void ResourceUpdateManager::getVersionFinish(const http::Response& response) {

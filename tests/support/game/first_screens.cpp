@@ -1,5 +1,6 @@
 #include "tests/support/game/first_screens.h"
 
+#include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"
 #include "startup/menu/server_list_layer.h"
@@ -42,10 +43,13 @@ void FirstScreens::fillIn(std::string_view background, std::string_view text) {
 }
 
 void FirstScreens::expectNoTraceOf(std::string_view secret) const {
-  EXPECT_THAT(log_, Not(HasSubstr(secret)));
-  for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
-    if (file.is_regular_file()) {
-      EXPECT_THAT(folder.read(file.path().string()), Not(HasSubstr(secret))) << file.path();
+  // The login service's scrambling is undone by anyone who knows it, so it hides nothing either.
+  for (const std::string& trace : {std::string(secret), DataEDCode::encode(secret)}) {
+    EXPECT_THAT(log_, Not(HasSubstr(trace)));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+      if (file.is_regular_file()) {
+        EXPECT_THAT(folder.read(file.path().string()), Not(HasSubstr(trace))) << file.path();
+      }
     }
   }
 }
