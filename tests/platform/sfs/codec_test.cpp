@@ -5,9 +5,9 @@
 #include <sanitizer/allocator_interface.h>
 
 #include <atomic>
-#include <sstream>
 
 #include "platform/sfs/frame.h"
+#include "tests/platform/sfs/hex.h"
 
 // Both ends of every other test share this codec, so the bytes here are worked out by hand from docs/wire-format.md.
 
@@ -15,13 +15,6 @@ namespace sfs {
 namespace {
 
 using testing::HasSubstr;
-
-Bytes hex(const std::string& text) {
-  std::istringstream stream(text);
-  Bytes bytes;
-  for (int byte = 0; stream >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
-  return bytes;
-}
 
 std::vector<Message> readAll(FrameReader& reader) {
   std::vector<Message> messages;

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 #include "platform/sfs/client.h"
+#include "tests/platform/sfs/hex.h"
 
 // The session as bytes worked out by hand from docs/wire-format.md, against a peer that knows nothing of the codec.
 
@@ -19,13 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 using testing::ElementsAre;
-
-Bytes hex(const std::string& text) {
-  std::istringstream stream(text);
-  Bytes bytes;
-  for (int byte = 0; stream >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
-  return bytes;
-}
 
 Bytes operator+(Bytes bytes, std::string_view text) {
   bytes.insert(bytes.end(), text.begin(), text.end());
