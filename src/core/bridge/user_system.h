@@ -15,6 +15,19 @@ struct PurchaseChecks {
 
 PurchaseChecks& purchaseChecks();
 
+/// The static methods of the Java class of this name, each skipped when it is missing.
+namespace UserSystemPurchaseUtil {
+
+void notifyToLogin();
+void logout();
+/// False when the method is missing.
+bool isLogin();
+void notifyToPay(int productIndex, std::string_view productId, std::string_view orderId, int roleId, int serverId,
+                 std::string_view roleName, int level);
+void invite(int first, int second, std::string_view text);
+
+}  // namespace UserSystemPurchaseUtil
+
 /// The publisher's account and payment service. The game reaches it through `Middle`.
 class UserSystemManager : public engine::Object {
  public:

@@ -175,7 +175,7 @@ class Decoder {
     }
   }
 
-  /// Every element takes at least a byte, so nothing is ever reserved that the input could not fill.
+  /// Every element takes at least a byte, so a count past the bytes that are left cannot be right.
   template <class Count>
   std::size_t readCount() {
     const std::size_t start = offset_;
@@ -220,11 +220,14 @@ class Decoder {
     return elements;
   }
 
+  /// A count is only a claim, and each level of a nest may make it of the same bytes. Past a point the vector grows
+  /// as its elements really arrive.
   template <class Element, class ReadOne>
   std::vector<Element> readEach(ReadOne readOne) {
+    constexpr std::size_t mostReserved = 1024;
     const std::size_t count = readCount<ShortCount>();
     std::vector<Element> elements;
-    elements.reserve(count);
+    elements.reserve(std::min(count, mostReserved));
     while (elements.size() < count && !error_) readOne(elements);
     return elements;
   }

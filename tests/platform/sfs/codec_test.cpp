@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
 
 #include "platform/sfs/frame.h"
+#include "tests/platform/sfs/hex.h"
 
 // Both ends of every other test share this codec, so the bytes here are worked out by hand from docs/wire-format.md.
 
@@ -12,13 +15,6 @@ namespace sfs {
 namespace {
 
 using testing::HasSubstr;
-
-Bytes hex(const std::string& text) {
-  std::istringstream stream(text);
-  Bytes bytes;
-  for (int byte = 0; stream >> std::hex >> byte;) bytes.push_back(static_cast<std::uint8_t>(byte));
-  return bytes;
-}
 
 std::vector<Message> readAll(FrameReader& reader) {
   std::vector<Message> messages;
@@ -144,6 +140,49 @@ TEST(Frames, AnExplodingPayloadIsRefused) {
   reader.feed(*encodeFrame(bomb, {.compressAbove = 0, .largest = 2 * largestPayload}));
   EXPECT_FALSE(reader.next());
   EXPECT_THAT(reader.error()->what, HasSubstr("inflates too far"));
+}
+
+/// The most heap that is held at once while it lives. Only the address sanitizer can tell.
+class PeakMemory {
+ public:
+  PeakMemory() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+    held_ = peak_ = 0;
+    isCounting_ = installed;
+  }
+  ~PeakMemory() { isCounting_ = false; }
+
+  bool isKnown() const { return isCounting_; }
+  std::size_t bytes() const { return peak_; }
+
+ private:
+  static void onMalloc(const volatile void*, std::size_t size) {
+    if (!isCounting_) return;
+    held_ += size;
+    peak_ = std::max(peak_.load(), held_.load());
+  }
+  static void onFree(const volatile void* pointer) {
+    if (isCounting_ && pointer)
+      held_ -= std::min(held_.load(), __sanitizer_get_allocated_size(const_cast<void*>(pointer)));
+  }
+
+  static inline std::atomic<bool> isCounting_ = false;
+  static inline std::atomic<std::size_t> held_ = 0;
+  static inline std::atomic<std::size_t> peak_ = 0;
+};
+
+TEST(Codec, TakesNoMoreMemoryThanTheBytesCanFill) {
+  // Every level claims as many entries as the bytes behind it could hold, and the bytes are all one level's nulls.
+  for (const std::string level : {"11 ff ff ", "12 ff ff 00 00 "}) {
+    std::string nest;
+    for (int depth = 0; depth < deepestNesting; ++depth) nest += level;
+    Bytes bytes = hex(nest);
+    bytes.resize(bytes.size() + 70000, 0);
+    const PeakMemory memory;
+    if (!memory.isKnown()) GTEST_SKIP() << "only the address sanitizer counts memory";
+    EXPECT_TRUE(std::holds_alternative<DecodeError>(decodeValue(bytes)));
+    EXPECT_LT(memory.bytes(), 200 * bytes.size()) << level;
+  }
 }
 
 TEST(Protocol, APasswordTravelsAsTheDigestOfTokenAndPassword) {
