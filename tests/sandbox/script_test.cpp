@@ -1,9 +1,12 @@
 #include "sandbox/host/driver/script.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "platform/engine/base/clock.h"
 #include "platform/engine/text/edit_box.h"
+#include "tests/support/game/game.h"
 #include "tests/support/ui/stage.h"
 #include "ui/screen/ui_layer.h"
 #include "ui/text/edit_box_over.h"
@@ -27,12 +30,22 @@ class SignLayer : public UILayer {
   }
 };
 
+sandbox::Script::Failure play(sandbox::Driver& driver, std::ostream& printed, const std::string& text) {
+  std::istringstream lines(text);
+  return sandbox::Script(driver, printed).run(lines);
+}
+
 class Scripts : public Stage {
  protected:
-  sandbox::Script::Failure run(const std::string& text) {
-    std::istringstream lines(text);
-    return sandbox::Script(driver, printed).run(lines);
-  }
+  sandbox::Script::Failure run(const std::string& text) { return play(driver, printed, text); }
+
+  std::ostringstream printed;
+};
+
+/// The veteran on the home screen, where every route of the game is known.
+class GameScripts : public Veteran {
+ protected:
+  sandbox::Script::Failure run(const std::string& text) { return play(driver, printed, text); }
 
   std::ostringstream printed;
 };
@@ -74,6 +87,20 @@ TEST_F(Scripts, StopAtTheFirstLineThatFailsAndNameIt) {
     EXPECT_THAT(run("wait 0.1\n" + line + "\ntap btn_close"), Optional(HasSubstr("line 2: " + line + ": ")));
   }
   EXPECT_TRUE(shown<SignLayer>());
+}
+
+TEST_F(GameScripts, OpenScenesAndPopUpsByNumberWithTheirArgument) {
+  EXPECT_EQ(run("scene 16\npopup 99 1\ntree"), std::nullopt);
+  EXPECT_THAT(printed.str(), AllOf(HasSubstr("BagLayer (bag - 2.map)"), HasSubstr("HelpLayer (help_equipment.map)")));
+
+  const std::pair<std::string_view, std::string_view> refused[] = {{"scene 3", "there is no such scene"},
+                                                                   {"scene bag", "expected: scene ID"},
+                                                                   {"popup 1000", "there is no such pop-up"},
+                                                                   {"popup 99 one", "expected: popup ID [INT]"},
+                                                                   {"popup 99 1 2", "expected: popup ID [INT]"}};
+  for (const auto& [line, reason] : refused) {
+    EXPECT_THAT(run(std::string(line)), Optional(HasSubstr(fmt::format("line 1: {}: {}", line, reason))));
+  }
 }
 
 TEST_F(Scripts, NoFramePassesWhileSomethingIsBusy) {

@@ -6,6 +6,11 @@
 #include "platform/engine/base/log.h"
 #include "platform/engine/render/renderer.h"
 
+// Once the GL driver is loaded, the main thread can hold a dynamic TLS entry whose bounds are garbage, and the leak
+// check at exit then crashes while scanning it. Dynamic TLS is left out of the scan: only the driver keeps anything
+// there.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace sandbox {
 namespace {
 
