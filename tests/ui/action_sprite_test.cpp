@@ -186,6 +186,16 @@ TEST_F(ActionSprites, AnEffectReachesUpToTheBattlesBackground) {
   EXPECT_EQ(battle.childCount(), 1);
 }
 
+TEST_F(ActionSprites, AFigureShakesTheScreenOnlyWhenItSaysHowOften) {
+  for (const auto& [text, shakes] : {std::pair{"ShakeScreen(1,5,3)", true}, {"ShakeScreen(1,5)", false}}) {
+    add().runAction(decodeActionFromString(text, {}));
+    frames(2);
+    EXPECT_EQ(scene().x() > 0, shakes) << text;
+    seconds(1);
+    EXPECT_EQ(scene().position(), Point()) << text;
+  }
+}
+
 TEST_F(ActionSprites, ASetPlaysItsMembersInTurnInOnePlaceAndOneLook) {
   addFrames({"npc-5-head.png"});
   const auto entry = dict({{"initProperty", dict({{"pos", "{7,8}"}})}}).parsed();

@@ -1,8 +1,10 @@
 #include "ui/prompt/prompts.h"
 
 #include "core/state/fight_flags.h"
+#include "tests/support/engine/flat_picture.h"
 #include "tests/support/ui/stage.h"
 #include "ui/prompt/alert_btn_model.h"
+#include "ui/prompt/frames.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/prompt/simple_info_layer.h"
 #include "ui/prompt/wait_layer.h"
@@ -60,6 +62,16 @@ TEST_F(Prompts, BoxesStackAndACallBackEndsWithItsScreen) {
   screen->removeFromParent();
   confirm();
   EXPECT_THAT(calls, ElementsAre("upper", "upper"));
+  EXPECT_EQ(shownWarning(), "");
+}
+
+TEST_F(Prompts, ABoxWhoseFrameHasNoWidthIsBareButAnswers) {
+  addFlatPicture("images/ui_2window/2ui-1.png", 0, 10);
+  EXPECT_EQ(Utility::createNotifyBgLayer({300, 200})->childCount(), 0);
+  Utility::showWarningCallFunWithKey("error0", noting("confirm"));
+  wait(0.5);
+  confirm();
+  EXPECT_THAT(calls, ElementsAre("confirm"));
   EXPECT_EQ(shownWarning(), "");
 }
 

@@ -127,6 +127,29 @@ TEST_F(Router, APopUpThatDoesNotComeLeavesNothingToSwallowTouches) {
   EXPECT_EQ(scene().childCount(), 0);
 }
 
+TEST_F(Router, APopUpsOwnStepsComeBeforeAndAfterItIsAttached) {
+  std::vector<std::string> steps;
+  routeTable()
+      .add(LayerId::Mail,
+           [&](const RouteArgument&) {
+             steps.emplace_back("build");
+             return createScreen<Cellar>();
+           })
+      .preloads([&] { steps.emplace_back("preload"); })
+      .onceAttached([&](UILayer& popup) { steps.push_back(popup.parent() ? "attached" : "loose"); })
+      .atZ(100);
+  Hall* father = show(createScreen<Hall>());
+  father->addChild(make<Node>(), 100);
+
+  openPopupOn(*father, LayerId::Mail);
+  const Cellar* popup = waitFor<Cellar>();
+  EXPECT_EQ(father->children().back(), popup);
+  // Only a pop-up that hangs from a screen has anything to do once it is in place.
+  openPopup(LayerId::Mail);
+  frames(2);
+  EXPECT_THAT(steps, testing::ElementsAre("preload", "build", "attached", "preload", "build"));
+}
+
 TEST_F(Router, TheServersSwitchesChooseLayouts) {
   RouteSwitches switches{.skillResist = true};
   routeTable().readSwitchesWith([&] { return switches; });

@@ -2,6 +2,7 @@
 #include "screens/shop/help/help_layer.h"
 #include "tests/support/game/game.h"
 #include "ui/list/scroll_list.h"
+#include "ui/screen/help_button.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ TEST_F(Help, AnAttributesTextWrapsBesideTheTitlesAndItsRowGrows) {
   EXPECT_EQ(table->getSubNodeByIndex(4)->height(), 2 * line + 2);
   EXPECT_EQ(mana[1]->x(), strength[1]->x());
   EXPECT_NEAR(mana[1]->boundingBox().maxX(), table->width(), 1);
+}
+
+TEST_F(Help, APageCoversTheTabThatItsScreenHasRaised) {
+  UILayer* screen = show(createScreen<UILayer>());
+  screen->addChild(make<Sprite>(), 100);
+  openHelp(*screen, HelpType::Forge);
+  const HelpLayer* page = waitFor<HelpLayer>();
+  EXPECT_EQ(screen->children().back(), page);
 }
 
 }  // namespace
