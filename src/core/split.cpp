@@ -17,7 +17,8 @@ constexpr std::size_t sizedHeaderLength = 10;  // the same, with "$" and a font 
 /// Repeats the header that `markup` begins with about every 100 bytes, always between two characters.
 std::string repeatHeader(std::string_view markup) {
   const bool hasSize = markup.substr(0, sizedHeaderLength).find('$') != none;
-  const std::string_view header = markup.substr(0, hasSize ? sizedHeaderLength : colourHeaderLength);
+  const std::string_view header =
+      markup.substr(0, characterBoundary(markup, hasSize ? sizedHeaderLength : colourHeaderLength));
   std::string result;
   std::size_t room = chunkLength;
   while (markup.size() > room) {

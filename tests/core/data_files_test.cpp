@@ -33,15 +33,23 @@ TEST(Dictionary, ColourComponentsKeepTheirLowBitsAndTheLastValueOfAKeyWins) {
   EXPECT_EQ(bracedRgbaForKey("absent", dict), Color4{});
 }
 
-TEST(Files, CopyingKeepsEveryByteAndFailuresSaySo) {
+std::ptrdiff_t openFileCount() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
+TEST(Files, CopyingKeepsEveryByteAndFailuresSaySoAndCloseTheirFiles) {
   const MountedFolder folder;
   const std::string bytes = std::string(40000, '\0') + "end";
   EXPECT_EQ(cpfile(folder.write("a", bytes), folder.path() / "b"), 0);
   EXPECT_EQ(folder.read("b"), bytes);
+
+  const auto openBefore = openFileCount();
   EXPECT_EQ(cpfile(folder.path() / "absent", folder.path() / "c"), -1);
   EXPECT_FALSE(fs::exists(folder.path() / "c"));
   EXPECT_EQ(cpfile(folder.write("short", "x"), "/dev/full"), -1);
   EXPECT_EQ(cpfile(folder.path(), folder.path() / "d"), -1);
+  EXPECT_EQ(cpfile(folder.path() / "a", folder.path() / "absent/e"), -1);
+  EXPECT_EQ(openFileCount(), openBefore);
 }
 
 TEST(Files, NewFoldersHonourTheCreationMask) {

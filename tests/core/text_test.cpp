@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
+
 #include <climits>
 
 #include "core/split.h"
@@ -68,6 +70,13 @@ TEST(Split, LongMarkupRepeatsItsHeaderBetweenWholeCharacters) {
       for (const std::string& character : split_utf8_string(piece.substr(header.size()))) shown += character;
     }
     EXPECT_EQ(shown, text);
+  }
+
+  // Without a colour of its own, a piece has text where the header would be.
+  std::string uncoloured = "x";
+  for (int count = 0; count < 40; ++count) uncoloured += "雷";
+  for (const std::string& piece : splitStringByLength(uncoloured, "#")) {
+    EXPECT_EQ(fmt::format("{}", fmt::join(split_utf8_string(piece), "")), piece);
   }
 }
 

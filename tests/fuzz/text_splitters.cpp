@@ -35,11 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& line : splitLines(text)) require(!line.empty());
   for (const std::string& number : splitString(text, "(", ")")) toInt(number), toFloat(number);
   getSubStr2(text, "npc-", "-");
-  splitStringByLength(text, "#");
+  const auto pieces = splitStringByLength(text, "#");
 
-  if (isWellFormed(text) && text.find('#') == text.npos) {
-    for (const std::string& piece : splitStringByLength("#00ff00$20" + std::string(text), "#")) {
-      require(isWellFormed(piece));
+  if (isWellFormed(text)) {
+    for (const std::string& piece : pieces) require(isWellFormed(piece));
+    if (text.find('#') == text.npos) {
+      for (const std::string& piece : splitStringByLength("#00ff00$20" + std::string(text), "#")) {
+        require(isWellFormed(piece));
+      }
     }
   }
   return 0;

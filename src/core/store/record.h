@@ -35,7 +35,7 @@ class Record {
 
   bool isExistNode(std::string_view key) const;
   int getIntegerForKey(std::string_view key) const;
-  /// The length of a stored list, held to what a sound file can contain.
+  /// The length of a stored list, held to what an undamaged file can hold.
   int getCountForKey(std::string_view key) const;
   double getDoubleForKey(std::string_view key) const;
   float getFloatForKey(std::string_view key) const { return static_cast<float>(getDoubleForKey(key)); }
