@@ -9,6 +9,7 @@
 #include "screens/home/details/details_routes.h"
 #include "screens/home/forge/forge_routes.h"
 #include "screens/home/hub/hub_routes.h"
+#include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
@@ -23,6 +24,7 @@ void addAllRoutes(RouteTable& table) {
   addDialogRoutes(table);
   addHubRoutes(table);
   addShopRoutes(table);
+  addTutorialRoutes(table);
   addSkillRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);

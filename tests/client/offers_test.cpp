@@ -97,7 +97,10 @@ TEST_F(Offers, TheTutorialOpensOnlyWhenItIsDueAndNoOverlayIsUp) {
 
   g_sys_isTeaching = false;
   checkTeach(scene());
+  // The overlay comes a frame later, and a second check meanwhile opens nothing.
+  checkTeach(scene());
   frames(3);
+  g_sys_isTeaching = false;
   checkTeachHelp(scene(), 3);
   checkTeachHelp(scene(), 3);
   checkTeach(scene());

@@ -17,6 +17,9 @@ bool mayOpen() { return !g_sys_isStopTeach && !g_sys_isTeaching; }
 
 void openChapter(Node& screen, int chapter) {
   g_sys_iTeachStatus = chapter;
+  // The overlay is built a frame later, and a second check in the meantime must not open another.
+  g_sys_isTeaching = true;
+  ++g_iTeachOverlaysOpened;
   openPopupOn(screen, LayerId::Teach, PopupOpenStyle::Plain, chapter);
 }
 

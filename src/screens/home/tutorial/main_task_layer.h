@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "client/main_task/main_task.h"
+#include "screens/home/tutorial/task_view_change_core.h"
+#include "ui/screen/ui_layer.h"
+
+class ActionSprite;
+class ScrollList;
+
+/// The main task: what the server asks of the player now, with its progress and rewards. Its button claims a finished
+/// task, or leads to where the task is done.
+class MainTaskLayer : public UILayer {
+ public:
+  bool init() override;
+  void handleClose() override;
+
+  void onBtnTask();
+  static void showFinishTips();
+
+ private:
+  void onCleanUp() override;
+
+  void showTask();
+  void showProgress(int done, int needed);
+  void showReward(Node& slot, const MainTaskReward& reward);
+  void showBox(int boxId);
+  void event_checkBoxInfo();
+  void event_next();
+
+  /// The task whose reward was claimed, as it was when the claim went out.
+  MainTaskInfo claimed_;
+  ScrollList* description_ = nullptr;
+  std::array<Node*, 3> slots_{};
+  ActionSprite* readyEffect_ = nullptr;
+  TaskViewChangeCore jumps_;
+};

@@ -1,0 +1,31 @@
+#include "screens/home/tutorial/task_guide_layer.h"
+
+#include "core/store/flags.h"
+#include "platform/engine/base/service.h"
+
+namespace {
+
+constexpr int quickNextStage = 0;
+
+/// Once the button has been used it stays used, so only that answer is kept.
+struct QuickNextStageTips {
+  bool used = false;
+};
+
+}  // namespace
+
+bool TaskGuideLayer::init() { return type_ == quickNextStage && initLayerWithMapFile("teach5_03.map"); }
+
+bool TaskGuideLayer::readCompleteQuickNextStageTips() {
+  bool& used = engine::service<QuickNextStageTips>().used;
+  if (!used) used = DataBase::readCompleteQuickNextStageTips();
+  return used;
+}
+
+void TaskGuideLayer::saveCompleteQuickNextStageTips() { DataBase::saveCompleteQuickNextStageTips(); }
+
+bool TaskGuideLayer::onTouchBegan(const Touch& touch) {
+  UILayer::onTouchBegan(touch);
+  handleClose();
+  return false;
+}

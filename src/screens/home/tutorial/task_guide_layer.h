@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/screen/ui_layer.h"
+
+/// A pointer at the battle result's next-stage button, shown until the player has used that button once. The first
+/// touch closes it and goes on to the panel underneath.
+class TaskGuideLayer : public UILayer {
+ public:
+  explicit TaskGuideLayer(int type) : type_(type) {}
+  bool init() override;
+
+  static bool readCompleteQuickNextStageTips();
+  static void saveCompleteQuickNextStageTips();
+
+  void onBtnNext() {}
+  void refreshUI() {}
+  void handleNextStep() {}
+
+  bool onTouchBegan(const Touch& touch) override;
+
+ private:
+  int type_ = -1;
+};

@@ -1,0 +1,315 @@
+#include "screens/home/tutorial/teach_layer.h"
+
+#include "client/atlas/atlas.h"
+#include "client/bag/bag.h"
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/player/system_buff.h"
+#include "client/session/session_values.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/bridge/idle_hooks.h"
+#include "core/constants/battle_events.h"
+#include "core/constants/events.h"
+#include "core/constants/player_vars.h"
+#include "core/event_bus.h"
+#include "core/state/app_flags.h"
+#include "core/store/flags.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/scene/director.h"
+#include "screens/adventure/atlas/atlas_layer.h"
+#include "screens/adventure/atlas/atlas_level.h"
+#include "screens/home/forge/forge_new_layer.h"
+#include "screens/home/hub/home_layer.h"
+#include "screens/home/hub/home_ui_layer.h"
+#include "screens/home/tutorial/main_task_layer.h"
+#include "screens/home/tutorial/teach_steps.h"
+#include "screens/shop/helper/helper_layer.h"
+#include "ui/router/router.h"
+#include "widgets/rewards.h"
+
+namespace {
+
+constexpr int lastHelpType = 22;
+/// The first of the body's slots, whichever set is worn: the forge counts them from -1 down.
+constexpr int firstBodySlot = -1;
+constexpr int energyQuestion = 1;
+constexpr int tutorialPresent = 10001;
+/// The guides lead to the first chapter's stages and to the first boss, whose rooms open after chapter 1.
+constexpr int firstChapter = 0, firstStage = 0, firstBoss = 0;
+
+template <class Screen>
+Screen* below(const Node& overlay) {
+  return dynamic_cast<Screen*>(overlay.parent());
+}
+
+void setChapter(int chapter) { g_sys_iTeachStatus = chapter; }
+
+}  // namespace
+
+Owned<UILayer> TeachLayer::layerWithTeachStatus(int chapter) {
+  auto layer = createScreen<TeachLayer>(chapter);
+  // No overlay came of this opening, and none is up.
+  if (!layer) g_sys_isTeaching = false;
+  return layer;
+}
+
+bool TeachLayer::init() {
+  opening_ = g_iTeachOverlaysOpened;
+  g_sys_isTeaching = true;
+  stepFile_ = chapter_ == teach::hint ? getHelpTechMapFile() : teach::stepFile(chapter_, g_iCurTeachIndex);
+  if (stepFile_.empty() || !initLayerWithMapFile(stepFile_)) return false;
+  if (stepFile_ == g_sTeachMap[teach::equip][0]) Middle::setFlurryTimedEvent("teach");
+  setNextStep();
+  listen(event::refreshTeach, &TeachLayer::handleNextStep);
+  return true;
+}
+
+void TeachLayer::onCleanUp() {
+  if (opening_ == g_iTeachOverlaysOpened) g_sys_isTeaching = false;
+}
+
+void TeachLayer::resetTeachIndex() { g_iCurTeachIndex = 0; }
+void TeachLayer::setTeachIndex(int index) { g_iCurTeachIndex = index; }
+std::string_view TeachLayer::getHelpTechMapFile() { return teach::hintFile(g_sys_iTeachHelpType); }
+
+void TeachLayer::refreshWord() {
+  // Over the main task panel the step lies on the panel itself.
+  if (chapter_ == teach::mainTask && g_iCurTeachIndex == 2) setPosition({0, 0});
+}
+
+void TeachLayer::onEnter() {
+  UILayer::onEnter();
+  if (chapter_ != teach::helper || stepFile_ != g_sTeachMap[teach::helper][0]) return;
+  // The status bar is laid out differently on each device, so the pointer goes to wherever its button is.
+  Node* flag = find("btn_flag");
+  const HomeLayer* home = HomeLayer::current();
+  const Node* button = home && home->statusBar() ? home->statusBar()->find("btn_helper") : nullptr;
+  if (!flag || !flag->parent() || !button) return;
+  const Point centre = flag->parent()->toLocal(button->toWorld(button->size().centre()));
+  const Point offset = flag->size().centre() - flag->size().at(flag->anchor());
+  flag->setPosition(centre - offset);
+  refreshTouchRect();
+}
+
+bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILayer::onTouchBegan(touch); }
+
+void TeachLayer::setNextStep() {
+  passThrough_ = false;
+  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);
+
+  if (stepFile_ == "teach1_05.map") {
+    // The first item of the bag is the one to put on.
+    const ItemRef first = client().bag.getItemByPos(0);
+    Label* label = find<Label>("lab_word");
+    if (first && label) {
+      std::string text = label->text();
+      if (const auto mark = text.find('@'); mark != std::string::npos) {
+        text.replace(mark, 1, first->sName);
+      }
+      label->setText(text);
+    }
+  } else if (stepFile_ == "teach1_05_2.map" || stepFile_ == "teach3_03_2.map") {
+    passThrough_ = true;
+    return;
+  }
+
+  const Size screen = engine::director().winSize();
+  const Point origin = toLocal(engine::director().visibleRect().origin);
+  addTouchRect(Rect{origin, screen}, this, {.tag = Node::noTag}).setCallFunc([this] { handleNextStep(); });
+}
+
+void TeachLayer::handleNextStep() {
+  // The index moves on first: the step's own action may open the next overlay, which must find the next step.
+  ++g_iCurTeachIndex;
+  const Handle<TeachLayer> self(this);
+  const std::string shown = stepFile_;
+  if (runStep(shown) == After::Ends || !self) return;
+
+  const std::string_view next = teach::stepFile(chapter_, g_iCurTeachIndex);
+  if (next.empty()) return;
+  stepFile_ = next;
+  if (resetMapFile(stepFile_)) setNextStep();
+}
+
+TeachLayer::After TeachLayer::runStep(std::string_view file) {
+  HomeLayer* home = below<HomeLayer>(*this);
+  const auto enter = [home](Feature feature) {
+    if (home) home->enter(feature);
+  };
+
+  if (file == "teach1_04_2.map") {
+    enter(Feature::Bag);
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach1_05_2.map") {
+    client().sendSystemTeach(1);
+    Middle::setFlurryEvent("teach_complete_loadEqu");
+    return After::NextStep;
+  }
+  if (file == "teach1_06.map" || file == "teach3_04.map") {
+    setChapter(file == "teach1_06.map" ? teach::firstFight : teach::reinforce);
+    closeBoth();
+    resetTeachIndex();
+    fire(event::checkTeach);
+    if (file == "teach3_04.map") {
+      Utility::showGetItem({.type = RewardType::Item, .amount = 1, .id = tutorialPresent, .kind = ItemKind::Prop});
+    }
+    return After::Ends;
+  }
+  if (file == "teach2_01_2.map") {
+    g_sys_isTeaching = false;
+    enter(Feature::Atlas);
+    return After::Ends;
+  }
+  if (file == "teach2_02_2.map") {
+    g_sys_isTeaching = false;
+    if (AtlasLayer* atlas = below<AtlasLayer>(*this)) atlas->handleClickLevel(firstChapter);
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach2_03_2.map") {
+    if (AtlasLevel* level = below<AtlasLevel>(*this)) level->doFight(firstStage);
+    g_sys_isStopTeach = true;
+    handleClose();
+    client().sendSystemTeach(2);
+    Middle::setFlurryEvent("teach_complete_atlas");
+    return After::Ends;
+  }
+  if (file == "teach2_05.map") {
+    g_sys_isTeaching = false;
+    setChapter(teach::skill);
+    client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+    openScene(SceneId::Home);
+    resetTeachIndex();
+    return After::Ends;
+  }
+  if (file == "teach3_02.map") {
+    if (home) home->handleFunctions();
+    return After::NextStep;
+  }
+  if (file == "teach3_02_2.map") {
+    enter(Feature::Skill);
+    if (home) home->handleFunctions();
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach3_03_2.map") {
+    client().sendSystemTeach(3);
+    Middle::setFlurryEvent("teach_complete_loadSkill");
+    return After::NextStep;
+  }
+  if (file == "teach4_01_2.map") {
+    enter(Feature::Forge);
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach4_02_2_1.map") {
+    // The forge adds the worn set itself.
+    if (ForgeNewLayer* forge = below<ForgeNewLayer>(*this)) forge->showBodyItemInfo(firstBodySlot);
+    Middle::endFlurryTimedEvent("teach");
+    return After::NextStep;
+  }
+  if (file == "teach4_02_4.map") {
+    if (ForgeNewLayer* forge = below<ForgeNewLayer>(*this)) forge->doBtnReinforce();
+    Middle::setFlurryEvent("teach_complete_rein");
+    return After::NextStep;
+  }
+  if (file == "teach4_04.map") {
+    closeBoth();
+    fire(event::checkTeach);
+    return After::Ends;
+  }
+  if (file == "teach4_05.map") {
+    HomeLayer::showTeachRewards();
+    client().sendSystemTeach(4);
+    setChapter(teach::mainTask);
+    resetTeachIndex();
+    handleClose();
+    if (!client().systemBuff.task) {
+      chapter_ = teach::finished;
+      finishTeach();
+    } else {
+      fire(event::checkTeach);
+    }
+    return After::Ends;
+  }
+  if (file == "teach4_06.map") {
+    handleClose();
+    fire(event::checkTeach);
+    return After::Ends;
+  }
+  if (file == "teach5_01.map") {
+    enter(Feature::MainTask);
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach5_02.map") {
+    if (MainTaskLayer* panel = below<MainTaskLayer>(*this)) panel->onBtnTask();
+    chapter_ = teach::finished;
+    finishTeach();
+    handleClose();
+    DataBase::saveTeachHelper(g_iCurUid, true);
+    return After::Ends;
+  }
+  if (file == "teach_helper.map") {
+    g_sys_isTeaching = false;
+    enter(Feature::Helper);
+    handleClose();
+    return After::Ends;
+  }
+  if (file == "teach_energy.map") {
+    HelperLayer::createFAQContent(energyQuestion);
+    g_sys_isTeaching = false;
+    resetTeachIndex();
+    handleClose();
+    DataBase::saveTeachHelper(g_iCurUid, false);
+    g_sys_isPromptRegisterAfterTeach = true;
+    return After::Ends;
+  }
+  if (file == "teach_team_atlas_01.map") {
+    g_sys_isTeaching = false;
+    fire(event::finishTeachTeamAtlas);
+    return After::Ends;
+  }
+  if (file == "teach_team_atlas_02.map") {
+    if (AtlasLayer* atlas = below<AtlasLayer>(*this)) atlas->handleClickBoss(firstBoss);
+    g_sys_isTeaching = false;
+    resetTeachIndex();
+    handleClose();
+    DataBase::saveTeachTeamAtlas(g_iCurUid, 2);
+    return After::Ends;
+  }
+  if (chapter_ == teach::hint) {
+    finishTeachHelp();
+    return After::Ends;
+  }
+  return After::NextStep;
+}
+
+void TeachLayer::finishTeach() {
+  setChapter(teach::finished);
+  resetTeachIndex();
+  client().sendSystemTeach(teach::finished);
+  DataBase::saveCompleteTeach();
+  Middle::setFlurryEvent("teach_complete_baseteach");
+}
+
+void TeachLayer::finishTeachHelp() {
+  // The next guide starts from its own first step.
+  resetTeachIndex();
+  UILayer* screen = below<UILayer>(*this);
+  if (screen && g_sys_iTeachHelpType >= 0 && g_sys_iTeachHelpType <= lastHelpType) screen->handleHelp();
+  handleClose();
+  g_sys_isTeaching = false;
+}
+
+void TeachLayer::closeBoth() {
+  if (UILayer* screen = below<UILayer>(*this)) screen->handleClose();
+  handleClose();
+}
+
+void TeachLayer::handleClose() {
+  if (opening_ == g_iTeachOverlaysOpened) g_sys_isTeaching = false;
+  UILayer::handleClose();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "ui/screen/ui_layer.h"
+
+/// The tutorial's overlay: one step at a time over the screen that opened it, which the steps drive. A step's picture
+/// is all in its layout; the code decides what follows a tap, and what the screen underneath does then.
+class TeachLayer : public UILayer {
+ public:
+  /// Null when the chapter has no step at the current index.
+  static Owned<UILayer> layerWithTeachStatus(int chapter);
+  explicit TeachLayer(int chapter) : chapter_(chapter) {}
+  bool init() override;
+
+  static void resetTeachIndex();
+  static void setTeachIndex(int index);
+  /// The hint of the help type on show.
+  static std::string_view getHelpTechMapFile();
+
+  /// Once the router has placed the overlay.
+  void refreshWord();
+  void handleNextStep();
+  void handleClose() override;
+
+  bool onTouchBegan(const Touch& touch) override;
+  void onEnter() override;
+
+ private:
+  enum class After { NextStep, Ends };
+
+  void setNextStep();
+  After runStep(std::string_view file);
+  void finishTeach();
+  void finishTeachHelp();
+  void closeBoth();
+  void onCleanUp() override;
+
+  int chapter_;
+  std::string stepFile_;
+  /// The step waits for a reply, and touches go to the screen below.
+  bool passThrough_ = false;
+  /// Which opening of an overlay this is: only the newest may say that none is up.
+  int opening_ = 0;
+};
