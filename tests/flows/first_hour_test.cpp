@@ -3,8 +3,10 @@
 
 #include "battle/battle_layer.h"
 #include "client/tutorial/tutorial_values.h"
+#include "platform/engine/text/edit_box.h"
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/adventure/atlas/atlas_level.h"
+#include "screens/adventure/atlas/atlas_wipe.h"
 #include "screens/growth/skill/skill_layer.h"
 #include "screens/home/bag/bag_layer.h"
 #include "screens/home/forge/forge_new_layer.h"
@@ -12,6 +14,8 @@
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/tutorial/main_task_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
+#include "screens/shop/helper/content_layer.h"
+#include "screens/shop/helper/helper_layer.h"
 #include "tests/support/game/first_screens.h"
 
 namespace {
@@ -29,7 +33,9 @@ class FirstHour : public FirstScreens {
   void follow(std::string_view step) {
     ASSERT_TRUE(waitUntil([&] { return stepOnShow() == step; })) << "waiting for " << step << "; on screen:\n"
                                                                  << sandbox::describeTree();
-    tap(shown<TeachLayer>());
+    // A step that points at one button takes a tap there alone.
+    Node* flag = sandbox::named("btn_flag");
+    tap(flag ? flag : shown<TeachLayer>());
     settle();
   }
 
@@ -120,6 +126,77 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   std::vector<int> steps;
   for (const sfs::Object& request : server.received("sys.teach")) steps.push_back(request.getOr("step", 0));
   EXPECT_THAT(steps, testing::ElementsAre(1, 2, 3, 4, 5));
+
+  // The task leads on to the furthest stage, and the stages of the first chapter follow one another.
+  ASSERT_TRUE(waitFor<AtlasLevel>());
+  for (int stage = 2; stage <= 10; ++stage) {
+    tap(fmt::format("btn_level{}", stage));
+    settle();
+    watchFight();
+    ASSERT_TRUE(waitFor<AtlasLevel>()) << stage;
+    wait(1);
+  }
+  EXPECT_EQ(client().getMyIntVar("atlas"), 100);
+  EXPECT_LT(client().getMyIntVar("hp"), 200);
+
+  // Of the first chapter only its boss is fought again, in one go.
+  tap("btn_wipe10");
+  ASSERT_TRUE(waitFor<AtlasWipe>());
+  wait(1);
+  tap("bg_choose1");
+  tap("btn_wipe");
+  settle();
+  wait(5);
+  EXPECT_THAT(server.received("atlas.repfight"), testing::Not(testing::IsEmpty()));
+  tap("AtlasWipe/btn_close");
+  settle();
+  wait(1);
+  tap("btn_close");
+  settle();
+
+  // Home, and a word to everybody.
+  ASSERT_TRUE(waitFor<AtlasLayer>());
+  wait(1);
+  tap("btn_back");
+  ASSERT_TRUE(waitFor<HomeLayer>());
+
+  // Once, the helper shows where the day's business is told.
+  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_helper.map"; }));
+  const Point pointer = nodeNamed("btn_flag")->worldBox().centre();
+  const Point helper = nodeNamed("btn_helper")->worldBox().centre();
+  EXPECT_NEAR(pointer.x, helper.x, 1);
+  EXPECT_NEAR(pointer.y, helper.y, 1);
+  follow("teach_helper.map");
+  ASSERT_TRUE(waitFor<HelperLayer>());
+  follow("teach_energy.map");
+  ASSERT_TRUE(waitFor<ContentLayer>());
+  wait(1);
+  tap("ContentLayer/btn_close");
+  wait(1);
+  tap("HelperLayer/btn_close");
+  wait(1);
+  tap("HomeTalkCloseLayer/btn_min");
+  settle();
+  tap(shown<EditBox>());
+  type("Hello, world!");
+  tap("btn_send");
+  settle();
+  EXPECT_TRUE(waitUntil([] {
+    for (const std::string& text : texts()) {
+      if (text.find("Hello, world!") != std::string::npos) return true;
+    }
+    return false;
+  }));
+
+  // The next run goes straight back to the same role, past its tutorial.
+  relaunch();
+  tapSignIn();
+  waitForLogin();
+  ASSERT_TRUE(waitFor<HomeLayer>());
+  wait(2);
+  EXPECT_EQ(client().getMyStrVar("nickname"), "Sigrun");
+  EXPECT_EQ(g_sys_iTeachStatus, 5);
+  EXPECT_FALSE(shown<TeachLayer>());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/home/tutorial/teach_layer.h"
 
+#include <cmath>
+
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
@@ -80,14 +82,21 @@ void TeachLayer::refreshWord() {
 void TeachLayer::onEnter() {
   UILayer::onEnter();
   if (chapter_ != teach::helper || stepFile_ != g_sTeachMap[teach::helper][0]) return;
-  // The status bar is laid out differently on each device, so the pointer goes to wherever its button is.
+  // The status bar is laid out differently on each device, and settles its buttons as the server's switches arrive, so
+  // the pointer follows wherever its button is.
+  placeHelperPointer();
+  everyFrame("helper_pointer", [this](float) { placeHelperPointer(); });
+}
+
+void TeachLayer::placeHelperPointer() {
   Node* flag = find("btn_flag");
   const HomeLayer* home = HomeLayer::current();
   const Node* button = home && home->statusBar() ? home->statusBar()->find("btn_helper") : nullptr;
   if (!flag || !flag->parent() || !button) return;
-  const Point centre = flag->parent()->toLocal(button->toWorld(button->size().centre()));
-  const Point offset = flag->size().centre() - flag->size().at(flag->anchor());
-  flag->setPosition(centre - offset);
+  const Node& space = *flag->parent();
+  const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
+  if (std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) return;
+  flag->setPosition(flag->position() + shift);
   refreshTouchRect();
 }
 

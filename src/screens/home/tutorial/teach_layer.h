@@ -34,6 +34,7 @@ class TeachLayer : public UILayer {
   void finishTeach();
   void finishTeachHelp();
   void closeBoth();
+  void placeHelperPointer();
   void onCleanUp() override;
 
   int chapter_;
