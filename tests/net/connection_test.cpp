@@ -1,3 +1,4 @@
+#include "app/comnet_server_layer.h"
 #include "app/global_event.h"
 #include "client/atlas/atlas.h"
 #include "client/player/player.h"
@@ -208,10 +209,16 @@ TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
   EXPECT_EQ(server.received("sys.init").size(), 1);
 }
 
-TEST_F(Connected, TheReconnectSceneConnectsOnceAndLeadsHome) {
+TEST_F(Connected, OnlyTheReconnectSceneThatIsToldToConnectsAndThenOnceAndLeadsHome) {
   session.accountInfo.serverId = sandbox::veteran::serverId;
   client().setNetStatus(NetStatus::LoggedOut);
   client().disconnectServer();
+  openScene(SceneId::ReconnectWaiting);
+  waitFor<ComnetServerLayer>();
+  wait(3);
+  EXPECT_EQ(server.received("zone.game").size(), 0);
+  EXPECT_TRUE(shown<ComnetServerLayer>());
+
   openScene(SceneId::Reconnect);
   waitFor<Landing<SceneId::Home>>();
   EXPECT_EQ(server.received("zone.game").size(), 1);
