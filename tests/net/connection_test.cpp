@@ -161,6 +161,22 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
   EXPECT_EQ(DataBase::readAccout().account, "marrow");
 }
 
+TEST_F(Connected, ARefusedRegistrationTellsTheCreationScreenWhy) {
+  session.servers.front().registerZone = "Register";
+  const std::pair<std::string_view, std::string_view> refusals[] = {{"serverfull", "register_fail:serverfull"},
+                                                                    {"nameexisted", "register_fail:nameexisted"},
+                                                                    {"server full", "login_fail"}};
+  for (const auto& [text, event] : refusals) {
+    SCOPED_TRACE(text);
+    server.refuseNextLogin(sfs::LoginError::ServerText, text);
+    client().connectToGameServerById(session.loginServerId, true);
+    settle();
+    EXPECT_THAT(firedEvents(), Contains(event));
+    EXPECT_EQ(session.netStatus, NetStatus::ConnectingToRegister);
+    EXPECT_FALSE(isWaiting());
+  }
+}
+
 TEST_F(Connected, TheAccountZoneAnswersWithItsOwnWarnings) {
   const std::pair<int, std::string_view> refusals[] = {{2, "login_master_checkfail"},
                                                        {11, "version_low"},
@@ -251,6 +267,16 @@ TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
   EXPECT_TRUE(isWaiting());
   server.release("lea.unheardof");
   settle();
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Connected, AHandlerRunsWhileItsOverlayIsStillUp) {
+  engine::Object owner;
+  std::vector<bool> waitingInHandler;
+  subscribe(owner, "enter_tower", [&] { waitingInHandler.push_back(isWaiting()); });
+  client().sendTowerGetInfo();
+  settle();
+  EXPECT_THAT(waitingInHandler, ElementsAre(true));
   EXPECT_FALSE(isWaiting());
 }
 
