@@ -98,6 +98,12 @@ TEST_F(Coast, ATrainingMergesIntoTheMechaOnShow) {
   EXPECT_TRUE(client().league.leagueInfo.train);
 }
 
+TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {
+  receive("coast.train");
+  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle", "defcoast_train"));
+  EXPECT_EQ(coast.defcoast_gobal_exp, 120);
+}
+
 TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   const DefCoastFactory& factory = coast.factory;
   client().sendDefCoastMechaList();
