@@ -86,6 +86,12 @@ TEST_F(Daily, ARewardThatIsNotNamedIsNone) {
   receive("card.draw", R"({"diam": 5})");
   EXPECT_EQ(client().card.reward.diam, 5);
   EXPECT_EQ(client().card.reward.gold, 0);
+
+  const QuestionInfo& quiz = client().question;
+  receive("que.answer");
+  receive("que.answer", R"({"ans": "c", "repu": 4})");
+  EXPECT_EQ(quiz.ans, "c");
+  EXPECT_EQ((std::vector{quiz.gold, quiz.hp, quiz.repu, quiz.coup}), (std::vector{0, 0, 4, 0}));
 }
 
 TEST_F(Daily, TheNoticeOfAFinishedTaskWaitsForItsFight) {
