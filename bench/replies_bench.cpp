@@ -17,7 +17,8 @@ void bagReply(benchmark::State& state) {
   const bench::RunningGame game;
   const sfs::Value items =
       game.server.expand(fmt::format(R"({{"#": {}, "each": {{"@": "sword", "pos": "$i"}}}})", state.range()));
-  const sfs::Object reply{{"ret", 0}, {"page", 0}, {"list", items}};
+  // The page names its cells, so each reply replaces the last one's items instead of piling onto them.
+  const sfs::Object reply{{"ret", 0}, {"start", 0}, {"end", static_cast<int>(state.range()) - 1}, {"list", items}};
   for (auto _ : state) NetPort::dispatchReply("equ.bag", reply);
 }
 

@@ -88,7 +88,6 @@ void addCraftReplies(ReplyTable& table) {
   }
   table.add(cmd::equGemFuse, dealEquGemFuse);
   table.add(cmd::equConvert, dealEquConvert).warns({{26, "convert_same"}}).firesOnFailure(event::fail);
-  table.add(cmd::equSetStock).silent();
   table.add(cmd::itemConvList).silent();
   table.add(cmd::equDisen, dealEquDisenchant);
 }

@@ -138,11 +138,21 @@ TEST_F(Battle, DamagedFightsReachTheirResult) {
     damage(stored());
     watch(SceneId::Friend);
     playToTheEnd();
-    EXPECT_TRUE(barOf("hp_bar0") >= 0 && barOf("hp_bar1") < 100);
+    for (std::string_view bar : {"hp_bar0", "sp_bar0", "hp_bar1", "sp_bar1"}) {
+      EXPECT_TRUE(barOf(bar) >= 0 && barOf(bar) <= 99.99f) << bar << " " << barOf(bar);
+    }
     tap("btn_close");
     settle();
     EXPECT_EQ(std::exchange(returnedTo, SceneId::None), SceneId::Friend);
   }
+
+  store("@lostDuel");
+  stored().vHeroList1 = {{.iCurHp = 5, .iCurSp = 5}};
+  stored().sVideo = "10,0,0,7,0;11,0,0,9,0";
+  watch(SceneId::Friend);
+  playToTheEnd();
+  EXPECT_EQ(hud("lab_hp0") + " " + hud("lab_sp0"), "7/0 9/0");
+  EXPECT_EQ(barOf("hp_bar0") + barOf("sp_bar0"), 0) << "nothing fills a bar without a maximum";
 }
 
 TEST_F(Battle, NumbersFloatOverTheirFighterAndTheOldestMakesWay) {

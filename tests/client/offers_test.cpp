@@ -52,6 +52,13 @@ TEST_F(Offers, EnergyIsOfferedWhileTodaysPurchasesLast) {
   EXPECT_EQ(server.received("sys.buyhp").size(), 1);
 }
 
+TEST_F(Offers, EnergyGetsDearerInBandsAndAPriceMissingFromTheListIsZero) {
+  g_sys_vPriceBuyEnergy = {10, 20, 30};
+  for (const auto& [bought, price] : {std::pair{0, 10}, {1, 20}, {5, 20}, {6, 30}, {20, 30}, {21, 0}}) {
+    EXPECT_EQ(getBuyHpPrice(bought), price) << bought;
+  }
+}
+
 TEST_F(Offers, TowerAttemptsDependOnTheVipLevelAndOnPurchases) {
   struct Case {
     int vip, bought;

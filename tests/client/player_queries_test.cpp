@@ -124,11 +124,11 @@ TEST_F(PlayerQueries, TheSpiritSinksWithTheOxygenAndSurvivesEmptyLists) {
   ArchInfo& run = client().arch.archInfo;
   EXPECT_EQ(getArchSpiritePer(), 0);
   EXPECT_EQ(getArchNeedEng(), 0);
-  run = {.oxygenThresholds = {10, 20, 30}, .digEnergyCosts = {2, 4}, .oxygenUsed = 10};
+  run = {.p1 = {10, 20, 30}, .p2 = {2, 4}, .archTime = 10};
   EXPECT_EQ(getArchSpiritePer(), 66);
   EXPECT_EQ(getArchSpiriteDesc(), word("archWord.plist", "sprite_level_2"));
   EXPECT_TRUE(isO2Enough());
-  run.oxygenUsed = 30;
+  run.archTime = 30;
   EXPECT_FALSE(isO2Enough());
   EXPECT_EQ(getArchNeedEng(), 4);
 }

@@ -8,15 +8,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const BattleInfo battle{.vHeroList1 = {{}, {}}, .sVideo = {reinterpret_cast<const char*>(data), size}};
 
   std::size_t changes = 0;
+  // The end of a slow motion comes a little after the latest time, and each floating number may come a little after
+  // the one before, also across a change of fighter: only an end of step starts the numbers afresh.
+  std::size_t numbers = 0;
+  bool carriesOn = false;
   for (const RecordStep& step : decodeRecord(battle.sVideo)) {
-    // Staggered numbers and the end of a slow motion come a little after the latest time.
-    const float latest = latestCueTime + 0.5f * static_cast<float>(step.size());
+    if (!carriesOn) numbers = 0;
     for (const Cue& cue : step) {
-      if (!(cue.time <= latest)) std::abort();
+      if (cue.kind == CueKind::Value) ++numbers;
+      if (!(cue.time <= latestCueTime + 0.5f + 0.21f * static_cast<float>(numbers))) std::abort();
       if (cue.kind != CueKind::ChangeFighter) continue;
       if (&cue != &step.back()) std::abort();
       ++changes;
     }
+    carriesOn = !step.empty() && step.back().kind == CueKind::ChangeFighter;
   }
 
   const std::vector<BattleInfo> bouts = splitBattle(battle);

@@ -2,6 +2,7 @@
 
 #include "client/activity/activity_values.h"
 #include "client/player/system_buff.h"
+#include "core/event_bus.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -110,6 +111,23 @@ TEST_F(Activities, OnlyTheGreaterMonthCardHelpsAtTheDoorsAndNoCardKeepsTheRest) 
   EXPECT_THAT(state.monthCard2.diamonds, ElementsAre(1, 2));
   receive("mcard.buy");
   EXPECT_TRUE(client().systemBuff.mc);
+}
+
+TEST_F(Activities, TheStoresCardToldNoDaysWhileItIsNotHeldAndItsRewardIsToldLast) {
+  receive("act.getinfo9");
+  EXPECT_EQ(state.monthCardState.time2, 21);
+  receive("act.getinfo9", R"({"rec": 1, "time2": 5})");
+  EXPECT_EQ(state.monthCardState.rec, 1);
+  EXPECT_EQ(state.monthCardState.time2, 21);
+
+  engine::Object screen;
+  std::string bannerBeforeEvent = "none";
+  subscribe(screen, "get_activity_month_card", [&] { bannerBeforeEvent = shownBanner(); });
+  receive("act.rec9");
+  EXPECT_EQ(state.monthCardState.rec, 3);
+  EXPECT_EQ(bannerBeforeEvent, "");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "iap_get_ok"));
+  EXPECT_THAT(firedEvents(), ElementsAre("activity_month_card", "activity_month_card", "get_activity_month_card"));
 }
 
 TEST_F(Activities, Refusals) {

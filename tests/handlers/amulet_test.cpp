@@ -1,5 +1,9 @@
 #include "client/amulet/amulet.h"
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "client/client_msg.h"
 #include "tests/support/game/with_items.h"
 
@@ -100,6 +104,29 @@ TEST_F(AmuletReplies, GlyphsAreFreedRaisedAndThrownAway) {
   EXPECT_EQ(eventsOf("amu.delglyphs", R"({"pos": 0})"), Events{"bag_glyph_getbag1:2"});
   EXPECT_THAT(amulets.glyphBag, ElementsAre(Field(&Glyph::lv, 2)));
   EXPECT_EQ(eventsOf("amu.sort1"), (Events{"bag_glyph_getbag1:2", "bag_amulet_getequ"}));
+}
+
+TEST_F(AmuletReplies, RequestsPutTheirArgumentsWhereTheServerLooks) {
+  struct Case {
+    std::function<void()> send;
+    std::string_view command;
+    sfs::Object params;
+  };
+  const std::vector<Case> cases{
+      {[] { ClientMsg::sendAmuEquip(3, -1); }, "amu.equip", {{"pos", 3}, {"idx", -1}}},
+      {[] { ClientMsg::sendAmuUpgrade(3, true); }, "amu.upgrade", {{"pos", 3}, {"use", true}}},
+      {[] { ClientMsg::sendAmuSlot(-1, 3); }, "amu.slot", {{"pos", -1}, {"pos2", 3}}},
+      {[] { ClientMsg::sendAmuEmbed(-1, 0, 2); }, "amu.embed", {{"idx", -1}, {"pos1", 0}, {"pos2", 2}}},
+      {[] { ClientMsg::sendAmuUnembed(-1, 6, 1); }, "amu.unembed", {{"idx", -1}, {"pos1", 6}, {"pos2", 1}}},
+      {[] { ClientMsg::sendAmuSameGlyphs(0, 4); }, "amu.sameglyphs", {{"pos", 0}, {"attr", 4}}},
+      {[] { ClientMsg::sendPetEvolveLockSkill(2, 1); }, "pet1.evolocksk", {{"petpos", 2}, {"skpos", 1}}},
+      {[] { ClientMsg::sendEquGemFuse(2, 3); }, "equ.gemfuse", {{"pos0", 2}, {"pos1", 3}}},
+      {[] { ClientMsg::sendGetItemNum(10001); }, "item.getnum", {{"id", 10001}}}};
+  for (const Case& request : cases) {
+    request.send();
+    settle();
+    EXPECT_EQ(lastRequest(request.command), request.params);
+  }
 }
 
 TEST_F(AmuletReplies, Refusals) {

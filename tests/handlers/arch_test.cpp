@@ -85,7 +85,7 @@ TEST_F(Tomb, EnteringARoomTellsOfASinkingSpiritFirstAndRenewsTheList) {
 
   firedEvents();
   receive("arch.reset", "{}");
-  EXPECT_EQ(arch.archInfo.oxygenUsed, 0);
+  EXPECT_EQ(arch.archInfo.archTime, 0);
   EXPECT_THAT(firedEvents(), ElementsAre("event_key_arch_time_change"));
 }
 
@@ -98,20 +98,20 @@ TEST_F(Tomb, ADeepPassageStaysOpenUntilItEndsInAReward) {
 }
 
 TEST_F(Tomb, TheEntranceKeepsItsAmuletAndGathersNotices) {
-  EXPECT_THAT(arch.archInfo.rescuePrices, ElementsAre(20000, 30, 60));
-  EXPECT_EQ(arch.archInfo.fightEnergyCost, 5);
+  EXPECT_THAT(arch.archInfo.p3, ElementsAre(20000, 30, 60));
+  EXPECT_EQ(arch.archInfo.p8, 5);
   receive("arch.getfirst");
   receive("arch.getfirst", R"({"name": "Liv"})");
-  EXPECT_EQ(arch.archInfo.featuredAmulet.id, 50008);
-  EXPECT_EQ(arch.archInfo.featuredOwnerName, "Liv");
+  EXPECT_EQ(arch.archInfo.first.id, 50008);
+  EXPECT_EQ(arch.archInfo.firstName, "Liv");
   receive("arch.getnotice");
   receive("arch.getnotice");
   EXPECT_EQ(arch.archNotices.size(), 6);
 
   receive("arch.list", R"({"reward": true})");
   receive("arch.reward1");
-  EXPECT_FALSE(arch.archInfo.passRewardPending);
-  EXPECT_EQ(arch.archInfo.passRewardItem, 50005);
+  EXPECT_FALSE(arch.archInfo.reward);
+  EXPECT_EQ(arch.archInfo.passRewardId, 50005);
   EXPECT_EQ(shownBanner(), word("archWord.plist", "pass_reward_got"));
 }
 

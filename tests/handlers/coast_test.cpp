@@ -51,6 +51,8 @@ TEST_F(Coast, TeamsFillTheirOwnListsAndMonstersHaveNoPets) {
   EXPECT_THAT(coast.userTeam.at(2), FieldsAre(2, 25, "Breakwater", 1, 20201, 1001));
   EXPECT_THAT(coast.joinTeam, ElementsAre(FieldsAre(1, 10, "Brynja", 3001, 20006, -1)));
   EXPECT_THAT(coast.monsterTeam.at(0), FieldsAre(1, 10, "Reef Ogre", 801, 20101, -1));
+  receive("coast.userteam", R"({"teams": [{"uid": 5}]})");
+  EXPECT_THAT(coast.userTeam, ElementsAre(FieldsAre(1, 10, "", 5, 0, -1)));
 
   receive("coast.monsterinfo", R"({"monster": "@fighter"})");
   EXPECT_EQ(client().battle.shownHero.iPetId, 0);
@@ -94,6 +96,12 @@ TEST_F(Coast, ATrainingMergesIntoTheMechaOnShow) {
   EXPECT_EQ(coast.defcoast_gobal_exp, 0);
   receive("coast.reveal", "{}");
   EXPECT_TRUE(client().league.leagueInfo.train);
+}
+
+TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {
+  receive("coast.train");
+  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle", "defcoast_train"));
+  EXPECT_EQ(coast.defcoast_gobal_exp, 120);
 }
 
 TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {

@@ -21,7 +21,11 @@ TEST_F(Daily, EventsComeInTheirOrder) {
         "refresh_helper:21", "refresh_helper:22"}},
       {"tree.wish",
        {"refresh_tree_info", "tree_wish", "refresh_tree_notice", "refresh_tree_notice", "refresh_helper:22"}},
+      {"tree.getinfo",
+       {"refresh_tree_info", "refresh_tree_notice", "refresh_tree_notice", "refresh_tree", "refresh_tree_reward",
+        "add_enter_helper:10", "refresh_helper:21", "refresh_helper:22"}},
       {"turn.init", {"refresh_roleinfo", "refresh_turn_info", "refresh_turn_notice"}},
+      {"turn.getnotice", {"refresh_roleinfo", "refresh_divine_buttons", "refresh_turn_notice"}},
       {"turn.divine", {"refresh_roleinfo", "refresh_divine_buttons", "turn_divine_succeed", "refresh_turn_notice"}},
       {"que.getquestion", {"question_get", "add_enter_helper:9", "refresh_helper:20"}},
       {"daytask.rec", {}},  // no task is held yet
@@ -32,6 +36,8 @@ TEST_F(Daily, EventsComeInTheirOrder) {
     receive(command);
     EXPECT_EQ(firedEvents(), events) << command;
   }
+  receive("turn.getnotice", R"({"notice": []})");
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_turn_notice"));
   EXPECT_EQ(client().dayTask.dayTasks.at(0).rec, 2);
   EXPECT_EQ(client().question.answers[1], "At the forge");
 }
@@ -80,6 +86,12 @@ TEST_F(Daily, ARewardThatIsNotNamedIsNone) {
   receive("card.draw", R"({"diam": 5})");
   EXPECT_EQ(client().card.reward.diam, 5);
   EXPECT_EQ(client().card.reward.gold, 0);
+
+  const QuestionInfo& quiz = client().question;
+  receive("que.answer");
+  receive("que.answer", R"({"ans": "c", "repu": 4})");
+  EXPECT_EQ(quiz.ans, "c");
+  EXPECT_EQ((std::vector{quiz.gold, quiz.hp, quiz.repu, quiz.coup}), (std::vector{0, 0, 4, 0}));
 }
 
 TEST_F(Daily, TheNoticeOfAFinishedTaskWaitsForItsFight) {

@@ -32,6 +32,15 @@ TEST_F(HenshinReplies, DetailsForgetWhatIsAbsentWhileATransformationKeepsIt) {
   EXPECT_THAT(firedEvents(), ElementsAre("phan.getlist", "phan.getlist", "phan.init", "phan.create", "phan.init"));
 }
 
+TEST_F(HenshinReplies, TheCurrentTransformationKeepsWhatAnUpdateLeavesOut) {
+  receive("phan.getinfo", R"({"id": 2, "time": 600, "icontime": 60})");
+  receive("phan.getinfo", R"({"time": 300})");
+  EXPECT_EQ((std::vector{henshin.id, henshin.time, henshin.icontime}), (std::vector{2, 300, 60}));
+  receive("phan.cancel");
+  EXPECT_EQ(henshin.id, 2);
+  EXPECT_THAT(firedEvents(), ElementsAre("phan.getinfo", "phan.getinfo", "phan.cancel"));
+}
+
 TEST_F(HenshinReplies, Refusals) {
   expectRefusals({{"phan.create", 11, "activity_not_open"},
                   {"phan.create", 13, "no_enough_prop"},

@@ -53,6 +53,15 @@ TEST_F(PetReplies, AnotherKindOfItemIsNeverWrittenToAsAPet) {
   }
   receive("item.use", R"({"peteng": 20})");
   EXPECT_EQ(bag.getItemByPos(-9), worn);
+
+  // A pet without an id is no pet: it takes nobody's place.
+  const ItemRef kept = bag.getItemByPos(3);
+  for (const char* command : {"pet.learnsk", "pet.feed", "pet1.upgrade", "equ.convert"}) {
+    receive(command, R"({"pet": {"id": 0, "pos": 3}, "pos1": 7})");
+    EXPECT_EQ(bag.getItemByPos(3), kept) << command;
+  }
+  receive("equ.craft1", R"({"success": true, "pet": {"id": -4, "pos": -9}})");
+  EXPECT_EQ(bag.getItemByPos(-9), worn);
 }
 
 TEST_F(PetReplies, AnUpgradeCostsAStoneForEachLevelOfTheMaterial) {

@@ -1,5 +1,9 @@
 #include "client/player/player.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "client/mercenary/mercenary.h"
 #include "client/rank/rank.h"
 #include "client/rooms/rooms.h"
@@ -20,16 +24,19 @@ class PlayerReplies : public SignedIn {
 };
 
 TEST_F(PlayerReplies, NothingOfThePlayerLookedAtBeforeIsShownAgain) {
-  receive("sys.checkuser");
-  EXPECT_EQ(player.inspectedUser.leaname, "Night Watch");
-  receive("sr.getuserinfo", R"({"uid": 7, "name": "Ada"})");
-  EXPECT_EQ(player.inspectedUser.name, "Ada");
-  EXPECT_EQ(player.inspectedUser.leaname, "");
-  EXPECT_EQ(player.inspectedUser.wincnt, 0);
+  for (const std::string_view command : {"sys.checkuser", "sr.getuserinfo"}) {
+    receive("sys.checkuser");
+    EXPECT_EQ(player.inspectedUser.leaname, "Night Watch");
+    receive(command, R"({"uid": 7, "name": "Ada"})");
+    EXPECT_EQ(player.inspectedUser.name, "Ada") << command;
+    EXPECT_EQ(player.inspectedUser.leaname, "") << command;
+    EXPECT_EQ(player.inspectedUser.wincnt, 0) << command;
+  }
 
   receive("sr.getuserinfo", "{}");
-  EXPECT_THAT(firedEvents(), ElementsAre("show_roleinfo", "show_roleinfo"));
+  EXPECT_EQ(firedEvents(), std::vector<std::string>(4, "show_roleinfo"));
   expectRefusals({{"sys.checkuser", 12, "error0"}, {"sr.getuserinfo", 12, "error0"}});
+  EXPECT_EQ(player.inspectedUser.name, "Ada");
 }
 
 TEST_F(PlayerReplies, GainedLevelsQueueUpAndOutdateTheMercenaryOffers) {

@@ -1,3 +1,4 @@
+#include "app/comnet_server_layer.h"
 #include "app/global_event.h"
 #include "client/atlas/atlas.h"
 #include "client/player/player.h"
@@ -160,6 +161,22 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
   EXPECT_EQ(DataBase::readAccout().account, "marrow");
 }
 
+TEST_F(Connected, ARefusedRegistrationTellsTheCreationScreenWhy) {
+  session.servers.front().registerZone = "Register";
+  const std::pair<std::string_view, std::string_view> refusals[] = {{"serverfull", "register_fail:serverfull"},
+                                                                    {"nameexisted", "register_fail:nameexisted"},
+                                                                    {"server full", "login_fail"}};
+  for (const auto& [text, event] : refusals) {
+    SCOPED_TRACE(text);
+    server.refuseNextLogin(sfs::LoginError::ServerText, text);
+    client().connectToGameServerById(session.loginServerId, true);
+    settle();
+    EXPECT_THAT(firedEvents(), Contains(event));
+    EXPECT_EQ(session.netStatus, NetStatus::ConnectingToRegister);
+    EXPECT_FALSE(isWaiting());
+  }
+}
+
 TEST_F(Connected, TheAccountZoneAnswersWithItsOwnWarnings) {
   const std::pair<int, std::string_view> refusals[] = {{2, "login_master_checkfail"},
                                                        {11, "version_low"},
@@ -208,10 +225,16 @@ TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
   EXPECT_EQ(server.received("sys.init").size(), 1);
 }
 
-TEST_F(Connected, TheReconnectSceneConnectsOnceAndLeadsHome) {
+TEST_F(Connected, OnlyTheReconnectSceneThatIsToldToConnectsAndThenOnceAndLeadsHome) {
   session.accountInfo.serverId = sandbox::veteran::serverId;
   client().setNetStatus(NetStatus::LoggedOut);
   client().disconnectServer();
+  openScene(SceneId::ReconnectWaiting);
+  waitFor<ComnetServerLayer>();
+  wait(3);
+  EXPECT_EQ(server.received("zone.game").size(), 0);
+  EXPECT_TRUE(shown<ComnetServerLayer>());
+
   openScene(SceneId::Reconnect);
   waitFor<Landing<SceneId::Home>>();
   EXPECT_EQ(server.received("zone.game").size(), 1);
@@ -244,6 +267,16 @@ TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
   EXPECT_TRUE(isWaiting());
   server.release("lea.unheardof");
   settle();
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Connected, AHandlerRunsWhileItsOverlayIsStillUp) {
+  engine::Object owner;
+  std::vector<bool> waitingInHandler;
+  subscribe(owner, "enter_tower", [&] { waitingInHandler.push_back(isWaiting()); });
+  client().sendTowerGetInfo();
+  settle();
+  EXPECT_THAT(waitingInHandler, ElementsAre(true));
   EXPECT_FALSE(isWaiting());
 }
 

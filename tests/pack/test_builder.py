@@ -140,6 +140,16 @@ x.act:
                                         {"during_time": "0.25", "actions": ["Hide()"]}])
         self.assertEqual((frames["51"], action["maxtime"], action["sheetimages"]), ([], "0.75", "coatImages/pet1.png"))
 
+    def test_an_action_file_lists_the_pictures_drawn_for_it_for_preloading(self):
+        self.build(a="""
+f.png: glow
+x.act: {images: [g.png], parts: [{style: ring}, {image: f.png}, {style: ring}]}
+""")
+        images = self.plist("action/x.act")["images"].split(",")
+        self.assertEqual(len(images), 2)
+        self.assertEqual(images[0], "g.png")
+        self.assertTrue(images[1].startswith("made/ring-") and (self.output / "images" / images[1]).exists())
+
     def test_the_smaller_kinds_land_in_their_folders_in_their_formats(self):
         self.build(a="""
 f<1..2>.png: glow

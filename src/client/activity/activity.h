@@ -21,7 +21,7 @@ struct ActivityDetail {
   int money = 0;  ///< its price or threshold
   int currency = 0;
   int cnt = 0, max = 0;  ///< times taken, and allowed
-  bool rec = false;      ///< the state of its reward
+  bool rec = false;      ///< its reward can be claimed now
   int need = 0;
 
   // A price that drops as more people join.

@@ -11,28 +11,28 @@
 /// The tombs, and the player's run through one.
 struct ArchInfo {
   // The finest find so far, from "arch.getfirst".
-  Amulet featuredAmulet;  ///< "first"
-  std::string featuredOwnerName;
-  int featuredOwnerLook = 0;
+  Amulet first;
+  std::string firstName;  ///< of its owner
+  int firstIcon = 0;      ///< the owner's look
 
   // From "arch.init".
-  int activeTomb = 0;                        ///< "diff": 1 or 2; 0 for no run
-  int oxygenResetUsed = 0;                   ///< "reset"
-  std::vector<int> oxygenThresholds;         ///< "p1": the oxygen used at which the spirit drops a level, ascending
-  std::vector<int> digEnergyCosts;           ///< "p2": by spirit level
-  std::vector<int> rescuePrices;             ///< "p3": by slot
-  int rescueRefreshPrice = 0;                ///< "p4"
-  int checkPrice = 0;                        ///< "p5"
-  int oxygenResetPrice = 0;                  ///< "p6"
-  int oxygenResetVipLevel = 0;               ///< "p7"
-  int fightEnergyCost = 0;                   ///< "p8": of a repeated fight or a deep passage
-  int oxygenBonus = 0;                       ///< "p9"
-  int tomb1MinLevel = 0, tomb2MinLevel = 0;  ///< "lv1", "lv2"
+  int diff = 0;          ///< the tomb of the run: 1 or 2; 0 for no run
+  int reset = 0;         ///< spirit resets used today
+  std::vector<int> p1;   ///< the spirit used at which the spirit drops a level, ascending
+  std::vector<int> p2;   ///< the energy of a dig, by spirit level
+  std::vector<int> p3;   ///< the price of a rescuer, by slot
+  int p4 = 0;            ///< the price of new rescuers
+  int p5 = 0;            ///< the price of a check
+  int p6 = 0;            ///< the price of a spirit reset
+  int p7 = 0;            ///< the VIP level that may reset the spirit
+  int p8 = 0;            ///< the energy of a repeated fight or a deep passage
+  int p9 = 0;            ///< the spirit bonus
+  int lv1 = 0, lv2 = 0;  ///< the levels that open the two tombs
 
-  int oxygenUsed = 0;              ///< "num"; set through `setArchTime`
-  bool passRewardPending = false;  ///< "reward"
-  int endsLeft = 0;                ///< "endnum"
-  int passRewardItem = 0;          ///< "id" of "arch.reward1"
+  int archTime = 0;      ///< the spirit used, "num"; set through `setArchTime`
+  bool reward = false;   ///< a pass reward waits
+  int endnum = 0;        ///< runs that may still be ended
+  int passRewardId = 0;  ///< "id" of "arch.reward1"
 };
 
 struct ArchRoomListInfo {

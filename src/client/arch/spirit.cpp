@@ -11,11 +11,11 @@ namespace {
 
 const ArchInfo& run() { return client().arch.archInfo; }
 
-int spiritLevels() { return static_cast<int>(run().oxygenThresholds.size()); }
+int spiritLevels() { return static_cast<int>(run().p1.size()); }
 
 }  // namespace
 
-int getArchSpiriteLevel() { return thresholdsReached(run().oxygenThresholds, run().oxygenUsed); }
+int getArchSpiriteLevel() { return thresholdsReached(run().p1, run().archTime); }
 
 int getArchSpiritePer() { return safeDivide((spiritLevels() - getArchSpiriteLevel()) * 100, spiritLevels()); }
 
@@ -24,7 +24,7 @@ std::string getArchSpiriteDesc() { return numberedWord("archWord.plist", "sprite
 bool isO2Enough() { return getArchSpiriteLevel() < spiritLevels(); }
 
 int getArchNeedEng() {
-  const std::vector<int>& costs = run().digEnergyCosts;
+  const std::vector<int>& costs = run().p2;
   return costs.empty() ? 0 : valueAt(costs, getArchSpiriteLevel(), costs.back());
 }
 

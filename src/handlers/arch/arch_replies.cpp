@@ -36,7 +36,7 @@ ArchRoomNotice readNotice(const Reply& entry) {
 
 void setArchTime(int oxygenUsed) {
   const int levelBefore = Utility::getArchSpiriteLevel();
-  client().arch.archInfo.oxygenUsed = oxygenUsed;
+  client().arch.archInfo.archTime = oxygenUsed;
   if (Utility::getArchSpiriteLevel() > levelBefore) fire(event::eventKeyArchSpriteLevelChange);
 }
 
@@ -44,27 +44,27 @@ void setArchTime(int oxygenUsed) {
 
 void dealArchInit(const Reply& reply) {
   ArchInfo& info = client().arch.archInfo;
-  info.activeTomb = reply.integer(key::diff);
-  info.oxygenThresholds = reply.integers(key::p1);
-  info.digEnergyCosts = reply.integers(key::p2);
-  info.rescuePrices = reply.integers(key::p3);
-  info.oxygenResetUsed = reply.integer(key::reset);
-  info.rescueRefreshPrice = reply.integer(key::p4);
-  info.checkPrice = reply.integer(key::p5);
-  info.oxygenResetPrice = reply.integer(key::p6);
-  info.oxygenResetVipLevel = reply.integer(key::p7);
-  info.tomb1MinLevel = reply.integer(key::lv1);
-  info.tomb2MinLevel = reply.integer(key::lv2);
+  info.diff = reply.integer(key::diff);
+  info.p1 = reply.integers(key::p1);
+  info.p2 = reply.integers(key::p2);
+  info.p3 = reply.integers(key::p3);
+  info.reset = reply.integer(key::reset);
+  info.p4 = reply.integer(key::p4);
+  info.p5 = reply.integer(key::p5);
+  info.p6 = reply.integer(key::p6);
+  info.p7 = reply.integer(key::p7);
+  info.lv1 = reply.integer(key::lv1);
+  info.lv2 = reply.integer(key::lv2);
   fire(event::eventKeyArchInited);
-  info.fightEnergyCost = reply.integer(key::p8);
-  info.oxygenBonus = reply.integer(key::p9);
+  info.p8 = reply.integer(key::p8);
+  info.p9 = reply.integer(key::p9);
 }
 
 void dealArchGetFirst(const Reply& reply) {
   ArchInfo& info = client().arch.archInfo;
-  info.featuredOwnerName = reply.text(key::name);
-  info.featuredOwnerLook = reply.integer(key::icon);
-  reply.update(key::first, info.featuredAmulet, NetPort::createAmulet);
+  info.firstName = reply.text(key::name);
+  info.firstIcon = reply.integer(key::icon);
+  reply.update(key::first, info.first, NetPort::createAmulet);
   fire(event::eventKeyArchFirstGot);
 }
 
@@ -78,8 +78,8 @@ void dealArchGetNotice(const Reply& reply) {
 void dealArchList(const Reply& reply) {
   ArchState& arch = client().arch;
   setArchTime(reply.integer(key::num));
-  arch.archInfo.passRewardPending = reply.flag(key::reward);
-  arch.archInfo.endsLeft = reply.integer(key::endNum);
+  arch.archInfo.reward = reply.flag(key::reward);
+  arch.archInfo.endnum = reply.integer(key::endNum);
   arch.archRooms = reply.list(key::list, readRoom);
   fire(event::eventKeyArchRoomListGot);
 }
@@ -90,8 +90,8 @@ void dealArchTimeReset() {
 }
 
 void dealArchReward1(const Reply& reply) {
-  client().arch.archInfo.passRewardPending = false;
-  client().arch.archInfo.passRewardItem = reply.integer(key::id);
+  client().arch.archInfo.reward = false;
+  client().arch.archInfo.passRewardId = reply.integer(key::id);
   showArchInfo("pass_reward_got");
   fire(event::eventKeyArchPassRewardGot);
 }

@@ -32,13 +32,16 @@ DefCoastTeamBat readTeamFight(const Reply& entry) {
           .time = entry.integer(key::time)};
 }
 
+/// What an entry leaves out keeps the value of an empty slot.
 DefCoastTeamHeros readDefender(const Reply& entry) {
-  return {.type = entry.integer(key::type),
-          .pos = entry.integer(key::pos),
-          .uname = entry.text(key::uName),
-          .uid = entry.integer(key::uid),
-          .cid = entry.integer(key::cid),
-          .cuid = entry.integer(key::cuid, -1)};
+  DefCoastTeamHeros slot;
+  entry.update(key::type, slot.type);
+  entry.update(key::pos, slot.pos);
+  entry.update(key::uName, slot.uname);
+  entry.update(key::uid, slot.uid);
+  entry.update(key::cid, slot.cid);
+  entry.update(key::cuid, slot.cuid);
+  return slot;
 }
 
 // The map and its reports

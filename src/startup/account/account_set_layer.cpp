@@ -29,9 +29,9 @@ bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
 void forgetTombNews() {
   ArchState& arch = client().arch;
   arch.archNotices.clear();
-  arch.archInfo.featuredAmulet = {};
-  arch.archInfo.featuredOwnerName.clear();
-  arch.archInfo.featuredOwnerLook = 0;
+  arch.archInfo.first = {};
+  arch.archInfo.firstName.clear();
+  arch.archInfo.firstIcon = 0;
 }
 
 void confirmFirst(std::string_view key, void (*action)()) {

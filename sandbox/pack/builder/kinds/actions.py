@@ -164,6 +164,9 @@ def build_action(pack, definition):
         for listed in fields.get("parts", list_of(mapping), ()):
             parts += _listed_parts(pack, listed, definition.depth)
         longest = max((sum(seconds for seconds, _ in part.steps) for part in parts), default=0)
+        # The pictures drawn for this file alone, so that a loading scene can read them before they first show.
+        drawn = [part.image for part in parts if part.image.startswith(pictures.UNNAMED)]
+        preloaded["images"] = ",".join(dict.fromkeys(filter(None, (preloaded["images"], *drawn)))) or None
         root = {"origin": (0, 0), "maxtime": fields.get("time", number, longest or 1), **preloaded,
                 "children": [part.entry() for part in parts]}
     pack.add(definition.path, plist.encode(root))

@@ -11,6 +11,8 @@ from ..pack import digest_of, path_in
 from . import kind
 
 FOLDER = "images/"
+# Where the pictures go that are drawn for one file, under a name of their own.
+UNNAMED = "made/"
 SHEET_WIDTH = 1024
 SHEET_GAP = 2
 
@@ -23,7 +25,7 @@ def add_picture(pack, path, picture):
 
 def add_unnamed(pack, picture):
     """Adds a picture that only a layout or an action file refers to. Answers its name in the image folder."""
-    name = f"made/{picture.style}-{digest_of(picture.identity())[:12]}{picture.best_extension()}"
+    name = f"{UNNAMED}{picture.style}-{digest_of(picture.identity())[:12]}{picture.best_extension()}"
     add_picture(pack, FOLDER + name, picture)
     return name
 
