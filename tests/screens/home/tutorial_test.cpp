@@ -132,6 +132,21 @@ TEST_F(Tutorial, AHintOpensItsScreensHelpAndLeavesTheNextGuideAtItsStart) {
   }
 }
 
+TEST_F(Tutorial, TheForgeStepsReinforceTheFirstPieceOfTheSetThatIsWorn) {
+  // The second set is worn, whose first piece lies at -11.
+  setVariables({{"equidx", 1}});
+  g_sys_iTeachStatus = 3;
+  g_iCurTeachIndex = 2;
+  open(LayerId::Forge);
+  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach4_02.map"; }));
+  tapOverlay();
+  EXPECT_EQ(stepOnShow(), "teach4_02_2_1.map");
+  tapOverlay();
+  EXPECT_EQ(stepOnShow(), "teach4_02_4.map");
+  tapOverlay();
+  EXPECT_EQ(lastRequest("equ.reinforce1"), (sfs::Object{{"pos", -11}}));
+}
+
 /// The veteran on the home screen, with a task of the server's.
 class MainTask : public Veteran {
  protected:
