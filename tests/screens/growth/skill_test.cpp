@@ -2,12 +2,14 @@
 
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/event_bus.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/skill/skill_new_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/router/route_table.h"
+#include "widgets/role_head_layer.h"
 
 namespace {
 
@@ -157,6 +159,19 @@ TEST_F(Skills, TheScreenBelowIsHiddenMeanwhile) {
   EXPECT_FALSE(below->visible());
   press("btn_close");
   EXPECT_TRUE(below->visible());
+}
+
+TEST_F(Skills, AHeadBarRaisedOverAnotherScreenIsLoweredAgain) {
+  int lowered = 0;
+  engine::Object listener;
+  subscribe(listener, "change_HeadPriority", [&] { ++lowered; });
+  openBeforeTeams();
+  EXPECT_EQ(lowered, 0);
+  press("btn_close");
+  g_iRoleHeadLayerTouchPriority = -1;
+  open(LayerId::Skill);
+  g_iRoleHeadLayerTouchPriority = 0;
+  EXPECT_EQ(lowered, 1);
 }
 
 TEST_F(Skills, TeamSlotsAreNumberedThroughTheRows) {

@@ -38,7 +38,7 @@ void setPicture(Sprite* sprite, std::string_view picture) {
 
 int fightsOf(int option) {
   if (fightCounts[option] != whileEnergyLasts) return fightCounts[option];
-  return Utility::getCurEnergy() / std::max(g_atlas_iEnergyLevel, 1);
+  return std::max(Utility::getCurEnergy() / std::max(g_atlas_iEnergyLevel, 1), 1);
 }
 
 bool isOnMap(MapStage stage) { return stage.level >= 0 && stage.level < valueAt(iLevelCount, stage.chapter, 0); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <ranges>
 
 namespace {
 
@@ -116,7 +117,8 @@ static_assert(std::size(iLevelBoss) == iLevelCount.size());
 
 std::optional<int> getLevelIconId(MapStage stage) {
   if (!findAt(iLevelCount, stage.chapter)) return std::nullopt;
-  for (const StageBoss& boss : iLevelBoss[stage.chapter]) {
+  // A stage named twice shows its later boss.
+  for (const StageBoss& boss : std::views::reverse(iLevelBoss[stage.chapter])) {
     if (boss.level == stage.level && boss.coatItemId > 0) return boss.coatItemId;
   }
   return std::nullopt;

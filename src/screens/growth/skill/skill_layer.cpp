@@ -20,6 +20,7 @@
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/icons.h"
+#include "widgets/role_head_layer.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ bool SkillLayer::init() {
   Utility::checkTeach(*this);
   if (Utility::isCheckTeach()) lockForTutorial();
   return true;
+}
+
+// A head bar that was raised over another screen would take this one's touches.
+void SkillLayer::onEnter() {
+  if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
 }
 
 void SkillLayer::bindButtons() {

@@ -13,6 +13,7 @@
 class SkillLayer : public DragScreen {
  public:
   bool init() override;
+  void onEnter() override;
   void handleHelp() override;
 
  protected:
