@@ -112,7 +112,8 @@ The mouse is the finger, and minimising the window sends the game to the backgro
 A script has a command a line. The first one that fails ends the run with status 1.
 
   wait SECONDS
-  until CLASS                until a screen of that class is shown; fails after 60 s of game time
+  until CLASS [LAYOUT]       until a screen of that class is shown, the topmost one from that layout file when one
+                             is named, such as a step of the tutorial; fails after 60 s of game time
   tap NAME                   a layout's node, the topmost of that name; CLASS/NAME looks in one screen
   tap X Y                    a point of the design area, y up, as tree prints it
   drag NAME NAME

@@ -57,7 +57,8 @@ TEST_F(Scripts, WaitForAScreenTypeTapAndPrintWhatIsVisible) {
     engine::director().replaceScene(std::move(next), 1);
   });
   const auto picture = folder.path() / "a shot.png";
-  EXPECT_EQ(run("# a remark\n\nuntil SignLayer\ntap input_bg\ntype Ada 龙\\n\ntap SignLayer/btn_sign\ntree\nshot " +
+  EXPECT_EQ(run("# a remark\n\nuntil SignLayer script_trial.map\ntap input_bg\ntype Ada 龙\\n\ntap "
+                "SignLayer/btn_sign\ntree\nshot " +
                 picture.string()),
             std::nullopt);
 
@@ -82,7 +83,8 @@ TEST_F(Scripts, TouchTheTopmostScreenAndADragOffAButtonIsNoTap) {
 
 TEST_F(Scripts, StopAtTheFirstLineThatFailsAndNameIt) {
   show(createScreen<SignLayer>());
-  for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "until BagLayer", "tap lab_hidden", "tap 1 x",
+  for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "until BagLayer", "until SignLayer bag.map",
+                                 "until SignLayer script_trial.map now", "tap lab_hidden", "tap 1 x",
                                  "tap BagLayer/btn_sign", "drag btn_sign nowhere", "type hello", "shot"}) {
     EXPECT_THAT(run("wait 0.1\n" + line + "\ntap btn_close"), Optional(HasSubstr("line 2: " + line + ": ")));
   }

@@ -11,6 +11,7 @@
 #include "sandbox/host/driver/inspector.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/ui_layer.h"
 
 namespace sandbox {
 namespace {
@@ -37,9 +38,17 @@ Failure wait(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
+/// With a layout named, only a screen of that class that shows it counts: the tutorial's steps share one class.
 Failure until(Driver& driver, const Arguments& arguments) {
-  if (arguments.words.size() != 1) return "expected: until CLASS";
-  if (!driver.waitUntil([&] { return shown(arguments.text) != nullptr; })) {
+  if (arguments.words.empty() || arguments.words.size() > 2) return "expected: until CLASS [LAYOUT]";
+  const std::string& className = arguments.words[0];
+  const auto isShown = [&] {
+    const engine::Node* screen = shown(className);
+    if (arguments.words.size() == 1) return screen != nullptr;
+    const auto* layer = dynamic_cast<const UILayer*>(screen);
+    return layer && layer->layoutName() == arguments.words[1];
+  };
+  if (!driver.waitUntil(isShown)) {
     return fmt::format("no {} was shown within {} s", arguments.text, Driver::defaultPatience);
   }
   driver.finishSceneChange();
