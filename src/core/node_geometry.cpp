@@ -98,9 +98,4 @@ Point getLeftPositionByTag(Node* start, Point point, TagPath path) {
 
 Rect getNodeRectInScreen(Node* start, TagPath path) { return getNodeTouchRect(getNodeByTag(start, path)); }
 
-Rect getNodeRectInParent(Node* start, TagPath path) {
-  const Node* node = getNodeByTag(start, path);
-  return node ? Rect{node->position(), node->size()} : Rect();
-}
-
 }  // namespace Utility

@@ -64,7 +64,5 @@ engine::Point getPositionByTag(engine::Node* start, engine::Point point, TagPath
 engine::Point getLeftPositionByTag(engine::Node* start, engine::Point point, TagPath path);
 /// `getNodeTouchRect` of the node at the end of the path.
 engine::Rect getNodeRectInScreen(engine::Node* start, TagPath path);
-/// That node's position and size.
-engine::Rect getNodeRectInParent(engine::Node* start, TagPath path);
 
 }  // namespace Utility

@@ -14,6 +14,7 @@
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
+#include "widgets/item_pictures.h"
 
 namespace {
 
@@ -25,28 +26,29 @@ constexpr float columnWidth = 80;
 
 std::string ofStep(std::string_view stem, int step) { return fmt::format("{}{}", stem, step); }
 
-Sprite* addPicture(Node& row, std::string_view picture, Point at) {
-  Sprite* sprite = row.addChild(Sprite::createOrEmpty(Utility::getImagePath(picture)));
+Sprite* addPicture(Node& row, const std::string& path, Point at) {
+  Sprite* sprite = row.addChild(Sprite::createOrEmpty(path));
   sprite->setPosition(at);
   return sprite;
 }
 
-void addAmount(Node& row, std::string_view icon, int amount, int column, bool followsAnother) {
+void addAmount(Node& row, RewardType type, int amount, int column, bool followsAnother) {
   const float x = firstColumn + static_cast<float>(column) * columnWidth;
-  if (followsAnother) addPicture(row, "libao/li-17.png", {x - columnWidth / 2, row.height() / 2 + 5});
+  if (followsAnother)
+    addPicture(row, Utility::getImagePath("libao/li-17.png"), {x - columnWidth / 2, row.height() / 2 + 5});
   auto count = Utility::createWord(std::to_string(amount), font::plain, amountSize, amountColor);
   count->setAnchor(anchor::top);
-  Utility::addChildByAnchorPos(addPicture(row, icon, {x, row.height() * 0.65f}), std::move(count), anchor::bottom);
+  Utility::addChildByAnchorPos(addPicture(row, rewardPicture(type), {x, row.height() * 0.65f}), std::move(count),
+                               anchor::bottom);
 }
 
 void showRewards(Node& row, int step) {
   const int gold = valueAt(g_sys_vGoldLogin, step);
   const int diamonds = valueAt(g_sys_vDiaLogin, step);
   const int coupons = valueAt(g_sys_vCouponLogin, step);
-  if (gold != 0) addAmount(row, "public/icon_gold.png", gold, 0, false);
-  if (diamonds != 0) addAmount(row, "public/icon_dia.png", diamonds, 1, gold != 0);
-  if (coupons != 0)
-    addAmount(row, "public/icon_coupon.png", coupons, diamonds != 0 ? 2 : 1, gold != 0 || diamonds != 0);
+  if (gold != 0) addAmount(row, RewardType::Gold, gold, 0, false);
+  if (diamonds != 0) addAmount(row, RewardType::Diamond, diamonds, 1, gold != 0);
+  if (coupons != 0) addAmount(row, RewardType::Coupon, coupons, diamonds != 0 ? 2 : 1, gold != 0 || diamonds != 0);
 }
 
 }  // namespace

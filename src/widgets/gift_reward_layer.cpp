@@ -8,8 +8,8 @@
 #include "core/checked.h"
 #include "core/constants/events.h"
 #include "core/constants/resources.h"
+#include "core/item_names.h"
 #include "core/node_builders.h"
-#include "core/numbered_words.h"
 #include "ui/prompt/frames.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -31,8 +31,8 @@ GiftCell addGift(Node& grid, const Gift& gift, Point position) {
   if (!picture) picture = piece::image("ui_bag/skill-kuang1.png");
   Sprite* icon = piece::put(grid, std::move(picture), anchor::centre, position);
 
-  auto name = Utility::createWord(numberedWord("itemName.plist", "", gift.nameid), {cellSize, 0},
-                                  engine::TextAlign::centre, font::plain, 16, {255, 189, 0});
+  auto name = Utility::createWord(Utility::getBoxName(gift.nameid), {cellSize, 0}, engine::TextAlign::centre,
+                                  font::plain, 16, {255, 189, 0});
   const Label* caption = piece::put(*icon, std::move(name), anchor::top, icon->size().at(anchor::bottom));
   return {icon, icon->height() + caption->height()};
 }

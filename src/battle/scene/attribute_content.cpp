@@ -8,6 +8,7 @@
 #include "core/item_names.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"
+#include "core/numbered_words.h"
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/render/texture_cache.h"
@@ -48,14 +49,11 @@ Owned<Layer> createNameLine(std::string_view name, int level) {
                                     fontSize);
 }
 
-/// The server may know coats and pets that the word files do not.
-std::string nameIn(std::string_view file, int id) { return findWord(file, std::to_string(id)).value_or(""); }
-
 std::string coatName(const BattleHero& hero, CoatNaming naming) {
   if (hero.iCoatId < firstTransformationCoat || naming == CoatNaming::Plain) {
     return Utility::getCoatName(std::to_string(hero.iCoatId), hero.iCoatEvoLevel > 0);
   }
-  return naming == CoatNaming::Wearer ? hero.sName : nameIn("henshinCoatName.plist", hero.iCoatId);
+  return naming == CoatNaming::Wearer ? hero.sName : numberedWord("henshinCoatName.plist", "", hero.iCoatId);
 }
 
 void addRule(InfoContentLayer& content, int gapsBefore) {
@@ -144,7 +142,7 @@ Owned<Node> createAttContent(const BattleHero& hero, int width, CoatNaming namin
   auto content = InfoContentLayer::layerWithWidth(width - 10);
   content->addNode(
       createNameLine(coatName(hero, naming), hero.iCoatEvoLevel > 0 ? hero.iCoatEvoLevel : hero.iCoatLevel));
-  content->addNode(createNameLine(nameIn("petName.plist", hero.iPetId), hero.iPetLevel));
+  content->addNode(createNameLine(numberedWord("petName.plist", "", hero.iPetId), hero.iPetLevel));
   content->addLine(lineColor, 1);
   if (client().systemBuff.skres) addSkillDefiance(*content, hero);
   addValues(*content, hero);

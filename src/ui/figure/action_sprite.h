@@ -49,8 +49,6 @@ class ActionSprite : public Sprite {
   const std::string& fileName() const { return arg_.sFileName; }
   /// Whether the file could be read.
   bool loaded() const { return file_->isDictionary(); }
-  /// The seconds that one play takes.
-  float maxTime() const { return maxTime_; }
 
   // Playing
 

@@ -60,7 +60,6 @@ class TouchRect : public engine::Object {
   void setIsEnabled(bool enabled, bool grey);
 
   void setCallFunc(TapHandler handler, std::string_view sound = clickSound);
-  bool hasCallFunc() const { return static_cast<bool>(handler_); }
 
   void selected();
   void unselected();

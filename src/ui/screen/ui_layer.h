@@ -166,7 +166,6 @@ class UILayer : public Layer {
   Node* getSeletedcreate() const;
   /// Takes the press back, so that lifting the finger fires nothing.
   void unSelectdTouchcreate();
-  bool touchHasMoved() const { return touch_.moved; }
 
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;

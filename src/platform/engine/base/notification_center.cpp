@@ -11,10 +11,6 @@ void NotificationCenter::addObserver(const Object& observer, std::string_view na
       std::make_shared<Observation>(Observation{&observer, observer.life(), std::string(name), std::move(callback)}));
 }
 
-void NotificationCenter::removeObserver(const Object& observer, std::string_view name) {
-  if (Observation* observation = find(observer, name)) observation->life = {};
-}
-
 void NotificationCenter::post(std::string_view name, const std::any& data) {
   for (const auto& observation : std::vector(observations_)) {
     if (observation->life.alive() && observation->name == name) observation->callback(data);

@@ -19,7 +19,6 @@ class NotificationCenter {
 
   /// Ends with the observer. Observing the same name again changes nothing.
   void addObserver(const Object& observer, std::string_view name, Callback callback);
-  void removeObserver(const Object& observer, std::string_view name);
   void post(std::string_view name, const std::any& data = {});
 
  private:

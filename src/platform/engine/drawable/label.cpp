@@ -30,11 +30,6 @@ void Label::setFont(std::string_view font) {
   layOut();
 }
 
-void Label::setFontSize(float size) {
-  style_.fontSize = size;
-  layOut();
-}
-
 void Label::setBox(Size box) {
   style_.box = box;
   layOut();

@@ -26,7 +26,6 @@ class Label : public Sprite {
   const TextStyle& style() const { return style_; }
   void setStyle(TextStyle style);
   void setFont(std::string_view font);
-  void setFontSize(float size);
   void setBox(Size box);
   void setAlign(TextAlign align);
   void setVerticalAlign(VerticalAlign align);

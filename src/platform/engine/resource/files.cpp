@@ -76,8 +76,6 @@ bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) 
 
 void setResourceFolder(fs::path folder) { change(&Folders::resources, std::move(folder)); }
 
-fs::path resourceFolder() { return currentFolders().resources; }
-
 void setWritableFolder(fs::path folder) { change(&Folders::writable, std::move(folder)); }
 
 fs::path writableFolder() { return currentFolders().writable; }

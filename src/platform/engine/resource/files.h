@@ -14,7 +14,6 @@ namespace engine::files {
 
 /// The folder that the game was shipped with.
 void setResourceFolder(std::filesystem::path folder);
-std::filesystem::path resourceFolder();
 
 /// The folder for records and downloads. It is not searched unless it is also made a search path.
 void setWritableFolder(std::filesystem::path folder);

@@ -14,7 +14,6 @@ class Layer : public Node, public TouchDelegate {
   /// entered or called this last is asked first.
   void listenToTouches(int priority = 0, Swallow swallow = Swallow::yes);
   void stopListeningToTouches();
-  bool listensToTouches() const { return listens_; }
 
  private:
   void stageChanged() final;

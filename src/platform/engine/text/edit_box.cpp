@@ -18,6 +18,7 @@ namespace {
 constexpr float padding = 8;
 constexpr float caretWidth = 2;
 constexpr float caretBlinkSeconds = 1;
+constexpr Color fontColor = color::black, placeholderColor = color::gray;
 
 std::string dotsFor(std::string_view text) {
   std::string dots;
@@ -60,18 +61,8 @@ void EditBox::setFont(std::string_view font, float size) {
   refresh();
 }
 
-void EditBox::setFontColor(Color color) {
-  fontColor_ = color;
-  refresh();
-}
-
 void EditBox::setPlaceholder(std::string_view placeholder) {
   placeholder_ = placeholder;
-  refresh();
-}
-
-void EditBox::setPlaceholderColor(Color color) {
-  placeholderColor_ = color;
   refresh();
 }
 
@@ -88,12 +79,7 @@ void EditBox::setEditable(bool editable) {
   if (!editable) keyboard().detach(*this);
 }
 
-void EditBox::setTouchPriority(int priority) {
-  touchPriority_ = priority;
-  if (onStage()) onEnter();
-}
-
-void EditBox::onEnter() { touchDispatcher().add(*this, *this, touchPriority_, Swallow::yes); }
+void EditBox::onEnter() { touchDispatcher().add(*this, *this, 0, Swallow::yes); }
 
 void EditBox::onExit() {
   touchDispatcher().remove(*this);
@@ -158,7 +144,7 @@ void EditBox::refresh() {
   style_.box.width = lines_ == Lines::many ? room.width - caretWidth : 0;
   label_->setStyle(style_);
   label_->setText(shownText_);
-  label_->setColor(text_.empty() ? placeholderColor_ : fontColor_);
+  label_->setColor(text_.empty() ? placeholderColor : fontColor);
   placeText(room);
 }
 
@@ -178,7 +164,7 @@ void EditBox::placeText(Size room) {
   caret_->stopAllActions();
   caret_->setPosition(corner + end);
   caret_->setSize({caretWidth, lineHeight});
-  caret_->setColor(fontColor_);
+  caret_->setColor(fontColor);
   caret_->setOpacity(editing() ? 255 : 0);
   if (!editing()) return;
   const Action pause = act::delay(caretBlinkSeconds / 2);

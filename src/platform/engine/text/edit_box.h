@@ -39,9 +39,7 @@ class EditBox : public Node, private TouchDelegate, private KeyboardClient {
 
   void setSize(Size size) override;
   void setFont(std::string_view font, float size);
-  void setFontColor(Color color);
   void setPlaceholder(std::string_view placeholder);
-  void setPlaceholderColor(Color color);
   void setMode(Mode mode);
 
   /// Typing stops at the last whole character within both limits. A negative one is none.
@@ -50,8 +48,6 @@ class EditBox : public Node, private TouchDelegate, private KeyboardClient {
 
   bool editable() const { return editable_; }
   void setEditable(bool editable);
-  /// 0 at first.
-  void setTouchPriority(int priority);
 
   /// Called after each change that the player makes.
   void onChanged(std::function<void()> callback) { changed_ = std::move(callback); }
@@ -83,12 +79,9 @@ class EditBox : public Node, private TouchDelegate, private KeyboardClient {
   std::string placeholder_;
   std::string shownText_;
   TextStyle style_;
-  Color fontColor_ = color::black;
-  Color placeholderColor_ = color::gray;
   std::size_t maxCharacters_ = std::numeric_limits<std::size_t>::max();
   std::size_t maxBytes_ = std::numeric_limits<std::size_t>::max();
   bool editable_ = true;
-  int touchPriority_ = 0;
   std::function<void()> changed_;
   std::function<void()> returned_;
 
