@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
@@ -153,7 +154,7 @@ void MainTaskLayer::showReward(Node& slot, const MainTaskReward& reward) {
 
   const bool isBox = Utility::getItemType(reward.rew) == ItemKind::Box;
   if (isBox && (reward.rew < firstBundle || reward.rew > lastBundle)) {
-    addTouchRect(&slot, {.tag = boxTouchTag}).setCallFunc([this, id = reward.rew] { showBox(id); });
+    addTouchRect(&slot, {.tag = boxTouchTag}).setCallFunc([id = reward.rew] { GlobalEvent::showBoxInfo(id); });
   }
 
   const std::string caption =
@@ -161,14 +162,6 @@ void MainTaskLayer::showReward(Node& slot, const MainTaskReward& reward) {
   auto label = Utility::createWord(caption, captionBox, engine::TextAlign::centre, font::plain, captionSize,
                                    engine::color::white);
   piece::put(slot, std::move(label), anchor::top, slot.size().centre() - Point{0, captionDrop});
-}
-
-void MainTaskLayer::showBox(int boxId) {
-  if (ItemRef box = client().bag.getBoxItemById(boxId)) {
-    Utility::createItemInfoLayer(nullptr, std::move(box));
-  } else {
-    client().sendItemGetBox(boxId);
-  }
 }
 
 void MainTaskLayer::event_checkBoxInfo() {

@@ -25,7 +25,6 @@ class MainTaskLayer : public UILayer {
   void showTask();
   void showProgress(int done, int needed);
   void showReward(Node& slot, const MainTaskReward& reward);
-  void showBox(int boxId);
   void event_checkBoxInfo();
   void event_next();
 
