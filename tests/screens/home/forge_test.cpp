@@ -220,4 +220,17 @@ TEST_F(Forge, EngravingAsksForWhatIsMissingAndCanBeCleared) {
   EXPECT_TRUE(isShown("layer_lock_btns"));
 }
 
+TEST_F(Forge, AQuestionAboutAPieceThatWasReplacedMeanwhileSendsNothing) {
+  openWithBag(R"({"@": "armour", "id": 135, "pos": 0})");
+  press("btn_4");
+  press("bag_1");
+  press("btn_lock_add");
+  press("lock_att1_ex");
+  press("btn_lock_doit");
+  ASSERT_EQ(shownWarning(), question("buy_engrave_crystal", 10, 1));
+  setBag(R"({"@": "armour", "id": 136, "pos": 0})");
+  agree();
+  EXPECT_EQ(sent("equ.engrave1"), 0);
+}
+
 }  // namespace
