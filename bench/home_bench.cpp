@@ -30,6 +30,8 @@ void idleFrame(benchmark::State& state) {
   game.settle();
   game.driver.wait(5);
   engine::renderer().drawFrame();
+  // The empty clip is the benchmark's own; its first use grows the renderer's clip stack.
+  runFrame();
 
   // Only the frame in which the clock shows a new second should allocate: one in sixty.
   std::size_t allocatingFrames = 0;
