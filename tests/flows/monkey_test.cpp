@@ -174,12 +174,7 @@ class NewcomerMonkey : public Monkey {
 };
 
 TEST_P(NewcomerMonkey, NeitherBreaksNorBlocksTheTutorial) {
-  launch();
-  reachRoleList();
-  tap("btn_new");
-  fillIn("input_bg", "Sigrun");
-  tap("btn_create");
-  waitForLogin();
+  createRole();
   ASSERT_TRUE(waitFor<TeachLayer>()) << sandbox::describeTree();
   play(setting("MONKEY_STEPS", shortRun));
 }
