@@ -50,15 +50,6 @@ class FirstHour : public FirstScreens {
   }
 
   static constexpr double fightSeconds = 180;
-
-  void createRole() {
-    launch();
-    reachRoleList();
-    tap("btn_new");
-    fillIn("input_bg", "Sigrun");
-    tap("btn_create");
-    waitForLogin();
-  }
 };
 
 TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {

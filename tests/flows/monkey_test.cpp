@@ -1,4 +1,5 @@
-// A seeded monkey plays the veteran. MONKEY_STEPS and MONKEY_SEED make a run longer, or another one:
+// A seeded monkey plays the veteran, and a newcomer through the tutorial. MONKEY_STEPS and MONKEY_SEED make a run
+// longer, or another one:
 //
 //     MONKEY_STEPS=25000 ./check flows/Monkey
 
@@ -12,6 +13,7 @@
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/random.h"
 #include "platform/engine/text/keyboard.h"
+#include "screens/home/tutorial/teach_layer.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"
@@ -30,7 +32,7 @@ int setting(const char* name, int fallback) {
 
 class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
  protected:
-  Monkey() {
+  explicit Monkey(sandbox::Player player = sandbox::Player::Veteran) : newcomer_(player == sandbox::Player::New) {
     chance_.seed(setting("MONKEY_SEED", 0) + GetParam());
     engine::setLogListener([this](std::string_view line) {
       // Every button clicks, and every request waits.
@@ -113,8 +115,16 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     }
   }
 
-  /// Left alone, the monkey would seldom find its way to most screens.
+  /// Left alone, the monkey would seldom find its way to most screens. The newcomer's tutorial leads the way instead,
+  /// and a lost game goes back to the same role.
   void goElsewhere() {
+    if (newcomer_) {
+      if (client().isServerConnected()) return wait(0.5);
+      remember("> come back");
+      relaunch();
+      tapSignIn();
+      return waitForLogin();
+    }
     if (!client().isServerConnected() || client().getMyIntVar("dbid") != sandbox::veteran::roleId) {
       remember("> start afresh");
       quit();
@@ -144,6 +154,7 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     fmt::print("at step {}, after:\n{}\non screen:\n{}", step, fmt::join(recent_, "\n"), sandbox::describeTree());
   }
 
+  const bool newcomer_;
   engine::Random chance_;
   bool reacted_ = false;
   std::deque<std::string> recent_;
@@ -156,5 +167,18 @@ TEST_P(Monkey, NeitherBreaksNorBlocksTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(1, 2, 3, 4));
+
+class NewcomerMonkey : public Monkey {
+ protected:
+  NewcomerMonkey() : Monkey(sandbox::Player::New) {}
+};
+
+TEST_P(NewcomerMonkey, NeitherBreaksNorBlocksTheTutorial) {
+  createRole();
+  ASSERT_TRUE(waitFor<TeachLayer>()) << sandbox::describeTree();
+  play(setting("MONKEY_STEPS", shortRun));
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewcomerMonkey, testing::Values(1, 2));
 
 }  // namespace

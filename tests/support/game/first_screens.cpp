@@ -35,6 +35,15 @@ void FirstScreens::waitForLogin() {
   if (waitUntil([&] { return loggedIn; }) && engine::director().isFading()) driver.finishLoading();
 }
 
+void FirstScreens::createRole() {
+  launch();
+  reachRoleList();
+  tap("btn_new");
+  fillIn("input_bg", "Sigrun");
+  tap("btn_create");
+  waitForLogin();
+}
+
 void FirstScreens::fillIn(std::string_view background, std::string_view text) {
   const auto boxes = sandbox::allShown<EditBox>(nodeNamed(background));
   ASSERT_EQ(boxes.size(), 1u) << background;

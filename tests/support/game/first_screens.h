@@ -18,6 +18,8 @@ class FirstScreens : public Game {
   void reachRoleList();
   /// Until the game server has accepted a role, and whatever scene that leads to is there.
   void waitForLogin();
+  /// Launches, and makes a role called Sigrun by touch; the tutorial follows.
+  void createRole();
 
   /// Replaces what the edit box on that node holds.
   void fillIn(std::string_view background, std::string_view text);
