@@ -39,6 +39,13 @@ class FirstHour : public FirstScreens {
     settle();
   }
 
+  /// A step that waits for the player's own move, which the screen below takes.
+  void moveWhileShown(std::string_view step, const char* from, const char* to) {
+    ASSERT_TRUE(waitUntil([&] { return stepOnShow() == step; })) << step;
+    drag(from, to);
+    settle();
+  }
+
   /// Watches the fight to its end, and leaves its result.
   void watchFight() {
     ASSERT_TRUE(waitFor<BattleLayer>());
@@ -62,9 +69,7 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   follow("teach1_04_2.map");
   ASSERT_TRUE(waitFor<BagLayer>());
   follow("teach1_05.map");
-  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach1_05_2.map"; }));
-  drag("bag_1", "area_role");
-  settle();
+  moveWhileShown("teach1_05_2.map", "bag_1", "area_role");
   follow("teach1_06.map");
 
   // Chapter 1: the first fight, and the level that it brings.
@@ -91,10 +96,8 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   follow("teach3_02_2.map");
   ASSERT_TRUE(waitFor<SkillLayer>());
   follow("teach3_03.map");
-  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach3_03_2.map"; }));
   // Of the skills that the newcomer knows, the first lies in the second column.
-  drag("skill_icon4", "skill_equ0");
-  settle();
+  moveWhileShown("teach3_03_2.map", "skill_icon4", "skill_equ0");
   follow("teach3_04.map");
 
   // Chapter 3: the forge reinforces what the hero wears.

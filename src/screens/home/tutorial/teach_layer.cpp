@@ -1,5 +1,6 @@
 #include "screens/home/tutorial/teach_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/atlas/atlas.h"
@@ -38,6 +39,38 @@ constexpr int energyQuestion = 1;
 constexpr int tutorialPresent = 10001;
 /// The guides lead to the first chapter's stages and to the first boss, whose rooms open after chapter 1.
 constexpr int firstChapter = 0, firstStage = 0, firstBoss = 0;
+
+/// A step over the home screen that opens one of its features.
+struct HomeEntryStep {
+  std::string_view file;
+  Feature feature;
+  bool closes = true;
+  bool letsNextGuideOpen = false;
+};
+constexpr HomeEntryStep homeEntrySteps[] = {
+    {"teach1_04_2.map", Feature::Bag},
+    {"teach2_01_2.map", Feature::Atlas, false, true},
+    {"teach4_01_2.map", Feature::Forge},
+    {"teach5_01.map", Feature::MainTask},
+    {"teach_helper.map", Feature::Helper, true, true},
+};
+
+/// A step that the player ends with a move of their own, which the server is told of.
+struct ReportedStep {
+  std::string_view file;
+  int progress;
+  std::string_view analytics;
+};
+constexpr ReportedStep reportedSteps[] = {
+    {"teach1_05_2.map", 1, "teach_complete_loadEqu"},
+    {"teach3_03_2.map", 3, "teach_complete_loadSkill"},
+};
+
+template <class Step, std::size_t count>
+const Step* findStep(const Step (&steps)[count], std::string_view file) {
+  const auto found = std::ranges::find(steps, file, &Step::file);
+  return found == std::end(steps) ? nullptr : found;
+}
 
 template <class Screen>
 Screen* below(const Node& overlay) {
@@ -146,16 +179,19 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     if (home) home->enter(feature);
   };
 
-  if (file == "teach1_04_2.map") {
-    enter(Feature::Bag);
-    handleClose();
+  if (const HomeEntryStep* step = findStep(homeEntrySteps, file)) {
+    // The screen that opens has a guide of its own to show.
+    if (step->letsNextGuideOpen) g_sys_isTeaching = false;
+    enter(step->feature);
+    if (step->closes) handleClose();
     return After::Ends;
   }
-  if (file == "teach1_05_2.map") {
-    client().sendSystemTeach(1);
-    Middle::setFlurryEvent("teach_complete_loadEqu");
+  if (const ReportedStep* step = findStep(reportedSteps, file)) {
+    client().sendSystemTeach(step->progress);
+    Middle::setFlurryEvent(step->analytics);
     return After::NextStep;
   }
+
   if (file == "teach1_06.map" || file == "teach3_04.map") {
     setChapter(file == "teach1_06.map" ? teach::firstFight : teach::reinforce);
     closeBoth();
@@ -164,11 +200,6 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     if (file == "teach3_04.map") {
       Utility::showGetItem({.type = RewardType::Item, .amount = 1, .id = tutorialPresent, .kind = ItemKind::Prop});
     }
-    return After::Ends;
-  }
-  if (file == "teach2_01_2.map") {
-    g_sys_isTeaching = false;
-    enter(Feature::Atlas);
     return After::Ends;
   }
   if (file == "teach2_02_2.map") {
@@ -200,16 +231,6 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   if (file == "teach3_02_2.map") {
     enter(Feature::Skill);
     if (home) home->handleFunctions();
-    handleClose();
-    return After::Ends;
-  }
-  if (file == "teach3_03_2.map") {
-    client().sendSystemTeach(3);
-    Middle::setFlurryEvent("teach_complete_loadSkill");
-    return After::NextStep;
-  }
-  if (file == "teach4_01_2.map") {
-    enter(Feature::Forge);
     handleClose();
     return After::Ends;
   }
@@ -248,23 +269,12 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     fire(event::checkTeach);
     return After::Ends;
   }
-  if (file == "teach5_01.map") {
-    enter(Feature::MainTask);
-    handleClose();
-    return After::Ends;
-  }
   if (file == "teach5_02.map") {
     if (MainTaskLayer* panel = below<MainTaskLayer>(*this)) panel->onBtnTask();
     chapter_ = teach::finished;
     finishTeach();
     handleClose();
     DataBase::saveTeachHelper(g_iCurUid, true);
-    return After::Ends;
-  }
-  if (file == "teach_helper.map") {
-    g_sys_isTeaching = false;
-    enter(Feature::Helper);
-    handleClose();
     return After::Ends;
   }
   if (file == "teach_energy.map") {
