@@ -5,6 +5,7 @@
 
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
+#include "core/game_time.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
@@ -33,14 +34,16 @@ void idleFrame(benchmark::State& state) {
   // The empty clip is the benchmark's own; its first use grows the renderer's clip stack.
   runFrame();
 
-  // Only the frame in which the clock shows a new second should allocate: one in sixty.
+  // Not even the frames in which the clock shows a new second, one in sixty, should allocate.
   std::size_t allocatingFrames = 0;
+  const int firstSecond = Utility::getCurrentServerTime();
   for (auto _ : state) {
     const std::size_t before = allocations;
     runFrame();
     allocatingFrames += allocations != before;
   }
-  state.SetLabel(fmt::format("{} of {} frames allocate", allocatingFrames, state.iterations()));
+  state.SetLabel(fmt::format("{} of {} frames allocate; the clock showed {} new seconds", allocatingFrames,
+                             state.iterations(), Utility::getCurrentServerTime() - firstSecond));
 }
 
 // Within the minute between two handshakes.

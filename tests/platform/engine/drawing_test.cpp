@@ -222,5 +222,32 @@ TEST_F(Drawing, ChineseCharactersHaveGlyphsOfTheirOwn) {
   EXPECT_GT(inked(shot()).size.height, 30);
 }
 
+TEST_F(Drawing, ANewTextOfTheSameSizeIsPaintedOverTheOldOneUnlessThePictureIsSharedOrChanged) {
+  auto& clock = put(Label::create("12:00:00", "Helvetica", 20));
+  shot();
+  const Texture* picture = clock.texture().get();
+  clock.setText("12:00:01");  // digits are equally wide
+  ASSERT_EQ(clock.texture().get(), picture);
+  const Image later = shot();
+
+  auto& fresh = put(Label::create("12:00:01", "Helvetica", 20));
+  clock.setVisible(false);
+  EXPECT_EQ(shot().bytes, later.bytes);
+
+  // A sprite showing the same picture keeps its text.
+  fresh.removeFromParent();
+  auto& copy = put(Sprite::createWithTexture(clock.texture()));
+  clock.setText("12:00:02");
+  EXPECT_NE(clock.texture().get(), picture);
+  EXPECT_EQ(shot().bytes, later.bytes);
+
+  // So does a label whose picture was replaced, say by a grey one; the new text shows in white again.
+  copy.setVisible(false);
+  clock.setVisible(true);
+  clock.setTexture(Texture::fromImage(Image::blank(1, 1)));
+  clock.setText("12:00:01");
+  EXPECT_EQ(shot().bytes, later.bytes);
+}
+
 }  // namespace
 }  // namespace engine

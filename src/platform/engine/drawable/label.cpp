@@ -14,6 +14,8 @@ Owned<Label> Label::create(std::string_view text, std::string_view font, float f
 
 Label::Label(std::string_view text, TextStyle style) : shownText_(text), style_(std::move(style)) { layOut(); }
 
+Label::~Label() = default;
+
 void Label::show(std::string_view text) {
   if (text == shownText_) return;
   shownText_ = text;
@@ -46,16 +48,30 @@ void Label::setVerticalAlign(VerticalAlign align) {
 }
 
 void Label::layOut() {
-  TextBlock block(shownText_, style_);
-  const Size size = block.size();
-  const Size pixels = block.imageSize();
+  // The picture last painted from the block can take the new text in place while nobody else holds either.
+  const TexturePtr& picture = texture();
+  const bool ownPicture = picture && picture.get() == painted_ && picture.use_count() == 1 && block_.use_count() == 2;
+  if (block_ && (ownPicture || block_.use_count() == 1)) {
+    block_->reset(shownText_, style_);
+  } else {
+    block_ = std::make_shared<TextBlock>(shownText_, style_);
+  }
+
+  const Size size = block_->size();
+  const Size pixels = block_->imageSize();
   // Where the two sizes differ, the picture hangs from the label's upper-left corner.
   SpriteFrame frame{.rect = {{}, pixels},
                     .offset = {(pixels.width - size.width) / 2, (size.height - pixels.height) / 2},
                     .untrimmedSize = size};
   if (!shownText_.empty() && !frame.rect.empty()) {
-    frame.texture = Texture::fromPainter(pixels, [block = std::move(block)] { return block.paint(); });
+    if (ownPicture && picture->size() == pixels) {
+      frame.texture = picture;
+      frame.texture->repaint();
+    } else {
+      frame.texture = Texture::fromPainter(pixels, [block = block_](Image& image) { block->paint(image); });
+    }
   }
+  painted_ = frame.texture.get();
   setFrame(std::move(frame));
 }
 

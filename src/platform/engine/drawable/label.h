@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "platform/engine/text/text_style.h"
 
 namespace engine {
+
+class TextBlock;
 
 /// A sprite whose picture is a UTF-8 text, white until it is given a colour. Its size is right as soon as anything
 /// about it is set; the glyphs are not painted until it is drawn.
@@ -17,6 +20,7 @@ class Label : public Sprite {
                              TextAlign align = TextAlign::left, VerticalAlign verticalAlign = VerticalAlign::top);
 
   Label(std::string_view text, TextStyle style);
+  ~Label() override;
 
   virtual const std::string& text() const { return shownText_; }
   virtual void setText(std::string_view text) { show(text); }
@@ -42,6 +46,11 @@ class Label : public Sprite {
 
   std::string shownText_;
   TextStyle style_;
+  /// The text as the picture paints it. The picture shares it, and a picture that is seen nowhere else is painted
+  /// again in place when the text changes but not its size in pixels.
+  std::shared_ptr<TextBlock> block_;
+  /// The picture last painted from `block_`; only compared, as it may be gone.
+  const Texture* painted_ = nullptr;
 };
 
 }  // namespace engine

@@ -142,9 +142,17 @@ void Renderer::flush() {
 unsigned Renderer::upload(const Texture& texture) {
   Texture::Upload& upload = texture.upload_;
   if (upload.retired.expired()) {
-    upload = {makeTexture(texture.image(), texture.smooth()), texture.smooth(), retiredTextures_};
+    upload = {
+        .id = makeTexture(texture.image(), texture.smooth()), .smooth = texture.smooth(), .retired = retiredTextures_};
     texture.dropImage();
-  } else if (upload.smooth != texture.smooth()) {
+  } else if (upload.stale) {
+    upload.stale = false;
+    if (upload.id == batchTexture_) flush();
+    const Image& image = texture.image();
+    glBindTexture(GL_TEXTURE_2D, upload.id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  }
+  if (upload.smooth != texture.smooth()) {
     upload.smooth = texture.smooth();
     glBindTexture(GL_TEXTURE_2D, upload.id);
     setFilter(upload.smooth);

@@ -21,12 +21,19 @@ Texture::~Texture() {
 }
 
 const Image& Texture::image() const {
-  if (!image_) image_ = painter_();
+  if (!image_ || std::exchange(paintedAgain_, false)) painter_(image_ ? *image_ : image_.emplace());
   return *image_;
 }
 
+void Texture::repaint() {
+  if (!painter_) return;
+  keepsPixels_ = true;
+  paintedAgain_ = true;
+  upload_.stale = true;
+}
+
 void Texture::dropImage() const {
-  if (painter_) image_.reset();
+  if (painter_ && !keepsPixels_) image_.reset();
 }
 
 }  // namespace engine

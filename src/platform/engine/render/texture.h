@@ -18,8 +18,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// uploaded when it is first drawn.
 class Texture {
  public:
-  /// Makes the pixels, as often as they are needed.
-  using Painter = std::function<Image()>;
+  /// Makes the pixels, as often as they are needed, into an image that is empty or, when they are kept (see
+  /// `repaint`), holds the last ones.
+  using Painter = std::function<void(Image&)>;
 
   static TexturePtr fromImage(Image image, std::string name = {});
   static TexturePtr fromPainter(Size size, Painter painter, std::string name = {});
@@ -36,6 +37,10 @@ class Texture {
   /// Good until the texture is next drawn.
   const Image& image() const;
 
+  /// Has the painter paint again before the texture is next drawn, over the same copy in the GL context. From then on
+  /// the texture keeps its pixels, so that a picture that keeps changing, such as a clock's, needs no new memory.
+  void repaint();
+
   /// Whether enlarging blends neighbouring pixels; on at first.
   bool smooth() const { return smooth_; }
   void setSmooth(bool smooth) { smooth_ = smooth; }
@@ -47,16 +52,20 @@ class Texture {
   struct Upload {
     unsigned id = 0;
     bool smooth = true;
+    /// The pixels have been painted again since they were copied.
+    bool stale = false;
     std::weak_ptr<std::vector<unsigned>> retired;
   };
 
-  /// Frees the pixels if they can be made again.
+  /// Frees the pixels if they can be made again and are not kept.
   void dropImage() const;
 
   std::string name_;
   Size size_;
   Painter painter_;
   bool smooth_ = true;
+  bool keepsPixels_ = false;
+  mutable bool paintedAgain_ = false;
   mutable std::optional<Image> image_;
   mutable Upload upload_;
 };

@@ -19,9 +19,9 @@ namespace {
 /// The texture keeps the file's contents, which are small, and not its pixels: many are never drawn, and a drawn one's
 /// live in the GL context. `decoded` saves the first decoding.
 TexturePtr makeFileTexture(std::string path, std::string contents, Size size, std::optional<Image> decoded) {
-  auto painter = [path, contents = std::move(contents), size] {
-    std::optional<Image> image = decodeImage(contents, path);
-    return image ? std::move(*image) : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
+  auto painter = [path, contents = std::move(contents), size](Image& image) {
+    std::optional<Image> decoded = decodeImage(contents, path);
+    image = decoded ? std::move(*decoded) : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
   };
   return std::make_shared<Texture>(size, std::move(painter), std::move(decoded), std::move(path));
 }

@@ -35,9 +35,14 @@ char32_t takeCharacter(std::string_view& text) {
 
 std::u32string toCharacters(std::string_view text) {
   std::u32string characters;
+  toCharacters(text, characters);
+  return characters;
+}
+
+void toCharacters(std::string_view text, std::u32string& characters) {
+  characters.clear();
   characters.reserve(text.size());
   while (!text.empty()) characters += takeCharacter(text);
-  return characters;
 }
 
 std::string_view withoutLastCharacter(std::string_view text) {

@@ -12,6 +12,8 @@ inline constexpr char32_t replacementCharacter = U'\uFFFD';
 char32_t takeCharacter(std::string_view& text);
 
 std::u32string toCharacters(std::string_view text);
+/// Replaces what `characters` holds, in the room it has where that is enough.
+void toCharacters(std::string_view text, std::u32string& characters);
 
 std::string_view withoutLastCharacter(std::string_view text);
 

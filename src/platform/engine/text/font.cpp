@@ -81,11 +81,21 @@ Font::Font(std::vector<std::shared_ptr<Typeface>> typefaces, int pixelSize)
 }
 
 const Font::Glyph& Font::glyph(char32_t character) {
+  if (character < firstBeyondAscii) {
+    if (!asciiFound_.test(character)) {
+      ascii_[character] = find(character);
+      asciiFound_.set(character);
+    }
+    return ascii_[character];
+  }
   const auto [entry, isNew] = glyphs_.try_emplace(character);
-  Glyph& glyph = entry->second;
-  if (!isNew || typefaces_.empty() || character < U' ') return glyph;
+  if (isNew) entry->second = find(character);
+  return entry->second;
+}
 
-  glyph.typeface = typefaces_.front().get();
+Font::Glyph Font::find(char32_t character) const {
+  if (typefaces_.empty() || character < U' ') return {};
+  Glyph glyph{typefaces_.front().get()};
   for (const auto& typeface : typefaces_) {
     if (const unsigned index = typeface->glyphIndex(character)) {
       glyph = {typeface.get(), index};

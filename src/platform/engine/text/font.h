@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -36,11 +38,17 @@ class Font {
   };
 
   const Glyph& glyph(char32_t character);
+  Glyph find(char32_t character) const;
+
+  /// Plain ASCII is looked up without a search, and without memory of its own the first time.
+  static constexpr char32_t firstBeyondAscii = 0x80;
 
   std::vector<std::shared_ptr<Typeface>> typefaces_;
   int pixelSize_;
   int ascent_ = 0;
   int lineHeight_ = 0;
+  std::array<Glyph, firstBeyondAscii> ascii_{};
+  std::bitset<firstBeyondAscii> asciiFound_;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
 

@@ -28,11 +28,16 @@ int leadingRoom(Align align, float spare) {
 
 }  // namespace
 
-TextBlock::TextBlock(std::string_view text, const TextStyle& style)
-    : font_(Font::named(style.font, style.fontSize)),
-      characters_(toCharacters(text)),
-      align_(style.align),
-      verticalAlign_(style.verticalAlign) {
+TextBlock::TextBlock(std::string_view text, const TextStyle& style) { reset(text, style); }
+
+void TextBlock::reset(std::string_view text, const TextStyle& style) {
+  font_ = Font::named(style.font, style.fontSize);
+  toCharacters(text, characters_);
+  align_ = style.align;
+  verticalAlign_ = style.verticalAlign;
+  lines_.clear();
+  size_ = {};
+
   std::ranges::replace(characters_, U'\t', U' ');
   const bool wraps = style.box.width > 0;
   if (!characters_.empty()) breakLines(wraps ? style.box.width : std::numeric_limits<float>::infinity());
@@ -86,9 +91,13 @@ Size TextBlock::imageSize() const {
   return {whole(size_.width), whole(size_.height)};
 }
 
-Image TextBlock::paint() const {
+void TextBlock::paint(Image& image) const {
   const Size pixels = imageSize();
-  Image image = Image::blank(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  if (image.size() == pixels) {
+    std::ranges::fill(image.bytes, 0);
+  } else {
+    image = Image::blank(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+  }
   const float textHeight = static_cast<float>(lines_.size()) * static_cast<float>(lineHeight());
   int top = leadingRoom(verticalAlign_, size_.height - textHeight);
   for (const Line& line : lines_) {
@@ -100,7 +109,6 @@ Image TextBlock::paint() const {
     }
     top += lineHeight();
   }
-  return image;
 }
 
 }  // namespace engine

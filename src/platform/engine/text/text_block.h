@@ -19,12 +19,15 @@ class TextBlock {
  public:
   TextBlock(std::string_view text, const TextStyle& style);
 
+  /// Breaks another text, in the room that the last one left where that is enough.
+  void reset(std::string_view text, const TextStyle& style);
+
   /// The box, or the text's own extent where the box leaves that open. An empty text has none.
   Size size() const { return size_; }
   /// `size` in whole pixels, as far as an image can reach.
   Size imageSize() const;
-  /// In white, on a transparent ground.
-  Image paint() const;
+  /// In white, on a transparent ground of `imageSize`; an image of that size already is painted over.
+  void paint(Image& image) const;
 
   int lineHeight() const;
   /// How far the last line reaches, with any spaces at its end.
@@ -46,8 +49,8 @@ class TextBlock {
   std::u32string characters_;
   std::vector<Line> lines_;
   Size size_;
-  TextAlign align_;
-  VerticalAlign verticalAlign_;
+  TextAlign align_{};
+  VerticalAlign verticalAlign_{};
 };
 
 }  // namespace engine
