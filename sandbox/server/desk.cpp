@@ -182,11 +182,10 @@ sfs::Object Desk::answerWithSample(const Scope& scope) {
   } else if (hook == hooks_.end() && isGameCommand(command)) {
     engine::logLine("The practice server has no answer to {}", command);
   }
-  if (hook != hooks_.end()) {
-    auto expandHere = [&](const sfs::Value& pattern) { return withoutNulls(expandIn(scope, pattern)); };
-    Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
-    hook->second(exchange);
-  }
+  auto expandHere = [&](const sfs::Value& pattern) { return withoutNulls(expandIn(scope, pattern)); };
+  Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
+  if (hook != hooks_.end()) hook->second(exchange);
+  raiseLevels(exchange);
   return answer;
 }
 

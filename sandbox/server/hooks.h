@@ -43,6 +43,10 @@ using Hooks = std::map<std::string, Hook, std::less<>>;
 /// Every feature's hooks.
 Hooks allHooks();
 
+/// Follows every sample answer that adds experience: a level whose need it meets is gained, as often as it does, and
+/// told of unless the answer's own pushes tell of it.
+void raiseLevels(Exchange& exchange);
+
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);

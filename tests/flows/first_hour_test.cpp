@@ -3,6 +3,8 @@
 
 #include "battle/battle_layer.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/checked.h"
+#include "core/config/system.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/adventure/atlas/atlas_level.h"
@@ -54,6 +56,14 @@ class FirstHour : public FirstScreens {
     wait(2);
     tap("btn_close");
     settle();
+  }
+
+  /// Confirms each level that a fight brought, one notice after the other.
+  void confirmNewLevels() {
+    for (wait(1); shown<LevelUpLayer>(); wait(1)) {
+      tap("btn_confirm");
+      settle();
+    }
   }
 
   static constexpr double fightSeconds = 180;
@@ -127,11 +137,16 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
     tap(fmt::format("btn_level{}", stage));
     settle();
     watchFight();
+    confirmNewLevels();
     ASSERT_TRUE(waitFor<AtlasLevel>()) << stage;
     wait(1);
   }
   EXPECT_EQ(client().getMyIntVar("atlas"), 100);
   EXPECT_LT(client().getMyIntVar("hp"), 200);
+  // The experience carries over from level to level, and never outgrows the level's need.
+  const int level = client().getMyIntVar("level");
+  EXPECT_GT(level, 2);
+  EXPECT_LT(client().getMyIntVar("exp"), valueAt(g_role_vExp, level - 1));
 
   // Of the first chapter only its boss is fought again, in one go.
   tap("btn_wipe10");
@@ -144,7 +159,7 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   EXPECT_THAT(server.received("atlas.repfight"), testing::Not(testing::IsEmpty()));
   tap("AtlasWipe/btn_close");
   settle();
-  wait(1);
+  confirmNewLevels();
   tap("btn_close");
   settle();
 

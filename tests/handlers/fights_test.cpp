@@ -119,7 +119,7 @@ TEST_F(Fights, WithoutEnergyAStageOffersSomeWhileThePurchasesLast) {
 TEST_F(Fights, ASweepNumbersItsResults) {
   receive("atlas.repfight");
   receive("atlas.repfight", R"({"gold": 5, "exp": 6, "item": []})");
-  EXPECT_THAT(client().atlas.atlasWipeResults, ElementsAre(testing::FieldsAre(1, 1200, 340, ElementsAre(2003, 10001)),
+  EXPECT_THAT(client().atlas.atlasWipeResults, ElementsAre(testing::FieldsAre(1, 1200, 750, ElementsAre(2003, 10001)),
                                                            testing::FieldsAre(2, 5, 6, IsEmpty())));
   firedEvents();
   receive("atlas.repfight", "{}");

@@ -89,6 +89,41 @@ TEST_F(PracticeAnswers, AnAnswerChangesVariablesThenRepliesThenPushesAndIsRememb
   EXPECT_EQ(ask("well.draw", {{"pos", 1}})["left"], 1);
 }
 
+TEST_F(PracticeAnswers, ExperienceGainsEveryLevelWhoseNeedItMeetsUpToTheLast) {
+  folder.write("answers/levels.json", R"({
+    "@config": {"system": {"exp": [100, 200, 300, 400], "lvmax": 4}},
+    "@levelGift": {"qty": 1},
+    "train": {
+      "?": "how",
+      "plain": {"!add": {"exp": "$amount"}},
+      "telling": {"!add": {"exp": "$amount"}, "!push": {"rec.levelup": {"list": [{"level": "$me.level + 1"}]}}}
+    }
+  })");
+  restart();
+  struct Case {
+    const char* how;
+    int amount, level, experience;
+    std::vector<int> toldOf;
+  };
+  for (const auto& [how, amount, level, experience, toldOf] : std::vector<Case>{
+           {"plain", 50, 1, 50, {}},
+           {"plain", 350, 3, 100, {2, 3}},  // 400, less 100 and 200
+           {"telling", 200, 4, 0, {4}},     // told of once, by the answer itself
+           {"plain", 5000, 4, 5000, {}},    // the last level
+       }) {
+    ask("train", {{"how", how}, {"amount", amount}});
+    std::vector<int> levels;
+    for (const sfs::Event& event : events) {
+      if (event.cmd != "rec.levelup") continue;
+      for (const auto& gained : event.params.getOr<Array>("list"))
+        levels.push_back(gained.getOr<Object>().getOr("level", 0));
+    }
+    EXPECT_EQ(levels, toldOf) << how << " " << amount;
+    EXPECT_EQ(server->variable("level").getOr(1), level) << how << " " << amount;
+    EXPECT_EQ(server->variable("exp"), experience) << how << " " << amount;
+  }
+}
+
 TEST_F(PracticeAnswers, SamplesCoverEveryCaseAndPushAndChangeNothing) {
   std::vector<std::string> listed;
   for (const auto& [command, reply] : server->sampleAnswers()) {
