@@ -11,8 +11,6 @@ namespace {
 constexpr int curioSlots = 5;
 constexpr int weaponsPerClass = 1000;
 
-bool within(int id, int first, int last) { return id >= first && id <= last; }
-
 /// Ids come from the server, so a nonsensical one must not overflow.
 int numberFrom(int first, int id) { return id == 0 ? noLook : std::max(id, -first) - first; }
 
@@ -24,18 +22,18 @@ ItemKind getItemType(int id) {
   if (id < itemId::firstCoat) return ItemKind::Prop;
   if (id < itemId::firstPet) return ItemKind::Coat;
   if (id < itemId::firstBox) return ItemKind::Pet;
-  if (within(id, itemId::firstGlyph, itemId::firstGlyph + 99)) return ItemKind::Glyph;
-  if (within(id, itemId::firstTombItem, itemId::firstTombItem + 19)) return ItemKind::TombItem;
-  if (within(id, itemId::firstAmulet, itemId::firstAmulet + 1000)) return ItemKind::Amulet;
+  if (itemId::within(id, itemId::firstGlyph, itemId::firstGlyph + 99)) return ItemKind::Glyph;
+  if (itemId::within(id, itemId::firstTombItem, itemId::firstTombItem + 19)) return ItemKind::TombItem;
+  if (itemId::within(id, itemId::firstAmulet, itemId::firstAmulet + 1000)) return ItemKind::Amulet;
   return ItemKind::Box;
 }
 
 bool isMoney(int id) {
-  return within(id, itemId::diamond, itemId::reputationCoin) || within(id, itemId::star, itemId::lastStar) ||
-         id == itemId::petEnergy || id == itemId::soul;
+  return itemId::within(id, itemId::diamond, itemId::reputationCoin) ||
+         itemId::within(id, itemId::star, itemId::lastStar) || id == itemId::petEnergy || id == itemId::soul;
 }
 
-int getCurioId(int slot) { return within(slot, 1, curioSlots) ? itemId::unknownCurio + slot : 0; }
+int getCurioId(int slot) { return itemId::within(slot, 1, curioSlots) ? itemId::unknownCurio + slot : 0; }
 
 int getSkillMasterIndex(int skillId) {
   for (int index = 0; index < std::ssize(skillsOfMasters); ++index) {

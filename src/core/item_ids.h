@@ -27,6 +27,9 @@ inline constexpr int warriorStone = 90016, spirit = 90017, holyWater = 90018, bl
 inline constexpr int star = 91000, lastStar = 91004;  ///< the star of attribute n, 1 to 4, is `star + n`
 inline constexpr int petEnergy = 99888, soul = 99999;
 
+/// Whether the id lies in the range, both ends included.
+constexpr bool within(int id, int first, int last) { return id >= first && id <= last; }
+
 }  // namespace itemId
 
 /// The look of a figure that has no coat, weapon or pet.

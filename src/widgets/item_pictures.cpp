@@ -48,8 +48,6 @@ constexpr std::string_view greenFrame = "ui_bag/suit_mask_green.png", blueFrame 
                            purpleFrame = "ui_bag/suit_mask_purple.png", redFrame = "ui_bag/suit_mask_red.png",
                            goldenFrame = "ui_bag/suit_mask.png";
 
-bool within(int id, int first, int last) { return id >= first && id <= last; }
-
 std::string imageOrNone(std::string_view name) { return name.empty() ? "" : Utility::getImagePath(name); }
 
 /// Suits of neighbouring levels share their pictures, and so do the special weapons of a class.
@@ -57,17 +55,17 @@ int equipmentPictureNumber(int id) {
   static constexpr std::array pictureOfPiece{0, 3, 4, 5, 7, 8, 9, 10};
   const int digit = id % 10;
   const int piece = valueAt(pictureOfPiece, digit);
-  if (within(id, 441, 449)) return id;
-  if (within(id, 452, 479)) return 90 + piece;
-  if (within(id, 201, 699)) return ((id - 200) / 30 + 1) * 10 + piece;
-  if (within(id, 711, 739)) return 710 + digit;
-  if (within(id, 741, 999)) return 740 + digit;
+  if (itemId::within(id, 441, 449)) return id;
+  if (itemId::within(id, 452, 479)) return 90 + piece;
+  if (itemId::within(id, 201, 699)) return ((id - 200) / 30 + 1) * 10 + piece;
+  if (itemId::within(id, 711, 739)) return 710 + digit;
+  if (itemId::within(id, 741, 999)) return 740 + digit;
   if (id > 1000 && (digit == 0 || digit == 5)) return safeAdd(id - id % 100, 70 + digit);
   return id;
 }
 
 std::string propPicture(int id, int variant) {
-  const bool isGem = within(id, 10014, 10019);
+  const bool isGem = itemId::within(id, 10014, 10019);
   const std::string level = isGem ? fmt::format("_{}", safeAdd(variant, 1)) : "";
   return fmt::format("others/itemIcon/item_icon_{}{}.png", id % itemId::firstProp, level);
 }
@@ -106,7 +104,7 @@ std::string itemPicture(ItemKind kind, int id, int variant) {
 
 std::string specialPicture(int id) {
   if (const Currency* currency = findBy(currencies, &Currency::id, id)) return imageOrNone(currency->image);
-  if (within(id, itemId::unknownCurio, Utility::getCurioId(5))) return tombPicture(id);
+  if (itemId::within(id, itemId::unknownCurio, Utility::getCurioId(5))) return tombPicture(id);
   for (std::size_t index = 0; index < rewardGlyphs.size(); ++index) {
     if (rewardGlyphs[index] == id) return glyphPicture(static_cast<int>(index) + 1);
   }
