@@ -12,12 +12,15 @@ public class BridgeTest {
   static final String DRAGON = "\uD83D\uDC09";
 
   static native void probe(String text);
+  static native String signTooMuch();
 
   /** Arguments: the library, the probe's library, and a folder to work in. */
   public static void main(String[] arguments) throws Exception {
     System.load(arguments[1]);
     probe("a\0" + DRAGON);
     expectCalls("purchaseEvent 4.5", "notifyToPay 1 42|1|1.0||false <a\0" + DRAGON + "> 2 6 cut\uFFFD 3");
+    // A text that cannot be made calls nothing, rather than passing null.
+    expect("", signTooMuch());
 
     System.load(arguments[0]);
     Path resources = Files.createTempDirectory(Path.of(arguments[2]), DRAGON);

@@ -22,3 +22,9 @@ extern "C" JNIEXPORT void JNICALL Java_BridgeTest_probe(JNIEnv* env, jclass, jst
   for (int round = 0; round < 1000; ++round) Middle::getStringMD5(native);
   Middle::buyIAPRavo(1, answers, Middle::getStringMD5(native), 2, static_cast<int>(native.size()), "cut\xf0\x9f", 3);
 }
+
+/// Asks Java about a text too long for its heap.
+extern "C" JNIEXPORT jstring JNICALL Java_BridgeTest_signTooMuch(JNIEnv* env, jclass) {
+  constexpr std::size_t moreThanTheHeap = 96 << 20;
+  return env->NewStringUTF(Middle::getStringMD5(std::string(moreThanTheHeap, 'x')).c_str());
+}

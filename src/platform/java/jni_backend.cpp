@@ -96,7 +96,11 @@ std::optional<Value> JniBackend::callStatic(const Method& method, std::span<cons
   if (threw(*env)) return skipped(method, "is missing");
 
   std::vector<jvalue> converted;
-  for (const Value& argument : arguments) converted.push_back(std::visit(ArgumentConverter{*env}, argument));
+  for (const Value& argument : arguments) {
+    converted.push_back(std::visit(ArgumentConverter{*env}, argument));
+    // Java would take the missing text for a null one.
+    if (std::holds_alternative<std::string>(argument) && !converted.back().l) return skipped(method, "found no memory");
+  }
   const char resultCode = method.signature.at(method.signature.find(')') + 1);
   auto result = invoke(*env, type, id, resultCode, converted.data());
   if (threw(*env)) return skipped(method, "threw");
