@@ -72,6 +72,14 @@ bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) 
   return std::fclose(file) == 0 && written && flushed;
 }
 
+/// So that a rename in the folder outlasts a power cut.
+void syncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
 }  // namespace
 
 void setResourceFolder(fs::path folder) { change(&Folders::resources, std::move(folder)); }
@@ -122,7 +130,10 @@ bool write(const fs::path& path, std::string_view bytes, Access access) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   const fs::path draft = fs::path(path) += draftSuffix;
-  if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    syncFolder(path.parent_path());
+    return true;
+  }
   fs::remove(draft, error);
   logLine("cannot write {}", path.string());
   return false;
