@@ -52,8 +52,10 @@ void Utility::addWaitLayer(std::string_view name, bool breakTouch, bool waitingF
           breakTouch, waitingForRemove, g_is_battleing);
   Scene* scene = engine::director().runningScene();
   if (g_is_battleing || !scene) return;
+  logLine("pRunScene");
 
   WaitingLayer* overlay = WaitingLayer::current();
+  logLine("{}", overlay ? "pLayer" : "!pLayer");
   if (!overlay) overlay = scene->addChild(createScreen<WaitingLayer>(), overlayZ, overlayTag);
   overlay->addCmdType(name, breakTouch, waitingForRemove);
 }
