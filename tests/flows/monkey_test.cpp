@@ -123,7 +123,8 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
       remember("> come back");
       relaunch();
       tapSignIn();
-      return waitForLogin();
+      // The monkey may have signed in afresh, as an account without a role.
+      return enterOrCreateRole();
     }
     if (!client().isServerConnected() || client().getMyIntVar("dbid") != sandbox::veteran::roleId) {
       remember("> start afresh");

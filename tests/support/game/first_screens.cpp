@@ -1,8 +1,12 @@
 #include "tests/support/game/first_screens.h"
 
+#include "client/client.h"
+#include "client/session/session.h"
 #include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"
+#include "startup/menu/main_menu_layer.h"
+#include "startup/menu/role_row.h"
 #include "startup/menu/server_list_layer.h"
 #include "startup/sign_in/main_login_layer.h"
 
@@ -39,6 +43,29 @@ void FirstScreens::createRole() {
   launch();
   reachRoleList();
   tap("btn_new");
+  makeRole();
+}
+
+void FirstScreens::enterOrCreateRole() {
+  bool loggedIn = false;
+  engine::Object listener;
+  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  const auto choosing = [] { return shown<AAccountLayer>() != nullptr; };
+  const auto creating = [] {
+    return client().session.accountLoggedIn && client().session.accountRoles.empty() && shown<MainMenuLayer>();
+  };
+  if (!waitUntil([&] { return loggedIn || choosing() || creating(); })) return;
+  if (loggedIn) {
+    if (engine::director().isFading()) driver.finishLoading();
+  } else if (choosing()) {
+    tap("AAccountLayer/layer_bg");
+    waitForLogin();
+  } else {
+    makeRole();
+  }
+}
+
+void FirstScreens::makeRole() {
   fillIn("input_bg", "Sigrun");
   tap("btn_create");
   waitForLogin();

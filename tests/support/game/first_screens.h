@@ -20,6 +20,9 @@ class FirstScreens : public Game {
   void waitForLogin();
   /// Launches, and makes a role called Sigrun by touch; the tutorial follows.
   void createRole();
+  /// After `tapSignIn`: into the role that the game enters by itself, or else the first of the account's list, or, for
+  /// an account that has none yet, a new one made by touch.
+  void enterOrCreateRole();
 
   /// Replaces what the edit box on that node holds.
   void fillIn(std::string_view background, std::string_view text);
@@ -29,6 +32,9 @@ class FirstScreens : public Game {
   void expectNoTraceOf(std::string_view secret) const;
 
  private:
+  /// On the main menu, as a role without a name yet.
+  void makeRole();
+
   std::string log_;
   engine::LogListener earlierListener_;
 };
