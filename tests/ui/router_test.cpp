@@ -103,6 +103,20 @@ TEST_F(Router, APopUpThatOpensWhileTheSceneShakesKeepsItsPlace) {
   EXPECT_EQ(waitFor<Cellar>()->position(), Point());
 }
 
+TEST_F(Router, APopUpOnAFatherThatIsStillComingInLandsWhereTheFatherComesToRest) {
+  for (const PopupOpenStyle style : {PopupOpenStyle::Drop, PopupOpenStyle::Pop}) {
+    openPopup(LayerId::Bag, style);
+    Cellar* father = waitFor<Cellar>();
+    routeTable().add<Hall>(LayerId::Teach);
+    openPopupOn(*father, LayerId::Teach);
+    const Handle<Hall> overlay = waitFor<Hall>();
+    wait(1);
+    ASSERT_TRUE(overlay) << static_cast<int>(style);
+    EXPECT_NEAR(overlay->toWorld({}).length(), 0, 0.01) << static_cast<int>(style);
+    father->handleClose();
+  }
+}
+
 TEST_F(Router, APopUpMayTakeItsFathersPlaceOrOutliveItsArgument) {
   const Handle<Hall> father = show(createScreen<Hall>());
   Hall* other = show(createScreen<Hall>());

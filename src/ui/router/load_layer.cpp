@@ -10,6 +10,15 @@ namespace {
 
 constexpr std::string_view waitName = "loading";
 constexpr Color4 dimColor{0, 0, 0, 179};
+/// Longer than any pop-up takes to come in.
+constexpr float longestOpening = 1;
+
+bool isMoving(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step->actionCount() > 0) return true;
+  }
+  return false;
+}
 
 void popUp(Node& holder) {
   holder.setScale(0);
@@ -46,8 +55,16 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
 
 bool LoadLayer::init() {
   Utility::addWaitLayer(waitName);
-  after("loading", 0, [this] { loading(); });
+  everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
+}
+
+// The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
+// would carry it off by as far as the father had still to go, and leave it out of sight, taking every touch.
+void LoadLayer::waitForFather(float seconds) {
+  if (request_.father && isMoving(*request_.father) && (waited_ += seconds) < longestOpening) return;
+  unschedule("loading");
+  loading();
 }
 
 // However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked.

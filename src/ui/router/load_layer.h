@@ -3,7 +3,8 @@
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
-/// Stands in for a pop-up for one frame, then builds it and gives it its place. Screens use router.h.
+/// Stands in for a pop-up for a frame, or until its father has come to rest, then builds it and gives it its place.
+/// Screens use router.h.
 class LoadLayer : public UILayer {
  public:
   struct Request {
@@ -26,8 +27,10 @@ class LoadLayer : public UILayer {
   void onCleanUp() override;
 
  private:
+  void waitForFather(float seconds);
   void loading();
   void attach(Owned<Node> top);
 
   Request request_;
+  float waited_ = 0;
 };
