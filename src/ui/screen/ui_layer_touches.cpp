@@ -17,7 +17,9 @@ void releaseUnlessGrouped(const Handle<TouchRect>& area) {
 }  // namespace
 
 bool UILayer::onTouchBegan(const Touch& touch) {
-  if (!touch_.enabled) return false;
+  // A screen that cannot be seen, such as one opened on a screen that another covers, must not keep touches from
+  // those that can.
+  if (!touch_.enabled || !visibleInTree()) return false;
   const bool secondFinger = touch_.pressing && touch_.finger != touch.id;
   if (touch_.coolingDown || secondFinger) return touch_.swallows;
   return touchBegan(touch);

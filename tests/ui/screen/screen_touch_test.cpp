@@ -82,6 +82,19 @@ TEST_F(ScreenTouch, APopUpKeepsTouchesFromTheScreenBelowUnlessToldOtherwise) {
   EXPECT_FALSE(popUp.alive());
 }
 
+TEST_F(ScreenTouch, APopUpThatCannotBeSeenKeepsNoTouches) {
+  twoButtons();
+  open("", 200, 200).setVisible(false);
+  tap(onA);
+  Node* hidden = scene().addChild(make<Node>());
+  hidden->setVisible(false);
+  auto covered = createScreen<UILayer>();
+  ASSERT_TRUE(covered->initLayerWithMapFile(writeLayout("", 200, 200)));
+  hidden->addChild(std::move(covered));
+  tap(onB);
+  EXPECT_THAT(calls, ElementsAre("a", "b"));
+}
+
 TEST_F(ScreenTouch, OverlappingAreasGoByOrderThenByTagAndSkipTheHiddenAndDisabled) {
   UILayer& screen =
       open(button("low", 100, 100, 0, 1) + button("high", 100, 100, 0, 5) + button("twin", 100, 100, 0, 5));
