@@ -17,14 +17,14 @@ install_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >&2
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]; JOBS, when set, caps how many compilers run at once.
 build() {
   local preset=$1
   shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
   if [ -t 2 ]; then
-    ninja -C "build/$preset" "$@" >&2
+    ninja -C "build/$preset" ${JOBS:+-j "$JOBS"} "$@" >&2
   else
-    ninja -C "build/$preset" --quiet "$@" >&2
+    ninja -C "build/$preset" ${JOBS:+-j "$JOBS"} --quiet "$@" >&2
   fi
 }
