@@ -269,6 +269,18 @@ step('gets back the edges of each number type', async () => {
   for (const value of values) assertSame(back, value);
 });
 
+// It reads a string's 2-byte length and an array's count as signed, so the server must not go past 32,767.
+step('reads the longest string and array of the server, and a longer string as a long text', async () => {
+  const longest = 'y'.repeat(32767);
+  const longer = 'z'.repeat(40000);
+  await host.order('push', 'interop.long', JSON.stringify({ longest, longer, list: new Array(32767).fill(true) }));
+  const event = await player.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+  assert.equal(event.cmd, 'interop.long');
+  assert.equal(event.params.getUtfString('longest'), longest);
+  assert.equal(event.params.getText('longer'), longer);
+  assert.equal(event.params.getSFSArray('list').size(), 32767);
+});
+
 step('receives an unasked extension message', async () => {
   await host.order('push', 'interop.news', '{"note": "unasked", "n": 7}');
   const event = await player.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
@@ -451,6 +463,10 @@ step('records what it sends for a handshake, a login and an extension request', 
   }
 });
 
+// What the client throws inside its own handling of a message fails the step that is running, by its first line.
+const thrown = [];
+process.on('uncaughtException', (error) => thrown.push(String(error?.message ?? error).split('\n')[0].slice(0, 200)));
+
 async function main() {
   let passed = 0;
   let failed = 0;
@@ -459,12 +475,15 @@ async function main() {
   for (const { name, run } of steps) {
     try {
       await run();
+      if (thrown.length) throw new Error(`the client threw: ${thrown.join('; ')}`);
       console.log(`ok - ${name}`);
       passed += 1;
     } catch (error) {
-      console.log(`not ok - ${name}: ${error.message}`);
+      const also = thrown.length && !error.message.startsWith('the client threw') ? ` (it threw: ${thrown.join('; ')})` : '';
+      console.log(`not ok - ${name}: ${error.message}${also}`);
       failed += 1;
     }
+    thrown.length = 0;
   }
   player?.close();
   try {
