@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const readline = require('node:readline');
 const assert = require('node:assert/strict');
 globalThis.WebSocket = require('ws');
-const SFS2X = require('sfs2x-api');
+const api = require('sfs2x-api');
 
 const [hostProgram, recordingPath] = process.argv.slice(2);
 const loopback = '127.0.0.1';
@@ -87,11 +87,11 @@ function withTimeout(promise, what) {
 // One client, with every event that it dispatches queued by type.
 class Player {
   constructor(port) {
-    this.sfs = new SFS2X.SmartFox({ host: loopback, port, zone: veteran.zone });
+    this.sfs = new api.SmartFox({ host: loopback, port, zone: veteran.zone });
     this.queues = new Map();
     this.waiting = [];
-    for (const name of Object.getOwnPropertyNames(SFS2X.SFSEvent)) {
-      const type = SFS2X.SFSEvent[name];
+    for (const name of Object.getOwnPropertyNames(api.SFSEvent)) {
+      const type = api.SFSEvent[name];
       if (typeof type === 'string') this.sfs.addEventListener(type, (event) => this.heard(type, event), this);
     }
   }
@@ -107,7 +107,15 @@ class Player {
   next(type) {
     const queued = this.queues.get(type);
     if (queued?.length) return Promise.resolve(queued.shift());
-    return withTimeout(new Promise((resolve) => this.waiting.push({ type, resolve })), `${type} event`);
+    const waiter = { type };
+    const arrival = new Promise((resolve) => {
+      waiter.resolve = resolve;
+      this.waiting.push(waiter);
+    });
+    // A waiter that gave up takes nothing more.
+    return withTimeout(arrival, `${type} event`).finally(() => {
+      if (this.waiting.includes(waiter)) this.waiting.splice(this.waiting.indexOf(waiter), 1);
+    });
   }
 
   // Nothing of the type has come, nor comes within a short while.
@@ -118,18 +126,18 @@ class Player {
 
   async connect() {
     this.sfs.connect();
-    const event = await this.next(SFS2X.SFSEvent.CONNECTION);
+    const event = await this.next(api.SFSEvent.CONNECTION);
     assert.ok(event.success, 'the connection succeeds');
   }
 
   async logIn(params = null) {
-    this.sfs.send(new SFS2X.LoginRequest(veteran.user, veteran.password, params, veteran.zone));
-    return this.next(SFS2X.SFSEvent.LOGIN);
+    this.sfs.send(new api.LoginRequest(veteran.user, veteran.password, params, veteran.zone));
+    return this.next(api.SFSEvent.LOGIN);
   }
 
   async ask(command, params) {
-    this.sfs.send(new SFS2X.ExtensionRequest(command, params));
-    const event = await this.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+    this.sfs.send(new api.ExtensionRequest(command, params));
+    const event = await this.next(api.SFSEvent.EXTENSION_RESPONSE);
     assert.equal(event.cmd, command);
     return event.params;
   }
@@ -141,17 +149,17 @@ class Player {
 
 // Every value type of the format, under a key that names it, with the getter that reads it back.
 function everyType() {
-  const inner = new SFS2X.SFSObject();
+  const inner = new api.SFSObject();
   inner.putInt('depth', 1);
-  inner.putSFSArray('none', new SFS2X.SFSArray());
-  const innerList = new SFS2X.SFSArray();
+  inner.putSFSArray('none', new api.SFSArray());
+  const innerList = new api.SFSArray();
   innerList.addUtfString('in a list');
   innerList.addSFSObject(inner);
-  const nested = new SFS2X.SFSArray();
+  const nested = new api.SFSArray();
   nested.addInt(1);
   nested.addSFSArray(innerList);
   nested.addSFSObject(inner);
-  const outer = new SFS2X.SFSObject();
+  const outer = new api.SFSObject();
   outer.putSFSArray('list', innerList);
   outer.putSFSObject('inner', inner);
 
@@ -175,7 +183,7 @@ function everyType() {
     ['strings', 'putUtfStringArray', 'getUtfStringArray', ['one', '', 'drei']],
     ['array', 'putSFSArray', 'getSFSArray', nested],
     ['object', 'putSFSObject', 'getSFSObject', outer],
-    ['empty', 'putSFSObject', 'getSFSObject', new SFS2X.SFSObject()],
+    ['empty', 'putSFSObject', 'getSFSObject', new api.SFSObject()],
   ];
 }
 
@@ -212,21 +220,21 @@ step('connects, and takes the token and the limits of the handshake', async () =
 });
 
 step('is refused a zone that does not exist', async () => {
-  player.sfs.send(new SFS2X.LoginRequest(veteran.user, veteran.password, null, 'NoSuchZone'));
-  const error = await player.next(SFS2X.SFSEvent.LOGIN_ERROR);
+  player.sfs.send(new api.LoginRequest(veteran.user, veteran.password, null, 'NoSuchZone'));
+  const error = await player.next(api.SFSEvent.LOGIN_ERROR);
   assert.equal(error.errorCode, 1);
   assert.match(error.errorMessage, /NoSuchZone/);
 });
 
 step('is refused a wrong password', async () => {
-  player.sfs.send(new SFS2X.LoginRequest(veteran.user, 'not-the-password', null, veteran.zone));
-  const error = await player.next(SFS2X.SFSEvent.LOGIN_ERROR);
+  player.sfs.send(new api.LoginRequest(veteran.user, 'not-the-password', null, veteran.zone));
+  const error = await player.next(api.SFSEvent.LOGIN_ERROR);
   assert.equal(error.errorCode, 3);
   assert.match(error.errorMessage, new RegExp(veteran.user));
 });
 
 step('logs into a game zone with a name, a password and parameters', async () => {
-  const params = new SFS2X.SFSObject();
+  const params = new api.SFSObject();
   params.putInt('ver', 3);
   params.putUtfString('device', 'interop');
   const event = await player.logIn(params);
@@ -240,7 +248,7 @@ step('logs into a game zone with a name, a password and parameters', async () =>
 
 step('gets back every value type unchanged', async () => {
   const values = everyType();
-  const params = new SFS2X.SFSObject();
+  const params = new api.SFSObject();
   for (const [key, putter, , value] of values) params[putter](key, value);
   await host.order('answer', 'interop.echo', echoOf(values.map(([key]) => key)));
   const back = await player.ask('interop.echo', params);
@@ -262,7 +270,7 @@ step('gets back the edges of each number type', async () => {
     ['stringEmpty', 'putUtfString', 'getUtfString', ''],
     ['stringLongest', 'putUtfString', 'getUtfString', 'x'.repeat(32767)],
   ];
-  const params = new SFS2X.SFSObject();
+  const params = new api.SFSObject();
   for (const [key, putter, , value] of values) params[putter](key, value);
   await host.order('answer', 'interop.edges', echoOf(values.map(([key]) => key)));
   const back = await player.ask('interop.edges', params);
@@ -274,7 +282,7 @@ step('reads the longest string and array of the server, and a longer string as a
   const longest = 'y'.repeat(32767);
   const longer = 'z'.repeat(40000);
   await host.order('push', 'interop.long', JSON.stringify({ longest, longer, list: new Array(32767).fill(true) }));
-  const event = await player.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+  const event = await player.next(api.SFSEvent.EXTENSION_RESPONSE);
   assert.equal(event.cmd, 'interop.long');
   assert.equal(event.params.getUtfString('longest'), longest);
   assert.equal(event.params.getText('longer'), longer);
@@ -283,19 +291,19 @@ step('reads the longest string and array of the server, and a longer string as a
 
 step('receives an unasked extension message', async () => {
   await host.order('push', 'interop.news', '{"note": "unasked", "n": 7}');
-  const event = await player.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+  const event = await player.next(api.SFSEvent.EXTENSION_RESPONSE);
   assert.equal(event.cmd, 'interop.news');
   assert.equal(event.params.getUtfString('note'), 'unasked');
   assert.equal(event.params.getInt('n'), 7);
 });
 
 const variables = {
-  flag: [SFS2X.VariableType.BOOLEAN, true],
-  count: [SFS2X.VariableType.INT, 42],
-  ratio: [SFS2X.VariableType.DOUBLE, 0.5],
-  title: [SFS2X.VariableType.STRING, 'Knight'],
-  bag: [SFS2X.VariableType.SFSOBJECT, { slots: 12 }],
-  path: [SFS2X.VariableType.SFSARRAY, [1, 'two']],
+  flag: [api.VariableType.BOOLEAN, true],
+  count: [api.VariableType.INT, 42],
+  ratio: [api.VariableType.DOUBLE, 0.5],
+  title: [api.VariableType.STRING, 'Knight'],
+  bag: [api.VariableType.SFSOBJECT, { slots: 12 }],
+  path: [api.VariableType.SFSARRAY, [1, 'two']],
 };
 const variablesJson = JSON.stringify(Object.fromEntries(Object.entries(variables).map(([name, [, v]]) => [name, v])));
 
@@ -303,10 +311,10 @@ function assertVariables(holder, what) {
   for (const [name, [type, value]] of Object.entries(variables)) {
     const variable = holder.getVariable(name);
     assert.ok(variable, `${what} has the variable ${name}`);
-    assert.equal(variable.type, SFS2X.VariableType.getTypeName(type), `the type of ${what}'s ${name}`);
+    assert.equal(variable.type, api.VariableType.getTypeName(type), `the type of ${what}'s ${name}`);
     const seen = variable.value;
-    if (type === SFS2X.VariableType.SFSOBJECT) assert.equal(seen.getInt('slots'), 12);
-    else if (type === SFS2X.VariableType.SFSARRAY) assert.deepEqual([seen.getInt(0), seen.getUtfString(1)], [1, 'two']);
+    if (type === api.VariableType.SFSOBJECT) assert.equal(seen.getInt('slots'), 12);
+    else if (type === api.VariableType.SFSARRAY) assert.deepEqual([seen.getInt(0), seen.getUtfString(1)], [1, 'two']);
     else assert.equal(seen, value, `${what}'s ${name}`);
   }
 }
@@ -314,12 +322,12 @@ function assertVariables(holder, what) {
 step('receives user variables of each type', async () => {
   await host.order('push', 'interop.self', JSON.stringify({ '!set': JSON.parse(variablesJson) }));
   let update;
-  do update = await player.next(SFS2X.SFSEvent.USER_VARIABLES_UPDATE);
+  do update = await player.next(api.SFSEvent.USER_VARIABLES_UPDATE);
   while (!update.changedVars.includes('flag'));
   assert.equal(update.user.id, player.sfs.mySelf.id);
   assert.deepEqual([...update.changedVars].sort(), Object.keys(variables).sort());
   assertVariables(player.sfs.mySelf, 'the player');
-  await player.next(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+  await player.next(api.SFSEvent.EXTENSION_RESPONSE);
 });
 
 const room = { id: 301, name: 'Hall', group: 'interop' };
@@ -327,8 +335,8 @@ const guest = { id: 2002, name: 'guest' };
 
 step('subscribes to a room group and hears of its rooms', async () => {
   await host.order('rooms', JSON.stringify([{ add: { id: room.id, name: room.name, group: room.group, capacity: 8 } }]));
-  player.sfs.send(new SFS2X.SubscribeRoomGroupRequest(room.group));
-  const event = await player.next(SFS2X.SFSEvent.ROOM_GROUP_SUBSCRIBE);
+  player.sfs.send(new api.SubscribeRoomGroupRequest(room.group));
+  const event = await player.next(api.SFSEvent.ROOM_GROUP_SUBSCRIBE);
   assert.equal(event.groupId, room.group);
   assert.deepEqual(event.newRooms.map((each) => each.name), [room.name]);
   const known = player.sfs.getRoomById(room.id);
@@ -339,8 +347,8 @@ step('subscribes to a room group and hears of its rooms', async () => {
 
 step('joins a room, with its user list', async () => {
   await host.order('rooms', JSON.stringify([{ enter: { ...guest, variables: { title: 'Squire' } }, room: room.id }]));
-  player.sfs.send(new SFS2X.JoinRoomRequest(room.id));
-  const event = await player.next(SFS2X.SFSEvent.ROOM_JOIN);
+  player.sfs.send(new api.JoinRoomRequest(room.id));
+  const event = await player.next(api.SFSEvent.ROOM_JOIN);
   assert.equal(event.room.id, room.id);
   assert.equal(event.room.name, room.name);
   assert.equal(player.sfs.lastJoinedRoom.id, room.id);
@@ -351,7 +359,7 @@ step('joins a room, with its user list', async () => {
 
 step('receives room variables of each type', async () => {
   await host.order('rooms', JSON.stringify([{ variables: JSON.parse(variablesJson) }]));
-  const update = await player.next(SFS2X.SFSEvent.ROOM_VARIABLES_UPDATE);
+  const update = await player.next(api.SFSEvent.ROOM_VARIABLES_UPDATE);
   assert.equal(update.room.id, room.id);
   assert.deepEqual([...update.changedVars].sort(), Object.keys(variables).sort());
   assertVariables(update.room, 'the room');
@@ -359,17 +367,17 @@ step('receives room variables of each type', async () => {
 
 step('hears a user enter and leave the room', async () => {
   await host.order('rooms', JSON.stringify([{ exit: guest.id }]));
-  const left = await player.next(SFS2X.SFSEvent.USER_EXIT_ROOM);
+  const left = await player.next(api.SFSEvent.USER_EXIT_ROOM);
   assert.equal(left.user.name, guest.name);
   await host.order('rooms', JSON.stringify([{ enter: guest }]));
-  const entered = await player.next(SFS2X.SFSEvent.USER_ENTER_ROOM);
+  const entered = await player.next(api.SFSEvent.USER_ENTER_ROOM);
   assert.equal(entered.user.name, guest.name);
   assert.equal(entered.room.id, room.id);
 });
 
 step('leaves the room', async () => {
-  player.sfs.send(new SFS2X.LeaveRoomRequest(player.sfs.lastJoinedRoom));
-  const event = await player.next(SFS2X.SFSEvent.USER_EXIT_ROOM);
+  player.sfs.send(new api.LeaveRoomRequest(player.sfs.lastJoinedRoom));
+  const event = await player.next(api.SFSEvent.USER_EXIT_ROOM);
   assert.ok(event.user.isItMe);
   assert.equal(event.room.id, room.id);
   assert.equal(player.sfs.getJoinedRooms().length, 0);
@@ -383,7 +391,7 @@ step('gets back big messages, compressed and with a long length', async () => {
     seed = (seed * 1103515245 + 12345) % 2147483648;
     noise[index] = seed >> 16;
   }
-  const params = new SFS2X.SFSObject();
+  const params = new api.SFSObject();
   params.putText('text', text);
   params.putByteArray('noise', noise);
   await host.order('answer', 'interop.big', echoOf(['text', 'noise']));
@@ -393,13 +401,13 @@ step('gets back big messages, compressed and with a long length', async () => {
 });
 
 step('logs out', async () => {
-  player.sfs.send(new SFS2X.LogoutRequest());
-  const event = await player.next(SFS2X.SFSEvent.LOGOUT);
+  player.sfs.send(new api.LogoutRequest());
+  const event = await player.next(api.SFSEvent.LOGOUT);
   assert.ok(event);
   assert.equal(player.sfs.mySelf, null);
   assert.ok(player.sfs.isConnected);
   player.close();
-  await player.next(SFS2X.SFSEvent.CONNECTION_LOST);
+  await player.next(api.SFSEvent.CONNECTION_LOST);
 });
 
 // It travels compressed, as the limit allows, and inflates past it on the server.
@@ -407,13 +415,13 @@ step('is refused a message past the size limit', async () => {
   player = new Player(host.port);
   await player.connect();
   await player.logIn();
-  const params = new SFS2X.SFSObject();
+  const params = new api.SFSObject();
   params.putText('huge', 'x'.repeat(largestPayload));
   await host.order('answer', 'interop.huge', echoOf(['huge']));
-  player.sfs.send(new SFS2X.ExtensionRequest('interop.huge', params));
-  const event = await player.next(SFS2X.SFSEvent.CONNECTION_LOST);
-  assert.equal(event.reason, SFS2X.ClientDisconnectionReason.UNKNOWN);
-  await player.none(SFS2X.SFSEvent.EXTENSION_RESPONSE);
+  player.sfs.send(new api.ExtensionRequest('interop.huge', params));
+  const event = await player.next(api.SFSEvent.CONNECTION_LOST);
+  assert.equal(event.reason, api.ClientDisconnectionReason.UNKNOWN);
+  await player.none(api.SFSEvent.EXTENSION_RESPONSE);
 });
 
 for (const [reason, name] of [
@@ -426,8 +434,8 @@ for (const [reason, name] of [
     await player.connect();
     await player.logIn();
     await host.order('kick', reason);
-    const event = await player.next(SFS2X.SFSEvent.CONNECTION_LOST);
-    assert.equal(event.reason, SFS2X.ClientDisconnectionReason[name]);
+    const event = await player.next(api.SFSEvent.CONNECTION_LOST);
+    assert.equal(event.reason, api.ClientDisconnectionReason[name]);
   });
 }
 
@@ -438,17 +446,17 @@ step('records what it sends for a handshake, a login and an extension request', 
   player = new Player(relay.port);
   try {
     await player.connect();
-    const login = new SFS2X.SFSObject();
+    const login = new api.SFSObject();
     login.putInt('ver', 3);
     login.putUtfString('device', 'interop');
     await player.logIn(login);
-    const params = new SFS2X.SFSObject();
+    const params = new api.SFSObject();
     params.putInt('pos', 3);
     params.putUtfString('name', 'ada');
     params.putBool('sure', true);
     params.putDouble('ratio', 0.5);
     params.putIntArray('ids', [4, 5]);
-    const inner = new SFS2X.SFSObject();
+    const inner = new api.SFSObject();
     inner.putUtfString('kind', 'sword');
     params.putSFSObject('item', inner);
     await host.order('answer', 'interop.call', '{}');
