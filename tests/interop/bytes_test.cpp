@@ -12,7 +12,7 @@
 #include "tests/platform/sfs/bare_peer.h"
 #include "tests/platform/sfs/hex.h"
 
-// What our client sends for a handshake, a login and an extension request, held against what the game server's
+// What our client sends for a handshake, logins, an extension request and a logout, held against what the game server's
 // official JavaScript client sent for the same calls (javascript_client.js records it). The two must agree on every
 // byte that a server reads: the framing, the keys, the types and the values, the password's hash among them. Only the
 // order of an object's keys may differ, as a server reads them by name.
@@ -120,7 +120,7 @@ TEST_F(AgainstTheJavaScriptClient, TheHandshakeHasTheSameFramingKeysAndTypes) {
   EXPECT_EQ(shapeOf(sortedParams(handshake)), shapeOf(sortedParams(js)));
 }
 
-TEST_F(AgainstTheJavaScriptClient, TheLoginAndAnExtensionRequestAreTheSameValues) {
+TEST_F(AgainstTheJavaScriptClient, LoginsAnExtensionRequestAndALogoutAreTheSameValues) {
   connect();
   client.login("1001", "role-1001", "Game1", {{"ver", 3}, {"device", "interop"}});
   const Frame login = ours();
@@ -132,7 +132,13 @@ TEST_F(AgainstTheJavaScriptClient, TheLoginAndAnExtensionRequestAreTheSameValues
                                         {"item", Object{{"kind", "sword"}}}});
   const Frame extension = ours();
 
-  for (const auto& [call, frame] : {std::pair{"login", &login}, std::pair{"extension", &extension}}) {
+  client.logout();
+  const Frame logout = ours();
+  client.login("1001", "", "Game1", {});
+  const Frame bareLogin = ours();
+
+  for (const auto& [call, frame] : {std::pair{"login", &login}, std::pair{"extension", &extension},
+                                    std::pair{"logout", &logout}, std::pair{"bareLogin", &bareLogin}}) {
     SCOPED_TRACE(call);
     const Frame js = theirs(call);
     EXPECT_EQ(frame->flags, js.flags);

@@ -5,7 +5,8 @@
 //   node javascript_client.js HOST_PROGRAM RECORDING
 //
 // HOST_PROGRAM serves the practice server (tests/interop/practice_host.cpp). RECORDING receives the bytes that the
-// client sent for a handshake, a login and an extension request, for bytes_test.cpp to hold against our own client.
+// client sent for a handshake, logins, an extension request and a logout, for bytes_test.cpp to hold against our own
+// client.
 
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
@@ -439,8 +440,9 @@ for (const [reason, name] of [
   });
 }
 
-// The bytes of three calls that our own client makes too, with the same arguments (bytes_test.cpp).
-step('records what it sends for a handshake, a login and an extension request', async () => {
+// The bytes of calls that our own client makes too, with the same arguments (bytes_test.cpp). The last login has
+// neither a password nor parameters.
+step('records what it sends for a handshake, logins, an extension request and a logout', async () => {
   const relay = new Relay();
   await relay.start(host.port);
   player = new Player(relay.port);
@@ -461,9 +463,13 @@ step('records what it sends for a handshake, a login and an extension request', 
     params.putSFSObject('item', inner);
     await host.order('answer', 'interop.call', '{}');
     await player.ask('interop.call', params);
-    assert.equal(relay.sent.length, 3, 'three messages went out');
-    const [handshake, logIn, extension] = relay.sent.map((bytes) => bytes.toString('hex'));
-    const recording = { token: player.sfs.sessionToken, handshake, login: logIn, extension };
+    player.sfs.send(new api.LogoutRequest());
+    await player.next(api.SFSEvent.LOGOUT);
+    player.sfs.send(new api.LoginRequest(veteran.user, '', null, veteran.zone));
+    await player.next(api.SFSEvent.LOGIN_ERROR);
+    assert.equal(relay.sent.length, 5, 'five messages went out');
+    const [handshake, logIn, extension, logOut, bareLogin] = relay.sent.map((bytes) => bytes.toString('hex'));
+    const recording = { token: player.sfs.sessionToken, handshake, login: logIn, extension, logout: logOut, bareLogin };
     fs.writeFileSync(recordingPath, JSON.stringify(recording, null, 2) + '\n');
   } finally {
     player.close();
