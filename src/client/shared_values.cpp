@@ -36,7 +36,7 @@ auto sharedValues() {
                   g_sys_iServerTourType, g_turn_iType, g_turn_isNeedInit, g_sys_iTeachStatus, g_iCurTeachIndex,
                   g_sys_isTeaching, g_sys_isStopTeach, g_sys_iTeachHelpType, g_sys_isPromptRegisterAfterTeach,
                   g_helper_iFaqIndex, g_helper_iGuideIndex, g_iCurUid, g_sys_isBreakNetFlag, g_sys_isLoading,
-                  g_iPlayVideoState, g_isNoCharge, g_isShowDebug, g_sys_sContent, g_sys_openNewleague,
+                  g_iPlayVideoState, g_isNoCharge, g_isShowDebug, g_sys_openNewleague,
                   g_sys_openPetEvolve, g_sys_openGemFuse, g_sys_openNewArena, g_is_battleing, g_fight_isReplayRecord,
                   g_fight_isShameRecord, g_fight_isSplitBattle, g_iVsBattleIdx, g_fVsListPos, g_sys_isFastBattle,
                   g_iCurBattleBg, g_bat_fin_back, g_isReturnAtlasFromFight, g_tower_iCurFloor, g_sys_vUnlock);

@@ -15,6 +15,7 @@
 #include "core/sprite_looks.h"
 #include "core/words.h"
 #include "widgets/item_pictures.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void showRewards(Node& row, int step) {
 }  // namespace
 
 bool LoginRewardLayer::init() {
-  if (!initLayerWithMapFile("login_reward.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LoginReward))) return false;
   onTap("btn_close", &LoginRewardLayer::handleClose);
   for (; find(ofStep("btn_get", stepCount_)); ++stepCount_) {
     showRewards(*node(ofStep("bg", stepCount_)), stepCount_);

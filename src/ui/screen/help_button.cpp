@@ -3,5 +3,5 @@
 #include "ui/router/router.h"
 
 void openHelp(Node& screen, HelpType type) {
-  openPopupOn(screen, LayerId::Help, PopupOpenStyle::Plain, static_cast<int>(type));
+  openPopupOn(screen, LayerId::Help, PopupOpenStyle::Plain, type);
 }

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
+#include "client/client.h"
+#include "client/player/player.h"
 #include "core/resource_paths.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/unlock_info_layer.h"
 #include "ui/action/animations.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -41,18 +43,29 @@ constexpr HomeWithPopup homesWithPopups[] = {
     {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true},
 };
 
+/// These load the pictures of the home screen's layout in the loading scene.
+constexpr SceneId homesOnTheirLayout[] = {SceneId::TrainRoom, SceneId::Slave, SceneId::Friend, SceneId::Mercenary};
+
 Owned<Scene> buildHome() {
   Utility::createAniWithFile(Utility::getImagePath("home/ani/homeAni.plist"));
   return HomeLayer::scene();
 }
 
+HomeLayer* homeIn(Scene& scene) {
+  for (Node* child : scene.children()) {
+    if (auto* home = dynamic_cast<HomeLayer*>(child)) return home;
+  }
+  return nullptr;
+}
+
 Owned<Scene> buildHomeWith(const HomeWithPopup& route) {
   Owned<Scene> scene = buildHome();
   if (!scene) return nullptr;
-  if (!route.feature) {
+  HomeLayer* home = homeIn(*scene);
+  if (!route.feature || !home) {
     openPopupOn(*scene, route.popup);
   } else if (admitTo(*route.feature)) {
-    openPopupOn(*scene, route.popup, PopupOpenStyle::Plain, HomeLayer::current());
+    openPopupOver(*home, route.popup);
   }
   return scene;
 }
@@ -78,20 +91,26 @@ void preloadHomeSheets(PreloadList& list) {
 }
 
 void addHubRoutes(RouteTable& routes) {
+  constexpr std::string_view layout = "home.map";
   routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
+      .layout(layout)
       .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); })
       .fades(fadeSeconds);
   for (const HomeWithPopup& route : homesWithPopups) {
     const auto preload = [&route](PreloadList& list, SceneId) {
       preloadHomeSheets(list);
-      if (route.preloadsPopup) list.addLayout(Utility::getMapFileWithLayer(route.popup));
+      if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
     };
-    routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); }).preloads(preload).fades(fadeSeconds);
+    SceneRoute& added =
+        routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); }).preloads(preload).fades(fadeSeconds);
+    if (std::ranges::find(homesOnTheirLayout, route.scene) != std::end(homesOnTheirLayout)) added.layout(layout);
   }
 
   routes.add<HomeLayer>(LayerId::Home);
-  routes.add<LevelUpLayer>(LayerId::LevelUp);
-  routes.add(LayerId::UnlockInfo, [](const RouteArgument& type) {
-    return createScreen<UnLockInfoLayer>(static_cast<UnlockFeature>(type.integer()));
-  });
+  routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
+    client().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
+  }});
+  routes.add<UnLockInfoLayer>(LayerId::UnlockInfo).layout("unlock_function.map").sample({.argument = [] {
+    return UnlockFeature();
+  }});
 }
