@@ -74,7 +74,9 @@ void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
-  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
+  // A pop-up that takes its father's place is opened over whatever lay below.
+  Node* father = request_.place == Place::InsteadOfFather ? nullptr : request_.father.get();
+  Owned<UILayer> built = route.build(request_.argument, father);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
 
   // Building may have closed the father, and this loader with it.

@@ -92,11 +92,13 @@ void RouteTable::addLayout(LayerId id, LayoutChoice choose) {
 }
 
 SceneRoute& RouteTable::replace(SceneId id, SceneRoute::Build build) {
-  return scenes_[id] = {.build = std::move(build)};
+  SceneRoute& route = scenes_[id];
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
 }
 
 PopupRoute& RouteTable::replace(LayerId id, PopupRoute::Build build) {
-  return popups_[id] = {.build = std::move(build)};
+  PopupRoute& route = popups_[id];
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
 }
 
 PopupRoute& RouteTable::replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/router/global_scene.h"
@@ -73,6 +74,8 @@ struct PopupRoute {
   Build build;
   /// What an opener must hand over: nothing, when the type has no tag. Unset, the build itself looks.
   std::optional<ArgumentType> wants;
+  /// For a screen that is opened with a number or an enumerator: makes it from a number, as a script gives it.
+  std::function<RouteArgument(int number)> fromNumber;
   std::function<void()> preload;
   /// Runs once the screen has its place under a father node.
   std::function<void(UILayer& screen)> afterAttach;
@@ -113,7 +116,13 @@ class RouteTable {
   template <class Screen>
   PopupRoute& add(LayerId id) {
     PopupRoute& route = add(id, build<Screen>);
-    if constexpr (TakesArgument<Screen>) route.wants = ArgumentType::of<typename Screen::Argument>();
+    if constexpr (TakesArgument<Screen>) {
+      using Argument = typename Screen::Argument;
+      route.wants = ArgumentType::of<Argument>();
+      if constexpr (std::is_integral_v<Argument> || std::is_enum_v<Argument>) {
+        route.fromNumber = [](int number) { return RouteArgument(static_cast<Argument>(number)); };
+      }
+    }
     return route;
   }
   /// For a route that chooses between screens, which the opener hands nothing; each is built with `build`.
@@ -139,7 +148,8 @@ class RouteTable {
   /// For an id that opens nothing, and only names a layout.
   void addLayout(LayerId id, LayoutChoice choose);
 
-  /// For a test's stand-in, which takes the place of the route if there is one, and takes any argument.
+  /// For a test's stand-in, which takes the place of the route if there is one, and takes any argument. The layout and
+  /// the sample that the route declares stay.
   SceneRoute& replace(SceneId id, SceneRoute::Build build);
   PopupRoute& replace(LayerId id, PopupRoute::Build build);
   PopupRoute& replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build);
