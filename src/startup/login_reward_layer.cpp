@@ -14,8 +14,8 @@
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
-#include "widgets/item_pictures.h"
 #include "ui/router/route_table.h"
+#include "widgets/item_pictures.h"
 
 namespace {
 

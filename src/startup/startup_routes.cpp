@@ -48,9 +48,9 @@ void addMenuRoutes(RouteTable& routes) {
   routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); })
       .layout("mainmenu.map")
       .preloads([](PreloadList& list, SceneId) { preloadCommonSheets(list); });
-  routes.add(SceneId::RoleList, menuWithRoleList)
-      .layout("home.map")
-      .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); });
+  routes.add(SceneId::RoleList, menuWithRoleList).layout("home.map").preloads([](PreloadList& list, SceneId) {
+    preloadHomeSheets(list);
+  });
   routes.add(LayerId::ServerList, serverList(ServerListType::Servers));
   routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles));
 }

@@ -105,8 +105,7 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
     watched = registered;
-    EXPECT_TRUE(built || GetParam().bareServer)
-        << "the pop-up did not open; does its route need a sample?";
+    EXPECT_TRUE(built || GetParam().bareServer) << "the pop-up did not open; does its route need a sample?";
     wait(reactionSeconds);
     return screen.get();
   }

@@ -159,8 +159,7 @@ TEST_F(Router, APopUpOverAFatherIsItsSiblingAndMayOutliveIt) {
 TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {
   routeTable().add<Trapdoor>(LayerId::Mail);
   std::vector<std::string> lines;
-  const engine::LogListener earlier =
-      engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
   struct Case {
     LayerId id;
     RouteArgument argument;
@@ -195,8 +194,7 @@ TEST(RouteTable, AnIdHasOneRoute) {
   };
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(LayerId::Bag); }), "a pop-up id has one route");
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(SceneId::Home); }), "a scene id has one route");
-  EXPECT_DEATH(twice([](RouteTable& table) { table.addStep(SceneId::InitGame, [] {}); }),
-               "a scene id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addStep(SceneId::InitGame, [] {}); }), "a scene id has one route");
   EXPECT_DEATH(
       {
         RouteTable table;

@@ -53,7 +53,8 @@ TEST_F(Dialogs, OfTwoRenameDialogsOnlyTheNewerClosesWhenTheNameIsAccepted) {
 }
 
 TEST_F(Dialogs, TheReminderShowsTheTextAskedForAndLeadsOnToTheAccountScreens) {
-  routeTable().replace(LayerId::BindAccount, [](const RouteArgument&) { return createScreen<RuleLayer>("No biting."); });
+  routeTable().replace(LayerId::BindAccount,
+                       [](const RouteArgument&) { return createScreen<RuleLayer>("No biting."); });
   open(LayerId::RegisterAlter, 0);
   EXPECT_EQ(textOf("lab_content"), word("loginWord.plist", "reminder_text"));
   tap("btn_close");

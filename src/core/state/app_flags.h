@@ -1,6 +1,5 @@
 #pragma once
 
-
 /// The user id of the role being played; 0 before the first login.
 inline int g_iCurUid = 0;
 

@@ -16,8 +16,8 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/router.h"
 #include "ui/router/route_table.h"
+#include "ui/router/router.h"
 
 namespace {
 

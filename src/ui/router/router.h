@@ -27,8 +27,7 @@ void openPopup(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteAr
 /// Opens a pop-up as a child of `father`: another screen, or a scene that is not running yet.
 void openPopupOn(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up beside `father`, in its scene, where it may cover its father without hiding itself.
-void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
-                   RouteArgument argument = {});
+void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up on the running scene, and removes `father` at the moment it appears; it has no father then.
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
                         RouteArgument argument = {});

@@ -12,6 +12,7 @@ void addBagRoutes(RouteTable& routes) {
   routes.add<AmuletRefineLayer>(LayerId::AmuletRefine)
       .sample({.answers = {{"amu.upgradeinfo"}, {"amu.getbag", R"({"list": [{"@": "amulet", "lv": 10}]})"}},
                .argument = [] { return 0; }});
-  routes.add<GlyphComposeLayer>(LayerId::GlyphCompose)
-      .sample({.answers = {{"amu.getbag1"}}, .argument = [] { return 0; }});
+  routes.add<GlyphComposeLayer>(LayerId::GlyphCompose).sample({.answers = {{"amu.getbag1"}}, .argument = [] {
+                                                                 return 0;
+                                                               }});
 }

@@ -8,7 +8,6 @@
 /// budget until it has become the one that the player wants.
 class ConvertLayer : public DragScreen {
  public:
-
   bool init() override;
   void handleHelp() override;
 

@@ -15,6 +15,6 @@ void addConvertRoutes(RouteTable& routes) {
   routes.add<ConvertSetDesCoatLayer>(LayerId::ConvertSetDesCoat)
       .layout("convert_set_descoat.map")
       .atZ(overTheGoldBar)
-      .sample({.answers = {{"equ.bagext", R"({"list": [{"@": "plainCoat", "pos": 1024}]})"}},
-               .over = LayerId::Convert});
+      .sample(
+          {.answers = {{"equ.bagext", R"({"list": [{"@": "plainCoat", "pos": 1024}]})"}}, .over = LayerId::Convert});
 }

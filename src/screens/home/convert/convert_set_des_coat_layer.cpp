@@ -16,8 +16,8 @@
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "ui/list/list_over.h"
-#include "widgets/icons.h"
 #include "ui/router/route_table.h"
+#include "widgets/icons.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 /// Asks which of its family the converter's item is to become.
 class ConvertSetDesCoatLayer : public UILayer {
  public:
-
   bool init() override;
 
  private:

@@ -10,8 +10,8 @@
 #include "core/node_builders.h"
 #include "core/screen.h"
 #include "core/text.h"
-#include "ui/text/edit_box_over.h"
 #include "ui/router/route_table.h"
+#include "ui/text/edit_box_over.h"
 
 namespace {
 

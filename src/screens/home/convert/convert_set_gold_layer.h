@@ -6,7 +6,6 @@
 /// Asks how much gold to put aside for automatic conversions.
 class ConvertSetGoldLayer : public UILayer {
  public:
-
   bool init() override;
 
  private:

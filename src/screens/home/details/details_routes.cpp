@@ -38,10 +38,8 @@ class ShownCard : public Card {
 }  // namespace
 
 void addDetailsRoutes(RouteTable& routes) {
-  routes.add<ShownCard<RoleInfoLayer, UserDetail>>(LayerId::RoleInfo).sample({.answers = {{"sys.checkuser"}},
-                                                                             .argument = [] {
-                                                                               return client().player.inspectedUser;
-                                                                             }});
+  routes.add<ShownCard<RoleInfoLayer, UserDetail>>(LayerId::RoleInfo)
+      .sample({.answers = {{"sys.checkuser"}}, .argument = [] { return client().player.inspectedUser; }});
   routes.add<ShownCard<RoleInfo2Layer, BattleHero>>(LayerId::RoleInfo2)
       .sample({.answers = {{"manor.userinfo"}}, .argument = [] { return client().battle.shownHero; }});
   routes.add<ShownCard<CoatEvoSkillInfoLayer, CoatEvoSkillArg>>(LayerId::CoatEvoSkillInfo).sample({.argument = [] {

@@ -22,7 +22,6 @@ enum class ForgeList { Worn, Bag, Attributes };
 /// tabs on the right.
 class ForgeNewLayer : public DragScreen {
  public:
-
   bool init() override;
   void handleHelp() override;
 

@@ -10,9 +10,9 @@ void addForgeRoutes(RouteTable& routes) {
   routes.add<ForgeNewLayer>(LayerId::Forge).layout([](const RouteSwitches& switches) {
     return switches.gemFuse ? "forge_new2.map" : "forge_new.map";
   });
-  routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem)
-      .layout("forge_choose_gem.map")
-      .sample({.argument = [] { return GemQuestion(); }});
+  routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
+    return GemQuestion();
+  }});
   routes.add<ForgeGemQuickSynConfirmLayer>(LayerId::ForgeGemQuickSynConfirm).sample({.argument = [] {
     return QuickSynthesisQuestion();
   }});

@@ -248,9 +248,7 @@ void GemTab::doBtnGemQuickSyn(Slot slot) {
                                      .onConfirm = craft});
 }
 
-void GemTab::doBtnGemHelp() {
-  openPopupOn(screen, LayerId::Rule, PopupOpenStyle::Pop, forgeWord("forge_gem_intro"));
-}
+void GemTab::doBtnGemHelp() { openPopupOn(screen, LayerId::Rule, PopupOpenStyle::Pop, forgeWord("forge_gem_intro")); }
 
 void GemTab::eventGem_Succeed() {
   const auto crafted = std::exchange(crafting_, std::nullopt);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "client/client.h"
@@ -26,7 +25,11 @@ struct HomeWithPopup {
   /// The pop-up is entered as this feature, past its gate, and covers the home screen. Without one it just opens.
   std::optional<Feature> feature = {};
   bool preloadsPopup = false;
+  /// Whose pictures the loading scene reads; none for most.
+  std::string_view layout = {};
 };
+
+constexpr std::string_view homeLayout = "home.map";
 
 constexpr HomeWithPopup homesWithPopups[] = {
     {SceneId::Bag, LayerId::Bag, Feature::Bag},
@@ -35,16 +38,13 @@ constexpr HomeWithPopup homesWithPopups[] = {
     {SceneId::Shop, LayerId::Shop, Feature::Shop},
     {SceneId::Soul, LayerId::SoulCreate, Feature::Soul},
     {SceneId::Pet, LayerId::Pet, Feature::Pet},
-    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true},
+    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true, homeLayout},
     {SceneId::MercenaryFight, LayerId::Mercenary, Feature::Mercenary},
-    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true},
-    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true},
-    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true},
-    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true},
+    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true, .layout = "door.map"},
 };
-
-/// These load the pictures of the home screen's layout in the loading scene.
-constexpr SceneId homesOnTheirLayout[] = {SceneId::TrainRoom, SceneId::Slave, SceneId::Friend, SceneId::Mercenary};
 
 Owned<Scene> buildHome() {
   Utility::createAniWithFile(Utility::getImagePath("home/ani/homeAni.plist"));
@@ -91,9 +91,8 @@ void preloadHomeSheets(PreloadList& list) {
 }
 
 void addHubRoutes(RouteTable& routes) {
-  constexpr std::string_view layout = "home.map";
   routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
-      .layout(layout)
+      .layout(homeLayout)
       .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); })
       .fades(fadeSeconds);
   for (const HomeWithPopup& route : homesWithPopups) {
@@ -101,9 +100,10 @@ void addHubRoutes(RouteTable& routes) {
       preloadHomeSheets(list);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
     };
-    SceneRoute& added =
-        routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); }).preloads(preload).fades(fadeSeconds);
-    if (std::ranges::find(homesOnTheirLayout, route.scene) != std::end(homesOnTheirLayout)) added.layout(layout);
+    SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
+                            .preloads(preload)
+                            .fades(fadeSeconds);
+    if (!route.layout.empty()) added.layout(route.layout);
   }
 
   routes.add<HomeLayer>(LayerId::Home);
