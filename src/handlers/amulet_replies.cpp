@@ -32,7 +32,7 @@ void addFreedGlyphs(const Reply& reply) {
 
 void dealAmuGetBag(const Reply& reply) {
   client().amulet.amuletBag = reply.list(key::list, createAmulet);
-  fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
+  fire(event::bagAmuletGetBag);
 }
 
 void dealAmuGetEqu(const Reply& reply) {
@@ -109,7 +109,7 @@ void dealAmuUpgrade(const Reply& reply) {
   addFreedGlyphs(reply);
   fire(event::bagAmuletUpRefineRefreshBag);
   fire(event::bagAmuletUpRefine, outcome);
-  fire(event::bagAmuletResetFine);
+  fire(event::bagAmuletResetFine, 0);
   fire(event::refreshRoleInfo);
 }
 
@@ -117,7 +117,7 @@ void dealAmuDisen(const Reply& reply) {
   client().amulet.removeBagAmuletByPos(positionIn(reply, key::pos));
   Utility::showInfoWithKey("disen_ok");
   addFreedGlyphs(reply);
-  fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
+  fire(event::bagAmuletGetBag);
   fire(event::bagAmuletGetEqu);
   fire(event::bagAmuletResetFine, reply.integer(key::num));
   fire(event::refreshRoleInfo);
@@ -160,7 +160,7 @@ void dealAmuUnembed(const Reply& reply) {
 
 void updateGlyphList(const Reply& reply) {
   client().amulet.glyphBag = reply.list(key::list, createGlyph);
-  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
+  fire(event::bagGlyphGetBag1);
 }
 
 void dealAmuSameGlyphs(const Reply& reply) {
@@ -178,7 +178,7 @@ void dealAmuUpGradeGlyphs(const Reply& reply) {
 
 void dealAmuDeleteGlyphs(const Reply& reply) {
   client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos));
-  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
+  fire(event::bagGlyphGetBag1);
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ void addAmuletReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::amuGetBag, dealAmuGetBag);
   table.add(cmd::amuSort, dealAmuGetBag);
-  table.add(cmd::amuBuyAmuletBag).fires(event::bagAmuletGetBag, AmuletBagKind::Amulets);
+  table.add(cmd::amuBuyAmuletBag).fires(event::bagAmuletGetBag);
   table.add(cmd::amuGetEqu, dealAmuGetEqu);
   table.add(cmd::amuEquip, updateAmuletPos);
   table.add(cmd::amuUnequip, updateAmuletPos).informs({{5, "unamulet_nonull"}}).warns({{8, "use_fullbag"}});
@@ -204,7 +204,7 @@ void addAmuletReplies(ReplyTable& table) {
 
   table.add(cmd::amuGetBag1, updateGlyphList);
   table.add(cmd::amuSort1, updateGlyphList).fires(event::bagAmuletGetEqu);
-  table.add(cmd::amuBuyGlyphsBag).fires(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
+  table.add(cmd::amuBuyGlyphsBag).fires(event::bagGlyphGetBag1);
   table.add(cmd::amuSameGlyphs, dealAmuSameGlyphs);
   table.add(cmd::amuUpgradeGlyphs, dealAmuUpGradeGlyphs).warns({{8, "glyph_full_level"}});
   table.add(cmd::amuDelGlyphs, dealAmuDeleteGlyphs);

@@ -86,7 +86,7 @@ TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
 TEST_F(ChatReplies, AShownItemTravelsWithItsEvent) {
   std::vector<ItemRef> shown;
   engine::Object listener;
-  subscribe(listener, event::showItemInfo, [&](const EventData& data) { shown.push_back(*data.get<ItemRef>()); });
+  subscribe(listener, event::showItemInfo, [&](const ItemRef& item) { shown.push_back(item); });
   receive("sys.checkitem", R"({"item": {"id": 0}})");
   receive("sys.checkitem", R"({"item": "@pet"})");
   ASSERT_EQ(shown.size(), 1);

@@ -161,8 +161,7 @@ void BagLayer::listenToReplies() {
        {event::bagAmuletGetBag, event::bagGlyphGetBag1, event::bagAmuletGetEqu, event::bagAmuletUpRefineRefreshBag}) {
     listen(changed, &BagLayer::refreshBagAmulet);
   }
-  listen(event::bagAmuletResetFine,
-         [](const EventData& points) { Utility::showGetItem(RewardType::RefineStone, points.integer(), Point{}); });
+  listen(event::bagAmuletResetFine, [](int points) { Utility::showGetItem(RewardType::RefineStone, points, Point{}); });
 }
 
 /// All that the tutorial leaves the player is to drag the first item onto the hero.
