@@ -2,13 +2,15 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 /// A name of the event bus, and the type of what every firing of it carries: `Event<int>`, or `Event<>` for nothing.
 /// The events are declared in "core/constants/events.h".
 template <class Payload = void>
 struct Event {
-  using PayloadType = Payload;
+  /// Explicit, so that a bare text is never taken for a declared event.
+  constexpr explicit Event(std::string_view name) : name(name) {}
 
   std::string_view name;
 };

@@ -21,13 +21,39 @@ struct SubscriptionOptions {
   std::optional<std::string> classType;
 };
 
+namespace eventBus {
+
+/// The one parameter of a callable, where it has exactly one and is no template.
+template <class Callable>
+struct Parameter {};
+template <class Result, class Parameter_>
+struct Parameter<Result (*)(Parameter_)> {
+  using type = Parameter_;
+};
+template <class Result, class Class, class Parameter_>
+struct Parameter<Result (Class::*)(Parameter_)> {
+  using type = Parameter_;
+};
+template <class Result, class Class, class Parameter_>
+struct Parameter<Result (Class::*)(Parameter_) const> {
+  using type = Parameter_;
+};
+template <class Callable>
+  requires requires { &Callable::operator(); }
+struct Parameter<Callable> : Parameter<decltype(&Callable::operator())> {};
+
+/// A handler that says what it takes must take the payload itself, by value or by reference.
+template <class Handler, class Payload>
+concept TakesPayload = !requires { typename Parameter<Handler>::type; } ||
+                       std::same_as<std::remove_cvref_t<typename Parameter<Handler>::type>, Payload>;
+
+}  // namespace eventBus
+
 /// A handler of an `Event<Payload>`: it takes the payload, or nothing. `Self` is the owner, for a member function.
 template <class Handler, class Payload, class... Self>
 concept EventHandler =
-    std::invocable<Handler&, Self...> || requires(Handler& handler, Self... self, const Payload& payload) {
-      requires !std::is_void_v<Payload>;
-      std::invoke(handler, self..., payload);
-    };
+    std::invocable<Handler&, Self...> || (!std::is_void_v<Payload> && eventBus::TakesPayload<Handler, Payload> &&
+                                          std::invocable<Handler&, Self..., const Payload&>);
 
 /// The event bus. Subscriptions to one name are grouped by class type; groups run in the order in which they were
 /// first registered, and a group's subscriptions in their own order. A handler may fire, subscribe and unsubscribe:

@@ -32,7 +32,7 @@ void addFreedGlyphs(const Reply& reply) {
 
 void dealAmuGetBag(const Reply& reply) {
   client().amulet.amuletBag = reply.list(key::list, createAmulet);
-  fire(event::bagAmuletGetBag);
+  fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
 }
 
 void dealAmuGetEqu(const Reply& reply) {
@@ -117,7 +117,7 @@ void dealAmuDisen(const Reply& reply) {
   client().amulet.removeBagAmuletByPos(positionIn(reply, key::pos));
   Utility::showInfoWithKey("disen_ok");
   addFreedGlyphs(reply);
-  fire(event::bagAmuletGetBag);
+  fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
   fire(event::bagAmuletGetEqu);
   fire(event::bagAmuletResetFine, reply.integer(key::num));
   fire(event::refreshRoleInfo);
@@ -138,7 +138,7 @@ void dealAmuEmbed(const Reply& reply) {
     amulet->score = reply.integer(key::score);
     updateAmuletHole(*amulet, reply.object(key::hole));
     client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos1));
-    fire(event::bagGlyphGetBag1);
+    fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
     fire(event::bagAmuletGetEqu);
   }
   Utility::showInfoWithKey("embed_ok");
@@ -154,13 +154,13 @@ void dealAmuUnembed(const Reply& reply) {
   }
   if (Glyph* hole = amulet->findHole(holeNumber)) hole->id = Glyph::empty;
   fire(event::bagAmuletUnembed, holeNumber);
-  fire(event::bagGlyphGetBag1);
+  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
   fire(event::bagAmuletGetEqu);
 }
 
 void updateGlyphList(const Reply& reply) {
   client().amulet.glyphBag = reply.list(key::list, createGlyph);
-  fire(event::bagGlyphGetBag1);
+  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
 }
 
 void dealAmuSameGlyphs(const Reply& reply) {
@@ -178,7 +178,7 @@ void dealAmuUpGradeGlyphs(const Reply& reply) {
 
 void dealAmuDeleteGlyphs(const Reply& reply) {
   client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos));
-  fire(event::bagGlyphGetBag1);
+  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
 }
 
 }  // namespace
@@ -188,7 +188,7 @@ void addAmuletReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::amuGetBag, dealAmuGetBag);
   table.add(cmd::amuSort, dealAmuGetBag);
-  table.add(cmd::amuBuyAmuletBag).fires(event::bagAmuletGetBag);
+  table.add(cmd::amuBuyAmuletBag).fires(event::bagAmuletGetBag, AmuletBagKind::Amulets);
   table.add(cmd::amuGetEqu, dealAmuGetEqu);
   table.add(cmd::amuEquip, updateAmuletPos);
   table.add(cmd::amuUnequip, updateAmuletPos).informs({{5, "unamulet_nonull"}}).warns({{8, "use_fullbag"}});
@@ -204,7 +204,7 @@ void addAmuletReplies(ReplyTable& table) {
 
   table.add(cmd::amuGetBag1, updateGlyphList);
   table.add(cmd::amuSort1, updateGlyphList).fires(event::bagAmuletGetEqu);
-  table.add(cmd::amuBuyGlyphsBag).fires(event::bagGlyphGetBag1);
+  table.add(cmd::amuBuyGlyphsBag).fires(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
   table.add(cmd::amuSameGlyphs, dealAmuSameGlyphs);
   table.add(cmd::amuUpgradeGlyphs, dealAmuUpGradeGlyphs).warns({{8, "glyph_full_level"}});
   table.add(cmd::amuDelGlyphs, dealAmuDeleteGlyphs);

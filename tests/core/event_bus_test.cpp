@@ -119,6 +119,7 @@ struct Panel : UILayer {
 
 static_assert(Fires<Refresh> && Fires<Exp, int> && Fires<Exp, short> && Fires<Exp, const int&>);
 static_assert(!Fires<Exp>, "a payload is missing");
+static_assert(!Fires<const char*>, "a bare name is no event");
 static_assert(!Fires<Refresh, int>, "an event without payload carries none");
 static_assert(!Fires<Exp, const char*> && !Fires<Exp, std::string>, "a text is no number");
 static_assert(!Fires<Exp, double> && !Fires<Exp, long long>, "a number that may not fit");
@@ -129,7 +130,9 @@ static_assert(Subscribes<Exp, void (*)(int)> && Subscribes<Exp, void (*)(const i
 static_assert(Subscribes<Exp, void (*)()> && Subscribes<Refresh, void (*)()>);
 static_assert(!Subscribes<Exp, void (*)(const std::string&)>, "a handler of another type");
 static_assert(!Subscribes<Refresh, void (*)(int)>, "a handler that wants what is never sent");
+static_assert(!Subscribes<Exp, void (*)(bool)> && !Subscribes<Exp, void (*)(long)>, "a payload that would convert");
 static_assert(Listens<Exp, void (Panel::*)(int)> && Listens<Exp, void (*)()>);
 static_assert(!Listens<Exp, void (Panel::*)(const std::string&)> && !Listens<Refresh, void (Panel::*)(int)>);
+static_assert(!Listens<Exp, void (Panel::*)(double)>);
 
 }  // namespace

@@ -58,6 +58,9 @@ struct AmuletRefine {
   int least = 0;             ///< charms that protect it
 };
 
+/// The data of the events "bag_amulet_getbag" and "bag_glyph_getbag1": the bag whose cells changed.
+enum class AmuletBagKind { Amulets = 1, Glyphs = 2 };
+
 /// The data of "bag_amulet_uprefine" when the amulet lost levels. Otherwise it is the reply's "num".
 inline constexpr int refineLostLevels = -1000;
 

@@ -4,14 +4,16 @@
 
 #include "core/event.h"
 
+enum class AmuletBagKind;
 struct EmhItem;
 using ItemRef = std::shared_ptr<const EmhItem>;
 
 namespace event {
 
 // Amulets and glyphs
-inline constexpr Event<> bagAmuletGetBag{"bag_amulet_getbag"};
-inline constexpr Event<> bagGlyphGetBag1{"bag_glyph_getbag1"};
+/// The bag whose cells changed, as with the next.
+inline constexpr Event<AmuletBagKind> bagAmuletGetBag{"bag_amulet_getbag"};
+inline constexpr Event<AmuletBagKind> bagGlyphGetBag1{"bag_glyph_getbag1"};
 inline constexpr Event<> bagAmuletGetEqu{"bag_amulet_getequ"};
 inline constexpr Event<int> bagAmuletUnembed{"bag_amulet_unembed"};
 inline constexpr Event<> bagAmuletSameGlyph{"bag_amulet_same_glyph"};

@@ -157,8 +157,9 @@ void BagLayer::listenToReplies() {
     sets_.showSet(SetSwitch::activeSet());
     refreshShownSet();
   });
-  for (const auto changed :
-       {event::bagAmuletGetBag, event::bagGlyphGetBag1, event::bagAmuletGetEqu, event::bagAmuletUpRefineRefreshBag}) {
+  listen(event::bagAmuletGetBag, &BagLayer::refreshBagAmulet);
+  listen(event::bagGlyphGetBag1, &BagLayer::refreshBagAmulet);
+  for (const auto changed : {event::bagAmuletGetEqu, event::bagAmuletUpRefineRefreshBag}) {
     listen(changed, &BagLayer::refreshBagAmulet);
   }
   listen(event::bagAmuletResetFine, [](int points) { Utility::showGetItem(RewardType::RefineStone, points, Point{}); });

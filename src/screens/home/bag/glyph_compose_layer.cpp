@@ -75,7 +75,7 @@ bool GlyphComposeLayer::init() {
 
 void GlyphComposeLayer::handleClose() {
   UILayer::handleClose();
-  fire(event::bagGlyphGetBag1);
+  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
 }
 
 Found<Glyph> GlyphComposeLayer::glyph() const { return client().amulet.getGlyphByPos(position_); }
