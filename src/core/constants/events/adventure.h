@@ -27,9 +27,11 @@ inline constexpr Event<> eventKeyArchExchangeGot{"event_key_arch_exchange_got"};
 inline constexpr Event<> eventKeyArchSpriteLevelChange{"event_key_arch_sprite_level_change"};
 inline constexpr Event<> eventKeyArchTimeChange{"event_key_arch_time_change"};
 inline constexpr Event<> eventKeyArchNoticeDataGot{"event_key_arch_notice_data_got"};
+/// The item described.
 inline constexpr Event<ItemRef> eventKeyArchItemGot{"event_key_arch_item_got"};
 inline constexpr Event<> eventKeyArchFirstGot{"event_key_arch_first_got"};
 inline constexpr Event<> eventKeyArchGetCurioReveal{"event_key_arch_get_curio_reveal"};
+/// The curio that was revealed.
 inline constexpr Event<int> eventKeyArchCurioReveal{"event_key_arch_curio_reveal"};
 
 // Coast defence
@@ -89,7 +91,9 @@ inline constexpr Event<> refreshSubscirbe{"refresh_subscirbe"};
 inline constexpr Event<> refreshServerRoomSubscirbe{"refresh_serverroom_subscirbe"};
 inline constexpr Event<> enterTower{"enter_tower"};
 inline constexpr Event<> enterTowerFight{"enter_towerfight"};
+/// The experience gained.
 inline constexpr Event<int> finishTowerFight{"finish_towerfight"};
+/// Whether the fight was won.
 inline constexpr Event<bool> autoTowerFight{"auto_towerfight"};
 inline constexpr Event<> doorInit{"door_init"};
 inline constexpr Event<> doorFight{"door_fight"};

@@ -30,8 +30,10 @@ inline constexpr Event<> refreshTourInfo{"refresh_tourinfo"};
 inline constexpr Event<> refreshTourTable{"refresh_tourtable"};
 inline constexpr Event<> refreshTourTBetSussess{"refresh_tourtbet_sussess"};
 inline constexpr Event<> refreshTourMyBet{"refresh_tourmybet"};
+/// The bet whose prize was taken.
 inline constexpr Event<int> refreshTourMyBetReward{"refresh_tourmybet_reward"};
 inline constexpr Event<> refreshTourMyRace{"refresh_tourmyrace"};
+/// The match whose reward was taken.
 inline constexpr Event<int> refreshTourReward{"refresh_tourreward"};
 inline constexpr Event<> refreshTourEnter{"refresh_tour_enter"};
 inline constexpr Event<> refreshTourCheckAtts{"refresh_tour_check_atts"};

@@ -15,8 +15,11 @@ inline constexpr Event<> hireTeamMercenary{"hire_team_mercenary"};
 
 // Souls
 inline constexpr Event<> refreshExpStorage{"refresh_expstorage"};
+/// Where the new soul lies in the storage.
 inline constexpr Event<int> creatSoulAdd{"creatsoul_add"};
+/// Where the soul lay.
 inline constexpr Event<int> creatSoulDel{"creatsoul_del"};
+/// True when the exploring stops.
 inline constexpr Event<bool> exploreContinue{"explore_continue"};
 inline constexpr Event<> refreshSoulBag{"refresh_soulbag"};
 inline constexpr Event<> refreshSoulBody{"refresh_soulbody"};
@@ -46,12 +49,16 @@ inline constexpr Event<> refreshFoodCall{"refresh_foodcall"};
 inline constexpr Event<> refreshTrainRoom{"refresh_trainroom"};
 inline constexpr Event<> refreshTrainSeat{"refresh_trainseat"};
 inline constexpr Event<> refreshTrainSeatStatus{"refresh_trainseat_status"};
+/// The protections of this kind that are left.
 inline constexpr Event<int> refreshTrainProtectLowNum{"refresh_trainprotect_lownum"};
+/// The protections of this kind that are left.
 inline constexpr Event<int> refreshTrainProtectAdvNum{"refresh_trainprotect_advnum"};
 inline constexpr Event<> refreshStars{"refresh_stars"};
 inline constexpr Event<> refreshStarInfo{"refresh_starinfo"};
+/// Whether the star was lit.
 inline constexpr Event<bool> fireStar{"fire_star"};
 inline constexpr Event<> refreshStarInitRec{"refresh_starinitrec"};
+/// The achievement whose dust was taken.
 inline constexpr Event<int> refreshStarRecDust{"refresh_starrecdust"};
 inline constexpr Event<> phanGetList{"phan.getlist"};
 inline constexpr Event<> phanInit{"phan.init"};

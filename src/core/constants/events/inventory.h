@@ -15,10 +15,13 @@ namespace event {
 inline constexpr Event<AmuletBagKind> bagAmuletGetBag{"bag_amulet_getbag"};
 inline constexpr Event<AmuletBagKind> bagGlyphGetBag1{"bag_glyph_getbag1"};
 inline constexpr Event<> bagAmuletGetEqu{"bag_amulet_getequ"};
+/// The hole that was emptied.
 inline constexpr Event<int> bagAmuletUnembed{"bag_amulet_unembed"};
 inline constexpr Event<> bagAmuletSameGlyph{"bag_amulet_same_glyph"};
 inline constexpr Event<> bagAmuletUpgradeGlyphs{"bag_amulet_upgradeglyphs"};
+/// The glyph bag's free cells.
 inline constexpr Event<int> bagAmuletGlyphsBagNum{"bag_amulet_glyphsbagnum"};
+/// The reply's "num", or `refineLostLevels`.
 inline constexpr Event<int> bagAmuletUpRefine{"bag_amulet_uprefine"};
 /// The refine points that came back.
 inline constexpr Event<int> bagAmuletResetFine{"bag_amulet_resetfine"};
@@ -53,7 +56,9 @@ inline constexpr Event<> craftSucceed{"craft_succeed"};
 inline constexpr Event<> craftFail{"craft_fail"};
 inline constexpr Event<> refreshForge{"refresh_forge"};
 inline constexpr Event<> forgeBuyItem{"forge_buy_item"};
+/// The item to describe.
 inline constexpr Event<ItemRef> showItemInfo{"show_iteminfo"};
+/// The reply's "success".
 inline constexpr Event<int> convertAuto{"convert_auto"};
 inline constexpr Event<> checkItemInfo{"check_iteminfo"};
 inline constexpr Event<> checkCoatList{"check_coatlist"};

@@ -13,14 +13,19 @@ namespace event {
 inline constexpr Event<> willEnterForeground{"will_enter_foreground"};
 inline constexpr Event<> loginSucceed{"login_succeed"};
 inline constexpr Event<> loginFail{"login_fail"};
+/// The server's reason.
 inline constexpr Event<std::string> registerFail{"register_fail"};
 inline constexpr Event<> createRoleFail{"create_role_fail"};
+/// Whether the connection was made.
 inline constexpr Event<bool> connectMaster{"connect_master"};
+/// Whether the account zone took the login.
 inline constexpr Event<bool> loginMaster{"login_master"};
+/// Whether the connection was made.
 inline constexpr Event<bool> connectGetRole{"connect_getrole"};
 /// The result of asking for the role list: 0 when it has come.
 inline constexpr Event<int> loginGetRole{"login_getrole"};
 inline constexpr Event<> gameGetRole{"game_getrole"};
+/// The server of the role.
 inline constexpr Event<int> deleteRole{"delete_role"};
 inline constexpr Event<> logigAccuont{"logig_accuont"};
 inline constexpr Event<> registerAccount{"register_account"};
@@ -33,7 +38,9 @@ inline constexpr Event<> facebookGetFriendsSuccess{"facebook_get_friends_success
 inline constexpr Event<> choosedServer{"choosed_server"};
 inline constexpr Event<> shareSuccess{"share_success"};
 inline constexpr Event<> cursorTextFieldChanged{"cursor_text_field_changed"};
+/// Whether the unpacking worked.
 inline constexpr Event<bool> uncompObbComplete{"uncomp_obb_complete"};
+/// How much is unpacked, in percent.
 inline constexpr Event<int> updateUncompObbPercentage{"update_uncomp_obb_percentage"};
 
 // The hero, the home screen and guidance

@@ -48,7 +48,9 @@ inline constexpr Event<> refreshMail{"refresh_mail"};
 inline constexpr Event<> newInfo{"new_info"};
 inline constexpr Event<> refreshFeedback{"refresh_feedback"};
 inline constexpr Event<> popNotice{"pop_notice"};
+/// Whether the auction is still the one held.
 inline constexpr Event<bool> auctionGetInfo{"auction_getinfo"};
+/// Always true: the bid was taken.
 inline constexpr Event<bool> auctionUp{"auction_up"};
 inline constexpr Event<> auctionUpFail{"auction_up_fail"};
 inline constexpr Event<> auctionLastInfo{"auction_lastinfo"};
