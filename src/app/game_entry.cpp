@@ -30,25 +30,21 @@ void initAccountInfo() {
   DataBase::readAccoutType();
 }
 
-void event_login(const EventData& connected) {
-  if (!connected.flag()) return warnOfAccountZone();
+void event_login(bool connected) {
+  if (!connected) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
   g_sys_iAccoutType == accountType::own ? client().sendLoginMasterServer() : client().sendLoginMasterServer91();
 }
 
-void connectMasterResult(const EventData& connected) {
-  connected.flag() ? client().sendGetServerList() : warnOfAccountZone();
-}
+void connectMasterResult(bool connected) { connected ? client().sendGetServerList() : warnOfAccountZone(); }
 
 /// The first role list of a run leads straight back to the role that was played last.
 void facebookLoginSuccess() {
   if (!g_isAutoLogined) g_isAutoLogined = GlobalEvent::enterLastRole();
 }
 
-void event_showItemInfo(const EventData& data) {
-  if (const ItemRef* item = data.get<ItemRef>()) {
-    Utility::createItemInfoLayer(nullptr, *item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
-  }
+void event_showItemInfo(const ItemRef& item) {
+  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
 }
 
 bool admits(const ServerInfo& server, bool isRegister) {
@@ -123,8 +119,8 @@ void GlobalEvent::initGlobalEvent() {
   subscribe(*this, event::showItemInfo, event_showItemInfo);
 }
 
-void GlobalEvent::loginMasterResult(const EventData& success) {
-  if (!success.flag()) return warnOfAccountZone();
+void GlobalEvent::loginMasterResult(bool success) {
+  if (!success) return warnOfAccountZone();
   if (!std::exchange(waitsForRoleList_, true)) subscribe(*this, event::loginGetRole, facebookLoginSuccess);
   openScene(SceneId::MainLogin);
 }

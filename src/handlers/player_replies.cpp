@@ -23,6 +23,7 @@ void dealSystemGetInfo(const Reply& reply) {
   NetPort::updateSystemInfo(reply.object(key::info));
   if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
   NetPort::updateGiftList(reply.array(key::gift));
+  fire(event::homeInfo);
 }
 
 void dealReceiveGift(const Reply& push) {

@@ -50,6 +50,7 @@ void dealSystemInit(const Reply& reply) {
   NetPort::updateSystemInfo(reply.object(key::info));
   if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
   NetPort::updateGiftList(reply.array(key::gift));
+  fire(event::homeInfo);
   NetPort::catchUpWithPublicChat(reply.array(key::chatList));
   if (reply.update(key::bodyList, client().bag.bodyItems, NetPort::getBodyItemFromObj)) {
     engine::logLine("equitedlist num:{}", client().bag.bodyItems.size());

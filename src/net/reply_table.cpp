@@ -4,15 +4,10 @@
 #include <cassert>
 
 #include "core/constants/keys.h"
-#include "core/event_bus.h"
 #include "platform/engine/base/service.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
-
-auto firing(std::string_view event, EventData data) {
-  return [event = std::string(event), data = std::move(data)] { fire(event, data); };
-}
 
 template <class Argument>
 void runAll(const std::vector<ReplyStep<Argument>>& steps, const Argument& argument) {
@@ -31,7 +26,9 @@ ReplyRoute& ReplyRoute::then(ReplyHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::fires(std::string_view event, EventData data) { return then(firing(event, std::move(data))); }
+ReplyRoute& ReplyRoute::fires(const Event<>& event) {
+  return then([event] { fire(event); });
+}
 
 ReplyRoute& ReplyRoute::warns(std::initializer_list<Wording> wordings) {
   for (const Wording& wording : wordings) {
@@ -66,8 +63,8 @@ ReplyRoute& ReplyRoute::afterFailure(RefusalHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::firesOnFailure(std::string_view event, EventData data) {
-  return afterFailure(firing(event, std::move(data)));
+ReplyRoute& ReplyRoute::firesOnFailure(const Event<>& event) {
+  return afterFailure([event] { fire(event); });
 }
 
 ReplyRoute& ReplyRoute::always(ReplyHandler step) {
@@ -75,8 +72,8 @@ ReplyRoute& ReplyRoute::always(ReplyHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::firesAlways(std::string_view event, EventData data) {
-  return always(firing(event, std::move(data)));
+ReplyRoute& ReplyRoute::firesAlways(const Event<>& event) {
+  return always([event] { fire(event); });
 }
 
 ReplyRoute& ReplyRoute::readsNoCode() {

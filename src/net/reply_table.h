@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/event_data.h"
+#include "core/event_bus.h"
 #include "net/reply.h"
 
 /// A reply whose "ret" is not 0.
@@ -53,7 +53,11 @@ class ReplyRoute {
   ReplyRoute& before(ReplyHandler step);
   /// Another step of the success path.
   ReplyRoute& then(ReplyHandler step);
-  ReplyRoute& fires(std::string_view event, EventData data = {});
+  ReplyRoute& fires(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& fires(const Event<Payload>& event, Value&& value) {
+    return then(firing(event, std::forward<Value>(value)));
+  }
 
   // The message of a refusal. A code without one gets the common warning.
 
@@ -68,10 +72,18 @@ class ReplyRoute {
   ReplyRoute& silent();
 
   ReplyRoute& afterFailure(RefusalHandler step);
-  ReplyRoute& firesOnFailure(std::string_view event, EventData data = {});
+  ReplyRoute& firesOnFailure(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& firesOnFailure(const Event<Payload>& event, Value&& value) {
+    return afterFailure(firing(event, std::forward<Value>(value)));
+  }
 
   ReplyRoute& always(ReplyHandler step);
-  ReplyRoute& firesAlways(std::string_view event, EventData data = {});
+  ReplyRoute& firesAlways(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& firesAlways(const Event<Payload>& event, Value&& value) {
+    return always(firing(event, std::forward<Value>(value)));
+  }
 
   /// For a push, or a reply that is taken as a success whatever its code.
   ReplyRoute& readsNoCode();
@@ -81,6 +93,11 @@ class ReplyRoute {
   void run(std::string_view command, const Reply& reply) const;
 
  private:
+  template <class Payload, class Value>
+  static auto firing(const Event<Payload>& event, Value&& value) {
+    return [event, payload = Payload(std::forward<Value>(value))] { fire(event, payload); };
+  }
+
   void refuse(const Refusal& refusal) const;
 
   std::vector<ReplyHandler> before_;

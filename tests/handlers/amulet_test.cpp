@@ -46,9 +46,9 @@ TEST_F(AmuletReplies, PuttingOneOnSendsTheWornOneToItsCell) {
 TEST_F(AmuletReplies, HolesAreOpenedFilledAndEmptied) {
   receive("amu.slot", R"({"pos": -1, "pos2": 3})");
   EXPECT_EQ(eventsOf("amu.embed", R"({"pos": -1, "pos1": 0, "score": 70, "hole": {"pos": 2, "id": 90103}})"),
-            (Events{"bag_glyph_getbag1", "bag_amulet_getequ"}));
+            (Events{"bag_glyph_getbag1:2", "bag_amulet_getequ"}));
   EXPECT_EQ(eventsOf("amu.unembed", R"({"pos": -1, "pos2": 1, "score": 60, "bag": {"id": 90101, "pos": 6}})"),
-            (Events{"bag_amulet_unembed:1", "bag_glyph_getbag1", "bag_amulet_getequ"}));
+            (Events{"bag_amulet_unembed:1", "bag_glyph_getbag1:2", "bag_amulet_getequ"}));
   EXPECT_THAT(wornHoles(), ElementsAre(0, 90103, 0, -1));
   EXPECT_THAT(amulets.glyphBag, ElementsAre(Field(&Glyph::pos, 6)));
   EXPECT_EQ(amulets.amuletWorn[0].score, 60);

@@ -37,7 +37,7 @@ TEST_F(ChatReplies, AGapInTheNumbersDropsTheOldPublicLinesButNoPrivateOne) {
   receive("rec.pubchatlist", R"({"list": [{"id": 106}, {"id": 107}]})");
   EXPECT_THAT(chat.publicChats, inOrder(&PublicChat::id, 104, 105, 106, 107));
   EXPECT_EQ(chat.chatMessages.size(), 5);
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_chat:1", "refresh_chat:1", "refresh_chat:2", "refresh_chat",
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_chat:1", "refresh_chat:1", "refresh_chat:2", "refresh_chat:2",
                                          "refresh_chat:2", "refresh_chat:1"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
 TEST_F(ChatReplies, AShownItemTravelsWithItsEvent) {
   std::vector<ItemRef> shown;
   engine::Object listener;
-  subscribe(listener, event::showItemInfo, [&](const EventData& data) { shown.push_back(*data.get<ItemRef>()); });
+  subscribe(listener, event::showItemInfo, [&](const ItemRef& item) { shown.push_back(item); });
   receive("sys.checkitem", R"({"item": {"id": 0}})");
   receive("sys.checkitem", R"({"item": "@pet"})");
   ASSERT_EQ(shown.size(), 1);

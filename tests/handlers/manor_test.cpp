@@ -2,6 +2,7 @@
 
 #include "client/battle/battle.h"
 #include "client/client_msg.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
@@ -86,7 +87,7 @@ TEST_F(Manors, AFightIsReplayedAndItsNoticeComesFirst) {
 TEST_F(Manors, TheRewardOfInspiringIsAnnouncedWhileThePlayerIsStillThere) {
   engine::Object map;
   std::pair<int, int> seen;
-  subscribe(map, "manor_inspire", [&] { seen = {manor.manorid, manor.value}; });
+  subscribe(map, event::manorInspire, [&] { seen = {manor.manorid, manor.value}; });
   receive("manor.explore");
   receive("manor.inspire");
   EXPECT_THAT(seen, FieldsAre(3, 2000));

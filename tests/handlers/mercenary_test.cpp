@@ -49,6 +49,9 @@ TEST_F(MercenaryReplies, AListThatIsLeftOutStaysAndSomeOfItsEventsWithIt) {
     std::vector<std::string> events;
   } cases[] = {
       {"bud.sysinfo",
+       R"({"list": [{"mid": 1, "cid": 20005}], "hire": [{"id": 3}]})",
+       {"refresh_mercenary", "refresh_buddy", "refresh_system_mercenary_price"}},
+      {"bud.sysinfo",
        R"({"hire": [{"id": 4}]})",
        {"refresh_mercenary", "refresh_buddy", "refresh_system_mercenary_price"}},
       {"bud.syshire", R"({"gold": 90})", {"refresh_system_mercenary_price"}},

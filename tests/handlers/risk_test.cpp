@@ -1,6 +1,7 @@
 #include "client/risk/risk.h"
 
 #include "core/config/risk.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 
@@ -18,7 +19,7 @@ class Risk : public SignedIn {
 TEST_F(Risk, ThePricesAreInBeforeTheScreenHearsOfTheRun) {
   engine::Object screen;
   int quotedPrice = 0;
-  subscribe(screen, "refresh_riskinfo", [&] { quotedPrice = g_risk_iBoostPrice; });
+  subscribe(screen, event::refreshRiskInfo, [&] { quotedPrice = g_risk_iBoostPrice; });
   receive("risk.enter");
   EXPECT_EQ(quotedPrice, 800);
   EXPECT_EQ(risk.riskUsers.size(), 8);

@@ -7,6 +7,7 @@
 #include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "core/config/equipment.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
 #include "core/store/accounts.h"
@@ -136,13 +137,13 @@ TEST_F(Connected, AServerThatIsShutOrUnknownIsNotDialled) {
 }
 
 TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefore) {
-  fire("login_master", true);
-  fire("login_master", true);
+  fire(event::loginMaster, true);
+  fire(event::loginMaster, true);
   waitFor<Landing<SceneId::MainLogin>>();
   g_isAutoLogined = false;
   session.accountInfo.serverId = session.servers.front().id;
   session.servers.front().status = ServerStatus::Maintenance;
-  fire("login_getrole");
+  fire(event::loginGetRole, 0);
   EXPECT_EQ(shownWarning(), warning("login_err_maintain"));
   EXPECT_EQ(openBoxes(), 1);
 }
@@ -278,7 +279,7 @@ TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
 TEST_F(Connected, AHandlerRunsWhileItsOverlayIsStillUp) {
   engine::Object owner;
   std::vector<bool> waitingInHandler;
-  subscribe(owner, "enter_tower", [&] { waitingInHandler.push_back(isWaiting()); });
+  subscribe(owner, event::enterTower, [&] { waitingInHandler.push_back(isWaiting()); });
   client().sendTowerGetInfo();
   settle();
   EXPECT_THAT(waitingInHandler, ElementsAre(true));

@@ -136,8 +136,8 @@ void addLeagueActivityReplies(ReplyTable& table) {
   table.add(cmd::leaDrinkSpring, dealLeagueDrinkSpring)
       .warns({{5, "league_spring_null"}, {11, "league_spring_full"}, {26, "league_spring_drink"}});
 
-  table.add(cmd::leaGetRefineList, updateLeagueRefineList).fires(event::refreshLeagueRefine);
-  table.add(cmd::leaCallRefine, updateLeagueRefineList).fires(event::refreshLeagueRefine);
+  table.add(cmd::leaGetRefineList, updateLeagueRefineList).fires(event::refreshLeagueRefine, false);
+  table.add(cmd::leaCallRefine, updateLeagueRefineList).fires(event::refreshLeagueRefine, false);
   table.add(cmd::leaJoinRefine, dealLeagueJoinRefine).warns({{8, "refine_full"}, {26, "refine_joined"}});
 
   table.add(cmd::leaGetTourInfo, dealLeagueGetTourInfo);

@@ -13,7 +13,7 @@ bool ChangeRoleNameLayer::init() {
   again_ = addNameBox("input_pswbg", "input_role_name2");
 
   // Only the newest dialog waits for the answer.
-  EventListener::sharedEventListener().removeEventWithEventType(event::changeName, "");
+  EventListener::sharedEventListener().removeEventWithEventType(event::changeName.name, "");
   listen(event::changeName, &ChangeRoleNameLayer::eventrefresh, {.classType = ""});
   return true;
 }

@@ -1,6 +1,7 @@
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/constants/events.h"
 #include "core/item_names.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -28,7 +29,7 @@ class HubNotices : public HubTest {
 
   void announce(std::vector<UnlockFeature> features) {
     g_sys_vUnlock = std::move(features);
-    fire("maintask_view_close");
+    fire(event::mainTaskViewClose);
   }
   /// Waits for the next notice, taps it away, and answers its title.
   std::string readNotice() {
@@ -109,7 +110,7 @@ TEST_F(HubNotices, ALevelUpShowsEvenWhileTheHomeScreenIsCoveredAndReleasesTheTut
 TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) {
   announce({UnlockFeature::Arch, UnlockFeature::ArchShop, UnlockFeature::Auction, UnlockFeature::Souls});
   EXPECT_EQ(readNotice(), word("unlockWord.plist", "arch"));
-  fire("maintask_view_close");
+  fire(event::mainTaskViewClose);
   tap("btn_head");
   tap("btn_forge");
   drag(Point{200, 200}, Point{800, 200});

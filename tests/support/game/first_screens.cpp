@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
+#include "core/constants/events.h"
 #include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"
@@ -35,7 +36,7 @@ void FirstScreens::reachRoleList() {
 void FirstScreens::waitForLogin() {
   bool loggedIn = false;
   engine::Object listener;
-  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  subscribe(listener, event::loginSucceed, [&] { loggedIn = true; });
   if (waitUntil([&] { return loggedIn; }) && engine::director().isFading()) driver.finishLoading();
 }
 
@@ -49,7 +50,7 @@ void FirstScreens::createRole() {
 void FirstScreens::enterOrCreateRole() {
   bool loggedIn = false;
   engine::Object listener;
-  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  subscribe(listener, event::loginSucceed, [&] { loggedIn = true; });
   const auto choosing = [] { return shown<AAccountLayer>() != nullptr; };
   const auto creating = [] {
     return client().session.accountLoggedIn && client().session.accountRoles.empty() && shown<MainMenuLayer>();

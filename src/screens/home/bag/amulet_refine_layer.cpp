@@ -89,7 +89,7 @@ Found<AmuletRefine> AmuletRefineLayer::step() const {
   return refined ? client().amulet.getAmuletRefineByLv(refined->lv) : std::nullopt;
 }
 
-void AmuletRefineLayer::event_glyphsbagnum(const EventData& freeGlyphCells) {
+void AmuletRefineLayer::event_glyphsbagnum(int freeGlyphCells) {
   const auto refined = amulet();
   if (!refined) return;
   placeCharm();
@@ -97,15 +97,15 @@ void AmuletRefineLayer::event_glyphsbagnum(const EventData& freeGlyphCells) {
 
   // An amulet that breaks gives its glyphs back, so there must be room for them.
   const auto glyphs = std::ranges::count_if(refined->holes, [](const Glyph& hole) { return hole.id > Glyph::empty; });
-  const bool haveRoom = freeGlyphCells.integer() >= glyphs;
+  const bool haveRoom = freeGlyphCells >= glyphs;
   if (!haveRoom) setText("lab_word", bagWord("label_upgradeinfo1") + bagWord("label_upgradeinfo2"));
   setEnabled("btn_refine", haveRoom);
 }
 
-void AmuletRefineLayer::event_upgradeOk(const EventData& loss) {
-  if (loss.integer() >= 1) {
-    return Utility::showNotifyCallFun(word("bagWord.plist", "label_refine_fail", loss.integer()),
-                                      NotificationType::Warning, {*this, &AmuletRefineLayer::handleClose});
+void AmuletRefineLayer::event_upgradeOk(int loss) {
+  if (loss >= 1) {
+    return Utility::showNotifyCallFun(word("bagWord.plist", "label_refine_fail", loss), NotificationType::Warning,
+                                      {*this, &AmuletRefineLayer::handleClose});
   }
   placeCharm();
   refresh();

@@ -157,12 +157,12 @@ void BagLayer::listenToReplies() {
     sets_.showSet(SetSwitch::activeSet());
     refreshShownSet();
   });
-  for (const auto changed :
-       {event::bagAmuletGetBag, event::bagGlyphGetBag1, event::bagAmuletGetEqu, event::bagAmuletUpRefineRefreshBag}) {
+  listen(event::bagAmuletGetBag, &BagLayer::refreshBagAmulet);
+  listen(event::bagGlyphGetBag1, &BagLayer::refreshBagAmulet);
+  for (const auto changed : {event::bagAmuletGetEqu, event::bagAmuletUpRefineRefreshBag}) {
     listen(changed, &BagLayer::refreshBagAmulet);
   }
-  listen(event::bagAmuletResetFine,
-         [](const EventData& points) { Utility::showGetItem(RewardType::RefineStone, points.integer(), Point{}); });
+  listen(event::bagAmuletResetFine, [](int points) { Utility::showGetItem(RewardType::RefineStone, points, Point{}); });
 }
 
 /// All that the tutorial leaves the player is to drag the first item onto the hero.

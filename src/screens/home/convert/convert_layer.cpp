@@ -63,7 +63,7 @@ bool ConvertLayer::init() {
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
   listen(event::refreshBagExt, &ConvertLayer::event_refreshConvertCoat);
-  listen(event::convertAuto, [this](const EventData& success) { outcome_ = static_cast<Outcome>(success.integer()); });
+  listen(event::convertAuto, [this](int success) { outcome_ = static_cast<Outcome>(success); });
   listen(event::fail, &ConvertLayer::event_fail);
 
   client().bag.bagItems.clear();

@@ -11,7 +11,6 @@
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
-#include "core/constants/battle_events.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
