@@ -105,11 +105,13 @@ void HomeLayer::subscribeToEvents() {
     if (towerRequested_) openScene(SceneId::TrialTower);
   };
   listen(event::enterTower, event_enterTower, ofHomeScene);
+  // Closing a screen that may have raised the level shows what that opened.
   const auto event_maintask_view_close = [this] {
     event_unLockFuction();
     refreshFuctionBuild();
   };
   listen(event::mainTaskViewClose, event_maintask_view_close, ofHomeScene);
+  listen(event::checkUnlockFunction, event_maintask_view_close, ofHomeScene);
 }
 
 // Buildings
