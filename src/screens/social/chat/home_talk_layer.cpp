@@ -50,7 +50,7 @@ bool HomeTalkLayer::init() {
   setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
   collapse();
   subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChat);
-  // Only a record's reply says that its fight was one, once the fight is on its way.
+  // A record says that it was one after its fight has been handed on, and is watched on the arena's ground.
   subscribe(*this, event::replayBattleCheck, [] { g_fight_isShameRecord = true; });
   return true;
 }
