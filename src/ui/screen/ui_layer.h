@@ -163,6 +163,9 @@ class UILayer : public Layer {
   /// Lets the finger slide the node sideways, provided that it is wider than the window.
   void setDragNode(Node* target);
 
+  /// Does what a finger's tap on the node would, through its touch area: the tutorial's steps tap what their hand
+  /// points at. False, and nothing done, when the area is disabled or does not show.
+  bool tap(NodeRef button);
   /// The node of the area under the finger, or of the last one tapped.
   Node* getSeletedcreate() const;
   /// Takes the press back, so that lifting the finger fires nothing.

@@ -5,6 +5,7 @@
 #include "core/item_names.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "screens/home/bag/bag_layer.h"
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/unlock_info_layer.h"
 #include "tests/screens/home/hub_fixture.h"
@@ -130,6 +131,14 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
   EXPECT_EQ(DataBase::readHelpAutoPopup(10), HelpPopup::due);
   tap("btn_refiningsoul");
   EXPECT_EQ(opened(), "popup 67 over home");
+}
+
+TEST_F(HubNotices, ClosingTheBagAnnouncesWhatItsUseOpened) {
+  show(createScreen<BagLayer>(&home()));
+  settle();
+  g_sys_vUnlock = {UnlockFeature::Arch};
+  tap("BagLayer/btn_close");
+  EXPECT_EQ(readNotice(), word("unlockWord.plist", "arch"));
 }
 
 TEST_F(HubNotices, AnUnlockWithoutABuildingEndsWithItsNotice) {

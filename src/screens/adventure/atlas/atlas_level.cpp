@@ -73,7 +73,6 @@ bool AtlasLevel::init() {
   addFrame();
   if (Node* strip = find("layer_drag")) addStages(*strip);
 
-  handFightsToBattle(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
   client().mainTask.jumpPending = false;
   Utility::checkTeach(*this);
@@ -154,6 +153,7 @@ void AtlasLevel::doFight(int level) {
   client().atlas.currentLevelId = level;
   if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
   setHeadBarsRefresh(false);
+  askForFight(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
   client().sendAtlasFight(stageAt(level).number());
   setEnabled(*button, false, false);
 }

@@ -21,7 +21,6 @@
 #include "platform/engine/action/actions.h"
 #include "screens/home/bag/amulet_actions.h"
 #include "screens/home/bag/quick_configure.h"
-#include "screens/home/hub/home_layer.h"
 #include "screens/home/items/attribute_panel.h"
 #include "screens/home/items/item_actions.h"
 #include "ui/action/tab_looks.h"
@@ -186,10 +185,7 @@ void BagLayer::handleClose() {
   DragScreen::handleClose();
   fire(event::refreshRoleInfo);
   // Something used from the bag may have raised the level.
-  if (HomeLayer* home = HomeLayer::current()) {
-    home->event_unLockFuction();
-    home->refreshFuctionBuild();
-  }
+  fire(event::checkUnlockFunction);
 }
 
 void BagLayer::showView(BagView view) {

@@ -105,11 +105,13 @@ void HomeLayer::subscribeToEvents() {
     if (towerRequested_) openScene(SceneId::TrialTower);
   };
   listen(event::enterTower, event_enterTower, ofHomeScene);
+  // Closing a screen that may have raised the level shows what that opened.
   const auto event_maintask_view_close = [this] {
     event_unLockFuction();
     refreshFuctionBuild();
   };
   listen(event::mainTaskViewClose, event_maintask_view_close, ofHomeScene);
+  listen(event::checkUnlockFunction, event_maintask_view_close, ofHomeScene);
 }
 
 // Buildings
@@ -209,19 +211,8 @@ void HomeLayer::skipTeach() {
   g_sys_iTeachStatus = tutorialFinished;
   client().sendSystemTeach(tutorialFinished);
   DataBase::saveCompleteTeach();
-  showTeachRewards();
+  Utility::showTeachRewards();
   GlobalEvent::showRegisterWarning(this, registerReminder);
-}
-
-void HomeLayer::showTeachRewards() {
-  const Gain presents[] = {
-      {.amount = 10, .id = 10001},
-      {.amount = 20, .id = 10004},
-      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem0")},
-      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem1")},
-  };
-  int index = 0;
-  for (const Gain& present : presents) Utility::showGetItem(present, {.index = index++});
 }
 
 void HomeLayer::showEntryPopup() {

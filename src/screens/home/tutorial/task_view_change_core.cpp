@@ -11,9 +11,8 @@
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
-#include "core/constants/events.h"
-#include "core/event_bus.h"
 #include "platform/engine/base/service.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -57,8 +56,9 @@ void chooseStage(MapStage stage) {
   client().atlas.currentLevelId = stage.level;
 }
 
-struct TaskFightListener : engine::Object {
-  bool active = false;
+/// Asks for the fights of the main task, which outlive the screen that the task was followed from.
+struct TaskFights : engine::Object {
+  ~TaskFights() override { endLife(); }
 };
 
 }  // namespace
@@ -130,30 +130,6 @@ void TaskViewChangeCore::enterForge() const {
 void TaskViewChangeCore::enterBag() const { enterFeature(Feature::Bag); }
 
 void HandleMainTaskEventCore::activeEvent() {
-  TaskFightListener& listener = engine::service<TaskFightListener>();
-  if (std::exchange(listener.active, true)) return;
-  const SubscriptionOptions options{.classType = "HandlMainTaskEventCore"};
-  // Once the fight is in the battle's hands, the battle deals with the fights that follow it.
-  subscribe(
-      listener, event::replayBattle,
-      [] {
-        clear();
-        openScene(SceneId::Battle, SceneId::AtlasLevel);
-      },
-      options);
   // A refused fight leaves the task's jump behind, and the next fight or notice must not take it for its own.
-  subscribe(
-      listener, event::replayBattleFail,
-      [] {
-        client().mainTask.jumpPending = false;
-        clear();
-      },
-      options);
-}
-
-void HandleMainTaskEventCore::clear() {
-  TaskFightListener& listener = engine::service<TaskFightListener>();
-  if (!std::exchange(listener.active, false)) return;
-  unsubscribe(listener, event::replayBattle);
-  unsubscribe(listener, event::replayBattleFail);
+  askForFight(engine::service<TaskFights>(), SceneId::AtlasLevel, [] { client().mainTask.jumpPending = false; });
 }

@@ -110,5 +110,6 @@ void ChatLinks::chatCheckBattle(const PublicChat& report) {
   const std::int64_t now = engine::wallClock().now();
   if (now - lastRecordRequest_ < secondsBetweenRecords) return;
   lastRecordRequest_ = now;
+  awaitRecord_();
   client().sendBattleGetVedio(report.param1, report.param5, report.param2);
 }

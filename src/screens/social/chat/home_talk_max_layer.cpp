@@ -27,7 +27,9 @@ constexpr float facesAboveBottom = 80;
 }  // namespace
 
 HomeTalkMaxLayer::HomeTalkMaxLayer(HomeTalkLayer& strip)
-    : ChatView(strip), links_(*this, [this](const PriObject& player) { setPriTarget(player); }) {}
+    : ChatView(strip),
+      links_(
+          *this, [this](const PriObject& player) { setPriTarget(player); }, [this] { this->strip().awaitRecord(); }) {}
 
 bool HomeTalkMaxLayer::init() {
   if (!initLayerWithMapFile("home_talk_max.map") || !addChoosers()) return false;
