@@ -15,8 +15,8 @@ constexpr std::string_view askGroup = "FightHandoff";
 
 void endAsk() {
   EventListener& bus = EventListener::sharedEventListener();
-  bus.removeEventWithEventType(event::replayBattle, askGroup);
-  bus.removeEventWithEventType(event::replayBattleFail, askGroup);
+  bus.removeEventWithEventType(event::replayBattle.name, askGroup);
+  bus.removeEventWithEventType(event::replayBattleFail.name, askGroup);
 }
 
 }  // namespace

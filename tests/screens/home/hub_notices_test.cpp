@@ -134,7 +134,7 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
 }
 
 TEST_F(HubNotices, ClosingTheBagAnnouncesWhatItsUseOpened) {
-  show(createScreen<BagLayer>(&home()));
+  openOver(home(), LayerId::Bag);
   settle();
   g_sys_vUnlock = {UnlockFeature::Arch};
   tap("BagLayer/btn_close");
