@@ -1,6 +1,6 @@
 #pragma once
 
-struct BackRewardRequests {
-  /// Asks for whatever a returning player is owed. The reply says nothing.
-  static void sendSystemBackReward();
-};
+namespace BackRewardRequests {
+/// Asks for whatever a returning player is owed. The reply says nothing.
+void sendSystemBackReward();
+}  // namespace BackRewardRequests

@@ -13,7 +13,7 @@ void SessionRequests::sendLoginOut() { NetPort::sendMessage({}, RequestKind::Log
 
 void SessionRequests::sendHandshakeRequest() {
   if (!Connection::isServerConnected()) return;
-  engine::logLine("ClientDelegate::sendHandshakeRequest()");
+  engine::logLine("SessionRequests::sendHandshakeRequest()");
   sendWithoutWaiting(cmd::heartbeat);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/furthest_stage.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
@@ -153,7 +154,7 @@ void AtlasLevel::doFight(int level) {
   client().atlas.currentLevelId = level;
   if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
   setHeadBarsRefresh(false);
-  client().sendAtlasFight(stageAt(level).number());
+  AtlasRequests::sendAtlasFight(stageAt(level).number());
   setEnabled(*button, false, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/chat/chat.h"
 #include "client/chat/chat_queries.h"
+#include "client/chat/chat_requests.h"
 #include "client/chat/chat_types.h"
 #include "client/chat/chat_values.h"
 #include "client/client.h"
@@ -120,7 +121,7 @@ void HomeTalkMaxLayer::restartList() {
 }
 
 void HomeTalkMaxLayer::handleGetMoreMessage() {
-  client().sendSystemGetChat(Utility::getFirstLocalChatId());
+  ChatRequests::sendSystemGetChat(Utility::getFirstLocalChatId());
   awaitsHistory_ = true;
   listed_.reset();
 }
@@ -145,11 +146,11 @@ void HomeTalkMaxLayer::handleSend() {
   awaitsHistory_ = false;
   if (!isPriChat()) {
     const int type = chooser_->channel() == SendChannel::League ? chatType::league : chatType::world;
-    return client().sendSystemPublicChat(type, publicInput_->text(), false);
+    return ChatRequests::sendSystemPublicChat(type, publicInput_->text(), false);
   }
   const std::string name = Utility::trimString(priTarget_.name);
   if (name.empty()) return Utility::showWarningWithKey("chat_name_empty");
-  client().sendSystemPrivateChat(priTarget_.id, name, privateInput_->text());
+  ChatRequests::sendSystemPrivateChat(priTarget_.id, name, privateInput_->text());
 }
 
 void HomeTalkMaxLayer::emptyInputs() {
