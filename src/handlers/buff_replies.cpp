@@ -5,7 +5,7 @@
 #include "client/forge/coat_values.h"
 #include "client/henshin/henshin_requests.h"
 #include "client/mercenary/mercenary.h"
-#include "client/player/back_reward_requests.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -127,7 +127,7 @@ void dealSystemGetBuff(const Reply& reply) {
   NetPort::updateWizardParams(reply.object(key::wizard));
 
   if (buff.phan) HenshinRequests::sendHenshin(cmd::phanGetAttr, noTransformation);
-  BackRewardRequests::sendSystemBackReward();
+  PlayerRequests::sendSystemBackReward();
   fire(event::refreshBuff);
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "client/activity/activity_requests.h"
+#include "client/arena/arena.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
-#include "client/arena/arena_values.h"
 #include "client/atlas/atlas_requests.h"
 #include "client/bag/bag.h"
 #include "client/bag/bag_requests.h"

@@ -2,7 +2,7 @@
 
 #include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/player/vip.h"

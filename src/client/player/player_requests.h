@@ -28,4 +28,6 @@ void sendTestScuffle();
 // The debug buttons' cheats, which a released game never sends.
 inline void sendTestAddMoney(int /*kind*/) {}
 inline void sendTestChangeLevel(int /*kind*/) {}
+/// Asks for whatever a returning player is owed. The reply says nothing.
+void sendSystemBackReward();
 }  // namespace PlayerRequests

@@ -7,7 +7,6 @@
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_requests.h"
-#include "client/atlas/furthest_stage.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"

@@ -8,7 +8,7 @@
 #include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
 #include "client/player/wallet.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/icons.h"

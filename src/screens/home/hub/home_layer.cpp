@@ -4,7 +4,7 @@
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/features/feature_table.h"
-#include "client/mail/mail_values.h"
+#include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"

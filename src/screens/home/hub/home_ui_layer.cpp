@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/progress.h"
 #include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"

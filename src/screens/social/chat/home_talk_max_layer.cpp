@@ -1,7 +1,6 @@
 #include "screens/social/chat/home_talk_max_layer.h"
 
 #include "client/chat/chat.h"
-#include "client/chat/chat_queries.h"
 #include "client/chat/chat_requests.h"
 #include "client/chat/chat_types.h"
 #include "client/chat/chat_values.h"
