@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
@@ -33,11 +34,12 @@ void initAccountInfo() {
 void event_login(const EventData& connected) {
   if (!connected.flag()) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
-  g_sys_iAccoutType == accountType::own ? client().sendLoginMasterServer() : client().sendLoginMasterServer91();
+  g_sys_iAccoutType == accountType::own ? SessionRequests::sendLoginMasterServer()
+                                        : SessionRequests::sendLoginMasterServer91();
 }
 
 void connectMasterResult(const EventData& connected) {
-  connected.flag() ? client().sendGetServerList() : warnOfAccountZone();
+  connected.flag() ? SessionRequests::sendGetServerList() : warnOfAccountZone();
 }
 
 /// The first role list of a run leads straight back to the role that was played last.

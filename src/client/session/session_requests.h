@@ -15,4 +15,11 @@ void sendAccountChangeName(std::string_view name);
 void sendAccounGetMail();
 void sendAccounBindMail(std::string_view address);
 void sendAccountRole();
+/// Creates an account through the login service.
+void sendAccountRegister(std::string_view account, std::string_view password, std::string_view email);
+
+// Logins to the account zone, over a connection that has just been made for them.
+void sendGetServerList();
+void sendLoginMasterServer();
+void sendLoginMasterServer91();
 }  // namespace SessionRequests

@@ -22,7 +22,7 @@ bool AccountRegister::init() {
 void AccountRegister::handleRegister() {
   if (!credentials_.complete() || !passes({repeated(credentials_.password, passwordAgain_)})) return;
   credentials_.keepForNextLogin();
-  client().sendAccountRegister(credentials_.name->text(), credentials_.password->text(), email_->text());
+  SessionRequests::sendAccountRegister(credentials_.name->text(), credentials_.password->text(), email_->text());
 }
 
 void AccountRegister::event_register_success() {
