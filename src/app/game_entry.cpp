@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
@@ -33,10 +34,11 @@ void initAccountInfo() {
 void event_login(bool connected) {
   if (!connected) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
-  g_sys_iAccoutType == accountType::own ? client().sendLoginMasterServer() : client().sendLoginMasterServer91();
+  g_sys_iAccoutType == accountType::own ? SessionRequests::sendLoginMasterServer()
+                                        : SessionRequests::sendLoginMasterServer91();
 }
 
-void connectMasterResult(bool connected) { connected ? client().sendGetServerList() : warnOfAccountZone(); }
+void connectMasterResult(bool connected) { connected ? SessionRequests::sendGetServerList() : warnOfAccountZone(); }
 
 /// The first role list of a run leads straight back to the role that was played last.
 void facebookLoginSuccess() {

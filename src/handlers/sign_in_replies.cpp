@@ -4,6 +4,7 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
+#include "client/mercenary/mercenary_requests.h"
 #include "client/player/player_parsers.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
@@ -73,7 +74,7 @@ void dealSystemEnterHome(const Reply& reply) {
 }
 
 void askForMercenaries() {
-  if (Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne) client().sendBuddyMercenary();
+  if (Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne) MercenaryRequests::sendBuddyMercenary();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "client/chat/chat.h"
 
 #include "client/cache/chat_partners.h"
+#include "client/chat/chat_requests.h"
 #include "client/chat/chat_values.h"
 #include "client/items/item.h"
 #include "core/constants/events.h"
@@ -74,8 +75,8 @@ TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
                   {"sys.chatunsub", 3, ""}});
   EXPECT_EQ(g_sys_publicChatContnet + g_sys_privateChatContent, "draftdraft");
 
-  client().sendSystemPublicChat(1, "Hello", false);
-  client().sendSystemPrivateChat(3001, "Brynja", "Psst");
+  ChatRequests::sendSystemPublicChat(1, "Hello", false);
+  ChatRequests::sendSystemPrivateChat(3001, "Brynja", "Psst");
   settle();
   EXPECT_THAT(g_sys_publicChatContnet + g_sys_privateChatContent + g_sys_privateChatName, IsEmpty());
   EXPECT_THAT(chat.publicChats, ElementsAre(Field(&PublicChat::content, "Hello")));

@@ -1,5 +1,6 @@
 #include "client/risk/risk.h"
 
+#include "client/risk/risk_requests.h"
 #include "core/config/risk.h"
 #include "core/constants/events.h"
 #include "core/event_bus.h"
@@ -63,7 +64,7 @@ TEST_F(Risk, TheLootIsToldWhenARunEndsOrIsRobbed) {
   receive("rec.riskrob");
   EXPECT_EQ(shownBanner(), "Morgana has robbed you of 4500 gold and 6 reputation.");
 
-  client().sendRiskCheckUser(3004);
+  RiskRequests::sendRiskCheckUser(3004);
   settle();
   EXPECT_THAT(risk.riskTarget, FieldsAre(3004, "Morgana", 68, 2, 6100, 12, 8, 1));
 }

@@ -1,11 +1,13 @@
 #include "app/comnet_server_layer.h"
 #include "app/global_event.h"
+#include "client/arena/arena_requests.h"
 #include "client/atlas/atlas.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
+#include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
 #include "core/constants/events.h"
 #include "core/event_bus.h"
@@ -52,7 +54,7 @@ class Connected : public SignedIn {
   void expectOneRetryBoxAndThenAWorkingGame(std::string_view wordKey) {
     waitUntil([] { return !shownWarning().empty(); });
     EXPECT_EQ(shownWarning(), warning(wordKey));
-    client().sendTowerGetInfo();
+    TowerRequests::sendTowerGetInfo();
     EXPECT_EQ(openBoxes(), 1);
     EXPECT_FALSE(isWaiting());
 
@@ -96,13 +98,13 @@ TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
 
   // The request that the old connection left unanswered must not hold the overlay either.
   server.hold("arena.getinfo");
-  client().sendArenaGetInfo();
+  ArenaRequests::sendArenaGetInfo();
   server.setReachable(false);
   reconnect();
   expectOneRetryBoxAndThenAWorkingGame("1");
 
   server.dropOnNext("tower.getinfo");
-  client().sendTowerGetInfo();
+  TowerRequests::sendTowerGetInfo();
   expectOneRetryBoxAndThenAWorkingGame("0");
 }
 
@@ -280,7 +282,7 @@ TEST_F(Connected, AHandlerRunsWhileItsOverlayIsStillUp) {
   engine::Object owner;
   std::vector<bool> waitingInHandler;
   subscribe(owner, event::enterTower, [&] { waitingInHandler.push_back(isWaiting()); });
-  client().sendTowerGetInfo();
+  TowerRequests::sendTowerGetInfo();
   settle();
   EXPECT_THAT(waitingInHandler, ElementsAre(true));
   EXPECT_FALSE(isWaiting());

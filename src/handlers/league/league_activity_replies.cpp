@@ -2,6 +2,7 @@
 #include "client/helper/helper_ids.h"
 #include "client/league/league.h"
 #include "client/league/league_parsers.h"
+#include "client/league/league_requests.h"
 #include "client/tour/bracket_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -127,7 +128,7 @@ void dealLeagueEmbattle(const Reply& reply) {
 
 void addLeagueActivityReplies(ReplyTable& table) {
   using namespace NetPort;
-  table.add(cmd::leaGetExtInfo, dealLeagueGetExtInfo).silent().always(ClientDelegate::sendLeagueGetInfo);
+  table.add(cmd::leaGetExtInfo, dealLeagueGetExtInfo).silent().always(LeagueRequests::sendLeagueGetInfo);
   table.add(cmd::leaDrum, dealLeagueDrum);
   table.add(cmd::leaLottery, dealLeagueLottery);
 

@@ -11,7 +11,7 @@
 /// answered, once, and only while its asker lives, so that a screen below another that asked has nothing to do.
 ///
 ///     askForFight(*this, SceneId::TrialTower, [this] { setEnabled("btn_fight", true); });
-///     client().sendTowerFight();
+///     TowerRequests::sendTowerFight();
 ///
 /// Fights that follow inside a battle (next, try again) are the battle scene's own, and are not asked for here.
 void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {});

@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/session/session_requests.h"
 #include "core/constants/events.h"
 #include "ui/prompt/prompts.h"
 #include "ui/text/edit_box_over.h"
@@ -27,7 +28,7 @@ EditBox* ChangeRoleNameLayer::addNameBox(std::string_view ground, std::string_vi
 void ChangeRoleNameLayer::handleConfirm() {
   if (name_->text().empty()) return Utility::showWarningWithKey("role_name_null");
   if (name_->text() != again_->text()) return Utility::showWarningWithKey("role_name_diff");
-  client().sendAccountChangeName(name_->text());
+  SessionRequests::sendAccountChangeName(name_->text());
 }
 
 void ChangeRoleNameLayer::eventrefresh() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
@@ -154,7 +154,7 @@ void AtlasLevel::doFight(int level) {
   if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
   setHeadBarsRefresh(false);
   askForFight(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
-  client().sendAtlasFight(stageAt(level).number());
+  AtlasRequests::sendAtlasFight(stageAt(level).number());
   setEnabled(*button, false, false);
 }
 

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
-#include "core/numbered_words.h"
 #include "core/sounds.h"
+#include "core/words.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
@@ -76,7 +76,7 @@ bool AmuletRefineLayer::init() {
   setVisible("layer_add", false);
   listen(event::bagAmuletGlyphsBagNum, &AmuletRefineLayer::event_glyphsbagnum);
   listen(event::bagAmuletUpRefine, &AmuletRefineLayer::event_upgradeOk);
-  clientMsg().sendAmuGlyphBagNum();
+  AmuletRequests::sendAmuGlyphBagNum();
   return true;
 }
 
@@ -145,7 +145,7 @@ void AmuletRefineLayer::sendAmuUpgrade() {
   arrow->removeAllChildren();
   Utility::addChildInCenterPos(arrow, ActionSprite::spriteWithActionFile("ui-qhjt.act"))
       ->playAni(PlayMode::OnceThenHide);
-  clientMsg().sendAmuUpgrade(position_, usesCharm_);
+  AmuletRequests::sendAmuUpgrade(position_, usesCharm_);
 }
 
 void AmuletRefineLayer::refresh() {

@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "app/global_event.h"
+#include "client/amulet/amulet_requests.h"
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/items/item_rules.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
@@ -82,7 +83,7 @@ bool BagLayer::init() {
   Utility::isOpenArch() ? setBtnBagStatus(BagTab::Items) : showRoleEquip();
   refreshShownSet();
   doGetBagPage();
-  Utility::isCheckTeach() ? initTeachStatus() : client().sendEquEnter(enterAsBag);
+  Utility::isCheckTeach() ? initTeachStatus() : BagRequests::sendEquEnter(enterAsBag);
   return true;
 }
 
@@ -213,7 +214,7 @@ void BagLayer::showRoleAtt() {
 void BagLayer::showBagOrder() {
   arrangeGrid_.setPage(grid_.page() == 0 ? 1 : 0);
   showView(BagView::Arrange);
-  client().sendEquBag(wholeBag);
+  BagRequests::sendEquBag(wholeBag);
 }
 
 void BagLayer::showRoleAmulet() {
@@ -222,12 +223,12 @@ void BagLayer::showRoleAmulet() {
     doGetBagPage();
   }
   showView(BagView::Amulet);
-  clientMsg().isSendAmuGetEqu();
+  AmuletRequests::isSendAmuGetEqu();
 }
 
 void BagLayer::setBtnBagStatus(BagTab tab) {
   selectTab(tab);
-  if (client().amulet.amuletRefines.empty()) clientMsg().sendAmuUpGradeInfo();
+  if (client().amulet.amuletRefines.empty()) AmuletRequests::sendAmuUpGradeInfo();
   if (tab == BagTab::Items) return showView(BagView::Equipment);
   doGetBagPage();
   fetchWornAmulets_ = true;
@@ -277,7 +278,7 @@ void BagLayer::refreshShownSet() {
 
 void BagLayer::refreshBagAmulet() {
   refreshBag();
-  if (std::exchange(fetchWornAmulets_, false)) clientMsg().sendAmuGetEqu();
+  if (std::exchange(fetchWornAmulets_, false)) AmuletRequests::sendAmuGetEqu();
 }
 
 void BagLayer::showBagItemInfo(int position) {
@@ -308,14 +309,14 @@ void BagLayer::dropItem(const ItemRef& item, Node& target) {
 bool BagLayer::placeEqu(const EmhItem& item, const Node& target) {
   const bool isWorn = position::isWorn(item.iPos);
   if (worn_.positionOf(target) || &target == node("area_role")) {
-    if (!isWorn) client().sendEquEquip(item.iPos, shownSet());
+    if (!isWorn) BagRequests::sendEquEquip(item.iPos, shownSet());
     return !isWorn;
   }
 
   auto cell = grid_.positionOf(target);
   if (!cell) cell = arrangeGrid_.positionOf(target);
   if (!cell || tab_ != BagTab::Items) return false;
-  isWorn ? client().sendEquUnequip1(item.iPos, *cell) : Utility::sendExchangeOrMerge(item, *cell);
+  isWorn ? BagRequests::sendEquUnequip1(item.iPos, *cell) : Utility::sendExchangeOrMerge(item, *cell);
   return true;
 }
 
@@ -357,7 +358,7 @@ void BagLayer::handleBuyBag() {
 
 void BagLayer::handleUse() {
   if (!client().bag.getItemByPos(position::coat(shownSet()))) return Utility::showWarningWithKey("no_coat");
-  client().sendEquChange(shownSet());
+  BagRequests::sendEquChange(shownSet());
 }
 
 void BagLayer::handleHelp() {

@@ -4,10 +4,11 @@
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/features/feature_table.h"
-#include "client/mail/mail_values.h"
+#include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
@@ -63,7 +64,7 @@ bool HomeLayer::init() {
   statusBar_ = HomeUILayer::layerWithHomeLayer(*this);
   addDebugAids(*this);
   bindBuildings();
-  client().sendSystemGetBuff();
+  PlayerRequests::sendSystemGetBuff();
   subscribeToEvents();
 
   scenery_.createAni();
@@ -209,7 +210,7 @@ void HomeLayer::enterTeach() { Utility::checkTeach(*this); }
 
 void HomeLayer::skipTeach() {
   g_sys_iTeachStatus = tutorialFinished;
-  client().sendSystemTeach(tutorialFinished);
+  PlayerRequests::sendSystemTeach(tutorialFinished);
   DataBase::saveCompleteTeach();
   Utility::showTeachRewards();
   GlobalEvent::showRegisterWarning(this, registerReminder);

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/stages.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/main_task/main_task.h"
 #include "client/player/costs.h"
+#include "client/tower/tower_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
@@ -89,7 +91,7 @@ void TaskViewChangeCore::gotoTaskView(int targetType, int step) const {
     // The tower's reply opens it, for a task that is on its way there.
     client().mainTask.jumpPending = true;
     Middle::setFlurryEvent("click_tower");
-    return client().sendTowerGetInfo();
+    return TowerRequests::sendTowerGetInfo();
   }
   enterFeature(*feature);
 }
@@ -117,7 +119,7 @@ void TaskViewChangeCore::clearMap(int chapter, int level) const {
     return;
   }
   HandleMainTaskEventCore::activeEvent();
-  client().sendAtlasFight(target.number());
+  AtlasRequests::sendAtlasFight(target.number());
 }
 
 void TaskViewChangeCore::enterForge() const {

@@ -8,6 +8,7 @@
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
@@ -183,7 +184,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (const ReportedStep* step = findStep(reportedSteps, file)) {
-    client().sendSystemTeach(step->progress);
+    PlayerRequests::sendSystemTeach(step->progress);
     Middle::setFlurryEvent(step->analytics);
     return After::NextStep;
   }
@@ -208,7 +209,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     tapBelow("btn_level1");  // its first stage
     g_sys_isStopTeach = true;
     handleClose();
-    client().sendSystemTeach(2);
+    PlayerRequests::sendSystemTeach(2);
     Middle::setFlurryEvent("teach_complete_atlas");
     return After::Ends;
   }
@@ -247,7 +248,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   }
   if (file == "teach4_05.map") {
     Utility::showTeachRewards();
-    client().sendSystemTeach(4);
+    PlayerRequests::sendSystemTeach(4);
     setChapter(teach::mainTask);
     resetTeachIndex();
     handleClose();
@@ -304,7 +305,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
 void TeachLayer::finishTeach() {
   setChapter(teach::finished);
   resetTeachIndex();
-  client().sendSystemTeach(teach::finished);
+  PlayerRequests::sendSystemTeach(teach::finished);
   DataBase::saveCompleteTeach();
   Middle::setFlurryEvent("teach_complete_baseteach");
 }
