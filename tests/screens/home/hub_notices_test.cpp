@@ -134,7 +134,7 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
 }
 
 TEST_F(HubNotices, ClosingTheBagAnnouncesWhatItsUseOpened) {
-  openOver(home(), LayerId::Bag);
+  show(RouteTable::build<BagLayer>({}, &home()));
   settle();
   g_sys_vUnlock = {UnlockFeature::Arch};
   tap("BagLayer/btn_close");
