@@ -1,6 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
 #include "screens/shop/exchange/exchange_layer.h"
+#include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
@@ -22,5 +23,8 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<CouponExchangeLayer>(LayerId::CouponExchange)
       .layout("exchange_main.map")
       .sample({.answers = {{"item.coupon"}}});
+  routes.add<ExchangeShopLayer>(LayerId::ExchangeShop)
+      .layout("exchange_shop.map")
+      .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).sample({.argument = [] { return ArticleTexts(); }});
 }

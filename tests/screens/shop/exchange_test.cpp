@@ -37,7 +37,7 @@ TEST_F(SoulExchange, ListsTheOffersInRowsOfFourWithTheirPrices) {
   EXPECT_EQ(cells()[4]->y(), cells()[0]->y()) << "each row has its own node";
   EXPECT_GT(cells()[1]->x(), cells()[0]->x());
   EXPECT_EQ(cells()[4]->x(), cells()[0]->x());
-  EXPECT_EQ(textOf("lab_tip"), "60");
+  EXPECT_EQ(texts(nodeNamed("lab_tip")).back(), "60");
   EXPECT_EQ(texts(cells()[0]->node("lab_name")).back(), std::to_string(g_soul_iExSpirit));
   EXPECT_EQ(texts(cells()[3]->node("lab_name")).back(), std::to_string(g_soul_iExSoul));
 }
@@ -52,7 +52,7 @@ TEST_F(SoulExchange, SendsTheSoulOfTheRowAndWarnsWhenFragmentsAreShort) {
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "exchange_1", g_soul_iExSpirit, Utility::getSoulName(5, 2)));
   agree();
   EXPECT_EQ(lastRequest("exp.exchange"), (Object{{"type", 5}, {"attr", 2}}));
-  EXPECT_EQ(textOf("lab_tip"), "26") << "the count follows the answer";
+  EXPECT_EQ(texts(nodeNamed("lab_tip")).back(), "26") << "the count follows the answer";
 }
 
 TEST_F(SoulExchange, RowsStayAsBuiltAndATapNeverBuysAnotherSoulThanItShows) {

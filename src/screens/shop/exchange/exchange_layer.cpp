@@ -49,25 +49,41 @@ ItemRef couponGoods(int shopId) {
   return found == goods.end() ? nullptr : *found;
 }
 
-Owned<UILayer> goodsCell() {
-  auto cell = UILayer::layerWithMapFile("exchange_item.map");
+}  // namespace
+
+Owned<UILayer> goodsCell(std::string_view layout) {
+  auto cell = UILayer::layerWithMapFile(layout);
   cell->setSwallowTouches(false);
   return cell;
 }
 
-/// In place of the cell's name label: the coupon with the price beside it.
-void showCouponPrice(UILayer& cell, int price) {
+void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price) {
   Node* name = cell.node("lab_name");
   name->setVisible(false);
-  auto coupon = Sprite::createOrEmpty(Utility::getImagePath("public/icon_coupon.png"));
-  coupon->setScale(0.7f);
-  coupon->setAnchor({0, 0.5f});
-  coupon->setPosition(name->position() + Point{20, 0});
-  Utility::refreshNodeWithString(coupon.get(), std::to_string(price), 0, engine::color::white, 30);
-  name->parent()->addChild(std::move(coupon));
+  auto currency = Sprite::createOrEmpty(Utility::getImagePath(picture));
+  currency->setScale(0.7f);
+  currency->setAnchor({0, 0.5f});
+  currency->setPosition(name->position() + shift);
+  Utility::refreshNodeWithString(currency.get(), std::to_string(price), 0, engine::color::white, 30);
+  name->parent()->addChild(std::move(currency));
 }
 
-}  // namespace
+void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell) {
+  list.removeAllSubNode(true);
+  for (int first = 0; first < count; first += cellsPerRow) {
+    auto row = make<Node>();
+    float cellHeight = 0;
+    for (int index = first; index < std::min(count, first + cellsPerRow); ++index) {
+      Owned<UILayer> cell = makeCell(index);
+      // A layout's origin is its upper-left corner.
+      cell->setPosition({static_cast<float>(index - first) * cell->width(), cell->height()});
+      cellHeight = cell->height();
+      row->addChild(std::move(cell));
+    }
+    row->setSize({list.width(), cellHeight});
+    list.addSubNode(std::move(row));
+  }
+}
 
 bool ExchangeLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(id_))) return false;
@@ -79,22 +95,6 @@ bool ExchangeLayer::init() {
 
 void ExchangeLayer::refreshNum(int number) {
   Utility::refreshNodeWithString(node("lab_tip"), std::to_string(number), 0, tipColour, 20);
-}
-
-void ExchangeLayer::fillRows(int count, const std::function<Owned<UILayer>(int index)>& makeCell) {
-  list_->removeAllSubNode(true);
-  for (int first = 0; first < count; first += cellsPerRow) {
-    auto row = make<Node>();
-    float cellHeight = 0;
-    for (int index = first; index < std::min(count, first + cellsPerRow); ++index) {
-      Owned<UILayer> cell = makeCell(index);
-      cell->setPosition({static_cast<float>(index - first) * cell->width(), 0});
-      cellHeight = cell->height();
-      row->addChild(std::move(cell));
-    }
-    row->setSize({list_->width(), cellHeight});
-    list_->addSubNode(std::move(row));
-  }
 }
 
 // The souls
@@ -174,7 +174,7 @@ Owned<UILayer> CouponExchangeLayer::createItem(int index) {
   auto cell = goodsCell();
   cell->setText("lab_title", goods->sName);
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
-  showCouponPrice(*cell, goods->iPrice);
+  showPriceInPlaceOfName(*cell, "public/icon_coupon.png", {20, 0}, goods->iPrice);
   cell->onTap("btn_exchange", [this, shopId = goods->iShopId] { handleExchange(shopId); });
   if (icon) list()->addTouchCallFunc(icon, [this, shopId = goods->iShopId] { showItemInfo(shopId); });
   return cell;

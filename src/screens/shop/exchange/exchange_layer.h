@@ -7,6 +7,13 @@
 
 class ScrollList;
 
+/// Empties the list, and puts `count` cells in rows of four.
+void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell);
+/// A cell of "exchange_item.map", or another layout of its kind, which lets touches through.
+Owned<UILayer> goodsCell(std::string_view layout = "exchange_item.map");
+/// Puts the currency's picture with the price in place of the cell's "lab_name", `shift` further.
+void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price);
+
 /// A pop-up with one list of goods, four to a row, and a count of what pays for them.
 class ExchangeLayer : public UILayer {
  public:
@@ -20,8 +27,9 @@ class ExchangeLayer : public UILayer {
 
   /// The count, beside the tip.
   void refreshNum(int number);
-  /// Empties the list, and puts `count` cells in rows of four.
-  void fillRows(int count, const std::function<Owned<UILayer>(int index)>& makeCell);
+  void fillRows(int count, const std::function<Owned<UILayer>(int index)>& makeCell) {
+    fillGoodsRows(*list_, count, makeCell);
+  }
   ScrollList* list() const { return list_; }
 
  private:
