@@ -163,7 +163,6 @@ void RoleHeadLayer::refreshMTBtnStatus() {
     task->setPosition(buttonSlots_[mercenary->visible() ? 1 : 0]);
   }
   task->setVisible(open);
-  refreshTouchRect();
 }
 
 void RoleHeadLayer::event_maintask_finish() {

@@ -94,7 +94,6 @@ void ResultPanel::offerArenaButtons() {
   constexpr std::pair<std::string_view, float> shifts[] = {
       {"btn_replay", -45}, {"btn_shame", -50}, {"btn_msg", 50}, {"btn_close", 45}};
   for (const auto& [name, shift] : shifts) node(name)->setX(node(name)->x() + shift);
-  refreshTouchRect();
 }
 
 void ResultPanel::showLoss() {

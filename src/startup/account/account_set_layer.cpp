@@ -46,7 +46,6 @@ bool AccountSetLayer::init() {
   chooseAccountPanel();
   if (hasOutsideAccount()) dropOwnAccountButtons();
   dropCutSceneSwitch();
-  refreshTouchRect();
 
   bindButtons();
   listen(event::gameGetRole, &AccountSetLayer::enterAccount);

@@ -105,7 +105,6 @@ void ServerListLayer::createAccountlist() {
 void ServerListLayer::refreshButtons(bool hasRoles) {
   if (Node* button = find("btn_new")) button->setPosition(newButtonPos_ - Point{0, hasRoles ? newButtonDrop : 0});
   setVisible(find("btn_del"), hasRoles || deleteMode_);
-  refreshTouchRect();
 }
 
 void ServerListLayer::chooseAccount() {

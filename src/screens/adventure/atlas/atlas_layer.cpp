@@ -126,11 +126,7 @@ void AtlasLayer::startGuides() {
   }
 }
 
-bool AtlasLayer::moveLayer(float dx) {
-  const bool atBorder = landscape_.slide(dx);
-  refreshTouchRect();
-  return atBorder;
-}
+bool AtlasLayer::moveLayer(float dx) { return landscape_.slide(dx); }
 
 void AtlasLayer::handleClickLevel(int chapter) {
   client().atlas.currentAtlasId = chapter;

@@ -35,7 +35,6 @@ constexpr Color4 dimColor{0, 0, 0, 153};
 constexpr int dimZ = -2, iconZ = 2;
 constexpr float iconScale = 0.8f;
 constexpr float slideSeconds = 1.5f;
-constexpr std::string_view slideTimer = "slide";
 
 /// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
 /// the furthest that is open.
@@ -89,7 +88,6 @@ void AtlasLevel::addFrame() {
   close->setAnchor(anchor::bottomRight);
   close->setPosition(close->parent()->toLocal(Utility::getScreenSize().at(anchor::bottomRight)));
   onTap("btn_close", &AtlasLevel::handleClose);
-  refreshTouchRect();
 }
 
 void AtlasLevel::addStages(Node& strip) {
@@ -120,20 +118,14 @@ void AtlasLevel::addStage(Node& strip, int level, Node& repeatButton, bool isLas
 void AtlasLevel::markRecordStage(Node& button) {
   constexpr float secondsPerTurn = 3, reach = 60;
   button.runAction(act::forever(act::rotateBy(secondsPerTurn, 360)));
-  // A rectangle would wander as the button turns. The circle finds its centre with the next refresh.
+  // A rectangle would wander as the button turns. The circle keeps to the button's centre.
   if (TouchRect* area = getTouch(&button)) area->circle = TouchCircle{{}, reach};
 }
 
 void AtlasLevel::slideIn(Node& strip) {
   const Point goal{restingX(strip), strip.y()};
   strip.setX(strip.x() + Utility::getScreenSize().width);
-  const auto arrive = [this] {
-    unschedule(slideTimer);
-    refreshTouchRect();
-  };
-  strip.runAction(act::sequence(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)), act::call(arrive)));
-  everyFrame(slideTimer, [this] { refreshTouchRect(); });
-  refreshTouchRect();
+  strip.runAction(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)));
 }
 
 float AtlasLevel::restingX(const Node& strip) const {

@@ -79,7 +79,7 @@ void SkillNewLayer::handleSwitchTab(Tab tab) {
   for (const Slider& slider : sliders_) {
     const Point goal = slider.home + Point{0, team ? slider.rise : 0};
     slider.node->stopAllActions();
-    slider.node->runAction(act::sequence(act::moveTo(slideSeconds, goal), act::call([this] { refreshTouchRect(); })));
+    slider.node->runAction(act::moveTo(slideSeconds, goal));
   }
   Utility::resetSpriteTexture(node<Sprite>("btn_tab0"),
                               Utility::getImagePath(team ? "skill/niu2.png" : "skill/niu1.png"));

@@ -151,7 +151,6 @@ void GemTab::dressLastRow(bool asFifth) {
   const float x = asFifth ? quick->x() : nodeOf(actionButton, 0)->x();
   if (action->x() == x) return;
   action->setX(x);
-  screen.refreshTouchRect();
 }
 
 void GemTab::putInSocket(int row, Owned<Sprite> picture) {

@@ -45,7 +45,6 @@ void refreshBuffIcons(UILayer& statusBar) {
 
   Node& row = *first->parent();
   while (row.childByTag(iconTag)) row.removeChildByTag(iconTag);
-  statusBar.refreshTouchRect();
 
   Point place = first->position();
   for (int buff = 1; buff <= std::ssize(passingBuffs); ++buff) {

@@ -64,7 +64,6 @@ void BuildingDecorations::event_refreshTourInfo() {
     if (hasTeamFlag) hoistFlag(*airship, "home-FT-qizi2.act", buff.teamChampion, 0.3f);
     if (isSomebody(buff.champion)) hoistFlag(*airship, "home-FT-qizi.act", buff.champion, hasTeamFlag ? 0.8f : 1);
   }
-  screen_.refreshTouchRect();
 }
 
 void BuildingDecorations::event_refreshTourServerInfo() {

@@ -99,7 +99,6 @@ void FunctionBar::finishToggle() {
   corner_->setRotation(0);
   Utility::resetSpriteTexture(corner_.get(), Utility::getImagePath(open_ ? "home_ui/open.png" : "home_ui/close.png"));
   enableButtons(open_);
-  screen_.refreshTouchRect();
 }
 
 void FunctionBar::enableButtons(bool enabled) {

@@ -88,10 +88,7 @@ bool Globe::preventScrollOutBorder() {
 }
 
 void Globe::scrollBack() {
-  const auto rest = [this] {
-    screen_.refreshTouchRect();
-    cloudMove();
-  };
+  const auto rest = [this] { cloudMove(); };
   const float back = std::clamp(rotation(), minRotation, maxRotation) - rotation();
   if (back == 0) return rest();
   startTurn(globe_, act::sequence(act::rotateBy(std::abs(back) / springRate, back), act::call(rest)));

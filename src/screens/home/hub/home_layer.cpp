@@ -88,7 +88,6 @@ void HomeLayer::bindBuildings() {
   }
   onTap(find("btn_tourserver"), &HomeLayer::clickTourServer);
   setMoveCancelsTap(true);
-  refreshTouchRect();
 }
 
 void HomeLayer::subscribeToEvents() {
@@ -244,7 +243,6 @@ void HomeLayer::showEntryPopup() {
 
 bool HomeLayer::onTouchBegan(const Touch& touch) {
   if (isUnlocking() || (finger_ && finger_ != touch.id)) return true;
-  refreshTouchRect();
   if (!UILayer::onTouchBegan(touch)) return false;
   finger_ = touch.id;
   flung_ = false;
@@ -256,12 +254,11 @@ bool HomeLayer::onTouchBegan(const Touch& touch) {
 void HomeLayer::onTouchMoved(const Touch& touch) {
   if (finger_ != touch.id) return;
   UILayer::onTouchMoved(touch);
-  const Point step = touch.locationInView() - touch.previousLocationInView();
-  if (step.length() > g_iMoveDis) {
+  if (touchMoved() && !flung_) {
     flung_ = true;
     unSelectdTouchcreate();
   }
-  globe_->dragBy(step);
+  globe_->dragBy(touch.locationInView() - touch.previousLocationInView());
 }
 
 void HomeLayer::onTouchEnded(const Touch& touch) {

@@ -87,8 +87,7 @@ void RewardIcons::refreshRewardIcons() {
   for (const auto& [icon, place] : row_.seats()) {
     constexpr int slideTag = 1;
     icon->stopAction(slideTag);
-    icon->runAction(act::sequence(act::moveTo(slideSeconds, place), act::call([this] { screen_.refreshTouchRect(); })),
-                    slideTag);
+    icon->runAction(act::moveTo(slideSeconds, place), slideTag);
   }
 }
 

@@ -130,7 +130,6 @@ void TeachLayer::placeHelperPointer() {
   const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
   if (std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) return;
   flag->setPosition(flag->position() + shift);
-  refreshTouchRect();
 }
 
 bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILayer::onTouchBegan(touch); }
