@@ -32,6 +32,7 @@
 #include "widgets/energy_layer.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -100,8 +101,7 @@ bool HomeUILayer::init() {
   functionBar_.start();
   rewardIcons_.start();
   subscribeToEvents();
-  run();
-  everyFrame("run", [this] { run(); });
+  showMealWait();
   return true;
 }
 
@@ -154,20 +154,16 @@ void HomeUILayer::addClock() {
   if (!ground || !zone) return;
   ground->setVisible(true);
   Utility::resetSpriteTexture(zone, Utility::getImagePath("home_ui/gmt+8.png"));
-  clock_ = piece::put(*zone, piece::text("00:00:00", piece::textSize, clockColor), anchor::left,
-                      zone->size().at(anchor::right) + Point{6, 0});
+  ticking::serverClock(*piece::put(*zone, piece::text("00:00:00", piece::textSize, clockColor), anchor::left,
+                                   zone->size().at(anchor::right) + Point{6, 0}));
 }
 
-void HomeUILayer::run() {
-  const int mealWait = client().player.systemInfo.giveHp.left();
-  if (std::exchange(shownMealWait_, mealWait) != mealWait) {
-    setVisible(find("engcd_bg"), mealWait != 0);
-    setText(find("lab_eng_cd"), Utility::getLeftTimeString(mealWait));
-  }
-  const int now = Utility::getCurrentServerTime();
-  if (clock_ && std::exchange(shownTime_, now) != now) {
-    clock_->setText(Utility::getTimeString(Utility::toServerZone(now, g_server_timezone), TimeFormat::Clock));
-  }
+void HomeUILayer::showMealWait() {
+  auto* label = find<Label>("lab_eng_cd");
+  if (!label) return;
+  ticking::countdown(
+      *label, [] { return client().player.systemInfo.giveHp; },
+      [this](int left) { setVisible(find("engcd_bg"), left != 0); });
 }
 
 // The player

@@ -31,7 +31,7 @@ class HomeUILayer : public UILayer {
   void bindButtons();
   void subscribeToEvents();
   void addClock();
-  void run();
+  void showMealWait();
 
   void refreshRoleInfo();
   void refreshPortrait();
@@ -44,9 +44,4 @@ class HomeUILayer : public UILayer {
   FunctionBar functionBar_{*this};
   RewardIcons rewardIcons_{*this};
   Handle<AlertBtnModel> taskBadge_;
-  Handle<Label> clock_;
-
-  // What the clock and the meal's countdown show, so that they are written only when they change.
-  int shownTime_ = -1;
-  int shownMealWait_ = -1;
 };
