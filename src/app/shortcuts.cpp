@@ -6,6 +6,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
 #include "client/session/session.h"
@@ -83,5 +84,5 @@ void GlobalEvent::event_showBoxInfo() {
 void GlobalEvent::sellItemConfrim(int position) {
   const auto sell = [position] { client().sendEquSell(position); };
   if (!Utility::isReinforceOrGem(position)) return sell();
-  Utility::showConfirmCallFunWithKey("confrim_sell", Callback::unowned(sell), 0);
+  Utility::confirmPrice("confrim_sell", Callback::unowned(sell), 0);
 }

@@ -8,6 +8,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
+#include "client/player/offers.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
@@ -41,8 +42,8 @@ void handleMsg() {
 void handleShame() {
   const BattleInfo& battle = client().battle.battleInfo;
   if (battle.isShamed) return Utility::showWarningWithKey("battle_shame_over");
-  Utility::showConfirmCallFunWithKey("is_battle_shame", Callback::unowned(&ClientDelegate::sendArenaNewBattleShame),
-                                     client().arenaNew.shameDiamond, fmt::format("“{}”", battle.sEnemyName));
+  Utility::confirmPrice("is_battle_shame", Callback::unowned(&ClientDelegate::sendArenaNewBattleShame),
+                        client().arenaNew.shameDiamond, fmt::format("“{}”", battle.sEnemyName));
 }
 
 class ResultPanel : public UILayer {

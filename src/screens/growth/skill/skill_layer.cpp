@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "client/client_msg.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/player/vip.h"
 #include "client/session/session.h"
@@ -162,8 +163,7 @@ void SkillLayer::handleReset() {
   if (Utility::getCurLevel() < g_skill_reset_iReqLevel) {
     return Utility::showWarning(word("warningWord.plist", "skill_reset_lv_limit", g_skill_reset_iReqLevel));
   }
-  Utility::showConfirmCallFunWithKey("skill_0", Callback::unowned(&ClientDelegate::sendSkillReset),
-                                     g_skill_iResetPrice);
+  Utility::confirmPrice("skill_0", Callback::unowned(&ClientDelegate::sendSkillReset), g_skill_iResetPrice);
 }
 
 void SkillLayer::handleHelp() { openHelp(*this, HelpType::Skill); }

@@ -7,6 +7,7 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/client_msg.h"
+#include "client/player/offers.h"
 #include "core/config/system.h"
 #include "screens/home/bag/amulet_actions.h"
 #include "ui/prompt/prompts.h"
@@ -72,7 +73,7 @@ void AmuletPanel::setBtnOpenGlyph(std::size_t hole) {
   const Glyph& glyph = amulet->holes[hole];
   if (isLocked(glyph)) {
     const Callback open{*screen_, [asked = *amulet, hole] { handleOpenGlyph(asked, hole); }};
-    Utility::showConfirmCallFunWithKey("open_amuletSlot", open, g_sys_openAmuletSlot_diamond);
+    Utility::confirmPrice("open_amuletSlot", open, g_sys_openAmuletSlot_diamond);
   } else if (glyph.id != Glyph::empty) {
     clientMsg().sendAmuUnembed(set_, noGlyphPosition, glyph.hole);
   }

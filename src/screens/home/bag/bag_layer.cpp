@@ -10,6 +10,7 @@
 #include "client/client.h"
 #include "client/client_msg.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
@@ -356,7 +357,7 @@ void BagLayer::doClickRole() {
 
 void BagLayer::handleBuyBag() {
   const BagTabRules& bag = rulesOf(tab_);
-  Utility::showConfirmCallFunWithKey("buybag", Callback::unowned(bag.buyPage), bag.nextPagePrice());
+  Utility::confirmPrice("buybag", Callback::unowned(bag.buyPage), bag.nextPagePrice());
 }
 
 void BagLayer::handleUse() {

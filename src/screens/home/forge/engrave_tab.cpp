@@ -9,6 +9,7 @@
 #include "client/bag/stock.h"
 #include "client/client.h"
 #include "client/forge/prices.h"
+#include "client/player/offers.h"
 #include "core/config/equipment.h"
 #include "core/constants/events.h"
 #include "core/node_geometry.h"
@@ -110,12 +111,12 @@ void EngraveTab::doBtnEngrave() {
                                       int position) { client().sendEquEngrave1(attributeId, crystals, position); });
   const int missing = safeSubtract(crystals_, ownedCrystals());
   if (missing <= 0) return engrave();
-  Utility::showConfirmCallFunWithKey("buy_engrave_crystal", engrave, forgePrice::ofCrystals(missing), missing);
+  Utility::confirmPrice("buy_engrave_crystal", engrave, forgePrice::ofCrystals(missing), missing);
 }
 
 void EngraveTab::doBtnClear() {
   const Piece current = piece();
   if (!current) return;
   if (!isEngraved(*current)) return Utility::showWarningWithKey("clear_not_engrave");
-  Utility::showConfirmCallFunWithKey("clear_engrave", onItem(ClientDelegate::sendEquClear1), g_equ_iPriceClear);
+  Utility::confirmPrice("clear_engrave", onItem(ClientDelegate::sendEquClear1), g_equ_iPriceClear);
 }

@@ -10,6 +10,7 @@
 #include "client/forge/gems.h"
 #include "client/forge/materials.h"
 #include "client/forge/prices.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "core/constants/events.h"
 #include "core/item_names.h"
@@ -186,7 +187,7 @@ void GemTab::doBtnSlot() {
     return askToUseOpener(*opener);
   }
   const Callback buy = onItem([](int position) { client().sendEquSlot1(position, buyTheOpener); });
-  Utility::showConfirmCallFunWithKey(fmt::format("buy_slot_tune{}", tier), buy, forgePrice::ofSlotOpener(tier));
+  Utility::confirmPrice(fmt::format("buy_slot_tune{}", tier), buy, forgePrice::ofSlotOpener(tier));
 }
 
 void GemTab::doBtnSlot5() {
@@ -203,7 +204,7 @@ void GemTab::askToUseOpener(int openerPosition) {
   const Callback open = onItem([held = HeldItem(*opener), openerPosition](int position) {
     if (held.get()) client().sendEquSlot1(position, openerPosition);
   });
-  Utility::showConfirmCallFunWithKey("equipment_slot", open, Utility::getItemName(opener->iItemId));
+  Utility::confirmPrice("equipment_slot", open, Utility::getItemName(opener->iItemId));
 }
 
 void GemTab::doBtnChooseGem(Slot slot) {
@@ -230,7 +231,7 @@ void GemTab::doBtnRemove(Slot slot) {
   if (!current) return;
   const Callback remove = onItem([slot](int position) { client().sendEquRemove1(position, slot.onWire()); });
   const int price = forgePrice::ofRemovingGem(current->gem[slot.record].iLevel);
-  price == 0 ? remove() : Utility::showConfirmCallFunWithKey("remove_gem", remove, price);
+  price == 0 ? remove() : Utility::confirmPrice("remove_gem", remove, price);
 }
 
 void GemTab::doBtnGemQuickSyn(Slot slot) {

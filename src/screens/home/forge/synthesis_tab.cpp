@@ -12,6 +12,7 @@
 #include "client/forge/gems.h"
 #include "client/forge/prices.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
@@ -223,7 +224,7 @@ void SynthesisTab::combine(const EmhItem& current) {
                         const std::array now{held[0].get(), held[1].get(), held[2].get()};
                         if (now[0] && now[1] && now[2]) sendSynthesis(*now[0], *now[1], *now[2]);
                       }};
-  isTrainedPet(one) || isTrainedPet(other) ? Utility::showConfirmCallFunWithKey("pet_craft", send, 0) : send();
+  isTrainedPet(one) || isTrainedPet(other) ? Utility::confirmPrice("pet_craft", send, 0) : send();
 }
 
 void SynthesisTab::buyGem(int id) {
@@ -240,7 +241,7 @@ void SynthesisTab::evolveCoat() {
     Utility::getRepuCoin() < price ? Utility::showWarningWithKey("exchange_repu0")
                                    : clientMsg().sendCoatEvolve(position);
   });
-  Utility::showConfirmCallFunWithKey("coat_evo", pay, price);
+  Utility::confirmPrice("coat_evo", pay, price);
 }
 
 void SynthesisTab::upgradeCoat(const EmhItem& coat) {
