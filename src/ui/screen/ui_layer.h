@@ -114,7 +114,7 @@ class UILayer : public Layer {
 
   // Tabs: in a touch group the area that was pressed last stays pressed.
 
-  /// `onPress`, `addToTouchGroup` and `onTap` in one.
+  /// `onPress`, `addToTouchGroup` and `onTap` in one; the area shows `look`, whatever its layout gave it.
   void addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group = defaultTouchGroup);
   void addToTouchGroup(NodeRef tab, std::string_view group = defaultTouchGroup, bool select = false);
   /// Changes the looks alone; no handler runs.

@@ -41,8 +41,10 @@ Rect UILayer::rectOf(const Node& target, TouchOptions options) const {
     rect.size.height *= nearestScale(target, *this, &Node::scaleY);
   }
   // A flipped node's lower-left corner has gone to the other side.
-  if (rect.size.width < 0) rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
-  if (rect.size.height < 0) rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
+  if (rect.size.width < 0)
+    rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
+  if (rect.size.height < 0)
+    rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
   const auto* screen = dynamic_cast<const UILayer*>(&target);
   if (options.hangsDown || (screen && !screen->layoutName_.empty())) rect.origin.y -= rect.size.height;
   return rect;
@@ -57,8 +59,8 @@ void UILayer::place(TouchRect& area) const {
   }
   const Rect whole = rectOf(*target, {.hangsDown = area.fit.hangsDown, .unscaled = area.fit.unscaled});
   const Rect& part = area.fit.part;
-  area.rect = Utility::Emh_SCALE_TOUCHRECT(part == Rect() ? whole : Rect{whole.origin + part.origin, part.size},
-                                           area.offset);
+  area.rect =
+      Utility::Emh_SCALE_TOUCHRECT(part == Rect() ? whole : Rect{whole.origin + part.origin, part.size}, area.offset);
 }
 
 TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
@@ -128,7 +130,8 @@ TouchRect* UILayer::getTouch(const Node* target) const {
 }
 
 TouchRect* UILayer::getTouch(int tag) const {
-  const auto found = std::ranges::find_if(touchAreas_, [tag](const auto& area) { return area->tag == tag && area->node(); });
+  const auto found =
+      std::ranges::find_if(touchAreas_, [tag](const auto& area) { return area->tag == tag && area->node(); });
   if (found == touchAreas_.end()) return nullptr;
   place(**found);
   return found->get();
@@ -178,6 +181,7 @@ void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
 void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group) {
   TouchRect* area = resolveArea(tab);
   if (!area) return;
+  area->tapEffectType = TapEffect::CallBacks;
   area->look = std::move(look);
   area->setCallFunc(std::move(handler));
   addToTouchGroup(tab, group);

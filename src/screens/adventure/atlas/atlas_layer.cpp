@@ -82,9 +82,9 @@ bool AtlasLayer::init() {
   listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
 
-  if (!isEnterLevel_) startGuides();
   addTalkLayer();
   client().session.sceneState = SceneState::StageMap;
+  if (!isEnterLevel_) startGuides();
   return true;
 }
 

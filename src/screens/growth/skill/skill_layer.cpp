@@ -41,6 +41,12 @@ std::optional<Cargo> carry(int skillId, std::function<void(Node&)> onDrop) {
 }  // namespace
 
 bool SkillLayer::init() {
+  if (!build()) return false;
+  checkTutorial();
+  return true;
+}
+
+bool SkillLayer::build() {
   Utility::playSoundEffect("skill_open.wav");
   if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Skill))) return false;
   coverFather();
@@ -58,10 +64,12 @@ bool SkillLayer::init() {
   listen(event::bagAmuletGetEqu, &SkillLayer::event_refreshEquedSkill);
   client().sendSkillGetInfo();
   clientMsg().isSendAmuGetEqu();
-
-  Utility::checkTeach(*this);
-  if (Utility::isCheckTeach()) lockForTutorial();
   return true;
+}
+
+void SkillLayer::checkTutorial() {
+  if (Utility::isCheckTeach()) lockForTutorial();
+  Utility::checkTeach(*this);
 }
 
 // A head bar that was raised over another screen would take this one's touches.

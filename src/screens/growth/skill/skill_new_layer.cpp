@@ -34,7 +34,7 @@ std::string lockOf(int set) { return fmt::format("team_skill_lock{}", set); }
 }  // namespace
 
 bool SkillNewLayer::init() {
-  if (!SkillLayer::init()) return false;
+  if (!build()) return false;
   for (int set = 0; set < SkillInfo::setCount; ++set) bindTeamRow(set);
   setVisible("layer_team_skill_bg1", Utility::getCurRep() >= g_equ_iQuickChange2Repu);
   setVisible("layer_team_skill_bg2", Utility::getCurRep() >= g_equ_iQuickChange3Repu);
@@ -43,6 +43,7 @@ bool SkillNewLayer::init() {
   listen(event::refreshEquedTeamSkill, &SkillNewLayer::event_refreshEquedTeamSkill);
   listen(event::bagAmuletGetEqu, &SkillNewLayer::event_refreshEquedTeamSkill);
   clientMsg().sendTeamSkillInfo();
+  checkTutorial();
   return true;
 }
 
@@ -67,8 +68,17 @@ void SkillNewLayer::bindTabs() {
   }
   if (sliders_.size() < containers.size()) sliders_.clear();
 
-  onTap("btn_tab0", [this] { handleSwitchTab(Tab::Hero); });
-  onTap("btn_tab1", [this] { handleSwitchTab(Tab::Team); });
+  const auto pictures = [](std::string_view chosen, std::string_view other) {
+    const auto show = [](std::string_view picture) {
+      return [picture](Node* tab) {
+        Utility::resetSpriteTexture(dynamic_cast<Sprite*>(tab), Utility::getImagePath(picture));
+      };
+    };
+    return PressLook{show(chosen), show(other)};
+  };
+  addTab("btn_tab0", pictures("skill/niu1.png", "skill/niu2.png"), [this] { handleSwitchTab(Tab::Hero); });
+  addTab("btn_tab1", pictures("skill/niu3.png", "skill/niu4.png"), [this] { handleSwitchTab(Tab::Team); });
+  selectedInTouchGroup("btn_tab0");
   for (const char* tab : {"btn_tab0", "btn_tab1"}) setEnabled(tab, !Utility::isCheckTeach(), false);
 }
 
@@ -81,10 +91,6 @@ void SkillNewLayer::handleSwitchTab(Tab tab) {
     slider.node->stopAllActions();
     slider.node->runAction(act::moveTo(slideSeconds, goal));
   }
-  Utility::resetSpriteTexture(node<Sprite>("btn_tab0"),
-                              Utility::getImagePath(team ? "skill/niu2.png" : "skill/niu1.png"));
-  Utility::resetSpriteTexture(node<Sprite>("btn_tab1"),
-                              Utility::getImagePath(team ? "skill/niu3.png" : "skill/niu4.png"));
 }
 
 void SkillNewLayer::event_refresh() {

@@ -58,7 +58,6 @@ bool ConvertLayer::init() {
   machine_.bind(*this);
   bindItems();
   bindButtons();
-  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertByHand));
   Utility::createGoldLayer(this);
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
@@ -70,6 +69,7 @@ bool ConvertLayer::init() {
   client().sendEquEnter(enterAsConverter);
   handleSetConvertMode(Mode::Manual);
   event_refreshConvertCoat();
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertByHand));
   return true;
 }
 

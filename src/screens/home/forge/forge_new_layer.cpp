@@ -79,8 +79,8 @@ bool ForgeNewLayer::init() {
   showPage(firstPage());
   doSwitchBagAndBody(page_ == ForgePage::Synthesis ? ForgeList::Bag : ForgeList::Worn);
   client().sendEquEnterForge();
-  Utility::checkTeach(*this);
   if (Utility::isCheckTeach()) initTeachStatus();
+  Utility::checkTeach(*this);
   return true;
 }
 

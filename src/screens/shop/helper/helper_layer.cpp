@@ -77,10 +77,10 @@ bool HelperLayer::init() {
     createEnterList();
   }
 
-  Utility::checkTeachHelper(*this);
   listen(event::addEnterHelper, &HelperLayer::createEnterLayer);
   listen(event::refreshHelper, &HelperLayer::event_refresh);
   listen(event::refreshTowerInfo, [] { openScene(SceneId::TrialTower); });
+  Utility::checkTeachHelper(*this);
   return true;
 }
 
