@@ -37,8 +37,7 @@ void explainOnTap(UILayer& bar, Node& icon, int buff) {
 }  // namespace
 
 void refreshBuffIcons(UILayer& statusBar) {
-  auto* first = statusBar.find<Sprite>("buff0");
-  if (!first) return;
+  auto* first = statusBar.node<Sprite>("buff0");
   const SystemBuff& running = client().systemBuff;
   running.room ? Utility::setSpriteNormalTexture(first) : Utility::setSpriteGrayTexture(first);
   explainOnTap(statusBar, *first, 0);

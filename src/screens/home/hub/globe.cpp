@@ -44,10 +44,10 @@ void pushClouds(const Handle<Node>& clouds, float degrees) {
 
 Globe::Globe(UILayer& screen)
     : screen_(screen),
-      globe_(screen.find("earth_center")),
-      hills_(screen.find("earth_center_2")),
-      farClouds_(screen.find("earth_center_3")),
-      nearClouds_(screen.find("earth_center_4")) {}
+      globe_(screen.node("earth_center")),
+      hills_(screen.node("earth_center_2")),
+      farClouds_(screen.node("earth_center_3")),
+      nearClouds_(screen.node("earth_center_4")) {}
 
 void Globe::hold() { screen_.unschedule(inertiaTimer); }
 

@@ -8,7 +8,7 @@ class AlertBtnModel;
 class HomeLayer;
 
 /// The home screen's status bar: who the player is and what they hold, and the buttons around the globe. Touches that
-/// miss its buttons go through to the globe. Its layout may lack any node.
+/// miss its buttons go through to the globe.
 class HomeUILayer : public UILayer {
  public:
   /// Adds one to the home screen. Null when it can't be made.
