@@ -69,7 +69,7 @@ bool AtlasLevel::init() {
   if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
   setX(0);
   addFrame();
-  if (Node* strip = find("layer_drag")) addStages(*strip);
+  addStages(*node("layer_drag"));
 
   handFightsToBattle(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
@@ -94,6 +94,7 @@ void AtlasLevel::addStages(Node& strip) {
   strip.setAnchor(anchor::bottomLeft);
   strip.setSize(size());
   setDragNode(&strip);
+  // A chapter has as many stages as its layout has repeat buttons, numbered from 1.
   const auto repeatButtonOf = [this](int level) { return find(fmt::format("btn_wipe{}", level + 1)); };
   for (int level = 0; Node* repeatButton = repeatButtonOf(level); ++level) {
     addStage(strip, level, *repeatButton, !repeatButtonOf(level + 1));

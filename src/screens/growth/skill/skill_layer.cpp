@@ -83,7 +83,7 @@ void SkillLayer::bindButtons() {
   onTap("btn_share", [] { Middle::screenShot(word("shareWord.plist", "share_skill")); });
   setVisible("btn_share", Utility::isShowShareButton());
   onTap("btn_reset", handleReset);
-  onTap(find("skill_lock"), showSkillLockWarning);
+  onTap("skill_lock", showSkillLockWarning);
 }
 
 void SkillLayer::bindGrid() {
@@ -123,9 +123,8 @@ void SkillLayer::bindAmulet(const SkillRow& row, std::function<int()> set) {
 void SkillLayer::lockForTutorial() {
   for (const SkillGrid::Cell& cell : grid_.cells()) setEnabled(cell.node, cell.skillId == tutorialSkill, false);
   for (Node* slot : heroRow_->slots()) setEnabled(slot, slot == heroRow_->slots().front(), false);
-  for (const char* name : {"btn_close", "btn_help", "btn_share", "btn_reset", "skill_lock"}) {
-    if (Node* button = find(name)) setEnabled(button, false, false);
-  }
+  for (const char* name : {"btn_close", "btn_help", "btn_share", "btn_reset", "skill_lock"})
+    setEnabled(name, false, false);
 }
 
 const SkillRow::SkillIds& SkillLayer::shownSkills() const { return client().skill.equipped[sets_.shownSet()]; }
@@ -135,10 +134,8 @@ bool SkillLayer::isSixthSlotOpen() { return Utility::getVipLevel() >= sixthSlotV
 void SkillLayer::event_refresh() {
   grid_.refresh();
   event_refreshEquedSkill();
-  if (Node* lock = find("skill_lock")) {
-    lock->setVisible(!isSixthSlotOpen());
-    heroRow_->setLastSlotOpen(isSixthSlotOpen());
-  }
+  setVisible("skill_lock", !isSixthSlotOpen());
+  heroRow_->setLastSlotOpen(isSixthSlotOpen());
 }
 
 void SkillLayer::event_refreshEquedSkill() { heroRow_->show(shownSkills(), amuletSkillOf(sets_.shownSet())); }

@@ -59,14 +59,11 @@ void SkillNewLayer::bindTeamRow(int set) {
     bindSlot(row.slots()[slot], std::bind_front(teamSkillAt, teamSlot), takeOff);
   }
   bindAmulet(row, [set] { return set; });
-  onTap(find(lockOf(set)), showSkillLockWarning);
+  onTap(lockOf(set), showSkillLockWarning);
 }
 
 void SkillNewLayer::bindTabs() {
-  for (const auto& [name, rise] : containers) {
-    if (Node* container = find(name)) sliders_.push_back({container, container->position(), rise});
-  }
-  if (sliders_.size() < containers.size()) sliders_.clear();
+  for (const auto& [name, rise] : containers) sliders_.push_back({node(name), node(name)->position(), rise});
 
   const auto pictures = [](std::string_view chosen, std::string_view other) {
     const auto show = [](std::string_view picture) {
@@ -83,7 +80,7 @@ void SkillNewLayer::bindTabs() {
 }
 
 void SkillNewLayer::handleSwitchTab(Tab tab) {
-  if (tab == tab_ || sliders_.empty()) return;
+  if (tab == tab_) return;
   tab_ = tab;
   const bool team = tab == Tab::Team;
   for (const Slider& slider : sliders_) {
@@ -96,9 +93,7 @@ void SkillNewLayer::handleSwitchTab(Tab tab) {
 void SkillNewLayer::event_refresh() {
   SkillLayer::event_refresh();
   for (int set = 0; set < SkillInfo::setCount; ++set) {
-    Node* lock = find(lockOf(set));
-    if (!lock) continue;
-    lock->setVisible(false);  // a row's last slot is locked without a mark
+    setVisible(lockOf(set), false);  // a row's last slot is locked without a mark
     teamRows_[set].setLastSlotOpen(isSixthSlotOpen());
   }
 }

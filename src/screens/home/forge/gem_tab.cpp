@@ -107,7 +107,7 @@ void GemTab::drawOpeners(const Piece& shown) {
                          Utility::createItemIcon(ItemKind::Prop, openerId), 0.8f);
   };
   drawStock(screen.node("slot_tune_count"), shown ? Utility::getStuffId(shown->iLevel, StuffUse::Slot) : 0);
-  drawStock(screen.find("slot5_tune_count"), shown && hasFifthSlot(*shown) ? itemId::fifthSlotOpener : 0);
+  drawStock(screen.node("slot5_tune_count"), shown && hasFifthSlot(*shown) ? itemId::fifthSlotOpener : 0);
 }
 
 void GemTab::drawClosed(Slot slot) {
@@ -143,7 +143,7 @@ void GemTab::dressLastRow(bool asFifth) {
   Utility::resetSpriteTexture(dynamic_cast<Sprite*>(nodeOf(socket, lastRow)),
                               Utility::getImagePath(asFifth ? "ui-zhuzao/z-07.png" : "ui-zhuzao/z-01.png"));
   for (int number = 1; number <= lastRowPieces; ++number) {
-    Utility::resetSpriteTexture(screen.find<Sprite>(fmt::format("sp_gem2_bg{}", number)),
+    Utility::resetSpriteTexture(screen.node<Sprite>(fmt::format("sp_gem2_bg{}", number)),
                                 Utility::getImagePath(asFifth ? "ui-zhuzao/z-08.png" : "ui-zhuzao/z-02.png"));
   }
   Node* quick = nodeOf(quickButton, lastRow);

@@ -122,9 +122,9 @@ void TeachLayer::onEnter() {
 }
 
 void TeachLayer::placeHelperPointer() {
-  Node* flag = find("btn_flag");
-  const HomeLayer* home = HomeLayer::current();
-  const Node* button = home && home->statusBar() ? home->statusBar()->find("btn_helper") : nullptr;
+  Node* flag = find("btn_flag");  // only the helper's step, "teach_helper.map", has a flag
+  HomeLayer* home = HomeLayer::current();
+  const Node* button = home && home->statusBar() ? home->statusBar()->node("btn_helper") : nullptr;
   if (!flag || !flag->parent() || !button) return;
   const Node& space = *flag->parent();
   const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
@@ -136,12 +136,12 @@ bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILa
 
 void TeachLayer::setNextStep() {
   passThrough_ = false;
-  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);
+  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);  // "teach_helper.map"
 
   if (stepFile_ == "teach1_05.map") {
     // The first item of the bag is the one to put on.
     const ItemRef first = client().bag.getItemByPos(0);
-    Label* label = find<Label>("lab_word");
+    Label* label = node<Label>("lab_word");
     if (first && label) {
       std::string text = label->text();
       if (const auto mark = text.find('@'); mark != std::string::npos) {
