@@ -1,5 +1,5 @@
-#include "platform/engine/action/actions.h"
 #include "core/sprite_looks.h"
+#include "platform/engine/action/actions.h"
 #include "tests/ui/hand_made_layouts.h"
 
 namespace {
