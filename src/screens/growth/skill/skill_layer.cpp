@@ -17,7 +17,7 @@
 #include "core/sounds.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/icons.h"
@@ -48,7 +48,7 @@ bool SkillLayer::init() {
 
 bool SkillLayer::build() {
   Utility::playSoundEffect("skill_open.wav");
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Skill))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Skill))) return false;
   coverFather();
   setMoveCancelsTap(true);
   Node* band = node("layer_red_bg");
