@@ -75,7 +75,7 @@ class UILayer : public Layer {
       return standIns(name).addChild(T::create("", "Helvetica", 1));
     }
   }
-  /// For a node that a layout may lack: null, and no report.
+  /// For a node that a layout may lack: null, and no report. The call says beside it which layout that is.
   template <class T = Node>
   T* find(std::string_view name) const {
     return dynamic_cast<T*>(getNodeByVar(name));
