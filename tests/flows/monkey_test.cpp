@@ -67,11 +67,11 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
 
   /// Mostly on a touch area, and of those mostly on one of the screen on top.
   Point somewhere() {
-    std::vector<Point> points = tapPointsUnder(scene());
+    std::vector<TapPoint> points = tapPointsUnder(scene());
     if (points.empty() || chance_.below(8) == 0) return anywhere();
     constexpr std::size_t topmost = 12;
     if (points.size() > topmost && chance_.below(2) == 0) points.erase(points.begin(), points.end() - topmost);
-    return oneOf(points);
+    return oneOf(points).point;
   }
 
   void touch() {
