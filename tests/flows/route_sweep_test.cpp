@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <ranges>
@@ -60,9 +61,11 @@ struct Census {
 /// The areas of a screen are tapped one after another on one opening. What a tap opens over it is closed
 /// again, and as long as that leaves nothing changed that can be counted or touched, the next area is tapped; after a
 /// tap that does change something, everything is closed, checked for leaks and opened anew.
-class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case> {
+class Sweeper : public RouteSamples {
  protected:
-  void sweep(Size window) {
+  void sweep(Route route, bool bareServer, Size window) {
+    route_ = route;
+    bareServer_ = bareServer;
     window_ = window;
     startAfresh();
     for (std::size_t next = 0, opening = 0; !HasFailure(); ++opening) {
@@ -85,15 +88,19 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     }
   }
 
+  /// For routes that a test adds to those of the game.
+  virtual void signedIn() {}
+
  private:
   void startAfresh() {
     quit();
-    server.answerBarely(GetParam().bareServer);
+    server.answerBarely(bareServer_);
     signIn(window_);
+    signedIn();
   }
 
   Handle<Node> openRoute(bool firstTime) {
-    return std::visit([&](auto id) { return openRoute(id, firstTime); }, GetParam().route);
+    return std::visit([&](auto id) { return openRoute(id, firstTime); }, route_);
   }
 
   static std::vector<TapPoint> tapPointsUnder(const Handle<Node>& screen) {
@@ -129,8 +136,7 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     openPopupOn(scene(), id, PopupOpenStyle::Plain, argument);
     settle();
     watched = registered;
-    EXPECT_TRUE(built || GetParam().bareServer)
-        << "the pop-up did not open; does it need an entry in route_samples.cpp?";
+    EXPECT_TRUE(built || bareServer_) << "the pop-up did not open; does it need an entry in route_samples.cpp?";
     wait(reactionSeconds);
     return screen;
   }
@@ -184,11 +190,57 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     EXPECT_EQ(after.timers, before.timers) << "timers " << where;
   }
 
+  Route route_;
+  bool bareServer_ = false;
   Size window_;
 };
 
+class RouteSweep : public Sweeper, public testing::WithParamInterface<Case> {};
+
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(window);
+  for (const Size window : windows) sweep(GetParam().route, GetParam().bareServer, window);
+}
+
+/// A pop-up whose close button keeps a node alive, and does not close.
+class LeakyLayer : public UILayer {
+ public:
+  explicit LeakyLayer(std::vector<Owned<Node>>& kept) : kept_(kept) {}
+
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    onTap("btn_close", [this] { kept_.push_back(make<Node>()); });
+    return true;
+  }
+
+ private:
+  std::vector<Owned<Node>>& kept_;
+};
+
+class LeakySweep : public Sweeper {
+ protected:
+  static constexpr auto leaky = static_cast<LayerId>(9999);
+
+  void signedIn() override {
+    routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
+  }
+
+  std::vector<Owned<Node>> kept_;
+};
+
+TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    sweep(leaky, false, windows[0]);
+  }
+  std::vector<std::string> messages;
+  for (int index = 0; index < failures.size(); ++index)
+    messages.emplace_back(failures.GetTestPartResult(index).message());
+  EXPECT_THAT(messages,
+              testing::Contains(testing::AllOf(testing::HasSubstr("nodes left behind at 960x640 after tapping"),
+                                               testing::HasSubstr("login_reward.map: btn_close"))));
+  kept_.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyCase()), nameOf);
