@@ -2,6 +2,7 @@
 
 #include "app/global_event.h"
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
@@ -9,6 +10,7 @@
 #include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
+#include "client/purchase/purchase_requests.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
 #include "core/constants/player_vars.h"
@@ -54,7 +56,7 @@ void GlobalEvent::handleNotEnoughGold(std::string_view key) {
 
 void GlobalEvent::handleBuy(int productIndex, int friendId) {
   logLine("index = {}", productIndex);
-  client().sendIapBuyAndroid(productIndex, friendId);
+  PurchaseRequests::sendIapBuyAndroid(productIndex, friendId);
 }
 
 void GlobalEvent::event_getproductid() {
@@ -72,7 +74,7 @@ void GlobalEvent::showBoxInfo(int boxId) {
   if (ItemRef box = client().bag.getBoxItemById(boxId)) {
     Utility::createItemInfoLayer(nullptr, std::move(box));
   } else {
-    client().sendItemGetBox(boxId);
+    BagRequests::sendItemGetBox(boxId);
   }
 }
 
@@ -82,7 +84,7 @@ void GlobalEvent::event_showBoxInfo() {
 }
 
 void GlobalEvent::sellItemConfrim(int position) {
-  const auto sell = [position] { client().sendEquSell(position); };
+  const auto sell = [position] { BagRequests::sendEquSell(position); };
   if (!Utility::isReinforceOrGem(position)) return sell();
   Utility::confirmPrice("confrim_sell", Callback::unowned(sell), 0);
 }

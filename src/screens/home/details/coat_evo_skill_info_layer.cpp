@@ -4,10 +4,10 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/forge/coat_values.h"
+#include "client/forge/evolution_requests.h"
 #include "client/player/offers.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/icons.h"
@@ -81,11 +81,11 @@ void CoatEvoSkillInfoLayer::handleLockOrUnLock() {
 }
 
 void CoatEvoSkillInfoLayer::sendCoatEvolockSkill() {
-  if (coatIsThere()) clientMsg().sendCoatEvolveLockSkill(shown_.coatPos, shown_.slot);
+  if (coatIsThere()) EvolutionRequests::sendCoatEvolveLockSkill(shown_.coatPos, shown_.slot);
   handleClose();
 }
 
 void CoatEvoSkillInfoLayer::sendCoatEvoUnlockSkill() {
-  if (coatIsThere()) clientMsg().sendCoatEvolveUnlockSkill(shown_.coatPos, shown_.slot);
+  if (coatIsThere()) EvolutionRequests::sendCoatEvolveUnlockSkill(shown_.coatPos, shown_.slot);
   handleClose();
 }

@@ -33,13 +33,14 @@ class HomeTalkLayer : public Layer {
   void collapse() { setWinStatus(WinStatus::Bar); }
   /// Later strips start on this channel too.
   void switchChannel(ViewChannel channel);
+  /// A record asked for from the chat is watched on the arena's ground, and returns to the strip's host.
+  void awaitRecord();
 
  private:
   template <class View>
   View* addView();
   void setTalkChannel(ViewChannel channel);
   void refreshChat();
-  void event_enterBattle();
 
   ChatHost host_;
   ViewChannel channel_ = ViewChannel::All;
