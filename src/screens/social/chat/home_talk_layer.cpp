@@ -49,7 +49,7 @@ bool HomeTalkLayer::init() {
 
   setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
   collapse();
-  subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChat);
+  subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChatSoon);
   subscribe(*this, event::replayBattleCheck, &HomeTalkLayer::event_enterBattle);
   return true;
 }
@@ -78,6 +78,10 @@ void HomeTalkLayer::refreshChat() {
   if (bar_->visible()) bar_->refreshChat();
   if (small_->visible()) small_->refreshChat();
   if (window_->visible()) window_->refreshChat();
+}
+
+void HomeTalkLayer::refreshChatSoon() {
+  if (!isScheduled("refresh_chat")) after("refresh_chat", 0, [this](float) { refreshChat(); });
 }
 
 void HomeTalkLayer::event_enterBattle() {
