@@ -10,5 +10,5 @@ find_path(JNI_INCLUDE_DIR jni.h HINTS /usr/lib/jvm/default-java/include REQUIRED
 add_library(jni_headers INTERFACE)
 target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_INCLUDE_DIR} ${JNI_INCLUDE_DIR}/linux)
 
-# SDL's feature macros would contradict the ones that the precompiled header was made with.
+# SDL's flags would narrow what the C library declares to its own feature macros, in every source that links it.
 set_target_properties(PkgConfig::sdl2 PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,5 +1,5 @@
-# The three ways the tree is compiled. Every target of a build gets the same flags, which is what lets them all share
-# one precompiled header.
+# The three ways the tree is compiled. Every target of a build gets the same flags. No header is precompiled: under the
+# sanitizers that saved no time, and it kept the compiler cache from serving another clone of the same sources.
 
 set(STORMRANK_FLAVOUR release CACHE STRING "check, release or fuzz")
 
@@ -9,7 +9,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wnon-virtual-dtor -Wold-style-cast -Werror
                     -Wno-missing-field-initializers -fPIC -fvisibility=hidden -pthread
-                    "SHELL:-Xclang -fno-pch-timestamp")
+                    -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 add_link_options(-fuse-ld=mold -pthread)
 
 set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

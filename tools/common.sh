@@ -1,7 +1,7 @@
 # Shared by ./play and ./check, which source it from the root of the checkout.
 
-# Precompiled headers are cacheable only with these.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths are hashed from the checkout's root, so that another clone of the same sources finds its objects in the cache.
+export CCACHE_BASEDIR=$PWD
 
 # Installs whatever of tools/packages.txt is missing.
 install_packages() {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "core/launch_settings.h"
 #include "game/native_entry.h"

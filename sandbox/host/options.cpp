@@ -95,36 +95,6 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
   return options;
 }
 
-std::string_view usage() {
-  return R"(./play [OPTION...]          the game in a window, on the sample pack and the practice server
-
-  --headless                 no window and no sound; reads its script from standard input unless one is given
-  --size WxH                 the window, in pixels (1136x640)
-  --data DIR                 the writable folder (under $XDG_DATA_HOME/stormrank)
-  --resources DIR            other resources than the sample pack
-  --login-host HOST[:PORT]   a real login service in place of the practice server
-  --player new|veteran       who signs in: a newcomer (the default), or a hero who has seen everything,
-                             for whom the first screens are tapped through to the home screen
-  --script FILE              plays these commands on a virtual clock, then ends; - is standard input
-
-The mouse is the finger, and minimising the window sends the game to the background.
-
-A script has a command a line. The first one that fails ends the run with status 1.
-
-  wait SECONDS
-  until CLASS [LAYOUT]       until a screen of that class is shown, the topmost one from that layout file when one
-                             is named, such as a step of the tutorial; fails after 60 s of game time
-  tap NAME                   a layout's node, the topmost of that name; CLASS/NAME looks in one screen
-  tap X Y                    a point of the design area, y up, as tree prints it
-  drag NAME NAME
-  type TEXT                  a \n at the end presses the return key
-  scene ID                   opens a scene by its number in src/ui/router/ids.h, and waits for it
-  popup ID [INT]             opens a pop-up, with a number for its argument
-  shot FILE.png
-  tree                       prints the visible screens, named nodes and texts
-)";
-}
-
 std::string_view nameOf(Player player) { return player == Player::Veteran ? "veteran" : "new"; }
 
 }  // namespace sandbox

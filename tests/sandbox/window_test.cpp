@@ -1,6 +1,7 @@
 #include "sandbox/host/device/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>

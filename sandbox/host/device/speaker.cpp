@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/base/log.h"
@@ -67,11 +70,41 @@ class Speaker : public engine::AudioOutput {
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>> effects_;
 };
 
+/// Keeps what the sound libraries print while they look for a device off the terminal: without one, they write a page
+/// of errors before giving up, where our own log says it in one line.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    std::fflush(stderr);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0) ::dup2(nowhere, STDERR_FILENO);
+    ::close(nowhere);
+  }
+  ~QuietErrors() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+bool openDevice() {
+  const QuietErrors quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(samplesPerSecond, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::AudioOutput> openSpeaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(samplesPerSecond, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0) {
+  if (openDevice()) {
     Mix_AllocateChannels(simultaneousEffects);
     return std::make_unique<Speaker>();
   }

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <utility>
+
 #include "platform/engine/base/log.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/render/renderer.h"

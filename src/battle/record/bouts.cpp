@@ -1,6 +1,7 @@
 #include "battle/record/bouts.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include <algorithm>
 

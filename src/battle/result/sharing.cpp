@@ -1,5 +1,7 @@
 #include "battle/result/sharing.h"
 
+#include <array>
+
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/middle.h"

@@ -1,6 +1,8 @@
 // Which clips a fighter puts on the timeline for each cue, on which of its nodes, and when.
 
 #include "battle/record/clip_paths.h"
+
+#include <utility>
 #include "battle/scene/battle_role.h"
 #include "battle/scene/team_status.h"
 #include "battle/timeline/action_manage.h"

@@ -1,6 +1,7 @@
 #include "battle/timeline/action_manage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/node_geometry.h"
 #include "platform/engine/base/service.h"

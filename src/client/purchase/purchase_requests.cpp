@@ -1,5 +1,7 @@
 #include "client/purchase/purchase_requests.h"
 
+#include <utility>
+
 #include "client/client.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"

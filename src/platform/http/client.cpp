@@ -3,6 +3,7 @@
 #include <atomic>
 #include <list>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/base/service.h"
 #include "platform/engine/scene/scheduler.h"

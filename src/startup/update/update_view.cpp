@@ -1,6 +1,7 @@
 #include "startup/update/update_view.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "core/constants/resources.h"
 #include "core/resource_paths.h"

@@ -13,7 +13,8 @@ class EmhLabelPanel : public Sprite {
  public:
   EmhLabelPanel(int maxWidth, int rowGap);
 
-  /// Wraps between any two characters, and at line feeds.
+  /// Wraps between words, next to any character of a script written without spaces, inside a word that is longer
+  /// than a row, and at line feeds.
   void addLabelTTF(std::string_view text, int fontSize, Color color);
   void addEnter() { nextLine(); }
   /// A picture is never moved to the next row: it may stick out, and the row ends after it.

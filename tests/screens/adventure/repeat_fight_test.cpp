@@ -27,7 +27,9 @@ class RepeatFight : public MapTest {
 };
 
 TEST_F(RepeatFight, EachOptionFightsItsNumberOfTimesWhileTheEnergyLasts) {
-  EXPECT_EQ(runSeries(), 0) << "no option is chosen yet";
+  g_atlas_iEnergyLevel = 5;
+  setVariables({{"hp", 10}});
+  EXPECT_EQ(runSeries(), 2) << "the first option, while the energy lasts, is chosen from the start";
 
   struct Case {
     const char* option;

@@ -10,10 +10,12 @@
 #include "core/item_names.h"
 #include "core/screen.h"
 #include "screens/home/details/box_text.h"
+#include "screens/home/details/detail_column.h"
 #include "tests/support/game/game.h"
 #include "tests/widgets/looks.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
+#include "widgets/pieces.h"
 
 namespace {
 
@@ -192,6 +194,14 @@ TEST_F(ItemDetails, EquipmentTellsItsAttributesSuitAndPrice) {
   EXPECT_THAT(text, EndsWith("Sells for 120 gold"));
   EXPECT_THAT(describe(helm, {.buttons = ItemButtons::DropShow}), Not(HasSubstr("Sells for")));
   EXPECT_THAT(describe(fineEquipment(2003, 0)), HasSubstr("Base Attack#fcb400 24 ~ 36#"));
+}
+
+TEST_F(ItemDetails, ATextWrapsWithinAColumnThatIsNarrowerThanItAsks) {
+  const auto column = make<DetailColumn>(250);
+  const Label* text = column->addText(word(attWords, "pet_skill"), 320);
+  EXPECT_EQ(text->width(), 250);
+  EXPECT_GT(text->height(), Label::create("A", "Helvetica", piece::textSize)->height() * 1.5f);
+  EXPECT_EQ(column->addText("one line", 0)->width(), Label::create("one line", "Helvetica", piece::textSize)->width());
 }
 
 TEST_F(ItemDetails, AnOfferForReputationHidesItsRollsAndIsRedWhileOutOfReach) {

@@ -1,5 +1,8 @@
 #include "ui/text/color_words.h"
 
+#include <cmath>
+
+#include "core/utf8.h"
 #include "platform/engine/drawable/label.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/text/color_markup.h"
@@ -85,6 +88,43 @@ TEST_F(ColorWords, APanelWrapsBetweenAnyTwoCharacters) {
   panel->addEnter();
   panel->addEnter();
   EXPECT_EQ(panel->getHeight(), height + 5);
+}
+
+/// The width of a text as a panel measures it: character by character.
+int measured(std::string_view text) {
+  float width = 0;
+  for (const std::string& character : Utility::split_utf8_string(text)) {
+    width += std::trunc(Label::create(character, "Helvetica", 20)->width());
+  }
+  return static_cast<int>(width);
+}
+
+TEST_F(ColorWords, APanelWrapsBetweenWordsAndCutsOnlyAWordLongerThanARow) {
+  struct Case {
+    std::string_view text;
+    /// The row is as wide as this, and one point more.
+    std::string_view fits;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"Cuts every foe within reach.", "Cuts every foe within reac", {"Cuts every foe within", "reach."}},
+      {"Answers a blow with a blow.", "Answers a blow with a blo", {"Answers a blow with a", "blow."}},
+      {"Hi there ok?", "Hi there ok", {"Hi there", "ok?"}},
+      {"a  spaced   out", "a  spaced ", {"a  spaced", "out"}},
+      {"Unbreakablewords", "Unbreak", {"Unbreak", "ablewor", "ds"}},
+      {"你好世界，再见", "你好世界", {"你好世", "界，再见"}},
+  };
+  for (const Case& each : cases) {
+    const auto panel = make<EmhLabelPanel>(measured(each.fits) + 1, 5);
+    panel->addLabelTTF(each.text, 20, {});
+    EXPECT_EQ(rowsOf(*panel), each.rows) << each.text;
+  }
+
+  // A word that does not fit after what stands on the row starts the next row whole.
+  const auto panel = make<EmhLabelPanel>(measured("Name:wonderful") - 1, 5);
+  panel->addLabelTTF("Name:", 20, {});
+  panel->addLabelTTF("wonderful", 20, {});
+  EXPECT_THAT(rowsOf(*panel), ElementsAre("Name:", "wonderful"));
 }
 
 TEST_F(ColorWords, ALongTextIsSpreadOverLabelsThatEachFitATexture) {

@@ -1,5 +1,7 @@
 #include "platform/engine/action/action_runner.h"
 
+#include <utility>
+
 #include "platform/engine/base/sweep.h"
 #include "platform/engine/scene/node.h"
 

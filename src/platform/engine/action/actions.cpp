@@ -1,6 +1,7 @@
 #include "platform/engine/action/actions.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/engine/action/tween.h"
 #include "platform/engine/scene/node.h"

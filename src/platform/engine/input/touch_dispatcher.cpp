@@ -1,6 +1,7 @@
 #include "platform/engine/input/touch_dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/base/service.h"
 #include "platform/engine/scene/director.h"

@@ -1,5 +1,7 @@
 #include "platform/engine/scene/director.h"
 
+#include <utility>
+
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"

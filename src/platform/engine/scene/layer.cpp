@@ -1,5 +1,7 @@
 #include "platform/engine/scene/layer.h"
 
+#include <utility>
+
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/scene/director.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "platform/engine/action/action_runner.h"
 #include "platform/engine/base/service.h"

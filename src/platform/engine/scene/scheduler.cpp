@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/engine/action/action_runner.h"
 #include "platform/engine/base/service.h"

@@ -14,7 +14,16 @@ bool isEncodable(char32_t character, std::size_t length) {
   return character >= leastOfLength[length] && character <= 0x10FFFF && !surrogate;
 }
 
+/// From here on come the scripts that are written without spaces.
+constexpr char32_t firstIdeograph = 0x2E80;
+constexpr std::u32string_view neverStartsALine = U"，。、；：！？）》」』】,.;:!?)";
+
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  if (before == U' ') return true;
+  return (before >= firstIdeograph || after >= firstIdeograph) && neverStartsALine.find(after) == std::u32string::npos;
+}
 
 char32_t takeCharacter(std::string_view& text) {
   const auto lead = static_cast<std::uint8_t>(text.front());

@@ -15,6 +15,10 @@ std::u32string toCharacters(std::string_view text);
 /// Replaces what `characters` holds, in the room it has where that is enough.
 void toCharacters(std::string_view text, std::u32string& characters);
 
+/// Whether a line may end between these two: after a space, and next to a character of a script written without
+/// spaces, unless what follows is punctuation that never starts a line.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 std::string_view withoutLastCharacter(std::string_view text);
 
 /// The longest beginning of `text` that is made of whole characters and keeps within both limits.

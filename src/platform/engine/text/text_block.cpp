@@ -10,15 +10,6 @@
 namespace engine {
 namespace {
 
-/// From here on come the scripts that are written without spaces.
-constexpr char32_t firstIdeograph = 0x2E80;
-constexpr std::u32string_view neverStartsALine = U"，。、；：！？）》」』】,.;:!?)";
-
-bool mayBreakBetween(char32_t before, char32_t after) {
-  if (before == U' ') return true;
-  return (before >= firstIdeograph || after >= firstIdeograph) && neverStartsALine.find(after) == std::u32string::npos;
-}
-
 /// The share of the spare room that goes before the text: none, half or all.
 template <class Align>
 int leadingRoom(Align align, float spare) {

@@ -72,6 +72,8 @@ void AtlasWipe::bindOptions() {
     if (fightCounts[option] == whileEnergyLasts) continue;
     setText(fmt::format("lab_choose{}", option + 1), word("atlasWord.plist", "wipe2", fightCounts[option]));
   }
+  // The first option starts selected, and so chosen: Start fights at once.
+  selectedInTouchGroup(backgroundOf(0));
 }
 
 void AtlasWipe::handleSelectOption(int option) {

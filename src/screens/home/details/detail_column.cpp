@@ -1,15 +1,28 @@
 #include "screens/home/details/detail_column.h"
 
+#include <algorithm>
+
 #include "core/node_geometry.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/pieces.h"
 
+namespace {
+
+/// A text wraps within the column, however wide it asks to be: a narrower column, as in a comparison, would cut it.
+template <class Width>
+Width wrapWidth(const DetailColumn& column, Width width) {
+  const auto room = static_cast<Width>(column.width());
+  return width > 0 && room > 0 ? std::min(width, room) : width;
+}
+
+}  // namespace
+
 void DetailColumn::addValue(std::string_view label, std::string_view value, int width) {
-  addNode(Utility::createCustomLayer(label, value, anchor::topLeft, width));
+  addNode(Utility::createCustomLayer(label, value, anchor::topLeft, wrapWidth(*this, width)));
 }
 
 Label* DetailColumn::addText(std::string_view text, float width, Color color) {
-  return addNode(piece::paragraph(text, width, color));
+  return addNode(piece::paragraph(text, wrapWidth(*this, width), color));
 }
 
 void DetailColumn::addSeparator() { addLine({118, 32, 3, 255}, 1); }
