@@ -212,6 +212,10 @@ TEST_F(GameClient, ProbesAQuietLinkWellInsideTheHeartbeat) {
   logIn();
   const std::vector<Traffic> sockets = trafficMeter()->socketsTo(server->gamePort());
   ASSERT_EQ(sockets.size(), 1);
+  const auto portOf = [](const std::string& address) {
+    return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+  };
+  constexpr std::string_view established = "01";
   std::ifstream table("/proc/net/tcp");
   std::string line;
   std::getline(table, line);
@@ -220,7 +224,7 @@ TEST_F(GameClient, ProbesAQuietLinkWellInsideTheHeartbeat) {
     std::istringstream fields(line);
     std::string slot, local, remote, state, queues, timerField;
     fields >> slot >> local >> remote >> state >> queues >> timerField;
-    if (std::stoi(local.substr(local.find(':') + 1), nullptr, 16) != sockets[0].localPort) continue;
+    if (portOf(local) != sockets[0].localPort || portOf(remote) != server->gamePort() || state != established) continue;
     timer = {std::stoi(timerField.substr(0, 2), nullptr, 16), std::stol(timerField.substr(3), nullptr, 16)};
   }
   ASSERT_TRUE(timer);
