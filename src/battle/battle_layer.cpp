@@ -24,7 +24,7 @@
 #include "platform/engine/scene/scene.h"
 #include "ui/action/followers.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -88,7 +88,7 @@ BattleLayer::Team::Team(BattleLayer& screen, Side side)
 bool BattleLayer::init() {
   g_is_battleing = true;
   g_sys_isBreakNetFlag = false;
-  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Battle))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Battle))) return false;
   children().front()->setZ(frontZ);
   if (setting_.battleBgId == battleBg::leagueWar || setting_.battleBgId == battleBg::arena) setVisible("frame", false);
 

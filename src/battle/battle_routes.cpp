@@ -1,5 +1,7 @@
 #include "battle/battle_routes.h"
 
+#include <fmt/format.h>
+
 #include "battle/battle_layer.h"
 #include "battle/record/battle_resources.h"
 #include "battle/versus/vs_list_layer.h"
@@ -12,7 +14,6 @@
 #include "core/sounds.h"
 #include "core/state/fight_flags.h"
 #include "ui/figure/figure_paths.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -65,7 +66,7 @@ BattleResources preloadBattle(PreloadList& list, SceneId origin) {
   const BattleInfo& battle = client().battle.battleInfo;
   g_fight_isSplitBattle = origin == LeagueWarRace;
   BattleResources resources = preLoadRes(g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
-  list.addLayout(Utility::getMapFileWithLayer(LayerId::BattleBackground));
+  list.addLayout(routeTable().layoutOf(LayerId::BattleBackground));
   list.addImages(resources.images);
   list.addSheets(resources.sheets);
   loadSoundsAndLooks(resources, battle);
@@ -95,6 +96,11 @@ void addBattleRoutes(RouteTable& routes) {
     buildAnimations(*preloaded);
     return buildBattle(origin);
   };
-  routes.add(SceneId::Battle, build).preloads(preload);
-  routes.add<VsListLayer>(LayerId::VsList);
+  routes.add(SceneId::Battle, build)
+      .preloads(preload)
+      .layout([](const RouteSwitches& switches) { return switches.skillResist ? "fight -2.map" : "fight.map"; })
+      .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
+  routes.addLayout(LayerId::BattleBackground,
+                   [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
+  routes.add<VsListLayer>(LayerId::VsList).sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
 }

@@ -7,33 +7,37 @@
 #include "platform/engine/base/object.h"
 
 /// Something to call later that may outlive whoever asked for it, such as the answer to a confirmation. It does nothing
-/// once its owner's life has ended: `{*this, &BagLayer::buyPage}` or `{*this, [this, slot] { sell(slot); }}`.
-class Callback {
+/// once its owner's life has ended: `{*this, &BagLayer::buyPage}` or `{*this, [this, slot] { sell(slot); }}`. A call
+/// that is handed values, such as the gem that was chosen, names their types: `CallbackOf<int, int>`.
+template <class... Args>
+class CallbackOf {
  public:
-  Callback() = default;
+  CallbackOf() = default;
 
   template <std::derived_from<engine::Object> Owner, class Handler>
-  Callback(Owner& owner, Handler handler) {
+  CallbackOf(Owner& owner, Handler handler) {
     if constexpr (std::is_member_function_pointer_v<Handler>) {
-      call_ = owner.guard([&owner, handler] { (owner.*handler)(); });
+      call_ = owner.guard([&owner, handler](Args... args) { (owner.*handler)(args...); });
     } else {
       call_ = owner.guard(std::move(handler));
     }
   }
 
   /// For a call that captures only values, and so needs no owner.
-  template <std::invocable<> Handler>
-  static Callback unowned(Handler handler) {
-    Callback callback;
+  template <std::invocable<Args...> Handler>
+  static CallbackOf unowned(Handler handler) {
+    CallbackOf callback;
     callback.call_ = std::move(handler);
     return callback;
   }
 
   explicit operator bool() const { return call_ != nullptr; }
-  void operator()() const {
-    if (call_) call_();
+  void operator()(Args... args) const {
+    if (call_) call_(args...);
   }
 
  private:
-  std::function<void()> call_;
+  std::function<void(Args...)> call_;
 };
+
+using Callback = CallbackOf<>;

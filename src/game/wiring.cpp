@@ -24,9 +24,7 @@ RouteSwitches readRouteSwitches() {
   const SystemBuff& open = client().systemBuff;
   return {.skillResist = open.skres,
           .teamSkills = open.team && Utility::getCurLevel() >= g_team_iReqLevel,
-          .present = open.present,
           .gemFuse = g_sys_openGemFuse,
-          .newLeague = g_sys_openNewleague,
           .archOpen = Utility::isOpenArch(),
           .serverTour = open.servertour,
           .chargeEnabled = client().session.chargeEnabled};

@@ -14,6 +14,7 @@
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
+#include "ui/router/route_table.h"
 #include "widgets/item_pictures.h"
 
 namespace {
@@ -54,7 +55,7 @@ void showRewards(Node& row, int step) {
 }  // namespace
 
 bool LoginRewardLayer::init() {
-  if (!initLayerWithMapFile("login_reward.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LoginReward))) return false;
   onTap("btn_close", &LoginRewardLayer::handleClose);
   for (; find(ofStep("btn_get", stepCount_)); ++stepCount_) {
     showRewards(*node(ofStep("bg", stepCount_)), stepCount_);

@@ -21,8 +21,14 @@ namespace {
 
 Owned<Scene> menuWithRoleList(SceneId) {
   Owned<Scene> scene = MainMenuLayer::scene();
-  if (scene) scene->addChild(ServerListLayer::layerWithType(ServerListType::ServersAndRoles));
+  Owned<UILayer> list = RouteTable::build<ServerListLayer>(ServerListType::ServersAndRoles, nullptr);
+  if (scene && list) scene->addChild(std::move(list));
   return scene;
+}
+
+/// The menu opens the list as one or the other, and hands over nothing.
+PopupRoute::Build serverList(ServerListType type) {
+  return [type](const RouteArgument&, Node* father) { return RouteTable::build<ServerListLayer>(type, father); };
 }
 
 /// The figures that a script makes do not load their own sheets.
@@ -40,12 +46,13 @@ void addSignInRoutes(RouteTable& routes) {
 
 void addMenuRoutes(RouteTable& routes) {
   routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); })
+      .layout("mainmenu.map")
       .preloads([](PreloadList& list, SceneId) { preloadCommonSheets(list); });
-  routes.add(SceneId::RoleList, menuWithRoleList).preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); });
-  routes.add(LayerId::ServerList,
-             [](const RouteArgument&) { return ServerListLayer::layerWithType(ServerListType::Servers); });
-  routes.add(LayerId::RoleList,
-             [](const RouteArgument&) { return ServerListLayer::layerWithType(ServerListType::ServersAndRoles); });
+  routes.add(SceneId::RoleList, menuWithRoleList).layout("home.map").preloads([](PreloadList& list, SceneId) {
+    preloadHomeSheets(list);
+  });
+  routes.add(LayerId::ServerList, serverList(ServerListType::Servers));
+  routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles));
 }
 
 void addAccountRoutes(RouteTable& routes) {
@@ -67,5 +74,5 @@ void addStartupRoutes(RouteTable& routes) {
   addSignInRoutes(routes);
   addMenuRoutes(routes);
   addAccountRoutes(routes);
-  routes.add<LoginRewardLayer>(LayerId::LoginReward);
+  routes.add<LoginRewardLayer>(LayerId::LoginReward).layout("login_reward.map");
 }

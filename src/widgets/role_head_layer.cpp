@@ -171,7 +171,10 @@ void RoleHeadLayer::event_maintask_finish() {
   Utility::createAlertNum(holderOf("btn_maintask"), client().mainTask.fin ? 1 : 0, {0.8f, 0.8f}, badgeTag);
 }
 
-void RoleHeadLayer::openOverHost(LayerId id) { openPopup(id, PopupOpenStyle::Plain, parent()); }
+void RoleHeadLayer::openOverHost(LayerId id) {
+  if (Node* host = parent()) return openPopupOver(*host, id);
+  openPopup(id);
+}
 
 void RoleHeadLayer::handleBag() {
   Middle::setFlurryEvent("click_bag");

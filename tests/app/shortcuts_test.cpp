@@ -13,7 +13,7 @@ class Shortages : public Game {
  protected:
   Shortages() {
     for (const LayerId id : {LayerId::Charge, LayerId::ExGold}) {
-      routeTable().add(id, [this, id](const RouteArgument&) {
+      routeTable().replace(id, [this, id](const RouteArgument&) {
         opened.push_back(id);
         return make<UILayer>();
       });

@@ -24,7 +24,7 @@ Battle::Battle() {
   using enum SceneId;
   for (SceneId id : {Home, Atlas, AtlasLevel, Bag, Skill, Forge, TrialTower, LeagueWarRace, Friend, ArenaNew, Carnival,
                      DefCoastMechaInfo}) {
-    routeTable().add(id, [this, id](SceneId origin) {
+    routeTable().replace(id, [this, id](SceneId origin) {
       EXPECT_EQ(origin, SceneId::Battle);
       returnedTo = id;
       return make<Scene>();

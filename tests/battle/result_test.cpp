@@ -28,8 +28,8 @@ class Result : public Battle {
  protected:
   Result() {
     for (LayerId id : {LayerId::TaskGuide, LayerId::WriteMail, LayerId::Teach}) {
-      routeTable().add(id, [this, id](const RouteArgument& argument) -> Owned<UILayer> {
-        popups.emplace_back(id, argument.integer());
+      routeTable().replace(id, [this, id](const RouteArgument& argument) -> Owned<UILayer> {
+        popups.emplace_back(id, *argument.get<int>());
         return nullptr;
       });
     }

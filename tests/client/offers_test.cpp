@@ -91,8 +91,8 @@ TEST_F(Offers, GoldExchangesGetDearerInSteps) {
 
 TEST_F(Offers, TheTutorialOpensOnlyWhenItIsDueAndNoOverlayIsUp) {
   std::vector<int> chapters;
-  routeTable().add(LayerId::Teach, [&](const RouteArgument& chapter) {
-    chapters.push_back(chapter.integer());
+  routeTable().replace(LayerId::Teach, [&](const RouteArgument& chapter) {
+    chapters.push_back(*chapter.get<int>());
     return make<UILayer>();
   });
   g_sys_iTeachStatus = 4;

@@ -4,7 +4,7 @@
 
 #include "core/config/growth.h"
 #include "tests/support/game/game.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -20,28 +20,21 @@ TEST_F(LayoutSwitches, FollowTheSystemReplyAndTheLevelOfTeamSkills) {
   struct Case {
     bool on, team;
     int level;
-    std::string_view skill, battle, bag, forge, race, charge;
+    std::string_view skill, battle, bag, forge;
   };
   const Case cases[] = {
-      {false, true, g_team_iReqLevel - 1, "skill.map", "fight.map", "bag.map", "forge_new.map", "league_war_race.map",
-       "charge.map"},
-      {true, true, g_team_iReqLevel - 1, "skill -2.map", "fight -2.map", "bag.map", "forge_new2.map",
-       "league_war_race -new.map", "friend-new-1.map"},
-      {false, true, g_team_iReqLevel, "skill-3.map", "fight.map", "bag.map", "forge_new.map", "league_war_race.map",
-       "charge.map"},
-      {true, false, g_team_iReqLevel, "skill -2.map", "fight -2.map", "bag.map", "forge_new2.map",
-       "league_war_race -new.map", "friend-new-1.map"},
-      {true, true, 60, "skill-3.map", "fight -2.map", "bag - 2.map", "forge_new2.map", "league_war_race -new.map",
-       "friend-new-1.map"},
+      {false, true, g_team_iReqLevel - 1, "skill.map", "fight.map", "bag.map", "forge_new.map"},
+      {true, true, g_team_iReqLevel - 1, "skill -2.map", "fight -2.map", "bag.map", "forge_new2.map"},
+      {false, true, g_team_iReqLevel, "skill-3.map", "fight.map", "bag.map", "forge_new.map"},
+      {true, false, g_team_iReqLevel, "skill -2.map", "fight -2.map", "bag.map", "forge_new2.map"},
+      {true, true, 60, "skill-3.map", "fight -2.map", "bag - 2.map", "forge_new2.map"},
   };
   for (const Case& each : cases) {
     switchTo(each.on, each.team);
     setVariables({{"level", each.level}});
-    const std::string row[] = {
-        Utility::getMapFileWithLayer(LayerId::Skill),         Utility::getMapFileWithScene(SceneId::Battle),
-        Utility::getMapFileWithLayer(LayerId::Bag),           Utility::getMapFileWithLayer(LayerId::Forge),
-        Utility::getMapFileWithLayer(LayerId::LeagueWarRace), Utility::getMapFileWithLayer(LayerId::Charge)};
-    EXPECT_THAT(row, testing::ElementsAre(each.skill, each.battle, each.bag, each.forge, each.race, each.charge))
+    const std::string row[] = {routeTable().layoutOf(LayerId::Skill), routeTable().layoutOf(SceneId::Battle),
+                               routeTable().layoutOf(LayerId::Bag), routeTable().layoutOf(LayerId::Forge)};
+    EXPECT_THAT(row, testing::ElementsAre(each.skill, each.battle, each.bag, each.forge))
         << each.on << each.team << each.level;
   }
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include "tests/support/game/first_screens.h"
+#include "ui/router/route_table.h"
 
-/// What a screen needs before it can open: something in the model, an argument, or the screen that it belongs to.
-/// Most need nothing, and have no entry.
+/// Readies the model for a route as the sample beside it says, and answers what the screen is then opened with.
 class RouteSamples : public FirstScreens {
  protected:
   using FirstScreens::FirstScreens;
 
+  struct Opening {
+    RouteArgument argument;
+    /// The screen that it is opened on; the scene for none.
+    Node* father = nullptr;
+  };
+
   void prepare(SceneId id);
-  RouteArgument prepare(LayerId id);
+  Opening prepare(LayerId id);
 
  private:
+  void hear(const RouteSample& sample);
   /// Opens a pop-up that another one hangs from, and answers it.
   Node* opened(LayerId id);
 };

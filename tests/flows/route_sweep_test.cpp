@@ -91,22 +91,21 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
   }
 
   Node* openRoute(LayerId id, bool /*throughRouter*/) {
-    const RouteArgument argument = prepare(id);
+    const Opening opening = prepare(id);
     const PopupRoute registered = *routeTable().find(id);
     Handle<UILayer> screen;
     bool built = false;
-    PopupRoute& watched = routeTable().add(id, registered.build) = registered;
+    PopupRoute& watched = routeTable().replace(id, registered.build) = registered;
     watched.build = [&](const RouteArgument& given, Node* father) {
       Owned<UILayer> made = registered.build(given, father);
       screen = made.get();
       built = made != nullptr;
       return made;
     };
-    openPopupOn(scene(), id, PopupOpenStyle::Plain, argument);
+    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
     watched = registered;
-    EXPECT_TRUE(built || GetParam().bareServer)
-        << "the pop-up did not open; does it need an entry in route_samples.cpp?";
+    EXPECT_TRUE(built || GetParam().bareServer) << "the pop-up did not open; does its route need a sample?";
     wait(reactionSeconds);
     return screen.get();
   }

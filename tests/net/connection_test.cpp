@@ -29,13 +29,18 @@ std::string warning(std::string_view key) { return word("warningWord.plist", key
 template <SceneId id>
 struct Landing : UILayer {};
 
+template <SceneId id>
+void landOn() {
+  routeTable().replace(id, [](SceneId) { return Utility::createScene(createScreen<Landing<id>>()); });
+}
+
 /// Signed in, with bare stand-ins for the scenes that the connection leads to.
 class Connected : public SignedIn {
  protected:
   Connected() {
-    routeTable().add<Landing<SceneId::Home>>(SceneId::Home);
-    routeTable().add<Landing<SceneId::MainMenu>>(SceneId::MainMenu);
-    routeTable().add<Landing<SceneId::MainLogin>>(SceneId::MainLogin);
+    landOn<SceneId::Home>();
+    landOn<SceneId::MainMenu>();
+    landOn<SceneId::MainLogin>();
   }
 
   static void reconnect() { client().connectToGameServerById(sandbox::veteran::serverId, false); }

@@ -4,19 +4,33 @@
 #include "platform/engine/render/texture_cache.h"
 #include "tests/support/ui/stage.h"
 #include "ui/prompt/wait_layer.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/route_table.h"
 
 namespace {
 
+/// Notes the father that it knows in `init`.
 template <int kind>
 struct Screen : UILayer {
-  explicit Screen(const RouteArgument& given = {}) : argument(given) {}
-  RouteArgument argument;
+  bool init() override {
+    fatherInInit = father();
+    return true;
+  }
+  Handle<Node> fatherInInit;
 };
 using Hall = Screen<0>;
 using Cellar = Screen<1>;
+
+struct Hatch {
+  int steps = 0;
+};
+
+/// A pop-up that is opened with a `Hatch`.
+struct Trapdoor : Screen<2> {
+  using Argument = Hatch;
+  explicit Trapdoor(Hatch given) : hatch(given) {}
+  Hatch hatch;
+};
 
 struct Broken : UILayer {
   bool init() override { return false; }
@@ -80,17 +94,18 @@ TEST_F(Router, ASceneThatCannotOpenLeavesTheGameUsable) {
   waitFor<Hall>();
 }
 
-TEST_F(Router, APopUpComesInTheNextFrameAndClosesWithItsDimLayer) {
+TEST_F(Router, APopUpComesInTheNextFrameWithItsArgumentAndClosesWithItsDimLayer) {
+  routeTable().add<Trapdoor>(LayerId::Mail);
   Hall* father = show(createScreen<Hall>());
   father->setPosition(100, 50);
-  openPopupOn(*father, LayerId::Bag, PopupOpenStyle::Drop, {father, 7});
+  openPopupOn(*father, LayerId::Mail, PopupOpenStyle::Drop, Hatch{7});
   EXPECT_TRUE(isWaiting());
 
-  Cellar* popup = waitFor<Cellar>();
+  Trapdoor* popup = waitFor<Trapdoor>();
   wait(1);
   EXPECT_FALSE(isWaiting());
-  EXPECT_EQ(popup->argument.screen<Hall>(), father);
-  EXPECT_EQ(popup->argument.integer(), 7);
+  EXPECT_EQ(popup->fatherInInit, father);
+  EXPECT_EQ(popup->hatch.steps, 7);
   EXPECT_NEAR(popup->toWorld({}).length(), 0, 0.01);
 
   popup->handleClose();
@@ -104,10 +119,10 @@ TEST_F(Router, APopUpThatOpensWhileTheSceneShakesKeepsItsPlace) {
 }
 
 TEST_F(Router, APopUpOnAFatherThatIsStillComingInLandsWhereTheFatherComesToRest) {
+  routeTable().add<Hall>(LayerId::Teach);
   for (const PopupOpenStyle style : {PopupOpenStyle::Drop, PopupOpenStyle::Pop}) {
     openPopup(LayerId::Bag, style);
     Cellar* father = waitFor<Cellar>();
-    routeTable().add<Hall>(LayerId::Teach);
     openPopupOn(*father, LayerId::Teach);
     const Handle<Hall> overlay = waitFor<Hall>();
     wait(1);
@@ -117,17 +132,76 @@ TEST_F(Router, APopUpOnAFatherThatIsStillComingInLandsWhereTheFatherComesToRest)
   }
 }
 
-TEST_F(Router, APopUpMayTakeItsFathersPlaceOrOutliveItsArgument) {
+TEST_F(Router, APopUpMayTakeItsFathersPlace) {
   const Handle<Hall> father = show(createScreen<Hall>());
-  Hall* other = show(createScreen<Hall>());
-  openPopupInsteadOf(*father, LayerId::Bag, PopupOpenStyle::Plain, other);
-  other->removeFromParent();
+  openPopupInsteadOf(*father, LayerId::Bag);
   EXPECT_TRUE(father);
 
   const Cellar* popup = waitFor<Cellar>();
   EXPECT_FALSE(father);
   EXPECT_EQ(popup->parent(), &scene());
-  EXPECT_EQ(popup->argument.screen(), nullptr);
+}
+
+TEST_F(Router, APopUpOverAFatherIsItsSiblingAndMayOutliveIt) {
+  Hall* father = show(createScreen<Hall>());
+  openPopupOver(*father, LayerId::Bag);
+  EXPECT_EQ(waitFor<Cellar>()->fatherInInit, father);
+  EXPECT_EQ(waitFor<Cellar>()->parent(), &scene());
+  waitFor<Cellar>()->removeFromParent();
+
+  openPopupOver(*father, LayerId::Bag);
+  father->removeFromParent();
+  const Cellar* orphan = waitFor<Cellar>();
+  EXPECT_EQ(orphan->parent(), &scene());
+  EXPECT_EQ(orphan->father(), nullptr);
+}
+
+TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {
+  routeTable().add<Trapdoor>(LayerId::Mail);
+  std::vector<std::string> lines;
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
+  struct Case {
+    LayerId id;
+    RouteArgument argument;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {LayerId::Mail, {}, "pop-up 76 wants Hatch"},
+      {LayerId::Mail, 7, "pop-up 76 wants Hatch"},
+      {LayerId::Mail, "seven", "pop-up 76 wants Hatch"},
+      {LayerId::Bag, Hatch{7}, "pop-up 16 wants no argument"},
+  };
+  Hall* father = show(createScreen<Hall>());
+  for (const Case& each : cases) {
+    lines.clear();
+    openPopupOn(*father, each.id, PopupOpenStyle::Dim, each.argument);
+    openPopup(each.id, PopupOpenStyle::Pop, each.argument);
+    EXPECT_THAT(lines, testing::Each(std::string(each.line))) << each.line;
+    EXPECT_EQ(lines.size(), 2u) << each.line;
+    EXPECT_FALSE(isWaiting()) << each.line;
+    frames(2);
+    EXPECT_EQ(scene().childCount(), 1u) << each.line;
+    EXPECT_EQ(father->childCount(), 0u) << each.line;
+  }
+  engine::setLogListener(earlier);
+}
+
+TEST(RouteTable, AnIdHasOneRoute) {
+  const auto twice = [](auto addOne) {
+    RouteTable table;
+    addOne(table);
+    addOne(table);
+  };
+  EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(LayerId::Bag); }), "a pop-up id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(SceneId::Home); }), "a scene id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addStep(SceneId::InitGame, [] {}); }), "a scene id has one route");
+  EXPECT_DEATH(
+      {
+        RouteTable table;
+        table.add<Hall>(LayerId::Bag);
+        table.addLayout(LayerId::Bag, {});
+      },
+      "a pop-up id has one route");
 }
 
 TEST_F(Router, APopUpThatDoesNotComeLeavesNothingToSwallowTouches) {
@@ -145,9 +219,9 @@ TEST_F(Router, APopUpsOwnStepsComeBeforeAndAfterItIsAttached) {
   std::vector<std::string> steps;
   routeTable()
       .add(LayerId::Mail,
-           [&](const RouteArgument&) {
+           [&](const RouteArgument& argument, Node* father) {
              steps.emplace_back("build");
-             return createScreen<Cellar>();
+             return RouteTable::build<Cellar>(argument, father);
            })
       .preloads([&] { steps.emplace_back("preload"); })
       .onceAttached([&](UILayer& popup) { steps.push_back(popup.parent() ? "attached" : "loose"); })
@@ -164,14 +238,22 @@ TEST_F(Router, APopUpsOwnStepsComeBeforeAndAfterItIsAttached) {
   EXPECT_THAT(steps, testing::ElementsAre("preload", "build", "attached", "preload", "build"));
 }
 
-TEST_F(Router, TheServersSwitchesChooseLayouts) {
+TEST_F(Router, ARouteDeclaresItsLayoutWhichTheServersSwitchesMayChoose) {
   RouteSwitches switches{.skillResist = true};
   routeTable().readSwitchesWith([&] { return switches; });
-  EXPECT_EQ(Utility::getMapFileWithLayer(LayerId::Skill), "skill -2.map");
-  EXPECT_EQ(Utility::getMapFileWithScene(SceneId::Battle), "fight -2.map");
+  routeTable().add<Hall>(LayerId::Skill).layout([](const RouteSwitches& now) {
+    return now.teamSkills ? "team.map" : "plain.map";
+  });
+  routeTable().add<Hall>(SceneId::Atlas).layout("map.map");
+  routeTable().addLayout(LayerId::BattleBackground, [](const RouteSwitches&) { return "sky.map"; });
+
+  EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "plain.map");
   switches.teamSkills = true;
-  EXPECT_EQ(Utility::getMapFileWithLayer(LayerId::Skill), "skill-3.map");
-  EXPECT_EQ(Utility::getMapFileWithLayer(LayerId::Totem), "");
+  EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "team.map");
+  EXPECT_EQ(routeTable().layoutOf(SceneId::Atlas), "map.map");
+  EXPECT_EQ(routeTable().layoutOf(LayerId::BattleBackground), "sky.map");
+  EXPECT_EQ(routeTable().layoutOf(LayerId::Bag), "");
+  EXPECT_EQ(routeTable().layoutOf(LayerId::Totem), "");
 }
 
 TEST_F(Router, TipsAboutPurchasesWaitUntilPurchasesAreAllowed) {

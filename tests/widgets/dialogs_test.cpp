@@ -53,8 +53,9 @@ TEST_F(Dialogs, OfTwoRenameDialogsOnlyTheNewerClosesWhenTheNameIsAccepted) {
 }
 
 TEST_F(Dialogs, TheReminderShowsTheTextAskedForAndLeadsOnToTheAccountScreens) {
-  routeTable().add(LayerId::BindAccount, [](const RouteArgument&) { return createScreen<RuleLayer>(); });
-  open(LayerId::RegisterAlter);
+  routeTable().replace(LayerId::BindAccount,
+                       [](const RouteArgument&) { return createScreen<RuleLayer>("No biting."); });
+  open(LayerId::RegisterAlter, 0);
   EXPECT_EQ(textOf("lab_content"), word("loginWord.plist", "reminder_text"));
   tap("btn_close");
 
@@ -65,9 +66,8 @@ TEST_F(Dialogs, TheReminderShowsTheTextAskedForAndLeadsOnToTheAccountScreens) {
   EXPECT_FALSE(shown<RegisterAlterLayer>());
 }
 
-TEST_F(Dialogs, TheRulesAreWhatTheOpenerLeft) {
-  g_sys_sContent = "No biting.";
-  open(LayerId::Rule);
+TEST_F(Dialogs, TheRulesAreWhatTheOpenerHandsOver) {
+  open(LayerId::Rule, "No biting.");
   EXPECT_THAT(texts(), testing::ElementsAre("No biting."));
 }
 

@@ -28,8 +28,8 @@ class StatusBars : public SignedIn {
   /// Notes the screen that the pop-up would be opened for, in place of building it.
   void watch(LayerId id) {
     routeTable() = {};
-    routeTable().add(id, [this](const RouteArgument& argument) -> Owned<UILayer> {
-      openedFor = argument.screen();
+    routeTable().replace(id, [this](const RouteArgument&, Node* father) -> Owned<UILayer> {
+      openedFor = father;
       return nullptr;
     });
   }

@@ -100,9 +100,12 @@ Failure popup(Driver& driver, const Arguments& arguments) {
   const auto argument = arguments.number(1);
   if (!number || arguments.words.size() != (argument ? 2 : 1)) return "expected: popup ID [INT]";
   const auto id = static_cast<LayerId>(clampToInt(*number));
-  if (!routeTable().find(id)) return "there is no such pop-up";
+  const PopupRoute* route = routeTable().find(id);
+  if (!route) return "there is no such pop-up";
   driver.finishSceneChange();
-  openPopup(id, PopupOpenStyle::Plain, clampToInt(argument.value_or(0)));
+  // A pop-up that takes no number is opened without one.
+  openPopup(id, PopupOpenStyle::Plain,
+            route->fromNumber ? route->fromNumber(clampToInt(argument.value_or(0))) : RouteArgument());
   driver.step(framesForPopup);
   return {};
 }

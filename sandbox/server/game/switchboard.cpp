@@ -32,6 +32,11 @@ void Line::send(const sfs::Message& message) {
 }
 
 void Line::write(sfs::ByteSpan bytes) {
+  if (transport_ != Transport::WebSocket) return writeBare(bytes);
+  if (webSocket_.isOpen()) writeBare(webSocket_.message(bytes));
+}
+
+void Line::writeBare(sfs::ByteSpan bytes) {
   while (isOpen() && !bytes.empty()) {
     const ssize_t count = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (count < 0 && errno == EINTR) continue;
@@ -44,7 +49,8 @@ void Line::write(sfs::ByteSpan bytes) {
 
 void Line::close() {
   if (!isOpen()) return;
-  ::close(std::exchange(socket_, -1));
+  if (transport_ == Transport::WebSocket) writeBare(webSocket_.closing());
+  if (isOpen()) ::close(std::exchange(socket_, -1));
   hasNews_ = true;
 }
 
@@ -57,8 +63,19 @@ bool Line::readSome() {
     return false;
   }
   bytesRead_ += count;
-  reader_.feed(sfs::ByteSpan(chunk).first(count));
+  take(sfs::ByteSpan(chunk).first(count));
   return true;
+}
+
+void Line::take(sfs::ByteSpan bytes) {
+  if (transport_ == Transport::Unknown) {
+    transport_ = WebSocketEnd::startsUpgrade(bytes.front()) ? Transport::WebSocket : Transport::Bare;
+  }
+  if (transport_ == Transport::Bare) return reader_.feed(bytes);
+  const WebSocketEnd::Taken taken = webSocket_.take(bytes);
+  writeBare(taken.reply);
+  reader_.feed(taken.data);
+  if (taken.closes) close();
 }
 
 Switchboard::Switchboard(Receiver receiver)

@@ -7,12 +7,13 @@
 
 #include "platform/sfs/frame.h"
 #include "platform/sfs/traffic.h"
+#include "sandbox/server/game/web_socket.h"
 
 namespace sandbox {
 
 struct Seat;
 
-/// The server's end of one connection.
+/// The server's end of one connection: a bare socket, or a WebSocket on the same port, told apart by the first byte.
 class Line {
  public:
   /// Low, so that every login makes the client inflate something.
@@ -25,6 +26,7 @@ class Line {
 
   bool isOpen() const { return socket_ >= 0; }
   void send(const sfs::Message& message);
+  /// Over a WebSocket, as one binary message.
   void write(sfs::ByteSpan bytes);
   void close();
 
@@ -35,9 +37,15 @@ class Line {
   friend class Switchboard;
   /// False when there is nothing to read.
   bool readSome();
+  void take(sfs::ByteSpan bytes);
+  void writeBare(sfs::ByteSpan bytes);
+
+  enum class Transport { Unknown, Bare, WebSocket };
 
   int socket_;
   int peerPort_;
+  Transport transport_ = Transport::Unknown;
+  WebSocketEnd webSocket_;
   sfs::FrameReader reader_;
   std::uint64_t bytesRead_ = 0;
   std::uint64_t bytesWritten_ = 0;

@@ -14,7 +14,6 @@
 #include "ui/action/action_call_fun.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/part_actions.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -28,7 +27,7 @@ Owned<UILayer> makeLayout(int id) {
   if (id == battleBg::coast) return UILayer::layerWithMapFile("fight_bg014.map");
   const PopupRoute* park = id == battleBg::carnival ? routeTable().find(LayerId::Carnival) : nullptr;
   if (auto screen = park ? park->build({}, nullptr) : nullptr) return screen;
-  return UILayer::layerWithMapFile(Utility::getMapFileWithLayer(LayerId::BattleBackground));
+  return UILayer::layerWithMapFile(routeTable().layoutOf(LayerId::BattleBackground));
 }
 
 Point worldPointOf(const Node& node, Point fraction) { return node.toWorld(node.size().at(fraction)); }

@@ -46,7 +46,7 @@ void league(Node* opener) {
   opener ? openPopupInsteadOf(*opener, id) : openPopup(id);
 }
 
-void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop, opener); }
+void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop); }
 
 void quiz(Node* opener) {
   if (client().question.refreshPrice == 0) client().sendQuestionGetPara();

@@ -10,10 +10,10 @@ void scene(Node* /*opener*/) {
   openScene(id);
 }
 
-/// A pop-up on the running scene, which is given the opener to hide.
+/// A pop-up beside the opener, which it may hide.
 template <LayerId id>
 void covering(Node* opener) {
-  openPopup(id, PopupOpenStyle::Plain, opener);
+  opener ? openPopupOver(*opener, id) : openPopup(id);
 }
 
 template <LayerId id>

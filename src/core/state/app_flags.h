@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// The user id of the role being played; 0 before the first login.
 inline int g_iCurUid = 0;
 
@@ -17,6 +15,3 @@ inline int g_iPlayVideoState = 0;
 inline bool g_isNoCharge = false;
 /// Shows the developers' buttons and figures.
 inline bool g_isShowDebug = false;
-
-/// The rules that the text help page shows, put here by the screen that opens it.
-inline std::string g_sys_sContent;

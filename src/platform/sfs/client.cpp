@@ -32,8 +32,9 @@ void Client::sendExtension(std::string_view command, const Object& params) {
 }
 
 void Client::login(std::string_view userName, std::string_view password, std::string_view zone, const Object& params) {
-  const std::string proof = passwordProof(session_->token(), password);
-  session_->send({Action::Login, {{"zn", zone}, {"un", userName}, {"pw", proof}, {"p", params}}});
+  Object login{{"zn", zone}, {"un", userName}, {"pw", passwordProof(session_->token(), password)}};
+  if (!params.empty()) login.put("p", params);
+  session_->send({Action::Login, std::move(login)});
 }
 
 void Client::logout() { session_->send({Action::Logout, {}}); }

@@ -54,6 +54,7 @@ class Client {
 
   // Requests. Without a connection they are dropped.
   void sendExtension(std::string_view command, const Object& params);
+  /// Empty parameters are left out.
   void login(std::string_view userName, std::string_view password, std::string_view zone, const Object& params);
   void logout();
   void joinRoom(int roomId);

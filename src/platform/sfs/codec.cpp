@@ -35,6 +35,10 @@ enum class Type : std::uint8_t {
 using ShortCount = std::uint16_t;
 using LongCount = std::uint32_t;
 
+/// Peers read the 2-byte length of a string and the count of an array of values as signed, so these stop at half the
+/// field. Longer strings go as long texts.
+constexpr std::size_t mostSigned = std::numeric_limits<std::int16_t>::max();
+
 template <class Number>
 using NumberBytes = std::array<std::uint8_t, sizeof(Number)>;
 
@@ -55,7 +59,7 @@ class Encoder {
  private:
   void write(const Value& value) {
     const auto* text = value.get<std::string>();
-    if (text && text->size() > std::numeric_limits<ShortCount>::max()) {
+    if (text && text->size() > mostSigned) {
       write(static_cast<std::uint8_t>(Type::LongText));
       return writeRun<LongCount>(*text);
     }
@@ -72,9 +76,9 @@ class Encoder {
   }
 
   void write(std::monostate) {}
-  void write(const std::string& text) { writeRun<ShortCount>(text); }
+  void write(const std::string& text) { writeRun<ShortCount>(text, mostSigned); }
   void write(const Bytes& bytes) { writeRun<LongCount>(bytes); }
-  void write(const Array& array) { writeNested(array); }
+  void write(const Array& array) { writeNested(array, mostSigned); }
   void write(const Object& object) { writeNested(object); }
 
   void write(const Entry& entry) {
@@ -88,27 +92,27 @@ class Encoder {
   }
 
   template <class Range>
-  void writeNested(const Range& elements) {
+  void writeNested(const Range& elements, std::size_t most = std::numeric_limits<ShortCount>::max()) {
     if (++depth_ > deepestNesting) fits_ = false;
-    writeEach(elements);
+    writeEach(elements, most);
     --depth_;
   }
 
   template <class Range>
-  void writeEach(const Range& elements) {
-    writeCount<ShortCount>(elements.size());
+  void writeEach(const Range& elements, std::size_t most = std::numeric_limits<ShortCount>::max()) {
+    writeCount<ShortCount>(elements.size(), most);
     for (const auto& element : elements) write(element);
   }
 
   template <class Count, class Range>
-  void writeRun(const Range& run) {
-    writeCount<Count>(run.size());
+  void writeRun(const Range& run, std::size_t most = std::numeric_limits<Count>::max()) {
+    writeCount<Count>(run.size(), most);
     bytes_.insert(bytes_.end(), run.begin(), run.end());
   }
 
   template <class Count>
-  void writeCount(std::size_t count) {
-    if (count > std::numeric_limits<Count>::max()) fits_ = false;
+  void writeCount(std::size_t count, std::size_t most) {
+    if (count > most) fits_ = false;
     write(static_cast<Count>(count));
   }
 

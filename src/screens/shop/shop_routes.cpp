@@ -13,11 +13,7 @@ constexpr int helpZ = 100;
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
-  routes
-      .add(
-          LayerId::Help,
-          [](const RouteArgument& type) { return HelpLayer::layerWithHelpType(static_cast<HelpType>(type.integer())); })
-      .atZ(helpZ);
-  routes.add(LayerId::Helper, [](const RouteArgument& opener) { return createScreen<HelperLayer>(opener.screen()); });
-  routes.add<ContentLayer>(LayerId::Content);
+  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
+  routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
+  routes.add<ContentLayer>(LayerId::Content).sample({.argument = [] { return ArticleTexts(); }});
 }

@@ -16,6 +16,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -44,7 +45,7 @@ Owned<Scene> MainMenuLayer::scene() {
 bool MainMenuLayer::init() {
   client().session.loginScreenId = static_cast<int>(SceneId::MainMenu);
   Utility::playSoundBg("home.mp3", 0.5f, true);
-  if (!initLayerWithMapFile("mainmenu.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::MainMenu))) return false;
   decorate();
   nameBox_ = form::addField(*this, "input_bg", "input_gamename");
   nameBox_->setMaxCharacters(longestName);

@@ -14,7 +14,7 @@ enum class ServerListType { Servers = 0, ServersAndRoles = 1 };
 /// The game servers, newest first, and beside them the account's roles on the chosen one.
 class ServerListLayer : public UILayer {
  public:
-  static Owned<ServerListLayer> layerWithType(ServerListType type) { return createScreen<ServerListLayer>(type); }
+  using Argument = ServerListType;
 
   explicit ServerListLayer(ServerListType type) : type_(type) {}
   bool init() override;

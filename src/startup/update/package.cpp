@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/store/record.h"
 #include "core/store/sealed_text.h"

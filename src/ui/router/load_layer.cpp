@@ -62,7 +62,8 @@ bool LoadLayer::init() {
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
 // would carry it off by as far as the father had still to go, and leave it out of sight, taking every touch.
 void LoadLayer::waitForFather(float seconds) {
-  if (request_.father && isMoving(*request_.father) && (waited_ += seconds) < longestOpening) return;
+  const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
+  if (inFathersSpace && isMoving(*request_.father) && (waited_ += seconds) < longestOpening) return;
   unschedule("loading");
   loading();
 }
@@ -73,7 +74,9 @@ void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
-  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
+  // A pop-up that takes its father's place is opened over whatever lay below.
+  Node* father = request_.place == Place::InsteadOfFather ? nullptr : request_.father.get();
+  Owned<UILayer> built = route.build(request_.argument, father);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
 
   // Building may have closed the father, and this loader with it.
@@ -88,12 +91,14 @@ void LoadLayer::loading() {
 }
 
 void LoadLayer::attach(Owned<Node> top) {
-  if (request_.replacesFather) {
+  if (request_.place == Place::InsteadOfFather) {
     engine::director().runningScene()->addChild(std::move(top));
-    request_.father->removeFromParent();
+    if (request_.father) request_.father->removeFromParent();
     return;
   }
   // A scene is out of place only while it shakes, which must not leave the pop-up displaced for good.
-  if (request_.father) top->setPosition(request_.father->toLocal(top->position()));
+  if (request_.place == Place::OnFather && request_.father) {
+    top->setPosition(request_.father->toLocal(top->position()));
+  }
   parent()->addChild(std::move(top));
 }

@@ -7,13 +7,16 @@
 /// Screens use router.h.
 class LoadLayer : public UILayer {
  public:
+  /// Where the pop-up goes, beside its father if it has one.
+  enum class Place { OnScene, OnFather, BesideFather, InsteadOfFather };
+
   struct Request {
     LayerId id;
     PopupOpenStyle style;
     RouteArgument argument;
-    /// The node that the loader is added to; none for a pop-up of the scene itself.
+    /// The screen that it is opened over; none for a pop-up of the scene itself.
     Handle<Node> father;
-    bool replacesFather = false;
+    Place place = Place::OnScene;
   };
 
   /// The caller adds it to the request's father.

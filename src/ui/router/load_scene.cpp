@@ -21,7 +21,6 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/prompt/notification_layer.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -114,7 +113,7 @@ void LoadScene::playAnimation(std::string_view file, float aboveCentre) {
 
 void LoadScene::loading() {
   showAnimation();
-  preload_.addLayout(Utility::getMapFileWithScene(next_));
+  preload_.addLayout(routeTable().layoutOf(next_));
   if (const SceneRoute* route = routeTable().find(next_); route && route->preload) route->preload(preload_, origin_);
   loadingSheetImages(0);
 }

@@ -1,5 +1,7 @@
 #include "ui/router/route_table.h"
 
+#include <cassert>
+
 #include "core/checked.h"
 #include "platform/engine/base/service.h"
 
@@ -12,6 +14,10 @@ std::vector<Id> idsOf(const std::map<Id, Route>& routes) {
   return ids;
 }
 
+LayoutChoice fixed(std::string_view file) {
+  return [file = std::string(file)](const RouteSwitches&) { return file; };
+}
+
 }  // namespace
 
 SceneRoute& SceneRoute::preloads(Preload step) {
@@ -21,6 +27,18 @@ SceneRoute& SceneRoute::preloads(Preload step) {
 
 SceneRoute& SceneRoute::fades(float seconds) {
   fadeSeconds = seconds;
+  return *this;
+}
+
+SceneRoute& SceneRoute::layout(std::string_view file) { return layout(fixed(file)); }
+
+SceneRoute& SceneRoute::layout(LayoutChoice choose) {
+  layoutFile = std::move(choose);
+  return *this;
+}
+
+SceneRoute& SceneRoute::sample(RouteSample given) {
+  sweepSample = std::move(given);
   return *this;
 }
 
@@ -39,14 +57,52 @@ PopupRoute& PopupRoute::atZ(int order) {
   return *this;
 }
 
-SceneRoute& RouteTable::add(SceneId id, SceneRoute::Build build) { return scenes_[id] = {.build = std::move(build)}; }
+PopupRoute& PopupRoute::layout(std::string_view file) { return layout(fixed(file)); }
 
-void RouteTable::addStep(SceneId id, std::function<void()> start) { scenes_[id] = {.start = std::move(start)}; }
+PopupRoute& PopupRoute::layout(LayoutChoice choose) {
+  layoutFile = std::move(choose);
+  return *this;
+}
 
-PopupRoute& RouteTable::add(LayerId id, PopupRoute::Build build) { return popups_[id] = {.build = std::move(build)}; }
+PopupRoute& PopupRoute::sample(RouteSample given) {
+  sweepSample = std::move(given);
+  return *this;
+}
 
-PopupRoute& RouteTable::add(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build) {
-  return add(id, [build = std::move(build)](const RouteArgument& argument, Node*) { return build(argument); });
+SceneRoute& RouteTable::add(SceneId id, SceneRoute::Build build) {
+  assert(!scenes_.contains(id) && "a scene id has one route");
+  return replace(id, std::move(build));
+}
+
+void RouteTable::addStep(SceneId id, std::function<void()> start) {
+  assert(!scenes_.contains(id) && "a scene id has one route");
+  scenes_[id] = {.start = std::move(start)};
+}
+
+PopupRoute& RouteTable::add(LayerId id, PopupRoute::Build build) {
+  assert(!popups_.contains(id) && !layoutsOnly_.contains(id) && "a pop-up id has one route");
+  PopupRoute& route = replace(id, std::move(build));
+  route.wants = ArgumentType{};
+  return route;
+}
+
+void RouteTable::addLayout(LayerId id, LayoutChoice choose) {
+  assert(!popups_.contains(id) && !layoutsOnly_.contains(id) && "a pop-up id has one route");
+  layoutsOnly_[id] = std::move(choose);
+}
+
+SceneRoute& RouteTable::replace(SceneId id, SceneRoute::Build build) {
+  SceneRoute& route = scenes_[id];
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
+}
+
+PopupRoute& RouteTable::replace(LayerId id, PopupRoute::Build build) {
+  PopupRoute& route = popups_[id];
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
+}
+
+PopupRoute& RouteTable::replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build) {
+  return replace(id, [build = std::move(build)](const RouteArgument& argument, Node*) { return build(argument); });
 }
 
 const SceneRoute* RouteTable::find(SceneId id) const { return findAt(scenes_, id); }
@@ -56,5 +112,17 @@ const PopupRoute* RouteTable::find(LayerId id) const { return findAt(popups_, id
 std::vector<SceneId> RouteTable::sceneIds() const { return idsOf(scenes_); }
 
 std::vector<LayerId> RouteTable::layerIds() const { return idsOf(popups_); }
+
+std::string RouteTable::layoutOf(SceneId id) const {
+  const SceneRoute* route = find(id);
+  return route && route->layoutFile ? route->layoutFile(switches()) : std::string();
+}
+
+std::string RouteTable::layoutOf(LayerId id) const {
+  const PopupRoute* route = find(id);
+  if (route && route->layoutFile) return route->layoutFile(switches());
+  const LayoutChoice* named = findAt(layoutsOnly_, id);
+  return named && *named ? (*named)(switches()) : std::string();
+}
 
 RouteTable& routeTable() { return engine::service<RouteTable>(); }

@@ -2,6 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "ui/router/global_scene.h"
@@ -9,6 +13,36 @@
 #include "ui/router/preload_list.h"
 #include "ui/router/route_argument.h"
 #include "ui/screen/ui_layer.h"
+
+/// What the routers need to know of the server's feature switches and the player, both of which lie above them.
+struct RouteSwitches {
+  bool skillResist = false;  ///< "skres"
+  bool teamSkills = false;   ///< "team" is on, and the player has the level for it
+  bool gemFuse = false;
+  bool archOpen = false;
+  bool serverTour = false;
+  bool chargeEnabled = false;
+};
+
+/// A screen's layout file; a few depend on the server's switches, which lets the server give a feature a new look
+/// without a new client.
+using LayoutChoice = std::function<std::string(const RouteSwitches& switches)>;
+
+/// What the route sweep needs before it opens a screen: answers that the server sends first (a command, and the text
+/// of its answer or else its sample answer), a change to the model that no answer makes, and the argument, which is
+/// asked for once the rest is done.
+struct RouteSample {
+  struct Answer {
+    std::string_view command;
+    std::string_view json = {};
+  };
+
+  std::vector<Answer> answers = {};
+  std::function<void()> prepare = {};
+  std::function<RouteArgument()> argument = {};
+  /// The pop-up is opened on this one, which the sweep opens first.
+  std::optional<LayerId> over = {};
+};
 
 /// How one scene id is opened.
 struct SceneRoute {
@@ -22,44 +56,52 @@ struct SceneRoute {
   /// Adds to the pictures of the scene's own layout, and may load other things at once.
   Preload preload;
   float fadeSeconds = 0.2f;
+  LayoutChoice layoutFile;
+  RouteSample sweepSample;
 
   SceneRoute& preloads(Preload step);
   SceneRoute& fades(float seconds);
+  SceneRoute& layout(std::string_view file);
+  SceneRoute& layout(LayoutChoice choose);
+  SceneRoute& sample(RouteSample given);
 };
 
 /// How one pop-up id is opened.
 struct PopupRoute {
-  /// Answers the screen, or null when it can't be made. `father` is the node that it will be opened on, if any.
+  /// Answers the screen, or null when it can't be made. `father` is the screen that it is opened over, if any.
   using Build = std::function<Owned<UILayer>(const RouteArgument& argument, Node* father)>;
 
   Build build;
+  /// What an opener must hand over: nothing, when the type has no tag. Unset, the build itself looks.
+  std::optional<ArgumentType> wants;
+  /// For a screen that is opened with a number or an enumerator: makes it from a number, as a script gives it.
+  std::function<RouteArgument(int number)> fromNumber;
   std::function<void()> preload;
   /// Runs once the screen has its place under a father node.
   std::function<void(UILayer& screen)> afterAttach;
   int z = 0;
+  LayoutChoice layoutFile;
+  RouteSample sweepSample;
 
   PopupRoute& preloads(std::function<void()> step);
   PopupRoute& onceAttached(std::function<void(UILayer&)> step);
   PopupRoute& atZ(int order);
+  PopupRoute& layout(std::string_view file);
+  PopupRoute& layout(LayoutChoice choose);
+  PopupRoute& sample(RouteSample given);
 };
 
-/// What the routers need to know of the server's feature switches and the player, both of which lie above them.
-struct RouteSwitches {
-  bool skillResist = false;  ///< "skres"
-  bool teamSkills = false;   ///< "team" is on, and the player has the level for it
-  bool present = false;
-  bool gemFuse = false;
-  bool newLeague = false;
-  bool archOpen = false;
-  bool serverTour = false;
-  bool chargeEnabled = false;
-};
+/// The argument that a screen declares with `using Argument = GemQuestion;`, and takes in its constructor.
+template <class Screen>
+concept TakesArgument = requires { typename Screen::Argument; };
 
-/// Every screen that can be opened by id. Each feature fills in its own with an `add...Routes` function:
+/// Every screen that can be opened by id, each declared once. Each feature fills in its own with an `add...Routes`
+/// function; an id that is added twice is a mistake, and stops the program where checks are on.
 ///
-///     routes.add<WellLayer>(LayerId::Well);
-///     routes.add(LayerId::Bucket, [](const RouteArgument& argument) { return
-///     createScreen<BucketLayer>(argument.integer()); });
+///     routes.add<WellLayer>(LayerId::Well).layout("well.map");
+///     routes.add<BucketLayer>(LayerId::Bucket).layout("bucket.map").sample({.argument = [] { return Pail{3}; }});
+///
+/// A pop-up's screen is built with its argument, if it declares one, and knows its `father()` in `init`.
 class RouteTable {
  public:
   SceneRoute& add(SceneId id, SceneRoute::Build build);
@@ -71,25 +113,56 @@ class RouteTable {
   /// An id that opens no scene itself; the loading scene stays until `start` has led somewhere.
   void addStep(SceneId id, std::function<void()> start);
 
-  PopupRoute& add(LayerId id, PopupRoute::Build build);
-  PopupRoute& add(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build);
-  /// A pop-up whose constructor takes the whole `RouteArgument`, or else nothing.
   template <class Screen>
   PopupRoute& add(LayerId id) {
-    return add(id, [](const RouteArgument& argument) {
-      if constexpr (std::constructible_from<Screen, const RouteArgument&>) {
-        return createScreen<Screen>(argument);
-      } else {
-        return createScreen<Screen>();
+    PopupRoute& route = add(id, build<Screen>);
+    if constexpr (TakesArgument<Screen>) {
+      using Argument = typename Screen::Argument;
+      route.wants = ArgumentType::of<Argument>();
+      if constexpr (std::is_integral_v<Argument> || std::is_enum_v<Argument>) {
+        route.fromNumber = [](int number) { return RouteArgument(static_cast<Argument>(number)); };
       }
-    });
+    }
+    return route;
   }
+  /// For a route that chooses between screens, which the opener hands nothing; each is built with `build`.
+  PopupRoute& add(LayerId id, PopupRoute::Build build);
+
+  /// Builds the screen with the argument that it declares, and its father; null when the argument is not of that
+  /// type, or when the screen fails to initialise.
+  template <class Screen>
+  static Owned<UILayer> build(const RouteArgument& argument, Node* father) {
+    Owned<Screen> screen;
+    if constexpr (TakesArgument<Screen>) {
+      const auto* value = argument.get<typename Screen::Argument>();
+      if (!value) return nullptr;
+      screen = make<Screen>(*value);
+    } else {
+      screen = make<Screen>();
+    }
+    screen->father_ = father;
+    if (!screen->init()) return nullptr;
+    return screen;
+  }
+
+  /// For an id that opens nothing, and only names a layout.
+  void addLayout(LayerId id, LayoutChoice choose);
+
+  /// For a test's stand-in, which takes the place of the route if there is one, and takes any argument. The layout and
+  /// the sample that the route declares stay.
+  SceneRoute& replace(SceneId id, SceneRoute::Build build);
+  PopupRoute& replace(LayerId id, PopupRoute::Build build);
+  PopupRoute& replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build);
 
   /// Null for an id without a route.
   const SceneRoute* find(SceneId id) const;
   const PopupRoute* find(LayerId id) const;
   std::vector<SceneId> sceneIds() const;
   std::vector<LayerId> layerIds() const;
+
+  /// The layout file that the id declares, as the switches choose it now; empty for one that declares none.
+  std::string layoutOf(SceneId id) const;
+  std::string layoutOf(LayerId id) const;
 
   /// Asked anew whenever a switch matters. All are off until this is set.
   void readSwitchesWith(std::function<RouteSwitches()> read) { readSwitches_ = std::move(read); }
@@ -98,6 +171,7 @@ class RouteTable {
  private:
   std::map<SceneId, SceneRoute> scenes_;
   std::map<LayerId, PopupRoute> popups_;
+  std::map<LayerId, LayoutChoice> layoutsOnly_;
   std::function<RouteSwitches()> readSwitches_;
 };
 

@@ -9,10 +9,24 @@ namespace {
 
 constexpr float fadeToLoadingSeconds = 0.5f;
 
-bool hasRoute(LayerId id) {
-  if (routeTable().find(id)) return true;
-  logLine("no screen for pop-up {}", static_cast<int>(id));
-  return false;
+bool canOpen(LayerId id, const RouteArgument& argument) {
+  const PopupRoute* route = routeTable().find(id);
+  if (!route) {
+    logLine("no screen for pop-up {}", static_cast<int>(id));
+    return false;
+  }
+  if (route->wants && !argument.is(*route->wants)) {
+    logLine("pop-up {} wants {}", static_cast<int>(id), route->wants->name);
+    return false;
+  }
+  return true;
+}
+
+/// The top of the tree that the node is in.
+Node& rootOf(Node& node) {
+  Node* top = &node;
+  while (top->parent()) top = top->parent();
+  return *top;
 }
 
 }  // namespace
@@ -28,13 +42,22 @@ void openScene(SceneId next, SceneId origin) {
 }
 
 void openPopup(LayerId id, PopupOpenStyle style, RouteArgument argument) {
-  if (hasRoute(id)) LoadLayer::addNextLayerInCurScene({id, style, std::move(argument)});
+  if (canOpen(id, argument)) LoadLayer::addNextLayerInCurScene({id, style, std::move(argument)});
 }
 
 void openPopupOn(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
-  if (hasRoute(id)) father.addChild(LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father}));
+  if (!canOpen(id, argument)) return;
+  father.addChild(LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::OnFather}));
+}
+
+void openPopupOver(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
+  if (!canOpen(id, argument)) return;
+  rootOf(father).addChild(
+      LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::BesideFather}));
 }
 
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
-  if (hasRoute(id)) father.addChild(LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, true}));
+  if (!canOpen(id, argument)) return;
+  father.addChild(
+      LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::InsteadOfFather}));
 }

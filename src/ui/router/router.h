@@ -1,6 +1,7 @@
 #pragma once
 
-// How one screen opens another: by id, without knowing its class. An id that has no route is logged and opens nothing.
+// How one screen opens another: by id, without knowing its class. An id that has no route, and an argument that is not
+// what the pop-up declares, are logged and open nothing.
 
 #include "core/engine_names.h"
 #include "ui/router/ids.h"
@@ -18,12 +19,15 @@ enum class PopupOpenStyle {
 /// Fades to the loading scene, which leads on to `next`. A battle returns to its `origin` when it closes.
 void openScene(SceneId next, SceneId origin = SceneId::None);
 
-// A pop-up appears in the next frame; until then the waiting overlay keeps touches away.
+// A pop-up appears in the next frame; until then the waiting overlay keeps touches away. The pop-up's `father()` is the
+// screen that is named here, if any.
 
 /// Opens a pop-up on the running scene.
 void openPopup(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up as a child of `father`: another screen, or a scene that is not running yet.
 void openPopupOn(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
-/// Opens a pop-up on the running scene, and removes `father` at the moment it appears.
+/// Opens a pop-up beside `father`, in its scene, where it may cover its father without hiding itself.
+void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
+/// Opens a pop-up on the running scene, and removes `father` at the moment it appears; it has no father then.
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
                         RouteArgument argument = {});

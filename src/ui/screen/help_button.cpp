@@ -2,6 +2,4 @@
 
 #include "ui/router/router.h"
 
-void openHelp(Node& screen, HelpType type) {
-  openPopupOn(screen, LayerId::Help, PopupOpenStyle::Plain, static_cast<int>(type));
-}
+void openHelp(Node& screen, HelpType type) { openPopupOn(screen, LayerId::Help, PopupOpenStyle::Plain, type); }

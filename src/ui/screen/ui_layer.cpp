@@ -110,12 +110,6 @@ std::string_view UILayer::nameOf(const Node& target) const {
   return found == nodeVars_.end() ? std::string_view("(a node without a name)") : found->name;
 }
 
-void UILayer::setFatherNode(Node* father) {
-  uncoverFather();
-  father_ = father;
-  if (coversFather_ && father_) father_->setVisible(false);
-}
-
 void UILayer::coverFather() {
   if (father_) father_->setVisible(false);
   if (!std::exchange(coversFather_, true)) atEnd([this] { uncoverFather(); });

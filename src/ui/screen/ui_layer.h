@@ -174,9 +174,8 @@ class UILayer : public Layer {
 
   // Other screens
 
-  /// The screen that this one was opened over; null when there is none or it has gone.
+  /// The screen that this one was opened over, known from `init` on; null when there is none or it has gone.
   Node* father() const { return father_.get(); }
-  virtual void setFatherNode(Node* father);
   /// Keeps the father hidden until this screen goes, in whichever way. It may be called before the father is known.
   void coverFather();
 
@@ -206,6 +205,9 @@ class UILayer : public Layer {
   virtual void scrollBack() {}
 
  private:
+  /// Which gives a screen its father.
+  friend class RouteTable;
+
   struct TouchState {
     bool enabled = true;
     bool swallows = true;

@@ -7,10 +7,6 @@
 
 void addDialogRoutes(RouteTable& routes) {
   routes.add<ChangeRoleNameLayer>(LayerId::ChangeRoleName);
-  routes.add<RuleLayer>(LayerId::Rule);
-  routes.add(LayerId::RegisterAlter, [](const RouteArgument& argument) {
-    auto reminder = createScreen<RegisterAlterLayer>();
-    if (reminder && argument.integer() != 0) reminder->refreshWarning(argument.integer());
-    return reminder;
-  });
+  routes.add<RuleLayer>(LayerId::Rule).sample({.argument = [] { return "No biting."; }});
+  routes.add<RegisterAlterLayer>(LayerId::RegisterAlter).sample({.argument = [] { return 0; }});
 }

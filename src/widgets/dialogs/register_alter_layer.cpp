@@ -8,11 +8,8 @@ bool RegisterAlterLayer::init() {
   onTap("btn_close", &RegisterAlterLayer::handleClose);
   onTap("btn_continue", &RegisterAlterLayer::handleBindAccout);
   onTap("btn_register", &RegisterAlterLayer::handleRegister);
+  if (warning_ != 0) setText("lab_content", numberedWord("loginWord.plist", "register_warning", warning_));
   return true;
-}
-
-void RegisterAlterLayer::refreshWarning(int number) {
-  setText("lab_content", numberedWord("loginWord.plist", "register_warning", number));
 }
 
 void RegisterAlterLayer::leadOnTo(LayerId next) {

@@ -1,6 +1,5 @@
 #include "widgets/dialogs/rule_layer.h"
 
-#include "core/state/app_flags.h"
 #include "ui/list/list_over.h"
 #include "widgets/pieces.h"
 
@@ -9,7 +8,7 @@ bool RuleLayer::init() {
   onTap("btn_close", &RuleLayer::handleClose);
   setVisible("lab_title", false);
   if (ScrollList* list = addListOver(find("layer_scroll_bg"), {.parent = this})) {
-    list->addSubNode(piece::paragraph(g_sys_sContent, list->width()));
+    list->addSubNode(piece::paragraph(text_, list->width()));
   }
   return true;
 }

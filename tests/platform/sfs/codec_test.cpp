@@ -64,11 +64,25 @@ TEST(Codec, EveryTypeHasItsBytes) {
   }
 }
 
+// Peers read a string's length and an array's count as signed: past 32,767 a string is a long text, and the rest
+// cannot be sent. A packed array and an object may count to 65,535.
 TEST(Codec, ALongTextChangesItsTypeAndWhatCannotBeCountedIsRefused) {
-  const std::string text(65536, 'x');
+  const std::string longest(32767, 'x');
+  EXPECT_EQ(encodeValue(longest)->at(0), 0x08);
+  const std::string text(32768, 'x');
   const Bytes bytes = *encodeValue(text);
-  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 6), hex("14 00 01 00 00 78"));
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 6), hex("14 00 00 80 00 78"));
   EXPECT_EQ(std::get<Value>(decodeValue(bytes)), text);
+  // What such a peer sends all the same is read.
+  Bytes wide = hex("08 80 00");
+  wide.insert(wide.end(), text.begin(), text.end());
+  EXPECT_EQ(std::get<Value>(decodeValue(wide)), text);
+
+  EXPECT_TRUE(encodeValue(Array(32767)));
+  EXPECT_FALSE(encodeValue(Array(32768)));
+  EXPECT_FALSE(encodeValue(std::vector<std::string>{text}));
+  EXPECT_FALSE(encodeValue(Object{{text, 1}}));
+  EXPECT_TRUE(encodeValue(std::vector<int>(65535)));
   EXPECT_FALSE(encodeValue(std::vector<int>(65536)));
 }
 

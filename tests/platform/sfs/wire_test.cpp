@@ -1,14 +1,11 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/sfs/client.h"
+#include "platform/sfs/frame.h"
+#include "tests/platform/sfs/bare_peer.h"
 #include "tests/platform/sfs/hex.h"
 
 // The session as bytes worked out by hand from docs/wire-format.md, against a peer that knows nothing of the codec.
@@ -29,52 +26,6 @@ Bytes operator+(Bytes bytes, const Bytes& more) {
   bytes.insert(bytes.end(), more.begin(), more.end());
   return bytes;
 }
-
-/// One connection on the loopback address, read and written byte for byte. Every wait ends after a few seconds.
-class BarePeer {
- public:
-  BarePeer() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-    ::listen(listener_, 1);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
-  }
-  BarePeer(const BarePeer&) = delete;
-  BarePeer& operator=(const BarePeer&) = delete;
-  ~BarePeer() {
-    ::close(line_);
-    ::close(listener_);
-  }
-
-  /// The next bytes that the client sends, as many as are expected.
-  Bytes read(std::size_t count) {
-    if (line_ < 0 && isReady(listener_)) line_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    Bytes bytes(count);
-    std::size_t done = 0;
-    while (done < count && isReady(line_)) {
-      const ssize_t size = ::recv(line_, bytes.data() + done, count - done, 0);
-      if (size <= 0) break;
-      done += static_cast<std::size_t>(size);
-    }
-    bytes.resize(done);
-    return bytes;
-  }
-
-  void write(const Bytes& bytes) const { ::send(line_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-  int port = 0;
-
- private:
-  static bool isReady(int socket) {
-    pollfd waiting{socket, POLLIN};
-    return socket >= 0 && ::poll(&waiting, 1, 5000) == 1;
-  }
-
-  int listener_;
-  int line_ = -1;
-};
 
 class Wire : public testing::Test {
  protected:
@@ -146,6 +97,40 @@ TEST_F(Wire, TheHandshakeTheLoginAndAVariableUpdateAreTheBytesOfTheFormat) {
           "  11 00 03 08 00 03 76 69 70 02 01 01 01"));
   EXPECT_THAT(nextEvent().changedVars, ElementsAre("gold", "vip"));
   EXPECT_EQ(client.mySelf()->variables, (Object{{"gold", 7}, {"vip", true}}));
+}
+
+/// Its parameters, without the frame.
+Object paramsOf(const Bytes& frame) {
+  FrameReader reader;
+  reader.feed(frame);
+  const std::optional<Message> message = reader.next();
+  return message ? message->params : Object{{"undecodable", true}};
+}
+
+// A server picks its own token, compression threshold and message limit; the client works with whatever it is given.
+TEST_F(Wire, TakesTheTokenAndTheLimitsThatTheServerGives) {
+  const std::string token = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+  client.connect("127.0.0.1", server.port);
+  server.readFrame();
+  server.write(*encodeFrame({Action::Handshake, {{"tk", token}, {"ct", 32}, {"ms", 300}}}));
+  ASSERT_TRUE(nextEvent().success);
+
+  client.login("ada", "pw", "Game1", {});
+  EXPECT_EQ(paramsOf(server.readFrame())["pw"], md5Hex(token + "pw"));
+
+  const std::string repeated(200, 'a');
+  client.sendExtension("over.threshold", {{"s", repeated}});
+  const Bytes compressed = server.readFrame();
+  ASSERT_FALSE(compressed.empty());
+  EXPECT_EQ(compressed[0], 0xa0);
+  EXPECT_EQ(paramsOf(compressed)["p"], (Object{{"s", repeated}}));
+
+  // Past the limit as it stands, however well it would compress, it is not sent; what follows is.
+  client.sendExtension("over.limit", {{"s", std::string(300, 'b')}});
+  client.sendExtension("next", {});
+  const Bytes next = server.readFrame();
+  EXPECT_EQ(next[0], 0x80);
+  EXPECT_EQ(paramsOf(next)["c"], "next");
 }
 
 }  // namespace

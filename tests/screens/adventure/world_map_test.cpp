@@ -103,7 +103,7 @@ TEST_F(WorldMap, ABossAsksForItsChaptersRoomsAndBackForgetsTheChoice) {
   press("boss1");
   EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 2}}));
 
-  routeTable().add(SceneId::Home, [](SceneId) { return make<Scene>(); });
+  routeTable().replace(SceneId::Home, [](SceneId) { return make<Scene>(); });
   press("btn_back");
   waitUntil([] { return !shown<AtlasLayer>(); });
   EXPECT_EQ(client().atlas.currentAtlasId, AtlasState::none);
@@ -112,8 +112,8 @@ TEST_F(WorldMap, ABossAsksForItsChaptersRoomsAndBackForgetsTheChoice) {
 
 TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
   std::vector<int> chapters;
-  routeTable().add(LayerId::Teach, [&](const RouteArgument& argument) {
-    chapters.push_back(argument.integer());
+  routeTable().replace(LayerId::Teach, [&](const RouteArgument& argument) {
+    chapters.push_back(*argument.get<int>());
     return make<UILayer>();
   });
   DataBase::saveTeachTeamAtlas(g_iCurUid, 1);

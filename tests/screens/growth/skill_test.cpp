@@ -9,6 +9,7 @@
 #include "screens/growth/skill/skill_new_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/router/route_table.h"
+#include "widgets/dialogs/rule_layer.h"
 #include "widgets/role_head_layer.h"
 
 namespace {
@@ -23,8 +24,8 @@ class Skills : public ByHand {
  protected:
   Skills() {
     receive("amu.getequ", R"({"list": [{"@": "amulet", "pos": -1, "lv": 10, "sk": 9}]})");
-    routeTable().add(LayerId::SkillInfo, [this](const RouteArgument& argument) {
-      detailsShown.push_back(argument.integer());
+    routeTable().replace(LayerId::SkillInfo, [this](const RouteArgument& argument) {
+      detailsShown.push_back(*argument.get<int>());
       return Owned<UILayer>();
     });
   }
@@ -155,7 +156,7 @@ TEST_F(Skills, TheTutorialLeavesOnlyTheFirstSkillAndTheFirstSlot) {
 
 TEST_F(Skills, TheScreenBelowIsHiddenMeanwhile) {
   Node* below = show(make<Layer>());
-  open(LayerId::Skill, below);
+  openOver(*below, LayerId::Skill);
   EXPECT_FALSE(below->visible());
   press("btn_close");
   EXPECT_TRUE(below->visible());
@@ -209,7 +210,8 @@ TEST_F(Skills, TeamRowsFollowReputationAndLockTheirLastSlotWithoutAMark) {
   EXPECT_THAT(server.received("team.equipskill"), Not(Contains(sfs::Object{{"id", 2}, {"pos", 5}})));
 
   press("btn_help");
-  EXPECT_EQ(g_sys_sContent, word("skillWord.plist", "help_team_skill"));
+  ASSERT_TRUE(waitFor<RuleLayer>());
+  EXPECT_THAT(texts(), Contains(word("skillWord.plist", "help_team_skill")));
 }
 
 }  // namespace

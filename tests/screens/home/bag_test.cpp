@@ -16,9 +16,13 @@ class Bag : public ItemScreenTest {
  protected:
   Bag() { open(LayerId::Bag); }
 
-  void reopen(RouteArgument father = {}) {
+  void reopen() {
     shown<BagLayer>()->handleClose();
-    open(LayerId::Bag, std::move(father));
+    open(LayerId::Bag);
+  }
+  void reopenOver(Node& father) {
+    shown<BagLayer>()->handleClose();
+    openOver(father, LayerId::Bag);
   }
 };
 
@@ -30,7 +34,7 @@ TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {
   EXPECT_TRUE(holdsIcon("btn_equIcon1"));
 
   Node* father = show(make<Node>());
-  reopen(father);
+  reopenOver(*father);
   EXPECT_FALSE(father->visible());
   press("btn_close");
   EXPECT_TRUE(father->visible());

@@ -39,7 +39,7 @@ TEST_F(Forge, ATaskChoosesTheFirstTabAndListUntilTheForgeCloses) {
 
 TEST_F(Forge, HidesItsFatherWhileItIsOpen) {
   Node* father = show(make<Node>());
-  open(LayerId::Forge, father);
+  openOver(*father, LayerId::Forge);
   EXPECT_FALSE(father->visible());
   press("btn_close");
   EXPECT_TRUE(father->visible());
@@ -106,7 +106,7 @@ TEST_F(Forge, AnotherSetIsListedWithItsOwnPositionsAndFigure) {
 
 TEST_F(Forge, TheTutorialLeavesOnlyTheWeaponToReinforce) {
   g_sys_iTeachStatus = 3;
-  routeTable().add(LayerId::Teach, [](const RouteArgument&) { return Owned<UILayer>(); });  // no overlay
+  routeTable().replace(LayerId::Teach, [](const RouteArgument&) { return Owned<UILayer>(); });  // no overlay
   open(LayerId::Forge);
   ForgeNewLayer* forge = shown<ForgeNewLayer>();
   forge->showBodyItemInfo(-1);

@@ -56,26 +56,16 @@ TEST_F(HubEntries, EveryButtonLeadsToItsFeature) {
   receive("sys.getbuff");
   unfold();
   const Row rows[] = {
-      {"btn_head", "popup 16 over home"},
-      {"btn_bag", "popup 16 over home"},
-      {"btn_skill", "popup 17 over home"},
-      {"btn_skill2", "popup 17 over home"},
-      {"btn_itemshop", "popup 21 over home"},
-      {"btn_charge", "popup 92 over home"},
-      {"btn_helper", "popup 102 over home"},
-      {"btn_friend", "popup 75 over home"},
-      {"btn_email", "popup 76 over home"},
-      {"btn_notice", "popup 101 over home"},
-      {"btn_feedback", "popup 96 over home"},
-      {"btn_activity", "popup 130 over home"},
-      {"btn_heros", "popup 146"},
-      {"btn_firstcharge", "popup 95"},
-      {"btn_exgold", "popup 105"},
-      {"btn_maintask", "popup 132"},
-      {"btn_loginreward", "popup 97"},
-      {"btn_achieve", "popup 129"},
-      {"btn_sys", "popup 51"},
-      {"HomeUILayer/btn_atlas", "scene 9"},
+      {"btn_head", "popup 16 over home"},        {"btn_bag", "popup 16 over home"},
+      {"btn_skill", "popup 17 over home"},       {"btn_skill2", "popup 17 over home"},
+      {"btn_itemshop", "popup 21 over home"},    {"btn_charge", "popup 92 over home"},
+      {"btn_helper", "popup 102 over home"},     {"btn_friend", "popup 75 over home"},
+      {"btn_email", "popup 76 over home"},       {"btn_notice", "popup 101 over home"},
+      {"btn_feedback", "popup 96 over home"},    {"btn_activity", "popup 130 over home"},
+      {"btn_heros", "popup 146 over home"},      {"btn_firstcharge", "popup 95 over home"},
+      {"btn_exgold", "popup 105 over home"},     {"btn_maintask", "popup 132 over home"},
+      {"btn_loginreward", "popup 97 over home"}, {"btn_achieve", "popup 129 over home"},
+      {"btn_sys", "popup 51 over home"},         {"HomeUILayer/btn_atlas", "scene 9"},
   };
   for (const auto& [button, expected] : rows) {
     tap(button);
@@ -109,7 +99,7 @@ TEST_F(HubEntries, AGateNamesItsLevelAndSendsNothing) {
 TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   home().enterQuestion();
   home().enterTurn();
-  EXPECT_EQ(opened(), "popup 115, popup 125 over home");
+  EXPECT_EQ(opened(), "popup 115 over home, popup 125 over home");
   EXPECT_EQ(server.received("que.getpara").size(), 1u);
 
   client().systemBuff = {};
@@ -183,7 +173,7 @@ TEST_F(HubEntries, OnlyTheMostPressingPopupGreetsThePlayer) {
   client().player.loginInfo.needRename = true;
   g_sys_isNewNotice = true;
   comeHome();
-  EXPECT_EQ(opened(), "popup 113");
+  EXPECT_EQ(opened(), "popup 113 over home");
   client().player.loginInfo.needRename = false;
   comeHome();
   EXPECT_EQ(opened(), "popup 101 over home");
@@ -197,7 +187,7 @@ TEST_F(HubEntries, ADeviceThatHasFinishedTheTutorialMayTakeItOrSkipIt) {
   wait(1);
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "skip_teach"));
   confirm();
-  EXPECT_EQ(opened(), "popup 98");
+  EXPECT_EQ(opened(), "popup 98 over home");
 
   comeHome();
   wait(1);

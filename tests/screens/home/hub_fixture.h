@@ -34,7 +34,7 @@ class HubTest : public SignedIn {
   static Node& globe() { return *home().node("earth_center"); }
 
   /// What was asked of the router since the last call: "scene 8", "popup 24", or "popup 16 over home" when the home
-  /// screen was the argument.
+  /// screen is its father.
   std::string opened() {
     settle();
     return fmt::format("{}", fmt::join(std::exchange(opened_, {}), ", "));
@@ -55,7 +55,7 @@ class HubTest : public SignedIn {
 
  private:
   void noteScene(int id) {
-    routeTable().add(SceneId{id}, [this, id](SceneId origin) {
+    routeTable().replace(SceneId{id}, [this, id](SceneId origin) {
       opened_.push_back(origin == SceneId::None ? fmt::format("scene {}", id)
                                                 : fmt::format("scene {} from {}", id, static_cast<int>(origin)));
       return HomeLayer::scene();
@@ -63,8 +63,8 @@ class HubTest : public SignedIn {
   }
 
   void notePopup(int id) {
-    routeTable().add(LayerId{id}, [this, id](const RouteArgument& argument) -> Owned<UILayer> {
-      opened_.push_back(fmt::format("popup {}{}", id, argument.screen<HomeLayer>() ? " over home" : ""));
+    routeTable().replace(LayerId{id}, [this, id](const RouteArgument&, Node* father) -> Owned<UILayer> {
+      opened_.push_back(fmt::format("popup {}{}", id, dynamic_cast<HomeLayer*>(father) ? " over home" : ""));
       return nullptr;
     });
   }

@@ -103,7 +103,7 @@ TEST_F(HubNotices, ALevelUpShowsEvenWhileTheHomeScreenIsCoveredAndReleasesTheTut
   g_sys_isStopTeach = true;
   gainLevels(R"({"level": 2})");
   confirmLevel();
-  EXPECT_EQ(opened(), "popup 98");
+  EXPECT_EQ(opened(), "popup 98 over home");
 }
 
 TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) {

@@ -128,7 +128,7 @@ TEST_F(HubStatusBar, PurchasesAreConfirmedAndOnceUsedUpLeadToTheVipScreen) {
     tap(button);
     EXPECT_EQ(shownWarning(), word("warningWord.plist", key));
     confirm();
-    EXPECT_EQ(opened(), "popup 93");
+    EXPECT_EQ(opened(), "popup 93 over home");
   }
 }
 

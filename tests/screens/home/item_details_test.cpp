@@ -245,7 +245,7 @@ TEST_F(ItemDetails, ABoxIsDescribedByItsType) {
 
 TEST_F(ItemDetails, AnEvolvedCoatLeadsToItsEvolvedAttributes) {
   ItemRef handedOver;
-  routeTable().add(LayerId::CoatEvoAttr, [&](const RouteArgument& argument) -> Owned<UILayer> {
+  routeTable().replace(LayerId::CoatEvoAttr, [&](const RouteArgument& argument) -> Owned<UILayer> {
     handedOver = *argument.get<ItemRef>();
     return nullptr;
   });

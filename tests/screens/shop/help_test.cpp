@@ -12,7 +12,7 @@ TEST_F(Help, EveryPageHasWordsAndCanBeClosed) {
   for (int type = -1; type <= 29; ++type) {
     SCOPED_TRACE(type);
     const bool exists = type >= 0 && type <= 28 && type != 21 && type != 22 && type != 26;
-    open(LayerId::Help, type);
+    open(LayerId::Help, static_cast<HelpType>(type));
     ASSERT_TRUE(shown<HelpLayer>());
     EXPECT_EQ(texts().size() >= 2, exists);
 
@@ -25,7 +25,7 @@ TEST_F(Help, EveryPageHasWordsAndCanBeClosed) {
 }
 
 TEST_F(Help, AnAttributesTextWrapsBesideTheTitlesAndItsRowGrows) {
-  open(LayerId::Help, 0);
+  open(LayerId::Help, HelpType{});
   const ScrollList* table = shown<ScrollList>();
   ASSERT_EQ(table->getSubNodeCount(), 13);
   const auto strength = sandbox::allShown<Label>(table->getSubNodeByIndex(0));

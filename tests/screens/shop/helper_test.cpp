@@ -124,13 +124,13 @@ TEST_F(Helper, TheLoginRewardIsCollectedAndItsButtonGoesOff) {
 TEST_F(Helper, EachButtonLeadsToItsFeature) {
   std::string reached;
   for (const int id : {9, 11, 22, 69, 137}) {
-    routeTable().addStep(static_cast<SceneId>(id), [&, id] {
+    routeTable().replace(static_cast<SceneId>(id), nullptr).start = [&, id] {
       reached = fmt::format("scene {}", id);
       engine::director().replaceScene(make<Scene>());
-    });
+    };
   }
   for (const int id : {26, 29, 30, 31, 38, 57, 62, 90, 105, 156}) {
-    routeTable().add(static_cast<LayerId>(id), [&, id](const RouteArgument&) -> Owned<UILayer> {
+    routeTable().replace(static_cast<LayerId>(id), [&, id](const RouteArgument&) -> Owned<UILayer> {
       reached = fmt::format("pop-up {}", id);
       return nullptr;
     });
@@ -153,7 +153,7 @@ TEST_F(Helper, EachButtonLeadsToItsFeature) {
 
 TEST_F(Helper, AButtonChecksAgainAndAScreenThatIsMissingLeavesTheCentreUsable) {
   Node* home = show(make<Node>());
-  open(LayerId::Helper, home);
+  openOver(*home, LayerId::Helper);
   EXPECT_FALSE(home->visible());
 
   client().league.league.lv = 1;

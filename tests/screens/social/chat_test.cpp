@@ -74,7 +74,7 @@ class Chat : public SignedIn {
 
   /// Stands in for a scene, and notes from where it was opened.
   void watchScene(SceneId id) {
-    routeTable().add(id, [this](SceneId origin) {
+    routeTable().replace(id, [this](SceneId origin) {
       origins.push_back(origin);
       return make<Scene>();
     });

@@ -90,6 +90,11 @@ void Game::open(LayerId id, RouteArgument argument) {
   settle();
 }
 
+void Game::openOver(Node& father, LayerId id) {
+  openPopupOver(father, id);
+  settle();
+}
+
 void Game::expectRefusals(const std::vector<Refused>& table) {
   for (const Refused& row : table) {
     SCOPED_TRACE(fmt::format("{} with code {}", row.command, row.code));

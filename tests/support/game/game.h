@@ -42,6 +42,8 @@ class Game : public Stage {
   /// These go through the router, and wait until the screen is there and has heard from the server.
   void open(SceneId id, SceneId origin = SceneId::None);
   void open(LayerId id, RouteArgument argument = {});
+  /// Opens the pop-up beside `father`, which is its father.
+  void openOver(Node& father, LayerId id);
 
   /// Every event fired since the last call, in order, with any number or text that it carried: "refresh_bag", "buy:3".
   std::vector<std::string> firedEvents() { return std::exchange(fired_, {}); }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/drawable/label.h"
 #include "tests/ui/hand_made_layouts.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ using ScreenBase = HandMadeLayouts;
 
 class CounterLayer : public UILayer {
  public:
+  using Argument = std::string;
+
   explicit CounterLayer(std::string layout) : layout_(std::move(layout)) {}
 
   bool init() override {
@@ -35,11 +38,10 @@ class CounterLayer : public UILayer {
 class Counter : public HandMadeLayouts {
  protected:
   CounterLayer* openOver(Node* father) {
-    auto* screen = scene().addChild(
-        createScreen<CounterLayer>(writeLayout(button("btn_close", 100, 100) + button("btn_reset", 300, 100) +
-                                               layoutEntry("LabelTTF", {{"var", "lab_count"}}))));
-    screen->setFatherNode(father);
-    return screen;
+    // As the router builds it, knowing its father from the start.
+    const std::string layout = writeLayout(button("btn_close", 100, 100) + button("btn_reset", 300, 100) +
+                                           layoutEntry("LabelTTF", {{"var", "lab_count"}}));
+    return static_cast<CounterLayer*>(scene().addChild(RouteTable::build<CounterLayer>(layout, father)));
   }
   static std::size_t subscriptions() { return EventListener::sharedEventListener().subscriptionCount(); }
 };

@@ -20,7 +20,6 @@
 #include "screens/adventure/head_bar.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
@@ -67,7 +66,7 @@ Owned<Scene> AtlasLayer::sceneWithBoss() {
 }
 
 bool AtlasLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Atlas))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Atlas))) return false;
   g_iRoleHeadLayerTouchPriority = 0;
   setX(0);
   setDragNode(this);
@@ -154,7 +153,7 @@ void AtlasLayer::handleBack() {
 void AtlasLayer::openOverMap(LayerId id, PopupOpenStyle style) {
   // The pop-up gives the chat back when it closes, which one that never opens can't do.
   if (routeTable().find(id)) removeTalkLayer();
-  openPopupOn(*this, id, style, this);
+  openPopupOn(*this, id, style);
 }
 
 void AtlasLayer::addTalkLayer() {

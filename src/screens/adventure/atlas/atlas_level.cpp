@@ -66,6 +66,7 @@ Owned<Node> createStageIcon(MapStage stage) {
 }  // namespace
 
 bool AtlasLevel::init() {
+  atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
   chapter_ = settleChapter();
   if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
   setX(0);

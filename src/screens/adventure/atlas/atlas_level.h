@@ -10,7 +10,6 @@
 /// starts its fight, and the button beside it the repeat fight.
 class AtlasLevel : public UILayer {
  public:
-  explicit AtlasLevel(AtlasLayer* atlasLayer) : atlasLayer_(atlasLayer) {}
   bool init() override;
 
   /// Nothing is sent for a stage that the player has not reached, or without the energy.

@@ -27,16 +27,23 @@ Owned<Scene> worldMapWithMercenaries(SceneId) {
 }  // namespace
 
 void addAtlasRoutes(RouteTable& routes) {
-  routes.add(SceneId::Atlas, worldMap);
-  routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); });
-  routes.add(SceneId::AtlasWipe, [](SceneId) { return AtlasLayer::sceneWithWipe(client().atlas.currentAtlasId); });
+  constexpr std::string_view layout = "atlas.map";
+  const RouteSample inAChapter{.prepare = [] {
+    client().atlas.currentAtlasId = 1;
+    client().atlas.currentLevelId = 2;
+  }};
+  routes.add(SceneId::Atlas, worldMap).layout(layout);
+  routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
+      .layout(layout)
+      .sample(inAChapter);
+  routes.add(SceneId::AtlasWipe, [](SceneId) { return AtlasLayer::sceneWithWipe(client().atlas.currentAtlasId); })
+      .sample(inAChapter);
   for (const SceneId rooms : {SceneId::AtlasBoss, SceneId::AtlasServerBoss}) {
-    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); });
+    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); }).sample(inAChapter);
   }
   routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries);
 
-  routes.add(LayerId::AtlasLevel,
-             [](const RouteArgument& argument) { return createScreen<AtlasLevel>(argument.screen<AtlasLayer>()); });
-  routes.add(LayerId::AtlasWipe,
-             [](const RouteArgument& argument) { return createScreen<AtlasWipe>(argument.screen<AtlasLayer>()); });
+  // Both are opened on the map, their father.
+  routes.add<AtlasLevel>(LayerId::AtlasLevel);
+  routes.add<AtlasWipe>(LayerId::AtlasWipe);
 }

@@ -46,6 +46,7 @@ bool isOnMap(MapStage stage) { return stage.level >= 0 && stage.level < valueAt(
 }  // namespace
 
 bool AtlasWipe::init() {
+  atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
   if (!initLayerWithMapFile("atlas_wipe_ui.map")) return false;
   AtlasState& atlas = client().atlas;
   atlas.atlasWipeResults.clear();

@@ -10,7 +10,6 @@
 /// the gains are listed.
 class AtlasWipe : public UILayer {
  public:
-  explicit AtlasWipe(AtlasLayer* atlasLayer) : atlasLayer_(atlasLayer) {}
   bool init() override;
 
  private:

@@ -16,7 +16,7 @@
 #include "core/sounds.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/icons.h"
@@ -41,7 +41,7 @@ std::optional<Cargo> carry(int skillId, std::function<void(Node&)> onDrop) {
 
 bool SkillLayer::init() {
   Utility::playSoundEffect("skill_open.wav");
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Skill))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Skill))) return false;
   coverFather();
   setMoveCancelsTap(true);
   Node* band = node("layer_red_bg");

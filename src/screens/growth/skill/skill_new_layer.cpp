@@ -122,6 +122,5 @@ void SkillNewLayer::dropFromGrid(int skillId, Node& target) {
 
 void SkillNewLayer::handleHelp() {
   if (tab_ == Tab::Hero) return SkillLayer::handleHelp();
-  g_sys_sContent = word("skillWord.plist", "help_team_skill");
-  openPopup(LayerId::Rule, PopupOpenStyle::Pop);
+  openPopup(LayerId::Rule, PopupOpenStyle::Pop, word("skillWord.plist", "help_team_skill"));
 }

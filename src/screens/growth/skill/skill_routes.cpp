@@ -6,13 +6,21 @@
 
 namespace {
 
-Owned<UILayer> skillScreen(const RouteArgument& argument) {
-  Owned<UILayer> screen =
-      routeTable().switches().teamSkills ? createScreen<SkillNewLayer>() : createScreen<SkillLayer>();
-  if (screen) screen->setFatherNode(argument.screen());
-  return screen;
+std::string_view skillLayout(const RouteSwitches& switches) {
+  if (switches.teamSkills) return "skill-3.map";
+  return switches.skillResist ? "skill -2.map" : "skill.map";
+}
+
+/// With team skills, the screen has their tab too.
+Owned<UILayer> skillScreen(const RouteArgument& argument, Node* father) {
+  if (routeTable().switches().teamSkills) return RouteTable::build<SkillNewLayer>(argument, father);
+  return RouteTable::build<SkillLayer>(argument, father);
 }
 
 }  // namespace
 
-void addSkillRoutes(RouteTable& routes) { routes.add(LayerId::Skill, skillScreen); }
+void addSkillRoutes(RouteTable& routes) {
+  routes.add(LayerId::Skill, skillScreen).layout([](const RouteSwitches& switches) {
+    return std::string(skillLayout(switches));
+  });
+}

@@ -7,6 +7,9 @@
 /// it from a failure.
 class AmuletRefineLayer : public UILayer {
  public:
+  /// The position of the amulet.
+  using Argument = int;
+
   explicit AmuletRefineLayer(int position) : position_(position) {}
 
   bool init() override;

@@ -27,7 +27,7 @@
 #include "ui/action/tab_looks.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/gold_layer.h"
@@ -70,7 +70,7 @@ std::string tabButton(BagTab tab) { return fmt::format("btn_bag{}", static_cast<
 }  // namespace
 
 bool BagLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Bag))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Bag))) return false;
   resortTouchPriority();
   coverFather();
   bindViews();
@@ -141,9 +141,9 @@ void BagLayer::bindButtons() {
 
   const int level = Utility::getCurLevel();
   setVisible("btn_star", level >= g_star_iReqLevel);
-  onTap("btn_star", [this] { openPopup(LayerId::Decompose, PopupOpenStyle::Plain, this); });
+  onTap("btn_star", [this] { openPopupOver(*this, LayerId::Decompose); });
   setVisible(find("btn_team"), client().systemBuff.team && level >= g_team_iReqLevel);
-  onTap(find("btn_team"), [this] { openPopup(LayerId::MercenaryTeam, PopupOpenStyle::Plain, this); });
+  onTap(find("btn_team"), [this] { openPopupOver(*this, LayerId::MercenaryTeam); });
 }
 
 void BagLayer::listenToReplies() {

@@ -16,8 +16,6 @@ enum class BagView { Equipment, Attributes, Arrange, Synthesis, Amulet };
 /// The bag: a page of items, amulets or glyphs on one side, and on the other whatever they can be dragged to.
 class BagLayer : public DragScreen {
  public:
-  explicit BagLayer(Node* father = nullptr) { setFatherNode(father); }
-
   bool init() override;
   void handleClose() override;
   void handleHelp() override;

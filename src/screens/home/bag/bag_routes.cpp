@@ -6,9 +6,13 @@
 #include "ui/router/route_table.h"
 
 void addBagRoutes(RouteTable& routes) {
-  routes.add(LayerId::Bag, [](const RouteArgument& father) { return createScreen<BagLayer>(father.screen()); });
-  routes.add(LayerId::AmuletRefine,
-             [](const RouteArgument& position) { return createScreen<AmuletRefineLayer>(position.integer()); });
-  routes.add(LayerId::GlyphCompose,
-             [](const RouteArgument& position) { return createScreen<GlyphComposeLayer>(position.integer()); });
+  routes.add<BagLayer>(LayerId::Bag).layout([](const RouteSwitches& switches) {
+    return switches.archOpen ? "bag - 2.map" : "bag.map";
+  });
+  routes.add<AmuletRefineLayer>(LayerId::AmuletRefine)
+      .sample({.answers = {{"amu.upgradeinfo"}, {"amu.getbag", R"({"list": [{"@": "amulet", "lv": 10}]})"}},
+               .argument = [] { return 0; }});
+  routes.add<GlyphComposeLayer>(LayerId::GlyphCompose).sample({.answers = {{"amu.getbag1"}}, .argument = [] {
+                                                                 return 0;
+                                                               }});
 }

@@ -9,6 +9,9 @@
 /// Feeds glyphs of the same kind to one glyph of the bag, for their experience.
 class GlyphComposeLayer : public UILayer {
  public:
+  /// The position of the glyph.
+  using Argument = int;
+
   explicit GlyphComposeLayer(int position) : position_(position) {}
 
   bool init() override;

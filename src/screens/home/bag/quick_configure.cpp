@@ -38,7 +38,7 @@ void showQuickConfigure(Node& screen, const Node& button) {
     const auto follow = [&screen, menu, shortcut] {
       menu->removeFromParent();
       Middle::setFlurryEvent(shortcut.analyticsEvent);
-      openPopup(shortcut.screen, PopupOpenStyle::Plain, &screen);
+      openPopupOver(screen, shortcut.screen);
     };
     menu->addMenuItem(word("btnWord.plist", shortcut.wordKey), {*menu, follow});
   }

@@ -18,7 +18,7 @@
 #include "ui/action/tab_looks.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/badges.h"
@@ -50,7 +50,7 @@ bool getIsCanConvert(const EmhItem& item) {
 }  // namespace
 
 bool ConvertLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Convert))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Convert))) return false;
   coverFather();
   Middle::setIdleTimerDisabled(true);
   Node* backdrop = node("layer_bg");
@@ -98,7 +98,7 @@ void ConvertLayer::bindButtons() {
   onTap("btn_close", &ConvertLayer::handleClose);
   onTap("btn_help", &ConvertLayer::handleHelp);
   onTap("des_icon_bg", &ConvertLayer::handleSetDesCoat);
-  onTap("btn_set_gold", [this] { openPopupOn(*this, LayerId::ConvertSetGold, PopupOpenStyle::Plain, this); });
+  onTap("btn_set_gold", [this] { openPopupOn(*this, LayerId::ConvertSetGold); });
   onTap("btn_convert2", &ConvertLayer::handleConvert);
   onTap("btn_convert", [this] { phase_ == Phase::Idle ? handleConvert() : handleStopConvert(); });
 
@@ -170,7 +170,7 @@ void ConvertLayer::handleSetConvertMode(Mode mode) {
 
 void ConvertLayer::handleSetDesCoat() {
   if (!converterItem()) return Utility::showInfoWithKey("convert_1");
-  openPopupOn(*this, LayerId::ConvertSetDesCoat, PopupOpenStyle::Pop, this);
+  openPopupOn(*this, LayerId::ConvertSetDesCoat, PopupOpenStyle::Pop);
 }
 
 void ConvertLayer::handleConvert() {

@@ -8,8 +8,6 @@
 /// budget until it has become the one that the player wants.
 class ConvertLayer : public DragScreen {
  public:
-  explicit ConvertLayer(Node* home = nullptr) { setFatherNode(home); }
-
   bool init() override;
   void handleHelp() override;
 

@@ -6,13 +6,15 @@
 #include "ui/router/route_table.h"
 
 void addConvertRoutes(RouteTable& routes) {
-  routes.add(LayerId::Convert, [](const RouteArgument& home) { return createScreen<ConvertLayer>(home.screen()); });
-  routes.add(LayerId::ConvertSetGold, [](const RouteArgument& opener) {
-    return createScreen<ConvertSetGoldLayer>(opener.screen<ConvertLayer>());
-  });
-  const auto chooseTarget = [](const RouteArgument& opener) {
-    return createScreen<ConvertSetDesCoatLayer>(opener.screen<ConvertLayer>());
-  };
+  routes.add<ConvertLayer>(LayerId::Convert).layout("convert.map");
+  // These two are opened on the converter, their father.
+  routes.add<ConvertSetGoldLayer>(LayerId::ConvertSetGold)
+      .layout("convert_set_gold.map")
+      .sample({.over = LayerId::Convert});
   constexpr int overTheGoldBar = 20;
-  routes.add(LayerId::ConvertSetDesCoat, chooseTarget).atZ(overTheGoldBar);
+  routes.add<ConvertSetDesCoatLayer>(LayerId::ConvertSetDesCoat)
+      .layout("convert_set_descoat.map")
+      .atZ(overTheGoldBar)
+      .sample(
+          {.answers = {{"equ.bagext", R"({"list": [{"@": "plainCoat", "pos": 1024}]})"}}, .over = LayerId::Convert});
 }

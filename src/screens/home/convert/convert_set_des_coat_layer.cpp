@@ -16,6 +16,7 @@
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 
 namespace {
@@ -51,7 +52,8 @@ Owned<Sprite> framedIcon(int id) {
 }  // namespace
 
 bool ConvertSetDesCoatLayer::init() {
-  if (!initLayerWithMapFile("convert_set_descoat.map")) return false;
+  converter_ = dynamic_cast<ConvertLayer*>(father());
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ConvertSetDesCoat))) return false;
   onTap("btn_close", &ConvertSetDesCoatLayer::handleClose);
   onTap("btn_confirm", &ConvertSetDesCoatLayer::handleConfirm);
   listen(event::checkItemInfo, &ConvertSetDesCoatLayer::event_refreshCoatInfo);

@@ -8,8 +8,6 @@
 /// Asks which of its family the converter's item is to become.
 class ConvertSetDesCoatLayer : public UILayer {
  public:
-  explicit ConvertSetDesCoatLayer(ConvertLayer* converter) : converter_(converter) {}
-
   bool init() override;
 
  private:

@@ -10,6 +10,7 @@
 #include "core/node_builders.h"
 #include "core/screen.h"
 #include "core/text.h"
+#include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"
 
 namespace {
@@ -23,7 +24,8 @@ int mostAffordable() { return safeAdd(Utility::getCurGlod(), Utility::getCurStoc
 }  // namespace
 
 bool ConvertSetGoldLayer::init() {
-  if (!initLayerWithMapFile("convert_set_gold.map")) return false;
+  converter_ = dynamic_cast<ConvertLayer*>(father());
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ConvertSetGold))) return false;
   Utility::addColorLayer(this, dimColor, Rect{toLocal({}), Utility::getScreenSize()}, -1, noTag);
   input_ = addEditBoxOver(node("input_bg"), {.background = "talk/input_bg.png", .height = inputHeight});
   input_->setMode(EditBox::Mode::number);

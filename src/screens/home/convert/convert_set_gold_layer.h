@@ -6,8 +6,6 @@
 /// Asks how much gold to put aside for automatic conversions.
 class ConvertSetGoldLayer : public UILayer {
  public:
-  explicit ConvertSetGoldLayer(ConvertLayer* converter) : converter_(converter) {}
-
   bool init() override;
 
  private:

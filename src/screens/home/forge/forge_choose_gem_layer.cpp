@@ -10,7 +10,7 @@
 #include "screens/home/forge/forge_looks.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int highestListedLevel = 50;
 }  // namespace
 
 bool ForgeChooseGemLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::ForgeChooseGem))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgeChooseGem))) return false;
   onTap("btn_close", &ForgeChooseGemLayer::handleClose);
   setText(find("lab_title"), forgeWord(question_.fused ? "forge_choose_title1" : "forge_choose_title0"));
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 
 #include "screens/home/forge/chosen_gems.h"
@@ -16,12 +15,15 @@ struct GemQuestion {
   int highestLevel = 0;
   /// These already wait in a slot, and are not offered again.
   ChosenGems::Records taken = {};
-  std::function<void(int id, int level)> onChoose = {};
+  /// Is handed the gem's id and level.
+  CallbackOf<int, int> onChoose = {};
 };
 
 /// The gems of the bag, in one list for each of three colours.
 class ForgeChooseGemLayer : public UILayer {
  public:
+  using Argument = GemQuestion;
+
   explicit ForgeChooseGemLayer(GemQuestion question) : question_(std::move(question)) {}
 
   bool init() override;

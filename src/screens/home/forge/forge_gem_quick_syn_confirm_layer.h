@@ -14,6 +14,8 @@ struct QuickSynthesisQuestion {
 /// Shows those prices, and offers not to ask again.
 class ForgeGemQuickSynConfirmLayer : public UILayer {
  public:
+  using Argument = QuickSynthesisQuestion;
+
   explicit ForgeGemQuickSynConfirmLayer(QuickSynthesisQuestion question) : question_(std::move(question)) {}
 
   bool init() override;

@@ -10,6 +10,9 @@ enum class SynthesisTopic { Coats = 0, Pets = 1, Gems = 2 };
 /// Explains synthesis: in general, and on three tabs.
 class ForgeLevelHelpLayer : public UILayer {
  public:
+  /// The tab that it opens on.
+  using Argument = SynthesisTopic;
+
   explicit ForgeLevelHelpLayer(SynthesisTopic topic) : firstTopic_(topic) {}
 
   bool init() override;

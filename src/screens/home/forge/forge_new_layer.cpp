@@ -18,7 +18,7 @@
 #include "screens/home/items/attribute_panel.h"
 #include "ui/action/tab_looks.h"
 #include "ui/figure/action_sprite.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/screen/help_button.h"
 #include "widgets/gold_layer.h"
 #include "widgets/pieces.h"
@@ -64,7 +64,7 @@ ForgePage firstPage() {
 }  // namespace
 
 bool ForgeNewLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Forge))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Forge))) return false;
   DataBase::readConfig(section::equ);
   coverFather();
   setMoveCancelsTap(true);

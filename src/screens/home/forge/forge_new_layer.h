@@ -22,8 +22,6 @@ enum class ForgeList { Worn, Bag, Attributes };
 /// tabs on the right.
 class ForgeNewLayer : public DragScreen {
  public:
-  explicit ForgeNewLayer(Node* father = nullptr) { setFatherNode(father); }
-
   bool init() override;
   void handleHelp() override;
 

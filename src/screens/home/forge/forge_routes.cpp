@@ -6,21 +6,15 @@
 #include "screens/home/forge/forge_new_layer.h"
 #include "ui/router/route_table.h"
 
-namespace {
-
-template <class Dialog, class Question>
-Owned<UILayer> ask(const RouteArgument& argument) {
-  const auto* question = argument.get<Question>();
-  return createScreen<Dialog>(question ? *question : Question());
-}
-
-}  // namespace
-
 void addForgeRoutes(RouteTable& routes) {
-  routes.add(LayerId::Forge, [](const RouteArgument& father) { return createScreen<ForgeNewLayer>(father.screen()); });
-  routes.add(LayerId::ForgeChooseGem, ask<ForgeChooseGemLayer, GemQuestion>);
-  routes.add(LayerId::ForgeGemQuickSynConfirm, ask<ForgeGemQuickSynConfirmLayer, QuickSynthesisQuestion>);
-  routes.add(LayerId::ForgeLevelHelp, [](const RouteArgument& topic) {
-    return createScreen<ForgeLevelHelpLayer>(static_cast<SynthesisTopic>(topic.integer()));
+  routes.add<ForgeNewLayer>(LayerId::Forge).layout([](const RouteSwitches& switches) {
+    return switches.gemFuse ? "forge_new2.map" : "forge_new.map";
   });
+  routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
+    return GemQuestion();
+  }});
+  routes.add<ForgeGemQuickSynConfirmLayer>(LayerId::ForgeGemQuickSynConfirm).sample({.argument = [] {
+    return QuickSynthesisQuestion();
+  }});
+  routes.add<ForgeLevelHelpLayer>(LayerId::ForgeLevelHelp).sample({.argument = [] { return SynthesisTopic(); }});
 }

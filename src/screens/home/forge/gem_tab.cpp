@@ -213,10 +213,10 @@ void GemTab::doBtnChooseGem(Slot slot) {
   GemQuestion question{.fused = slot.isFifth,
                        .highestLevel = Utility::getEmbedGemMaxLevel(current->iLevel),
                        .taken = chosen_.records(),
-                       .onChoose = screen.guard([this, slot](int id, int level) {
-                         chosen_.setChooseGem(slot.record, id, level);
-                         draw();
-                       })};
+                       .onChoose = {screen, [this, slot](int id, int level) {
+                                      chosen_.setChooseGem(slot.record, id, level);
+                                      draw();
+                                    }}};
   openPopupOn(screen, LayerId::ForgeChooseGem, PopupOpenStyle::Pop, std::move(question));
 }
 
@@ -248,10 +248,7 @@ void GemTab::doBtnGemQuickSyn(Slot slot) {
                                      .onConfirm = craft});
 }
 
-void GemTab::doBtnGemHelp() {
-  g_sys_sContent = forgeWord("forge_gem_intro");
-  openPopupOn(screen, LayerId::Rule, PopupOpenStyle::Pop);
-}
+void GemTab::doBtnGemHelp() { openPopupOn(screen, LayerId::Rule, PopupOpenStyle::Pop, forgeWord("forge_gem_intro")); }
 
 void GemTab::eventGem_Succeed() {
   const auto crafted = std::exchange(crafting_, std::nullopt);

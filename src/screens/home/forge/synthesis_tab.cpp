@@ -250,7 +250,7 @@ void SynthesisTab::upgradeCoat(const EmhItem& coat) {
 }
 
 void SynthesisTab::doBtnCoatEvoAttr() {
-  if (const ItemRef coat = item()) openPopup(LayerId::CoatEvoAttr, PopupOpenStyle::Plain, {&screen, coat});
+  if (const ItemRef coat = item()) openPopupOver(screen, LayerId::CoatEvoAttr, PopupOpenStyle::Plain, coat);
 }
 
 void SynthesisTab::doBtnSynHelp() {

@@ -26,7 +26,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/rewards.h"
 
@@ -56,7 +56,7 @@ HomeLayer* HomeLayer::current() { return dynamic_cast<HomeLayer*>(GlobalEvent::s
 bool HomeLayer::init() {
   g_sys_isBreakNetFlag = true;
   Utility::playSoundBg("home.mp3", 0.5f, true);
-  if (!initLayerWithMapFile(Utility::getMapFileWithScene(SceneId::Home))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Home))) return false;
   globe_.emplace(*this);
   unlockRun_.emplace(*this, *globe_);
   scenery_.fitSky();
@@ -159,7 +159,7 @@ void HomeLayer::clickTourServer() {
 
 void HomeLayer::enterActivity() {
   if (client().activity.activities.empty()) return Utility::showWarningWithKey("no_activity");
-  openPopup(LayerId::Activity, PopupOpenStyle::Plain, this);
+  openPopupOver(*this, LayerId::Activity);
 }
 
 void HomeLayer::enterBroadcast() {

@@ -4,12 +4,13 @@
 
 #include <optional>
 
+#include "client/client.h"
+#include "client/player/player.h"
 #include "core/resource_paths.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/unlock_info_layer.h"
 #include "ui/action/animations.h"
-#include "ui/router/layout_files.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -24,7 +25,11 @@ struct HomeWithPopup {
   /// The pop-up is entered as this feature, past its gate, and covers the home screen. Without one it just opens.
   std::optional<Feature> feature = {};
   bool preloadsPopup = false;
+  /// Whose pictures the loading scene reads; none for most.
+  std::string_view layout = {};
 };
+
+constexpr std::string_view homeLayout = "home.map";
 
 constexpr HomeWithPopup homesWithPopups[] = {
     {SceneId::Bag, LayerId::Bag, Feature::Bag},
@@ -33,12 +38,12 @@ constexpr HomeWithPopup homesWithPopups[] = {
     {SceneId::Shop, LayerId::Shop, Feature::Shop},
     {SceneId::Soul, LayerId::SoulCreate, Feature::Soul},
     {SceneId::Pet, LayerId::Pet, Feature::Pet},
-    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true},
+    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true, homeLayout},
     {SceneId::MercenaryFight, LayerId::Mercenary, Feature::Mercenary},
-    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true},
-    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true},
-    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true},
-    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true},
+    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true, .layout = homeLayout},
+    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true, .layout = "door.map"},
 };
 
 Owned<Scene> buildHome() {
@@ -46,13 +51,21 @@ Owned<Scene> buildHome() {
   return HomeLayer::scene();
 }
 
+HomeLayer* homeIn(Scene& scene) {
+  for (Node* child : scene.children()) {
+    if (auto* home = dynamic_cast<HomeLayer*>(child)) return home;
+  }
+  return nullptr;
+}
+
 Owned<Scene> buildHomeWith(const HomeWithPopup& route) {
   Owned<Scene> scene = buildHome();
   if (!scene) return nullptr;
-  if (!route.feature) {
+  HomeLayer* home = homeIn(*scene);
+  if (!route.feature || !home) {
     openPopupOn(*scene, route.popup);
   } else if (admitTo(*route.feature)) {
-    openPopupOn(*scene, route.popup, PopupOpenStyle::Plain, HomeLayer::current());
+    openPopupOver(*home, route.popup);
   }
   return scene;
 }
@@ -79,19 +92,25 @@ void preloadHomeSheets(PreloadList& list) {
 
 void addHubRoutes(RouteTable& routes) {
   routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
+      .layout(homeLayout)
       .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); })
       .fades(fadeSeconds);
   for (const HomeWithPopup& route : homesWithPopups) {
     const auto preload = [&route](PreloadList& list, SceneId) {
       preloadHomeSheets(list);
-      if (route.preloadsPopup) list.addLayout(Utility::getMapFileWithLayer(route.popup));
+      if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
     };
-    routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); }).preloads(preload).fades(fadeSeconds);
+    SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
+                            .preloads(preload)
+                            .fades(fadeSeconds);
+    if (!route.layout.empty()) added.layout(route.layout);
   }
 
   routes.add<HomeLayer>(LayerId::Home);
-  routes.add<LevelUpLayer>(LayerId::LevelUp);
-  routes.add(LayerId::UnlockInfo, [](const RouteArgument& type) {
-    return createScreen<UnLockInfoLayer>(static_cast<UnlockFeature>(type.integer()));
-  });
+  routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
+    client().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
+  }});
+  routes.add<UnLockInfoLayer>(LayerId::UnlockInfo).layout("unlock_function.map").sample({.argument = [] {
+    return UnlockFeature();
+  }});
 }

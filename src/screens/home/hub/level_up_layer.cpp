@@ -19,7 +19,7 @@
 #include "core/words.h"
 #include "platform/engine/base/service.h"
 #include "screens/home/hub/effects.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
@@ -40,7 +40,7 @@ bool hasReward(const LevelupInfo& info) { return info.reward.id >= 1; }
 std::string layoutFor(const LevelupInfo& info) {
   if (hasReward(info)) return "levelup3.map";
   if (info.learn != nothing || info.master != nothing) return "levelup2.map";
-  return Utility::getMapFileWithLayer(LayerId::LevelUp);
+  return routeTable().layoutOf(LayerId::LevelUp);
 }
 
 Owned<Sprite> framed(std::string_view framePicture, Owned<Sprite> content, std::string_view caption) {

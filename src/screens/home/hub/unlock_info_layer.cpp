@@ -5,10 +5,10 @@
 #include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 
 bool UnLockInfoLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::UnlockInfo))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::UnlockInfo))) return false;
   addTouchRect(Rect{toLocal({}), Utility::getScreenRect().size}, this);
   onTap(this, &UnLockInfoLayer::handleClose);
   refresh();

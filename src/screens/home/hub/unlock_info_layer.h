@@ -6,6 +6,8 @@
 /// Announces a feature that has opened. A tap anywhere closes it.
 class UnLockInfoLayer : public UILayer {
  public:
+  using Argument = UnlockFeature;
+
   explicit UnLockInfoLayer(UnlockFeature type) : type_(type) {}
 
   bool init() override;

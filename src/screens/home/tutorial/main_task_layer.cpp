@@ -19,7 +19,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -50,7 +50,7 @@ void keepReward(std::vector<BoxItem>& rewards, const MainTaskReward& reward) {
 }  // namespace
 
 bool MainTaskLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::MainTask))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::MainTask))) return false;
   onTap("btn_close", &MainTaskLayer::handleClose, "mission_closed.wav");
   onTap("btn_task", &MainTaskLayer::onBtnTask);
 

@@ -6,6 +6,9 @@
 /// touch closes it and goes on to the panel underneath.
 class TaskGuideLayer : public UILayer {
  public:
+  /// The kind of guide.
+  using Argument = int;
+
   explicit TaskGuideLayer(int type) : type_(type) {}
   bool init() override;
 

@@ -81,18 +81,15 @@ void setChapter(int chapter) { g_sys_iTeachStatus = chapter; }
 
 }  // namespace
 
-Owned<UILayer> TeachLayer::layerWithTeachStatus(int chapter) {
-  auto layer = createScreen<TeachLayer>(chapter);
-  // No overlay came of this opening, and none is up.
-  if (!layer) g_sys_isTeaching = false;
-  return layer;
-}
-
 bool TeachLayer::init() {
   opening_ = g_iTeachOverlaysOpened;
   g_sys_isTeaching = true;
   stepFile_ = chapter_ == teach::hint ? getHelpTechMapFile() : teach::stepFile(chapter_, g_iCurTeachIndex);
-  if (stepFile_.empty() || !initLayerWithMapFile(stepFile_)) return false;
+  if (stepFile_.empty() || !initLayerWithMapFile(stepFile_)) {
+    // No overlay came of this opening, and none is up.
+    g_sys_isTeaching = false;
+    return false;
+  }
   if (stepFile_ == g_sTeachMap[teach::equip][0]) Middle::setFlurryTimedEvent("teach");
   setNextStep();
   listen(event::refreshTeach, &TeachLayer::handleNextStep);

@@ -8,9 +8,11 @@
 /// is all in its layout; the code decides what follows a tap, and what the screen underneath does then.
 class TeachLayer : public UILayer {
  public:
-  /// Null when the chapter has no step at the current index.
-  static Owned<UILayer> layerWithTeachStatus(int chapter);
+  /// The chapter.
+  using Argument = int;
+
   explicit TeachLayer(int chapter) : chapter_(chapter) {}
+  /// False when the chapter has no step at the current index.
   bool init() override;
 
   static void resetTeachIndex();

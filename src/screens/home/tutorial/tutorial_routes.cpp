@@ -6,13 +6,11 @@
 #include "ui/router/route_table.h"
 
 void addTutorialRoutes(RouteTable& routes) {
-  routes
-      .add(LayerId::Teach,
-           [](const RouteArgument& chapter) { return TeachLayer::layerWithTeachStatus(chapter.integer()); })
+  routes.add<TeachLayer>(LayerId::Teach)
       .onceAttached([](UILayer& overlay) {
         if (auto* teach = dynamic_cast<TeachLayer*>(&overlay)) teach->refreshWord();
-      });
-  routes.add<MainTaskLayer>(LayerId::MainTask);
-  routes.add(LayerId::TaskGuide,
-             [](const RouteArgument& type) { return createScreen<TaskGuideLayer>(type.integer()); });
+      })
+      .sample({.argument = [] { return 0; }});
+  routes.add<MainTaskLayer>(LayerId::MainTask).layout("renwu.map");
+  routes.add<TaskGuideLayer>(LayerId::TaskGuide).sample({.argument = [] { return 0; }});
 }

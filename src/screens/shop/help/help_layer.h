@@ -8,7 +8,7 @@ class ScrollList;
 /// A page that explains one feature. Its layout holds nearly all of it; a type without one is an empty, dimmed page.
 class HelpLayer : public UILayer {
  public:
-  static Owned<HelpLayer> layerWithHelpType(HelpType type) { return createScreen<HelpLayer>(type); }
+  using Argument = HelpType;
 
   explicit HelpLayer(HelpType type) : type_(type) {}
   bool init() override;

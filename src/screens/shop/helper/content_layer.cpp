@@ -3,10 +3,6 @@
 #include "ui/list/list_over.h"
 #include "widgets/pieces.h"
 
-ContentLayer::ContentLayer(const RouteArgument& argument) {
-  if (const auto* texts = argument.get<ArticleTexts>()) texts_ = *texts;
-}
-
 bool ContentLayer::init() {
   constexpr int oneLine = 0, answerMargin = 10;
   if (!initLayerWithMapFile("notice.map")) return false;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <utility>
+
 #include "screens/shop/helper/helper_articles.h"
-#include "ui/router/route_argument.h"
 #include "ui/screen/ui_layer.h"
 
-/// The text of a guide, or of a set of questions. The argument is its `ArticleTexts`.
+/// The text of a guide, or of a set of questions.
 class ContentLayer : public UILayer {
  public:
-  explicit ContentLayer(const RouteArgument& argument);
+  using Argument = ArticleTexts;
+
+  explicit ContentLayer(ArticleTexts texts) : texts_(std::move(texts)) {}
   bool init() override;
 
  private:

@@ -11,7 +11,7 @@
 #include "core/constants/events.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
-#include "ui/router/layout_files.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/pieces.h"
 
@@ -56,7 +56,7 @@ void refresh(UILayer& row, const HelperTaskState& state) {
 }  // namespace
 
 bool HelperLayer::init() {
-  if (!initLayerWithMapFile(Utility::getMapFileWithLayer(LayerId::Helper))) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Helper))) return false;
   coverFather();
   onTap("btn_close", &HelperLayer::handleClose);
 

@@ -11,7 +11,6 @@ class ScrollList;
 /// The helper centre: what is left to do today and the way there, guides, and answers to common questions.
 class HelperLayer : public UILayer {
  public:
-  explicit HelperLayer(Node* opener = nullptr) { setFatherNode(opener); }
   bool init() override;
 
   static void createFAQContent(int number);
