@@ -10,7 +10,6 @@
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
 #include "client/battle/battle_parsers.h"
-#include "client/client.h"
 #include "core/state/fight_flags.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"

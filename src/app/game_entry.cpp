@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
@@ -30,25 +31,22 @@ void initAccountInfo() {
   DataBase::readAccoutType();
 }
 
-void event_login(const EventData& connected) {
-  if (!connected.flag()) return warnOfAccountZone();
+void event_login(bool connected) {
+  if (!connected) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
-  g_sys_iAccoutType == accountType::own ? client().sendLoginMasterServer() : client().sendLoginMasterServer91();
+  g_sys_iAccoutType == accountType::own ? SessionRequests::sendLoginMasterServer()
+                                        : SessionRequests::sendLoginMasterServer91();
 }
 
-void connectMasterResult(const EventData& connected) {
-  connected.flag() ? client().sendGetServerList() : warnOfAccountZone();
-}
+void connectMasterResult(bool connected) { connected ? SessionRequests::sendGetServerList() : warnOfAccountZone(); }
 
 /// The first role list of a run leads straight back to the role that was played last.
 void facebookLoginSuccess() {
   if (!g_isAutoLogined) g_isAutoLogined = GlobalEvent::enterLastRole();
 }
 
-void event_showItemInfo(const EventData& data) {
-  if (const ItemRef* item = data.get<ItemRef>()) {
-    Utility::createItemInfoLayer(nullptr, *item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
-  }
+void event_showItemInfo(const ItemRef& item) {
+  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
 }
 
 bool admits(const ServerInfo& server, bool isRegister) {
@@ -124,8 +122,8 @@ void GlobalEvent::initGlobalEvent() {
   subscribe(*this, event::showItemInfo, event_showItemInfo);
 }
 
-void GlobalEvent::loginMasterResult(const EventData& success) {
-  if (!success.flag()) return warnOfAccountZone();
+void GlobalEvent::loginMasterResult(bool success) {
+  if (!success) return warnOfAccountZone();
   if (!std::exchange(waitsForRoleList_, true)) subscribe(*this, event::loginGetRole, facebookLoginSuccess);
   openScene(SceneId::MainLogin);
 }

@@ -7,8 +7,6 @@
 
 #include "core/engine_names.h"
 
-class EventData;
-
 /// The tick that drives the game, and the reactions that belong to no one screen.
 class GlobalEvent : public engine::Object {
  public:
@@ -82,7 +80,7 @@ class GlobalEvent : public engine::Object {
   void showStartScreenAfterFilm();
 
   void initGlobalEvent();
-  void loginMasterResult(const EventData& success);
+  void loginMasterResult(bool success);
   void loginGameSuccess();
 
   bool g_sys_isInitGame = false;

@@ -1,8 +1,10 @@
 #include "app/app_delegate.h"
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/purchase/purchase_requests.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/constants/events.h"
 #include "core/event_bus.h"
@@ -53,14 +55,14 @@ void GlobalEvent::FixedUpdate(float seconds) {
 
   if (g_sys_ischeckIap && runsOut(g_fCheckIapDelay, seconds, purchaseCheckDelay)) {
     g_sys_ischeckIap = false;
-    client().sendIapCheckAndroid();
+    PurchaseRequests::sendIapCheckAndroid();
   }
   SessionState& session = client().session;
   if (std::exchange(session.facebookLoginPending, false)) fire(event::facebookLoginSuccess);
   if (session.adBannerLoaded && session.adBannerShown && runsOut(sinceAdShown_, seconds, adBannerSeconds)) {
     Middle::hideInMobiBanner();
   }
-  if (runsOut(sinceHandshake_, seconds, heartbeatInterval)) client().sendHandshakeRequest();
+  if (runsOut(sinceHandshake_, seconds, heartbeatInterval)) SessionRequests::sendHandshakeRequest();
 }
 
 void GlobalEvent::showStartScreenAfterFilm() {

@@ -2,12 +2,14 @@
 
 #include "app/global_event.h"
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
+#include "client/purchase/purchase_requests.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
 #include "core/constants/player_vars.h"
@@ -53,7 +55,7 @@ void GlobalEvent::handleNotEnoughGold(std::string_view key) {
 
 void GlobalEvent::handleBuy(int productIndex, int friendId) {
   logLine("index = {}", productIndex);
-  client().sendIapBuyAndroid(productIndex, friendId);
+  PurchaseRequests::sendIapBuyAndroid(productIndex, friendId);
 }
 
 void GlobalEvent::event_getproductid() {
@@ -71,7 +73,7 @@ void GlobalEvent::showBoxInfo(int boxId) {
   if (ItemRef box = client().bag.getBoxItemById(boxId)) {
     Utility::createItemInfoLayer(nullptr, std::move(box));
   } else {
-    client().sendItemGetBox(boxId);
+    BagRequests::sendItemGetBox(boxId);
   }
 }
 
@@ -81,7 +83,7 @@ void GlobalEvent::event_showBoxInfo() {
 }
 
 void GlobalEvent::sellItemConfrim(int position) {
-  const auto sell = [position] { client().sendEquSell(position); };
+  const auto sell = [position] { BagRequests::sendEquSell(position); };
   if (!Utility::isReinforceOrGem(position)) return sell();
   Utility::showConfirmCallFunWithKey("confrim_sell", Callback::unowned(sell), 0);
 }

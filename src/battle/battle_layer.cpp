@@ -15,7 +15,6 @@
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/system.h"
-#include "core/constants/battle_events.h"
 #include "core/constants/events.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"

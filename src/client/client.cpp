@@ -18,6 +18,7 @@
 #include "client/forge/forge.h"
 #include "client/friends/friends.h"
 #include "client/henshin/henshin.h"
+#include "client/items/items.h"
 #include "client/league/league.h"
 #include "client/lottery/lottery.h"
 #include "client/mail/mail.h"
@@ -60,6 +61,7 @@ ClientDelegate::ClientDelegate()
       systemBuff(service<SystemBuff>()),
       purchase(service<PurchaseState>()),
       bag(service<BagState>()),
+      items(service<ItemsState>()),
       forge(service<ForgeState>()),
       shop(service<ShopState>()),
       amulet(service<AmuletState>()),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/player/variables.h"
-#include "client/requests.h"
 #include "client/session/connection.h"
 #include "client/session/session_control.h"
 
@@ -24,6 +23,7 @@ struct FarmInfo;
 struct ForgeState;
 struct FriendsState;
 struct HenshinInfo;
+struct ItemsState;
 struct LeagueState;
 struct LotteryInfo;
 struct MailState;
@@ -51,11 +51,11 @@ struct TreeInfo;
 struct TurnState;
 struct WizardInfo;
 
-/// Everything the servers have told us, feature by feature, and the requests of the older features. Main thread only.
+/// Everything the servers have told us, feature by feature. Main thread only.
 ///
 /// Nearly every source includes this header, so it only names the features' states. Include the header of each one
 /// that you touch: a change to a feature then rebuilds its users alone.
-class ClientDelegate : public PlayerVariables, public Connection, public SessionControl, public ClientRequests {
+class ClientDelegate : public PlayerVariables, public Connection, public SessionControl {
  public:
   static ClientDelegate& shared();
 
@@ -74,6 +74,7 @@ class ClientDelegate : public PlayerVariables, public Connection, public Session
   SystemBuff& systemBuff;     // player/system_buff.h
   PurchaseState& purchase;    // purchase/purchase.h
   BagState& bag;              // bag/bag.h
+  ItemsState& items;          // items/items.h
   ForgeState& forge;          // forge/forge.h
   ShopState& shop;            // shop/shop.h
   AmuletState& amulet;        // amulet/amulet.h

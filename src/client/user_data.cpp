@@ -6,8 +6,8 @@
 #include "client/cache/notices.h"
 #include "client/chat/chat.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/friends/friends.h"
+#include "client/items/items.h"
 #include "client/league/league.h"
 #include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
@@ -33,7 +33,7 @@ void forgetOtherRole(ClientDelegate& model) {
   model.mercenary = {};
   model.rooms = {};
   model.player.levelUpRewards.clear();
-  clientMsg().itemCounts.clear();
+  client().items.itemCounts.clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/event_bus.h"
 
 #include <algorithm>
+#include <cassert>
 #include <typeinfo>
 
 #include "platform/engine/base/service.h"
@@ -25,30 +26,37 @@ void EventListener::Channel::sweep() {
 
 EventListener& EventListener::sharedEventListener() { return engine::service<EventListener>(); }
 
+EventListener::Channel& EventListener::channel(std::string_view name, std::type_index payload) {
+  auto found = channels_.find(name);
+  if (found == channels_.end()) found = channels_.emplace(std::string(name), Channel{payload}).first;
+  assert(found->second.payload == payload && "an event name carries one payload type");
+  return found->second;
+}
+
 EventListener::Channel* EventListener::findChannel(std::string_view name) {
   const auto found = channels_.find(name);
   return found == channels_.end() ? nullptr : &found->second;
 }
 
-void EventListener::addEvent(engine::Object& owner, std::string_view name, EventHandler handler,
+void EventListener::addEvent(engine::Object& owner, std::string_view name, std::type_index payload, Delivery delivery,
                              SubscriptionOptions options) {
-  auto& channel = channels_[std::string(name)];
+  auto& channel = this->channel(name, payload);
   const auto classType = options.classType.value_or(typeid(owner).name());
   auto entry = std::find_if(channel.entries.begin(), channel.entries.end(),
                             [&](const EventObject& other) { return other.classType == classType && other.live(); });
   if (entry == channel.entries.end()) entry = channel.entries.insert(entry, {classType});
-  entry->subscriptions.push_back({&owner, std::move(handler), std::move(options.stored)});
+  entry->subscriptions.push_back({&owner, std::move(delivery)});
   owner.atEnd(guard([&channel] { channel.sweep(); }));
 }
 
-void EventListener::handleEvent(std::string_view name, const EventData& data) {
-  if (tracer_) tracer_(name, data);
-  auto* channel = findChannel(name);
-  if (!channel) return;
+void EventListener::handleEvent(std::string_view name, std::type_index payload, const std::any& data,
+                                std::string_view shown) {
+  if (tracer_) tracer_(name, shown);
+  auto* channel = &this->channel(name, payload);
   ++channel->dispatchDepth;
   for (const auto& entry : channel->entries) {
     for (const auto& subscription : entry.subscriptions) {
-      if (subscription.owner) subscription.handler(data.empty() ? subscription.stored : data);
+      if (subscription.owner) subscription.delivery(data);
     }
   }
   --channel->dispatchDepth;
@@ -84,10 +92,6 @@ std::size_t EventListener::subscriptionCount() const {
   return count;
 }
 
-void fire(std::string_view name, const EventData& data) {
-  EventListener::sharedEventListener().handleEvent(name, data);
-}
-
-void unsubscribe(const engine::Object& owner, std::string_view name) {
-  EventListener::sharedEventListener().removeEventWithOwner(name, owner);
+void fire(const Event<>& event) {
+  EventListener::sharedEventListener().handleEvent(event.name, typeid(void), std::any(), "");
 }

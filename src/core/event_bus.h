@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -8,44 +9,82 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <utility>
 
-#include "core/event_data.h"
+#include "core/event.h"
 #include "platform/engine/base/object.h"
-
-using EventHandler = std::function<void(const EventData&)>;
 
 struct SubscriptionOptions {
   /// The group that the subscription runs with and can be removed with. By default, the owner's class.
   std::optional<std::string> classType;
-  /// Delivered instead of the fired data when that is empty.
-  EventData stored;
 };
+
+namespace eventBus {
+
+/// The one parameter of a callable, where it has exactly one and is no template.
+template <class Callable>
+struct Parameter {};
+template <class Result, class Parameter_>
+struct Parameter<Result (*)(Parameter_)> {
+  using type = Parameter_;
+};
+template <class Result, class Class, class Parameter_>
+struct Parameter<Result (Class::*)(Parameter_)> {
+  using type = Parameter_;
+};
+template <class Result, class Class, class Parameter_>
+struct Parameter<Result (Class::*)(Parameter_) const> {
+  using type = Parameter_;
+};
+template <class Callable>
+  requires requires { &Callable::operator(); }
+struct Parameter<Callable> : Parameter<decltype(&Callable::operator())> {};
+
+/// A handler that says what it takes must take the payload itself, by value or by reference.
+template <class Handler, class Payload>
+concept TakesPayload = !requires { typename Parameter<Handler>::type; } ||
+                       std::same_as<std::remove_cvref_t<typename Parameter<Handler>::type>, Payload>;
+
+}  // namespace eventBus
+
+/// A handler of an `Event<Payload>`: it takes the payload, or nothing. `Self` is the owner, for a member function.
+template <class Handler, class Payload, class... Self>
+concept EventHandler =
+    std::invocable<Handler&, Self...> || (!std::is_void_v<Payload> && eventBus::TakesPayload<Handler, Payload> &&
+                                          std::invocable<Handler&, Self..., const Payload&>);
 
 /// The event bus. Subscriptions to one name are grouped by class type; groups run in the order in which they were
 /// first registered, and a group's subscriptions in their own order. A handler may fire, subscribe and unsubscribe:
-/// what it adds to the running event still runs, and what it removes does not.
+/// what it adds to the running event still runs, and what it removes does not. Every subscriber hears exactly what
+/// was fired; one name carries one payload type.
 class EventListener : public engine::Object {
  public:
+  /// Hears the payload as it was fired: empty for an `Event<>`, else a `std::reference_wrapper` to it.
+  using Delivery = std::function<void(const std::any&)>;
+  /// Hears every event before its subscribers do, with the number or text that it carries, if any.
+  using Tracer = std::function<void(std::string_view name, std::string_view shown)>;
+
   static EventListener& sharedEventListener();
   ~EventListener() override { endLife(); }
 
   /// The subscription ends with `owner`'s life, whatever the handler calls.
-  void addEvent(engine::Object& owner, std::string_view name, EventHandler handler, SubscriptionOptions options = {});
-  void handleEvent(std::string_view name, const EventData& data = {});
+  void addEvent(engine::Object& owner, std::string_view name, std::type_index payload, Delivery delivery,
+                SubscriptionOptions options = {});
+  void handleEvent(std::string_view name, std::type_index payload, const std::any& data, std::string_view shown);
   /// Removes the whole group, whoever owns its subscriptions.
   void removeEventWithEventType(std::string_view name, std::string_view classType);
   void removeEventWithOwner(std::string_view name, const engine::Object& owner);
 
   std::size_t subscriptionCount() const;
-  /// Hears every event before its subscribers do, for tracing.
-  void setTracer(std::function<void(std::string_view name, const EventData&)> tracer) { tracer_ = std::move(tracer); }
+  void setTracer(Tracer tracer) { tracer_ = std::move(tracer); }
+  bool tracing() const { return static_cast<bool>(tracer_); }
 
  private:
   struct Subscription {
     engine::Handle<const engine::Object> owner;  // null once the subscription has ended
-    EventHandler handler;
-    EventData stored;
+    Delivery delivery;
   };
   struct EventObject {
     std::string classType;
@@ -54,6 +93,7 @@ class EventListener : public engine::Object {
     bool live() const;
   };
   struct Channel {
+    std::type_index payload;
     std::list<EventObject> entries;
     int dispatchDepth = 0;
 
@@ -61,28 +101,73 @@ class EventListener : public engine::Object {
     void sweep();
   };
 
+  Channel& channel(std::string_view name, std::type_index payload);
   Channel* findChannel(std::string_view name);
 
   std::map<std::string, Channel, std::less<>> channels_;
-  std::function<void(std::string_view, const EventData&)> tracer_;
+  Tracer tracer_;
 };
 
-/// Calls every subscriber of `name` before it returns.
-void fire(std::string_view name, const EventData& data = {});
+namespace eventBus {
 
-/// Listens to `name` for as long as `owner` lives. The handler is a callable or a member function of the owner, and
-/// takes either nothing or the `const EventData&`.
-template <std::derived_from<engine::Object> Owner, class Handler>
-void subscribe(Owner& owner, std::string_view name, Handler handler, SubscriptionOptions options = {}) {
-  if constexpr (std::is_member_function_pointer_v<Handler>) {
-    subscribe(owner, name, std::bind_front(handler, &owner), std::move(options));
-  } else if constexpr (std::invocable<Handler&, const EventData&>) {
-    EventListener::sharedEventListener().addEvent(owner, name, std::move(handler), std::move(options));
+/// How the tracer shows a payload: a number, a text, or nothing for a record.
+template <class Payload>
+std::string shown(const Payload& payload) {
+  if constexpr (std::is_enum_v<Payload>) {
+    return std::to_string(static_cast<long long>(payload));
+  } else if constexpr (std::integral<Payload>) {
+    return std::to_string(payload);
+  } else if constexpr (std::convertible_to<const Payload&, std::string_view>) {
+    return std::string(std::string_view(payload));
   } else {
-    auto dropData = [handler = std::move(handler)](const EventData&) mutable { handler(); };
-    EventListener::sharedEventListener().addEvent(owner, name, std::move(dropData), std::move(options));
+    return {};
   }
 }
 
-/// Ends `owner`'s subscriptions to `name` early.
-void unsubscribe(const engine::Object& owner, std::string_view name);
+template <class Payload>
+void deliver(const Event<Payload>& event, const Payload& payload) {
+  auto& bus = EventListener::sharedEventListener();
+  bus.handleEvent(event.name, typeid(Payload), std::any(std::cref(payload)), bus.tracing() ? shown(payload) : "");
+}
+
+}  // namespace eventBus
+
+/// Calls every subscriber of `event` before it returns.
+void fire(const Event<>& event);
+
+template <class Payload, EventValue<Payload> Value>
+void fire(const Event<Payload>& event, Value&& value) {
+  if constexpr (std::same_as<std::remove_cvref_t<Value>, Payload>) {
+    eventBus::deliver(event, value);
+  } else {
+    eventBus::deliver(event, Payload(std::forward<Value>(value)));
+  }
+}
+
+/// Listens to `event` for as long as `owner` lives. The handler is a callable or a member function of the owner, and
+/// takes either nothing or the payload.
+template <std::derived_from<engine::Object> Owner, class Payload, class Handler>
+  requires EventHandler<Handler, Payload> ||
+           (std::is_member_function_pointer_v<Handler> && EventHandler<Handler, Payload, Owner*>)
+void subscribe(Owner& owner, const Event<Payload>& event, Handler handler, SubscriptionOptions options = {}) {
+  if constexpr (std::is_member_function_pointer_v<Handler>) {
+    subscribe(owner, event, std::bind_front(handler, &owner), std::move(options));
+  } else {
+    EventListener::Delivery delivery;
+    if constexpr (std::invocable<Handler&>) {
+      delivery = [handler = std::move(handler)](const std::any&) mutable { handler(); };
+    } else {
+      delivery = [handler = std::move(handler)](const std::any& data) mutable {
+        handler(std::any_cast<std::reference_wrapper<const Payload>>(data).get());
+      };
+    }
+    EventListener::sharedEventListener().addEvent(owner, event.name, typeid(Payload), std::move(delivery),
+                                                  std::move(options));
+  }
+}
+
+/// Ends `owner`'s subscriptions to `event` early.
+template <class Payload>
+void unsubscribe(const engine::Object& owner, const Event<Payload>& event) {
+  EventListener::sharedEventListener().removeEventWithOwner(event.name, owner);
+}

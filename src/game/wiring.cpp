@@ -7,6 +7,7 @@
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/purchase/purchase.h"
+#include "client/purchase/purchase_requests.h"
 #include "client/session/session.h"
 #include "core/bridge/user_system.h"
 #include "core/config/growth.h"
@@ -39,6 +40,6 @@ void wireGame() {
   addAllReplies(replyTable());
   GlobalEvent::sharedGlobalEvent().hooks.startScene = StartLayer::scene;
   GlobalEvent::sharedGlobalEvent().hooks.clearBattleTimeline = [] { timeline().clear(); };
-  purchaseChecks() = {.pendingOrder = [] { client().sendIapCheckAndroid(client().purchase.iapOrderNo); },
-                      .missedOrders = [] { client().sendIapCheckMissPP(); }};
+  purchaseChecks() = {.pendingOrder = [] { PurchaseRequests::sendIapCheckAndroid(client().purchase.iapOrderNo); },
+                      .missedOrders = [] { PurchaseRequests::sendIapCheckMissPP(); }};
 }

@@ -123,7 +123,7 @@ ReplyHandler dealActivityInit(int type) {
   };
 }
 
-ReplyHandler dealActivityGetInfo(Merge merge, std::string_view thenFire = event::initActivityContent) {
+ReplyHandler dealActivityGetInfo(Merge merge, Event<> thenFire = event::initActivityContent) {
   return [=](const Reply& reply) {
     ActivityBaseInfo* activity = activityOf(reply);
     if (!activity) return;

@@ -15,7 +15,10 @@
 
 namespace {
 
-void updateCounters(const Reply& reply) { NetPort::updateSystemInfo(reply.object(key::info)); }
+void updateCounters(const Reply& reply) {
+  NetPort::updateSystemInfo(reply.object(key::info));
+  fire(event::homeInfo);
+}
 
 void dealSystemRecoverHp(const Reply& reply) { updateCounters(reply); }
 
@@ -42,6 +45,7 @@ void dealSystemBatchGold(const Reply& reply) { finishExchange(reply, reply.integ
 
 void dealSystemLoginReward(const Reply& reply) {
   NetPort::updateLoginInfo(reply.object(key::info));
+  fire(event::homeInfo);
   Utility::showGetItem(RewardType::Diamond, g_sys_iDiaInFirst3Login);
 }
 
@@ -53,6 +57,7 @@ void showOnlineReward(int step) {
 
 void dealSystemInlineReward(const Reply& reply) {
   NetPort::updateLoginInfo(reply.object(key::info));
+  fire(event::homeInfo);
   fire(event::loginReward);
   fire(event::refreshHelper, HelperEntry::LoginReward);
   showOnlineReward(client().player.loginInfo.onlineRewardStep);

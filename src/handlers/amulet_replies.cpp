@@ -109,7 +109,7 @@ void dealAmuUpgrade(const Reply& reply) {
   addFreedGlyphs(reply);
   fire(event::bagAmuletUpRefineRefreshBag);
   fire(event::bagAmuletUpRefine, outcome);
-  fire(event::bagAmuletResetFine);
+  fire(event::bagAmuletResetFine, 0);
   fire(event::refreshRoleInfo);
 }
 
@@ -138,7 +138,7 @@ void dealAmuEmbed(const Reply& reply) {
     amulet->score = reply.integer(key::score);
     updateAmuletHole(*amulet, reply.object(key::hole));
     client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos1));
-    fire(event::bagGlyphGetBag1);
+    fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
     fire(event::bagAmuletGetEqu);
   }
   Utility::showInfoWithKey("embed_ok");
@@ -154,7 +154,7 @@ void dealAmuUnembed(const Reply& reply) {
   }
   if (Glyph* hole = amulet->findHole(holeNumber)) hole->id = Glyph::empty;
   fire(event::bagAmuletUnembed, holeNumber);
-  fire(event::bagGlyphGetBag1);
+  fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
   fire(event::bagAmuletGetEqu);
 }
 

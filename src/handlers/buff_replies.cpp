@@ -2,9 +2,10 @@
 
 #include "client/arena/arena_new.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/forge/coat_values.h"
+#include "client/henshin/henshin_requests.h"
 #include "client/mercenary/mercenary.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -125,8 +126,8 @@ void dealSystemGetBuff(const Reply& reply) {
   updateCoatEvolutionPrices(reply.object(key::coatEvo));
   NetPort::updateWizardParams(reply.object(key::wizard));
 
-  if (buff.phan) client().sendHenshin(cmd::phanGetAttr, noTransformation);
-  clientMsg().sendSystemBackReward();
+  if (buff.phan) HenshinRequests::sendHenshin(cmd::phanGetAttr, noTransformation);
+  PlayerRequests::sendSystemBackReward();
   fire(event::refreshBuff);
 }
 

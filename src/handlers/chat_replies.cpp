@@ -27,9 +27,12 @@ bool leavesGap(const std::vector<PublicChat>& held, const std::vector<PublicChat
 void dealSystemChatSub(const Reply& reply) { NetPort::catchUpWithPublicChat(reply.array(key::list)); }
 
 void dealSystemGetChat(const Reply& reply) {
-  for (const Reply& entry : reply.objects(key::list))
+  int lines = 0;
+  for (const Reply& entry : reply.objects(key::list)) {
     client().chat.insertPublicChat(NetPort::getPublicChatFromObj(entry));
-  fire(event::refreshChat);
+    ++lines;
+  }
+  fire(event::refreshChat, lines);
 }
 
 void dealReceivePublicChat(const Reply& push) {
@@ -86,7 +89,7 @@ void NetPort::catchUpWithPublicChat(const ReplyArray& lines) {
   if (startsAfresh) {
     for (const PrivateChat& line : chat.privateChats) chat.addChatMessage(line);
   }
-  fire(event::refreshChat, newestFirst.size());
+  fire(event::refreshChat, static_cast<int>(newestFirst.size()));
 }
 
 void addChatReplies(ReplyTable& table) {

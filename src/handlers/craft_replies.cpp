@@ -19,31 +19,41 @@
 namespace NetPort {
 namespace {
 
-void placeCrafted(const Reply& reply) {
+/// True when the piece is worn: then "refresh_status" has been fired.
+bool placeCrafted(const Reply& reply) {
+  ItemRef piece;
   if (const Reply coat = reply.object(key::coat)) {
-    placeItem(receivedItem(coat, getCoatFromObj));
+    piece = receivedItem(coat, getCoatFromObj);
   } else if (const Reply prop = reply.object(key::prop)) {
     client().bag.updateOneBagEqu(receivedItem(prop, getPropFromObj));
+    return false;
   } else {
-    placeItem(receivedItem(reply.object(key::pet), getPetFromObj));
+    piece = receivedItem(reply.object(key::pet), getPetFromObj);
   }
+  placeItem(piece);
+  return piece && position::isWorn(piece->iPos);
 }
 
-void updateCraftProgress(int pos, int progress) {
-  if (position::isWorn(pos)) {
-    client().bag.updateOneBodyEquCraft3(pos, progress);
-    fire(event::refreshStatus);
-  } else {
+/// True when the piece is worn, so that the hero's status has changed.
+bool updateCraftProgress(int pos, int progress) {
+  if (!position::isWorn(pos)) {
     client().bag.updateOneBagEquCraft3(pos, progress);
+    return false;
   }
+  client().bag.updateOneBodyEquCraft3(pos, progress);
+  return true;
 }
 
 void dealEquCraft1(const Reply& reply) {
   const bool succeeded = reply.flag(key::success);
   Utility::showInfoWithKey(succeeded ? "craft_suc" : "craft_fail");
-  if (succeeded) placeCrafted(reply);
-  if (reply.has(key::craft3)) updateCraftProgress(positionIn(reply, key::pos0), reply.integer(key::craft3));
+  const bool statusShown = succeeded && placeCrafted(reply);
+  if (reply.has(key::craft3) && updateCraftProgress(positionIn(reply, key::pos0), reply.integer(key::craft3)) &&
+      !statusShown) {
+    fire(event::refreshStatus);
+  }
   updateSystemInfo(reply.object(key::info));
+  fire(event::homeInfo);
   removeFromBag(reply, key::pos1);
   removeFromBag(reply, key::pos2);
   fire(event::refreshBagExt);
@@ -63,12 +73,14 @@ void dealEquConvert(const Reply& reply) {
   client().bag.updateOneBagEqu(receivedItem(reply.object(key::coat), getCoatFromObj));
   client().bag.updateOneBagEqu(receivedItem(reply.object(key::pet), getPetFromObj));
   updateSystemInfo(reply.object(key::info));
+  fire(event::homeInfo);
   if (reply.has(key::success)) fire(event::convertAuto, reply.integer(key::success));
   fire(event::refreshBagExt);
 }
 
 void dealEquDisenchant(const Reply& reply) {
   updateSystemInfo(reply.object(key::info));
+  fire(event::homeInfo);
   Utility::showGains({{RewardType::Star1, reply.integer(key::star1)},
                       {RewardType::Star2, reply.integer(key::star2)},
                       {RewardType::Star3, reply.integer(key::star3)},

@@ -46,7 +46,10 @@ void dealEquEnterForge(const Reply& reply) {
     fire(event::refreshBag);
     fire(event::refreshStatus);
   }
-  if (const Reply info = reply.object(key::info)) updateSystemInfo(info);
+  if (const Reply info = reply.object(key::info)) {
+    updateSystemInfo(info);
+    fire(event::homeInfo);
+  }
   reply.update(key::price, client().forge.forgeInfo, readPrices);
 }
 
@@ -124,6 +127,7 @@ void dealEquCraftGem(const Reply& reply) {
     Utility::showInfoWithKey("craft_fail");
   }
   updateSystemInfo(reply.object(key::info));
+  fire(event::homeInfo);
   fire(event::refreshBagExt);
   if (succeeded && piece) fire(event::gemSucceed);
 }

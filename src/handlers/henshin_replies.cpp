@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/henshin/henshin.h"
-#include "client/henshin/henshin_queries.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"

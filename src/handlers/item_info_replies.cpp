@@ -3,8 +3,8 @@
 #include "client/bag/bag.h"
 #include "client/cache/checked_items.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/items/item_parsers.h"
+#include "client/items/items.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
@@ -28,7 +28,7 @@ void dealItemCheck(const Reply& reply) {
 
 void cacheDescription(const ItemRef& item) {
   if (!item) return;
-  clientMsg().itemCache.insert_or_assign(item->iItemId, item);
+  client().items.itemCache.insert_or_assign(item->iItemId, item);
   fire(event::eventKeyArchItemGot, item);
 }
 
@@ -39,7 +39,7 @@ void dealItemInfoGot(const Reply& reply) {
 }
 
 void dealItemGetNum(const Reply& reply) {
-  clientMsg().itemCounts[reply.integer(key::id)] = reply.integer(key::num);
+  client().items.itemCounts[reply.integer(key::id)] = reply.integer(key::num);
   fire(event::refreshItemNum);
 }
 

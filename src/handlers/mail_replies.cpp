@@ -7,7 +7,6 @@
 #include "client/friends/friends.h"
 #include "client/mail/mail.h"
 #include "client/mail/mail_parsers.h"
-#include "client/mail/mail_values.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"

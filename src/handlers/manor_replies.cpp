@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/manor/manor.h"
+#include "client/manor/manor_requests.h"
 #include "client/player/costs.h"
 #include "core/checked.h"
 #include "core/constants/commands.h"
@@ -232,7 +232,7 @@ void dealManorMonsterInfo(const Reply& reply) {
 // Refusals
 
 void catchUpWithTheMap() {
-  clientMsg().sendManorGetInfo();
+  ManorRequests::sendManorGetInfo();
   sayManorChangedHands();
 }
 

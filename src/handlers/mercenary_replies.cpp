@@ -43,8 +43,13 @@ void dealBuddyChange() {
   fire(event::changeMercenary);
 }
 
+/// False when the reply does not say who is hired.
+bool readSystemMercenaryHire(const Reply& reply) {
+  return reply.update(key::hire, client().mercenary.sysMercenaryInfo.hire, readHire);
+}
+
 void updateSystemMercenaryHire(const Reply& reply) {
-  if (!reply.update(key::hire, client().mercenary.sysMercenaryInfo.hire, readHire)) return;
+  if (!readSystemMercenaryHire(reply)) return;
   fire(event::refreshMercenary);
   fire(event::refreshBuddy);
 }
@@ -57,8 +62,10 @@ void updateSystemMercenaryHireAndPrice(const Reply& reply) {
 
 void dealBuddySysInfo(const Reply& reply) {
   SystemMercenaryInfo& offer = client().mercenary.sysMercenaryInfo;
-  if (reply.update(key::list, offer.list, readOffer)) fire(event::refreshBuddy);
-  updateSystemMercenaryHire(reply);
+  const bool offered = reply.update(key::list, offer.list, readOffer);
+  const bool hired = readSystemMercenaryHire(reply);
+  if (hired) fire(event::refreshMercenary);
+  if (offered || hired) fire(event::refreshBuddy);
   offer.num = reply.integer(key::num);
   offer.gold = reply.integer(key::gold);
   offer.init = false;

@@ -9,6 +9,7 @@
 #include "client/rank/rank.h"
 #include "client/rooms/rooms.h"
 #include "client/shop/gift_parsers.h"
+#include "client/slave/slave_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -19,10 +20,11 @@
 namespace {
 
 void dealSystemGetInfo(const Reply& reply) {
-  client().sendSlaveGetInfo();
+  SlaveRequests::sendSlaveGetInfo();
   NetPort::updateSystemInfo(reply.object(key::info));
   if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
   NetPort::updateGiftList(reply.array(key::gift));
+  fire(event::homeInfo);
 }
 
 void dealReceiveGift(const Reply& push) {

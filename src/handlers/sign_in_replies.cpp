@@ -4,6 +4,7 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
+#include "client/mercenary/mercenary_requests.h"
 #include "client/player/player_parsers.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
@@ -52,6 +53,7 @@ void dealSystemInit(const Reply& reply) {
   NetPort::updateSystemInfo(reply.object(key::info));
   if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
   NetPort::updateGiftList(reply.array(key::gift));
+  fire(event::homeInfo);
   NetPort::catchUpWithPublicChat(reply.array(key::chatList));
   if (reply.update(key::bodyList, client().bag.bodyItems, NetPort::getBodyItemFromObj)) {
     engine::logLine("equitedlist num:{}", client().bag.bodyItems.size());
@@ -74,7 +76,7 @@ void dealSystemEnterHome(const Reply& reply) {
 }
 
 void askForMercenaries() {
-  if (Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne) client().sendBuddyMercenary();
+  if (Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne) MercenaryRequests::sendBuddyMercenary();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "client/player/system_buff.h"
 #include "client/star/star.h"
 #include "client/star/star_parsers.h"
-#include "client/star/star_values.h"
 #include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"

@@ -45,13 +45,19 @@ TrainingSeat readSeat(const Reply& object, int roomId) {
   return seat;
 }
 
-/// Only the seats of the room on show are kept.
-void updateTrainRoom(const Reply& reply) {
+/// Only the seats of the room on show are kept: false for another room's.
+bool updateTrainRoom(const Reply& reply) {
   TrainingState& training = client().training;
   const int roomId = reply.integer(key::rid);
-  if (roomId != training.trainRoomIndex) return;
+  if (roomId != training.trainRoomIndex) return false;
   training.trainSeats = reply.list(key::list, [&](const Reply& seat) { return readSeat(seat, roomId); });
   fire(event::refreshTrainSeatStatus);
+  return true;
+}
+
+/// The seats' status is redrawn once, whichever room the reply is for.
+void dealSeatsChanged(const Reply& reply) {
+  if (!updateTrainRoom(reply)) fire(event::refreshTrainSeatStatus);
 }
 
 void forgetSeats() { client().training.trainSeats.clear(); }
@@ -85,13 +91,8 @@ void addTrainingReplies(ReplyTable& table) {
   table.add(cmd::traRoom, dealTrainRoom).readsNoCode();
   table.add(cmd::traSeat, updateTrainRoom).before(forgetSeats).fires(event::refreshTrainSeat).readsNoCode();
   table.add(cmd::traNormal, dealTrainNormal);
-  table.add(cmd::traSpecial, updateTrainRoom)
-      .before(forgetSeats)
-      .fires(event::refreshTrainSeatStatus)
-      .warns({{11, "train_invalid"}});
-  table.add(cmd::traProtect, updateTrainRoom)
-      .fires(event::refreshTrainSeatStatus)
-      .warns({{26, "train_protect_no_times"}});
+  table.add(cmd::traSpecial, dealSeatsChanged).before(forgetSeats).warns({{11, "train_invalid"}});
+  table.add(cmd::traProtect, dealSeatsChanged).warns({{26, "train_protect_no_times"}});
   table.add(cmd::traStop, dealTrainStop);
   table.add(cmd::traGetTuneNum, dealTrainGetTuneNum).silent();
   table.add(cmd::recTrainFinish, dealReceiveTrainFinish).readsNoCode();

@@ -29,16 +29,15 @@ void updateTreeInfo(const Reply& reply) {
   fire(event::refreshTreeInfo);
 }
 
-/// False when the reply has no notices.
-bool updateTreeNotice(const Reply& reply) {
-  if (!reply.array(key::notice)) return false;
+/// Adds the reply's notices, if it has any.
+void updateTreeNotice(const Reply& reply) {
+  if (!reply.array(key::notice)) return;
   for (const Reply& entry : reply.objects(key::notice)) {
     client().tree.notices.push_back({.unm = entry.text(key::unm),
                                      .item1 = NetPort::getActivityItemFromObj(entry.object(key::item1)),
                                      .item2 = NetPort::getActivityItemFromObj(entry.object(key::item2))});
   }
   fire(event::refreshTreeNotice);
-  return true;
 }
 
 void tellHelperCentre() {
@@ -64,7 +63,7 @@ void dealTreeInit(const Reply& reply) {
 
 void dealTreeGetInfo(const Reply& reply) {
   updateTreeInfo(reply);
-  if (updateTreeNotice(reply)) fire(event::refreshTreeNotice);
+  updateTreeNotice(reply);
   fire(event::refreshTree);
   fire(event::refreshTreeReward);
   tellHelperCentre();
@@ -80,7 +79,7 @@ void dealTreeWish(const Reply& reply) {
   updateTreeInfo(reply);
   NetPort::updateTreeReward(reply);
   fire(event::treeWish);
-  if (updateTreeNotice(reply)) fire(event::refreshTreeNotice);
+  updateTreeNotice(reply);
   fire(event::refreshHelper, HelperEntry::Wish);
 }
 

@@ -128,7 +128,7 @@ void onLoginError(NetStatus status, std::string_view message) {
   constexpr auto registrationErrors =
       std::to_array<std::string_view>({"serverfull", "sqlerror", "badword", "nameexisted"});
   if (Utility::contains(registrationErrors, message)) {
-    fire(event::registerFail, message);
+    fire(event::registerFail, std::string(message));
   } else {
     fire(event::loginFail);
   }

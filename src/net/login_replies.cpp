@@ -45,7 +45,7 @@ void acceptAccount(const Reply& data) {
   client().saveAccountInfo(data.text(key::account), data.text(key::pwd));
   updateRoleList(data.array(key::roleList));
   client().session.accountLoggedIn = true;
-  fire(event::loginGetRole);
+  fire(event::loginGetRole, 0);
 }
 
 /// With a server list the player can still reach the menu, and is told once the connection has closed.

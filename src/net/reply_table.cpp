@@ -4,15 +4,10 @@
 #include <cassert>
 
 #include "core/constants/keys.h"
-#include "core/event_bus.h"
 #include "platform/engine/base/service.h"
 #include "ui/prompt/prompts.h"
 
 namespace {
-
-auto firing(std::string_view event, EventData data) {
-  return [event = std::string(event), data = std::move(data)] { fire(event, data); };
-}
 
 template <class Argument>
 void runAll(const std::vector<ReplyStep<Argument>>& steps, const Argument& argument) {
@@ -31,23 +26,29 @@ ReplyRoute& ReplyRoute::then(ReplyHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::fires(std::string_view event, EventData data) { return then(firing(event, std::move(data))); }
+ReplyRoute& ReplyRoute::fires(const Event<>& event) {
+  return then([event] { fire(event); });
+}
 
 ReplyRoute& ReplyRoute::warns(std::initializer_list<Wording> wordings) {
-  for (const Wording& wording : wordings) {
-    onCode(wording.code, [key = std::string(wording.key)] { Utility::showWarningWithKey(key); });
-  }
-  return *this;
+  return says(wordings, "warningWord.plist", [](std::string_view key) { Utility::showWarningWithKey(key); });
 }
 
 ReplyRoute& ReplyRoute::informs(std::initializer_list<Wording> wordings) {
+  return says(wordings, "infoWord.plist", Utility::showInfoWithKey);
+}
+
+ReplyRoute& ReplyRoute::says(std::initializer_list<Wording> wordings, std::string_view words,
+                             void (*show)(std::string_view)) {
   for (const Wording& wording : wordings) {
-    onCode(wording.code, [key = std::string(wording.key)] { Utility::showInfoWithKey(key); });
+    onCode(wording.code, [show, key = std::string(wording.key)] { show(key); });
+    wordings_.push_back({wording.code, std::string(wording.key), words});
   }
   return *this;
 }
 
 ReplyRoute& ReplyRoute::onCode(int code, RefusalHandler message) {
+  std::erase_if(wordings_, [code](const Worded& wording) { return wording.code == code; });
   messages_.insert_or_assign(code, std::move(message));
   return *this;
 }
@@ -66,8 +67,8 @@ ReplyRoute& ReplyRoute::afterFailure(RefusalHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::firesOnFailure(std::string_view event, EventData data) {
-  return afterFailure(firing(event, std::move(data)));
+ReplyRoute& ReplyRoute::firesOnFailure(const Event<>& event) {
+  return afterFailure([event] { fire(event); });
 }
 
 ReplyRoute& ReplyRoute::always(ReplyHandler step) {
@@ -75,8 +76,8 @@ ReplyRoute& ReplyRoute::always(ReplyHandler step) {
   return *this;
 }
 
-ReplyRoute& ReplyRoute::firesAlways(std::string_view event, EventData data) {
-  return always(firing(event, std::move(data)));
+ReplyRoute& ReplyRoute::firesAlways(const Event<>& event) {
+  return always([event] { fire(event); });
 }
 
 ReplyRoute& ReplyRoute::readsNoCode() {
@@ -123,6 +124,13 @@ const ReplyRoute* ReplyTable::find(std::string_view command) const {
 std::vector<std::string> ReplyTable::commands() const {
   std::vector<std::string> names;
   for (const auto& [command, route] : commands_) names.push_back(command);
+  std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::string> ReplyTable::modules() const {
+  std::vector<std::string> names;
+  for (const auto& [module, route] : modules_) names.push_back(module);
   std::ranges::sort(names);
   return names;
 }

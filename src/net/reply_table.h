@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/event_data.h"
+#include "core/event_bus.h"
 #include "net/reply.h"
 
 /// A reply whose "ret" is not 0.
@@ -48,12 +48,22 @@ class ReplyRoute {
     int code;
     std::string_view key;
   };
+  /// A refusal's message by a word: its code, and the key in its file of words.
+  struct Worded {
+    int code;
+    std::string key;
+    std::string_view words;
+  };
 
   /// Runs whatever the code is, before it is looked at: for a list that even a refusal empties.
   ReplyRoute& before(ReplyHandler step);
   /// Another step of the success path.
   ReplyRoute& then(ReplyHandler step);
-  ReplyRoute& fires(std::string_view event, EventData data = {});
+  ReplyRoute& fires(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& fires(const Event<Payload>& event, Value&& value) {
+    return then(firing(event, std::forward<Value>(value)));
+  }
 
   // The message of a refusal. A code without one gets the common warning.
 
@@ -68,10 +78,18 @@ class ReplyRoute {
   ReplyRoute& silent();
 
   ReplyRoute& afterFailure(RefusalHandler step);
-  ReplyRoute& firesOnFailure(std::string_view event, EventData data = {});
+  ReplyRoute& firesOnFailure(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& firesOnFailure(const Event<Payload>& event, Value&& value) {
+    return afterFailure(firing(event, std::forward<Value>(value)));
+  }
 
   ReplyRoute& always(ReplyHandler step);
-  ReplyRoute& firesAlways(std::string_view event, EventData data = {});
+  ReplyRoute& firesAlways(const Event<>& event);
+  template <class Payload, EventValue<Payload> Value>
+  ReplyRoute& firesAlways(const Event<Payload>& event, Value&& value) {
+    return always(firing(event, std::forward<Value>(value)));
+  }
 
   /// For a push, or a reply that is taken as a success whatever its code.
   ReplyRoute& readsNoCode();
@@ -79,13 +97,22 @@ class ReplyRoute {
   ReplyRoute& succeedsWithoutCode();
 
   void run(std::string_view command, const Reply& reply) const;
+  /// The messages of `warns` and `informs` that no later message for their code replaced, as they were added.
+  const std::vector<Worded>& wordings() const { return wordings_; }
 
  private:
+  template <class Payload, class Value>
+  static auto firing(const Event<Payload>& event, Value&& value) {
+    return [event, payload = Payload(std::forward<Value>(value))] { fire(event, payload); };
+  }
+
   void refuse(const Refusal& refusal) const;
+  ReplyRoute& says(std::initializer_list<Wording> wordings, std::string_view words, void (*show)(std::string_view));
 
   std::vector<ReplyHandler> before_;
   std::vector<ReplyHandler> success_;
   std::map<int, RefusalHandler> messages_;
+  std::vector<Worded> wordings_;
   RefusalHandler otherwise_ = commonWarning;
   std::vector<RefusalHandler> failure_;
   std::vector<ReplyHandler> always_;
@@ -112,6 +139,8 @@ class ReplyTable {
   const ReplyRoute* find(std::string_view command) const;
   /// The commands that have a row of their own, sorted.
   std::vector<std::string> commands() const;
+  /// The modules that have a row for the rest of their commands, sorted.
+  std::vector<std::string> modules() const;
 
  private:
   struct TextHash : std::hash<std::string_view> {

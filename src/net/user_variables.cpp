@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/adventure.h"
 #include "core/constants/events.h"
@@ -51,7 +52,7 @@ void enterRole() {
   g_iCurUid = client().getMyIntVar(var::dbId);
   client().clearUserData();
   g_sys_iTeachStatus = client().getMyIntVar(var::teach);
-  client().sendSystemInit(DataBase::readPopupNoticeListLastId());
+  PlayerRequests::sendSystemInit(DataBase::readPopupNoticeListLastId());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events.h"
@@ -83,5 +84,5 @@ void LoginRewardLayer::event_refresh() {
 }
 
 void LoginRewardLayer::handleGetReward() {
-  if (client().player.loginInfo.onlineRewardReady) client().sendSystemInlineReward();
+  if (client().player.loginInfo.onlineRewardReady) PlayerRequests::sendSystemInlineReward();
 }

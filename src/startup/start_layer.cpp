@@ -46,8 +46,7 @@ Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<Star
 bool StartLayer::init() {
   g_sys_isLoading = true;
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
-  subscribe(*this, event::updateUncompObbPercentage,
-            [this](const EventData& percent) { showUnpacked(percent.integer()); });
+  subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
   showLogo(1);
   return true;
 }
@@ -88,8 +87,8 @@ void StartLayer::showUnpacked(int percent) {
   progressBar_->setPercentage(static_cast<float>(percent));
 }
 
-void StartLayer::uncompObbComplete(const EventData& succeeded) {
-  if (succeeded.flag()) DataBase::saveObbVersion(Middle::getBundShortleVersion());
+void StartLayer::uncompObbComplete(bool succeeded) {
+  if (succeeded) DataBase::saveObbVersion(Middle::getBundShortleVersion());
   if (!progressBar_) return;
   progressBar_->parent()->removeFromParent();
   verUpdate();

@@ -6,8 +6,6 @@
 #include "platform/engine/scene/layer.h"
 #include "startup/update/update_res_file.h"
 
-class EventData;
-
 /// The first scene after the film: the logos, then the expansion file, then the resource update, then the game.
 class StartLayer : public Layer {
  public:
@@ -23,7 +21,7 @@ class StartLayer : public Layer {
 
   void checkExpansionFile();
   void showUnpacked(int percent);
-  void uncompObbComplete(const EventData& succeeded);
+  void uncompObbComplete(bool succeeded);
 
   void verUpdate();
   void updateResFileComplete();

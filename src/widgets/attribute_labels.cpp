@@ -3,7 +3,7 @@
 #include "client/items/item.h"
 #include "core/constants/resources.h"
 #include "core/node_geometry.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"

@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "client/shop/shop.h"
+#include "client/shop/shop_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
@@ -78,5 +79,5 @@ void GiftRewardLayer::handleTapGift(int index) {
   const Gift* gift = findAt(client().shop.giftLists, index);
   if (!gift) return;
   Middle::setFlurryEvent("get_gift", "itemid", gift->itemid);
-  client().sendItemGetGift(gift->id);
+  ShopRequests::sendItemGetGift(gift->id);
 }

@@ -9,7 +9,7 @@
 #include "client/soul/soul_queries.h"
 #include "core/coat_looks.h"
 #include "core/node_geometry.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/clip_node.h"
 #include "widgets/attribute_labels.h"

@@ -11,8 +11,8 @@
 #include "client/turn/turn.h"
 #include "core/game_time.h"
 #include "core/item_names.h"
-#include "core/numbered_words.h"
 #include "core/split.h"
+#include "core/words.h"
 
 namespace Utility {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/checked.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
+#include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
@@ -102,6 +103,17 @@ void showOpenBoxItem() {
     showGetItem({.type = rewardTypeOf(item.id), .amount = item.num, .id = item.id, .boxIcon = item.icon},
                 {.index = index++});
   }
+}
+
+void showTeachRewards() {
+  const Gain presents[] = {
+      {.amount = 10, .id = 10001},
+      {.amount = 20, .id = 10004},
+      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem0")},
+      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem1")},
+  };
+  int index = 0;
+  for (const Gain& present : presents) showGetItem(present, {.index = index++});
 }
 
 Owned<Sprite> createGetItem(const Gain& gain, CountPlace place) {

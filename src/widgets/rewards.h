@@ -48,6 +48,8 @@ void showGains(std::initializer_list<Gain> gains);
 void showGetActivityItem(const ActivityItem& item, int index = 0, int multiplier = 1);
 /// All that the last opened box gave.
 void showOpenBoxItem();
+/// The presents that the tutorial ends with, whether it was played or skipped.
+void showTeachRewards();
 
 /// The picture with its amount, to stay on a screen. Null when the gain has no picture.
 Owned<Sprite> createGetItem(const Gain& gain, CountPlace place = CountPlace::Right);

@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 
 #include "core/bridge/middle.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/state/fight_flags.h"
 #include "game/native_entry.h"
@@ -71,7 +72,7 @@ TEST_F(Launch, OnlyABattleKeepsItsSpeedThroughTheBackground) {
 TEST_F(Launch, ComingBackWithoutANetworkOnlyResumesAndSaysSo) {
   NativeEntry::init({960, 640});
   int returns = 0;
-  subscribe(scene(), "will_enter_foreground", [&] { ++returns; });
+  subscribe(scene(), event::willEnterForeground, [&] { ++returns; });
   for (const bool online : {false, true}) {
     javaSide().device.online = online;
     leaveAndComeBack();

@@ -2,7 +2,7 @@
 
 #include "app/global_event.h"
 #include "client/bag/bag.h"
-#include "client/client_msg.h"
+#include "client/items/items.h"
 #include "client/soul/soul.h"
 #include "core/constants/events.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -62,7 +62,7 @@ TEST_F(InfoPopups, ABareIdIsDescribedLocallyOrAskedFor) {
   preShowItemInfo(10001, &scene());
   ASSERT_NE(shownItem, nullptr);
   EXPECT_EQ(shownItem->sName, "Whetstone");
-  EXPECT_EQ(shownItem, clientMsg().itemCache[10001]);
+  EXPECT_EQ(shownItem, client().items.itemCache[10001]);
   EXPECT_TRUE(shownOptions.reputationView);
 }
 

@@ -7,9 +7,9 @@
 #include "client/bag/bag.h"
 #include "client/bag/pages.h"
 #include "client/bag/worn.h"
-#include "client/client_msg.h"
 #include "client/forge/materials.h"
 #include "client/items/item_rules.h"
+#include "client/items/items.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/player/unlocks.h"
@@ -50,7 +50,7 @@ TEST_F(PlayerQueries, DerivedValuesStayWithinTheirBounds) {
   EXPECT_EQ(getBagPage(), 12);
   EXPECT_EQ(getShowBagPage(), 12);
 
-  clientMsg().itemCounts = {{10001, 0}};
+  client().items.itemCounts = {{10001, 0}};
   EXPECT_EQ(getItemNum(10001), 0);
   EXPECT_EQ(getItemNum(10002), -1);
 }

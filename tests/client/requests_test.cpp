@@ -5,14 +5,34 @@
 #include <string_view>
 #include <vector>
 
+#include "client/activity/activity_requests.h"
+#include "client/arena/arena.h"
 #include "client/arena/arena_new.h"
-#include "client/arena/arena_values.h"
+#include "client/arena/arena_requests.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
+#include "client/battle/battle_requests.h"
+#include "client/chat/chat_requests.h"
 #include "client/client.h"
+#include "client/coast/coast_requests.h"
+#include "client/forge/forge_requests.h"
+#include "client/friends/friends_requests.h"
+#include "client/henshin/henshin_requests.h"
 #include "client/league/league.h"
+#include "client/league/league_requests.h"
+#include "client/mail/mail_requests.h"
+#include "client/mercenary/mercenary_requests.h"
+#include "client/player/player_requests.h"
 #include "client/purchase/purchase.h"
+#include "client/purchase/purchase_requests.h"
 #include "client/rooms/rooms.h"
+#include "client/rooms/rooms_requests.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
+#include "client/shop/shop_requests.h"
+#include "client/soul/soul_requests.h"
+#include "client/training/training_requests.h"
 #include "core/config/catalogue.h"
 #include "core/store/accounts.h"
 #include "core/words.h"
@@ -107,32 +127,36 @@ TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
     Object params;
   };
   const std::vector<Case> cases{
-      {[&] { game.sendBuddyReply(7, 2); }, "bud.reply", {{"reply", 2}, {"uid", 7}}},
-      {[&] { game.sendBuddyExchange(1, 2); }, "bud.exchange", {{"pos1", 1}, {"pos2", 2}}},
-      {[&] { game.sendBuddySendMsg(7, "Ada", "hi", true); },
+      {[&] { FriendsRequests::sendBuddyReply(7, 2); }, "bud.reply", {{"reply", 2}, {"uid", 7}}},
+      {[&] { MercenaryRequests::sendBuddyExchange(1, 2); }, "bud.exchange", {{"pos1", 1}, {"pos2", 2}}},
+      {[&] { MailRequests::sendBuddySendMsg(7, "Ada", "hi", true); },
        "bud.sendmsg",
        {{"rec", "Ada"}, {"cnt", "hi"}, {"uid", 7}, {"isBeg", true}}},
-      {[&] { game.sendSystemPublicChat(2, "hi", false); }, "sys.pubchat", {{"type", 2}, {"one", false}, {"cnt", "hi"}}},
-      {[&] { game.sendSystemInit(4); }, "sys.init", {{"nid", 4}, {"review", false}}},
-      {[&] { game.sendBattleGetVedio(14, "a", 5); }, "bat.getvedio", {{"fname", "a"}, {"time", 5}, {"type", 14}}},
-      {[&] { game.sendEquUnequip(7, 3); }, "equ.unequip", {{"pos", 3}, {"id", 7}}},
-      {[&] { game.sendEquUnequip1(-2, -1); }, "equ.unequip1", {{"bpos", -2}, {"pos", -1}}},
-      {[&] { game.sendEquEmbed1(4, 9, 2); }, "equ.embed1", {{"slot", 2}, {"equpos", 4}, {"gempos", 9}}},
-      {[&] { game.sendEquDisenchant(true); }, "equ.disen", {{"double", true}}},
-      {[&] { game.sendEquBuy(15); }, "equ.buy", {{"pos", 15}}},
-      {[&] { game.sendTrainFight(1, 2); }, "tra.fight", {{"sid", 1}, {"rid", 2}}},
-      {[&] { game.sendDefCoastMove(1, 7, false); }, "coast.move", {{"team", 1}, {"uid", 7}, {"left", false}}},
-      {[&] { game.sendServerRoomUpdateReward(3, 9); }, "sr.updrew", {{"map", 3}, {"rid", 9}}},
-      {[&] { game.sendLeagueGeWeekRank(); }, "lea.getweekrank", {}},
-      {[&] { game.sendLeagueEmbattle(); }, "lea.embattle", {{"list", sfs::Array{3, 1}}}},
-      {[&] { game.sendArenaNewRefreshOpponent(); }, "arena1.refresh", {{"type", 3}}},
-      {[&] { game.sendArenaNewBattleMsg(); }, "arena1.msg", {{"recid", 8}, {"msg", "gg"}}},
-      {[&] { game.sendActivityReceive2(5); }, "act.rec2", {{"id", 5}}},
-      {[&] { game.sendActivityReceive12(5, 6); }, "act.rec12", {{"id", 5}, {"detid", 6}}},
-      {[&] { game.sendHenshin("phan.cancel", -1); }, "phan.cancel", {}},
-      {[&] { game.sendHenshin("phan.init", 0); }, "phan.init", {{"id", 0}}},
-      {[&] { game.sendExploreOneKey(SoulRequests::OneKey::Sell); }, "exp.sellall", {}},
-      {[&] { game.sendHandshakeRequest(); }, "test.a", {}},
+      {[&] { ChatRequests::sendSystemPublicChat(2, "hi", false); },
+       "sys.pubchat",
+       {{"type", 2}, {"one", false}, {"cnt", "hi"}}},
+      {[&] { PlayerRequests::sendSystemInit(4); }, "sys.init", {{"nid", 4}, {"review", false}}},
+      {[&] { BattleRequests::sendBattleGetVedio(14, "a", 5); },
+       "bat.getvedio",
+       {{"fname", "a"}, {"time", 5}, {"type", 14}}},
+      {[&] { BagRequests::sendEquUnequip(7, 3); }, "equ.unequip", {{"pos", 3}, {"id", 7}}},
+      {[&] { BagRequests::sendEquUnequip1(-2, -1); }, "equ.unequip1", {{"bpos", -2}, {"pos", -1}}},
+      {[&] { ForgeRequests::sendEquEmbed1(4, 9, 2); }, "equ.embed1", {{"slot", 2}, {"equpos", 4}, {"gempos", 9}}},
+      {[&] { ForgeRequests::sendEquDisenchant(true); }, "equ.disen", {{"double", true}}},
+      {[&] { ShopRequests::sendEquBuy(15); }, "equ.buy", {{"pos", 15}}},
+      {[&] { TrainingRequests::sendTrainFight(1, 2); }, "tra.fight", {{"sid", 1}, {"rid", 2}}},
+      {[&] { CoastRequests::sendDefCoastMove(1, 7, false); }, "coast.move", {{"team", 1}, {"uid", 7}, {"left", false}}},
+      {[&] { RoomsRequests::sendServerRoomUpdateReward(3, 9); }, "sr.updrew", {{"map", 3}, {"rid", 9}}},
+      {[&] { LeagueRequests::sendLeagueGeWeekRank(); }, "lea.getweekrank", {}},
+      {[&] { LeagueRequests::sendLeagueEmbattle(); }, "lea.embattle", {{"list", sfs::Array{3, 1}}}},
+      {[&] { ArenaRequests::sendArenaNewRefreshOpponent(); }, "arena1.refresh", {{"type", 3}}},
+      {[&] { ArenaRequests::sendArenaNewBattleMsg(); }, "arena1.msg", {{"recid", 8}, {"msg", "gg"}}},
+      {[&] { ActivityRequests::sendActivityReceive2(5); }, "act.rec2", {{"id", 5}}},
+      {[&] { ActivityRequests::sendActivityReceive12(5, 6); }, "act.rec12", {{"id", 5}, {"detid", 6}}},
+      {[&] { HenshinRequests::sendHenshin("phan.cancel", -1); }, "phan.cancel", {}},
+      {[&] { HenshinRequests::sendHenshin("phan.init", 0); }, "phan.init", {{"id", 0}}},
+      {[&] { SoulRequests::sendExploreOneKey(SoulRequests::OneKey::Sell); }, "exp.sellall", {}},
+      {[&] { SessionRequests::sendHandshakeRequest(); }, "test.a", {}},
   };
   for (const auto& [send, command, params] : cases) {
     send();
@@ -141,15 +165,15 @@ TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
 }
 
 TEST_F(Wire, WhatCannotSucceedIsNotSent) {
-  game.sendEquBuy(16);
-  game.sendEquBuy(-1);
-  game.sendRoomJoin(0);
+  ShopRequests::sendEquBuy(16);
+  ShopRequests::sendEquBuy(-1);
+  RoomsRequests::sendRoomJoin(0);
   EXPECT_THAT(sent(), IsEmpty());
 
   place<EmhProp>(game.bag.bagItems, 0);
-  game.sendEquCraft1(0, 0, 1);
+  ForgeRequests::sendEquCraft1(0, 0, 1);
   expectRefused("common_12");
-  game.sendEquEquip(0, 0);
+  BagRequests::sendEquEquip(0, 0);
   expectRefused("equ.equip_11");
 }
 
@@ -161,36 +185,36 @@ TEST_F(Wire, AWeaponNeedsItsLevelAndACoatOfItsClass) {
   place<EmhCoat>(game.bag.bodyItems, -20).iWeaponType = 2;
 
   setVariables({{"level", 19}});
-  game.sendEquEquip(0, 1);
+  BagRequests::sendEquEquip(0, 1);
   expectRefused("common_13");
   setVariables({{"level", 20}});
-  game.sendEquEquip(0, 0);
+  BagRequests::sendEquEquip(0, 0);
   expectRefused("equ.equip_5");
-  game.sendEquEquip(0, 1);
+  BagRequests::sendEquEquip(0, 1);
   expectSent("equ.equip", {{"pos", 0}, {"idx", 1}});
 }
 
 TEST_F(Wire, ASweepNeedsEnergy) {
   setVariables({{"hp", 4}});
-  game.sendAtlasRepeatFight(101, true);
+  AtlasRequests::sendAtlasRepeatFight(101, true);
   expectRefused("no_energy");
   setVariables({{"hp", 5}});
-  game.sendAtlasRepeatFight(101, true);
+  AtlasRequests::sendAtlasRepeatFight(101, true);
   expectSent("atlas.repfight", {{"sel", 101}, {"sell", true}});
 }
 
 TEST_F(Wire, RepeatedChecksNameTheOrderOfTheFirstAndAreCounted) {
   game.purchase.iapCheckRetries = 9;
-  game.sendIapCheckAndroid("A1");
-  game.sendIapCheckAndroid();
-  game.sendIapCheckAndroid();
+  PurchaseRequests::sendIapCheckAndroid("A1");
+  PurchaseRequests::sendIapCheckAndroid();
+  PurchaseRequests::sendIapCheckAndroid();
   exchange();
   EXPECT_EQ(server.received("iap.checkandroid"), std::vector(3, Object{{"oid", "A1"}}));
   EXPECT_EQ(game.purchase.iapCheckRetries, 2);
 }
 
 TEST_F(Wire, RoomsAreReadFromTheConnection) {
-  game.sendRoomSubscribe(3);
+  RoomsRequests::sendRoomSubscribe(3);
   expectSent("room.subscribe", {{"map", 3}});
   server.changeRooms(R"([
     {"subscribe": "map3"},
@@ -208,10 +232,10 @@ TEST_F(Wire, RoomsAreReadFromTheConnection) {
   EXPECT_THAT(room->teamPositions, ElementsAre(9, 8));
   EXPECT_THAT(room->getRoomUserById(8), testing::Optional(testing::FieldsAre(8, "null", 30, 0)));
 
-  game.sendRoomJoin(0);
-  game.sendRoomJoin(1);
+  RoomsRequests::sendRoomJoin(0);
+  RoomsRequests::sendRoomJoin(1);
   expectSent("room.join", {{"rid", 5}});
-  game.sendRoomSubscribe(4);
+  RoomsRequests::sendRoomSubscribe(4);
   expectSent("room.unsubscribe");
 }
 
@@ -227,9 +251,9 @@ TEST_F(Wire, TheIconFollowsTheCoatsLevelUnlessThePlayerIsTransformed) {
 
 TEST(NoConnection, EverythingReadsAsAbsent) {
   client().disconnectServer();
-  client().sendHandshakeRequest();
+  SessionRequests::sendHandshakeRequest();
   client().rooms.initRoomList();
-  EXPECT_TRUE(client().checkRoomGroups());
+  EXPECT_TRUE(RoomsRequests::checkRoomGroups());
   EXPECT_EQ(client().getServerAddress(), "");
   EXPECT_EQ(client().getMyIntVar("gold"), 0);
   EXPECT_EQ(client().getMyStrVar("slogan"), "null");

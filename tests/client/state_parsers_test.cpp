@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "client/client.h"
-#include "client/henshin/henshin_queries.h"
+#include "client/henshin/henshin.h"
 #include "client/league/league.h"
 #include "client/league/league_parsers.h"
 #include "client/main_task/main_task.h"

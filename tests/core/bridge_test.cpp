@@ -3,6 +3,7 @@
 #include "core/bridge/middle.h"
 #include "core/bridge/user_system.h"
 #include "core/bridge/video_player.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/launch_settings.h"
 #include "core/store/settings.h"
@@ -102,8 +103,8 @@ TEST_F(Bridge, EachPaymentThatSucceedsIsCheckedOnce) {
 TEST_F(Bridge, UnpackingReportsItsProgressAndItsOutcome) {
   int percent = 0;
   std::vector<bool> outcomes;
-  subscribe(listener, "update_uncomp_obb_percentage", [&](const EventData& data) { percent = data.integer(); });
-  subscribe(listener, "uncomp_obb_complete", [&](const EventData& data) { outcomes.push_back(data.flag()); });
+  subscribe(listener, event::updateUncompObbPercentage, [&](int value) { percent = value; });
+  subscribe(listener, event::uncompObbComplete, [&](bool ok) { outcomes.push_back(ok); });
   for (const bool works : {false, true}) {
     java.unpackingWorks = works;
     Middle::enterUncompObb();

@@ -1,6 +1,7 @@
 // From the launch to the game server, over real HTTP and TCP.
 
 #include "client/session/session.h"
+#include "core/constants/events.h"
 #include "core/item_names.h"
 #include "core/store/accounts.h"
 #include "startup/menu/main_menu_layer.h"
@@ -193,7 +194,7 @@ TEST_F(ReturningPlayer, DeletesARoleByNameEvenWhenTheListIsRebuiltBehindTheQuest
   reachRoleList();
   tap("ServerListLayer/btn_del");
   tap("AAccountLayer/btn_del");
-  fire("delete_role", 2);
+  fire(event::deleteRole, 2);
 
   fillIn("AccountDeleteLayer/input_bg", "remove");
   tap("btn_confirm");

@@ -2,6 +2,7 @@
 
 #include "client/activity/activity_values.h"
 #include "client/player/system_buff.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 
@@ -122,7 +123,7 @@ TEST_F(Activities, TheStoresCardToldNoDaysWhileItIsNotHeldAndItsRewardIsToldLast
 
   engine::Object screen;
   std::string bannerBeforeEvent = "none";
-  subscribe(screen, "get_activity_month_card", [&] { bannerBeforeEvent = shownBanner(); });
+  subscribe(screen, event::getActivityMonthCard, [&] { bannerBeforeEvent = shownBanner(); });
   receive("act.rec9");
   EXPECT_EQ(state.monthCardState.rec, 3);
   EXPECT_EQ(bannerBeforeEvent, "");

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/client_msg.h"
+#include "client/amulet/amulet_requests.h"
+#include "client/forge/evolution_requests.h"
+#include "client/items/item_info_requests.h"
 #include "tests/support/game/with_items.h"
 
 namespace {
@@ -46,9 +48,9 @@ TEST_F(AmuletReplies, PuttingOneOnSendsTheWornOneToItsCell) {
 TEST_F(AmuletReplies, HolesAreOpenedFilledAndEmptied) {
   receive("amu.slot", R"({"pos": -1, "pos2": 3})");
   EXPECT_EQ(eventsOf("amu.embed", R"({"pos": -1, "pos1": 0, "score": 70, "hole": {"pos": 2, "id": 90103}})"),
-            (Events{"bag_glyph_getbag1", "bag_amulet_getequ"}));
+            (Events{"bag_glyph_getbag1:2", "bag_amulet_getequ"}));
   EXPECT_EQ(eventsOf("amu.unembed", R"({"pos": -1, "pos2": 1, "score": 60, "bag": {"id": 90101, "pos": 6}})"),
-            (Events{"bag_amulet_unembed:1", "bag_glyph_getbag1", "bag_amulet_getequ"}));
+            (Events{"bag_amulet_unembed:1", "bag_glyph_getbag1:2", "bag_amulet_getequ"}));
   EXPECT_THAT(wornHoles(), ElementsAre(0, 90103, 0, -1));
   EXPECT_THAT(amulets.glyphBag, ElementsAre(Field(&Glyph::pos, 6)));
   EXPECT_EQ(amulets.amuletWorn[0].score, 60);
@@ -98,7 +100,7 @@ TEST_F(AmuletReplies, GlyphsAreFreedRaisedAndThrownAway) {
   EXPECT_TRUE(amulets.amuletWorn.empty());
 
   server.answerNext("amu.upgradeglyphs", R"({"bag": {"id": 90101, "pos": 1, "lv": 2}})");
-  clientMsg().sendAmuUpGradeGlyphs(1, 2, 3, "4,5");
+  AmuletRequests::sendAmuUpGradeGlyphs(1, 2, 3, "4,5");
   settle();
   EXPECT_EQ(lastRequest("amu.upgradeglyphs"), (sfs::Object{{"idx", 2}, {"pos1", 1}, {"pos2", 3}, {"poses", "4,5"}}));
   EXPECT_EQ(eventsOf("amu.delglyphs", R"({"pos": 0})"), Events{"bag_glyph_getbag1:2"});
@@ -113,15 +115,15 @@ TEST_F(AmuletReplies, RequestsPutTheirArgumentsWhereTheServerLooks) {
     sfs::Object params;
   };
   const std::vector<Case> cases{
-      {[] { ClientMsg::sendAmuEquip(3, -1); }, "amu.equip", {{"pos", 3}, {"idx", -1}}},
-      {[] { ClientMsg::sendAmuUpgrade(3, true); }, "amu.upgrade", {{"pos", 3}, {"use", true}}},
-      {[] { ClientMsg::sendAmuSlot(-1, 3); }, "amu.slot", {{"pos", -1}, {"pos2", 3}}},
-      {[] { ClientMsg::sendAmuEmbed(-1, 0, 2); }, "amu.embed", {{"idx", -1}, {"pos1", 0}, {"pos2", 2}}},
-      {[] { ClientMsg::sendAmuUnembed(-1, 6, 1); }, "amu.unembed", {{"idx", -1}, {"pos1", 6}, {"pos2", 1}}},
-      {[] { ClientMsg::sendAmuSameGlyphs(0, 4); }, "amu.sameglyphs", {{"pos", 0}, {"attr", 4}}},
-      {[] { ClientMsg::sendPetEvolveLockSkill(2, 1); }, "pet1.evolocksk", {{"petpos", 2}, {"skpos", 1}}},
-      {[] { ClientMsg::sendEquGemFuse(2, 3); }, "equ.gemfuse", {{"pos0", 2}, {"pos1", 3}}},
-      {[] { ClientMsg::sendGetItemNum(10001); }, "item.getnum", {{"id", 10001}}}};
+      {[] { AmuletRequests::sendAmuEquip(3, -1); }, "amu.equip", {{"pos", 3}, {"idx", -1}}},
+      {[] { AmuletRequests::sendAmuUpgrade(3, true); }, "amu.upgrade", {{"pos", 3}, {"use", true}}},
+      {[] { AmuletRequests::sendAmuSlot(-1, 3); }, "amu.slot", {{"pos", -1}, {"pos2", 3}}},
+      {[] { AmuletRequests::sendAmuEmbed(-1, 0, 2); }, "amu.embed", {{"idx", -1}, {"pos1", 0}, {"pos2", 2}}},
+      {[] { AmuletRequests::sendAmuUnembed(-1, 6, 1); }, "amu.unembed", {{"idx", -1}, {"pos1", 6}, {"pos2", 1}}},
+      {[] { AmuletRequests::sendAmuSameGlyphs(0, 4); }, "amu.sameglyphs", {{"pos", 0}, {"attr", 4}}},
+      {[] { EvolutionRequests::sendPetEvolveLockSkill(2, 1); }, "pet1.evolocksk", {{"petpos", 2}, {"skpos", 1}}},
+      {[] { EvolutionRequests::sendEquGemFuse(2, 3); }, "equ.gemfuse", {{"pos0", 2}, {"pos1", 3}}},
+      {[] { ItemInfoRequests::sendGetItemNum(10001); }, "item.getnum", {{"id", 10001}}}};
   for (const Case& request : cases) {
     request.send();
     settle();

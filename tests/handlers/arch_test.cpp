@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "client/arch/arch_requests.h"
 #include "client/battle/battle.h"
-#include "client/client_msg.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
 
@@ -35,17 +35,17 @@ TEST_F(Tomb, RequestsCarryTheirParametersAndThreeShowNoOverlay) {
     bool waits = true;
   };
   const std::vector<Case> cases{
-      {[] { ClientMsg::sendArchList(2, true); }, "arch.list", {{"diff", 2}}},
-      {[] { ClientMsg::sendArchList(1, false); }, "arch.list", {{"diff", 1}}, false},
-      {[] { ClientMsg::sendArchEnter(3); }, "arch.enter", {{"no", 3}}, false},
-      {[] { ClientMsg::sendArchGoto(8); }, "arch.goto", {{"no", 8}}, false},
-      {[] { ClientMsg::sendArchGuess(7, 2); }, "arch.guess", {{"no", 7}, {"use", 2}}},
-      {[] { ClientMsg::sendArchUseRescue(611, 1); }, "arch.userescue", {{"mid", 611}, {"type", 1}}},
-      {[] { ClientMsg::sendArchConfigTeam(1, true); }, "arch.configteam", {{"idx", 1}, {"up", true}}},
-      {[] { ClientMsg::sendArchFireRescue(1); }, "arch.firerescue", {{"idx", 1}}},
-      {[] { ClientMsg::sendArchBuy(2, 90008); }, "arch.buy", {{"type", 2}, {"id", 90008}}},
-      {[] { ClientMsg::sendArchGetCurioReveal(true); }, "arch.getcurioreveal", {{"first", true}}},
-      {[] { ClientMsg::sendArchCurioReveal(1); }, "arch.curioreveal", {{"index", 1}}}};
+      {[] { ArchRequests::sendArchList(2, true); }, "arch.list", {{"diff", 2}}},
+      {[] { ArchRequests::sendArchList(1, false); }, "arch.list", {{"diff", 1}}, false},
+      {[] { ArchRequests::sendArchEnter(3); }, "arch.enter", {{"no", 3}}, false},
+      {[] { ArchRequests::sendArchGoto(8); }, "arch.goto", {{"no", 8}}, false},
+      {[] { ArchRequests::sendArchGuess(7, 2); }, "arch.guess", {{"no", 7}, {"use", 2}}},
+      {[] { ArchRequests::sendArchUseRescue(611, 1); }, "arch.userescue", {{"mid", 611}, {"type", 1}}},
+      {[] { ArchRequests::sendArchConfigTeam(1, true); }, "arch.configteam", {{"idx", 1}, {"up", true}}},
+      {[] { ArchRequests::sendArchFireRescue(1); }, "arch.firerescue", {{"idx", 1}}},
+      {[] { ArchRequests::sendArchBuy(2, 90008); }, "arch.buy", {{"type", 2}, {"id", 90008}}},
+      {[] { ArchRequests::sendArchGetCurioReveal(true); }, "arch.getcurioreveal", {{"first", true}}},
+      {[] { ArchRequests::sendArchCurioReveal(1); }, "arch.curioreveal", {{"index", 1}}}};
   for (const Case& request : cases) {
     request.send();
     EXPECT_EQ(isWaiting(), request.waits) << request.command;
@@ -70,7 +70,7 @@ TEST_F(Tomb, EnteringARoomTellsOfASinkingSpiritFirstAndRenewsTheList) {
   arch.curEnterId = 2;
   for (int room = 1; room <= 4; ++room) {
     firedEvents();
-    clientMsg().sendArchEnter(room);
+    ArchRequests::sendArchEnter(room);
     settle();
   }
   EXPECT_THAT(firedEvents(), ElementsAre("event_key_arch_sprite_level_change", "event_key_arch_room_detail_got",
@@ -116,8 +116,8 @@ TEST_F(Tomb, TheEntranceKeepsItsAmuletAndGathersNotices) {
 }
 
 TEST_F(Tomb, ThePlayersPlaceInThePartyIsFilledFromTheirOwnData) {
-  clientMsg().sendArchUseRescue(612, 2);
-  clientMsg().sendArchUserTeam();
+  ArchRequests::sendArchUseRescue(612, 2);
+  ArchRequests::sendArchUserTeam();
   settle();
   EXPECT_THAT(arch.archTeam,
               ElementsAre(FieldsAre(1, 0, "Aldric", 1001, 20025, _), FieldsAre(2, 1, "Cedric", 612, 20029, _)));
@@ -145,8 +145,8 @@ TEST_F(Tomb, LaterCurioListsOnlyUpdateWhatIsHeld) {
 }
 
 TEST_F(Tomb, EachShopTabHasItsOwnList) {
-  clientMsg().sendArchShop(1);
-  clientMsg().sendArchShop(2);
+  ArchRequests::sendArchShop(1);
+  ArchRequests::sendArchShop(2);
   settle();
   receive("arch.getshop", R"({"type": 1})");
   EXPECT_THAT(arch.archShop[1], IsEmpty());

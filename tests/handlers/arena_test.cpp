@@ -1,6 +1,7 @@
 #include "client/arena/arena.h"
 
 #include "client/arena/arena_new.h"
+#include "client/arena/arena_requests.h"
 #include "client/battle/battle.h"
 #include "client/player/system_buff.h"
 #include "core/config/arena.h"
@@ -58,7 +59,7 @@ TEST_F(HonourArena, OpponentsAndCardsStayUnlessTheyAreSent) {
   EXPECT_EQ(arena.refreshCards, 2);
   EXPECT_EQ(arena.challengeCards, 1);
 
-  client().sendArenaNewOpponent(3);
+  ArenaRequests::sendArenaNewOpponent(3);
   settle();
   EXPECT_THAT(arena.opponents, testing::Each(Field(&ArenaUserBase::type, 3)));
 }

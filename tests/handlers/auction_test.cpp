@@ -1,6 +1,6 @@
 #include "client/auction/auction.h"
 
-#include "client/client_msg.h"
+#include "client/auction/auction_requests.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
 
@@ -31,7 +31,7 @@ TEST_F(Auction, TheSamePeriodOnlyUpdatesBidsAndANewOneReplacesTheOffers) {
 }
 
 TEST_F(Auction, ABidGoesOutAndComesBackIntoItsOffer) {
-  clientMsg().sendAuctionUp(3, 410);
+  AuctionRequests::sendAuctionUp(3, 410);
   settle();
   EXPECT_EQ(lastRequest("auc.up"), (sfs::Object{{"id", 3}, {"price", 410}}));
   EXPECT_THAT(auction.offers, inOrder(&AuctionItem::price, 100, 200, 410, 450000, 80));

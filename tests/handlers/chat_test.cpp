@@ -1,6 +1,7 @@
 #include "client/chat/chat.h"
 
 #include "client/cache/chat_partners.h"
+#include "client/chat/chat_requests.h"
 #include "client/chat/chat_values.h"
 #include "client/items/item.h"
 #include "core/constants/events.h"
@@ -37,7 +38,7 @@ TEST_F(ChatReplies, AGapInTheNumbersDropsTheOldPublicLinesButNoPrivateOne) {
   receive("rec.pubchatlist", R"({"list": [{"id": 106}, {"id": 107}]})");
   EXPECT_THAT(chat.publicChats, inOrder(&PublicChat::id, 104, 105, 106, 107));
   EXPECT_EQ(chat.chatMessages.size(), 5);
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_chat:1", "refresh_chat:1", "refresh_chat:2", "refresh_chat",
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_chat:1", "refresh_chat:1", "refresh_chat:2", "refresh_chat:2",
                                          "refresh_chat:2", "refresh_chat:1"));
 }
 
@@ -74,8 +75,8 @@ TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
                   {"sys.chatunsub", 3, ""}});
   EXPECT_EQ(g_sys_publicChatContnet + g_sys_privateChatContent, "draftdraft");
 
-  client().sendSystemPublicChat(1, "Hello", false);
-  client().sendSystemPrivateChat(3001, "Brynja", "Psst");
+  ChatRequests::sendSystemPublicChat(1, "Hello", false);
+  ChatRequests::sendSystemPrivateChat(3001, "Brynja", "Psst");
   settle();
   EXPECT_THAT(g_sys_publicChatContnet + g_sys_privateChatContent + g_sys_privateChatName, IsEmpty());
   EXPECT_THAT(chat.publicChats, ElementsAre(Field(&PublicChat::content, "Hello")));
@@ -86,7 +87,7 @@ TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
 TEST_F(ChatReplies, AShownItemTravelsWithItsEvent) {
   std::vector<ItemRef> shown;
   engine::Object listener;
-  subscribe(listener, event::showItemInfo, [&](const EventData& data) { shown.push_back(*data.get<ItemRef>()); });
+  subscribe(listener, event::showItemInfo, [&](const ItemRef& item) { shown.push_back(item); });
   receive("sys.checkitem", R"({"item": {"id": 0}})");
   receive("sys.checkitem", R"({"item": "@pet"})");
   ASSERT_EQ(shown.size(), 1);

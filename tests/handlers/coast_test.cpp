@@ -1,6 +1,7 @@
 #include "client/coast/coast.h"
 
 #include "client/battle/battle.h"
+#include "client/coast/coast_requests.h"
 #include "client/league/league.h"
 #include "tests/support/game/game.h"
 
@@ -106,10 +107,10 @@ TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {
 
 TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   const DefCoastFactory& factory = coast.factory;
-  client().sendDefCoastMechaList();
-  client().sendDefCoastInitTrain();
-  client().sendDefCoastUpgradeSkill(1, 102);
-  client().sendDefCoastRepair(1);
+  CoastRequests::sendDefCoastMechaList();
+  CoastRequests::sendDefCoastInitTrain();
+  CoastRequests::sendDefCoastUpgradeSkill(1, 102);
+  CoastRequests::sendDefCoastRepair(1);
   settle();
   EXPECT_THAT(coast.shopMechas.at(1).skills, ElementsAre(2, 11, 16, 33, -1, -1));
   EXPECT_THAT(factory.trainChoices,

@@ -1,7 +1,7 @@
 #include "client/door/door.h"
 
 #include "client/battle/battle.h"
-#include "client/client_msg.h"
+#include "client/door/door_requests.h"
 #include "client/player/system_buff.h"
 #include "tests/support/game/game.h"
 
@@ -26,8 +26,8 @@ TEST_F(Doors, TwentyHeartsBelongToTheMonthCard) {
 }
 
 TEST_F(Doors, ASkipIsTakenOffAndEveryReplyReplacesTheMonsters) {
-  clientMsg().sendDoorInit();
-  clientMsg().sendDoorSkip();
+  DoorRequests::sendDoorInit();
+  DoorRequests::sendDoorSkip();
   settle();
   EXPECT_EQ(door.stage, 4);
   EXPECT_EQ(door.skip, 2);
@@ -41,10 +41,10 @@ TEST_F(Doors, ASkipIsTakenOffAndEveryReplyReplacesTheMonsters) {
 }
 
 TEST_F(Doors, AGuardAndTheShopAreShown) {
-  clientMsg().sendDoorMonsterInfo(701);
-  clientMsg().sendDoorGetShop();
+  DoorRequests::sendDoorMonsterInfo(701);
+  DoorRequests::sendDoorGetShop();
   server.answerNext("door.buy", "{}");
-  clientMsg().sendDoorBuy(10014);
+  DoorRequests::sendDoorBuy(10014);
   settle();
   EXPECT_EQ(lastRequest("door.monsterinfo"), (sfs::Object{{"mid", 701}}));
   EXPECT_EQ(lastRequest("door.buy"), (sfs::Object{{"id", 10014}}));

@@ -86,6 +86,12 @@ TEST_F(ForgeReplies, SynthesisTakesBothMaterialsWhateverItsOutcome) {
   EXPECT_EQ(idAt(-10), 20026);
   EXPECT_EQ(bag.getItemByPos(-10)->iCraft3, 15);
 
+  // A worn piece that is both replaced and advanced is redrawn once.
+  EXPECT_EQ(
+      eventsOf("equ.craftnew", R"({"success": true, "coat": {"id": 20030, "pos": -10}, "craft3": 16, "pos0": -10})"),
+      (Events{"refresh_status", "homeinfo", "refresh_bagext", "refresh_bag", "craft_succeed"}));
+  EXPECT_EQ(bag.getItemByPos(-10)->iCraft3, 16);
+
   EXPECT_EQ(
       eventsOf(
           "equ.craft1",

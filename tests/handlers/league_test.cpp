@@ -1,5 +1,6 @@
 #include "client/league/league.h"
 
+#include "client/league/league_requests.h"
 #include "core/config/league.h"
 #include "tests/support/game/game.h"
 
@@ -80,12 +81,12 @@ TEST_F(Leagues, ResigningNamesTheNewLeaderOrTheLevelThatIsLacking) {
 TEST_F(Leagues, AnAnsweredApplicantLeavesTheListAndOnlyANewMemberRedrawsTheMembers) {
   receive("lea.getapp");
   firedEvents();
-  client().sendLeagueDealApp(3014, false);
+  LeagueRequests::sendLeagueDealApp(3014, false);
   settle();
   EXPECT_THAT(state.leagueApplications, ElementsAre(FieldsAre(3016, "Runa", 55, 58, "")));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_leagueapply"));
 
-  client().sendLeagueDealApp(3016, true);
+  LeagueRequests::sendLeagueDealApp(3016, true);
   settle();
   EXPECT_THAT(state.leagueApplications, IsEmpty());
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_leaguemember", "refresh_leagueapply"));
@@ -100,7 +101,7 @@ TEST_F(Leagues, EditedTextsAreStoredAndConfirmed) {
 }
 
 TEST_F(Leagues, RankingPagesAccumulateAndARefusalEmptiesOnlyTheWeeklyList) {
-  for (const int firstRank : {1, 17}) client().sendLeagueGetRank(firstRank);
+  for (const int firstRank : {1, 17}) LeagueRequests::sendLeagueGetRank(firstRank);
   settle();
   EXPECT_THAT(state.leagueRankPage, SizeIs(4));
   EXPECT_THAT(state.leagueRankCache, SizeIs(20));

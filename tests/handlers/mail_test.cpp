@@ -3,7 +3,6 @@
 #include "client/cache/mailbox.h"
 #include "client/cache/notices.h"
 #include "client/friends/friends.h"
-#include "client/mail/mail_values.h"
 #include "tests/support/game/game.h"
 
 namespace {

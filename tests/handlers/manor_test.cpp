@@ -1,7 +1,8 @@
 #include "client/manor/manor.h"
 
 #include "client/battle/battle.h"
-#include "client/client_msg.h"
+#include "client/manor/manor_requests.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
@@ -86,7 +87,7 @@ TEST_F(Manors, AFightIsReplayedAndItsNoticeComesFirst) {
 TEST_F(Manors, TheRewardOfInspiringIsAnnouncedWhileThePlayerIsStillThere) {
   engine::Object map;
   std::pair<int, int> seen;
-  subscribe(map, "manor_inspire", [&] { seen = {manor.manorid, manor.value}; });
+  subscribe(map, event::manorInspire, [&] { seen = {manor.manorid, manor.value}; });
   receive("manor.explore");
   receive("manor.inspire");
   EXPECT_THAT(seen, FieldsAre(3, 2000));
@@ -106,7 +107,7 @@ TEST_F(Manors, OnlyTheLeaguesHoldingsAreSorted) {
 TEST_F(Manors, AGuardCanBeLookedAt) {
   receive("manor.userlist");
   EXPECT_THAT(state.manorUserList.users.at(1), FieldsAre(3011, 52));
-  clientMsg().sendManorUserInfo(3010, 1);
+  ManorRequests::sendManorUserInfo(3010, 1);
   settle();
   EXPECT_EQ(lastRequest("manor.userinfo"), (sfs::Object{{"uid", 3010}, {"idx", 1}}));
   EXPECT_EQ(client().battle.shownHero.sName, "Kestrel");

@@ -1,7 +1,8 @@
 #include "client/mercenary/mercenary.h"
 
 #include "client/battle/battle.h"
-#include "client/client_msg.h"
+#include "client/mercenary/hiring_requests.h"
+#include "client/mercenary/mercenary_requests.h"
 #include "client/rooms/rooms.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
@@ -18,18 +19,18 @@ class MercenaryReplies : public SignedIn {
 
 TEST_F(MercenaryReplies, EveryLineUpFollowsItsRequests) {
   constexpr int me = sandbox::veteran::roleId;
-  client().sendBuddyHire(3003, 2);
-  client().sendBuddyFire(3002);
-  client().sendBuddyExchange(0, 2);
-  clientMsg().sendBuddySysHire(9004, 2);
-  clientMsg().sendBuddySysFire(1);
-  clientMsg().sendBuddySysExchange(1, 2);
-  clientMsg().sendTeamSysFire(1);
-  clientMsg().sendTeamSysHire(9005, 2);
-  clientMsg().sendTeamSysExchange(0, 1);
-  clientMsg().sendTeamUserExchange(1, 2);
-  clientMsg().sendTeamEquipSkill(33, 17);
-  clientMsg().sendTeamUnequipSkill(1);
+  MercenaryRequests::sendBuddyHire(3003, 2);
+  MercenaryRequests::sendBuddyFire(3002);
+  MercenaryRequests::sendBuddyExchange(0, 2);
+  HiringRequests::sendBuddySysHire(9004, 2);
+  HiringRequests::sendBuddySysFire(1);
+  HiringRequests::sendBuddySysExchange(1, 2);
+  HiringRequests::sendTeamSysFire(1);
+  HiringRequests::sendTeamSysHire(9005, 2);
+  HiringRequests::sendTeamSysExchange(0, 1);
+  HiringRequests::sendTeamUserExchange(1, 2);
+  HiringRequests::sendTeamEquipSkill(33, 17);
+  HiringRequests::sendTeamUnequipSkill(1);
   settle();
   EXPECT_THAT(mercenary.mercenaryIds, ElementsAre(3003, 0, me));
   EXPECT_THAT(mercenary.sysMercenaryInfo.hire, inOrder(&SystemMercenaryHire::id, me, 9004, 0));
@@ -48,6 +49,9 @@ TEST_F(MercenaryReplies, AListThatIsLeftOutStaysAndSomeOfItsEventsWithIt) {
     std::string_view command, reply;
     std::vector<std::string> events;
   } cases[] = {
+      {"bud.sysinfo",
+       R"({"list": [{"mid": 1, "cid": 20005}], "hire": [{"id": 3}]})",
+       {"refresh_mercenary", "refresh_buddy", "refresh_system_mercenary_price"}},
       {"bud.sysinfo",
        R"({"hire": [{"id": 4}]})",
        {"refresh_mercenary", "refresh_buddy", "refresh_system_mercenary_price"}},
@@ -92,7 +96,7 @@ TEST_F(MercenaryReplies, ABossRoomHiresAndDismissesOneAtATime) {
 }
 
 TEST_F(MercenaryReplies, AMercenaryCanBeLookedAt) {
-  clientMsg().sendBuddyMerInfo(9001, 0);
+  HiringRequests::sendBuddyMerInfo(9001, 0);
   settle();
   EXPECT_EQ(lastRequest("bud.merinfo"), (sfs::Object{{"mid", 9001}, {"lv", 0}}));
   EXPECT_EQ(client().battle.shownHero.sName, "Ashblade");

@@ -1,5 +1,6 @@
 #include "client/player/player.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,9 @@ TEST_F(PlayerReplies, TheDaysRefreshReplacesThePresentsAndAsksAboutSlaves) {
   expectRefusals({{"sys.getinfo", 3, ""}, {"sys.teach", 5, "teach_wrong_status"}});
   EXPECT_THAT(server.receivedCommands(), IsEmpty());
 
-  receive("sys.getinfo", R"({"info": {"excount": 4}, "gift": [{"id": 503}]})");
+  firedEvents();
+  receive("sys.getinfo", R"({"info": {"excount": 4}, "login": {"sign1": 1}, "gift": [{"id": 503}]})");
+  EXPECT_EQ(std::ranges::count(firedEvents(), "homeinfo"), 1);
   receive("rec.gift");
   EXPECT_EQ(player.systemInfo.goldExchanges, 4);
   EXPECT_THAT(client().shop.giftLists, ElementsAre(Field(&Gift::id, 503), Field(&Gift::id, 503)));

@@ -1,6 +1,8 @@
 #include "client/risk/risk.h"
 
+#include "client/risk/risk_requests.h"
 #include "core/config/risk.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 
@@ -18,7 +20,7 @@ class Risk : public SignedIn {
 TEST_F(Risk, ThePricesAreInBeforeTheScreenHearsOfTheRun) {
   engine::Object screen;
   int quotedPrice = 0;
-  subscribe(screen, "refresh_riskinfo", [&] { quotedPrice = g_risk_iBoostPrice; });
+  subscribe(screen, event::refreshRiskInfo, [&] { quotedPrice = g_risk_iBoostPrice; });
   receive("risk.enter");
   EXPECT_EQ(quotedPrice, 800);
   EXPECT_EQ(risk.riskUsers.size(), 8);
@@ -62,7 +64,7 @@ TEST_F(Risk, TheLootIsToldWhenARunEndsOrIsRobbed) {
   receive("rec.riskrob");
   EXPECT_EQ(shownBanner(), "Morgana has robbed you of 4500 gold and 6 reputation.");
 
-  client().sendRiskCheckUser(3004);
+  RiskRequests::sendRiskCheckUser(3004);
   settle();
   EXPECT_THAT(risk.riskTarget, FieldsAre(3004, "Morgana", 68, 2, 6100, 12, 8, 1));
 }

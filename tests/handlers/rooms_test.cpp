@@ -1,6 +1,7 @@
 #include "client/rooms/rooms.h"
 
 #include "client/battle/battle.h"
+#include "client/rooms/rooms_requests.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"
 
@@ -14,8 +15,8 @@ class BossRooms : public SignedIn {
  protected:
   /// The list of cross-server rooms, with the player last of three in room 21.
   void joinServerRoom() {
-    client().sendServerRoomType(4);
-    client().sendServerRoomJoin(21);
+    RoomsRequests::sendServerRoomType(4);
+    RoomsRequests::sendServerRoomJoin(21);
     settle();
     firedEvents();
   }
@@ -28,10 +29,10 @@ class BossRooms : public SignedIn {
 };
 
 TEST_F(BossRooms, APartyOnThisServerGathersAndLeavingEndsTheSubscription) {
-  client().sendRoomSubscribe(1);
+  RoomsRequests::sendRoomSubscribe(1);
   settle();
   EXPECT_THAT(firedEvents(), Contains("refresh_subscirbe"));
-  client().sendRoomCreate(1, false);
+  RoomsRequests::sendRoomCreate(1, false);
   settle();
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "room_create_ok"));
   rooms.initRoomList();
@@ -43,7 +44,7 @@ TEST_F(BossRooms, APartyOnThisServerGathersAndLeavingEndsTheSubscription) {
   EXPECT_EQ(rooms.maxMembers, 5);
 
   clearPrompts();
-  client().sendRoomLeave(true);
+  RoomsRequests::sendRoomLeave(true);
   settle();
   EXPECT_EQ(server.received("room.unsubscribe").size(), 1);
   EXPECT_EQ(shownBanner(), "");

@@ -1,7 +1,8 @@
 #include "client/shop/shop.h"
 
 #include "client/cache/checked_items.h"
-#include "client/client_msg.h"
+#include "client/items/item_info_requests.h"
+#include "client/items/items.h"
 #include "tests/support/game/with_items.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(ShopReplies, ACodeBringsAGiftUntilItIsCollected) {
 TEST_F(ShopReplies, DescriptionsAndCountsAreKeptById) {
   EXPECT_EQ(eventsOf("item.getitem", R"({"box": {"id": 40003}, "coat": {"id": 0}, "equ": {"id": 2001}})"),
             (Events{"event_key_arch_item_got", "event_key_arch_item_got"}));
-  EXPECT_THAT(clientMsg().itemCache, ElementsAre(testing::Key(2001), testing::Key(40003)));
+  EXPECT_THAT(client().items.itemCache, ElementsAre(testing::Key(2001), testing::Key(40003)));
 
   receive("item.getbox", R"({"box": {"id": 40004}})");
   EXPECT_NE(bag.getBoxItemById(40004), nullptr);
@@ -78,9 +79,9 @@ TEST_F(ShopReplies, DescriptionsAndCountsAreKeptById) {
   EXPECT_EQ(cellsOf(g_convert_vItems), (Cells{{0, 30003}}));
 
   server.answerNext("item.getnum", R"({"id": "$id", "num": 4})");
-  clientMsg().sendGetItemNum(crystal);
+  ItemInfoRequests::sendGetItemNum(crystal);
   settle();
-  EXPECT_EQ(clientMsg().itemCounts[crystal], 4);
+  EXPECT_EQ(client().items.itemCounts[crystal], 4);
 }
 
 TEST_F(ShopReplies, Refusals) {

@@ -41,7 +41,7 @@ TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
   EXPECT_EQ(g_sys_iLoginStatue, 1);
 
   receive("sys.init", R"({"info": {"bcount": 2}, "gift": [], "chatlist": []})");
-  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "homeinfo", "refresh_chat", "login_succeed", "new_info"));
+  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "refresh_chat", "login_succeed", "new_info"));
   EXPECT_EQ(client().player.systemInfo.energyBought, 2);
   EXPECT_THAT(client().bag.bodyItems, Not(IsEmpty()));
 }
@@ -51,7 +51,7 @@ TEST_F(SignIn, BehindABattleOnlyTheModelChanges) {
   g_init_role = false;
   receive("sys.init", R"({"info": {"bcount": 3}})");
   EXPECT_EQ(client().player.systemInfo.energyBought, 3);
-  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "homeinfo", "refresh_chat"));
+  EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "refresh_chat"));
   EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
   EXPECT_FALSE(g_init_role);
 }

@@ -1,7 +1,6 @@
 #include "client/star/star.h"
 
 #include "client/player/system_buff.h"
-#include "client/star/star_values.h"
 #include "tests/support/game/game.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "client/tour/tour.h"
 
-#include "client/client_msg.h"
+#include "client/tour/team_tour_requests.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(Tour, OnlyTheTeamListsSurviveAReplyWithoutOne) {
 }
 
 TEST_F(Tour, ABetGoesOutAndItsPrizeMarksEveryRecordOfIt) {
-  clientMsg().sendTeamTourBet(4, 1, 3002, 2);
+  TeamTourRequests::sendTeamTourBet(4, 1, 3002, 2);
   settle();
   EXPECT_EQ(lastRequest("teamtour.bet"), (sfs::Object{{"round", 4}, {"group", 1}, {"uid", 3002}, {"stake", 2}}));
   EXPECT_TRUE(info.isbet);

@@ -1,6 +1,7 @@
 #include "client/tower/tower.h"
 
 #include "client/main_task/main_task.h"
+#include "client/tower/tower_requests.h"
 #include "core/config/adventure.h"
 #include "tests/support/game/game.h"
 #include "ui/router/route_table.h"
@@ -49,11 +50,11 @@ TEST_F(Tower, TheMainTasksTripOpensTheSceneItselfAndEndsEvenWhenRefused) {
 }
 
 TEST_F(Tower, ARunClimbsAndEndsWithItsExperience) {
-  client().sendTowerSelectFloor(11);
+  TowerRequests::sendTowerSelectFloor(11);
   settle();
   EXPECT_THAT(firedEvents(), ElementsAre("enter_towerfight", "refresh_towerinfo"));
-  client().sendTowerFight();
-  client().sendTowerAutoFight();
+  TowerRequests::sendTowerFight();
+  TowerRequests::sendTowerAutoFight();
   settle();
   EXPECT_EQ(tower.towerAutoFightResult, 12);
   EXPECT_EQ(tower.floor, 17);

@@ -32,7 +32,7 @@ TEST_F(TrainingReplies, OnlyTheSeatsOfTheRoomOnShowAreKept) {
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_trainseat_status", "refresh_trainseat"));
 
   receive("tra.special", R"({"rid": 5, "list": [{"sid": 0}]})");
-  EXPECT_THAT(firedEvents(), ElementsAre("refresh_trainseat_status", "refresh_trainseat_status"));
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_trainseat_status"));
 }
 
 TEST_F(TrainingReplies, TrainingEndsByStoppingByThePushOrByARoomListWithoutIt) {

@@ -1,12 +1,15 @@
 #include "app/comnet_server_layer.h"
 #include "app/global_event.h"
+#include "client/arena/arena_requests.h"
 #include "client/atlas/atlas.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
+#include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
 #include "core/store/accounts.h"
@@ -53,7 +56,7 @@ class Connected : public SignedIn {
   void expectOneRetryBoxAndThenAWorkingGame(std::string_view wordKey) {
     waitUntil([] { return !shownWarning().empty(); });
     EXPECT_EQ(shownWarning(), warning(wordKey));
-    client().sendTowerGetInfo();
+    TowerRequests::sendTowerGetInfo();
     EXPECT_EQ(openBoxes(), 1);
     EXPECT_FALSE(isWaiting());
 
@@ -97,13 +100,13 @@ TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
 
   // The request that the old connection left unanswered must not hold the overlay either.
   server.hold("arena.getinfo");
-  client().sendArenaGetInfo();
+  ArenaRequests::sendArenaGetInfo();
   server.setReachable(false);
   reconnect();
   expectOneRetryBoxAndThenAWorkingGame("1");
 
   server.dropOnNext("tower.getinfo");
-  client().sendTowerGetInfo();
+  TowerRequests::sendTowerGetInfo();
   expectOneRetryBoxAndThenAWorkingGame("0");
 }
 
@@ -187,13 +190,13 @@ TEST_F(Connected, AServerThatIsShutOrUnknownIsNotDialled) {
 }
 
 TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefore) {
-  fire("login_master", true);
-  fire("login_master", true);
+  fire(event::loginMaster, true);
+  fire(event::loginMaster, true);
   waitFor<Landing<SceneId::MainLogin>>();
   g_isAutoLogined = false;
   session.accountInfo.serverId = session.servers.front().id;
   session.servers.front().status = ServerStatus::Maintenance;
-  fire("login_getrole");
+  fire(event::loginGetRole, 0);
   EXPECT_EQ(shownWarning(), warning("login_err_maintain"));
   EXPECT_EQ(openBoxes(), 1);
 }
@@ -329,8 +332,8 @@ TEST_F(Connected, TheOverlayLastsUntilTheReplyEvenOfAnUnknownCommand) {
 TEST_F(Connected, AHandlerRunsWhileItsOverlayIsStillUp) {
   engine::Object owner;
   std::vector<bool> waitingInHandler;
-  subscribe(owner, "enter_tower", [&] { waitingInHandler.push_back(isWaiting()); });
-  client().sendTowerGetInfo();
+  subscribe(owner, event::enterTower, [&] { waitingInHandler.push_back(isWaiting()); });
+  TowerRequests::sendTowerGetInfo();
   settle();
   EXPECT_THAT(waitingInHandler, ElementsAre(true));
   EXPECT_FALSE(isWaiting());

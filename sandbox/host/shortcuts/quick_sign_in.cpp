@@ -4,6 +4,7 @@
 
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/player/player_requests.h"
 #include "client/session/session.h"
 #include "core/constants/events.h"
 #include "core/event_bus.h"
@@ -39,7 +40,7 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
     return false;
 
   // The home screen would ask for the feature switches.
-  client().sendSystemGetBuff();
+  PlayerRequests::sendSystemGetBuff();
   return settleGame(driver, server);
 }
 

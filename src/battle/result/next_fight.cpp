@@ -1,10 +1,12 @@
 #include "battle/result/next_fight.h"
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/player/costs.h"
 #include "client/tower/tower.h"
+#include "client/tower/tower_requests.h"
 #include "core/config/adventure.h"
 #include "core/state/fight_flags.h"
 
@@ -32,10 +34,10 @@ void chooseNextFight(SceneId origin) {
 void requestChosenFight(SceneId origin) {
   if (origin == SceneId::TrialTower) {
     g_tower_iCurFloor = client().tower.floor;
-    client().sendTowerFight();
+    TowerRequests::sendTowerFight();
   } else if (isStageFight(origin)) {
     if (isReached(chosenStage()) && Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {
-      client().sendAtlasFight(chosenStage().number());
+      AtlasRequests::sendAtlasFight(chosenStage().number());
     }
   }
 }

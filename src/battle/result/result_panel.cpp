@@ -5,6 +5,7 @@
 #include "battle/result/reward_rows.h"
 #include "battle/result/sharing.h"
 #include "client/arena/arena_new.h"
+#include "client/arena/arena_requests.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
@@ -41,7 +42,7 @@ void handleMsg() {
 void handleShame() {
   const BattleInfo& battle = client().battle.battleInfo;
   if (battle.isShamed) return Utility::showWarningWithKey("battle_shame_over");
-  Utility::showConfirmCallFunWithKey("is_battle_shame", Callback::unowned(&ClientDelegate::sendArenaNewBattleShame),
+  Utility::showConfirmCallFunWithKey("is_battle_shame", Callback::unowned(&ArenaRequests::sendArenaNewBattleShame),
                                      client().arenaNew.shameDiamond, fmt::format("“{}”", battle.sEnemyName));
 }
 

@@ -8,7 +8,6 @@
 #include "core/item_names.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"
-#include "core/numbered_words.h"
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/render/texture_cache.h"

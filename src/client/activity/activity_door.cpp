@@ -1,5 +1,6 @@
 #include "client/activity/activity_door.h"
 
+#include "client/activity/activity_requests.h"
 #include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
@@ -11,5 +12,5 @@ void clickActivity(int type) {
   g_act_iDefaultType = type;
   if (!client().systemBuff.act || !client().session.chargeEnabled) return Utility::showWarningWithKey("no_activity");
   Middle::setFlurryEvent("click_activity");
-  client().sendActivityGetList();
+  ActivityRequests::sendActivityGetList();
 }

@@ -1,43 +1,43 @@
 #pragma once
 
 /// The tombs.
-struct ArchRequests {
-  static void sendArchInit();
-  static void sendArchGetFirst();
-  static void sendArchGetNotice();
+namespace ArchRequests {
+void sendArchInit();
+void sendArchGetFirst();
+void sendArchGetNotice();
 
-  static void sendArchList(int tomb, bool showWait);
-  /// Refills the oxygen.
-  static void sendArchTimeReset();
-  /// Takes the reward for the whole run.
-  static void sendArchReward1();
-  static void sendArchEnd();
+void sendArchList(int tomb, bool showWait);
+/// Refills the oxygen.
+void sendArchTimeReset();
+/// Takes the reward for the whole run.
+void sendArchReward1();
+void sendArchEnd();
 
-  static void sendArchEnter(int room);
-  /// Goes down the room's deep passage.
-  static void sendArchGoto(int room);
-  static void sendArchGuess(int room, int hand);
-  /// Buys the prize of a won guess.
-  static void sendArchExchange(int room);
-  /// Takes what lies in the room.
-  static void sendArchReward2(int room);
-  static void sendArchFight(int room);
+void sendArchEnter(int room);
+/// Goes down the room's deep passage.
+void sendArchGoto(int room);
+void sendArchGuess(int room, int hand);
+/// Buys the prize of a won guess.
+void sendArchExchange(int room);
+/// Takes what lies in the room.
+void sendArchReward2(int room);
+void sendArchFight(int room);
 
-  static void sendArchMonsterList(int room);
-  static void sendArchMonsterInfo(int monsterId);
-  static void sendArchGetRescue();
-  static void sendArchRefRescue();
-  static void sendArchRescueInfo(int rescuerId);
-  static void sendArchUseRescue(int rescuerId, int type);
-  static void sendArchUserTeam();
-  static void sendArchConfigTeam(int place, bool up);
-  static void sendArchFireRescue(int place);
+void sendArchMonsterList(int room);
+void sendArchMonsterInfo(int monsterId);
+void sendArchGetRescue();
+void sendArchRefRescue();
+void sendArchRescueInfo(int rescuerId);
+void sendArchUseRescue(int rescuerId, int type);
+void sendArchUserTeam();
+void sendArchConfigTeam(int place, bool up);
+void sendArchFireRescue(int place);
 
-  /// Has an unknown curio appraised.
-  static void sendArchCheck();
-  static void sendArchShop(int tab);
-  static void sendArchBuy(int tab, int itemId);
-  /// `first` asks for the terms as well as for what the player holds.
-  static void sendArchGetCurioReveal(bool first);
-  static void sendArchCurioReveal(int index);
-};
+/// Has an unknown curio appraised.
+void sendArchCheck();
+void sendArchShop(int tab);
+void sendArchBuy(int tab, int itemId);
+/// `first` asks for the terms as well as for what the player holds.
+void sendArchGetCurioReveal(bool first);
+void sendArchCurioReveal(int index);
+}  // namespace ArchRequests

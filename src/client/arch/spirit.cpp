@@ -4,7 +4,7 @@
 #include "client/client.h"
 #include "core/checked.h"
 #include "core/lists.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 
 namespace Utility {
 namespace {

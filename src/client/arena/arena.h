@@ -29,3 +29,6 @@ struct ArenaInfo {
   std::vector<UserBase> opponents;
   std::vector<ArenaRecord> records;
 };
+
+/// The group of opponents chosen in the honour arena, 1 to 3.
+inline int g_arena_opp_type = 1;

@@ -2,7 +2,6 @@
 
 #include "client/arena/arena.h"
 #include "client/arena/arena_new.h"
-#include "client/arena/arena_values.h"
 #include "client/client.h"
 #include "client/request.h"
 #include "core/bridge/idle_hooks.h"

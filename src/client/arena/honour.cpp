@@ -5,7 +5,7 @@
 #include "core/checked.h"
 #include "core/constants/player_vars.h"
 #include "core/lists.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 
 namespace Utility {
 

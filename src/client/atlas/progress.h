@@ -12,3 +12,6 @@ MapStage recordStage();
 bool isReached(MapStage stage);
 /// It may be repeated.
 bool isCompleted(MapStage stage);
+
+/// The furthest stage reached; for a player who has cleared every chapter, the last stage of all.
+MapStage furthestPlayableStage();

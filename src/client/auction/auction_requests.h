@@ -1,11 +1,11 @@
 #pragma once
 
 /// The auction.
-struct AuctionRequests {
-  /// `periodId` is the period already held, of which the server then sends only the bids.
-  static void sendAuctionGetInfo(int periodId);
-  static void sendAuctionUp(int offerId, int price);
-  static void sendAuctionLastInfo();
-  static void sendAuctionGetReward();
-  static void sendAuctionExit();
-};
+namespace AuctionRequests {
+/// `periodId` is the period already held, of which the server then sends only the bids.
+void sendAuctionGetInfo(int periodId);
+void sendAuctionUp(int offerId, int price);
+void sendAuctionLastInfo();
+void sendAuctionGetReward();
+void sendAuctionExit();
+}  // namespace AuctionRequests

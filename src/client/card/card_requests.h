@@ -1,7 +1,7 @@
 #pragma once
 
 /// The card draw.
-struct CardRequests {
-  static void sendCardGet();
-  static void sendCardDraw();
-};
+namespace CardRequests {
+void sendCardGet();
+void sendCardDraw();
+}  // namespace CardRequests

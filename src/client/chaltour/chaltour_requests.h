@@ -1,16 +1,16 @@
 #pragma once
 
 /// The challenge tournament.
-struct ChaltourRequests {
-  static void sendChaltourGetHero();
-  static void sendChaltourGetHeroInfo(int index);
-  static void sendChaltourFight();
-  static void sendChaltourNext();
-  static void sendChaltourRecRew();
-  static void sendChaltourGetScore();
-  static void sendChaltourGetBox();
-  static void sendChaltourRecBox();
-  static void sendChaltourGetBuff();
-  /// Type 0 buys them all.
-  static void sendChaltourAddBuff(int type);
-};
+namespace ChaltourRequests {
+void sendChaltourGetHero();
+void sendChaltourGetHeroInfo(int index);
+void sendChaltourFight();
+void sendChaltourNext();
+void sendChaltourRecRew();
+void sendChaltourGetScore();
+void sendChaltourGetBox();
+void sendChaltourRecBox();
+void sendChaltourGetBuff();
+/// Type 0 buys them all.
+void sendChaltourAddBuff(int type);
+}  // namespace ChaltourRequests

@@ -1,4 +1,5 @@
 #include "client/chat/chat.h"
+#include "client/client.h"
 
 #include <algorithm>
 #include <utility>
@@ -36,3 +37,8 @@ void ChatState::addChatMessage(std::variant<PublicChat, PrivateChat> line) {
 }
 
 void ChatState::sortChatMessage() { std::ranges::stable_sort(chatMessages, {}, &ChatMessage::time); }
+
+int Utility::getFirstLocalChatId() {
+  const auto& lines = client().chat.publicChats;
+  return lines.empty() ? 0 : lines.front().id;
+}

@@ -68,3 +68,10 @@ struct ChatState {
 
   std::int64_t newestSerial_ = 0;
 };
+
+namespace Utility {
+
+/// The number of the oldest public line that is held; 0 without any.
+int getFirstLocalChatId();
+
+}  // namespace Utility

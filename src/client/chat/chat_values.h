@@ -10,8 +10,3 @@ inline std::string g_sys_privateChatName;
 
 /// The channel last chosen in the chat window; -1 before any.
 inline int g_sys_talk_channel = -1;
-
-namespace event {
-/// The server has taken the line that the player wrote.
-inline constexpr std::string_view chatAccepted = "chat_accepted";
-}  // namespace event

@@ -1,6 +1,7 @@
 #include "client/coast/coast.h"
 
 #include "client/client.h"
+#include "client/coast/coast_requests.h"
 
 DefCoastGobal& DefCoastGobal::create() {
   auto& openMap = client().coast.openMap;
@@ -13,5 +14,5 @@ DefCoastGobal* DefCoastGobal::shared() {
 }
 
 void DefCoastGobal::clear() { client().coast.openMap.reset(); }
-void DefCoastGobal::refreshUserTeam() { client().sendDefCoastUserTeam(client().coast.defcoast_gobal_curteam); }
-void DefCoastGobal::refreshLeaMechaList() { client().sendDefCoastLeaMechaList(); }
+void DefCoastGobal::refreshUserTeam() { CoastRequests::sendDefCoastUserTeam(client().coast.defcoast_gobal_curteam); }
+void DefCoastGobal::refreshLeaMechaList() { CoastRequests::sendDefCoastLeaMechaList(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The daily tasks.
-struct DayTaskRequests {
-  static void sendDayTaskGetInfo();
-  static void sendDayTaskRec(int type, int index);
-};
+namespace DayTaskRequests {
+void sendDayTaskGetInfo();
+void sendDayTaskRec(int type, int index);
+}  // namespace DayTaskRequests

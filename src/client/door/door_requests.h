@@ -1,11 +1,11 @@
 #pragma once
 
 /// The ladder of doors and its shop.
-struct DoorRequests {
-  static void sendDoorInit();
-  static void sendDoorFight();
-  static void sendDoorSkip();
-  static void sendDoorMonsterInfo(int monsterId);
-  static void sendDoorGetShop();
-  static void sendDoorBuy(int itemId);
-};
+namespace DoorRequests {
+void sendDoorInit();
+void sendDoorFight();
+void sendDoorSkip();
+void sendDoorMonsterInfo(int monsterId);
+void sendDoorGetShop();
+void sendDoorBuy(int itemId);
+}  // namespace DoorRequests

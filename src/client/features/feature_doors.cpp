@@ -2,13 +2,16 @@
 
 #include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/player/vip.h"
 #include "client/question/question.h"
+#include "client/question/question_requests.h"
 #include "client/session/session.h"
 #include "client/tour/tour_values.h"
+#include "client/tower/tower_requests.h"
+#include "client/training/training_requests.h"
 #include "core/state/feature_switches.h"
 #include "ui/prompt/prompts.h"
 
@@ -49,7 +52,7 @@ void league(Node* opener) {
 void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop); }
 
 void quiz(Node* opener) {
-  if (client().question.refreshPrice == 0) client().sendQuestionGetPara();
+  if (client().question.refreshPrice == 0) QuestionRequests::sendQuestionGetPara();
   openOver(opener, LayerId::Question, PopupOpenStyle::Drop);
 }
 
@@ -62,10 +65,10 @@ void serverTournament(Node* /*opener*/) {
   openScene(SceneId::TourServer, SceneId::Home);
 }
 
-void tower(Node* /*opener*/) { client().sendTowerGetInfo(); }
+void tower(Node* /*opener*/) { TowerRequests::sendTowerGetInfo(); }
 
 void trainingRoom(Node* opener) {
-  client().sendTrainRoom();
+  TrainingRequests::sendTrainRoom();
   covering<LayerId::TrainRoom>(opener);
 }
 

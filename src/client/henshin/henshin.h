@@ -28,3 +28,10 @@ struct HenshinInfo {
   int icontime = 0;  ///< seconds for which the look lasts; -1 for none
   std::vector<HenshinCoatAttr> attrs;
 };
+
+namespace NetPort {
+
+/// The last transformation with that id, or null. Good until the list changes.
+HenshinActInfo* getHenshinActInfo(int id);
+
+}  // namespace NetPort

@@ -2,8 +2,10 @@
 
 #include <utility>
 
-#include "client/client_msg.h"
+#include "client/client.h"
 #include "client/items/item.h"
+#include "client/items/item_info_requests.h"
+#include "client/items/items.h"
 #include "core/item_names.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
@@ -43,7 +45,7 @@ typename Factory::result_type build(std::string_view what, const Factory& factor
 
 /// What we know of an item without asking; null when that is too little to show.
 std::shared_ptr<EmhItem> localDescription(int id) {
-  if (const ItemRef cached = valueAt(clientMsg().itemCache, id)) return cached->clone();
+  if (const ItemRef cached = valueAt(client().items.itemCache, id)) return cached->clone();
   if (getItemType(id) == ItemKind::Prop) return std::make_shared<EmhProp>();
   if (getItemType(id) == ItemKind::Pet) return std::make_shared<EmhPet>();
   return nullptr;
@@ -61,12 +63,13 @@ void preShowItemInfo(int id, Node* parent) {
   if (const auto item = localDescription(id)) {
     item->iItemId = id;
     if (std::string name = getItemName(id); !name.empty()) item->sName = std::move(name);
-    clientMsg().itemCache[id] = item;
+    client().items.itemCache[id] = item;
     createItemInfoLayer(parent, item, {.reputationView = true});
     return;
   }
   const ItemKind kind = getItemType(id);
-  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box) clientMsg().sendGetItemInfo(id);
+  if (kind == ItemKind::Equipment || kind == ItemKind::Coat || kind == ItemKind::Box)
+    ItemInfoRequests::sendGetItemInfo(id);
 }
 
 Owned<InfoPopup> createItemShowCard(ItemRef item, const ItemInfoOptions& options) {

@@ -1,7 +1,7 @@
 #pragma once
 
 /// Look-ups by item id.
-struct ItemInfoRequests {
-  static void sendGetItemInfo(int itemId);
-  static void sendGetItemNum(int itemId);
-};
+namespace ItemInfoRequests {
+void sendGetItemInfo(int itemId);
+void sendGetItemNum(int itemId);
+}  // namespace ItemInfoRequests

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/forge/gems.h"
 #include "client/player/system_buff.h"
@@ -60,9 +61,9 @@ bool getIsAllPetSkillLocked(const EmhPet* pet, PetSkillKind kind) {
 void sendExchangeOrMerge(const EmhItem& dragged, int position) {
   const auto stack = client().bag.getItemByPos<EmhProp>(position);
   if (stack && stack->isNum && stack->iItemId == dragged.iItemId) {
-    client().sendItemMerge(dragged.iPos, position);
+    BagRequests::sendItemMerge(dragged.iPos, position);
   } else {
-    client().sendEquExchange(dragged.iPos, position);
+    BagRequests::sendEquExchange(dragged.iPos, position);
   }
 }
 

@@ -3,52 +3,52 @@
 #include <string_view>
 
 /// The league: its members, its facilities and its war.
-struct LeagueRequests {
-  // Finding and joining one
-  static void sendLeagueGetRank(int lastRank);
-  static void sendLeagueGeWeekRank();
-  static void sendLeagueSearch(std::string_view text);
-  static void sendLeagueCreate(std::string_view name, std::string_view intro);
-  static void sendLeagueApply(int leagueId);
-  static void sendLeagueCancelApply(int leagueId);
-  static void sendLeagueGetMyApp();
+namespace LeagueRequests {
+// Finding and joining one
+void sendLeagueGetRank(int lastRank);
+void sendLeagueGeWeekRank();
+void sendLeagueSearch(std::string_view text);
+void sendLeagueCreate(std::string_view name, std::string_view intro);
+void sendLeagueApply(int leagueId);
+void sendLeagueCancelApply(int leagueId);
+void sendLeagueGetMyApp();
 
-  // The player's own
-  static void sendLeagueGetInfo();
-  static void sendLeagueGetExtInfo();
-  static void sendLeagueGetMember();
-  static void sendLeagueExit();
-  static void sendLeagueDonate(int diamonds, int gold);
+// The player's own
+void sendLeagueGetInfo();
+void sendLeagueGetExtInfo();
+void sendLeagueGetMember();
+void sendLeagueExit();
+void sendLeagueDonate(int diamonds, int gold);
 
-  // Running it
-  static void sendLeagueGetApp();
-  static void sendLeagueDealApp(int uid, bool accepts);
-  static void sendLeagueClearInv();
-  static void sendLeaguePromote(int uid);
-  static void sendLeagueDemote(int uid);
-  static void sendLeagueFireOut(int uid);
-  static void sendLeagueResign(int successorUid);
-  static void sendLeagueDismiss();
-  static void sendLeagueEditNotice(std::string_view text);
-  static void sendLeagueEditIntro(std::string_view text);
+// Running it
+void sendLeagueGetApp();
+void sendLeagueDealApp(int uid, bool accepts);
+void sendLeagueClearInv();
+void sendLeaguePromote(int uid);
+void sendLeagueDemote(int uid);
+void sendLeagueFireOut(int uid);
+void sendLeagueResign(int successorUid);
+void sendLeagueDismiss();
+void sendLeagueEditNotice(std::string_view text);
+void sendLeagueEditIntro(std::string_view text);
 
-  // Facilities
-  static void sendLeagueGetSpringInfo();
-  static void sendLeagueSummonSpring();
-  static void sendLeagueDrinkSpring();
-  static void sendLeagueGetRefineList();
-  static void sendLeagueJoinRefine();
-  static void sendLeagueCallRefine();
-  static void sendLeagueLottery(int egg);
-  static void sendLeagueDrum(int type);
+// Facilities
+void sendLeagueGetSpringInfo();
+void sendLeagueSummonSpring();
+void sendLeagueDrinkSpring();
+void sendLeagueGetRefineList();
+void sendLeagueJoinRefine();
+void sendLeagueCallRefine();
+void sendLeagueLottery(int egg);
+void sendLeagueDrum(int type);
 
-  // The war
-  static void sendLeagueGetTourInfo();
-  static void sendLeagueGetLastTour();
-  static void sendLeagueSignTour();
-  static void sendLeagueGetEmbattle();
-  /// Sends the line-up as the model holds it.
-  static void sendLeagueEmbattle();
-  static void sendLeagueGiveEmbattle(int uid);
-  static void sendLeagueCancelEmbattle(int uid);
-};
+// The war
+void sendLeagueGetTourInfo();
+void sendLeagueGetLastTour();
+void sendLeagueSignTour();
+void sendLeagueGetEmbattle();
+/// Sends the line-up as the model holds it.
+void sendLeagueEmbattle();
+void sendLeagueGiveEmbattle(int uid);
+void sendLeagueCancelEmbattle(int uid);
+}  // namespace LeagueRequests

@@ -73,3 +73,6 @@ struct MailState {
   void removeSysMessage(int id);
   void removeBuddyMessage(int id);
 };
+
+/// Announcements have arrived that the home screen has not yet popped up.
+inline bool g_sys_isNewNotice = false;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The main task.
-struct MainTaskRequests {
-  /// Any command of the module "task".
-  static void sendMainTask(std::string_view command);
-};
+namespace MainTaskRequests {
+/// Any command of the module "task".
+void sendMainTask(std::string_view command);
+}  // namespace MainTaskRequests

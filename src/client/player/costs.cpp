@@ -7,6 +7,7 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/config/vip_allowances.h"
@@ -39,7 +40,7 @@ void Utility::offerEnergy() {
   }
   const std::string text = word("warningWord.plist", "no_energy") + word("confirmWord.plist", "buy_energy");
   showConfirmCallFun(fillMarks(text, getBuyHpPrice(bought), g_sys_iEneryBuy),
-                     Callback::unowned(&ClientDelegate::sendSystemBuyHp));
+                     Callback::unowned(&PlayerRequests::sendSystemBuyHp));
 }
 
 int Utility::getBuyHpPrice(int timesBought) {

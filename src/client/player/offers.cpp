@@ -5,9 +5,11 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/player/vip.h"
 #include "client/session/session.h"
 #include "client/tower/tower.h"
+#include "client/tower/tower_requests.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
 #include "core/config/system.h"
@@ -41,7 +43,7 @@ void showConfirmCallFunUseCard(int cardItemId, Callback onConfirm) {
 void buyEnergy() {
   const int bought = client().player.systemInfo.energyBought;
   if (bought >= getVipTimes(VipAllowance::energyPurchases)) return offerVip("no_times");
-  showConfirmCallFunWithKey("buy_energy", Callback::unowned(ClientDelegate::sendSystemBuyHp), getBuyHpPrice(bought),
+  showConfirmCallFunWithKey("buy_energy", Callback::unowned(PlayerRequests::sendSystemBuyHp), getBuyHpPrice(bought),
                             g_sys_iEneryBuy);
 }
 
@@ -49,7 +51,7 @@ void buyTowerTimes() {
   const int bought = client().tower.bcount;
   if (bought < getVipTimes(VipAllowance::towerPurchases)) {
     const int price = safeMultiply(bought + 1, g_tower_iPriceAddTimes);
-    showConfirmCallFunWithKey("tower_1", Callback::unowned(ClientDelegate::sendTowerAddTimes), price);
+    showConfirmCallFunWithKey("tower_1", Callback::unowned(TowerRequests::sendTowerAddTimes), price);
   } else if (!client().session.chargeEnabled) {
     showWarningWithKey("tower_enter_no_times");
   } else if (!getHasMoreTimesVip(VipAllowance::towerPurchases)) {

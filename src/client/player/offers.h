@@ -19,7 +19,7 @@ void sendCmd(CostType type, int amount, const Callback& send);
 /// Asks first, and looks at the funds once the player has agreed:
 ///
 ///     confirmPrice(word("confirmWord.plist", "well_draw", price), {CostType::Diamonds, price},
-///                  Callback::unowned(&ClientDelegate::sendWellDraw));
+///                  Callback::unowned(&WellRequests::sendWellDraw));
 void confirmPrice(std::string_view question, Cost cost, Callback send, std::string_view buttonWord = {});
 /// The same for a word of "confirmWord.plist" whose only mark is the price.
 void confirmPriceWithKey(std::string_view key, Cost cost, Callback send);

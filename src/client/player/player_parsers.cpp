@@ -15,7 +15,6 @@ void NetPort::updateSystemInfo(const Reply& info) {
   info.update(key::dsnCount, today.disenchantCount);
   info.update(key::exCount, today.goldExchanges);
   updateCountdown(info, key::giveCd, today.giveHp);
-  fire(event::homeInfo);
 }
 
 void NetPort::updateLoginInfo(const Reply& info) {
@@ -24,7 +23,6 @@ void NetPort::updateLoginInfo(const Reply& info) {
   info.update(key::inlineReward, login.onlineRewardStep);
   info.update(key::sign2, login.onlineRewardReady);
   info.update(key::chName, login.needRename);
-  fire(event::homeInfo);
 }
 
 void NetPort::updateTuneNumInfo(const Reply& tune) {

@@ -4,9 +4,9 @@
 
 namespace NetPort {
 
-/// The day's counters. Fires "homeinfo".
+/// The day's counters. The caller fires "homeinfo", once for the reply.
 void updateSystemInfo(const Reply& info);
-/// The login gifts. Fires "homeinfo".
+/// The login gifts. The caller fires "homeinfo", once for the reply.
 void updateLoginInfo(const Reply& info);
 /// A reply's "tune". Fires "refresh_roleinfo".
 void updateTuneNumInfo(const Reply& tune);

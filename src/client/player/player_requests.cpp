@@ -4,6 +4,7 @@
 #include "client/player/player.h"
 #include "client/request.h"
 #include "core/bridge/idle_hooks.h"
+#include "core/constants/commands.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/session.h"
@@ -60,3 +61,5 @@ void PlayerRequests::sendTestChallenge(int uid, std::string_view name, int icon)
 void PlayerRequests::sendTestLeagueTour() { send(cmd::testLeagueTour); }
 void PlayerRequests::sendTestTour() { send(cmd::testTour); }
 void PlayerRequests::sendTestScuffle() { send(cmd::testScuffle); }
+
+void PlayerRequests::sendSystemBackReward() { send(cmd::sysBackReward); }

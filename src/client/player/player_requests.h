@@ -3,29 +3,31 @@
 #include <string_view>
 
 /// The player's state, energy and daily rewards.
-struct PlayerRequests {
-  static void sendSystemInit(int lastNoticeId);
-  static void sendSystemEnterHome();
-  static void sendSystemGetInfo();
-  static void sendSystemGetBuff();
-  static void sendSystemTeach(int step);
-  static void sendSystemCheckUser(int uid);
-  static void sendSystemGetRank(int lastRank);
-  static void sendSystemInlineReward();
-  static void sendSystemLoginReward();
-  static void sendSystemRecoverHp();
-  static void sendSystemGiveHp();
-  static void sendSystemBuyHp();
-  static void sendSystemExchangeGold();
-  static void sendSystemBatchGold();
+namespace PlayerRequests {
+void sendSystemInit(int lastNoticeId);
+void sendSystemEnterHome();
+void sendSystemGetInfo();
+void sendSystemGetBuff();
+void sendSystemTeach(int step);
+void sendSystemCheckUser(int uid);
+void sendSystemGetRank(int lastRank);
+void sendSystemInlineReward();
+void sendSystemLoginReward();
+void sendSystemRecoverHp();
+void sendSystemGiveHp();
+void sendSystemBuyHp();
+void sendSystemExchangeGold();
+void sendSystemBatchGold();
 
-  // For the game's developers
-  static void sendTestChallenge(int uid, std::string_view name, int icon);
-  static void sendTestLeagueTour();
-  static void sendTestTour();
-  static void sendTestScuffle();
+// For the game's developers
+void sendTestChallenge(int uid, std::string_view name, int icon);
+void sendTestLeagueTour();
+void sendTestTour();
+void sendTestScuffle();
 
-  // The debug buttons' cheats, which a released game never sends.
-  static void sendTestAddMoney(int /*kind*/) {}
-  static void sendTestChangeLevel(int /*kind*/) {}
-};
+// The debug buttons' cheats, which a released game never sends.
+inline void sendTestAddMoney(int /*kind*/) {}
+inline void sendTestChangeLevel(int /*kind*/) {}
+/// Asks for whatever a returning player is owed. The reply says nothing.
+void sendSystemBackReward();
+}  // namespace PlayerRequests

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "client/client.h"
-#include "client/client_msg.h"
+#include "client/items/items.h"
 #include "client/player/player.h"
 #include "core/checked.h"
 #include "core/constants/player_vars.h"
@@ -33,6 +33,6 @@ int getStarsWithType(int type) {
 
 int getCurPetSkillLock() { return client().player.tuneCounts.lock; }
 
-int getItemNum(int id) { return valueAt(clientMsg().itemCounts, id, -1); }
+int getItemNum(int id) { return valueAt(client().items.itemCounts, id, -1); }
 
 }  // namespace Utility

@@ -3,9 +3,9 @@
 #include <string_view>
 
 /// The quiz.
-struct QuestionRequests {
-  static void sendQuestionGetPara();
-  static void sendQuestionGet();
-  static void sendQuestionAnswer(int questionId, std::string_view letter);
-  static void sendQuestionRefresh();
-};
+namespace QuestionRequests {
+void sendQuestionGetPara();
+void sendQuestionGet();
+void sendQuestionAnswer(int questionId, std::string_view letter);
+void sendQuestionRefresh();
+}  // namespace QuestionRequests

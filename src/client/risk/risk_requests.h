@@ -1,26 +1,26 @@
 #pragma once
 
 /// The risk run.
-struct RiskRequests {
-  /// Forgets the boost first: the reply and its pushes tell of it anew.
-  static void sendRiskEnter();
-  static void sendRiskGetInfo();
-  static void sendRiskGetUsers();
-  static void sendRiskExplore();
-  static void sendRiskSummon();
-  static void sendRiskBless();
-  static void sendRiskStart();
-  static void sendRiskSpeedup();
-  static void sendRiskFinish();
+namespace RiskRequests {
+/// Forgets the boost first: the reply and its pushes tell of it anew.
+void sendRiskEnter();
+void sendRiskGetInfo();
+void sendRiskGetUsers();
+void sendRiskExplore();
+void sendRiskSummon();
+void sendRiskBless();
+void sendRiskStart();
+void sendRiskSpeedup();
+void sendRiskFinish();
 
-  // Robbing
-  static void sendRiskCheckUser(int uid);
-  static void sendRiskRob(int uid);
-  static void sendRiskClearCD();
+// Robbing
+void sendRiskCheckUser(int uid);
+void sendRiskRob(int uid);
+void sendRiskClearCD();
 
-  // Boosts
-  static void sendRiskBoost();
-  static void sendRiskGetQueueInfo();
-  static void sendRiskOpenQueue();
-  static void sendRiskQueueAddDia(int placeId, int diamonds);
-};
+// Boosts
+void sendRiskBoost();
+void sendRiskGetQueueInfo();
+void sendRiskOpenQueue();
+void sendRiskQueueAddDia(int placeId, int diamonds);
+}  // namespace RiskRequests

@@ -43,10 +43,6 @@ void Connection::connectToMasterServer(bool wantsRoles) {
   GameConfigUrl::getInstance().sendUrlCMD(wantsRoles ? UrlCommand::RoleList : UrlCommand::ServerList);
 }
 
-void Connection::sendAccountRegister(std::string_view account, std::string_view password, std::string_view email) {
-  GameConfigUrl::getInstance().sendRegisterAccount(account, password, email);
-}
-
 std::string Connection::getDeviceId() { return Middle::getDeviceId(); }
 std::string Connection::getMacAddress() { return Middle::getMacAddress(); }
 

@@ -20,7 +20,6 @@ struct Connection {
   static void connectToGameServerById(int serverId, bool isRegister);
   /// Asks the login service for the account's roles, or else for the servers.
   static void connectToMasterServer(bool wantsRoles);
-  static void sendAccountRegister(std::string_view account, std::string_view password, std::string_view email);
 
   static std::string getDeviceId();
   static std::string getMacAddress();

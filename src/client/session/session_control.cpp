@@ -6,26 +6,17 @@
 #include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/bridge/middle.h"
 #include "core/constants/events.h"
-#include "core/constants/keys.h"
 #include "core/event_bus.h"
 #include "core/store/accounts.h"
-#include "core/store/settings.h"
-#include "core/text.h"
-#include "net/login_replies.h"
 #include "net/send.h"
 #include "net/sfs_controller.h"
 #include "net/web/game_config_url.h"
 #include "ui/prompt/prompts.h"
-#include "ui/prompt/wait_layer.h"
 #include "ui/router/router.h"
 
 namespace {
 
-constexpr int ownAccountPlatform = 1;
-constexpr int socialAccountPlatform = 91;
-constexpr int serverListRequest = 1;
 constexpr int resumeSeconds = 5;
 
 Found<ServerInfo> chosenServer() { return client().session.getServerById(client().session.loginServerId); }
@@ -35,10 +26,6 @@ std::string_view whyShut(const Found<ServerInfo>& server) {
   if (server && server->status == ServerStatus::NotOpen) return "reg_err_notopen";
   if (server && server->status == ServerStatus::Maintenance && g_isHandleHideServer) return "reg_err_maintain";
   return {};
-}
-
-void logInToAccountZone(std::string_view user, std::string_view password, const sfs::Object& params) {
-  if (sfs::Client* connection = NetPort::getSmartFox()) connection->login(user, password, accountZone, params);
 }
 
 }  // namespace
@@ -111,29 +98,4 @@ void SessionControl::appBecomeActive() {
   g_iCurTeachIndex = 0;
   client().session.loginServerId = g_sys_iLoginRoleServerId;
   client().connectToGameServerById(g_sys_iLoginRoleServerId, false);
-}
-
-void SessionControl::sendGetServerList() {
-  const std::string device = Middle::getDeviceId();
-  logLine("sendGetServerList sAccount = {}", device);
-  logInToAccountZone(device, "",
-                     {{key::type, serverListRequest},
-                      {key::platform, ownAccountPlatform},
-                      {key::ver, Middle::getVersionCode()},
-                      {key::channel, Utility::toInt(Middle::getChannel())}});
-}
-
-void SessionControl::sendLoginMasterServer() {
-  Utility::addWaitLayer("");
-  logInToAccountZone(client().session.roleLoginId, client().session.roleLoginPassword,
-                     {{key::ver, g_sys_iAppStoreVersion}, {key::platform, ownAccountPlatform}});
-}
-
-void SessionControl::sendLoginMasterServer91() {
-  Utility::addWaitLayer("");
-  logInToAccountZone(Middle::getUserIdFB(), "",
-                     {{key::ver, g_sys_iCurVersion},
-                      {key::platform, socialAccountPlatform},
-                      {key::session, Middle::getAccessTokenFB()},
-                      {key::name, Middle::getUserNameFB()}});
 }

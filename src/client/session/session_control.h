@@ -16,9 +16,4 @@ struct SessionControl {
   /// On the home screen the connection is given up while the app is in the background, and made anew on its return.
   static void appResignActive();
   static void appBecomeActive();
-
-  // Logins to the account zone, over a connection that has just been made for them.
-  static void sendGetServerList();
-  static void sendLoginMasterServer();
-  static void sendLoginMasterServer91();
 };

@@ -1,19 +1,41 @@
 #include "client/session/session_requests.h"
 
+#include "client/client.h"
 #include "client/request.h"
 #include "client/session/connection.h"
+#include "client/session/session.h"
 #include "core/bridge/idle_hooks.h"
+#include "core/bridge/middle.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/session.h"
+#include "core/store/settings.h"
+#include "core/text.h"
+#include "net/login_replies.h"
+#include "net/sfs_controller.h"
+#include "net/web/game_config_url.h"
 #include "platform/engine/base/log.h"
+#include "platform/sfs/client.h"
+#include "ui/prompt/wait_layer.h"
+
+namespace {
+
+constexpr int ownAccountPlatform = 1;
+constexpr int socialAccountPlatform = 91;
+constexpr int serverListRequest = 1;
+
+void logInToAccountZone(std::string_view user, std::string_view password, const sfs::Object& params) {
+  if (sfs::Client* connection = NetPort::getSmartFox()) connection->login(user, password, accountZone, params);
+}
+
+}  // namespace
 
 void SessionRequests::sendUserLogin() { NetPort::sendMessage({}, RequestKind::Login, loginTo::game); }
 void SessionRequests::sendLoginOut() { NetPort::sendMessage({}, RequestKind::Logout); }
 
 void SessionRequests::sendHandshakeRequest() {
   if (!Connection::isServerConnected()) return;
-  engine::logLine("ClientDelegate::sendHandshakeRequest()");
+  engine::logLine("SessionRequests::sendHandshakeRequest()");
   sendWithoutWaiting(cmd::heartbeat);
 }
 
@@ -37,4 +59,33 @@ void SessionRequests::sendAccounBindMail(std::string_view address) { send(cmd::a
 void SessionRequests::sendAccountRole() {
   Middle::setFlurryEvent("account_get_rolelist");
   send(cmd::accRole);
+}
+
+void SessionRequests::sendAccountRegister(std::string_view account, std::string_view password, std::string_view email) {
+  GameConfigUrl::getInstance().sendRegisterAccount(account, password, email);
+}
+
+void SessionRequests::sendGetServerList() {
+  const std::string device = Middle::getDeviceId();
+  engine::logLine("sendGetServerList sAccount = {}", device);
+  logInToAccountZone(device, "",
+                     {{key::type, serverListRequest},
+                      {key::platform, ownAccountPlatform},
+                      {key::ver, Middle::getVersionCode()},
+                      {key::channel, Utility::toInt(Middle::getChannel())}});
+}
+
+void SessionRequests::sendLoginMasterServer() {
+  Utility::addWaitLayer("");
+  logInToAccountZone(client().session.roleLoginId, client().session.roleLoginPassword,
+                     {{key::ver, g_sys_iAppStoreVersion}, {key::platform, ownAccountPlatform}});
+}
+
+void SessionRequests::sendLoginMasterServer91() {
+  Utility::addWaitLayer("");
+  logInToAccountZone(Middle::getUserIdFB(), "",
+                     {{key::ver, g_sys_iCurVersion},
+                      {key::platform, socialAccountPlatform},
+                      {key::session, Middle::getAccessTokenFB()},
+                      {key::name, Middle::getUserNameFB()}});
 }

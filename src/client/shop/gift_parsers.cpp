@@ -1,9 +1,7 @@
 #include "client/shop/gift_parsers.h"
 
 #include "client/client.h"
-#include "core/constants/events.h"
 #include "core/constants/keys.h"
-#include "core/event_bus.h"
 
 Gift NetPort::getGiftFromObj(const Reply& gift) {
   return {.id = gift.integer(key::id),
@@ -14,7 +12,4 @@ Gift NetPort::getGiftFromObj(const Reply& gift) {
           .lv = gift.integer(key::lv)};
 }
 
-void NetPort::updateGiftList(const ReplyArray& gifts) {
-  client().shop.giftLists = gifts.list(getGiftFromObj);
-  fire(event::homeInfo);
-}
+void NetPort::updateGiftList(const ReplyArray& gifts) { client().shop.giftLists = gifts.list(getGiftFromObj); }

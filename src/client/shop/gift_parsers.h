@@ -6,7 +6,7 @@
 namespace NetPort {
 
 Gift getGiftFromObj(const Reply& gift);
-/// Replaces the presents that wait. Fires "homeinfo".
+/// Replaces the presents that wait. The caller fires "homeinfo", once for the reply.
 void updateGiftList(const ReplyArray& gifts);
 
 }  // namespace NetPort

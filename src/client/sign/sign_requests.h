@@ -1,9 +1,9 @@
 #pragma once
 
 /// The daily check-in.
-struct SignRequests {
-  static void sendSigGetInfo();
-  static void sendSigSign();
-  static void sendSigAgSign();
-  static void sendSigRecRew(int boxId);
-};
+namespace SignRequests {
+void sendSigGetInfo();
+void sendSigSign();
+void sendSigAgSign();
+void sendSigRecRew(int boxId);
+}  // namespace SignRequests

@@ -1,9 +1,9 @@
 #pragma once
 
 /// The skill slots of the three sets.
-struct SkillRequests {
-  static void sendSkillGetInfo();
-  static void sendSkillEquip(int skillId, int slot, int set);
-  static void sendSkillUnequip(int skillId, int set);
-  static void sendSkillReset();
-};
+namespace SkillRequests {
+void sendSkillGetInfo();
+void sendSkillEquip(int skillId, int slot, int set);
+void sendSkillUnequip(int skillId, int set);
+void sendSkillReset();
+}  // namespace SkillRequests

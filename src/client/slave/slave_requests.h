@@ -3,22 +3,22 @@
 #include <string_view>
 
 /// Slaves and masters.
-struct SlaveRequests {
-  static void sendSlaveGetInfo();
-  static void sendSlaveGetDefeated();
-  static void sendSlaveGetFriend();
-  static void sendSlaveRescue(int uid, std::string_view name, int masterId);
+namespace SlaveRequests {
+void sendSlaveGetInfo();
+void sendSlaveGetDefeated();
+void sendSlaveGetFriend();
+void sendSlaveRescue(int uid, std::string_view name, int masterId);
 
-  // As a master
-  static void sendSlaveCatch(int uid);
-  static void sendSlaveComfort(int uid);
-  static void sendSlaveTorture(int uid);
-  static void sendSlaveRelease(int uid);
-  static void sendSlaveBuyCage();
+// As a master
+void sendSlaveCatch(int uid);
+void sendSlaveComfort(int uid);
+void sendSlaveTorture(int uid);
+void sendSlaveRelease(int uid);
+void sendSlaveBuyCage();
 
-  // As a slave
-  static void sendSlaveFlatter();
-  static void sendSlaveResist();
-  static void sendSlaveRansom();
-  static void sendSlaveEscape();
-};
+// As a slave
+void sendSlaveFlatter();
+void sendSlaveResist();
+void sendSlaveRansom();
+void sendSlaveEscape();
+}  // namespace SlaveRequests

@@ -5,7 +5,7 @@
 #include "client/soul/soul.h"
 #include "core/checked.h"
 #include "core/config/soul.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 
 namespace Utility {
 namespace {

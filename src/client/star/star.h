@@ -57,3 +57,6 @@ struct StarState {
   std::vector<StarAchieve> achieves;
   int dust = 0;  ///< the reward of an achievement
 };
+
+/// There are star achievements that the player has not seen.
+inline bool g_sys_isOpenStarAchieve = false;

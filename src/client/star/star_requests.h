@@ -1,10 +1,10 @@
 #pragma once
 
 /// The star signs.
-struct StarRequests {
-  static void sendStarInit();
-  static void sendStarAdd(int type, bool halfPrice);
-  static void sendStarInitRec();
-  static void sendStarGetHp();
-  static void sendStarRecdust(int index);
-};
+namespace StarRequests {
+void sendStarInit();
+void sendStarAdd(int type, bool halfPrice);
+void sendStarInitRec();
+void sendStarGetHp();
+void sendStarRecdust(int index);
+}  // namespace StarRequests

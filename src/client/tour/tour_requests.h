@@ -1,16 +1,16 @@
 #pragma once
 
 /// The knockout tournament.
-struct TourRequests {
-  static void sendTourGetInfo();
-  static void sendTourGetLast();
-  static void sendTourSign();
-  static void sendTourGetSignInfo();
-  static void sendTourGetMymatch();
-  static void sendTourGetReward(int matchId);
-  static void sendTourBet(int round, int group, int uid, int stake);
-  static void sendTourGetMybet();
-  static void sendTourGetPrize(int betId);
-  static void sendTourServer();
-  static void sendTourGetServerMatch();
-};
+namespace TourRequests {
+void sendTourGetInfo();
+void sendTourGetLast();
+void sendTourSign();
+void sendTourGetSignInfo();
+void sendTourGetMymatch();
+void sendTourGetReward(int matchId);
+void sendTourBet(int round, int group, int uid, int stake);
+void sendTourGetMybet();
+void sendTourGetPrize(int betId);
+void sendTourServer();
+void sendTourGetServerMatch();
+}  // namespace TourRequests

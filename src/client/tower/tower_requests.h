@@ -1,11 +1,11 @@
 #pragma once
 
 /// The trial tower.
-struct TowerRequests {
-  static void sendTowerGetInfo();
-  static void sendTowerSelectFloor(int floor);
-  static void sendTowerFight();
-  static void sendTowerAutoFight();
-  static void sendTowerAddTimes();
-  static void sendTowerGetReward();
-};
+namespace TowerRequests {
+void sendTowerGetInfo();
+void sendTowerSelectFloor(int floor);
+void sendTowerFight();
+void sendTowerAutoFight();
+void sendTowerAddTimes();
+void sendTowerGetReward();
+}  // namespace TowerRequests

@@ -1,11 +1,11 @@
 #pragma once
 
 /// The wishing tree.
-struct TreeRequests {
-  static void sendTreeInit();
-  static void sendTreeGetInfo();
-  static void sendTreeWater();
-  static void sendTreeWish();
-  /// Collects reward 1 or 2.
-  static void sendTreeRec(int reward);
-};
+namespace TreeRequests {
+void sendTreeInit();
+void sendTreeGetInfo();
+void sendTreeWater();
+void sendTreeWish();
+/// Collects reward 1 or 2.
+void sendTreeRec(int reward);
+}  // namespace TreeRequests

@@ -1,11 +1,11 @@
 #pragma once
 
 /// The lottery wheels.
-struct TurnRequests {
-  static void sendTurnInit();
-  static void sendTurnGetNotice();
-  static void sendTurnGetInfo(int wheel);
-  /// `choice` is the place of the way to draw in the wheel's `divineTypes`.
-  static void sendTurnDivine(int wheel, int choice);
-  static void sendTurnGetReward();
-};
+namespace TurnRequests {
+void sendTurnInit();
+void sendTurnGetNotice();
+void sendTurnGetInfo(int wheel);
+/// `choice` is the place of the way to draw in the wheel's `divineTypes`.
+void sendTurnDivine(int wheel, int choice);
+void sendTurnGetReward();
+}  // namespace TurnRequests

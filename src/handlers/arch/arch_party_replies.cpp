@@ -1,7 +1,7 @@
 #include "client/arch/arch.h"
+#include "client/arch/arch_requests.h"
 #include "client/bag/worn.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/coast/team_slot_parsers.h"
 #include "client/player/player_queries.h"
 #include "core/checked.h"
@@ -69,9 +69,9 @@ void addArchPartyReplies(ReplyTable& table) {
 
   // A reply to a change says nothing of its outcome, so the list is asked for again.
   addArchRow(table, cmd::archGetRescue, dealArchGetRescue);
-  addArchRow(table, cmd::archRefRescue, ClientMsg::sendArchGetRescue);
-  addArchRow(table, cmd::archUseRescue, ClientMsg::sendArchGetRescue);
+  addArchRow(table, cmd::archRefRescue, ArchRequests::sendArchGetRescue);
+  addArchRow(table, cmd::archUseRescue, ArchRequests::sendArchGetRescue);
   addArchRow(table, cmd::archUserTeam, dealArchUserTeam);
-  addArchRow(table, cmd::archConfigTeam, ClientMsg::sendArchUserTeam);
-  addArchRow(table, cmd::archFireRescue, ClientMsg::sendArchUserTeam);
+  addArchRow(table, cmd::archConfigTeam, ArchRequests::sendArchUserTeam);
+  addArchRow(table, cmd::archFireRescue, ArchRequests::sendArchUserTeam);
 }

@@ -2,9 +2,9 @@
 
 #include "client/amulet/amulet_parsers.h"
 #include "client/arch/arch.h"
+#include "client/arch/arch_requests.h"
 #include "client/arch/spirit.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
@@ -96,7 +96,7 @@ void dealArchReward1(const Reply& reply) {
   fire(event::eventKeyArchPassRewardGot);
 }
 
-void dealArchEnd() { clientMsg().sendArchInit(); }
+void dealArchEnd() { ArchRequests::sendArchInit(); }
 
 // A room
 
@@ -109,7 +109,7 @@ void dealArchEnter(const Reply& reply) {
   arch.archRoomRepu = reply.integer(key::repu);
   arch.archRoomRewards = reply.list(key::reward, readRoomReward);
   fire(event::eventKeyArchRoomDetailGot);
-  clientMsg().sendArchList(arch.curEnterId, false);
+  ArchRequests::sendArchList(arch.curEnterId, false);
 }
 
 /// A passage leads on until it ends in a reward.

@@ -115,7 +115,7 @@ void addCoastFactoryReplies(ReplyTable& table) {
   using namespace NetPort;
   constexpr ReplyRoute::Wording lowHonour{13, "defcoast_leahon_notenough"}, notManager{25, "league_need_manager"};
   constexpr int lowDevotion = 27;
-  const auto add = [&](std::string_view command, std::string_view event, ReplyHandler handler) -> ReplyRoute& {
+  const auto add = [&](std::string_view command, const Event<>& event, ReplyHandler handler) -> ReplyRoute& {
     return addCoastRow(table, command).then(std::move(handler)).fires(event);
   };
 

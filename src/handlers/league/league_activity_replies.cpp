@@ -2,6 +2,7 @@
 #include "client/helper/helper_ids.h"
 #include "client/league/league.h"
 #include "client/league/league_parsers.h"
+#include "client/league/league_requests.h"
 #include "client/tour/bracket_parsers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -127,7 +128,7 @@ void dealLeagueEmbattle(const Reply& reply) {
 
 void addLeagueActivityReplies(ReplyTable& table) {
   using namespace NetPort;
-  table.add(cmd::leaGetExtInfo, dealLeagueGetExtInfo).silent().always(ClientDelegate::sendLeagueGetInfo);
+  table.add(cmd::leaGetExtInfo, dealLeagueGetExtInfo).silent().always(LeagueRequests::sendLeagueGetInfo);
   table.add(cmd::leaDrum, dealLeagueDrum);
   table.add(cmd::leaLottery, dealLeagueLottery);
 
@@ -136,8 +137,8 @@ void addLeagueActivityReplies(ReplyTable& table) {
   table.add(cmd::leaDrinkSpring, dealLeagueDrinkSpring)
       .warns({{5, "league_spring_null"}, {11, "league_spring_full"}, {26, "league_spring_drink"}});
 
-  table.add(cmd::leaGetRefineList, updateLeagueRefineList).fires(event::refreshLeagueRefine);
-  table.add(cmd::leaCallRefine, updateLeagueRefineList).fires(event::refreshLeagueRefine);
+  table.add(cmd::leaGetRefineList, updateLeagueRefineList).fires(event::refreshLeagueRefine, false);
+  table.add(cmd::leaCallRefine, updateLeagueRefineList).fires(event::refreshLeagueRefine, false);
   table.add(cmd::leaJoinRefine, dealLeagueJoinRefine).warns({{8, "refine_full"}, {26, "refine_joined"}});
 
   table.add(cmd::leaGetTourInfo, dealLeagueGetTourInfo);

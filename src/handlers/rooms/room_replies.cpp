@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/rooms/rooms.h"
+#include "client/rooms/rooms_requests.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
 #include "core/constants/keys.h"
@@ -28,7 +29,7 @@ void dealRoomKick() { Utility::showInfoWithKey("room_kick_ok"); }
 
 void dealRoomLeave(const Reply& reply) {
   if (reply.flag(key::unsub)) {
-    client().sendRoomUnsubscribe();
+    RoomsRequests::sendRoomUnsubscribe();
   } else {
     Utility::showInfoWithKey("room_leave_ok");
   }

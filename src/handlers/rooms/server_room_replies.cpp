@@ -5,6 +5,7 @@
 #include "client/player/player_queries.h"
 #include "client/rooms/room_parsers.h"
 #include "client/rooms/rooms.h"
+#include "client/rooms/rooms_requests.h"
 #include "core/checked.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -112,7 +113,7 @@ void dealServerRoomKick(const Reply& reply) {
 
 void dealServerRoomLeave(const Reply& reply) {
   if (reply.flag(key::unsub)) {
-    client().sendServerRoomUnsubscribe();
+    RoomsRequests::sendServerRoomUnsubscribe();
   } else {
     Utility::showInfoWithKey("room_leave_ok");
   }
@@ -134,7 +135,7 @@ void dealServerRoomFight(const Reply& reply) {
 }
 
 void dealReceiveServerRoomCallUpdateReward(const Reply& push) {
-  client().sendServerRoomUpdateReward(push.integer(key::map), push.integer(key::rid));
+  RoomsRequests::sendServerRoomUpdateReward(push.integer(key::map), push.integer(key::rid));
 }
 
 void dealServerRoomUpdateReward(const Reply& reply) {

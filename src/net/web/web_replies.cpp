@@ -81,7 +81,7 @@ void handleGetRoleList(int code, const Reply& answer) {
     case 0:
       saveAccount(answer);
       client().session.accountRoles = answer.list(key::roleList, readRole);
-      fire(event::loginGetRole);
+      fire(event::loginGetRole, 0);
       return fire(event::gameGetRole);
     case loginCode::checkFailed: return;
     case loginCode::wrongPassword:

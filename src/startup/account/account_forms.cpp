@@ -1,6 +1,7 @@
 #include "startup/account/account_forms.h"
 
 #include "client/client.h"
+#include "client/session/session_requests.h"
 #include "core/constants/events.h"
 #include "ui/prompt/prompts.h"
 
@@ -21,7 +22,7 @@ bool AccountRegister::init() {
 void AccountRegister::handleRegister() {
   if (!credentials_.complete() || !passes({repeated(credentials_.password, passwordAgain_)})) return;
   credentials_.keepForNextLogin();
-  client().sendAccountRegister(credentials_.name->text(), credentials_.password->text(), email_->text());
+  SessionRequests::sendAccountRegister(credentials_.name->text(), credentials_.password->text(), email_->text());
 }
 
 void AccountRegister::event_register_success() {
@@ -46,7 +47,7 @@ void ChangePawLayer::handleConfirm() {
                repeated(newPassword_, newPasswordAgain_)})) {
     return;
   }
-  client().sendAccountEditPwd(oldPassword_->text(), newPassword_->text());
+  SessionRequests::sendAccountEditPwd(oldPassword_->text(), newPassword_->text());
   handleClose();
 }
 
@@ -77,6 +78,6 @@ void LinkMailLayer::handleConfirm() {
 }
 
 void LinkMailLayer::binkMail() {
-  client().sendAccounBindMail(email_->text());
+  SessionRequests::sendAccounBindMail(email_->text());
   handleClose();
 }

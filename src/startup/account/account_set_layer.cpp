@@ -5,6 +5,7 @@
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events.h"
@@ -85,7 +86,7 @@ void AccountSetLayer::dropCutSceneSwitch() {
 void AccountSetLayer::bindButtons() {
   onTap("btn_close", &AccountSetLayer::handleClose);
   onTap("btn_change_pwd", [] { openPopup(LayerId::ChangePassword, PopupOpenStyle::Dim); });
-  onTap("btn_link_mail", ClientDelegate::sendAccounGetMail);
+  onTap("btn_link_mail", SessionRequests::sendAccounGetMail);
   onTap("btn_change_account", &AccountSetLayer::handleChangeAccount);
   onTap("btn_change_account_91", &AccountSetLayer::handleChangeAccount);
   onTap("btn_about", handleAbout);
@@ -126,7 +127,7 @@ void AccountSetLayer::enterAccount() { leaveFor(LayerId::RoleList); }
 void AccountSetLayer::handleChangeAccount() {
   forgetTombNews();
   if (!client().session.accountRoles.empty()) return enterAccount();
-  if (hasOutsideAccount() && Middle::isLoginRavo()) client().sendAccountRole();
+  if (hasOutsideAccount() && Middle::isLoginRavo()) SessionRequests::sendAccountRole();
 }
 
 void AccountSetLayer::handleAbout() {

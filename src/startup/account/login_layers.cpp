@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
+#include "client/session/session_requests.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events.h"
 #include "core/launch_settings.h"
@@ -18,7 +19,8 @@ bool AccountLoginForm::initForm(std::string_view layoutFile) {
 }
 
 void AccountLoginForm::sendAccountLogin() const {
-  if (credentials_.complete()) client().sendAccountLogin(credentials_.name->text(), credentials_.password->text());
+  if (credentials_.complete())
+    SessionRequests::sendAccountLogin(credentials_.name->text(), credentials_.password->text());
 }
 
 void AccountLoginForm::handleForgetPwd() { Middle::openUrl(launchSettings().siteUrl + "/getaccount.php"); }

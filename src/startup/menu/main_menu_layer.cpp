@@ -185,8 +185,8 @@ void MainMenuLayer::handleEnterHome() {
   openScene(SceneId::Home);
 }
 
-void MainMenuLayer::enterServerAccountLayer(const EventData& result) {
-  switch (result.integer()) {
+void MainMenuLayer::enterServerAccountLayer(int result) {
+  switch (result) {
     case 0: return openPopupOn(*this, LayerId::RoleList);
     case wrongPassword: return Utility::showWarningWithKey("account_pwd_wrong");
     case unknownUser: return Utility::showWarningWithKey("no_user");
@@ -199,6 +199,6 @@ void MainMenuLayer::event_create_role_fail() {
   drawName();
 }
 
-void MainMenuLayer::registerFail(const EventData& reason) {
-  Utility::showWarning(word("warnWord.plist", "register_fail") + reason.text());
+void MainMenuLayer::registerFail(const std::string& reason) {
+  Utility::showWarning(word("warnWord.plist", "register_fail") + reason);
 }

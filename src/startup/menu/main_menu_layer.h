@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "startup/menu/costume_carousel.h"
@@ -35,9 +36,9 @@ class MainMenuLayer : public UILayer {
   void handleCreateRole();
   static void handleEnterHome();
 
-  void enterServerAccountLayer(const EventData& result);
+  void enterServerAccountLayer(int result);
   void event_create_role_fail();
-  static void registerFail(const EventData& reason);
+  static void registerFail(const std::string& reason);
 
   CostumeCarousel carousel_;
   EditBox* nameBox_ = nullptr;

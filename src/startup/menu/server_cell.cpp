@@ -24,8 +24,8 @@ bool AServerLayer::init() {
   if (server_.status != ServerStatus::Hidden) showStatus();
   refreshChoice();
   refreshAccountCount();
-  listen(event::deleteRole, [this](const EventData& serverId) {
-    if (serverId.integer() == server_.id) refreshAccountCount();
+  listen(event::deleteRole, [this](int serverId) {
+    if (serverId == server_.id) refreshAccountCount();
   });
   return true;
 }

@@ -42,9 +42,9 @@ bool MainLoginLayer::init() {
   setVisible("btn_facebook_login", false);
   if (Middle::isMorvexChannel() || Utility::toInt(Middle::getChannel()) == facebookChannel) prepareFacebookButton();
 
-  for (const auto signedIn : {event::facebookLoginSuccess, event::loginGetRole, event::registerAccount}) {
-    listen(signedIn, facebookLoginSuccess);
-  }
+  listen(event::facebookLoginSuccess, facebookLoginSuccess);
+  listen(event::loginGetRole, facebookLoginSuccess);
+  listen(event::registerAccount, facebookLoginSuccess);
   armed_ = !hasSignedInBefore();
   after("arm", armingSeconds, [this] { armed_ = true; });
   return true;

@@ -1,12 +1,43 @@
 #include "ui/router/fight_handoff.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "ui/router/router.h"
 
-void handFightsToBattle(Node& screen, SceneId returnScene, std::function<void()> onRefused) {
-  subscribe(screen, event::replayBattle, [returnScene] { openScene(SceneId::Battle, returnScene); });
-  if (onRefused) subscribe(screen, event::replayBattleFail, std::move(onRefused));
+namespace {
+
+/// The one ask that is answered: whoever asks next, or answers it, ends it for all.
+constexpr std::string_view askGroup = "FightHandoff";
+
+void endAsk() {
+  EventListener& bus = EventListener::sharedEventListener();
+  bus.removeEventWithEventType(event::replayBattle.name, askGroup);
+  bus.removeEventWithEventType(event::replayBattleFail.name, askGroup);
+}
+
+}  // namespace
+
+void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused) {
+  endAsk();
+  // Tied to the asker, so that an ask ends with it.
+  const SubscriptionOptions options{.classType = std::string(askGroup)};
+  subscribe(
+      asker, event::replayBattle,
+      [returnScene] {
+        endAsk();
+        openScene(SceneId::Battle, returnScene);
+      },
+      options);
+  subscribe(
+      asker, event::replayBattleFail,
+      [onRefused = std::move(onRefused)] {
+        const std::function<void()> refused = onRefused;
+        endAsk();
+        if (refused) refused();
+      },
+      options);
 }

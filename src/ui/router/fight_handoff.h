@@ -2,11 +2,16 @@
 
 #include <functional>
 
-#include "core/engine_names.h"
+#include "platform/engine/base/object.h"
 #include "ui/router/ids.h"
 
-/// For a screen that asks for fights. While it lives, every fight that arrives is played in the battle scene, which
-/// then leads back to `returnScene`. `onRefused` runs when the server has sent none, and the player has been told why.
+/// For whatever asks the server for a fight: a screen, a strip on it, or the main task. Call it just before the
+/// request is sent. The fight that arrives next is played in the battle scene, which then leads back to `returnScene`;
+/// when the server sends none, `onRefused` runs, after the player has been told why. Only the newest ask is
+/// answered, once, and only while its asker lives, so that a screen below another that asked has nothing to do.
 ///
-///     handFightsToBattle(*this, SceneId::TrialTower, [this] { setEnabled("btn_fight", true); });
-void handFightsToBattle(Node& screen, SceneId returnScene, std::function<void()> onRefused = {});
+///     askForFight(*this, SceneId::TrialTower, [this] { setEnabled("btn_fight", true); });
+///     TowerRequests::sendTowerFight();
+///
+/// Fights that follow inside a battle (next, try again) are the battle scene's own, and are not asked for here.
+void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {});

@@ -102,13 +102,14 @@ class UILayer : public Layer {
   void onPress(NodeRef button, PressLook look);
   void setEnabled(NodeRef button, bool enabled, bool grey = true);
 
-  /// The handler takes nothing or the `const EventData&`.
-  template <class Handler>
-  void listen(std::string_view event, Handler handler, SubscriptionOptions options = {}) {
+  /// The handler takes nothing or the event's payload.
+  template <class Payload, EventHandler<Payload> Handler>
+  void listen(const Event<Payload>& event, Handler handler, SubscriptionOptions options = {}) {
     subscribe(*this, event, std::move(handler), std::move(options));
   }
-  template <class Screen, class... Data>
-  void listen(std::string_view event, void (Screen::*handler)(Data...), SubscriptionOptions options = {}) {
+  template <class Payload, class Screen, class... Data>
+    requires EventHandler<void (Screen::*)(Data...), Payload, Screen*>
+  void listen(const Event<Payload>& event, void (Screen::*handler)(Data...), SubscriptionOptions options = {}) {
     if (auto* self = as<Screen>()) subscribe(*self, event, handler, std::move(options));
   }
 
@@ -162,6 +163,9 @@ class UILayer : public Layer {
   /// Lets the finger slide the node sideways, provided that it is wider than the window.
   void setDragNode(Node* target);
 
+  /// Does what a finger's tap on the node would, through its touch area: the tutorial's steps tap what their hand
+  /// points at. False, and nothing done, when the area is disabled or does not show.
+  bool tap(NodeRef button);
   /// The node of the area under the finger, or of the last one tapped.
   Node* getSeletedcreate() const;
   /// Takes the press back, so that lifting the finger fires nothing.

@@ -94,6 +94,14 @@ void UILayer::onTouchCancelled(const Touch& touch) {
   releaseUnlessGrouped(touch_.selected);
 }
 
+bool UILayer::tap(NodeRef button) {
+  TouchRect* area = resolveArea(button);
+  if (!area || !area->touchable() || !touch_.enabled) return false;
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) group->selectd(area);
+  area->callfun();
+  return true;
+}
+
 Node* UILayer::getSeletedcreate() const { return touch_.selected ? touch_.selected->node() : nullptr; }
 
 void UILayer::unSelectdTouchcreate() {

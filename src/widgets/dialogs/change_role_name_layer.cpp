@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/session/session_requests.h"
 #include "core/constants/events.h"
 #include "ui/prompt/prompts.h"
 #include "ui/text/edit_box_over.h"
@@ -13,7 +14,7 @@ bool ChangeRoleNameLayer::init() {
   again_ = addNameBox("input_pswbg", "input_role_name2");
 
   // Only the newest dialog waits for the answer.
-  EventListener::sharedEventListener().removeEventWithEventType(event::changeName, "");
+  EventListener::sharedEventListener().removeEventWithEventType(event::changeName.name, "");
   listen(event::changeName, &ChangeRoleNameLayer::eventrefresh, {.classType = ""});
   return true;
 }
@@ -27,7 +28,7 @@ EditBox* ChangeRoleNameLayer::addNameBox(std::string_view ground, std::string_vi
 void ChangeRoleNameLayer::handleConfirm() {
   if (name_->text().empty()) return Utility::showWarningWithKey("role_name_null");
   if (name_->text() != again_->text()) return Utility::showWarningWithKey("role_name_diff");
-  client().sendAccountChangeName(name_->text());
+  SessionRequests::sendAccountChangeName(name_->text());
 }
 
 void ChangeRoleNameLayer::eventrefresh() {

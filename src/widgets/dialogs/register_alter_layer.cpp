@@ -1,6 +1,6 @@
 #include "widgets/dialogs/register_alter_layer.h"
 
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/router/router.h"
 
 bool RegisterAlterLayer::init() {

@@ -1,4 +1,5 @@
 #include "battle/battle_layer.h"
+#include "client/atlas/atlas_requests.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "tests/screens/adventure/map_fixture.h"
@@ -69,7 +70,7 @@ TEST_F(StageMap, AWonFightLeadsBackToTheFoughtStageWithTheNextOneOpen) {
 TEST_F(StageMap, OnlyTheRecordStageRaisesTheRecord) {
   setVariables({{"atlas", 9}});
   for (const auto& [stage, record] : {std::pair{8, 9}, {9, 100}, {100, 101}}) {
-    client().sendAtlasFight(stage);
+    AtlasRequests::sendAtlasFight(stage);
     settle();
     EXPECT_EQ(server.variable("atlas"), sfs::Value(record));
   }

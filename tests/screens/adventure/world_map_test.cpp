@@ -4,6 +4,7 @@
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
 #include "core/store/flags.h"
+#include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/adventure/map_fixture.h"
 #include "ui/router/route_table.h"
@@ -123,6 +124,19 @@ TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
   openWorldMap(200);
   EXPECT_THAT(chapters, ElementsAre(8));
   EXPECT_EQ(g_iCurTeachIndex, 1);
+}
+
+TEST_F(WorldMap, TheGuideToTheBossRoomsEndsOnTheFirstBossAsATapOnItWould) {
+  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  openWorldMap(200);
+  ASSERT_TRUE(waitFor<TeachLayer>());
+  EXPECT_EQ(shown<TeachLayer>()->layoutName(), "teach_team_atlas_02.map");
+  server.answerNext("sr.roomtype", {{"ret", 0}});
+  tap(shown<TeachLayer>());
+  settle();
+  EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 1}}));
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 2);
+  EXPECT_FALSE(shown<TeachLayer>());
 }
 
 }  // namespace

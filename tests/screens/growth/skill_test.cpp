@@ -2,6 +2,7 @@
 
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
@@ -165,7 +166,7 @@ TEST_F(Skills, TheScreenBelowIsHiddenMeanwhile) {
 TEST_F(Skills, AHeadBarRaisedOverAnotherScreenIsLoweredAgain) {
   int lowered = 0;
   engine::Object listener;
-  subscribe(listener, "change_HeadPriority", [&] { ++lowered; });
+  subscribe(listener, event::changeHeadPriority, [&] { ++lowered; });
   openBeforeTeams();
   EXPECT_EQ(lowered, 0);
   press("btn_close");

@@ -1,7 +1,7 @@
 #include "client/activity/activity_door.h"
 #include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
-#include "client/mail/mail_values.h"
+#include "client/mail/mail.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"

@@ -1,9 +1,11 @@
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/constants/events.h"
 #include "core/item_names.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "screens/home/bag/bag_layer.h"
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/unlock_info_layer.h"
 #include "tests/screens/home/hub_fixture.h"
@@ -28,7 +30,7 @@ class HubNotices : public HubTest {
 
   void announce(std::vector<UnlockFeature> features) {
     g_sys_vUnlock = std::move(features);
-    fire("maintask_view_close");
+    fire(event::mainTaskViewClose);
   }
   /// Waits for the next notice, taps it away, and answers its title.
   std::string readNotice() {
@@ -109,7 +111,7 @@ TEST_F(HubNotices, ALevelUpShowsEvenWhileTheHomeScreenIsCoveredAndReleasesTheTut
 TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) {
   announce({UnlockFeature::Arch, UnlockFeature::ArchShop, UnlockFeature::Auction, UnlockFeature::Souls});
   EXPECT_EQ(readNotice(), word("unlockWord.plist", "arch"));
-  fire("maintask_view_close");
+  fire(event::mainTaskViewClose);
   tap("btn_head");
   tap("btn_forge");
   drag(Point{200, 200}, Point{800, 200});
@@ -129,6 +131,14 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
   EXPECT_EQ(DataBase::readHelpAutoPopup(10), HelpPopup::due);
   tap("btn_refiningsoul");
   EXPECT_EQ(opened(), "popup 67 over home");
+}
+
+TEST_F(HubNotices, ClosingTheBagAnnouncesWhatItsUseOpened) {
+  show(RouteTable::build<BagLayer>({}, &home()));
+  settle();
+  g_sys_vUnlock = {UnlockFeature::Arch};
+  tap("BagLayer/btn_close");
+  EXPECT_EQ(readNotice(), word("unlockWord.plist", "arch"));
 }
 
 TEST_F(HubNotices, AnUnlockWithoutABuildingEndsWithItsNotice) {

@@ -2,6 +2,7 @@
 #include "client/session/session.h"
 #include "client/shop/shop.h"
 #include "core/config/system.h"
+#include "core/constants/events.h"
 #include "screens/home/hub/home_ui_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/home/hub_fixture.h"
@@ -86,7 +87,7 @@ TEST_F(HubStatusBar, TheGiftPanelOpensOnceAndGoesWithTheLastGift) {
   EXPECT_EQ(sandbox::allShown<GiftRewardLayer>().size(), 1u);
 
   client().shop.giftLists.clear();
-  fire("homeinfo");
+  fire(event::homeInfo);
   EXPECT_EQ(shown<GiftRewardLayer>(), nullptr);
   EXPECT_FALSE(isShown("btn_getreward"));
 }

@@ -2,6 +2,7 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
+#include "core/constants/events.h"
 #include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"
@@ -14,13 +15,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 FirstScreens::FirstScreens(sandbox::Player player) : Game(player) {
-  earlierListener_ = engine::setLogListener([this](std::string_view line) { log_.append(line).push_back('\n'); });
+  earlierListener_ = engine::setLogListener([this](std::string_view line) {
+    log_.append(line).push_back('\n');
+    if (earlierListener_) earlierListener_(line);
+  });
 }
 
 FirstScreens::~FirstScreens() {
   engine::shutDownServices();
   engine::setLogListener(earlierListener_);
-  if (HasFailure()) fmt::print("{}", log_);
 }
 
 void FirstScreens::tapSignIn() {
@@ -35,7 +38,7 @@ void FirstScreens::reachRoleList() {
 void FirstScreens::waitForLogin() {
   bool loggedIn = false;
   engine::Object listener;
-  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  subscribe(listener, event::loginSucceed, [&] { loggedIn = true; });
   if (waitUntil([&] { return loggedIn; }) && engine::director().isFading()) driver.finishLoading();
 }
 
@@ -49,7 +52,7 @@ void FirstScreens::createRole() {
 void FirstScreens::enterOrCreateRole() {
   bool loggedIn = false;
   engine::Object listener;
-  subscribe(listener, "login_succeed", [&] { loggedIn = true; });
+  subscribe(listener, event::loginSucceed, [&] { loggedIn = true; });
   const auto choosing = [] { return shown<AAccountLayer>() != nullptr; };
   const auto creating = [] {
     return client().session.accountLoggedIn && client().session.accountRoles.empty() && shown<MainMenuLayer>();

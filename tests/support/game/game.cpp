@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string describe(std::string_view name, const EventData& data) {
-  if (data.integer() != 0) return fmt::format("{}:{}", name, data.integer());
-  return data.text().empty() ? std::string(name) : fmt::format("{}:{}", name, data.text());
+/// A zero or false shows as the bare name, so that a flag that is off reads like an event without payload.
+std::string describe(std::string_view name, std::string_view shown) {
+  return shown.empty() || shown == "0" ? std::string(name) : fmt::format("{}:{}", name, shown);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ Game::~Game() { engine::shutDownServices(); }
 void Game::connectToServer() {
   launchSettings().loginPort = server.webPort();
   EventListener::sharedEventListener().setTracer(
-      [this](std::string_view name, const EventData& data) { fired_.push_back(describe(name, data)); });
+      [this](std::string_view name, std::string_view shown) { fired_.push_back(describe(name, shown)); });
 }
 
 void Game::launch(Size window) { NativeEntry::init(window); }

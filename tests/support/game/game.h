@@ -45,7 +45,8 @@ class Game : public Stage {
   /// Opens the pop-up beside `father`, which is its father.
   void openOver(Node& father, LayerId id);
 
-  /// Every event fired since the last call, in order, with any number or text that it carried: "refresh_bag", "buy:3".
+  /// Every event fired since the last call, in order, with any number other than 0 or text that it carried:
+  /// "refresh_bag", "buy:3". A false or 0 shows as the bare name.
   std::vector<std::string> firedEvents() { return std::exchange(fired_, {}); }
 
   /// One row of a table of refusals.

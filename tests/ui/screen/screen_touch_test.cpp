@@ -196,6 +196,26 @@ TEST_F(ScreenTouch, ATabStaysChosenWhileAreasAreAddedAndSorted) {
   EXPECT_THAT(calls, ElementsAre("b"));
 }
 
+TEST_F(ScreenTouch, ATapByCodeDoesWhatAFingerWouldAndNothingWhereAFingerCouldNot) {
+  UILayer& screen = twoButtons(TapEffect::CallBacks);
+  const PressLook look{[](Node* tab) { tab->setTag(1); }, [](Node* tab) { tab->setTag(0); }};
+  screen.addTab("a", look, note("a"));
+  screen.addTab("b", look, note("b"));
+  screen.selectedInTouchGroup("a");
+  EXPECT_TRUE(screen.tap("b"));
+  EXPECT_EQ(screen.node("a")->tag(), 0);
+  EXPECT_EQ(screen.node("b")->tag(), 1);
+
+  screen.setEnabled("a", false);
+  screen.setVisible("b", false);
+  EXPECT_FALSE(screen.tap("a"));
+  EXPECT_FALSE(screen.tap("b"));
+  screen.setEnabled("a", true);
+  screen.setTouchEnabled(false);
+  EXPECT_FALSE(screen.tap("a"));
+  EXPECT_THAT(calls, ElementsAre("b"));
+}
+
 TEST_F(ScreenTouch, PressingTheChosenTabAgainDoesNotDarkenItForGood) {
   UILayer& screen = twoButtons();
   screen.addToTouchGroup("a", "tabs", true);

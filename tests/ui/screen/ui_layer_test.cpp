@@ -12,6 +12,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using ScreenBase = HandMadeLayouts;
 
+constexpr Event<> resetCount{"reset"};
+constexpr Event<int> counted{"counted"};
+
 class CounterLayer : public UILayer {
  public:
   using Argument = std::string;
@@ -19,18 +22,18 @@ class CounterLayer : public UILayer {
   explicit CounterLayer(std::string layout) : layout_(std::move(layout)) {}
 
   bool init() override {
-    listen("reset", &CounterLayer::reset);
+    listen(resetCount, &CounterLayer::reset);
     if (!initLayerWithMapFile(layout_)) return false;
     coverFather();
     onTap("btn_close", &CounterLayer::handleClose, noSound);
     onTap("btn_reset", &CounterLayer::reset);
-    listen("counted", &CounterLayer::show);
+    listen(counted, &CounterLayer::show);
     return true;
   }
 
  private:
   void reset() { setText("lab_count", "none"); }
-  void show(const EventData& count) { setText("lab_count", count.integer()); }
+  void show(int count) { setText("lab_count", count); }
 
   std::string layout_;
 };
@@ -55,7 +58,7 @@ struct SoundLog : engine::AudioOutput {
 TEST_F(Counter, TapsAndEventsReachItsMembersUntilItCloses) {
   engine::audio().setOutput(std::make_unique<SoundLog>(calls));
   const Handle<CounterLayer> screen = openOver(nullptr);
-  fire("counted", 7);
+  fire(counted, 7);
   EXPECT_EQ(screen->node<Label>("lab_count")->text(), "7");
   tap(screen->node("btn_reset"));
   EXPECT_EQ(screen->node<Label>("lab_count")->text(), "none");

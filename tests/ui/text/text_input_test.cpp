@@ -1,3 +1,4 @@
+#include "core/constants/events.h"
 #include "platform/engine/text/keyboard.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/text/cursor_text_field.h"
@@ -40,7 +41,7 @@ TEST_F(TextInput, ATapOpensOrClosesTheKeyboardAndADragDoesNeither) {
 
 TEST_F(TextInput, AnOverLongEntryLeavesThePreviousTextInFieldAndLabel) {
   CursorTextField& field = openField();
-  subscribe(scene(), "cursor_text_field_changed", note("changed"));
+  subscribe(scene(), event::cursorTextFieldChanged, note("changed"));
   const std::string full(30, 'i');
   field.insertText(full);
   field.insertText(full + "i");

@@ -5,7 +5,9 @@
 #include "app/global_event.h"
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_values.h"
+#include "client/chat/chat_requests.h"
 #include "client/client.h"
+#include "client/rooms/rooms_requests.h"
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "client/tutorial/tutorial_values.h"
@@ -31,7 +33,7 @@ namespace {
 constexpr int bossGuideArmed = 1, bossGuideStage = 200, bossGuideStep = 1;
 
 /// The server answers with the rooms of whichever kind that chapter has.
-void enterBossNew() { client().sendServerRoomType(client().atlas.currentAtlasId); }
+void enterBossNew() { RoomsRequests::sendServerRoomType(client().atlas.currentAtlasId); }
 
 }  // namespace
 
@@ -89,7 +91,7 @@ bool AtlasLayer::init() {
 
 void AtlasLayer::onCleanUp() {
   g_iRoleHeadLayerTouchPriority = 0;
-  client().sendSystemChatUnsub();
+  ChatRequests::sendSystemChatUnsub();
   if (client().session.sceneState == SceneState::StageMap) client().session.sceneState = SceneState::None;
 }
 
@@ -145,7 +147,7 @@ void AtlasLayer::handleClickBoss(int boss) {
 }
 
 void AtlasLayer::handleBack() {
-  client().checkRoomGroups();
+  RoomsRequests::checkRoomGroups();
   client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
   openScene(SceneId::Home);
 }

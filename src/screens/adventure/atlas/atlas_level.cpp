@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
@@ -73,7 +73,6 @@ bool AtlasLevel::init() {
   addFrame();
   if (Node* strip = find("layer_drag")) addStages(*strip);
 
-  handFightsToBattle(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
   client().mainTask.jumpPending = false;
   Utility::checkTeach(*this);
@@ -154,7 +153,8 @@ void AtlasLevel::doFight(int level) {
   client().atlas.currentLevelId = level;
   if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
   setHeadBarsRefresh(false);
-  client().sendAtlasFight(stageAt(level).number());
+  askForFight(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
+  AtlasRequests::sendAtlasFight(stageAt(level).number());
   setEnabled(*button, false, false);
 }
 

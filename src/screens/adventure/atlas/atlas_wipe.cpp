@@ -6,6 +6,7 @@
 #include <array>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/player/costs.h"
@@ -114,7 +115,7 @@ void AtlasWipe::handleContinueWipe() {
 
 bool AtlasWipe::fightOnce() {
   if (!Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return false;
-  client().sendAtlasRepeatFight(chosenStage().number(), client().atlas.wipeAutoSell);
+  AtlasRequests::sendAtlasRepeatFight(chosenStage().number(), client().atlas.wipeAutoSell);
   return true;
 }
 

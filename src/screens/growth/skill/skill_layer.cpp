@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/player/player_queries.h"
 #include "client/player/vip.h"
 #include "client/session/session.h"
+#include "client/skill/skill_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -55,8 +56,8 @@ bool SkillLayer::init() {
   listen(event::refreshSkill, &SkillLayer::event_refresh);
   listen(event::refreshEquedSkill, &SkillLayer::event_refreshEquedSkill);
   listen(event::bagAmuletGetEqu, &SkillLayer::event_refreshEquedSkill);
-  client().sendSkillGetInfo();
-  clientMsg().isSendAmuGetEqu();
+  SkillRequests::sendSkillGetInfo();
+  AmuletRequests::isSendAmuGetEqu();
 
   Utility::checkTeach(*this);
   if (Utility::isCheckTeach()) lockForTutorial();
@@ -92,7 +93,7 @@ void SkillLayer::bindGrid() {
 void SkillLayer::bindHeroSlots() {
   heroRow_.emplace(*this, "skill_equ", 0, "btn_amulet_bg");
   const auto takeOff = [this](int skillId, Node& target) {
-    if (!heroRow_->slotOf(target)) client().sendSkillUnequip(skillId, sets_.shownSet());
+    if (!heroRow_->slotOf(target)) SkillRequests::sendSkillUnequip(skillId, sets_.shownSet());
   };
   for (int slot = 0; slot < SkillRow::slotCount; ++slot) {
     bindSlot(
@@ -138,7 +139,7 @@ void SkillLayer::dropFromGrid(int skillId, Node& target) {
   const std::optional<int> slot = heroRow_->slotOf(target);
   if (!slot) return;
   celebrateDrop(target);
-  client().sendSkillEquip(skillId, *slot, sets_.shownSet());
+  SkillRequests::sendSkillEquip(skillId, *slot, sets_.shownSet());
 }
 
 // Beside the slot, not on it: the reply empties the slot before the effect is over.
@@ -162,8 +163,7 @@ void SkillLayer::handleReset() {
   if (Utility::getCurLevel() < g_skill_reset_iReqLevel) {
     return Utility::showWarning(word("warningWord.plist", "skill_reset_lv_limit", g_skill_reset_iReqLevel));
   }
-  Utility::showConfirmCallFunWithKey("skill_0", Callback::unowned(&ClientDelegate::sendSkillReset),
-                                     g_skill_iResetPrice);
+  Utility::showConfirmCallFunWithKey("skill_0", Callback::unowned(&SkillRequests::sendSkillReset), g_skill_iResetPrice);
 }
 
 void SkillLayer::handleHelp() { openHelp(*this, HelpType::Skill); }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "client/client.h"
-#include "client/client_msg.h"
+#include "client/mercenary/hiring_requests.h"
 #include "client/mercenary/mercenary.h"
 #include "client/player/player_queries.h"
 #include "client/player/wallet.h"
@@ -42,7 +42,7 @@ bool SkillNewLayer::init() {
 
   listen(event::refreshEquedTeamSkill, &SkillNewLayer::event_refreshEquedTeamSkill);
   listen(event::bagAmuletGetEqu, &SkillNewLayer::event_refreshEquedTeamSkill);
-  clientMsg().sendTeamSkillInfo();
+  HiringRequests::sendTeamSkillInfo();
   return true;
 }
 
@@ -53,7 +53,7 @@ void SkillNewLayer::bindTeamRow(int set) {
   for (int slot = 0; slot < SkillRow::slotCount; ++slot) {
     const int teamSlot = firstSlot + slot;
     const auto takeOff = [this, teamSlot](int /*skillId*/, Node& target) {
-      if (!teamSlotOf(target)) clientMsg().sendTeamUnequipSkill(teamSlot);
+      if (!teamSlotOf(target)) HiringRequests::sendTeamUnequipSkill(teamSlot);
     };
     bindSlot(row.slots()[slot], std::bind_front(teamSkillAt, teamSlot), takeOff);
   }
@@ -117,7 +117,7 @@ void SkillNewLayer::dropFromGrid(int skillId, Node& target) {
   const std::optional<int> teamSlot = teamSlotOf(target);
   if (!teamSlot) return SkillLayer::dropFromGrid(skillId, target);
   celebrateDrop(target);
-  clientMsg().sendTeamEquipSkill(skillId, *teamSlot);
+  HiringRequests::sendTeamEquipSkill(skillId, *teamSlot);
 }
 
 void SkillNewLayer::handleHelp() {

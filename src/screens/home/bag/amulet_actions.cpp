@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/bag/positions.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/items/info_popups.h"
 #include "core/screen.h"
 #include "ui/prompt/prompts.h"
@@ -60,7 +60,7 @@ void showAmuletInfoLayer(Node& screen, int position, int set) {
   if (!popup) return;
 
   const auto putOnOrTakeOff = [worn, set](int from) {
-    worn ? clientMsg().sendAmuUnequip(anyBagPosition, set) : clientMsg().sendAmuEquip(from, set);
+    worn ? AmuletRequests::sendAmuUnequip(anyBagPosition, set) : AmuletRequests::sendAmuEquip(from, set);
   };
   popup->setBtnLeftCallFunc(actOn(screen, *amulet, putOnOrTakeOff), true);
   popup->setBtnRightCallFunc(openWorkshop(screen, *amulet, LayerId::AmuletRefine), true);

@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "core/config/system.h"
 #include "screens/home/bag/amulet_actions.h"
 #include "ui/prompt/prompts.h"
@@ -27,7 +27,7 @@ std::string holeCaption(const Glyph* hole) {
 
 void handleOpenGlyph(const Amulet& asked, std::size_t hole) {
   const auto amulet = lookUpAgain(asked);
-  if (amulet && isLocked(amulet->holes[hole])) clientMsg().sendAmuSlot(amulet->pos, amulet->holes[hole].hole);
+  if (amulet && isLocked(amulet->holes[hole])) AmuletRequests::sendAmuSlot(amulet->pos, amulet->holes[hole].hole);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void AmuletPanel::setBtnOpenGlyph(std::size_t hole) {
     const Callback open{*screen_, [asked = *amulet, hole] { handleOpenGlyph(asked, hole); }};
     Utility::showConfirmCallFunWithKey("open_amuletSlot", open, g_sys_openAmuletSlot_diamond);
   } else if (glyph.id != Glyph::empty) {
-    clientMsg().sendAmuUnembed(set_, noGlyphPosition, glyph.hole);
+    AmuletRequests::sendAmuUnembed(set_, noGlyphPosition, glyph.hole);
   }
 }
 
@@ -98,10 +98,10 @@ std::optional<Cargo> AmuletPanel::pickUpGlyph(int position) {
 
 void AmuletPanel::placeAmulet(const Amulet& amulet, const Node& target) const {
   if (position::isWorn(amulet.pos)) {
-    if (const auto cell = amuletCell_(target)) clientMsg().sendAmuUnequip(*cell, set_);
+    if (const auto cell = amuletCell_(target)) AmuletRequests::sendAmuUnequip(*cell, set_);
   } else if (&target == slot_) {
     const bool hasCoat = client().bag.getItemByPos(position::coat(set_)) != nullptr;
-    hasCoat ? clientMsg().sendAmuEquip(amulet.pos, set_) : Utility::showInfoWithKey("no_coat");
+    hasCoat ? AmuletRequests::sendAmuEquip(amulet.pos, set_) : Utility::showInfoWithKey("no_coat");
   }
 }
 
@@ -110,7 +110,7 @@ void AmuletPanel::placeGlyph(const Glyph& glyph, const Node& target) const {
   if (!amulet) return;
   for (std::size_t hole = 0; hole < holes_.size(); ++hole) {
     if (holes_[hole].cell == &target && amulet->holes[hole].id == Glyph::empty) {
-      clientMsg().sendAmuEmbed(set_, glyph.pos, amulet->holes[hole].hole);
+      AmuletRequests::sendAmuEmbed(set_, glyph.pos, amulet->holes[hole].hole);
     }
   }
 }

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
-#include "core/numbered_words.h"
 #include "core/sounds.h"
+#include "core/words.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
@@ -76,7 +76,7 @@ bool AmuletRefineLayer::init() {
   setVisible("layer_add", false);
   listen(event::bagAmuletGlyphsBagNum, &AmuletRefineLayer::event_glyphsbagnum);
   listen(event::bagAmuletUpRefine, &AmuletRefineLayer::event_upgradeOk);
-  clientMsg().sendAmuGlyphBagNum();
+  AmuletRequests::sendAmuGlyphBagNum();
   return true;
 }
 
@@ -89,7 +89,7 @@ Found<AmuletRefine> AmuletRefineLayer::step() const {
   return refined ? client().amulet.getAmuletRefineByLv(refined->lv) : std::nullopt;
 }
 
-void AmuletRefineLayer::event_glyphsbagnum(const EventData& freeGlyphCells) {
+void AmuletRefineLayer::event_glyphsbagnum(int freeGlyphCells) {
   const auto refined = amulet();
   if (!refined) return;
   placeCharm();
@@ -97,15 +97,15 @@ void AmuletRefineLayer::event_glyphsbagnum(const EventData& freeGlyphCells) {
 
   // An amulet that breaks gives its glyphs back, so there must be room for them.
   const auto glyphs = std::ranges::count_if(refined->holes, [](const Glyph& hole) { return hole.id > Glyph::empty; });
-  const bool haveRoom = freeGlyphCells.integer() >= glyphs;
+  const bool haveRoom = freeGlyphCells >= glyphs;
   if (!haveRoom) setText("lab_word", bagWord("label_upgradeinfo1") + bagWord("label_upgradeinfo2"));
   setEnabled("btn_refine", haveRoom);
 }
 
-void AmuletRefineLayer::event_upgradeOk(const EventData& loss) {
-  if (loss.integer() >= 1) {
-    return Utility::showNotifyCallFun(word("bagWord.plist", "label_refine_fail", loss.integer()),
-                                      NotificationType::Warning, {*this, &AmuletRefineLayer::handleClose});
+void AmuletRefineLayer::event_upgradeOk(int loss) {
+  if (loss >= 1) {
+    return Utility::showNotifyCallFun(word("bagWord.plist", "label_refine_fail", loss), NotificationType::Warning,
+                                      {*this, &AmuletRefineLayer::handleClose});
   }
   placeCharm();
   refresh();
@@ -145,7 +145,7 @@ void AmuletRefineLayer::sendAmuUpgrade() {
   arrow->removeAllChildren();
   Utility::addChildInCenterPos(arrow, ActionSprite::spriteWithActionFile("ui-qhjt.act"))
       ->playAni(PlayMode::OnceThenHide);
-  clientMsg().sendAmuUpgrade(position_, usesCharm_);
+  AmuletRequests::sendAmuUpgrade(position_, usesCharm_);
 }
 
 void AmuletRefineLayer::refresh() {

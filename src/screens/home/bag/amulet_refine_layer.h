@@ -23,8 +23,8 @@ class AmuletRefineLayer : public UILayer {
   /// The row of the refine table for the amulet's level.
   Found<AmuletRefine> step() const;
 
-  void event_glyphsbagnum(const EventData& freeGlyphCells);
-  void event_upgradeOk(const EventData& loss);
+  void event_glyphsbagnum(int freeGlyphCells);
+  void event_upgradeOk(int loss);
 
   /// Lays the charms in if they are of use and the player holds enough, and answers whether it did.
   bool placeCharm();

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/amulet/amulet_requests.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events.h"
@@ -69,7 +69,7 @@ bool GlyphComposeLayer::init() {
 
   reSetExp();
   refresh();
-  if (const auto raised = glyph()) clientMsg().sendAmuSameGlyphs(raised->pos, raised->attr);
+  if (const auto raised = glyph()) AmuletRequests::sendAmuSameGlyphs(raised->pos, raised->attr);
   return true;
 }
 
@@ -109,7 +109,7 @@ void GlyphComposeLayer::handleBtnCompose() {
   }
   if (chosen.empty() || !glyph()) return;
   fed_ = std::move(chosen);
-  clientMsg().sendAmuUpGradeGlyphs(position_, inTheBag, inTheBag, fmt::format("{}", fmt::join(fed_, ",")));
+  AmuletRequests::sendAmuUpGradeGlyphs(position_, inTheBag, inTheBag, fmt::format("{}", fmt::join(fed_, ",")));
 }
 
 void GlyphComposeLayer::event_upgradeglyphs() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/config/equipment.h"
@@ -54,7 +55,7 @@ void SynthesisBench::placeSynthesis(const EmhItem& item, const Node& target) con
   const auto slot = static_cast<std::size_t>(std::ranges::find(slots_, &target) - slots_.begin());
   if (slot == slots_.size()) return;
   if (slot != mainSlot && item.iUpLevel != 0) return object(Objection::UpgradedMaterial);
-  client().sendEquExchange(item.iPos, positionOf(slot));
+  BagRequests::sendEquExchange(item.iPos, positionOf(slot));
 }
 
 bool SynthesisBench::getIsCanSynthesis(const EmhItem& item, const Node& target) const {

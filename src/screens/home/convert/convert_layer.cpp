@@ -3,7 +3,9 @@
 #include <string>
 
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/items/item_rules.h"
 #include "client/player/player.h"
 #include "client/player/wallet.h"
@@ -63,11 +65,11 @@ bool ConvertLayer::init() {
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
   listen(event::refreshBagExt, &ConvertLayer::event_refreshConvertCoat);
-  listen(event::convertAuto, [this](const EventData& success) { outcome_ = static_cast<Outcome>(success.integer()); });
+  listen(event::convertAuto, [this](int success) { outcome_ = static_cast<Outcome>(success); });
   listen(event::fail, &ConvertLayer::event_fail);
 
   client().bag.bagItems.clear();
-  client().sendEquEnter(enterAsConverter);
+  BagRequests::sendEquEnter(enterAsConverter);
   handleSetConvertMode(Mode::Manual);
   event_refreshConvertCoat();
   return true;
@@ -82,7 +84,7 @@ void ConvertLayer::bindItems() {
   const ItemDrop place = std::bind_front(&ConvertLayer::placeEqu, this);
   const auto turnPage = [this] {
     refreshBag();
-    client().sendEquBag(grid_.requestPage());
+    BagRequests::sendEquBag(grid_.requestPage());
   };
   const auto showDetails = [this](int position) {
     showBagItemDetails(*this, position, {.set = SetSwitch::activeSet(), .requestPage = grid_.requestPage()});
@@ -152,7 +154,7 @@ void ConvertLayer::refreshControls() {
 void ConvertLayer::placeEqu(const ItemRef& item, Node& target) {
   const bool convertible = getIsCanConvert(*item);
   if (&target == node("convert_area")) {
-    if (convertible) client().sendEquExchange(item->iPos, position::converter);
+    if (convertible) BagRequests::sendEquExchange(item->iPos, position::converter);
     return;
   }
 
@@ -191,7 +193,7 @@ void ConvertLayer::handleStartConvert() {
   phase_ = Phase::AwaitingReply;
   outcome_ = Outcome::None;
   refreshControls();
-  client().sendEquConvert(mode_ == Mode::Manual ? noTarget : desItemId_);
+  ForgeRequests::sendEquConvert(mode_ == Mode::Manual ? noTarget : desItemId_);
 }
 
 void ConvertLayer::handleStopConvert() {

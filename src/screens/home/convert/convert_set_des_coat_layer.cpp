@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
 #include "client/cache/checked_items.h"
 #include "client/client.h"
 #include "client/forge/coat_values.h"
@@ -92,7 +93,7 @@ void ConvertSetDesCoatLayer::chooseDesCoat(int id) {
   Utility::addChildInCenterPos(chosen->frame, std::move(mark))->setTag(markTag);
 
   removeChildByTag(detailsTag);
-  isFindItem(id) ? event_refreshCoatInfo() : client().sendItemCheck(id);
+  isFindItem(id) ? event_refreshCoatInfo() : BagRequests::sendItemCheck(id);
 }
 
 /// It never asks again: a server that describes another item would be asked for ever.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/player/wallet.h"
 #include "core/checked.h"
 #include "core/config/equipment.h"
@@ -53,6 +53,6 @@ void ConvertSetGoldLayer::handleAdd() {
 void ConvertSetGoldLayer::handleConfirm() {
   const int budget = std::max(0, amount());
   if (converter_ && budget <= mostAffordable()) converter_->setGolds(budget);
-  client().sendEquSetStock(budget);
+  ForgeRequests::sendEquSetStock(budget);
   handleClose();
 }

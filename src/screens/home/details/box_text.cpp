@@ -5,7 +5,7 @@
 
 #include "client/items/item.h"
 #include "core/item_names.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 
 namespace {
 

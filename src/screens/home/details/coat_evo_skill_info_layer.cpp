@@ -5,10 +5,10 @@
 #include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/forge/coat_values.h"
+#include "client/forge/evolution_requests.h"
 #include "client/player/wallet.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/icons.h"
@@ -84,11 +84,11 @@ void CoatEvoSkillInfoLayer::handleLockOrUnLock() {
 
 void CoatEvoSkillInfoLayer::sendCoatEvolockSkill() {
   if (Utility::getCurDia() < lockPrice_) return GlobalEvent::handleNotEnougDia();
-  if (coatIsThere()) clientMsg().sendCoatEvolveLockSkill(shown_.coatPos, shown_.slot);
+  if (coatIsThere()) EvolutionRequests::sendCoatEvolveLockSkill(shown_.coatPos, shown_.slot);
   handleClose();
 }
 
 void CoatEvoSkillInfoLayer::sendCoatEvoUnlockSkill() {
-  if (coatIsThere()) clientMsg().sendCoatEvolveUnlockSkill(shown_.coatPos, shown_.slot);
+  if (coatIsThere()) EvolutionRequests::sendCoatEvolveUnlockSkill(shown_.coatPos, shown_.slot);
   handleClose();
 }

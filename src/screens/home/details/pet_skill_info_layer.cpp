@@ -6,7 +6,8 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/client_msg.h"
+#include "client/forge/evolution_requests.h"
+#include "client/pet/pet_requests.h"
 #include "client/player/wallet.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/icons.h"
@@ -59,15 +60,15 @@ void PetSkillInfoLayer::lockSkill() {
   if (isLastOpenSkill(*owner)) {
     Utility::showWarningWithKey("petskill_alllock");
   } else if (isEvolved()) {
-    clientMsg().sendPetEvolveLockSkill(shown_.petPos, shown_.slot);
+    EvolutionRequests::sendPetEvolveLockSkill(shown_.petPos, shown_.slot);
   } else {
-    client().sendPetLockSkill(shown_.petPos, shown_.slot);
+    PetRequests::sendPetLockSkill(shown_.petPos, shown_.slot);
   }
   handleClose();
 }
 
 void PetSkillInfoLayer::sendPetUnlockSkill() {
-  const auto send = isEvolved() ? ClientMsg::sendPetEvolveUnlockSkill : ClientDelegate::sendPetUnlockSkill;
+  const auto send = isEvolved() ? EvolutionRequests::sendPetEvolveUnlockSkill : PetRequests::sendPetUnlockSkill;
   if (pet()) send(shown_.petPos, shown_.slot);
   handleClose();
 }

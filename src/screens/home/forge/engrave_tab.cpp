@@ -7,7 +7,7 @@
 
 #include "client/bag/bag.h"
 #include "client/bag/stock.h"
-#include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/forge/prices.h"
 #include "core/config/equipment.h"
 #include "core/constants/events.h"
@@ -106,8 +106,10 @@ void EngraveTab::doBtnEngrave() {
   if (crystals_ == 0) return Utility::showWarningWithKey("lock_no_use");
   if (!attribute_) return Utility::showInfo("lock", 0);
 
-  const Callback engrave = onItem([attributeId = current->getAttIdByAttIndex(*attribute_), crystals = crystals_](
-                                      int position) { client().sendEquEngrave1(attributeId, crystals, position); });
+  const Callback engrave =
+      onItem([attributeId = current->getAttIdByAttIndex(*attribute_), crystals = crystals_](int position) {
+        ForgeRequests::sendEquEngrave1(attributeId, crystals, position);
+      });
   const int missing = safeSubtract(crystals_, ownedCrystals());
   if (missing <= 0) return engrave();
   Utility::showConfirmCallFunWithKey("buy_engrave_crystal", engrave, forgePrice::ofCrystals(missing), missing);
@@ -117,5 +119,5 @@ void EngraveTab::doBtnClear() {
   const Piece current = piece();
   if (!current) return;
   if (!isEngraved(*current)) return Utility::showWarningWithKey("clear_not_engrave");
-  Utility::showConfirmCallFunWithKey("clear_engrave", onItem(ClientDelegate::sendEquClear1), g_equ_iPriceClear);
+  Utility::showConfirmCallFunWithKey("clear_engrave", onItem(ForgeRequests::sendEquClear1), g_equ_iPriceClear);
 }

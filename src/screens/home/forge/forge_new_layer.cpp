@@ -7,6 +7,7 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/forge/materials.h"
 #include "client/main_task/main_task.h"
 #include "client/player/player_queries.h"
@@ -78,7 +79,7 @@ bool ForgeNewLayer::init() {
   worn_.draw(selection_.shownSet);
   showPage(firstPage());
   doSwitchBagAndBody(page_ == ForgePage::Synthesis ? ForgeList::Bag : ForgeList::Worn);
-  client().sendEquEnterForge();
+  ForgeRequests::sendEquEnterForge();
   Utility::checkTeach(*this);
   if (Utility::isCheckTeach()) initTeachStatus();
   return true;

@@ -9,7 +9,7 @@
 #include "client/bag/bag.h"
 #include "client/bag/stock.h"
 #include "client/client.h"
-#include "client/client_msg.h"
+#include "client/forge/evolution_requests.h"
 #include "client/forge/gems.h"
 #include "core/config/equipment.h"
 #include "core/item_names.h"
@@ -132,7 +132,7 @@ void FusionView::drawRow(int row, const ItemRef& gem, const Fusion& fusion) {
   screen_.setEnabled(buttonName(row), true);
   screen_.onTap(buttonName(row), [heldGem = HeldItem(*gem), heldPartner = HeldItem(*fusion.partner)] {
     const ItemRef first = heldGem.get(), second = heldPartner.get();
-    if (first && second) clientMsg().sendEquGemFuse(first->iPos, second->iPos);
+    if (first && second) EvolutionRequests::sendEquGemFuse(first->iPos, second->iPos);
   });
 }
 

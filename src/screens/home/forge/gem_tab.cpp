@@ -7,6 +7,7 @@
 #include "client/bag/bag.h"
 #include "client/bag/stock.h"
 #include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/forge/gems.h"
 #include "client/forge/materials.h"
 #include "client/forge/prices.h"
@@ -186,7 +187,7 @@ void GemTab::doBtnSlot() {
   if (const auto opener = Utility::getPropPostion({.id = Utility::getStuffId(current->iLevel, StuffUse::Slot)})) {
     return askToUseOpener(*opener);
   }
-  const Callback buy = onItem([](int position) { client().sendEquSlot1(position, buyTheOpener); });
+  const Callback buy = onItem([](int position) { ForgeRequests::sendEquSlot1(position, buyTheOpener); });
   Utility::showConfirmCallFunWithKey(fmt::format("buy_slot_tune{}", tier), buy, forgePrice::ofSlotOpener(tier));
 }
 
@@ -202,7 +203,7 @@ void GemTab::askToUseOpener(int openerPosition) {
   const ItemRef opener = client().bag.getItemByPos(openerPosition);
   if (!opener) return;
   const Callback open = onItem([held = HeldItem(*opener), openerPosition](int position) {
-    if (held.get()) client().sendEquSlot1(position, openerPosition);
+    if (held.get()) ForgeRequests::sendEquSlot1(position, openerPosition);
   });
   Utility::showConfirmCallFunWithKey("equipment_slot", open, Utility::getItemName(opener->iItemId));
 }
@@ -223,13 +224,13 @@ void GemTab::doBtnChooseGem(Slot slot) {
 void GemTab::doBtnEmbed(Slot slot) {
   const Piece current = piece();
   const auto gemPosition = chosen_.positionFor(slot.record);
-  if (current && gemPosition) client().sendEquEmbed1(current->iPos, *gemPosition, slot.onWire());
+  if (current && gemPosition) ForgeRequests::sendEquEmbed1(current->iPos, *gemPosition, slot.onWire());
 }
 
 void GemTab::doBtnRemove(Slot slot) {
   const Piece current = piece();
   if (!current) return;
-  const Callback remove = onItem([slot](int position) { client().sendEquRemove1(position, slot.onWire()); });
+  const Callback remove = onItem([slot](int position) { ForgeRequests::sendEquRemove1(position, slot.onWire()); });
   const int price = forgePrice::ofRemovingGem(current->gem[slot.record].iLevel);
   price == 0 ? remove() : Utility::showConfirmCallFunWithKey("remove_gem", remove, price);
 }
@@ -238,7 +239,7 @@ void GemTab::doBtnGemQuickSyn(Slot slot) {
   const Piece current = piece();
   if (!current || !current->gem[slot.record].holdsGem()) return;
   const Callback craft = onItem([this, slot](int position) {
-    client().sendEquCraftGem(position, slot.onWire());
+    ForgeRequests::sendEquCraftGem(position, slot.onWire());
     crafting_ = slot;
   });
   if (DataBase::readKeepGemQuickSyn(Utility::getSelfId())) return craft();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/global_event.h"
-#include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "client/player/player_queries.h"
 #include "core/constants/events.h"
 #include "core/node_geometry.h"
@@ -110,7 +110,7 @@ void ReinforceTab::sendEquReinforce() {
     return GlobalEvent::handleNotEnoughGold();
   }
   before_ = current;
-  client().sendEquReinforce1(current->iPos);
+  ForgeRequests::sendEquReinforce1(current->iPos);
   Utility::playSoundEffect(hammerSound);
   forgeLook::playSparks(*screen.node("reinforce_arrow"));
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/global_event.h"
-#include "client/client.h"
+#include "client/forge/forge_requests.h"
 #include "core/constants/events.h"
 #include "core/sounds.h"
 #include "screens/home/forge/forge_looks.h"
@@ -71,7 +71,7 @@ void ResetTab::doBtnReset() {
   if (!current) return;
   if (!StonePrice(current->iLevel, StuffUse::Reset).affordable()) return GlobalEvent::handleNotEnoughGold();
   before_ = current;
-  client().sendEquReset1(current->iPos);
+  ForgeRequests::sendEquReset1(current->iPos);
   forgeLook::playSparks(*screen.node("reset_arrow"));
 }
 

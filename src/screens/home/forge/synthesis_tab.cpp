@@ -7,8 +7,9 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/client_msg.h"
 #include "client/forge/coat_values.h"
+#include "client/forge/evolution_requests.h"
+#include "client/forge/forge_requests.h"
 #include "client/forge/gems.h"
 #include "client/forge/prices.h"
 #include "client/items/item_rules.h"
@@ -70,8 +71,8 @@ std::optional<int> progressNeeded(const EmhItem& item) {
 }
 
 void sendSynthesis(const EmhItem& item, const EmhItem& one, const EmhItem& other) {
-  if (recipeOf(item) == Recipe::EvolvedPet) return clientMsg().sendPetEvolveUpgrade(item.iPos, one.iPos);
-  const auto send = client().systemBuff.craft ? ClientDelegate::sendEquCraftNew : ClientDelegate::sendEquCraft1;
+  if (recipeOf(item) == Recipe::EvolvedPet) return EvolutionRequests::sendPetEvolveUpgrade(item.iPos, one.iPos);
+  const auto send = client().systemBuff.craft ? ForgeRequests::sendEquCraftNew : ForgeRequests::sendEquCraft1;
   send(item.iPos, one.iPos, other.iPos);
 }
 
@@ -229,16 +230,16 @@ void SynthesisTab::combine(const EmhItem& current) {
 void SynthesisTab::buyGem(int id) {
   constexpr std::array<std::string_view, 3> questions{"buy_gem_blue", "buy_gem_yellow", "buy_gem_red"};
   const std::string question = word("confirmWord.plist", questions[id - itemId::blueGem], forgePrice::ofGems(id, 1));
-  Utility::showConfirmCallFun(question, {screen, [id] { client().sendItemBuyProp(id); }},
+  Utility::showConfirmCallFun(question, {screen, [id] { ForgeRequests::sendItemBuyProp(id); }},
                               word("btnWord.plist", "btn_buy"));
 }
 
 void SynthesisTab::evolveCoat() {
   const int price = g_coatevo_iRepuCoin;
-  if (price < 1) return onItem(ClientMsg::sendCoatEvolve)();
+  if (price < 1) return onItem(EvolutionRequests::sendCoatEvolve)();
   const Callback pay = onItem([price](int position) {
     Utility::getRepuCoin() < price ? Utility::showWarningWithKey("exchange_repu0")
-                                   : clientMsg().sendCoatEvolve(position);
+                                   : EvolutionRequests::sendCoatEvolve(position);
   });
   Utility::showConfirmCallFunWithKey("coat_evo", pay, price);
 }
@@ -246,7 +247,7 @@ void SynthesisTab::evolveCoat() {
 void SynthesisTab::upgradeCoat(const EmhItem& coat) {
   const auto copy = choice_.materials[first];
   if (!copy || choice_.evolveStones < coat.iEvolveLevel) return Utility::showWarningWithKey(missingMaterial);
-  clientMsg().sendCoatUpgrade(coat.iPos, *copy);
+  EvolutionRequests::sendCoatUpgrade(coat.iPos, *copy);
 }
 
 void SynthesisTab::doBtnCoatEvoAttr() {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "client/client.h"
+#include "client/mail/mail_requests.h"
+#include "client/player/player_requests.h"
 #include "client/session/session_values.h"
 #include "core/screen.h"
 #include "core/state/app_flags.h"
@@ -18,19 +19,19 @@ struct Cheat {
 };
 
 void addDiamond(int kind) {
-  client().sendTestAddMoney(kind);
-  client().sendSystemGetFeedback();
+  PlayerRequests::sendTestAddMoney(kind);
+  MailRequests::sendSystemGetFeedback();
 }
 
 constexpr Cheat cheats[] = {
     {"btn_adddiamond", addDiamond, 1},
-    {"btn_addmoney", ClientDelegate::sendTestAddMoney, 2},
-    {"btn_addcoupon", ClientDelegate::sendTestAddMoney, 3},
-    {"btn_addexp", ClientDelegate::sendTestAddMoney, 4},
-    {"btn_addvip", ClientDelegate::sendTestAddMoney, 5},
-    {"btn_subvip", ClientDelegate::sendTestAddMoney, 6},
-    {"btn_addlevel", ClientDelegate::sendTestChangeLevel, 1},
-    {"btn_sublevel", ClientDelegate::sendTestChangeLevel, 2},
+    {"btn_addmoney", PlayerRequests::sendTestAddMoney, 2},
+    {"btn_addcoupon", PlayerRequests::sendTestAddMoney, 3},
+    {"btn_addexp", PlayerRequests::sendTestAddMoney, 4},
+    {"btn_addvip", PlayerRequests::sendTestAddMoney, 5},
+    {"btn_subvip", PlayerRequests::sendTestAddMoney, 6},
+    {"btn_addlevel", PlayerRequests::sendTestChangeLevel, 1},
+    {"btn_sublevel", PlayerRequests::sendTestChangeLevel, 2},
 };
 
 void showSize(UILayer& home, std::string_view title, Size size, float top) {

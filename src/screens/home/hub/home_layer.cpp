@@ -4,10 +4,11 @@
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/features/feature_table.h"
-#include "client/mail/mail_values.h"
+#include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
@@ -63,7 +64,7 @@ bool HomeLayer::init() {
   statusBar_ = HomeUILayer::layerWithHomeLayer(*this);
   addDebugAids(*this);
   bindBuildings();
-  client().sendSystemGetBuff();
+  PlayerRequests::sendSystemGetBuff();
   subscribeToEvents();
 
   scenery_.createAni();
@@ -105,11 +106,13 @@ void HomeLayer::subscribeToEvents() {
     if (towerRequested_) openScene(SceneId::TrialTower);
   };
   listen(event::enterTower, event_enterTower, ofHomeScene);
+  // Closing a screen that may have raised the level shows what that opened.
   const auto event_maintask_view_close = [this] {
     event_unLockFuction();
     refreshFuctionBuild();
   };
   listen(event::mainTaskViewClose, event_maintask_view_close, ofHomeScene);
+  listen(event::checkUnlockFunction, event_maintask_view_close, ofHomeScene);
 }
 
 // Buildings
@@ -207,21 +210,10 @@ void HomeLayer::enterTeach() { Utility::checkTeach(*this); }
 
 void HomeLayer::skipTeach() {
   g_sys_iTeachStatus = tutorialFinished;
-  client().sendSystemTeach(tutorialFinished);
+  PlayerRequests::sendSystemTeach(tutorialFinished);
   DataBase::saveCompleteTeach();
-  showTeachRewards();
+  Utility::showTeachRewards();
   GlobalEvent::showRegisterWarning(this, registerReminder);
-}
-
-void HomeLayer::showTeachRewards() {
-  const Gain presents[] = {
-      {.amount = 10, .id = 10001},
-      {.amount = 20, .id = 10004},
-      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem0")},
-      {.type = RewardType::Text, .amount = 1, .text = word("teachWord.plist", "teach_getitem1")},
-  };
-  int index = 0;
-  for (const Gain& present : presents) Utility::showGetItem(present, {.index = index++});
 }
 
 void HomeLayer::showEntryPopup() {

@@ -37,9 +37,6 @@ class HomeLayer : public UILayer {
   /// Shows the buildings that the player's level and the server's switches allow.
   void refreshFuctionBuild();
 
-  /// Floats up the presents that the tutorial ends with.
-  static void showTeachRewards();
-
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "client/atlas/furthest_stage.h"
+#include "client/atlas/progress.h"
+#include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/main_task_requests.h"
 #include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
@@ -105,7 +107,7 @@ bool HomeUILayer::init() {
   return true;
 }
 
-void HomeUILayer::onCleanUp() { client().sendSystemChatUnsub(); }
+void HomeUILayer::onCleanUp() { ChatRequests::sendSystemChatUnsub(); }
 
 bool HomeUILayer::onTouchBegan(const Touch& touch) { return home_.isUnlocking() || UILayer::onTouchBegan(touch); }
 
@@ -220,7 +222,7 @@ void HomeUILayer::handleBuyEng() {
 // The main task
 
 void HomeUILayer::dealMaintaskModel() {
-  client().mainTask.needInit ? client().sendMainTask(cmd::taskInit) : showMaintaskIcon();
+  client().mainTask.needInit ? MainTaskRequests::sendMainTask(cmd::taskInit) : showMaintaskIcon();
 }
 
 void HomeUILayer::showMaintaskIcon() {

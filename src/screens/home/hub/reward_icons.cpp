@@ -3,6 +3,7 @@
 #include "client/activity/activity_door.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/player/vip.h"
 #include "client/player/wallet.h"
@@ -108,11 +109,11 @@ void RewardIcons::enterGetReward() {
 void RewardIcons::enterGetDia() {
   if (!client().player.loginInfo.diamondGiftReady) return;
   Utility::showNotifyCallFun(word("warningWord.plist", "get_dia_in3day", g_sys_iDiaInFirst3Login),
-                             NotificationType::Warning, Callback::unowned(ClientDelegate::sendSystemLoginReward));
+                             NotificationType::Warning, Callback::unowned(PlayerRequests::sendSystemLoginReward));
 }
 
 void RewardIcons::enterEnergyGift() {
   if (client().player.systemInfo.giveHp.left() > 0) return Utility::showWarningWithKey("loginEng_cd");
   if (Utility::getCurEnergy() >= g_sys_iEneryMax) return Utility::showWarningWithKey("get_loginEng_full");
-  client().sendSystemGiveHp();
+  PlayerRequests::sendSystemGiveHp();
 }

@@ -10,7 +10,7 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
-#include "core/numbered_words.h"
+#include "core/words.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/add_attr_info_core.h"
 #include "widgets/badges.h"

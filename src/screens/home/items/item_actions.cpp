@@ -5,6 +5,8 @@
 
 #include "app/global_event.h"
 #include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
+#include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
@@ -22,18 +24,18 @@ class ItemActions {
   ItemActions(Node& screen, const EmhItem& item) : screen_(screen), item_(item), position_(item.iPos) {}
 
   Callback handleLoadEquip(int set) const {
-    return act([set](int position) { client().sendEquEquip(position, set); });
+    return act([set](int position) { BagRequests::sendEquEquip(position, set); });
   }
   Callback handleUnLoadEquip() const {
-    return act([](int position) { client().sendEquUnequip1(position, anyBagPosition); });
+    return act([](int position) { BagRequests::sendEquUnequip1(position, anyBagPosition); });
   }
   Callback handleSellItem() const { return act(GlobalEvent::sellItemConfrim); }
-  Callback handleDropItem() const { return ask("confirm_drop", 0, act(ClientDelegate::sendItemSell)); }
+  Callback handleDropItem() const { return ask("confirm_drop", 0, act(BagRequests::sendItemSell)); }
   Callback handleShowItem() const {
-    return ask("confirm_showitem", g_equ_iPriceShowItem, act(ClientDelegate::sendSystemShowItem));
+    return ask("confirm_showitem", g_equ_iPriceShowItem, act(ChatRequests::sendSystemShowItem));
   }
   Callback handleUseItem(int requestPage) const {
-    const Callback use = act([requestPage](int position) { client().sendItemUse(position, requestPage); });
+    const Callback use = act([requestPage](int position) { BagRequests::sendItemUse(position, requestPage); });
     const std::string_view question = Utility::useItemConfirmWordKey(position_);
     return question.empty() ? use : ask(question, 0, use);
   }

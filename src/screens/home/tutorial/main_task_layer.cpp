@@ -6,6 +6,7 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/main_task/main_task_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/commands.h"
 #include "core/constants/events.h"
@@ -94,10 +95,10 @@ bool MainTaskLayer::init() {
   MainTaskInfo& task = client().mainTask;
   task.panelOpen = true;
   if (task.needInit) {
-    client().sendMainTask(cmd::taskInit);
+    MainTaskRequests::sendMainTask(cmd::taskInit);
   } else {
     showTask();
-    client().sendMainTask(cmd::taskGetInfo);
+    MainTaskRequests::sendMainTask(cmd::taskGetInfo);
   }
   return true;
 }
@@ -173,7 +174,7 @@ void MainTaskLayer::onBtnTask() {
   const MainTaskInfo& task = client().mainTask;
   if (task.fin) {
     claimed_ = task;
-    client().sendMainTask(cmd::taskReward);
+    MainTaskRequests::sendMainTask(cmd::taskReward);
     return;
   }
   jumps_.gotoTaskView(task.tartype, task.step);

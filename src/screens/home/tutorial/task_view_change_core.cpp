@@ -3,17 +3,18 @@
 #include <optional>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/atlas_requests.h"
 #include "client/atlas/stages.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/main_task/main_task.h"
 #include "client/player/costs.h"
+#include "client/tower/tower_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
-#include "core/constants/events.h"
-#include "core/event_bus.h"
 #include "platform/engine/base/service.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -57,8 +58,9 @@ void chooseStage(MapStage stage) {
   client().atlas.currentLevelId = stage.level;
 }
 
-struct TaskFightListener : engine::Object {
-  bool active = false;
+/// Asks for the fights of the main task, which outlive the screen that the task was followed from.
+struct TaskFights : engine::Object {
+  ~TaskFights() override { endLife(); }
 };
 
 }  // namespace
@@ -89,7 +91,7 @@ void TaskViewChangeCore::gotoTaskView(int targetType, int step) const {
     // The tower's reply opens it, for a task that is on its way there.
     client().mainTask.jumpPending = true;
     Middle::setFlurryEvent("click_tower");
-    return client().sendTowerGetInfo();
+    return TowerRequests::sendTowerGetInfo();
   }
   enterFeature(*feature);
 }
@@ -117,7 +119,7 @@ void TaskViewChangeCore::clearMap(int chapter, int level) const {
     return;
   }
   HandleMainTaskEventCore::activeEvent();
-  client().sendAtlasFight(target.number());
+  AtlasRequests::sendAtlasFight(target.number());
 }
 
 void TaskViewChangeCore::enterForge() const {
@@ -130,30 +132,6 @@ void TaskViewChangeCore::enterForge() const {
 void TaskViewChangeCore::enterBag() const { enterFeature(Feature::Bag); }
 
 void HandleMainTaskEventCore::activeEvent() {
-  TaskFightListener& listener = engine::service<TaskFightListener>();
-  if (std::exchange(listener.active, true)) return;
-  const SubscriptionOptions options{.classType = "HandlMainTaskEventCore"};
-  // Once the fight is in the battle's hands, the battle deals with the fights that follow it.
-  subscribe(
-      listener, event::replayBattle,
-      [] {
-        clear();
-        openScene(SceneId::Battle, SceneId::AtlasLevel);
-      },
-      options);
   // A refused fight leaves the task's jump behind, and the next fight or notice must not take it for its own.
-  subscribe(
-      listener, event::replayBattleFail,
-      [] {
-        client().mainTask.jumpPending = false;
-        clear();
-      },
-      options);
-}
-
-void HandleMainTaskEventCore::clear() {
-  TaskFightListener& listener = engine::service<TaskFightListener>();
-  if (!std::exchange(listener.active, false)) return;
-  unsubscribe(listener, event::replayBattle);
-  unsubscribe(listener, event::replayBattleFail);
+  askForFight(engine::service<TaskFights>(), SceneId::AtlasLevel, [] { client().mainTask.jumpPending = false; });
 }

@@ -12,10 +12,9 @@ class TaskViewChangeCore {
   void enterBag() const;
 };
 
-/// While a task's stage fight is under way, hands the fight that arrives to the battle scene.
+/// The task's stage fight: the fight that answers is played in the battle scene, which leads on to the stage map.
 class HandleMainTaskEventCore {
  public:
+  /// Just before the fight is asked for.
   static void activeEvent();
-  /// When the battle closes, or when no fight is coming.
-  static void clear();
 };

@@ -6,12 +6,13 @@
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/features/feature.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
-#include "core/constants/battle_events.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
@@ -19,26 +20,16 @@
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/director.h"
-#include "screens/adventure/atlas/atlas_layer.h"
-#include "screens/adventure/atlas/atlas_level.h"
-#include "screens/home/forge/forge_new_layer.h"
-#include "screens/home/hub/home_layer.h"
-#include "screens/home/hub/home_ui_layer.h"
-#include "screens/home/tutorial/main_task_layer.h"
 #include "screens/home/tutorial/teach_steps.h"
-#include "screens/shop/helper/helper_layer.h"
+#include "screens/shop/helper/helper_articles.h"
 #include "ui/router/router.h"
 #include "widgets/rewards.h"
 
 namespace {
 
 constexpr int lastHelpType = 22;
-/// The first of the body's slots, whichever set is worn: the forge counts them from -1 down.
-constexpr int firstBodySlot = -1;
 constexpr int energyQuestion = 1;
 constexpr int tutorialPresent = 10001;
-/// The guides lead to the first chapter's stages and to the first boss, whose rooms open after chapter 1.
-constexpr int firstChapter = 0, firstStage = 0, firstBoss = 0;
 
 /// A step over the home screen that opens one of its features.
 struct HomeEntryStep {
@@ -72,9 +63,16 @@ const Step* findStep(const Step (&steps)[count], std::string_view file) {
   return found == std::end(steps) ? nullptr : found;
 }
 
-template <class Screen>
-Screen* below(const Node& overlay) {
-  return dynamic_cast<Screen*>(overlay.parent());
+UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
+
+/// The screen below, or a screen on it, that names the node: the home screen's buttons lie on its status bar.
+UILayer* screenNaming(Node& root, std::string_view name, const Node& overlay) {
+  if (&root == &overlay) return nullptr;
+  if (auto* screen = dynamic_cast<UILayer*>(&root); screen && screen->find(name)) return screen;
+  for (Node* child : root.children()) {
+    if (UILayer* screen = screenNaming(*child, name, overlay)) return screen;
+  }
+  return nullptr;
 }
 
 void setChapter(int chapter) { g_sys_iTeachStatus = chapter; }
@@ -120,8 +118,8 @@ void TeachLayer::onEnter() {
 
 void TeachLayer::placeHelperPointer() {
   Node* flag = find("btn_flag");
-  const HomeLayer* home = HomeLayer::current();
-  const Node* button = home && home->statusBar() ? home->statusBar()->find("btn_helper") : nullptr;
+  UILayer* bar = parent() ? screenNaming(*parent(), "btn_helper", *this) : nullptr;
+  const Node* button = bar ? bar->find("btn_helper") : nullptr;
   if (!flag || !flag->parent() || !button) return;
   const Node& space = *flag->parent();
   const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
@@ -170,11 +168,13 @@ void TeachLayer::handleNextStep() {
   if (resetMapFile(stepFile_)) setNextStep();
 }
 
+void TeachLayer::tapBelow(std::string_view name) {
+  if (UILayer* screen = parent() ? screenNaming(*parent(), name, *this) : nullptr) screen->tap(name);
+}
+
 TeachLayer::After TeachLayer::runStep(std::string_view file) {
-  HomeLayer* home = below<HomeLayer>(*this);
-  const auto enter = [home](Feature feature) {
-    if (home) home->enter(feature);
-  };
+  // The home screen's features open from it, as its buildings and buttons open them.
+  const auto enter = [this](Feature feature) { enterFeature(feature, parent()); };
 
   if (const HomeEntryStep* step = findStep(homeEntrySteps, file)) {
     // The screen that opens has a guide of its own to show.
@@ -184,7 +184,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (const ReportedStep* step = findStep(reportedSteps, file)) {
-    client().sendSystemTeach(step->progress);
+    PlayerRequests::sendSystemTeach(step->progress);
     Middle::setFlurryEvent(step->analytics);
     return After::NextStep;
   }
@@ -201,15 +201,15 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   }
   if (file == "teach2_02_2.map") {
     g_sys_isTeaching = false;
-    if (AtlasLayer* atlas = below<AtlasLayer>(*this)) atlas->handleClickLevel(firstChapter);
+    tapBelow("level0");  // the first chapter
     handleClose();
     return After::Ends;
   }
   if (file == "teach2_03_2.map") {
-    if (AtlasLevel* level = below<AtlasLevel>(*this)) level->doFight(firstStage);
+    tapBelow("btn_level1");  // its first stage
     g_sys_isStopTeach = true;
     handleClose();
-    client().sendSystemTeach(2);
+    PlayerRequests::sendSystemTeach(2);
     Middle::setFlurryEvent("teach_complete_atlas");
     return After::Ends;
   }
@@ -222,23 +222,22 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach3_02.map") {
-    if (home) home->handleFunctions();
+    tapBelow("btn_functions");  // unfolds the menu
     return After::NextStep;
   }
   if (file == "teach3_02_2.map") {
     enter(Feature::Skill);
-    if (home) home->handleFunctions();
+    tapBelow("btn_functions");  // and folds it again
     handleClose();
     return After::Ends;
   }
   if (file == "teach4_02_2_1.map") {
-    // The forge adds the worn set itself.
-    if (ForgeNewLayer* forge = below<ForgeNewLayer>(*this)) forge->showBodyItemInfo(firstBodySlot);
+    tapBelow("btn_equIcon1");  // the first body slot of the worn set
     Middle::endFlurryTimedEvent("teach");
     return After::NextStep;
   }
   if (file == "teach4_02_4.map") {
-    if (ForgeNewLayer* forge = below<ForgeNewLayer>(*this)) forge->doBtnReinforce();
+    tapBelow("btn_reinforce");
     Middle::setFlurryEvent("teach_complete_rein");
     return After::NextStep;
   }
@@ -248,8 +247,8 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach4_05.map") {
-    HomeLayer::showTeachRewards();
-    client().sendSystemTeach(4);
+    Utility::showTeachRewards();
+    PlayerRequests::sendSystemTeach(4);
     setChapter(teach::mainTask);
     resetTeachIndex();
     handleClose();
@@ -267,7 +266,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach5_02.map") {
-    if (MainTaskLayer* panel = below<MainTaskLayer>(*this)) panel->onBtnTask();
+    tapBelow("btn_task");
     chapter_ = teach::finished;
     finishTeach();
     handleClose();
@@ -275,7 +274,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach_energy.map") {
-    HelperLayer::createFAQContent(energyQuestion);
+    openPopup(LayerId::Content, PopupOpenStyle::Pop, readArticle(ArticleKind::Faq, energyQuestion));
     g_sys_isTeaching = false;
     resetTeachIndex();
     handleClose();
@@ -289,7 +288,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach_team_atlas_02.map") {
-    if (AtlasLayer* atlas = below<AtlasLayer>(*this)) atlas->handleClickBoss(firstBoss);
+    tapBelow("boss0");  // the first boss, whose rooms open after chapter 1
     g_sys_isTeaching = false;
     resetTeachIndex();
     handleClose();
@@ -306,7 +305,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
 void TeachLayer::finishTeach() {
   setChapter(teach::finished);
   resetTeachIndex();
-  client().sendSystemTeach(teach::finished);
+  PlayerRequests::sendSystemTeach(teach::finished);
   DataBase::saveCompleteTeach();
   Middle::setFlurryEvent("teach_complete_baseteach");
 }
@@ -314,14 +313,14 @@ void TeachLayer::finishTeach() {
 void TeachLayer::finishTeachHelp() {
   // The next guide starts from its own first step.
   resetTeachIndex();
-  UILayer* screen = below<UILayer>(*this);
+  UILayer* screen = below(*this);
   if (screen && g_sys_iTeachHelpType >= 0 && g_sys_iTeachHelpType <= lastHelpType) screen->handleHelp();
   handleClose();
   g_sys_isTeaching = false;
 }
 
 void TeachLayer::closeBoth() {
-  if (UILayer* screen = below<UILayer>(*this)) screen->handleClose();
+  if (UILayer* screen = below(*this)) screen->handleClose();
   handleClose();
 }
 

@@ -33,6 +33,7 @@ class TeachLayer : public UILayer {
 
   void setNextStep();
   After runStep(std::string_view file);
+  void tapBelow(std::string_view name);
   void finishTeach();
   void finishTeachHelp();
   void closeBoth();

@@ -116,15 +116,15 @@ void HelperLayer::createBaseEnterList() {
   }
 }
 
-void HelperLayer::createEnterLayer(const EventData& group) {
+void HelperLayer::createEnterLayer(HelperGroup group) {
   for (const HelperTask& task : helperTasks()) {
-    if (task.group == static_cast<HelperGroup>(group.integer()) && task.isOpen()) showTask(task);
+    if (task.group == group && task.isOpen()) showTask(task);
   }
 }
 
-void HelperLayer::event_refresh(const EventData& entry) {
+void HelperLayer::event_refresh(HelperEntry entry) {
   for (const HelperTask& task : helperTasks()) {
-    if (static_cast<int>(task.entry) == entry.integer() && rows_.contains(task.entry)) showTask(task);
+    if (task.entry == entry && rows_.contains(task.entry)) showTask(task);
   }
 }
 

@@ -22,8 +22,8 @@ class HelperLayer : public UILayer {
   void createArticleList(std::string_view placeholder, ArticleKind kind, int fontSize);
   void createEnterList();
   void createBaseEnterList();
-  void createEnterLayer(const EventData& group);
-  void event_refresh(const EventData& entry);
+  void createEnterLayer(HelperGroup group);
+  void event_refresh(HelperEntry entry);
   /// Refreshes the task's row, which is appended if there is none.
   void showTask(const HelperTask& task);
 

@@ -5,21 +5,30 @@
 #include "client/activity/activity_door.h"
 #include "client/arena/arena.h"
 #include "client/arena/arena_new.h"
+#include "client/arena/arena_requests.h"
 #include "client/atlas/atlas.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/league/league.h"
+#include "client/league/league_requests.h"
 #include "client/lottery/lottery.h"
+#include "client/lottery/lottery_requests.h"
 #include "client/pet/farm.h"
+#include "client/pet/pet_requests.h"
 #include "client/player/offers.h"
 #include "client/player/player.h"
+#include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/player/vip.h"
 #include "client/question/question.h"
+#include "client/question/question_requests.h"
 #include "client/risk/risk.h"
+#include "client/risk/risk_requests.h"
 #include "client/slave/slave.h"
 #include "client/slave/slave_queries.h"
+#include "client/slave/slave_requests.h"
 #include "client/tower/tower.h"
+#include "client/tower/tower_requests.h"
 #include "client/training/training.h"
 #include "client/tree/tree.h"
 #include "core/bridge/idle_hooks.h"
@@ -132,7 +141,7 @@ void handleFeature(Node& centre) {
 }
 
 void handleGetLoginReward(Node& /*centre*/) {
-  if (client().player.loginInfo.onlineRewardReady) client().sendSystemInlineReward();
+  if (client().player.loginInfo.onlineRewardReady) PlayerRequests::sendSystemInlineReward();
 }
 
 /// Unlike the home screen's button, this one works also where nothing can be bought.
@@ -245,13 +254,14 @@ bool isKnownAtLogin(const HelperTask& task) {
 
 void requestHelperStates() {
   ClientDelegate& game = client();
-  if (hasLevelFor(Feature::Arena)) game.systemBuff.arena ? game.sendArenaNewInit() : game.sendArenaGetInfo();
-  if (hasLevelFor(Feature::Tower)) game.sendTowerGetInfo();
-  if (hasLevelFor(Feature::Pet)) game.sendPetGetFarm();
-  if (hasLevelFor(Feature::Treasure)) game.sendLotteryGetInfo();
-  if (hasLevelFor(Feature::Risk)) game.sendRiskGetInfo();
-  if (hasLevelFor(Feature::Slave)) game.sendSlaveGetInfo();
-  if (game.question.refreshPrice == 0) game.sendQuestionGetPara();
-  if (quizIsOn()) game.sendQuestionGet();
-  if (isInLeague()) game.sendLeagueGetExtInfo();
+  if (hasLevelFor(Feature::Arena))
+    game.systemBuff.arena ? ArenaRequests::sendArenaNewInit() : ArenaRequests::sendArenaGetInfo();
+  if (hasLevelFor(Feature::Tower)) TowerRequests::sendTowerGetInfo();
+  if (hasLevelFor(Feature::Pet)) PetRequests::sendPetGetFarm();
+  if (hasLevelFor(Feature::Treasure)) LotteryRequests::sendLotteryGetInfo();
+  if (hasLevelFor(Feature::Risk)) RiskRequests::sendRiskGetInfo();
+  if (hasLevelFor(Feature::Slave)) SlaveRequests::sendSlaveGetInfo();
+  if (game.question.refreshPrice == 0) QuestionRequests::sendQuestionGetPara();
+  if (quizIsOn()) QuestionRequests::sendQuestionGet();
+  if (isInLeague()) LeagueRequests::sendLeagueGetExtInfo();
 }

@@ -2,11 +2,16 @@
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_values.h"
+#include "client/battle/battle_requests.h"
 #include "client/chat/chat.h"
+#include "client/chat/chat_requests.h"
 #include "client/chat/chat_types.h"
 #include "client/client.h"
+#include "client/friends/friends_requests.h"
 #include "client/player/player_queries.h"
+#include "client/player/player_requests.h"
 #include "client/rooms/rooms.h"
+#include "client/rooms/rooms_requests.h"
 #include "client/session/session.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
@@ -36,7 +41,7 @@ bool hasSpeaker(const PublicChat& line) {
   return line.type != chatType::system && line.type != chatType::wheelWin && line.type != chatType::tombFind;
 }
 
-void handleCheckItemInfo(const PublicChat& line) { client().sendSystemCheckItem(line.uid, line.param); }
+void handleCheckItemInfo(const PublicChat& line) { ChatRequests::sendSystemCheckItem(line.uid, line.param); }
 
 void handleAtlasBoss(const PublicChat& call) {
   constexpr int phrasesPerChapter = 100;
@@ -52,7 +57,7 @@ void handleAtlasBoss(const PublicChat& call) {
   atlas.atlasBossId = valueAt(call.parts, 1, AtlasState::none);
   if (!onWorldMap) return openScene(SceneId::AtlasBoss);
   fire(event::closeAtlasBoss);
-  client().sendServerRoomType(chapter);
+  RoomsRequests::sendServerRoomType(chapter);
 }
 
 }  // namespace
@@ -93,9 +98,9 @@ void ChatLinks::handlePopMenu(const Node& name, const PriObject& player) {
                                                          act();
                                                        }});
   };
-  addEntry("btn_check", [player] { client().sendSystemCheckUser(player.id); });
+  addEntry("btn_check", [player] { PlayerRequests::sendSystemCheckUser(player.id); });
   addEntry("btn_talk_prichat", [this, player] { talkTo_(player); });
-  addEntry("btn_friend", [player] { client().sendBuddyInvite(player.id); });
+  addEntry("btn_friend", [player] { FriendsRequests::sendBuddyInvite(player.id); });
   menu->completeAdd(PopMenuLayer::Arrow::LeftMiddle);
   menu->setPosition(Utility::getPositionInDesNode(&window_, &name, menuPlaceOnName) - menu->size().at(anchor::left));
   menu_ = window_.addChild(std::move(menu));
@@ -110,5 +115,6 @@ void ChatLinks::chatCheckBattle(const PublicChat& report) {
   const std::int64_t now = engine::wallClock().now();
   if (now - lastRecordRequest_ < secondsBetweenRecords) return;
   lastRecordRequest_ = now;
-  client().sendBattleGetVedio(report.param1, report.param5, report.param2);
+  awaitRecord_();
+  BattleRequests::sendBattleGetVedio(report.param1, report.param5, report.param2);
 }

@@ -14,8 +14,9 @@ struct PublicChat;
 /// A link keeps a copy of what it needs, for a line stays on screen long after the model has dropped its message.
 class ChatLinks {
  public:
-  /// `talkTo` makes a player the target of the private chat.
-  ChatLinks(Node& window, std::function<void(const PriObject&)> talkTo) : window_(window), talkTo_(std::move(talkTo)) {}
+  /// `talkTo` makes a player the target of the private chat; `awaitRecord` runs just before a record is asked for.
+  ChatLinks(Node& window, std::function<void(const PriObject&)> talkTo, std::function<void()> awaitRecord)
+      : window_(window), talkTo_(std::move(talkTo)), awaitRecord_(std::move(awaitRecord)) {}
 
   /// `line` is the message as `Utility::createOneChat` draws it with its header, and is in the list by now.
   void addTouchRects(ScrollList& list, Node& line, const ChatMessage& message);
@@ -28,6 +29,7 @@ class ChatLinks {
 
   Node& window_;
   std::function<void(const PriObject&)> talkTo_;
+  std::function<void()> awaitRecord_;
   Handle<Node> menu_;
   std::int64_t lastRecordRequest_ = 0;
 };

@@ -8,7 +8,7 @@
 #include "core/state/fight_flags.h"
 #include "screens/social/chat/chat_previews.h"
 #include "screens/social/chat/home_talk_max_layer.h"
-#include "ui/router/router.h"
+#include "ui/router/fight_handoff.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ bool HomeTalkLayer::init() {
   setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
   collapse();
   subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChatSoon);
-  subscribe(*this, event::replayBattleCheck, &HomeTalkLayer::event_enterBattle);
+  // A record says that it was one after its fight has been handed on, and is watched on the arena's ground.
+  subscribe(*this, event::replayBattleCheck, [] { g_fight_isShameRecord = true; });
   return true;
 }
 
@@ -84,8 +85,4 @@ void HomeTalkLayer::refreshChatSoon() {
   if (!isScheduled("refresh_chat")) after("refresh_chat", 0, [this](float) { refreshChat(); });
 }
 
-void HomeTalkLayer::event_enterBattle() {
-  g_fight_isShameRecord = true;
-  g_fight_isReplayRecord = true;
-  openScene(SceneId::Battle, sceneOf(host_));
-}
+void HomeTalkLayer::awaitRecord() { askForFight(*this, sceneOf(host_)); }

@@ -33,6 +33,8 @@ class HomeTalkLayer : public Layer {
   void collapse() { setWinStatus(WinStatus::Bar); }
   /// Later strips start on this channel too.
   void switchChannel(ViewChannel channel);
+  /// A record asked for from the chat is watched on the arena's ground, and returns to the strip's host.
+  void awaitRecord();
 
  private:
   template <class View>
@@ -41,7 +43,6 @@ class HomeTalkLayer : public Layer {
   void refreshChat();
   /// However many lines come in one frame, the strip is drawn once, in the next.
   void refreshChatSoon();
-  void event_enterBattle();
 
   ChatHost host_;
   ViewChannel channel_ = ViewChannel::All;

@@ -1,7 +1,7 @@
 #include "screens/social/chat/home_talk_max_layer.h"
 
 #include "client/chat/chat.h"
-#include "client/chat/chat_queries.h"
+#include "client/chat/chat_requests.h"
 #include "client/chat/chat_types.h"
 #include "client/chat/chat_values.h"
 #include "client/client.h"
@@ -27,7 +27,9 @@ constexpr float facesAboveBottom = 80;
 }  // namespace
 
 HomeTalkMaxLayer::HomeTalkMaxLayer(HomeTalkLayer& strip)
-    : ChatView(strip), links_(*this, [this](const PriObject& player) { setPriTarget(player); }) {}
+    : ChatView(strip),
+      links_(
+          *this, [this](const PriObject& player) { setPriTarget(player); }, [this] { this->strip().awaitRecord(); }) {}
 
 bool HomeTalkMaxLayer::init() {
   if (!initLayerWithMapFile("home_talk_max.map") || !addChoosers()) return false;
@@ -120,7 +122,7 @@ void HomeTalkMaxLayer::restartList() {
 }
 
 void HomeTalkMaxLayer::handleGetMoreMessage() {
-  client().sendSystemGetChat(Utility::getFirstLocalChatId());
+  ChatRequests::sendSystemGetChat(Utility::getFirstLocalChatId());
   awaitsHistory_ = true;
   listed_.reset();
 }
@@ -145,11 +147,11 @@ void HomeTalkMaxLayer::handleSend() {
   awaitsHistory_ = false;
   if (!isPriChat()) {
     const int type = chooser_->channel() == SendChannel::League ? chatType::league : chatType::world;
-    return client().sendSystemPublicChat(type, publicInput_->text(), false);
+    return ChatRequests::sendSystemPublicChat(type, publicInput_->text(), false);
   }
   const std::string name = Utility::trimString(priTarget_.name);
   if (name.empty()) return Utility::showWarningWithKey("chat_name_empty");
-  client().sendSystemPrivateChat(priTarget_.id, name, privateInput_->text());
+  ChatRequests::sendSystemPrivateChat(priTarget_.id, name, privateInput_->text());
 }
 
 void HomeTalkMaxLayer::emptyInputs() {

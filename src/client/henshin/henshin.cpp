@@ -1,4 +1,4 @@
-#include "client/henshin/henshin_queries.h"
+#include "client/henshin/henshin.h"
 
 #include <algorithm>
 

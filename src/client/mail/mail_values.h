@@ -1,4 +1,0 @@
-#pragma once
-
-/// Announcements have arrived that the home screen has not yet popped up.
-inline bool g_sys_isNewNotice = false;
