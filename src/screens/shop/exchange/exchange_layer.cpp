@@ -7,12 +7,14 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item.h"
+#include "client/player/offers.h"
 #include "client/player/wallet.h"
 #include "client/shop/shop.h"
 #include "client/shop/shop_requests.h"
 #include "client/soul/soul.h"
 #include "client/soul/soul_queries.h"
 #include "client/soul/soul_requests.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/config/soul.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
@@ -24,6 +26,7 @@
 #include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
+#include "widgets/pieces.h"
 
 namespace {
 
@@ -60,12 +63,10 @@ Owned<UILayer> goodsCell(std::string_view layout) {
 void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price) {
   Node* name = cell.node("lab_name");
   name->setVisible(false);
-  auto currency = Sprite::createOrEmpty(Utility::getImagePath(picture));
+  Sprite* currency = piece::put(*name->parent(), Sprite::createOrEmpty(Utility::getImagePath(picture)), {0, 0.5f},
+                                name->position() + shift);
   currency->setScale(0.7f);
-  currency->setAnchor({0, 0.5f});
-  currency->setPosition(name->position() + shift);
-  Utility::refreshNodeWithString(currency.get(), std::to_string(price), 0, engine::color::white, 30);
-  name->parent()->addChild(std::move(currency));
+  Utility::refreshNodeWithString(currency, std::to_string(price), 0, engine::color::white, 30);
 }
 
 void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell) {
@@ -90,6 +91,7 @@ bool ExchangeLayer::init() {
   onTap("btn_close", &ExchangeLayer::handleClose);
   list_ = addListOver(node("scroll_bg"));
   initLayer();
+  Utility::checkTeach(*this);
   return true;
 }
 
@@ -132,9 +134,8 @@ void SoulExchangeLayer::handleExchange(int type, int attribute) {
   if (!soulOffer(type, attribute)) return;
   const int price = soulPrice(type);
   if (client().soul.soulPatchCount < price) return Utility::showWarningWithKey("exchange_soul0");
-  Utility::showConfirmCallFunWithKey("exchange_1",
-                                     {*this, [this, type, attribute] { sendExploreExchange(type, attribute); }}, price,
-                                     Utility::getSoulName(type, attribute));
+  Utility::confirmPrice("exchange_1", {*this, [this, type, attribute] { sendExploreExchange(type, attribute); }}, price,
+                        Utility::getSoulName(type, attribute));
 }
 
 void SoulExchangeLayer::sendExploreExchange(int type, int attribute) {
@@ -148,11 +149,9 @@ void CouponExchangeLayer::initLayer() {
   listen(event::exchange, &CouponExchangeLayer::event_refresh);
   listen(event::refreshCoupon, &CouponExchangeLayer::event_refreshCouponCount);
   Node* tip = node("lab_tip");
-  auto counter = Sprite::createOrEmpty(Utility::getImagePath("public/icon_coupon.png"));
-  counter->setScale(0.8f);
-  counter->setAnchor({0, 0.5f});
-  counter->setPosition(tip->position() + Point{20, 3});
-  counter_ = tip->parent()->addChild(std::move(counter));
+  counter_ = piece::put(*tip->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_coupon.png")),
+                        {0, 0.5f}, tip->position() + Point{20, 3});
+  counter_->setScale(0.8f);
   tip->setVisible(false);
   event_refreshCouponCount();
   runAction(act::sequence(act::delay(firstAskDelay), act::call([] { ShopRequests::sendItemCouponShop(); })));
@@ -189,8 +188,8 @@ void CouponExchangeLayer::handleExchange(int shopId) {
   const ItemRef goods = couponGoods(shopId);
   if (!goods) return;
   if (Utility::getCouponCount() < goods->iPrice) return Utility::showWarningWithKey("exchange_coupon0");
-  Utility::showConfirmCallFunWithKey("exchange_2", Callback::unowned([shopId] {
-                                       if (couponGoods(shopId)) ShopRequests::sendItemExchangeCoupon(shopId);
-                                     }),
-                                     goods->iPrice, goods->sName);
+  Utility::confirmPrice("exchange_2", Callback::unowned([shopId] {
+                          if (couponGoods(shopId)) ShopRequests::sendItemExchangeCoupon(shopId);
+                        }),
+                        goods->iPrice, goods->sName);
 }

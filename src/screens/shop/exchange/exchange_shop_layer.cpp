@@ -9,9 +9,11 @@
 #include "client/door/door_requests.h"
 #include "client/items/info_popups.h"
 #include "client/items/item.h"
+#include "client/player/offers.h"
 #include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "client/shop/shop_requests.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
@@ -25,11 +27,11 @@
 #include "screens/shop/exchange/exchange_layer.h"
 #include "ui/action/tab_looks.h"
 #include "ui/list/list_over.h"
-#include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
+#include "widgets/pieces.h"
 
 namespace {
 
@@ -86,15 +88,14 @@ bool ExchangeShopLayer::init() {
   code_->setZ(inputZ);
   initLayer();
   setClickBtn(firstTab_);
+  Utility::checkTeach(*this);
   return true;
 }
 
 void ExchangeShopLayer::bindTabs() {
   const PressLook look{ActionCallFun::selectedCallFun, ActionCallFun::unselectedCallFun};
-  for (int index = 0; index < tabCount; ++index) {
-    if (Node* button = find(fmt::format("btn_shop{}", index)))
-      addTab(button, look, [this, index] { doClickBtn(static_cast<ExchangeTab>(index)); });
-  }
+  for (int index = 0; index < tabCount; ++index)
+    addTab(fmt::format("btn_shop{}", index), look, [this, index] { doClickBtn(static_cast<ExchangeTab>(index)); });
 }
 
 /// The code form's button is there only where the build sells anything; without the door's shop it takes the warrior
@@ -102,13 +103,11 @@ void ExchangeShopLayer::bindTabs() {
 void ExchangeShopLayer::placeCodeForm() {
   Node* codeTab = node("btn_shop2");
   codeTab->setVisible(!g_isNoCharge);
-  Node* warriorTab = find("btn_shop3");  // the layouts without the door's shop lack it
-  if (!warriorTab) return;
+  Node* warriorTab = node("btn_shop3");
   warriorTab->setVisible(doorIsOn());
   node("layer_warrior")->setVisible(doorIsOn());
   if (doorIsOn()) return;
   codeTab->setPosition(warriorTab->position());
-  refreshTouchRect();
 }
 
 void ExchangeShopLayer::initLayer() {
@@ -125,7 +124,7 @@ void ExchangeShopLayer::initLayer() {
 }
 
 void ExchangeShopLayer::setClickBtn(ExchangeTab tab) {
-  if (Node* button = find(fmt::format("btn_shop{}", tabIndex(tab)))) selectedInTouchGroup(button);
+  selectedInTouchGroup(fmt::format("btn_shop{}", tabIndex(tab)));
   doClickBtn(tab);
 }
 
@@ -216,11 +215,9 @@ Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
   cell->setText("lab_num", fmt::format("x{}", goods.num));
   cell->setText("lab_level", goods.lv > 0 ? fmt::format("Lv{}", goods.lv) : "");
   cell->setVisible("lv_bg", goods.lv > 0);
-  auto points = Sprite::createOrEmpty(Utility::getImagePath("public/icon_xingshi.png"));
-  points->setScale(0.6f);
-  points->setAnchor({1, 0.5f});
-  points->setPosition(price->position() + Point{-5, 0});
-  price->parent()->addChild(std::move(points));
+  piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_xingshi.png")), {1, 0.5f},
+             price->position() + Point{-5, 0})
+      ->setScale(0.6f);
 
   greyUnless(*cell, warriorPoints() >= goods.price);
   cell->onTap("btn_exchange", [this, index] { handleWarriorExchange(index); });
@@ -249,9 +246,9 @@ void ExchangeShopLayer::handleRepuExchange(int index) {
   if (Utility::getCurRep() < item.iReq)
     return Utility::showWarning(word("warningWord.plist", "exchange_repu1", item.iReq));
   if (Utility::getRepuCoin() < item.iPrice) return Utility::showWarningWithKey("exchange_repu0");
-  Utility::showConfirmCallFunWithKey(
-      "exchange_3", Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeRepu(shopId); }),
-      item.iPrice, item.sName);
+  Utility::confirmPrice("exchange_3",
+                        Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeRepu(shopId); }),
+                        item.iPrice, item.sName);
 }
 
 void ExchangeShopLayer::handleCouponExchange(int index) {
@@ -259,18 +256,17 @@ void ExchangeShopLayer::handleCouponExchange(int index) {
   if (!goods) return;
   const EmhItem& item = **goods;
   if (Utility::getCouponCount() < item.iPrice) return Utility::showWarningWithKey("exchange_coupon0");
-  Utility::showConfirmCallFunWithKey(
-      "exchange_2", Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeCoupon(shopId); }),
-      item.iPrice, item.sName);
+  Utility::confirmPrice("exchange_2",
+                        Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeCoupon(shopId); }),
+                        item.iPrice, item.sName);
 }
 
 void ExchangeShopLayer::handleWarriorExchange(int index) {
   const ArchShopData* goods = at(client().door.doorShop, index);
   if (!goods) return;
   if (warriorPoints() < goods->price) return Utility::showWarningWithKey("exchange_warrior0");
-  Utility::showConfirmCallFunWithKey("exchange_4",
-                                     Callback::unowned([id = goods->id] { DoorRequests::sendDoorBuy(id); }),
-                                     goods->price, Utility::getItemName(goods->id));
+  Utility::confirmPrice("exchange_4", Callback::unowned([id = goods->id] { DoorRequests::sendDoorBuy(id); }),
+                        goods->price, Utility::getItemName(goods->id));
 }
 
 /// The code goes as typed: the server alone judges it.
@@ -281,16 +277,8 @@ void ExchangeShopLayer::handleExcode() {
 
 // The counts
 
-void ExchangeShopLayer::event_refreshReputation() {
-  if (auto* label = find("reputation")) setText(label, Utility::getCurRep());
-}
-void ExchangeShopLayer::event_refreshRepuCoin() {
-  if (auto* label = find("repu_coin")) setText(label, Utility::getRepuCoin());
-}
-void ExchangeShopLayer::event_refreshCouponCount() {
-  if (auto* label = find("coupon")) setText(label, Utility::getCouponCount());
-}
-void ExchangeShopLayer::event_refreshWarrior() {
-  if (auto* label = find("warrior")) setText(label, warriorPoints());
-}
+void ExchangeShopLayer::event_refreshReputation() { setText("reputation", Utility::getCurRep()); }
+void ExchangeShopLayer::event_refreshRepuCoin() { setText("repu_coin", Utility::getRepuCoin()); }
+void ExchangeShopLayer::event_refreshCouponCount() { setText("coupon", Utility::getCouponCount()); }
+void ExchangeShopLayer::event_refreshWarrior() { setText("warrior", warriorPoints()); }
 void ExchangeShopLayer::event_refreshCode() { code_->setText(""); }
