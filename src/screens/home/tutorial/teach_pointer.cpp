@@ -4,18 +4,21 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/scene/director.h"
 
 namespace {
 
+/// The topmost screen that names the node, as a finger finds it: the home screen's buttons lie on its status bar.
 UILayer* screenNaming(Node& root, std::string_view name, const Node& overlay) {
   if (&root == &overlay) return nullptr;
-  if (auto* screen = dynamic_cast<UILayer*>(&root); screen && screen->find(name)) return screen;
-  for (Node* child : root.children()) {
-    if (UILayer* screen = screenNaming(*child, name, overlay)) return screen;
+  const std::vector<Node*> children = root.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (UILayer* screen = screenNaming(**child, name, overlay)) return screen;
   }
-  return nullptr;
+  auto* screen = dynamic_cast<UILayer*>(&root);
+  return screen && screen->find(name) ? screen : nullptr;
 }
 
 /// What the node and all that it holds cover in the world; a group covers only what it holds.

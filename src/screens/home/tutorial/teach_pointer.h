@@ -4,8 +4,7 @@
 
 #include "ui/screen/ui_layer.h"
 
-/// The screen below the overlay, or a screen on it, that names the node: the home screen's buttons lie on its status
-/// bar. Null when none does.
+/// The screen below the overlay, or the topmost screen on it, that names the node. Null when none does.
 UILayer* screenBelowNaming(UILayer& overlay, std::string_view name);
 
 /// Puts a guide overlay's hand on the node that it names, on the screen below the overlay or a screen on that one: the
