@@ -69,17 +69,22 @@ struct PointedStep {
   std::string_view node;
 };
 constexpr PointedStep pointedSteps[] = {
-    {"teach1_04_2.map", "btn_functions"},  // the menu, which holds the bag
-    {"teach1_05.map", "bag_1"},            // the bag's first item
-    {"teach1_05_2.map", "bag_1"},         {"teach2_01_2.map", "btn_atlas"},
-    {"teach2_02_2.map", "level0"},      // the first chapter
-    {"teach2_03_2.map", "btn_level1"},  // its first stage
-    {"teach3_02.map", "btn_functions"},   {"teach3_02_2.map", "btn_skill2"},
-    {"teach3_03_2.map", "skill_icon4"},  // the first skill that the newcomer knows
-    {"teach4_01_2.map", "btn_forge"},     {"teach4_02_2_1.map", "btn_equIcon1"},  // the first body slot of the worn set
-    {"teach4_02_4.map", "btn_reinforce"}, {"teach5_01.map", "btn_maintask"},
-    {"teach5_02.map", "btn_task"},        {"teach_helper.map", "btn_helper"},
-    {"teach_team_atlas_02.map", "boss0"},  // the first boss, whose rooms open after chapter 1
+    {"teach1_04_2.map", "btn_functions"},   // the menu, which holds the bag
+    {"teach1_05.map", "bag_1"},             // the bag's first item
+    {"teach1_05_2.map", "bag_1"},           // which goes on
+    {"teach2_01_2.map", "btn_atlas"},       // the status bar's Battle
+    {"teach2_02_2.map", "level0"},          // the first chapter
+    {"teach2_03_2.map", "btn_level1"},      // its first stage
+    {"teach3_02.map", "btn_functions"},     // unfolds the menu
+    {"teach3_02_2.map", "btn_skill2"},      // the menu's Skills
+    {"teach3_03_2.map", "skill_icon4"},     // the first skill that the newcomer knows
+    {"teach4_01_2.map", "btn_forge"},       // the forge building
+    {"teach4_02_2_1.map", "btn_equIcon1"},  // the first body slot of the worn set
+    {"teach4_02_4.map", "btn_reinforce"},   // reinforces what that slot holds
+    {"teach5_01.map", "btn_maintask"},      // the status bar's Quest
+    {"teach5_02.map", "btn_task"},          // the quest panel's Go
+    {"teach_helper.map", "btn_helper"},     // the status bar's Helper
+    {"teach_team_atlas_02.map", "boss0"},   // the first boss, whose rooms open after chapter 1
 };
 
 UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
@@ -221,7 +226,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach3_02.map") {
-    tapBelow(pointedNode());  // unfolds the menu
+    tapBelow(pointedNode());
     return After::NextStep;
   }
   if (file == "teach3_02_2.map") {
