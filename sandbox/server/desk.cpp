@@ -16,8 +16,8 @@ namespace {
 
 constexpr int secondsPerDay = 24 * 60 * 60;
 
-constexpr std::array<std::string_view, 9> directives{"!set",    "!add",  "!keep",   "!push", "!rooms",
-                                                     "!silent", "!drop", "!status", "!body"};
+constexpr std::array<std::string_view, 12> directives{"!set",  "!add",    "!keep", "!push",  "!rooms", "!silent",
+                                                      "!drop", "!status", "!body", "!stall", "!id",    "!novariables"};
 
 std::filesystem::path answersFolderOf(const ServerOptions& options) {
   return options.answersFolder.empty() ? sourceFolder() / "sandbox/server/answers" : options.answersFolder;
@@ -182,7 +182,11 @@ sfs::Object Desk::answerWithSample(const Scope& scope) {
   } else if (hook == hooks_.end() && isGameCommand(command)) {
     engine::logLine("The practice server has no answer to {}", command);
   }
-  auto expandHere = [&](const sfs::Value& pattern) { return withoutNulls(expandIn(scope, pattern)); };
+  auto expandHere = [&](const sfs::Value& pattern, const sfs::Object& names) {
+    Request named = scope.request;
+    for (const auto& [name, value] : names) named.params.put(name, value);
+    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter}, pattern));
+  };
   Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
   if (hook != hooks_.end()) hook->second(exchange);
   raiseLevels(exchange);

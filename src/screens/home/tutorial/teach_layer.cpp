@@ -136,12 +136,12 @@ bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILa
 
 void TeachLayer::setNextStep() {
   passThrough_ = false;
-  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);
+  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);  // "teach_helper.map"
 
   if (stepFile_ == "teach1_05.map") {
     // The first item of the bag is the one to put on.
     const ItemRef first = client().bag.getItemByPos(0);
-    Label* label = find<Label>("lab_word");
+    Label* label = node<Label>("lab_word");
     if (first && label) {
       std::string text = label->text();
       if (const auto mark = text.find('@'); mark != std::string::npos) {

@@ -18,7 +18,7 @@ UILayer* screenNaming(Node& root, std::string_view name, const Node& overlay) {
     if (UILayer* screen = screenNaming(**child, name, overlay)) return screen;
   }
   auto* screen = dynamic_cast<UILayer*>(&root);
-  return screen && screen->find(name) ? screen : nullptr;
+  return screen && screen->find(name) ? screen : nullptr;  // any screen: the one that has the node is sought
 }
 
 /// What the node and all that it holds cover in the world; a group covers only what it holds.
@@ -98,24 +98,21 @@ UILayer* screenBelowNaming(UILayer& overlay, std::string_view name) {
 
 const Node* pointAt(UILayer& overlay, std::string_view name) {
   UILayer* screen = screenBelowNaming(overlay, name);
-  const Node* target = screen ? screen->find(name) : nullptr;
+  const Node* target = screen ? screen->find(name) : nullptr;  // that screen has it
+  // "teach_helper.map" has a flag, the steps that point elsewhere a hand, and those that only talk neither.
   Node* hand = overlay.find("btn_flag");
   if (!hand) hand = overlay.find("hand");
   if (!target || !hand || !hand->parent()) return target;
 
   const Rect window = engine::director().visibleRect();
   const Rect goal = target->worldBox();
-  const Point handWas = hand->position();
   placeHand(*hand, goal, window);
 
-  if (Node* guide = overlay.find("guide")) {
-    if (!guide->userData<Rest>()) guide->setUserData(Rest{guide->position()});
-    const Rest* rest = guide->userData<Rest>();
-    const Rect handBox = hand->children().empty() ? hand->worldBox() : hand->children().front()->worldBox();
-    const Point low{std::min(goal.minX(), handBox.minX()), std::min(goal.minY(), handBox.minY())};
-    const Point high{std::max(goal.maxX(), handBox.maxX()), std::max(goal.maxY(), handBox.maxY())};
-    placeGuide(*guide, rest->position, Rect{low, {high.x - low.x, high.y - low.y}}, window);
-  }
-  if (hand->position() != handWas) overlay.refreshTouchRect();
+  Node& guide = *overlay.node("guide");
+  if (!guide.userData<Rest>()) guide.setUserData(Rest{guide.position()});
+  const Rect handBox = hand->children().empty() ? hand->worldBox() : hand->children().front()->worldBox();
+  const Point low{std::min(goal.minX(), handBox.minX()), std::min(goal.minY(), handBox.minY())};
+  const Point high{std::max(goal.maxX(), handBox.maxX()), std::max(goal.maxY(), handBox.maxY())};
+  placeGuide(guide, guide.userData<Rest>()->position, Rect{low, {high.x - low.x, high.y - low.y}}, window);
   return target;
 }
