@@ -199,9 +199,9 @@ TEST_F(PracticeGame, ANewcomersFightsDifferByChapter) {
       }
     }
   };
-  for (const int chapter : {1, 2, 3}) {
+  for (const int chapter : {0, 1, 2}) {
     std::set<std::string> rivalsOfChapter;
-    for (const int stage : {1, 2, 3}) {
+    for (const int stage : {0, 1, 2}) {
       const int level = server->variable("level").getOr(0);
       const Object reply = ask("atlas.fight", {{"sel", chapter * 100 + stage}});
       const auto bat = reply.getOr<Object>("bat");
@@ -230,7 +230,7 @@ TEST_F(PracticeGame, ANewcomersFightsDifferByChapter) {
 
   // The rest of the hour's levels, each with its own gift.
   for (int fight = 0; fight < 100 && server->variable("level").getOr(0) < 7; ++fight) {
-    ask("atlas.fight", {{"sel", 401}});
+    ask("atlas.fight", {{"sel", 300}});
     noteGifts();
   }
   ASSERT_EQ(gifts.size(), 6);
