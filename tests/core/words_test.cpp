@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/localized_files.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/resource/files.h"
 #include "sandbox/host/device/java_side.h"
+#include "sandbox/paths.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -24,6 +29,27 @@ class Words : public testing::Test {
 TEST(FillMarks, InsertedTextIsNotSearchedAndSpareMarksStay) {
   EXPECT_EQ(fillMarks("@ won @ gold, @", "a@b", 50), "a@b won 50 gold, @");
   EXPECT_EQ(fillMarks("@/@", std::vector{1, 2, 3}), "1/2");
+}
+
+// A count in our English words may be 1, so none stands before a noun that would then be plural.
+TEST(PackWords, ReadRightForACountOfOne) {
+  const std::regex pluralOfOne(R"(\b1 (diamonds|crystals|rounds)\b)");
+  const std::regex text("<string>([^<]*)</string>");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sandbox::packFolder() / "word/en.lproj")) {
+    std::ifstream in(entry.path());
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string content = whole.str();
+    ++files;
+    for (auto found = std::sregex_iterator(content.begin(), content.end(), text); found != std::sregex_iterator();
+         ++found) {
+      std::string filled = (*found)[1];
+      std::ranges::replace(filled, '@', '1');
+      EXPECT_FALSE(std::regex_search(filled, pluralOfOne)) << entry.path().filename() << ": " << (*found)[1];
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST_F(Words, ThePublishersWordingWinsUnlessItIsEmpty) {

@@ -117,7 +117,7 @@ TEST_F(Fights, WithoutEnergyAStageOffersSomeWhileThePurchasesLast) {
 }
 
 TEST_F(Fights, ASweepNumbersItsResults) {
-  receive("atlas.repfight");
+  receive("atlas.repfight", R"({"gold": 1200, "exp": 750, "item": [2003, 10001]})");
   receive("atlas.repfight", R"({"gold": 5, "exp": 6, "item": []})");
   EXPECT_THAT(client().atlas.atlasWipeResults, ElementsAre(testing::FieldsAre(1, 1200, 750, ElementsAre(2003, 10001)),
                                                            testing::FieldsAre(2, 5, 6, IsEmpty())));

@@ -1,5 +1,10 @@
 #include "sandbox/server/practice_server.h"
 
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
+
 #include "platform/engine/base/log.h"
 #include "tests/platform/sfs/wired_client.h"
 #include "tests/support/engine/temp_folder.h"
@@ -174,6 +179,63 @@ TEST_F(PracticeGame, OneSettlingBringsTheAnswerEveryTime) {
     ASSERT_EQ(server->connectionCount(), 1);
     ASSERT_FALSE(server->settle());
   }
+}
+
+// A newcomer's stages: each chapter has its own rival, at about the player's level, whose record deals out just its
+// health; the stages drop different things, and each level brings its own gift.
+TEST_F(PracticeGame, ANewcomersFightsDifferByChapter) {
+  logIn();
+  server->setVariables({{"level", 1}, {"exp", 0}, {"atlas", 0}});
+  std::set<std::string> rivals, drops;
+  std::map<int, std::string> gifts;
+  auto noteGifts = [&] {
+    for (const sfs::Event& event : events) {
+      if (event.cmd != "rec.levelup") continue;
+      for (const auto& gained : event.params.getOr<Array>("list")) {
+        auto gift = gained.getOr<Object>();
+        const int level = gift.getOr("level", 0);
+        gift.erase("level");
+        gifts[level] = describe(gift);
+      }
+    }
+  };
+  for (const int chapter : {0, 1, 2}) {
+    std::set<std::string> rivalsOfChapter;
+    for (const int stage : {0, 1, 2}) {
+      const int level = server->variable("level").getOr(0);
+      const Object reply = ask("atlas.fight", {{"sel", chapter * 100 + stage}});
+      const auto bat = reply.getOr<Object>("bat");
+      const auto rival = bat.getOr<Array>("hlist2").at(0).getOr<Object>();
+      rivalsOfChapter.insert(rival.getOr<std::string>("name"));
+      EXPECT_LE(std::abs(rival.getOr("lv", 0) - level), 2) << chapter << "-" << stage;
+
+      const std::string record = bat.getOr<std::string>("video");
+      int dealt = 0;
+      const std::regex blowToRival(";9,1,(\\d+),");
+      for (auto blow = std::sregex_iterator(record.begin(), record.end(), blowToRival); blow != std::sregex_iterator();
+           ++blow)
+        dealt += std::stoi((*blow)[1]);
+      EXPECT_EQ(dealt, rival.getOr("hp", 0)) << chapter << "-" << stage;
+
+      std::string dropped;
+      for (const auto& item : reply.getOr<Array>("item")) dropped += describe(item.getOr<Object>()["id"]) + " ";
+      drops.insert(dropped);
+      noteGifts();
+    }
+    EXPECT_EQ(rivalsOfChapter.size(), 1) << chapter;
+    rivals.insert(*rivalsOfChapter.begin());
+  }
+  EXPECT_EQ(rivals.size(), 3);
+  EXPECT_GE(drops.size(), 3);
+
+  // The rest of the hour's levels, each with its own gift.
+  for (int fight = 0; fight < 100 && server->variable("level").getOr(0) < 7; ++fight) {
+    ask("atlas.fight", {{"sel", 300}});
+    noteGifts();
+  }
+  ASSERT_EQ(gifts.size(), 6);
+  EXPECT_EQ(gifts.begin()->first, 2);
+  EXPECT_EQ(std::set(std::views::values(gifts).begin(), std::views::values(gifts).end()).size(), gifts.size());
 }
 
 TEST_F(PracticeGame, ANewPlayerRegistersAndEntersAtLevelOne) {

@@ -22,6 +22,14 @@ std::set<int> levelsToldOf(const sfs::Object& answer) {
   return levels;
 }
 
+/// What "@levelGift" says of that level. A repeat is what names a value for a pattern: the gift of each level up to
+/// this one, the last of them its own.
+sfs::Object giftOf(Exchange& exchange, int level) {
+  const sfs::Value gifts = exchange.expand(sfs::Object{{"#", level + 1}, {"as", "level"}, {"each", "@levelGift"}});
+  const auto list = gifts.getOr<sfs::Array>();
+  return list.empty() ? sfs::Object{} : list.back().getOr<sfs::Object>();
+}
+
 }  // namespace
 
 void raiseLevels(Exchange& exchange) {
@@ -43,7 +51,7 @@ void raiseLevels(Exchange& exchange) {
     experience -= need;
     ++level;
     if (toldOf.contains(level)) continue;
-    auto news = exchange.expand("@levelGift").getOr<sfs::Object>();
+    sfs::Object news = giftOf(exchange, level);
     news.put("level", level);
     gained.push_back(std::move(news));
   }

@@ -235,7 +235,7 @@ TEST_F(ItemDetails, ABoxIsDescribedByItsType) {
                            {2, 0, "It holds:\nWhetstone*3\nIron Chest*1"},
                            {11, 60, "Holds a +2 piece of equipment of level 60."},
                            {12, 20001, "Holds a +2 Swordsman coat."},
-                           {13, 30001, "Holds a +2 pet with 5 skills, the Ember Fox."},
+                           {13, 30001, "Holds a +2 pet (skills: 5), the Ember Fox."},
                            {14, 4, "Holds a grade 2 gem of kind 4."}}) {
     box.iType = each.type;
     box.iParam1 = each.firstParameter;

@@ -142,8 +142,9 @@ TEST_F(SkillDetails, ATotemSkillWritesItsChanceShortlyAndTellsHowToLearnIt) {
        std::vector<std::pair<int, std::string>>{{1500, "15"}, {1230, "12.3"}, {1205, "12.05"}, {5, "0.05"}, {0, "0"}}) {
     open(LayerId::WizardSkillInfo,
          WizardSkillData{.skillId = 1, .level = 2, .firstEffect = hundredths, .secondEffect = 3});
-    EXPECT_THAT(texts(), testing::ElementsAre("Skill", "Bear's Might Lv:2",
-                                              "Has a " + text + "% chance to aid you in battle, for 3 rounds."));
+    EXPECT_THAT(texts(),
+                testing::ElementsAre("Skill", "Bear's Might Lv:2",
+                                     "Has a " + text + "% chance to aid you in battle. Rounds that it lasts: 3"));
     close();
   }
   open(LayerId::WizardSkillInfo, WizardSkillData{.skillId = 2, .level = 1});
