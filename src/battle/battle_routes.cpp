@@ -75,7 +75,6 @@ BattleResources preloadBattle(PreloadList& list, SceneId origin) {
 
 Owned<Scene> buildBattle(SceneId origin) {
   const bool isRecord = std::exchange(g_fight_isReplayRecord, false);
-  if (origin == Atlas && !isRecord) g_isReturnAtlasFromFight = true;
   if (!Utility::contains(scenesThatKeepTheirMusic, origin)) Utility::playSoundBg("tower.mp3", 0.5f, true);
 
   const BattleInfo& battle = client().battle.battleInfo;

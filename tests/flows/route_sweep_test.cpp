@@ -78,12 +78,12 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
 
   /// The loading scene is the same every time, so only the first opening takes that road.
   Node* openRoute(SceneId id, bool throughRouter) {
-    prepare(id);
+    const RouteArgument argument = prepare(id);
     const SceneRoute& route = *routeTable().find(id);
     if (throughRouter || !route.build) {
-      open(id);
+      open(id, SceneId::None, argument);
     } else {
-      engine::director().replaceScene(route.build(SceneId::None));
+      engine::director().replaceScene(route.build(SceneId::None, argument));
       settle();
     }
     wait(reactionSeconds);
