@@ -182,7 +182,11 @@ sfs::Object Desk::answerWithSample(const Scope& scope) {
   } else if (hook == hooks_.end() && isGameCommand(command)) {
     engine::logLine("The practice server has no answer to {}", command);
   }
-  auto expandHere = [&](const sfs::Value& pattern) { return withoutNulls(expandIn(scope, pattern)); };
+  auto expandHere = [&](const sfs::Value& pattern, const sfs::Object& names) {
+    Request named = scope.request;
+    for (const auto& [name, value] : names) named.params.put(name, value);
+    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter}, pattern));
+  };
   Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
   if (hook != hooks_.end()) hook->second(exchange);
   raiseLevels(exchange);

@@ -21,9 +21,13 @@ struct Exchange {
   /// Change `kept` freely. Change variables with `set` and `add`, or the client will not hear of it.
   Role& role;
   Roles& roles;
-  /// Expands a pattern of the answer files: `expand("@sword")`.
-  std::function<sfs::Value(const sfs::Value& pattern)> expand;
+  /// Expands a pattern of the answer files with more names, which stand before the request's parameters.
+  std::function<sfs::Value(const sfs::Value& pattern, const sfs::Object& names)> expandWith;
 
+  /// `expand("@sword")`, or with names of the hook's own: `expand("@resetRoll", {{"val", 3}, {"max", 12}})`.
+  sfs::Value expand(const sfs::Value& pattern, const sfs::Object& names = {}) const {
+    return expandWith(pattern, names);
+  }
   int integer(std::string_view key) const { return request.getOr(key, 0); }
   std::string text(std::string_view key) const { return request.getOr<std::string>(key); }
   /// The kept list of that name, made if there is none. Good until `role.kept` gains or loses a name.

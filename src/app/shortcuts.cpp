@@ -7,6 +7,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_requests.h"
@@ -85,5 +86,5 @@ void GlobalEvent::event_showBoxInfo() {
 void GlobalEvent::sellItemConfrim(int position) {
   const auto sell = [position] { BagRequests::sendEquSell(position); };
   if (!Utility::isReinforceOrGem(position)) return sell();
-  Utility::showConfirmCallFunWithKey("confrim_sell", Callback::unowned(sell), 0);
+  Utility::confirmPrice("confrim_sell", Callback::unowned(sell), 0);
 }

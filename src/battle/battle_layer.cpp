@@ -93,7 +93,6 @@ bool BattleLayer::init() {
   if (setting_.battleBgId == battleBg::leagueWar || setting_.battleBgId == battleBg::arena) setVisible("frame", false);
 
   for (Side side : bothSides) teams_[side].emplace(*this, side);
-  refreshTouchRect();
   bindButtons();
 
   background_.createBattleBg(setting_.battleBgId);

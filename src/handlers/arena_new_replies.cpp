@@ -171,7 +171,9 @@ void dealArenaNewInitHonourkBox(const Reply& reply) {
 
 /// A claim's "rec" may be a number or, as in the lists of boxes, a flag.
 void announceClaimedBox(const Reply& reply) {
-  if (reply.integer(key::rec) != 0 || reply.flag(key::rec)) Utility::showInfoWithKey("get_ok");
+  if (reply.holdsInteger(key::rec) ? reply.integer(key::rec) != 0 : reply.flag(key::rec)) {
+    Utility::showInfoWithKey("get_ok");
+  }
 }
 
 void dealArenaNewGetRankBox(const Reply& reply) {

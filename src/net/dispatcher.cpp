@@ -1,6 +1,9 @@
 #include "net/dispatcher.h"
 
 #include <array>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "app/global_event.h"
 #include "client/client.h"
@@ -14,6 +17,8 @@
 #include "net/login_replies.h"
 #include "net/reply_table.h"
 #include "net/user_variables.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/base/service.h"
 #include "platform/sfs/event.h"
 #include "ui/prompt/wait_layer.h"
 
@@ -38,14 +43,38 @@ void offerMoney(std::string_view command) {
   fire(event::fail);
 }
 
+/// What the log has told of already, so that a server which keeps sending a key as another type, or a command that
+/// this client lacks, is told of once and does not flood the log.
+struct ToldDrops {
+  std::set<std::pair<std::string, std::string>, std::less<>> mismatches;
+  std::set<std::string, std::less<>> unknownCommands;
+};
+
+void tellMismatches(std::string_view command, const ReplyNotes& notes) {
+  auto& told = engine::service<ToldDrops>().mismatches;
+  for (const Mismatch& mismatch : notes.mismatches()) {
+    if (told.emplace(std::string(command), mismatch.key).second) {
+      engine::logLine("{}: {} is {}", command, mismatch.key, mismatch.found);
+    }
+  }
+}
+
+void tellUnknown(std::string_view command) {
+  if (engine::service<ToldDrops>().unknownCommands.emplace(command).second) {
+    engine::logLine("{}: unknown command", command);
+  }
+}
+
 /// A command without a row. Outside the closed modules its refusal is still worth telling.
 void dealClientMsgRecv(std::string_view command, const Reply& reply) {
+  tellUnknown(command);
   if (!Utility::contains(closedModules, moduleOf(command))) ReplyRoute().run(command, reply);
 }
 
 }  // namespace
 
 void dispatchReply(std::string_view command, const Reply& reply) {
+  const ReplyNotes notes;
   if (reply.integer(key::ret) == notEnoughMoney) {
     offerMoney(command);
   } else if (const ReplyRoute* route = replyTable().find(command)) {
@@ -53,6 +82,7 @@ void dispatchReply(std::string_view command, const Reply& reply) {
   } else {
     dealClientMsgRecv(command, reply);
   }
+  tellMismatches(command, notes);
   Utility::removeWaitLayer(command);
 }
 

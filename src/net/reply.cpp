@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <variant>
+
+#include "core/lists.h"
 
 namespace {
+
+/// The notes in force on this thread; the scopes themselves live on its stack.
+thread_local ReplyNotes* innermostNotes = nullptr;
 
 template <class T>
 const T* as(const sfs::Value* value) {
   return value ? value->get<T>() : nullptr;
+}
+
+/// `as`, noting a value of another type under `key`.
+template <class T>
+const T* expect(const sfs::Value* value, std::string_view key) {
+  const T* typed = as<T>(value);
+  if (value && !typed) ReplyNotes::note(key, *value);
+  return typed;
 }
 
 std::optional<float> asReal(const sfs::Value* value) {
@@ -17,14 +32,20 @@ std::optional<float> asReal(const sfs::Value* value) {
   return std::nullopt;
 }
 
-Reply asReply(const sfs::Value* value) {
-  const auto* object = as<sfs::Object>(value);
+std::optional<float> expectReal(const sfs::Value* value, std::string_view key) {
+  std::optional<float> number = asReal(value);
+  if (value && !number) ReplyNotes::note(key, *value);
+  return number;
+}
+
+Reply asReply(const sfs::Value* value, std::string_view key) {
+  const auto* object = expect<sfs::Object>(value, key);
   return object ? Reply(*object) : Reply();
 }
 
 template <class T>
-bool store(const sfs::Value* value, T& field) {
-  const T* typed = as<T>(value);
+bool store(const sfs::Value* value, std::string_view key, T& field) {
+  const T* typed = expect<T>(value, key);
   if (typed) field = *typed;
   return typed != nullptr;
 }
@@ -42,7 +63,27 @@ auto collect(int count, At at) {
   return elements;
 }
 
+/// By the index of each alternative of `sfs::Value::Data`.
+constexpr std::string_view typeNames[] = {"null",         "bool",         "byte",      "short",      "int",
+                                          "long",         "float",        "double",    "string",     "bool array",
+                                          "byte array",   "short array",  "int array", "long array", "float array",
+                                          "double array", "string array", "array",     "object"};
+static_assert(std::size(typeNames) == std::variant_size_v<sfs::Value::Data>);
+
 }  // namespace
+
+ReplyNotes::ReplyNotes() : outer_(std::exchange(innermostNotes, this)) {}
+ReplyNotes::~ReplyNotes() { innermostNotes = outer_; }
+
+void ReplyNotes::note(std::string_view key, const sfs::Value& found) {
+  if (!innermostNotes || found.isNull()) return;
+  Mismatch mismatch{std::string(key), typeName(found)};
+  if (!Utility::contains(innermostNotes->mismatches_, mismatch)) {
+    innermostNotes->mismatches_.push_back(std::move(mismatch));
+  }
+}
+
+std::string_view typeName(const sfs::Value& value) { return typeNames[value.data().index()]; }
 
 int Reply::integer(std::string_view key, int fallback) const {
   update(key, fallback);
@@ -54,15 +95,15 @@ bool Reply::flag(std::string_view key, bool fallback) const {
   return fallback;
 }
 
-float Reply::real(std::string_view key, float fallback) const { return asReal(find(key)).value_or(fallback); }
+float Reply::real(std::string_view key, float fallback) const { return expectReal(find(key), key).value_or(fallback); }
 
 std::string Reply::text(std::string_view key, std::string_view fallback) const {
-  const auto* text = as<std::string>(find(key));
+  const auto* text = expect<std::string>(find(key), key);
   return text ? *text : std::string(fallback);
 }
 
-Reply Reply::object(std::string_view key) const { return asReply(find(key)); }
-ReplyArray Reply::array(std::string_view key) const { return ReplyArray(find(key)); }
+Reply Reply::object(std::string_view key) const { return asReply(find(key), key); }
+ReplyArray Reply::array(std::string_view key) const { return ReplyArray(find(key), key); }
 std::vector<int> Reply::integers(std::string_view key) const { return array(key).integers(); }
 std::vector<std::string> Reply::texts(std::string_view key) const { return array(key).texts(); }
 std::vector<Reply> Reply::objects(std::string_view key) const { return array(key).objects(); }
@@ -74,16 +115,16 @@ std::vector<int> Reply::bytes(std::string_view key) const {
 }
 
 std::string Reply::bytesAsText(std::string_view key) const {
-  const auto* bytes = as<sfs::Bytes>(find(key));
+  const auto* bytes = expect<sfs::Bytes>(find(key), key);
   return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-bool Reply::update(std::string_view key, int& field) const { return store(find(key), field); }
-bool Reply::update(std::string_view key, bool& field) const { return store(find(key), field); }
-bool Reply::update(std::string_view key, std::string& field) const { return store(find(key), field); }
+bool Reply::update(std::string_view key, int& field) const { return store(find(key), key, field); }
+bool Reply::update(std::string_view key, bool& field) const { return store(find(key), key, field); }
+bool Reply::update(std::string_view key, std::string& field) const { return store(find(key), key, field); }
 
 bool Reply::update(std::string_view key, float& field) const {
-  std::optional<float> number = asReal(find(key));
+  std::optional<float> number = expectReal(find(key), key);
   if (number) field = *number;
   return number.has_value();
 }
@@ -108,7 +149,7 @@ bool Reply::update(std::string_view key, std::span<int> row) const {
 }
 
 bool Reply::updateBytes(std::string_view key, std::vector<int>& field) const {
-  const auto* bytes = as<sfs::Bytes>(find(key));
+  const auto* bytes = expect<sfs::Bytes>(find(key), key);
   if (bytes) field.assign(bytes->begin(), bytes->end());
   return bytes != nullptr;
 }
@@ -118,7 +159,7 @@ const sfs::Object& Reply::raw() const {
   return object_ ? *object_ : empty;
 }
 
-ReplyArray::ReplyArray(const sfs::Value* value) {
+ReplyArray::ReplyArray(const sfs::Value* value, std::string_view key) : key_(key) {
   if (!value) return;
   auto adopt = [&]<class T>(const T& data) {
     if constexpr (isArray<T>) {
@@ -127,6 +168,7 @@ ReplyArray::ReplyArray(const sfs::Value* value) {
     }
   };
   std::visit(adopt, value->data());
+  if (!array_ && !key.empty()) ReplyNotes::note(key, *value);
 }
 
 /// Null in a packed array, which holds neither objects nor arrays.
@@ -144,21 +186,45 @@ sfs::Value ReplyArray::scalar(int index) const {
   return std::visit(pick, array_->data());
 }
 
+template <class T>
+std::optional<T> ReplyArray::typed(int index) const {
+  sfs::Value value = scalar(index);
+  if (T* found = value.get<T>()) return std::move(*found);
+  noteElement(value);
+  return std::nullopt;
+}
+
+void ReplyArray::noteElement(const sfs::Value& found) const {
+  if (!found.isNull()) ReplyNotes::note(std::string(key_) + "[]", found);
+}
+
 bool ReplyArray::holdsInteger(int index) const { return scalar(index).get<int>() != nullptr; }
-int ReplyArray::integer(int index, int fallback) const { return scalar(index).getOr(fallback); }
-bool ReplyArray::flag(int index, bool fallback) const { return scalar(index).getOr(fallback); }
+int ReplyArray::integer(int index, int fallback) const { return typed<int>(index).value_or(fallback); }
+bool ReplyArray::flag(int index, bool fallback) const { return typed<bool>(index).value_or(fallback); }
 
 float ReplyArray::real(int index, float fallback) const {
   sfs::Value value = scalar(index);
-  return asReal(&value).value_or(fallback);
+  const std::optional<float> number = asReal(&value);
+  if (!number) noteElement(value);
+  return number.value_or(fallback);
 }
 
 std::string ReplyArray::text(int index, std::string_view fallback) const {
-  return scalar(index).getOr(std::string(fallback));
+  return typed<std::string>(index).value_or(std::string(fallback));
 }
 
-Reply ReplyArray::object(int index) const { return asReply(element(index)); }
-ReplyArray ReplyArray::array(int index) const { return ReplyArray(element(index)); }
+Reply ReplyArray::object(int index) const {
+  if (const auto* object = as<sfs::Object>(element(index))) return Reply(*object);
+  noteElement(scalar(index));
+  return Reply();
+}
+
+ReplyArray ReplyArray::array(int index) const {
+  ReplyArray inner(element(index));
+  if (!inner) noteElement(scalar(index));
+  inner.key_ = key_;
+  return inner;
+}
 
 std::vector<int> ReplyArray::integers() const {
   return collect(count_, [this](int index) { return integer(index); });

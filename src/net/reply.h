@@ -12,10 +12,42 @@
 
 class ReplyArray;
 
+/// A key, or the elements of an array under a key ("list[]"), that held another type than the one read.
+struct Mismatch {
+  std::string key;
+  std::string_view found;
+
+  bool operator==(const Mismatch&) const = default;
+};
+
+/// Hears what the reads of replies on this thread find mistyped while it lives, each key and type once. Scopes nest:
+/// the innermost hears. The dispatcher holds one around each command, so that a server that sends a key as another
+/// type is told of in the log rather than read silently as nothing.
+class ReplyNotes {
+ public:
+  ReplyNotes();
+  ~ReplyNotes();
+  ReplyNotes(const ReplyNotes&) = delete;
+  ReplyNotes& operator=(const ReplyNotes&) = delete;
+
+  const std::vector<Mismatch>& mismatches() const { return mismatches_; }
+
+  /// For the readers: tells the scope in force, if there is one.
+  static void note(std::string_view key, const sfs::Value& found);
+
+ private:
+  std::vector<Mismatch> mismatches_;
+  ReplyNotes* outer_;
+};
+
+/// "int", "string", "object", "int array" and so on: the type of a value as the log names it.
+std::string_view typeName(const sfs::Value& value);
+
 /// The one checked way to read what the server sent: a whole reply, or an object inside it.
 ///
 /// Nothing here fails. A key that is absent or holds another type gives the fall-back, an empty list or an empty
-/// `Reply`, and leaves the field of an `update` alone. It is a view: cheap to copy, and good while the message lives.
+/// `Reply`, and leaves the field of an `update` alone. Another type is noted to the `ReplyNotes` in scope, if any; an
+/// absent key, or a null, is not. It is a view: cheap to copy, and good while the message lives.
 class Reply {
  public:
   Reply() = default;
@@ -24,6 +56,9 @@ class Reply {
   /// False for an object that was not there: `if (Reply tune = reply.object(key::tune))`.
   explicit operator bool() const { return object_ != nullptr; }
   bool has(std::string_view key) const { return find(key) != nullptr; }
+  /// For a key that a server sends in either of two types; these probes note nothing.
+  bool holdsInteger(std::string_view key) const { return find(key) && find(key)->get<int>(); }
+  bool holdsText(std::string_view key) const { return find(key) && find(key)->get<std::string>(); }
 
   int integer(std::string_view key, int fallback = 0) const;
   bool flag(std::string_view key, bool fallback = false) const;
@@ -78,8 +113,9 @@ class Reply {
 class ReplyArray {
  public:
   ReplyArray() = default;
-  /// Empty unless the value is an array. Byte arrays do not count: they are read with `Reply::bytes`.
-  explicit ReplyArray(const sfs::Value* value);
+  /// Empty unless the value is an array. Byte arrays do not count: they are read with `Reply::bytes`. With a `key`,
+  /// another value is noted under it, and so is an element of another type than the one read, as "key[]".
+  explicit ReplyArray(const sfs::Value* value, std::string_view key = {});
 
   explicit operator bool() const { return array_ != nullptr; }
   int count() const { return count_; }
@@ -104,9 +140,14 @@ class ReplyArray {
  private:
   const sfs::Value* element(int index) const;
   sfs::Value scalar(int index) const;
+  /// `scalar(index)` as a `T`, or null after noting another type.
+  template <class T>
+  std::optional<T> typed(int index) const;
+  void noteElement(const sfs::Value& found) const;
 
   const sfs::Value* array_ = nullptr;
   int count_ = 0;
+  std::string_view key_;
 };
 
 template <class Read>

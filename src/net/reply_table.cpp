@@ -31,20 +31,24 @@ ReplyRoute& ReplyRoute::fires(const Event<>& event) {
 }
 
 ReplyRoute& ReplyRoute::warns(std::initializer_list<Wording> wordings) {
-  for (const Wording& wording : wordings) {
-    onCode(wording.code, [key = std::string(wording.key)] { Utility::showWarningWithKey(key); });
-  }
-  return *this;
+  return says(wordings, "warningWord.plist", [](std::string_view key) { Utility::showWarningWithKey(key); });
 }
 
 ReplyRoute& ReplyRoute::informs(std::initializer_list<Wording> wordings) {
+  return says(wordings, "infoWord.plist", Utility::showInfoWithKey);
+}
+
+ReplyRoute& ReplyRoute::says(std::initializer_list<Wording> wordings, std::string_view words,
+                             void (*show)(std::string_view)) {
   for (const Wording& wording : wordings) {
-    onCode(wording.code, [key = std::string(wording.key)] { Utility::showInfoWithKey(key); });
+    onCode(wording.code, [show, key = std::string(wording.key)] { show(key); });
+    wordings_.push_back({wording.code, std::string(wording.key), words});
   }
   return *this;
 }
 
 ReplyRoute& ReplyRoute::onCode(int code, RefusalHandler message) {
+  std::erase_if(wordings_, [code](const Worded& wording) { return wording.code == code; });
   messages_.insert_or_assign(code, std::move(message));
   return *this;
 }
@@ -120,6 +124,13 @@ const ReplyRoute* ReplyTable::find(std::string_view command) const {
 std::vector<std::string> ReplyTable::commands() const {
   std::vector<std::string> names;
   for (const auto& [command, route] : commands_) names.push_back(command);
+  std::ranges::sort(names);
+  return names;
+}
+
+std::vector<std::string> ReplyTable::modules() const {
+  std::vector<std::string> names;
+  for (const auto& [module, route] : modules_) names.push_back(module);
   std::ranges::sort(names);
   return names;
 }

@@ -48,6 +48,12 @@ class ReplyRoute {
     int code;
     std::string_view key;
   };
+  /// A refusal's message by a word: its code, and the key in its file of words.
+  struct Worded {
+    int code;
+    std::string key;
+    std::string_view words;
+  };
 
   /// Runs whatever the code is, before it is looked at: for a list that even a refusal empties.
   ReplyRoute& before(ReplyHandler step);
@@ -91,6 +97,8 @@ class ReplyRoute {
   ReplyRoute& succeedsWithoutCode();
 
   void run(std::string_view command, const Reply& reply) const;
+  /// The messages of `warns` and `informs` that no later message for their code replaced, as they were added.
+  const std::vector<Worded>& wordings() const { return wordings_; }
 
  private:
   template <class Payload, class Value>
@@ -99,10 +107,12 @@ class ReplyRoute {
   }
 
   void refuse(const Refusal& refusal) const;
+  ReplyRoute& says(std::initializer_list<Wording> wordings, std::string_view words, void (*show)(std::string_view));
 
   std::vector<ReplyHandler> before_;
   std::vector<ReplyHandler> success_;
   std::map<int, RefusalHandler> messages_;
+  std::vector<Worded> wordings_;
   RefusalHandler otherwise_ = commonWarning;
   std::vector<RefusalHandler> failure_;
   std::vector<ReplyHandler> always_;
@@ -129,6 +139,8 @@ class ReplyTable {
   const ReplyRoute* find(std::string_view command) const;
   /// The commands that have a row of their own, sorted.
   std::vector<std::string> commands() const;
+  /// The modules that have a row for the rest of their commands, sorted.
+  std::vector<std::string> modules() const;
 
  private:
   struct TextHash : std::hash<std::string_view> {

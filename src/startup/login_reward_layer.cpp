@@ -58,6 +58,7 @@ void showRewards(Node& row, int step) {
 bool LoginRewardLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LoginReward))) return false;
   onTap("btn_close", &LoginRewardLayer::handleClose);
+  // The layout has as many steps as it likes, numbered in order: the first number that it lacks ends them.
   for (; find(ofStep("btn_get", stepCount_)); ++stepCount_) {
     showRewards(*node(ofStep("bg", stepCount_)), stepCount_);
     onTap(ofStep("btn_get", stepCount_), handleGetReward);

@@ -63,7 +63,7 @@ void GiftRewardLayer::event_refresh() {
   for (int index = 0; index < count; ++index) {
     const int column = index % columns;
     const GiftCell cell = addGift(*grid, gifts[index], {gap + cellSize / 2 + column * (cellSize + gap), -depth});
-    addTouchRect(Rect(), cell.icon, {.effect = TapEffect::Grow}).setCallFunc([this, index] { handleTapGift(index); });
+    addTouchRect(cell.icon, {.effect = TapEffect::Grow}).setCallFunc([this, index] { handleTapGift(index); });
     rowHeight = std::max(rowHeight, cell.height);
     if (column == columns - 1 || index == count - 1) depth += std::exchange(rowHeight, 0) + gap;
   }
@@ -72,7 +72,6 @@ void GiftRewardLayer::event_refresh() {
   setSize(frame->size());
   grid->setY(depth - cellSize / 2);
   frame->addChild(std::move(grid));
-  refreshTouchRect();
 }
 
 void GiftRewardLayer::handleTapGift(int index) {

@@ -16,7 +16,7 @@
 bool GoldLayer::init() {
   if (!initLayerWithMapFile("gold_ui.map")) return false;
   setSwallowTouches(false);
-  setVisible(find("refine_bg"), false);
+  setVisible("refine_bg", false);
   setOtherIcon(noOtherIcon);
   listen(event::refreshRoleInfo, &GoldLayer::refresh);
   refresh();
@@ -31,26 +31,26 @@ void GoldLayer::initLayer(bool showRefine) {
 void GoldLayer::refresh() {
   setText("golds", Utility::getCurGlod());
   setText("diamonds", Utility::getCurDia());
-  if (Node* refine = find("refine_bg"); refine && showRefine_) {
-    refine->setVisible(true);
+  if (showRefine_) {
+    setVisible("refine_bg", true);
     setText("lab_refine", client().getMyIntVar(var::refine));
   }
 }
 
 void GoldLayer::setOtherIcon(int itemId) {
   constexpr int idsPerKind = 10000;
-  setVisible(find("other_bg"), itemId != noOtherIcon);
+  setVisible("other_bg", itemId != noOtherIcon);
   if (itemId == noOtherIcon) return;
 
-  if (Node* bearer = find("other_icon_bear")) bearer->removeAllChildren();
-  auto* icon = find<Sprite>("other_icon");
+  node("other_icon_bear")->removeAllChildren();
+  auto* icon = node<Sprite>("other_icon");
   setVisible(icon, true);
   Utility::resetSpriteTexture(icon, fmt::format("others/itemIcon/item_icon_{}.png", itemId % idsPerKind));
 }
 
 void GoldLayer::refreshOtherIcon(Owned<Node> icon) {
   constexpr float overhang = 8;
-  if (!icon || !find("other_icon")) return;
+  if (!icon) return;
   setVisible("other_icon", false);
 
   Node* bearer = node("other_icon_bear");
@@ -59,14 +59,13 @@ void GoldLayer::refreshOtherIcon(Owned<Node> icon) {
   icon->setAnchor(anchor::centre);
   if (icon->height() > 0) icon->setScale((bearer->height() + overhang) / icon->height());
   Utility::addChildInCenterPos(bearer, std::move(icon));
-  setVisible(find("other_bg"), true);
+  setVisible("other_bg", true);
 }
 
 void GoldLayer::refreshOtherCount(int count) {
   constexpr int countTag = 100;
   constexpr float gap = 8;
-  Node* icon = find("other_icon");
-  if (!icon) return;
+  Node* icon = node("other_icon");
 
   const std::string digits = std::to_string(count);
   if (icon->visible()) {

@@ -61,21 +61,18 @@ bool RoleHeadLayer::init() {
   return true;
 }
 
-Node* RoleHeadLayer::holderOf(std::string_view button) const {
-  const Node* found = find(button);
-  return found ? found->parent() : nullptr;
-}
+Node* RoleHeadLayer::holderOf(std::string_view button) { return node(button)->parent(); }
 
 void RoleHeadLayer::bindButtons() {
-  onTap(find("btn_head"), &RoleHeadLayer::handleBag, "bag.wav");
-  onTap(find("btn_skill"), &RoleHeadLayer::handleSkill);
-  onTap(find("btn_mer"), &RoleHeadLayer::handleMer, "mercenary.wav");
-  onTap(find("btn_maintask"), &RoleHeadLayer::enterMaintask, "mission_open.wav");
+  onTap("btn_head", &RoleHeadLayer::handleBag, "bag.wav");
+  onTap("btn_skill", &RoleHeadLayer::handleSkill);
+  onTap("btn_mer", &RoleHeadLayer::handleMer, "mercenary.wav");
+  onTap("btn_maintask", &RoleHeadLayer::enterMaintask, "mission_open.wav");
   onTap("btn_buyeng", &RoleHeadLayer::handleBuyEnergy);
   setVisible("btn_buyeng", client().session.chargeEnabled);
 
-  if (const Node* mercenary = holderOf("btn_mer")) buttonSlots_[0] = mercenary->position();
-  if (const Node* task = holderOf("btn_maintask")) buttonSlots_[1] = task->position();
+  buttonSlots_[0] = holderOf("btn_mer")->position();
+  buttonSlots_[1] = holderOf("btn_maintask")->position();
 }
 
 void RoleHeadLayer::followMainTask() {
@@ -112,8 +109,7 @@ void RoleHeadLayer::event_refresh() {
 }
 
 void RoleHeadLayer::showPortrait() {
-  Node* head = find("btn_head");
-  if (!head) return;
+  Node* head = node("btn_head");
   head->removeAllChildren();
   const int look = client().getMyIntVar(var::icon);
   if (look == 0) return;
@@ -145,7 +141,7 @@ void RoleHeadLayer::showTeamPictures() {
 
 /// The holder bears the picture at rest, and the button the pressed one.
 void RoleHeadLayer::showButtonPictures(std::string_view stem) {
-  const TouchRect* area = getTouch(find("btn_mer"));
+  const TouchRect* area = getTouch(node("btn_mer"));
   if (!area) return;
   const auto show = [stem](Node* target, int state) {
     const std::string picture = fmt::format("atlas/{}-{}.png", stem, state);
@@ -156,14 +152,11 @@ void RoleHeadLayer::showButtonPictures(std::string_view stem) {
 }
 
 void RoleHeadLayer::refreshMTBtnStatus() {
+  if (!hasMainTask_) return;
   Node* task = holderOf("btn_maintask");
-  if (!hasMainTask_ || !task) return;
   const bool open = client().mainTask.hasTask;
-  if (const Node* mercenary = holderOf("btn_mer"); open && mercenary) {
-    task->setPosition(buttonSlots_[mercenary->visible() ? 1 : 0]);
-  }
+  if (open) task->setPosition(buttonSlots_[holderOf("btn_mer")->visible() ? 1 : 0]);
   task->setVisible(open);
-  refreshTouchRect();
 }
 
 void RoleHeadLayer::event_maintask_finish() {

@@ -28,7 +28,7 @@ class RoleHeadLayer : public UILayer {
 
  private:
   /// The node that holds a button with its caption; null when the layout has no such button.
-  Node* holderOf(std::string_view button) const;
+  Node* holderOf(std::string_view button);
 
   void bindButtons();
   void followMainTask();

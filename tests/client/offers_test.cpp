@@ -17,9 +17,10 @@ namespace {
 
 using Offers = SignedIn;
 
-TEST_F(Offers, FundsAreCheckedWhenThePlayerConfirms) {
+TEST_F(Offers, AGivenPriceIsCheckedWhenThePlayerConfirmsAndOtherwiseLeftToTheServer) {
   int sent = 0;
-  const auto ask = [&] { confirmPriceWithKey("tower_1", {CostType::Gold, 50}, Callback::unowned([&] { ++sent; })); };
+  const Callback send = Callback::unowned([&] { ++sent; });
+  const auto ask = [&] { confirmPrice("tower_1", Cost{CostType::Gold, 50}, send, 50); };
   setVariables({{"gold", 50}});
   ask();
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "tower_1", 50));
@@ -32,6 +33,11 @@ TEST_F(Offers, FundsAreCheckedWhenThePlayerConfirms) {
   confirm();
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_gold"));
+  clearPrompts();
+
+  confirmPrice("tower_1", send, 50);
+  confirm();
+  EXPECT_EQ(sent, 2);
 }
 
 TEST_F(Offers, EnergyIsOfferedWhileTodaysPurchasesLast) {

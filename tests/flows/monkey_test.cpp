@@ -34,13 +34,14 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
  protected:
   explicit Monkey(sandbox::Player player = sandbox::Player::Veteran) : newcomer_(player == sandbox::Player::New) {
     chance_.seed(setting("MONKEY_SEED", 0) + GetParam());
-    engine::setLogListener([this](std::string_view line) {
+    earlierListener_ = engine::setLogListener([this](std::string_view line) {
       // Every button clicks, and every request waits.
       if (line.starts_with("sound = ") || line.starts_with("addWaitLayer")) reacted_ = true;
       remember(std::string(line));
+      if (earlierListener_) earlierListener_(line);
     });
   }
-  ~Monkey() override { engine::setLogListener({}); }
+  ~Monkey() override { engine::setLogListener(earlierListener_); }
 
   void play(int steps) {
     for (int step = 0, quietSteps = 0; step < steps && !HasFailure(); ++step) {
@@ -66,11 +67,11 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
 
   /// Mostly on a touch area, and of those mostly on one of the screen on top.
   Point somewhere() {
-    std::vector<Point> points = tapPointsUnder(scene());
+    std::vector<TapPoint> points = tapPointsUnder(scene());
     if (points.empty() || chance_.below(8) == 0) return anywhere();
     constexpr std::size_t topmost = 12;
     if (points.size() > topmost && chance_.below(2) == 0) points.erase(points.begin(), points.end() - topmost);
-    return oneOf(points);
+    return oneOf(points).point;
   }
 
   void touch() {
@@ -158,6 +159,7 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
   const bool newcomer_;
   engine::Random chance_;
   bool reacted_ = false;
+  engine::LogListener earlierListener_;
   std::deque<std::string> recent_;
 };
 

@@ -1,12 +1,20 @@
 // Every registered scene and pop-up is opened in three windows, has each of its touch areas tapped, and is closed: for
-// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered.
+// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered. A
+// leak is named by the layout and node of each tap since the screen was opened.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
+#include <ranges>
 
 #include "client/session/session.h"
 #include "core/event_bus.h"
+#include "core/lists.h"
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
+#include "sandbox/host/driver/inspector.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"
@@ -46,38 +54,61 @@ struct Census {
   std::size_t nodes = Node::liveCount();
   std::size_t subscriptions = EventListener::sharedEventListener().subscriptionCount();
   std::size_t timers = engine::scheduler().timerCount();
+
+  bool operator==(const Census&) const = default;
 };
 
-class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case> {
+/// The areas of a screen are tapped one after another on one opening. What a tap opens over it is closed
+/// again, and as long as that leaves nothing changed that can be counted or touched, the next area is tapped; after a
+/// tap that does change something, everything is closed, checked for leaks and opened anew.
+class Sweeper : public RouteSamples {
  protected:
-  void sweep(Size window) {
+  void sweep(Route route, bool bareServer, Size window) {
+    route_ = route;
+    bareServer_ = bareServer;
     window_ = window;
     startAfresh();
-    std::size_t tapped = 0;
-    for (bool more = true; more && !HasFailure(); ++tapped) {
-      SCOPED_TRACE(fmt::format("touch area {} at {}x{}", tapped, window.width, window.height));
-      const Census before;
-      const std::vector<Point> points = openAndFindAreas(tapped == 0);
-      if (tapped < points.size()) tapAndAgree(points[tapped]);
-      more = tapped + 1 < points.size();
-      closeEverything(before);
+    for (std::size_t next = 0, opening = 0; !HasFailure(); ++opening) {
+      const Census closed;
+      const Handle<Node> screen = openRoute(opening == 0);
+      const std::vector<TapPoint> areas = tapPointsUnder(screen);
+      std::vector<std::string> tapped;
+      for (bool unchanged = true; unchanged && next < areas.size() && !HasFailure(); ++next) {
+        SCOPED_TRACE(fmt::format("tapping {} at {}x{}", areas[next].name, window.width, window.height));
+        const Census open;
+        const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
+        tapAndAgree(areas[next].point);
+        tapped.push_back(areas[next].name);
+        closeWhatOpened(shownBefore, screen);
+        unchanged =
+            Census() == open && client().session.netStatus == NetStatus::InGame && tapPointsUnder(screen) == areas;
+      }
+      closeEverything(closed, tapped);
+      if (next >= areas.size()) break;
     }
   }
+
+  /// For routes that a test adds to those of the game.
+  virtual void signedIn() {}
 
  private:
   void startAfresh() {
     quit();
-    server.answerBarely(GetParam().bareServer);
+    server.answerBarely(bareServer_);
     signIn(window_);
+    signedIn();
   }
 
-  std::vector<Point> openAndFindAreas(bool firstTime) {
-    Node* screen = std::visit([&](auto id) { return openRoute(id, firstTime); }, GetParam().route);
-    return screen ? tapPointsUnder(*screen) : std::vector<Point>();
+  Handle<Node> openRoute(bool firstTime) {
+    return std::visit([&](auto id) { return openRoute(id, firstTime); }, route_);
+  }
+
+  static std::vector<TapPoint> tapPointsUnder(const Handle<Node>& screen) {
+    return screen ? ::tapPointsUnder(*screen) : std::vector<TapPoint>();
   }
 
   /// The loading scene is the same every time, so only the first opening takes that road.
-  Node* openRoute(SceneId id, bool throughRouter) {
+  Handle<Node> openRoute(SceneId id, bool throughRouter) {
     const RouteArgument argument = prepare(id);
     const SceneRoute& route = *routeTable().find(id);
     if (throughRouter || !route.build) {
@@ -87,10 +118,10 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
       settle();
     }
     wait(reactionSeconds);
-    return &scene();
+    return Handle<Node>(&scene());
   }
 
-  Node* openRoute(LayerId id, bool /*throughRouter*/) {
+  Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
     const Opening opening = prepare(id);
     const PopupRoute registered = *routeTable().find(id);
     Handle<UILayer> screen;
@@ -105,9 +136,32 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
     watched = registered;
-    EXPECT_TRUE(built || GetParam().bareServer) << "the pop-up did not open; does its route need a sample?";
+    EXPECT_TRUE(built || bareServer_) << "the pop-up did not open; does its route need a sample?";
     wait(reactionSeconds);
-    return screen.get();
+    return screen;
+  }
+
+  /// Closes the screens that a tap opened, outermost first, as their close buttons would.
+  void closeWhatOpened(const std::vector<UILayer*>& shownBefore, const Handle<Node>& swept) {
+    std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
+    std::erase_if(opened,
+                  [&](UILayer* layer) { return Utility::contains(shownBefore, layer) || layer == swept.get(); });
+    auto insideAnother = [&](const Node* layer) {
+      for (const Node* above = layer->parent(); above; above = above->parent()) {
+        if (Utility::contains(opened, above)) return true;
+      }
+      return false;
+    };
+    std::vector<Handle<UILayer>> outermost;
+    for (UILayer* layer : opened | std::views::reverse) {
+      if (!insideAnother(layer)) outermost.emplace_back(layer);
+    }
+    if (outermost.empty()) return;
+    for (const Handle<UILayer>& layer : outermost) {
+      if (layer) layer->handleClose();
+    }
+    settle();
+    frames(1);
   }
 
   void tapAndAgree(Point point) {
@@ -120,7 +174,7 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     wait(reactionSeconds);
   }
 
-  void closeEverything(const Census& before) {
+  void closeEverything(const Census& before, const std::vector<std::string>& tapped) {
     // A closing screen may still ask the server for something, whose answer may show a message.
     for (int round = 0; round < 2; ++round) {
       engine::director().replaceScene(make<Scene>());
@@ -129,16 +183,64 @@ class RouteSweep : public RouteSamples, public testing::WithParamInterface<Case>
     if (client().session.netStatus != NetStatus::InGame) return startAfresh();
 
     const Census after;
-    EXPECT_EQ(after.nodes, before.nodes);
-    EXPECT_EQ(after.subscriptions, before.subscriptions);
-    EXPECT_EQ(after.timers, before.timers);
+    const std::string taps = tapped.empty() ? "nothing" : fmt::format("{}", fmt::join(tapped, ", then "));
+    const std::string where = fmt::format("left behind at {}x{} after tapping {}", window_.width, window_.height, taps);
+    EXPECT_EQ(after.nodes, before.nodes) << "nodes " << where;
+    EXPECT_EQ(after.subscriptions, before.subscriptions) << "subscriptions " << where;
+    EXPECT_EQ(after.timers, before.timers) << "timers " << where;
   }
 
+  Route route_;
+  bool bareServer_ = false;
   Size window_;
 };
 
+class RouteSweep : public Sweeper, public testing::WithParamInterface<Case> {};
+
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(window);
+  for (const Size window : windows) sweep(GetParam().route, GetParam().bareServer, window);
+}
+
+/// A pop-up whose close button keeps a node alive, and does not close.
+class LeakyLayer : public UILayer {
+ public:
+  explicit LeakyLayer(std::vector<Owned<Node>>& kept) : kept_(kept) {}
+
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    onTap("btn_close", [this] { kept_.push_back(make<Node>()); });
+    return true;
+  }
+
+ private:
+  std::vector<Owned<Node>>& kept_;
+};
+
+class LeakySweep : public Sweeper {
+ protected:
+  static constexpr auto leaky = static_cast<LayerId>(9999);
+
+  void signedIn() override {
+    routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
+  }
+
+  std::vector<Owned<Node>> kept_;
+};
+
+TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    sweep(leaky, false, windows[0]);
+  }
+  std::vector<std::string> messages;
+  for (int index = 0; index < failures.size(); ++index)
+    messages.emplace_back(failures.GetTestPartResult(index).message());
+  EXPECT_THAT(messages,
+              testing::Contains(testing::AllOf(testing::HasSubstr("nodes left behind at 960x640 after tapping"),
+                                               testing::HasSubstr("login_reward.map: btn_close"))));
+  kept_.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyCase()), nameOf);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::forgetCachedPlists();
 
   Scene& scene = *engine::director().runningScene();
-  scene.addChild(UILayer::layerWithMapFile("self.map"))->refreshTouchRect();
+  scene.addChild(UILayer::layerWithMapFile("self.map"));
   engine::touchDispatcher().touchBegan(0, {480, 320});
   engine::touchDispatcher().touchMoved(0, {500, 360});
   engine::touchDispatcher().touchEnded(0, {500, 360});

@@ -6,7 +6,6 @@
 #include "game/replies.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
-#include "platform/engine/base/log.h"
 #include "tests/support/game/game.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/prompt/waiting_layer.h"
@@ -79,9 +78,7 @@ class ReplySweep : public SignedIn, public testing::WithParamInterface<std::stri
   ReplySweep() {
     // A wild id names a picture or a word that no resources have, which the game must survive and need not avoid.
     engine::setMissListener({});
-    engine::setLogListener([](std::string_view) {});
   }
-  ~ReplySweep() override { engine::setLogListener({}); }
 
   void feed(const std::string& command, const sfs::Object& reply) {
     Utility::addWaitLayer(command);

@@ -70,4 +70,53 @@ TEST(Reply, ArraysReadAlikePackedOrNotAndKeepTheirPlaces) {
   EXPECT_THAT(longRow, ElementsAre(4, 5, 6, 9));
 }
 
+TEST(Reply, NotesEachMistypedKeyOnceAndNeitherAbsencesNorNulls) {
+  const sfs::Object sent{{"id", "7"},
+                         {"name", 5},
+                         {"none", sfs::Value()},
+                         {"list", sfs::Array{sfs::Object{{"pos", 1}}, 2, sfs::Object{{"pos", "3"}}}},
+                         {"packed", std::vector<int>{1, 2}},
+                         {"rows", sfs::Array{sfs::Array{1}, "row"}},
+                         {"bytes", sfs::Bytes{1}}};
+  const Reply reply(sent);
+  const ReplyNotes notes;
+  reply.integer("id");
+  reply.integer("id");
+  int id = 0;
+  reply.update("id", id);
+  reply.text("name");
+  for (const char* key : {"absent", "none"}) {
+    reply.integer(key);
+    reply.text(key);
+    reply.object(key);
+    reply.integers(key);
+  }
+  for (const Reply entry : reply.objects("list")) entry.integer("pos");
+  reply.texts("packed");
+  reply.array("rows").arrays();
+  reply.integers("bytes");
+  reply.bytes("packed");
+  reply.array("packed").holdsInteger(0);
+  EXPECT_TRUE(reply.holdsText("id"));
+  EXPECT_FALSE(reply.holdsInteger("id"));
+  EXPECT_THAT(notes.mismatches(),
+              ElementsAre(Mismatch{"id", "string"}, Mismatch{"name", "int"}, Mismatch{"list[]", "int"},
+                          Mismatch{"pos", "string"}, Mismatch{"packed[]", "int"}, Mismatch{"rows[]", "string"},
+                          Mismatch{"bytes", "byte array"}, Mismatch{"packed", "int array"}));
+}
+
+TEST(Reply, TellsOnlyTheInnermostNotesAndNothingOutsideThem) {
+  const sfs::Object sent{{"id", "7"}, {"lv", "2"}};
+  const Reply reply(sent);
+  reply.integer("id");
+  const ReplyNotes outer;
+  {
+    const ReplyNotes inner;
+    reply.integer("id");
+    EXPECT_THAT(inner.mismatches(), ElementsAre(Mismatch{"id", "string"}));
+  }
+  reply.integer("lv");
+  EXPECT_THAT(outer.mismatches(), ElementsAre(Mismatch{"lv", "string"}));
+}
+
 }  // namespace

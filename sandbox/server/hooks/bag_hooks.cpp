@@ -100,7 +100,7 @@ void use(Exchange& exchange) {
   describePage(exchange.answer, bag, exchange.integer("page"));
 }
 
-/// The item becomes the next of a short round. An automatic run reaches its target with every third conversion.
+/// The item becomes the next of a short round, or the target when the answers say that this conversion reaches it.
 void convert(Exchange& exchange) {
   sfs::Object* item = bagOf(exchange).find(converter);
   if (!item) return;
@@ -108,7 +108,8 @@ void convert(Exchange& exchange) {
   const auto round = exchange.expand(isPet ? "@convertedPets" : "@convertedCoats").getOr<sfs::Array>();
   const int done = exchange.role.kept.getOr("conversions", 0);
   const int target = exchange.integer("id");
-  const int id = target > 0 && done % 3 == 2 ? target : round[done % round.size()].getOr(0);
+  const bool hits = target > 0 && exchange.expand("@conversionHits").getOr(false);
+  const int id = hits ? target : round[done % round.size()].getOr(0);
   item->put("id", id);
 
   exchange.answer.erase("coat");

@@ -1,5 +1,5 @@
 // The forge, where every piece of work succeeds. A request about an empty position changes nothing, and gets the sample
-// answer.
+// answer. What a piece of work costs and makes is read from answers/forge.json.
 
 #include <fmt/format.h>
 
@@ -15,8 +15,7 @@ namespace {
 
 constexpr int firstCoat = 20000, firstPet = 30000;
 constexpr int crystal = 10031, evolveStone = 10049;
-constexpr int blueGem = 10014, yellowGem = 10015, redGem = 10016, purpleGem = 10017, orangeGem = 10018,
-              greenGem = 10019;
+constexpr int blueGem = 10014, redGem = 10016;
 constexpr int bagIsFull = 8;
 
 using Work = void (*)(Exchange& exchange, sfs::Object& item);
@@ -39,19 +38,24 @@ int spend(Exchange& exchange, int id, int count) {
   return spent;
 }
 
-/// A stone of the piece's tier, or else the gold that `priceList` of the forge's parameters names.
-void payStone(Exchange& exchange, const sfs::Object& piece, std::array<int, 4> stones, std::string_view priceList) {
-  const auto tier = static_cast<std::size_t>(std::clamp((piece.getOr("lv", 1) - 1) / 30, 0, 3));
-  if (spend(exchange, stones[tier], 1) == 1) return exchange.answer.put("tuneid", stones[tier]);
+/// A stone of the piece's tier for the `work`, or else the gold that `priceList` of the forge's parameters names.
+void payStone(Exchange& exchange, const sfs::Object& piece, std::string_view work, std::string_view priceList) {
+  const auto tiers = exchange.expand("@forgeTiers").getOr<sfs::Array>();
+  const int level = piece.getOr("lv", 1);
+  std::size_t tier = 0;
+  while (tier + 1 < tiers.size() && level > tiers[tier].getOr<sfs::Object>().getOr("upTo", level)) ++tier;
+  if (tier >= tiers.size()) return;
+  const int stone = tiers[tier].getOr<sfs::Object>().getOr(work, 0);
+  if (spend(exchange, stone, 1) == 1) return exchange.answer.put("tuneid", stone);
   exchange.answer.erase("tuneid");
-  exchange.add("gold",
-               -exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList).at(tier).getOr(0));
+  const auto prices = exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList);
+  if (tier < prices.size()) exchange.add("gold", -prices[tier].getOr(0));
 }
 
 std::string gemKey(int slot) { return fmt::format("gem{}", slot); }
 
-sfs::Object setGem(int id, int level) {
-  return {{"id", id}, {"lv", level}, {"att", 1 + (id - blueGem) % 3}, {"val", 7 * (level + 1)}};
+sfs::Object setGem(const Exchange& exchange, int id, int level) {
+  return exchange.expand("@slotGem", {{"id", id}, {"lv", level}}).getOr<sfs::Object>();
 }
 
 sfs::Object looseGem(Exchange& exchange, int id, int level) {
@@ -70,18 +74,18 @@ bool giveGem(Exchange& exchange, std::string_view key, int id, int level) {
 }
 
 void reinforce(Exchange& exchange, sfs::Object& piece) {
-  payStone(exchange, piece, {10001, 10002, 10003, 10047}, "reinpr1");
+  payStone(exchange, piece, "reinforce", "reinpr1");
   raise(piece, "uplv");
-  raise(piece, "upva", piece.getOr("type", 0) == 0 ? 30 : 10);
+  raise(piece, "upva", exchange.expand("@reinforceGain", {{"type", piece.getOr("type", 0)}}).getOr(0));
 }
 
 void reset(Exchange& exchange, sfs::Object& piece) {
-  payStone(exchange, piece, {10004, 10005, 10006, 10048}, "resetpr1");
+  payStone(exchange, piece, "reset", "resetpr1");
   sfs::Array rolled;
   for (const sfs::Value& each : piece.getOr<sfs::Array>("aatt")) {
     auto attribute = each.getOr<sfs::Object>();
-    const int next = (attribute.getOr("val", 0) + 6) % std::max(attribute.getOr("max", 1), 1) + 1;
-    if (attribute.getOr("att", 0) != piece.getOr("eng", 0)) attribute.put("val", next);
+    const sfs::Object names{{"val", attribute.getOr("val", 0)}, {"max", attribute.getOr("max", 1)}};
+    if (attribute.getOr("att", 0) != piece.getOr("eng", 0)) attribute.put("val", exchange.expand("@resetRoll", names));
     rolled.emplace_back(std::move(attribute));
   }
   piece.put("aatt", std::move(rolled));
@@ -103,7 +107,7 @@ void openSlot(Exchange& exchange, sfs::Object& piece) {
 
 void embed(Exchange& exchange, sfs::Object& piece) {
   if (const auto gem = bagOf(exchange).take(exchange.integer("gempos"))) {
-    piece.put(gemKey(exchange.integer("slot")), setGem(gem->getOr("id", blueGem), gem->getOr("uplv", 0)));
+    piece.put(gemKey(exchange.integer("slot")), setGem(exchange, gem->getOr("id", blueGem), gem->getOr("uplv", 0)));
   }
 }
 
@@ -116,7 +120,7 @@ void removeGem(Exchange& exchange, sfs::Object& piece) {
 void raiseGem(Exchange& exchange, sfs::Object& piece) {
   const std::string slot = gemKey(exchange.integer("slot"));
   const auto gem = piece.getOr<sfs::Object>(slot);
-  piece.put(slot, setGem(gem.getOr("id", blueGem), gem.getOr("lv", 0) + 1));
+  piece.put(slot, setGem(exchange, gem.getOr("id", blueGem), gem.getOr("lv", 0) + 1));
 }
 
 void synthesise(Exchange& exchange, sfs::Object& item) {
@@ -130,13 +134,10 @@ void synthesise(Exchange& exchange, sfs::Object& item) {
 void fuse(Exchange& exchange, sfs::Object& gem) {
   const auto partner = bagOf(exchange).take(exchange.integer("pos1"));
   if (!partner) return;
-  const int id = gem.getOr("id", 0), other = partner->getOr("id", 0);
-  const int pair = id + other;
-  if (id == other) {
-    raise(gem, "uplv");
-  } else {
-    gem.put("id", pair == blueGem + yellowGem ? greenGem : pair == blueGem + redGem ? purpleGem : orangeGem);
-  }
+  const sfs::Object names{
+      {"id", gem.getOr("id", 0)}, {"other", partner->getOr("id", 0)}, {"uplv", gem.getOr("uplv", 0)}};
+  const auto fused = exchange.expand("@fusedGem", names).getOr<sfs::Object>();
+  for (const auto key : {"id", "uplv"}) gem.put(key, fused[key]);
 }
 
 void evolve(Exchange& /*exchange*/, sfs::Object& coat) {

@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
+#include "client/player/offers.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
@@ -42,8 +43,8 @@ void handleMsg() {
 void handleShame() {
   const BattleInfo& battle = client().battle.battleInfo;
   if (battle.isShamed) return Utility::showWarningWithKey("battle_shame_over");
-  Utility::showConfirmCallFunWithKey("is_battle_shame", Callback::unowned(&ArenaRequests::sendArenaNewBattleShame),
-                                     client().arenaNew.shameDiamond, fmt::format("“{}”", battle.sEnemyName));
+  Utility::confirmPrice("is_battle_shame", Callback::unowned(&ArenaRequests::sendArenaNewBattleShame),
+                        client().arenaNew.shameDiamond, fmt::format("“{}”", battle.sEnemyName));
 }
 
 class ResultPanel : public UILayer {
@@ -95,7 +96,6 @@ void ResultPanel::offerArenaButtons() {
   constexpr std::pair<std::string_view, float> shifts[] = {
       {"btn_replay", -45}, {"btn_shame", -50}, {"btn_msg", 50}, {"btn_close", 45}};
   for (const auto& [name, shift] : shifts) node(name)->setX(node(name)->x() + shift);
-  refreshTouchRect();
 }
 
 void ResultPanel::showLoss() {

@@ -73,6 +73,7 @@ void BattleBackground::createBattleBg(int id) {
 }
 
 void BattleBackground::battleBgOpposition(float seconds) {
+  // A background has one picture or the other, or neither: "fight_bg12.map" is made of its decorations alone.
   for (std::string_view name : {"main_bg", "bg1"}) {
     Node* picture = layout_ ? layout_->find(name) : nullptr;
     if (!picture) continue;
@@ -171,6 +172,7 @@ void BattleBackground::decorateTomb() {
   drift(*layout_, {"wave1_", 3, -35, -35});
   drift(*layout_, {"wave2_", 3, -15, -15});
 
+  // Only some backgrounds wave hands, as many as they like, numbered from 0.
   for (int index = 0; Node* marker = layout_->find(fmt::format("hand{}", index)); ++index) {
     marker->setVisible(false);
     ActionSprite* hand = addAtPlaceOf(*marker, index % 2 == 0 ? "bg12-shou.act" : "bg12-shou2.act");

@@ -72,11 +72,11 @@ TeamStatus::Gauge TeamStatus::makeGauge(std::string_view barName, std::string_vi
 }
 
 void TeamStatus::makePowerBar() {
-  if (auto* icon = screen_.find<Sprite>(sidedName("icon_power", side_)))
-    powerBar_ = replaceByBar(*icon, anchor::bottom, {0, 1});
+  powerBar_ = replaceByBar(*screen_.node<Sprite>(sidedName("icon_power", side_)), anchor::bottom, {0, 1});
 }
 
 void TeamStatus::collectIcons(std::size_t teamSize) {
+  // A side has as many icons as the layout gives it, numbered from 0.
   while (Node* icon = screen_.find(fmt::format("icon_{}_{}", numberOf(side_), teamIcons_.size()))) {
     icon->setVisible(teamIcons_.size() < teamSize);
     if (side_ == Side::Right) icon->setScaleX(-std::abs(icon->scaleX()));
@@ -87,6 +87,7 @@ void TeamStatus::collectIcons(std::size_t teamSize) {
 void TeamStatus::showHero(const BattleHero& hero) {
   screen_.setText(sidedName("lab_name", side_), hero.sName);
   screen_.setText(sidedName("lab_level", side_), fmt::format("lvl: {}", hero.iLevel));
+  // Neither fight layout need show the fury as a number.
   screen_.setText(screen_.find(sidedName("lab_fp", side_)), fraction(hero.iCurFp, hero.iMaxFp));
   hp_.maximum = hero.iMaxHp;
   sp_.maximum = hero.iMaxSp;

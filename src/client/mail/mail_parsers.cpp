@@ -4,7 +4,7 @@
 
 std::string NetPort::getContentFromObj(const Reply& message) {
   if (!message.has(key::cntByte)) return message.text(key::cnt);
-  return message.text(key::cntByte, message.bytesAsText(key::cntByte));
+  return message.holdsText(key::cntByte) ? message.text(key::cntByte) : message.bytesAsText(key::cntByte);
 }
 
 SystemMessage NetPort::getSystemMessageFromObj(const Reply& mail) {

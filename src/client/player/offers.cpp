@@ -19,7 +19,7 @@
 namespace Utility {
 namespace {
 
-void offerVip(std::string_view key) { showConfirmCallFunWithKey(key, Callback::unowned(GlobalEvent::enterVip), 0); }
+void offerVip(std::string_view key) { confirmPrice(key, Callback::unowned(GlobalEvent::enterVip), 0); }
 
 }  // namespace
 
@@ -27,31 +27,26 @@ void sendCmd(CostType type, int amount, const Callback& send) {
   if (isCanSendCmd(type, amount)) send();
 }
 
-void confirmPrice(std::string_view question, Cost cost, Callback send, std::string_view buttonWord) {
-  auto pay = [cost, send = std::move(send)] { sendCmd(cost.type, cost.amount, send); };
-  showConfirmCallFun(question, Callback::unowned(std::move(pay)), buttonWord);
-}
-
-void confirmPriceWithKey(std::string_view key, Cost cost, Callback send) {
-  confirmPrice(word("confirmWord.plist", key, cost.amount), cost, std::move(send));
+Callback payingFirst(Cost funds, Callback send) {
+  return Callback::unowned([funds, send = std::move(send)] { sendCmd(funds.type, funds.amount, send); });
 }
 
 void showConfirmCallFunUseCard(int cardItemId, Callback onConfirm) {
-  showConfirmCallFunWithKey("use_card", std::move(onConfirm), getItemName(cardItemId));
+  confirmPrice("use_card", std::move(onConfirm), getItemName(cardItemId));
 }
 
 void buyEnergy() {
   const int bought = client().player.systemInfo.energyBought;
   if (bought >= getVipTimes(VipAllowance::energyPurchases)) return offerVip("no_times");
-  showConfirmCallFunWithKey("buy_energy", Callback::unowned(PlayerRequests::sendSystemBuyHp), getBuyHpPrice(bought),
-                            g_sys_iEneryBuy);
+  confirmPrice("buy_energy", Callback::unowned(PlayerRequests::sendSystemBuyHp), getBuyHpPrice(bought),
+               g_sys_iEneryBuy);
 }
 
 void buyTowerTimes() {
   const int bought = client().tower.bcount;
   if (bought < getVipTimes(VipAllowance::towerPurchases)) {
     const int price = safeMultiply(bought + 1, g_tower_iPriceAddTimes);
-    showConfirmCallFunWithKey("tower_1", Callback::unowned(TowerRequests::sendTowerAddTimes), price);
+    confirmPrice("tower_1", Callback::unowned(TowerRequests::sendTowerAddTimes), price);
   } else if (!client().session.chargeEnabled) {
     showWarningWithKey("tower_enter_no_times");
   } else if (!getHasMoreTimesVip(VipAllowance::towerPurchases)) {

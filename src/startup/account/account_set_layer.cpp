@@ -2,6 +2,7 @@
 
 #include "client/arch/arch.h"
 #include "client/client.h"
+#include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
@@ -35,9 +36,7 @@ void forgetTombNews() {
   arch.archInfo.firstIcon = 0;
 }
 
-void confirmFirst(std::string_view key, void (*action)()) {
-  Utility::showConfirmCallFunWithKey(key, Callback::unowned(action));
-}
+void confirmFirst(std::string_view key, void (*action)()) { Utility::confirmPrice(key, Callback::unowned(action)); }
 
 }  // namespace
 
@@ -47,7 +46,6 @@ bool AccountSetLayer::init() {
   chooseAccountPanel();
   if (hasOutsideAccount()) dropOwnAccountButtons();
   dropCutSceneSwitch();
-  refreshTouchRect();
 
   bindButtons();
   listen(event::gameGetRole, &AccountSetLayer::enterAccount);

@@ -72,6 +72,7 @@ void MainMenuLayer::decorate() {
   Node* background = node("layer_bg");
   background->setScaleX(safeRatio(Utility::getScreenSize().width, background->width()));
 
+  // A main menu may leave any of its decorations out, as the one at dusk leaves out the water.
   if (Node* water = find("water_bg")) Utility::addChildInCenterPos(water, looping("ui-xuanrenjiemian.act"));
   if (Node* front = find("light_pre")) Utility::addChildInCenterPos(front, looping("ui-huangseguangxian.act", 2, 0.8f));
   if (Node* back = find("light_back")) {
@@ -111,8 +112,7 @@ void MainMenuLayer::onTouchEnded(const Touch& touch) {
 }
 
 void MainMenuLayer::hideCostumeName() {
-  Node* frame = find("name_bg");
-  if (!frame) return;
+  Node* frame = node("name_bg");
   frame->setVisible(false);
   ActionSprite* flash = frame->parent()->addChild(ActionSprite::spriteWithActionFile("ui-xuanrenmingzi.act"));
   flash->setPosition(Utility::getPositionInDesNode(frame->parent(), frame, anchor::bottom));
@@ -123,8 +123,9 @@ void MainMenuLayer::describeCostume() {
   const std::string coat = std::to_string(itemId::firstCoat + carousel_.chosenCoatId());
   setText("lab_name", Utility::getCoatName(coat));
   setText("lab_type", word("coatDes.plist", coat));
-  showScrollingText(find<ScrollList>("node_role_des"), word("coatDes.plist", coat + "_des"), descriptionColor);
-  setVisible(find("name_bg"), true);
+  showScrollingText(dynamic_cast<ScrollList*>(node("node_role_des")), word("coatDes.plist", coat + "_des"),
+                    descriptionColor);
+  setVisible("name_bg", true);
 }
 
 void MainMenuLayer::refreshServerInfo() {

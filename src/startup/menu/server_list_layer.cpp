@@ -40,12 +40,13 @@ bool ServerListLayer::init() {
   }
   addChild(ColorLayer::create(dimColor), -1)->setPosition(toLocal({}));
   onTap("btn_close", &ServerListLayer::handleClose);
-  onTap(find("btn_new"), &ServerListLayer::handleNew);
+  onTap("btn_new", &ServerListLayer::handleNew);
+  // "server_list.map", the servers without their roles, has neither the roles nor their deletion.
   onTap(find("btn_del"), &ServerListLayer::handleDel);
   setVisible(find("btn_del"), false);
-  if (const Node* button = find("btn_new")) newButtonPos_ = button->position();
+  newButtonPos_ = node("btn_new")->position();
 
-  if (Node* placeholder = find("layer_server_list")) createServerList(*placeholder);
+  createServerList(*node("layer_server_list"));
   if (Node* placeholder = find("layer_account_list")) {
     accountScroll_ = addListOver<ScrollLayer>(placeholder, {.parent = placeholder->parent()});
     createAccountlist();
@@ -103,9 +104,8 @@ void ServerListLayer::createAccountlist() {
 }
 
 void ServerListLayer::refreshButtons(bool hasRoles) {
-  if (Node* button = find("btn_new")) button->setPosition(newButtonPos_ - Point{0, hasRoles ? newButtonDrop : 0});
-  setVisible(find("btn_del"), hasRoles || deleteMode_);
-  refreshTouchRect();
+  node("btn_new")->setPosition(newButtonPos_ - Point{0, hasRoles ? newButtonDrop : 0});
+  setVisible(find("btn_del"), hasRoles || deleteMode_);  // "server_list.map", as in `init`
 }
 
 void ServerListLayer::chooseAccount() {

@@ -55,7 +55,6 @@ void MainLoginLayer::prepareFacebookButton() {
   Node* button = node("btn_default_login");
   onTap(button, &MainLoginLayer::handleFacebookLogin);
   button->setX(button->parent()->toLocal(Utility::getScreenSize().centre()).x);
-  refreshTouchRect();
 }
 
 void MainLoginLayer::handleRavoLogin() {

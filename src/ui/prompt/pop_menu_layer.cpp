@@ -40,7 +40,6 @@ void PopMenuLayer::completeAdd(Arrow arrow) {
     item->setPosition(width() / 2, top);
     top -= itemPitch;
   }
-  refreshTouchRect();
 }
 
 Owned<Layer> PopMenuLayer::createBgLayer(Arrow arrow) const {

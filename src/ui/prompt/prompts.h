@@ -34,8 +34,8 @@ void showWarningCallFunWithKey(std::string_view key, Callback onConfirm);
 
 void showConfirmCallFun(std::string_view text, Callback onConfirm, std::string_view buttonWord = {});
 
-/// A word of "confirmWord.plist" with its "@" marks filled:
-/// `showConfirmCallFunWithKey("buy_bag", {*this, &BagLayer::buyPage}, price)`.
+/// A word of "confirmWord.plist" with its "@" marks filled. Game code asks through `Utility::confirmPrice`, which looks
+/// at the funds where a price needs it.
 template <class... Values>
 void showConfirmCallFunWithKey(std::string_view key, Callback onConfirm, const Values&... values) {
   showConfirmCallFun(word("confirmWord.plist", key, values...), std::move(onConfirm));

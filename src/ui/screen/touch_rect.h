@@ -31,8 +31,19 @@ class TouchRect : public engine::Object {
   TouchRect(Node* node, int tag, const Rect& rect, TapEffect effect);
   ~TouchRect() override { endLife(); }
 
-  /// In the screen's space. It does not follow its node until the screen refreshes its areas.
+  /// How the area lies against its node, which it follows wherever the node goes.
+  struct Fit {
+    /// False for a rectangle given in the screen's space, which stays where it was put.
+    bool followsNode = true;
+    /// A part of the node, from the lower-left corner of its rectangle, as a layout may give it; empty for all of it.
+    Rect part;
+    bool hangsDown = false;
+    bool unscaled = false;
+  };
+
+  /// In the screen's space. The screen puts an area that follows its node in place whenever it is asked for.
   Rect rect;
+  Fit fit;
   /// Is hit instead of the rectangle.
   std::optional<TouchCircle> circle;
   /// The margin by which the rectangle was grown.

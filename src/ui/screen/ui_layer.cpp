@@ -29,10 +29,8 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
   touchGroups_.clear();
 
   for (const auto& area : touchAreas_) {
-    const Node& target = *area->node();
-    const Rect covered = rectOf(target);
-    area->rect = area->rect == Rect() ? covered : Rect{covered.origin + area->rect.origin, area->rect.size};
-    if (area->circle) area->circle->centre = pointOf(target, target.anchor());
+    area->fit.part = area->rect;
+    place(*area);
   }
 
   const Size window = Utility::getScreenRect().size;
@@ -43,7 +41,7 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
 
 bool UILayer::resetMapFile(std::string_view file) {
   const std::string name(file);  // may be a view of `layoutName_`
-  const Point place = position();
+  const Point where = position();
   touch_ = {};
   drag_ = {};
   layoutName_.clear();
@@ -52,8 +50,7 @@ bool UILayer::resetMapFile(std::string_view file) {
   removeAllChildren();
 
   const bool loaded = initLayerWithMapFile(name);
-  setPosition(place);
-  refreshTouchRect();
+  setPosition(where);
   return loaded;
 }
 

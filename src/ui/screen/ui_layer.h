@@ -16,7 +16,7 @@
 #include "ui/screen/node_ref.h"
 #include "ui/screen/touch_rect.h"
 
-/// A finger that goes further than this in one move is dragging.
+/// A finger that has gone further than this from where it came down is dragging.
 inline constexpr int g_iMoveDis = 10;
 
 inline constexpr std::string_view defaultTouchGroup = "group1";
@@ -75,7 +75,7 @@ class UILayer : public Layer {
       return standIns(name).addChild(T::create("", "Helvetica", 1));
     }
   }
-  /// For a node that a layout may lack: null, and no report.
+  /// For a node that a layout may lack: null, and no report. The call says beside it which layout that is.
   template <class T = Node>
   T* find(std::string_view name) const {
     return dynamic_cast<T*>(getNodeByVar(name));
@@ -115,34 +115,33 @@ class UILayer : public Layer {
 
   // Tabs: in a touch group the area that was pressed last stays pressed.
 
-  /// `onPress`, `addToTouchGroup` and `onTap` in one.
+  /// `onPress`, `addToTouchGroup` and `onTap` in one; the area shows `look`, whatever its layout gave it.
   void addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group = defaultTouchGroup);
   void addToTouchGroup(NodeRef tab, std::string_view group = defaultTouchGroup, bool select = false);
   /// Changes the looks alone; no handler runs.
   void selectedInTouchGroup(NodeRef tab, std::string_view group = defaultTouchGroup);
   const TouchGroup* getTouchGroup(std::string_view group) const;
 
-  // Touch areas. They stay where their nodes were: after moving nodes, call `refreshTouchRect`.
+  // Touch areas. An area follows its node: wherever the node has gone, the area is there when it is tested.
 
-  /// Makes a node tappable that the layout did not. Put it in its place, in this screen's tree, first.
+  /// Makes a node tappable that the layout did not.
   TouchRect& addTouchRect(Node* target, TouchOptions options = {});
-  /// `rect` is in this screen's space; the node decides whether the area shows.
+  /// `rect` is in this screen's space and stays there; the node decides whether the area shows.
   TouchRect& addTouchRect(const Rect& rect, Node* target, TouchOptions options = {});
   TouchRect& addTouchCircle(Node* target, float radius, TouchOptions options = {});
-  /// Moves the first area with the tag.
+  /// Moves the first area with the tag, which from then on stays there.
   void setTouchRect(const Rect& rect, int tag);
-  /// Grows the area on every side, now and after every refresh.
+  /// Grows the area on every side, wherever its node goes.
   void setTouchRectWithOffset(NodeRef button, int offset);
   /// Removes every area with the tag.
   void removeTouchRect(int tag);
   void removeAllTouchRects();
-  void refreshTouchRect();
   /// From now on the highest tag wins where areas overlap.
   void resortTouchPriority();
   /// Covers the areas with translucent boxes, tagged from `firstTag` up.
   void showTouchRect(int z, int firstTag);
 
-  /// These answer the first match, or null.
+  /// These answer the first match whose node is still there, or null.
   TouchRect* getTouch(const Node* target) const;
   TouchRect* getTouch(int tag) const;
   TouchRect* getTouchWithPoint(Point world) const;
@@ -203,6 +202,9 @@ class UILayer : public Layer {
     float maxSpeed = 50;
   };
   Drag& drag() { return drag_; }
+  /// The finger has gone further than `g_iMoveDis` from where it came down, and so lifting it taps nothing that a
+  /// move cancels.
+  bool touchMoved() const { return touch_.moved; }
   /// Slides the drag node; true when it was stopped at a border.
   virtual bool moveLayer(float dx);
   /// The drag node has come to rest.
@@ -223,6 +225,8 @@ class UILayer : public Layer {
     /// The finger that is followed; any other is ignored.
     std::optional<int> finger;
     bool pressing = false;
+    /// Where the finger came down, which a drag is measured from.
+    Point began;
     bool moved = false;
     Handle<TouchRect> selected;
   };
@@ -243,6 +247,8 @@ class UILayer : public Layer {
   TouchRect* resolveArea(NodeRef button);
 
   Rect rectOf(const Node& target, TouchOptions options = {}) const;
+  /// Puts an area that follows its node where the node is now.
+  void place(TouchRect& area) const;
   Point pointOf(const Node& target, Point fraction) const;
   bool touchBegan(const Touch& touch);
   bool slideOnto(TouchRect* area);

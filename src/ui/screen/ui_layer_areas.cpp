@@ -40,35 +40,65 @@ Rect UILayer::rectOf(const Node& target, TouchOptions options) const {
     rect.size.width *= nearestScale(target, *this, &Node::scaleX);
     rect.size.height *= nearestScale(target, *this, &Node::scaleY);
   }
+  // A flipped node's lower-left corner has gone to the other side.
+  if (rect.size.width < 0)
+    rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
+  if (rect.size.height < 0)
+    rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
   const auto* screen = dynamic_cast<const UILayer*>(&target);
   if (options.hangsDown || (screen && !screen->layoutName_.empty())) rect.origin.y -= rect.size.height;
   return rect;
 }
 
+void UILayer::place(TouchRect& area) const {
+  const Node* target = area.node();
+  if (!target || !area.fit.followsNode) return;
+  if (area.circle) {
+    area.circle->centre = pointOf(*target, anchor::centre);
+    return;
+  }
+  const Rect whole = rectOf(*target, {.hangsDown = area.fit.hangsDown, .unscaled = area.fit.unscaled});
+  const Rect& part = area.fit.part;
+  area.rect =
+      Utility::Emh_SCALE_TOUCHRECT(part == Rect() ? whole : Rect{whole.origin + part.origin, part.size}, area.offset);
+}
+
 TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
-  return *touchAreas_.emplace_back(std::make_unique<TouchRect>(target, options.tag, rect, options.effect));
+  // The areas of nodes that have gone go with the next one, so that a screen that rebuilds its rows keeps none.
+  std::erase_if(touchAreas_, [](const auto& area) { return !area->node(); });
+  TouchRect& area = *touchAreas_.emplace_back(std::make_unique<TouchRect>(target, options.tag, rect, options.effect));
+  area.fit = {.followsNode = false, .hangsDown = options.hangsDown, .unscaled = options.unscaled};
+  return area;
 }
 
 TouchRect& UILayer::addTouchRect(Node* target, TouchOptions options) {
-  return addTouchRect(target ? rectOf(*target, options) : Rect(), target, options);
+  TouchRect& area = addTouchRect(Rect(), target, options);
+  area.fit.followsNode = true;
+  place(area);
+  return area;
 }
 
 TouchRect& UILayer::addTouchCircle(Node* target, float radius, TouchOptions options) {
   TouchRect& area = addTouchRect(target, options);
-  // On the node's centre, wherever its anchor is, as a refresh puts it.
-  area.circle = TouchCircle{target ? pointOf(*target, anchor::centre) : Point(), radius};
+  // On the node's centre, wherever its anchor is.
+  area.circle = TouchCircle{{}, radius};
+  place(area);
   return area;
 }
 
 void UILayer::setTouchRect(const Rect& rect, int tag) {
-  if (TouchRect* area = getTouch(tag)) area->rect = rect;
+  if (TouchRect* area = getTouch(tag)) {
+    area->fit.followsNode = false;
+    area->rect = rect;
+  }
 }
 
 void UILayer::setTouchRectWithOffset(NodeRef button, int offset) {
   TouchRect* area = resolveArea(button);
   if (!area) return;
+  if (!area->fit.followsNode) area->rect = Utility::Emh_SCALE_TOUCHRECT(area->rect, offset - area->offset);
   area->offset = offset;
-  area->rect = Utility::Emh_SCALE_TOUCHRECT(area->rect, offset);
+  place(*area);
 }
 
 void UILayer::removeTouchRect(int tag) {
@@ -80,24 +110,13 @@ void UILayer::removeAllTouchRects() {
   touchGroups_.clear();
 }
 
-void UILayer::refreshTouchRect() {
-  std::erase_if(touchAreas_, [](const auto& area) { return !area->node(); });
-  for (const auto& area : touchAreas_) {
-    if (area->circle) {
-      area->circle->centre = pointOf(*area->node(), anchor::centre);
-    } else {
-      area->rect = Utility::Emh_SCALE_TOUCHRECT(rectOf(*area->node()), area->offset);
-    }
-  }
-}
-
 void UILayer::resortTouchPriority() {
   std::ranges::stable_sort(touchAreas_, std::greater(), [](const auto& area) { return area->tag; });
 }
 
 void UILayer::showTouchRect(int z, int firstTag) {
   int tag = firstTag;
-  for (const auto& area : touchAreas_) {
+  for (TouchRect* area : touchAreas()) {
     Utility::addColorLayer(this, areaBoxColor, area->circle ? area->circle->bounds() : area->rect, z, tag++);
   }
 }
@@ -105,26 +124,36 @@ void UILayer::showTouchRect(int z, int firstTag) {
 TouchRect* UILayer::getTouch(const Node* target) const {
   if (!target) return nullptr;
   const auto found = std::ranges::find(touchAreas_, target, &TouchRect::node);
-  return found == touchAreas_.end() ? nullptr : found->get();
+  if (found == touchAreas_.end()) return nullptr;
+  place(**found);
+  return found->get();
 }
 
 TouchRect* UILayer::getTouch(int tag) const {
-  const auto found = std::ranges::find(touchAreas_, tag, &TouchRect::tag);
-  return found == touchAreas_.end() ? nullptr : found->get();
+  const auto found =
+      std::ranges::find_if(touchAreas_, [tag](const auto& area) { return area->tag == tag && area->node(); });
+  if (found == touchAreas_.end()) return nullptr;
+  place(**found);
+  return found->get();
 }
 
 TouchRect* UILayer::getTouchWithPoint(Point world) const {
   if (touchAreas_.empty()) return nullptr;
   const Point local = toLocal(world);
-  const auto found = std::ranges::find_if(
-      touchAreas_, [local](const auto& area) { return area->contains(local) && area->touchable(); });
+  const auto found = std::ranges::find_if(touchAreas_, [this, local](const auto& area) {
+    if (!area->touchable()) return false;
+    place(*area);
+    return area->contains(local);
+  });
   return found == touchAreas_.end() ? nullptr : found->get();
 }
 
 std::vector<TouchRect*> UILayer::touchAreas() const {
   std::vector<TouchRect*> areas;
   for (const auto& area : touchAreas_) {
-    if (area->node()) areas.push_back(area.get());
+    if (!area->node()) continue;
+    place(*area);
+    areas.push_back(area.get());
   }
   return areas;
 }
@@ -152,6 +181,7 @@ void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
 void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group) {
   TouchRect* area = resolveArea(tab);
   if (!area) return;
+  area->tapEffectType = TapEffect::CallBacks;
   area->look = std::move(look);
   area->setCallFunc(std::move(handler));
   addToTouchGroup(tab, group);

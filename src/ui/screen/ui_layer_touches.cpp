@@ -29,6 +29,7 @@ bool UILayer::touchBegan(const Touch& touch) {
   touch_.finger.reset();
   touch_.pressing = false;
   touch_.moved = false;
+  touch_.began = touch.location;
   unschedule(inertiaTimer);
   if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) {
     handleClose();
@@ -54,7 +55,7 @@ bool UILayer::touchBegan(const Touch& touch) {
 void UILayer::onTouchMoved(const Touch& touch) {
   if (touch_.finger != touch.id || !slideOnto(getTouchWithPoint(touch.location))) return;
   const Point step = touch.delta();
-  if (step.length() > g_iMoveDis) touch_.moved = true;
+  if ((touch.location - touch_.began).length() > g_iMoveDis) touch_.moved = true;
   if (!drag_.enabled || !touch_.moved || step.x == 0) return;
   drag_.speed = std::clamp(step.x, -drag_.maxSpeed, drag_.maxSpeed);
   moveLayer(drag_.speed);
@@ -127,7 +128,6 @@ bool UILayer::moveLayer(float dx) {
   const float wanted = moving.x() + dx;
   const float leftmost = Utility::getScreenWidth() - moving.width();
   moving.setX(wanted > 0 ? 0 : std::max(wanted, leftmost));
-  refreshTouchRect();
   return wanted > 0 || wanted < leftmost;
 }
 

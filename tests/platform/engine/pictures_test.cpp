@@ -56,8 +56,6 @@ std::string entries(const std::map<std::string, std::string>& values) {
 
 class Pictures : public RunningScene {
  protected:
-  ~Pictures() override { setLogListener({}); }
-
   std::string writePicture(const std::string& name, const Image& image) {
     EXPECT_TRUE(writePng(image, folder.write(name, "")));
     return folder.read(name);
@@ -90,12 +88,12 @@ TEST_F(Pictures, ADamagedFileIsLoggedByNameAndGivesNoSprite) {
   for (const std::string& contents : {std::string(), png.substr(0, 9), png.substr(0, png.size() - 20), flippedPng,
                                       widePng, jpeg.substr(0, 30), jpeg.substr(0, jpeg.size() - 40), hugeJpeg}) {
     std::string log;
-    setLogListener([&](std::string_view line) { log += line; });
+    const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
     folder.write("bad.png", contents);
     EXPECT_FALSE(Sprite::create("bad.png")) << contents.size();
     EXPECT_THAT(log, HasSubstr("bad.png"));
     EXPECT_FALSE(decodeImage(contents, "bad.png")) << contents.size();
-    setLogListener({});
+    setLogListener(earlier);
   }
 }
 

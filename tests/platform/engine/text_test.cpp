@@ -44,9 +44,9 @@ TEST(Labels, PreferTheResourcesFontAndPassOverADamagedOne) {
   EXPECT_GT(measure("iiii", {}, "Helvetica-Bold").width, measure("iiii").width);
 
   std::string log;
-  setLogListener([&](std::string_view line) { log += line; });
+  const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
   EXPECT_EQ(measure("iiii", {}, "Broken"), measure("iiii"));
-  setLogListener({});
+  setLogListener(earlier);
   EXPECT_THAT(log, testing::HasSubstr("Broken.ttf"));
 }
 

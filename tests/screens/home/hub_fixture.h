@@ -44,7 +44,6 @@ class HubTest : public SignedIn {
     globe().setRotation(0);
     const Point building = globe().toLocal(home().node(name)->toWorld(home().node(name)->size().centre()));
     globe().setRotation(-std::atan2(building.x, building.y) * 180 / std::numbers::pi_v<float>);
-    home().refreshTouchRect();
     tap(home().node(name));
   }
 

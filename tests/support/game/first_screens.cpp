@@ -15,13 +15,15 @@ using testing::HasSubstr;
 using testing::Not;
 
 FirstScreens::FirstScreens(sandbox::Player player) : Game(player) {
-  earlierListener_ = engine::setLogListener([this](std::string_view line) { log_.append(line).push_back('\n'); });
+  earlierListener_ = engine::setLogListener([this](std::string_view line) {
+    log_.append(line).push_back('\n');
+    if (earlierListener_) earlierListener_(line);
+  });
 }
 
 FirstScreens::~FirstScreens() {
   engine::shutDownServices();
   engine::setLogListener(earlierListener_);
-  if (HasFailure()) fmt::print("{}", log_);
 }
 
 void FirstScreens::tapSignIn() {

@@ -1,4 +1,5 @@
 #include "core/sprite_looks.h"
+#include "platform/engine/action/actions.h"
 #include "tests/ui/hand_made_layouts.h"
 
 namespace {
@@ -32,13 +33,22 @@ TEST_F(ScreenTouch, SlidingMovesThePressAndLiftingAnywhereFiresTheLastArea) {
   EXPECT_EQ(screen.node("b")->color(), engine::color::white);
 }
 
-TEST_F(ScreenTouch, OnlyAMoveBeyondTheThresholdCancelsATap) {
+TEST_F(ScreenTouch, OnlyAFingerThatEndsBeyondTheThresholdFromWhereItCameDownCancelsATap) {
   twoButtons().setMoveCancelsTap(true);
-  for (const float step : {11.f, 10.f}) {
+  struct Case {
+    float step;
+    int steps;
+    bool taps;
+  };
+  // A slow drag goes far in small steps; a finger that wanders back still went far.
+  for (const Case& gesture : {Case{11, 1, false}, Case{10, 1, true}, Case{3, 6, false}, Case{-3, 3, true}}) {
+    calls.clear();
     press(onA);
-    slide(onA + Point{step, 0});
-    lift(onA + Point{step, 0});
-    EXPECT_EQ(calls.size(), step == 10 ? 1 : 0);
+    Point at = onA;
+    for (int step = 0; step < gesture.steps; ++step) slide(at += Point{gesture.step, 0});
+    if (gesture.step == 3) slide(at = onA);
+    lift(at);
+    EXPECT_EQ(!calls.empty(), gesture.taps) << gesture.step << " x " << gesture.steps;
   }
 }
 
@@ -115,13 +125,12 @@ TEST_F(ScreenTouch, OverlappingAreasGoByOrderThenByTagAndSkipTheHiddenAndDisable
   EXPECT_THAT(calls, ElementsAre("low", "high", "twin", "low", "low"));
 }
 
-TEST_F(ScreenTouch, AreasFollowTheirNodesOnARefreshEvenWhileTheScreenIsScaledAway) {
+TEST_F(ScreenTouch, AreasFollowTheirNodesEvenWhileTheScreenIsScaledAway) {
   UILayer& screen = twoButtons();
   screen.setTouchRectWithOffset("a", 15);
   screen.node("a")->setX(600);
   screen.setScale(0);
-  screen.refreshTouchRect();
-  screen.refreshTouchRect();
+  EXPECT_EQ(screen.getTouch(screen.node("a"))->rect, (Rect{{535, -145}, {130, 90}}));
   EXPECT_EQ(screen.getTouch(screen.node("a"))->rect, (Rect{{535, -145}, {130, 90}}));
 
   screen.showTouchRect(1, 50);
@@ -130,16 +139,36 @@ TEST_F(ScreenTouch, AreasFollowTheirNodesOnARefreshEvenWhileTheScreenIsScaledAwa
   EXPECT_EQ(screen.childByTag(50)->size(), (Size{130, 90}));
 }
 
-TEST_F(ScreenTouch, ACircleThatCodeAddsLiesOnTheCentreOfItsNodeBeforeAndAfterARefresh) {
+TEST_F(ScreenTouch, ACircleThatCodeAddsLiesOnTheCentreOfItsNodeWhereverItGoes) {
   UILayer& screen = open(layoutEntry("Sprite", {{"imageFile", "box.png"}, {"var", "a"}, {"pos", "{100,100}"}}));
   screen.addTouchCircle(screen.node("a"), 20).setCallFunc(note("a"));
-  for (int refreshes = 0; refreshes < 2; ++refreshes) {
-    EXPECT_NE(screen.getTouchWithPoint(onA + Point{19, 0}), nullptr);
-    EXPECT_EQ(screen.getTouchWithPoint(onA - Point{50, 30}), nullptr);
-    screen.refreshTouchRect();
+  for (const Point shift : {Point{}, Point{200, -100}}) {
+    screen.node("a")->setPosition(screen.node("a")->position() + shift);
+    const Point centre = centreOf(screen.node("a"));
+    EXPECT_NE(screen.getTouchWithPoint(centre + Point{19, 0}), nullptr);
+    EXPECT_EQ(screen.getTouchWithPoint(centre - Point{50, 30}), nullptr);
+    tap(centre);
   }
+  EXPECT_THAT(calls, ElementsAre("a", "a"));
+}
+
+TEST_F(ScreenTouch, AnAreaFollowsItsNodeAndItsHoldersWhileOneGivenInTheScreensSpaceStays) {
+  UILayer& screen = twoButtons();
+  Node* holder = screen.addChild(make<Node>());
+  Node* added = holder->addChild(make<Node>());
+  added->setSize({40, 40});
+  screen.addTouchRect(added).setCallFunc(note("added"));
+  screen.addTouchRect(Rect{{0, -640}, {960, 640}}, screen.node("b")).setCallFunc(note("anywhere"));
+
+  // Moved by hand, by its holder, and by an action: the finger finds the area where the node is.
+  screen.node("a")->setPosition(screen.node("a")->position() + Point{500, 0});
+  holder->setPosition(screen.toLocal({700, 200}));
+  added->runAction(act::moveBy(0.5f, {60, 0}));
+  seconds(0.6);
+  tap(onA + Point{500, 0});
+  tap(centreOf(added));
   tap(onA);
-  EXPECT_THAT(calls, ElementsAre("a"));
+  EXPECT_THAT(calls, ElementsAre("a", "added", "anywhere"));
 }
 
 TEST_F(ScreenTouch, QuickPressesGrowFromTheRestingScale) {

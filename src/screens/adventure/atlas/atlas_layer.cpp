@@ -83,9 +83,9 @@ bool AtlasLayer::init() {
   listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
 
-  if (entry_ != MapEntry::Covered) startGuides();
   addTalkLayer();
   client().session.sceneState = SceneState::StageMap;
+  if (entry_ != MapEntry::Covered) startGuides();
   return true;
 }
 
@@ -127,11 +127,7 @@ void AtlasLayer::startGuides() {
   }
 }
 
-bool AtlasLayer::moveLayer(float dx) {
-  const bool atBorder = landscape_.slide(dx);
-  refreshTouchRect();
-  return atBorder;
-}
+bool AtlasLayer::moveLayer(float dx) { return landscape_.slide(dx); }
 
 void AtlasLayer::handleClickLevel(int chapter) {
   client().atlas.currentAtlasId = chapter;

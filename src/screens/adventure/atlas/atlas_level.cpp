@@ -35,7 +35,6 @@ constexpr Color4 dimColor{0, 0, 0, 153};
 constexpr int dimZ = -2, iconZ = 2;
 constexpr float iconScale = 0.8f;
 constexpr float slideSeconds = 1.5f;
-constexpr std::string_view slideTimer = "slide";
 
 /// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
 /// the furthest that is open.
@@ -71,7 +70,7 @@ bool AtlasLevel::init() {
   if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
   setX(0);
   addFrame();
-  if (Node* strip = find("layer_drag")) addStages(*strip);
+  addStages(*node("layer_drag"));
 
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
   client().mainTask.jumpPending = false;
@@ -89,13 +88,13 @@ void AtlasLevel::addFrame() {
   close->setAnchor(anchor::bottomRight);
   close->setPosition(close->parent()->toLocal(Utility::getScreenSize().at(anchor::bottomRight)));
   onTap("btn_close", &AtlasLevel::handleClose);
-  refreshTouchRect();
 }
 
 void AtlasLevel::addStages(Node& strip) {
   strip.setAnchor(anchor::bottomLeft);
   strip.setSize(size());
   setDragNode(&strip);
+  // A chapter has as many stages as its layout has repeat buttons, numbered from 1.
   const auto repeatButtonOf = [this](int level) { return find(fmt::format("btn_wipe{}", level + 1)); };
   for (int level = 0; Node* repeatButton = repeatButtonOf(level); ++level) {
     addStage(strip, level, *repeatButton, !repeatButtonOf(level + 1));
@@ -120,20 +119,14 @@ void AtlasLevel::addStage(Node& strip, int level, Node& repeatButton, bool isLas
 void AtlasLevel::markRecordStage(Node& button) {
   constexpr float secondsPerTurn = 3, reach = 60;
   button.runAction(act::forever(act::rotateBy(secondsPerTurn, 360)));
-  // A rectangle would wander as the button turns. The circle finds its centre with the next refresh.
+  // A rectangle would wander as the button turns. The circle keeps to the button's centre.
   if (TouchRect* area = getTouch(&button)) area->circle = TouchCircle{{}, reach};
 }
 
 void AtlasLevel::slideIn(Node& strip) {
   const Point goal{restingX(strip), strip.y()};
   strip.setX(strip.x() + Utility::getScreenSize().width);
-  const auto arrive = [this] {
-    unschedule(slideTimer);
-    refreshTouchRect();
-  };
-  strip.runAction(act::sequence(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)), act::call(arrive)));
-  everyFrame(slideTimer, [this] { refreshTouchRect(); });
-  refreshTouchRect();
+  strip.runAction(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)));
 }
 
 float AtlasLevel::restingX(const Node& strip) const {

@@ -54,7 +54,7 @@ bool AtlasWipe::init() {
   atlas.wipeAutoSell = false;
   atlas.wipeCount = 0;
 
-  resultList_ = addListOver(find("layer_info"));
+  resultList_ = addListOver(node("layer_info"));
   bindOptions();
   onTap("bg_choose4", &AtlasWipe::handleAutoSell);
   onTap("btn_close", &AtlasWipe::doClose);

@@ -55,6 +55,7 @@ void ChapterTrail::bind(const std::function<void(int)>& onChapter, const std::fu
 }
 
 void ChapterTrail::bindChapters(const std::function<void(int)>& onChapter) {
+  // A map has as many chapters as it likes, numbered from 0: the first number that it lacks ends them.
   for (int chapter = 0; Node* button = screen_.find(fmt::format("level{}", chapter)); ++chapter) {
     if (chapter >= g_atlas_iMaxMap) {
       button->setVisible(false);
@@ -68,6 +69,7 @@ void ChapterTrail::bindChapters(const std::function<void(int)>& onChapter) {
 }
 
 void ChapterTrail::bindBosses(const std::function<void(int)>& onBoss) {
+  // The bosses end as the chapters do.
   for (int boss = 0; Node* button = screen_.find(fmt::format("boss{}", boss)); ++boss) {
     if (valueAt(iBossPos, boss, g_atlas_iMaxMap) >= g_atlas_iMaxMap) {
       button->setVisible(false);

@@ -76,6 +76,7 @@ void Landscape::wrapClouds() {
 void Landscape::addWeather() {
   replaceByEffect(*screen_.node("flag_bat"), "atlas-bianfu.act")->playAni(PlayMode::Loop);
   replaceByEffect(*screen_.node("flag_wave"), "atlas-wave.act")->playAni(PlayMode::Loop);
+  // A landscape has as many rain clouds as it likes, numbered from 0: the first number that it lacks ends them.
   for (int index = 0; Node* marker = screen_.find(fmt::format("rain{}", index)); ++index) {
     replaceByEffect(*marker, "atlas-yudi.act", rainZ)->playAniDelay(Utility::getRandom(5) / 10, PlayMode::Loop, true);
   }

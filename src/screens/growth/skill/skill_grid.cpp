@@ -21,6 +21,7 @@ void SkillGrid::build(UILayer& screen) {
     const std::size_t master = marks_.size();
     const Marks& marks = marks_.emplace_back(Marks{.plain = screen.node(fmt::format("skill_set{}", master)),
                                                    .mastered = screen.node(fmt::format("flag_master{}", master)),
+                                                   // "skill.map", the skills before defiance, has no flags for it
                                                    .defied = screen.find(fmt::format("flag_defy{}", master))});
     screen.setVisible(marks.mastered, false);
     screen.setVisible(marks.defied, false);

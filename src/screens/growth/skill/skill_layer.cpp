@@ -4,6 +4,7 @@
 
 #include "client/amulet/amulet_requests.h"
 #include "client/client.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/player/vip.h"
 #include "client/session/session.h"
@@ -41,6 +42,12 @@ std::optional<Cargo> carry(int skillId, std::function<void(Node&)> onDrop) {
 }  // namespace
 
 bool SkillLayer::init() {
+  if (!build()) return false;
+  checkTutorial();
+  return true;
+}
+
+bool SkillLayer::build() {
   Utility::playSoundEffect("skill_open.wav");
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Skill))) return false;
   coverFather();
@@ -58,10 +65,12 @@ bool SkillLayer::init() {
   listen(event::bagAmuletGetEqu, &SkillLayer::event_refreshEquedSkill);
   SkillRequests::sendSkillGetInfo();
   AmuletRequests::isSendAmuGetEqu();
-
-  Utility::checkTeach(*this);
-  if (Utility::isCheckTeach()) lockForTutorial();
   return true;
+}
+
+void SkillLayer::checkTutorial() {
+  if (Utility::isCheckTeach()) lockForTutorial();
+  Utility::checkTeach(*this);
 }
 
 // A head bar that was raised over another screen would take this one's touches.
@@ -75,7 +84,7 @@ void SkillLayer::bindButtons() {
   onTap("btn_share", [] { Middle::screenShot(word("shareWord.plist", "share_skill")); });
   setVisible("btn_share", Utility::isShowShareButton());
   onTap("btn_reset", handleReset);
-  onTap(find("skill_lock"), showSkillLockWarning);
+  onTap("skill_lock", showSkillLockWarning);
 }
 
 void SkillLayer::bindGrid() {
@@ -115,9 +124,8 @@ void SkillLayer::bindAmulet(const SkillRow& row, std::function<int()> set) {
 void SkillLayer::lockForTutorial() {
   for (const SkillGrid::Cell& cell : grid_.cells()) setEnabled(cell.node, cell.skillId == tutorialSkill, false);
   for (Node* slot : heroRow_->slots()) setEnabled(slot, slot == heroRow_->slots().front(), false);
-  for (const char* name : {"btn_close", "btn_help", "btn_share", "btn_reset", "skill_lock"}) {
-    if (Node* button = find(name)) setEnabled(button, false, false);
-  }
+  for (const char* name : {"btn_close", "btn_help", "btn_share", "btn_reset", "skill_lock"})
+    setEnabled(name, false, false);
 }
 
 const SkillRow::SkillIds& SkillLayer::shownSkills() const { return client().skill.equipped[sets_.shownSet()]; }
@@ -127,10 +135,8 @@ bool SkillLayer::isSixthSlotOpen() { return Utility::getVipLevel() >= sixthSlotV
 void SkillLayer::event_refresh() {
   grid_.refresh();
   event_refreshEquedSkill();
-  if (Node* lock = find("skill_lock")) {
-    lock->setVisible(!isSixthSlotOpen());
-    heroRow_->setLastSlotOpen(isSixthSlotOpen());
-  }
+  setVisible("skill_lock", !isSixthSlotOpen());
+  heroRow_->setLastSlotOpen(isSixthSlotOpen());
 }
 
 void SkillLayer::event_refreshEquedSkill() { heroRow_->show(shownSkills(), amuletSkillOf(sets_.shownSet())); }
@@ -163,7 +169,7 @@ void SkillLayer::handleReset() {
   if (Utility::getCurLevel() < g_skill_reset_iReqLevel) {
     return Utility::showWarning(word("warningWord.plist", "skill_reset_lv_limit", g_skill_reset_iReqLevel));
   }
-  Utility::showConfirmCallFunWithKey("skill_0", Callback::unowned(&SkillRequests::sendSkillReset), g_skill_iResetPrice);
+  Utility::confirmPrice("skill_0", Callback::unowned(&SkillRequests::sendSkillReset), g_skill_iResetPrice);
 }
 
 void SkillLayer::handleHelp() { openHelp(*this, HelpType::Skill); }

@@ -19,6 +19,9 @@ class SkillLayer : public DragScreen {
  protected:
   // For a screen with more slots than the hero's.
 
+  /// All of the screen but the tutorial's step, which `checkTutorial` opens last.
+  bool build();
+  void checkTutorial();
   /// A skill of the grid was dropped on `target`.
   virtual void dropFromGrid(int skillId, Node& target);
   virtual void event_refresh();

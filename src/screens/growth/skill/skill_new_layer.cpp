@@ -34,7 +34,7 @@ std::string lockOf(int set) { return fmt::format("team_skill_lock{}", set); }
 }  // namespace
 
 bool SkillNewLayer::init() {
-  if (!SkillLayer::init()) return false;
+  if (!build()) return false;
   for (int set = 0; set < SkillInfo::setCount; ++set) bindTeamRow(set);
   setVisible("layer_team_skill_bg1", Utility::getCurRep() >= g_equ_iQuickChange2Repu);
   setVisible("layer_team_skill_bg2", Utility::getCurRep() >= g_equ_iQuickChange3Repu);
@@ -43,6 +43,7 @@ bool SkillNewLayer::init() {
   listen(event::refreshEquedTeamSkill, &SkillNewLayer::event_refreshEquedTeamSkill);
   listen(event::bagAmuletGetEqu, &SkillNewLayer::event_refreshEquedTeamSkill);
   HiringRequests::sendTeamSkillInfo();
+  checkTutorial();
   return true;
 }
 
@@ -58,41 +59,41 @@ void SkillNewLayer::bindTeamRow(int set) {
     bindSlot(row.slots()[slot], std::bind_front(teamSkillAt, teamSlot), takeOff);
   }
   bindAmulet(row, [set] { return set; });
-  onTap(find(lockOf(set)), showSkillLockWarning);
+  onTap(lockOf(set), showSkillLockWarning);
 }
 
 void SkillNewLayer::bindTabs() {
-  for (const auto& [name, rise] : containers) {
-    if (Node* container = find(name)) sliders_.push_back({container, container->position(), rise});
-  }
-  if (sliders_.size() < containers.size()) sliders_.clear();
+  for (const auto& [name, rise] : containers) sliders_.push_back({node(name), node(name)->position(), rise});
 
-  onTap("btn_tab0", [this] { handleSwitchTab(Tab::Hero); });
-  onTap("btn_tab1", [this] { handleSwitchTab(Tab::Team); });
+  const auto pictures = [](std::string_view chosen, std::string_view other) {
+    const auto show = [](std::string_view picture) {
+      return [picture](Node* tab) {
+        Utility::resetSpriteTexture(dynamic_cast<Sprite*>(tab), Utility::getImagePath(picture));
+      };
+    };
+    return PressLook{show(chosen), show(other)};
+  };
+  addTab("btn_tab0", pictures("skill/niu1.png", "skill/niu2.png"), [this] { handleSwitchTab(Tab::Hero); });
+  addTab("btn_tab1", pictures("skill/niu3.png", "skill/niu4.png"), [this] { handleSwitchTab(Tab::Team); });
+  selectedInTouchGroup("btn_tab0");
   for (const char* tab : {"btn_tab0", "btn_tab1"}) setEnabled(tab, !Utility::isCheckTeach(), false);
 }
 
 void SkillNewLayer::handleSwitchTab(Tab tab) {
-  if (tab == tab_ || sliders_.empty()) return;
+  if (tab == tab_) return;
   tab_ = tab;
   const bool team = tab == Tab::Team;
   for (const Slider& slider : sliders_) {
     const Point goal = slider.home + Point{0, team ? slider.rise : 0};
     slider.node->stopAllActions();
-    slider.node->runAction(act::sequence(act::moveTo(slideSeconds, goal), act::call([this] { refreshTouchRect(); })));
+    slider.node->runAction(act::moveTo(slideSeconds, goal));
   }
-  Utility::resetSpriteTexture(node<Sprite>("btn_tab0"),
-                              Utility::getImagePath(team ? "skill/niu2.png" : "skill/niu1.png"));
-  Utility::resetSpriteTexture(node<Sprite>("btn_tab1"),
-                              Utility::getImagePath(team ? "skill/niu3.png" : "skill/niu4.png"));
 }
 
 void SkillNewLayer::event_refresh() {
   SkillLayer::event_refresh();
   for (int set = 0; set < SkillInfo::setCount; ++set) {
-    Node* lock = find(lockOf(set));
-    if (!lock) continue;
-    lock->setVisible(false);  // a row's last slot is locked without a mark
+    setVisible(lockOf(set), false);  // a row's last slot is locked without a mark
     teamRows_[set].setLastSlotOpen(isSixthSlotOpen());
   }
 }

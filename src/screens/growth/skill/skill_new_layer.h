@@ -33,7 +33,6 @@ class SkillNewLayer : public SkillLayer {
   std::optional<int> teamSlotOf(const Node& node) const;
 
   std::vector<SkillRow> teamRows_;
-  /// All three, or none.
   std::vector<Slider> sliders_;
   Tab tab_ = Tab::Hero;
 };

@@ -32,7 +32,7 @@ std::optional<int> amuletSkillOf(int set) {
 }
 
 SkillRow::SkillRow(UILayer& screen, std::string_view stem, int firstNumber, std::string_view amuletName)
-    : screen_(&screen), amulet_(screen.find(amuletName)) {
+    : screen_(&screen), amulet_(screen.node(amuletName)) {
   for (int slot = 0; slot < slotCount; ++slot)
     slots_[slot] = screen.node(fmt::format("{}{}", stem, firstNumber + slot));
   screen.setVisible(amulet_, false);

@@ -7,6 +7,7 @@
 #include "client/bag/positions.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/player/offers.h"
 #include "core/screen.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/router.h"
@@ -27,7 +28,7 @@ Callback actOn(Node& screen, const Thing& thing, std::function<void(int position
 template <class Thing>
 Callback askFirst(Node& screen, const Thing& thing, std::string_view key, std::function<void(int position)> action) {
   const Callback onConfirm = actOn(screen, thing, std::move(action));
-  return actOn(screen, thing, [key, onConfirm](int) { Utility::showConfirmCallFunWithKey(key, onConfirm, 0); });
+  return actOn(screen, thing, [key, onConfirm](int) { Utility::confirmPrice(key, onConfirm, 0); });
 }
 
 template <class Thing>

@@ -7,6 +7,7 @@
 #include "client/amulet/amulet_requests.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/player/offers.h"
 #include "core/config/system.h"
 #include "screens/home/bag/amulet_actions.h"
 #include "ui/prompt/prompts.h"
@@ -40,7 +41,7 @@ void AmuletPanel::bind(DragScreen& screen, std::function<std::optional<int>(cons
   screen.onDrag(slot_, [this] { return pickUpAmulet(*slot_, wornAmuletPosition(set_)); });
 
   for (std::size_t hole = 0; hole < holes_.size(); ++hole) {
-    const auto part = [&](std::string_view name) { return screen.find(fmt::format("{}{}", name, hole + 1)); };
+    const auto part = [&](std::string_view name) { return screen.node(fmt::format("{}{}", name, hole + 1)); };
     holes_[hole] = {part("btn_glyph"), part("icon_glyph"), part("icon_bg_glyph"), part("ttf_glyph")};
     screen.onTap(holes_[hole].button, [this, hole] { setBtnOpenGlyph(hole); });
   }
@@ -60,7 +61,7 @@ void AmuletPanel::refreshAmuletEqu(int set) {
 
 void AmuletPanel::drawHole(const Hole& hole, const Glyph* glyph) {
   const bool filled = glyph && glyph->id > Glyph::empty;
-  if (hole.button) screen_->setEnabled(hole.button, glyph && glyph->id != Glyph::empty);
+  screen_->setEnabled(hole.button, glyph && glyph->id != Glyph::empty);
   screen_->setVisible(hole.lock, !glyph || isLocked(*glyph));
   screen_->setText(hole.caption, holeCaption(glyph));
   Utility::createGlyphIconBag(hole.cell, filled ? glyph : nullptr, glyphInHole);
@@ -72,7 +73,7 @@ void AmuletPanel::setBtnOpenGlyph(std::size_t hole) {
   const Glyph& glyph = amulet->holes[hole];
   if (isLocked(glyph)) {
     const Callback open{*screen_, [asked = *amulet, hole] { handleOpenGlyph(asked, hole); }};
-    Utility::showConfirmCallFunWithKey("open_amuletSlot", open, g_sys_openAmuletSlot_diamond);
+    Utility::confirmPrice("open_amuletSlot", open, g_sys_openAmuletSlot_diamond);
   } else if (glyph.id != Glyph::empty) {
     AmuletRequests::sendAmuUnembed(set_, noGlyphPosition, glyph.hole);
   }

@@ -11,6 +11,7 @@
 #include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
@@ -67,6 +68,19 @@ constexpr std::array tabs{BagTab::Items, BagTab::Amulets, BagTab::Glyphs};
 
 std::string tabButton(BagTab tab) { return fmt::format("btn_bag{}", static_cast<int>(tab) + 1); }
 
+constexpr std::string_view tabGroup = "bag_tabs";
+
+/// A tab of the bag's grid shows its own picture, lit while it is chosen.
+PressLook tabLook(BagTab tab) {
+  const auto show = [tab](bool chosen) {
+    return
+        [picture = fmt::format("ui_bag/button-dag{}{}.png", static_cast<int>(tab), chosen ? "1" : "")](Node* button) {
+          Utility::resetSpriteTexture(dynamic_cast<Sprite*>(button), Utility::getImagePath(picture));
+        };
+  };
+  return {show(true), show(false)};
+}
+
 }  // namespace
 
 bool BagLayer::init() {
@@ -92,10 +106,13 @@ void BagLayer::bindViews() {
   addTab("btn_equip", look, [this] { showRoleEquip(); });
   addTab("btn_att", look, [this] { showRoleAtt(); });
   addTab("btn_synthesis", look, [this] { showView(BagView::Synthesis); });
+  // "bag.map", the bag of a game without the tombs, has neither the amulets nor the grid's tabs.
   addTab(find("btn_amu"), look, [this] { showRoleAmulet(); });
   onTap("btn_order", &BagLayer::showBagOrder);
   onTap("btn_finishorder", &BagLayer::showRoleEquip);
-  for (const BagTab tab : tabs) onTap(find(tabButton(tab)), [this, tab] { setBtnBagStatus(tab); });
+  for (const BagTab tab : tabs)
+    addTab(
+        find(tabButton(tab)), tabLook(tab), [this, tab] { setBtnBagStatus(tab); }, tabGroup);
 }
 
 void BagLayer::bindItems() {
@@ -123,7 +140,7 @@ void BagLayer::bindItems() {
       *this, [this](int position) { showItemDetails(position); }, itemPickUp());
   sets_.bind(*this, {}, [this] { refreshShownSet(); });
 
-  if (!find("layer_amulet")) return;
+  if (!find("layer_amulet")) return;  // "bag.map", as in `bindViews`
   sets_.addBar({"layer_switch_equAmu", "btn_equ_amu"});
   amulet_.bind(*this,
                [this](const Node& cell) { return tab_ == BagTab::Amulets ? grid_.positionOf(cell) : std::nullopt; });
@@ -142,6 +159,7 @@ void BagLayer::bindButtons() {
   const int level = Utility::getCurLevel();
   setVisible("btn_star", level >= g_star_iReqLevel);
   onTap("btn_star", [this] { openPopupOver(*this, LayerId::Decompose); });
+  // "bag.map", as in `bindViews`, has no team either.
   setVisible(find("btn_team"), client().systemBuff.team && level >= g_team_iReqLevel);
   onTap(find("btn_team"), [this] { openPopupOver(*this, LayerId::MercenaryTeam); });
 }
@@ -172,7 +190,7 @@ void BagLayer::initTeachStatus() {
   for (const auto name :
        {"btn_refresh", "btn_order", "btn_equip", "btn_att", "btn_synthesis", "btn_close", "btn_help", "btn_share",
         "btn_pageup", "btn_pagedown", "btn_amu", "btn_amuicon", "btn_use", "btn_quick_configure"}) {
-    if (Node* button = find(name)) setEnabled(button, false, false);
+    if (Node* button = find(name)) setEnabled(button, false, false);  // "bag.map" lacks the amulets' buttons
   }
 }
 
@@ -192,6 +210,7 @@ void BagLayer::handleClose() {
 void BagLayer::showView(BagView view) {
   view_ = view;
   const ViewRules& rules = rulesOf(view);
+  // "bag.map" has no amulets' panel.
   for (const ViewRules& each : views) setVisible(find(each.panel), each.panel == rules.panel);
   selectedInTouchGroup(rules.button);
   setVisible("btn_share", !rules.shareKey.empty() && Utility::isShowShareButton());
@@ -239,11 +258,7 @@ void BagLayer::selectTab(BagTab tab) {
   tab_ = tab;
   grid_.setPage(0);
   setVisible("btn_order_bg", tab == BagTab::Items);
-  for (const BagTab each : tabs) {
-    const auto picture = fmt::format("ui_bag/button-dag{}{}.png", static_cast<int>(each), each == tab ? "1" : "");
-    if (auto* button = find<Sprite>(tabButton(each)))
-      Utility::resetSpriteTexture(button, Utility::getImagePath(picture));
-  }
+  selectedInTouchGroup(find(tabButton(tab)), tabGroup);  // "bag.map", as in `bindViews`
 }
 
 void BagLayer::doGetBagPage() { rulesOf(tab_).fetchPage(grid_.requestPage()); }
@@ -353,7 +368,7 @@ void BagLayer::doClickRole() {
 
 void BagLayer::handleBuyBag() {
   const BagTabRules& bag = rulesOf(tab_);
-  Utility::showConfirmCallFunWithKey("buybag", Callback::unowned(bag.buyPage), bag.nextPagePrice());
+  Utility::confirmPrice("buybag", Callback::unowned(bag.buyPage), bag.nextPagePrice());
 }
 
 void BagLayer::handleUse() {

@@ -32,8 +32,7 @@ void SynthesisBench::bind(DragScreen& screen, const std::function<void(int)>& on
   screen.onTap(
       "btn_clicksyn", [] {}, "bag_synthesis.wav");
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    Node* cell = slots_[slot] = screen.find(slotNames[slot]);
-    if (!cell) continue;
+    Node* cell = slots_[slot] = screen.node(slotNames[slot]);
     screen.onTap(cell, [onTap, slot] { onTap(positionOf(slot)); });
     screen.onDrag(cell, [pickUp, cell, slot] { return pickUp(*cell, positionOf(slot)); });
   }

@@ -60,7 +60,6 @@ bool ConvertLayer::init() {
   machine_.bind(*this);
   bindItems();
   bindButtons();
-  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertByHand));
   Utility::createGoldLayer(this);
 
   listen(event::refreshBag, &ConvertLayer::refreshBag);
@@ -72,6 +71,7 @@ bool ConvertLayer::init() {
   BagRequests::sendEquEnter(enterAsConverter);
   handleSetConvertMode(Mode::Manual);
   event_refreshConvertCoat();
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::ConvertByHand));
   return true;
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
-#include "client/player/wallet.h"
+#include "client/player/offers.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
@@ -74,16 +73,14 @@ void CoatEvoSkillInfoLayer::describe() {
 
 void CoatEvoSkillInfoLayer::handleLockOrUnLock() {
   if (shown_.locked) {
-    Utility::showConfirmCallFunWithKey("coatevo_unlock_skill", {*this, &CoatEvoSkillInfoLayer::sendCoatEvoUnlockSkill},
-                                       0);
+    Utility::confirmPrice("coatevo_unlock_skill", {*this, &CoatEvoSkillInfoLayer::sendCoatEvoUnlockSkill}, 0);
   } else {
-    Utility::showConfirmCallFunWithKey("coatevo_lock_skill", {*this, &CoatEvoSkillInfoLayer::sendCoatEvolockSkill},
-                                       lockPrice_);
+    Utility::confirmPrice("coatevo_lock_skill", Cost{CostType::Diamonds, lockPrice_},
+                          {*this, &CoatEvoSkillInfoLayer::sendCoatEvolockSkill}, lockPrice_);
   }
 }
 
 void CoatEvoSkillInfoLayer::sendCoatEvolockSkill() {
-  if (Utility::getCurDia() < lockPrice_) return GlobalEvent::handleNotEnougDia();
   if (coatIsThere()) EvolutionRequests::sendCoatEvolveLockSkill(shown_.coatPos, shown_.slot);
   handleClose();
 }

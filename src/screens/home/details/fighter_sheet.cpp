@@ -131,6 +131,7 @@ void showFighterSkills(UILayer& sheet, const BattleHero& hero, PetSkillsShown pe
   std::vector<Owned<Sprite>> icons = skillIconsOf(hero, pet);
   auto next = icons.begin();
   for (int number = 1; number <= slotCount; ++number) {
+    // A sheet has as many of the twelve slots as its layout gives it: "info_npc_3.map" has them all.
     Node* slot = clearedHolder(sheet.find(fmt::format("sk{}", number)));
     if (slot && next != icons.end()) Utility::addChildInCenterPos(slot, std::move(*next++));
   }

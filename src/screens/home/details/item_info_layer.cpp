@@ -50,9 +50,9 @@ ItemInfoContentLayer* ItemInfoLayer::addDescription(const ItemInfoOptions& optio
                                   .reputationView = options.reputationView,
                                   .evolvedAttributesButton = options.evolvedAttributes};
 
-  const Node* window = find("scroll_bg");
-  auto description = ItemInfoContentLayer::layerWithItem(*item_, window ? window->size() : Size{412, 550}, wanted);
-  if (window) description->setPosition(Utility::getPositionInDesNode(this, window, anchor::bottomLeft));
+  const Node* window = node("scroll_bg");
+  auto description = ItemInfoContentLayer::layerWithItem(*item_, window->size(), wanted);
+  description->setPosition(Utility::getPositionInDesNode(this, window, anchor::bottomLeft));
   return addChild(std::move(description));
 }
 

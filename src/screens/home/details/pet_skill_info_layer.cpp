@@ -8,6 +8,7 @@
 #include "client/client.h"
 #include "client/forge/evolution_requests.h"
 #include "client/pet/pet_requests.h"
+#include "client/player/offers.h"
 #include "client/player/wallet.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/icons.h"
@@ -47,7 +48,7 @@ bool PetSkillInfoLayer::isLastOpenSkill(const EmhPet& owner) const {
 
 void PetSkillInfoLayer::handleLockOrUnLock() {
   if (!shown_.locked) return lockSkill();
-  Utility::showConfirmCallFunWithKey("pet_unlock_skill", {*this, &PetSkillInfoLayer::sendPetUnlockSkill}, 0);
+  Utility::confirmPrice("pet_unlock_skill", {*this, &PetSkillInfoLayer::sendPetUnlockSkill}, 0);
 }
 
 void PetSkillInfoLayer::lockSkill() {

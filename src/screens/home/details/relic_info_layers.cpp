@@ -172,7 +172,7 @@ bool AmuletInfoLayer::hasReachedBonus(int index) const { return amulet_.lv >= le
 
 bool SoulInfoLayer::init() {
   if (!initWindow()) return false;
-  addChild(createSoulInfo())->setPosition(Utility::getPositionInDesNode(this, find("scroll_bg"), anchor::topLeft));
+  addChild(createSoulInfo())->setPosition(Utility::getPositionInDesNode(this, node("scroll_bg"), anchor::topLeft));
   addButtons(std::array<Button, 1>{{{Slot::Center, soul_.lock ? "btn_unlock" : "btn_lock"}}});
   dimBackground();
   return true;

@@ -9,6 +9,7 @@
 #include "client/bag/stock.h"
 #include "client/forge/forge_requests.h"
 #include "client/forge/prices.h"
+#include "client/player/offers.h"
 #include "core/config/equipment.h"
 #include "core/constants/events.h"
 #include "core/node_geometry.h"
@@ -112,12 +113,12 @@ void EngraveTab::doBtnEngrave() {
       });
   const int missing = safeSubtract(crystals_, ownedCrystals());
   if (missing <= 0) return engrave();
-  Utility::showConfirmCallFunWithKey("buy_engrave_crystal", engrave, forgePrice::ofCrystals(missing), missing);
+  Utility::confirmPrice("buy_engrave_crystal", engrave, forgePrice::ofCrystals(missing), missing);
 }
 
 void EngraveTab::doBtnClear() {
   const Piece current = piece();
   if (!current) return;
   if (!isEngraved(*current)) return Utility::showWarningWithKey("clear_not_engrave");
-  Utility::showConfirmCallFunWithKey("clear_engrave", onItem(ForgeRequests::sendEquClear1), g_equ_iPriceClear);
+  Utility::confirmPrice("clear_engrave", onItem(ForgeRequests::sendEquClear1), g_equ_iPriceClear);
 }

@@ -22,7 +22,7 @@ constexpr int highestListedLevel = 50;
 bool ForgeChooseGemLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgeChooseGem))) return false;
   onTap("btn_close", &ForgeChooseGemLayer::handleClose);
-  setText(find("lab_title"), forgeWord(question_.fused ? "forge_choose_title1" : "forge_choose_title0"));
+  setText("lab_title", forgeWord(question_.fused ? "forge_choose_title1" : "forge_choose_title0"));
 
   for (int index = 0; const int id : question_.fused ? gems::fused : gems::primary) {
     ScrollList* list =

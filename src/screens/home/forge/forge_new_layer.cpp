@@ -80,8 +80,8 @@ bool ForgeNewLayer::init() {
   showPage(firstPage());
   doSwitchBagAndBody(page_ == ForgePage::Synthesis ? ForgeList::Bag : ForgeList::Worn);
   ForgeRequests::sendEquEnterForge();
-  Utility::checkTeach(*this);
   if (Utility::isCheckTeach()) initTeachStatus();
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -67,6 +67,7 @@ std::vector<FusionView::Fusion> FusionView::Fusion::allOf(const EmhItem& gem) {
 }
 
 void FusionView::bind() {
+  // "forge_new.map", the forge without the fusion of gems, has none of its rows.
   for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
   if (!g_sys_openGemFuse) return;
   screen_.onTap("btn_syn_common", [this] { showFusion(false); });

@@ -11,6 +11,7 @@
 #include "client/forge/gems.h"
 #include "client/forge/materials.h"
 #include "client/forge/prices.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "core/constants/events.h"
 #include "core/item_names.h"
@@ -107,7 +108,7 @@ void GemTab::drawOpeners(const Piece& shown) {
                          Utility::createItemIcon(ItemKind::Prop, openerId), 0.8f);
   };
   drawStock(screen.node("slot_tune_count"), shown ? Utility::getStuffId(shown->iLevel, StuffUse::Slot) : 0);
-  drawStock(screen.find("slot5_tune_count"), shown && hasFifthSlot(*shown) ? itemId::fifthSlotOpener : 0);
+  drawStock(screen.node("slot5_tune_count"), shown && hasFifthSlot(*shown) ? itemId::fifthSlotOpener : 0);
 }
 
 void GemTab::drawClosed(Slot slot) {
@@ -143,7 +144,7 @@ void GemTab::dressLastRow(bool asFifth) {
   Utility::resetSpriteTexture(dynamic_cast<Sprite*>(nodeOf(socket, lastRow)),
                               Utility::getImagePath(asFifth ? "ui-zhuzao/z-07.png" : "ui-zhuzao/z-01.png"));
   for (int number = 1; number <= lastRowPieces; ++number) {
-    Utility::resetSpriteTexture(screen.find<Sprite>(fmt::format("sp_gem2_bg{}", number)),
+    Utility::resetSpriteTexture(screen.node<Sprite>(fmt::format("sp_gem2_bg{}", number)),
                                 Utility::getImagePath(asFifth ? "ui-zhuzao/z-08.png" : "ui-zhuzao/z-02.png"));
   }
   Node* quick = nodeOf(quickButton, lastRow);
@@ -152,7 +153,6 @@ void GemTab::dressLastRow(bool asFifth) {
   const float x = asFifth ? quick->x() : nodeOf(actionButton, 0)->x();
   if (action->x() == x) return;
   action->setX(x);
-  screen.refreshTouchRect();
 }
 
 void GemTab::putInSocket(int row, Owned<Sprite> picture) {
@@ -188,7 +188,7 @@ void GemTab::doBtnSlot() {
     return askToUseOpener(*opener);
   }
   const Callback buy = onItem([](int position) { ForgeRequests::sendEquSlot1(position, buyTheOpener); });
-  Utility::showConfirmCallFunWithKey(fmt::format("buy_slot_tune{}", tier), buy, forgePrice::ofSlotOpener(tier));
+  Utility::confirmPrice(fmt::format("buy_slot_tune{}", tier), buy, forgePrice::ofSlotOpener(tier));
 }
 
 void GemTab::doBtnSlot5() {
@@ -205,7 +205,7 @@ void GemTab::askToUseOpener(int openerPosition) {
   const Callback open = onItem([held = HeldItem(*opener), openerPosition](int position) {
     if (held.get()) ForgeRequests::sendEquSlot1(position, openerPosition);
   });
-  Utility::showConfirmCallFunWithKey("equipment_slot", open, Utility::getItemName(opener->iItemId));
+  Utility::confirmPrice("equipment_slot", open, Utility::getItemName(opener->iItemId));
 }
 
 void GemTab::doBtnChooseGem(Slot slot) {
@@ -232,7 +232,7 @@ void GemTab::doBtnRemove(Slot slot) {
   if (!current) return;
   const Callback remove = onItem([slot](int position) { ForgeRequests::sendEquRemove1(position, slot.onWire()); });
   const int price = forgePrice::ofRemovingGem(current->gem[slot.record].iLevel);
-  price == 0 ? remove() : Utility::showConfirmCallFunWithKey("remove_gem", remove, price);
+  price == 0 ? remove() : Utility::confirmPrice("remove_gem", remove, price);
 }
 
 void GemTab::doBtnGemQuickSyn(Slot slot) {

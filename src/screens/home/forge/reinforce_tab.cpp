@@ -5,6 +5,7 @@
 
 #include "app/global_event.h"
 #include "client/forge/forge_requests.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "core/constants/events.h"
 #include "core/node_geometry.h"
@@ -121,7 +122,7 @@ void ReinforceTab::doBtnQuickReinforce() {
     stopAutoReinforce();
     return enableAll(true);
   }
-  Utility::showConfirmCallFunWithKey("quick_reinforce", onItem([this](int) { startAutoReinforce(); }), goal_);
+  Utility::confirmPrice("quick_reinforce", onItem([this](int) { startAutoReinforce(); }), goal_);
 }
 
 void ReinforceTab::startAutoReinforce() {

@@ -13,6 +13,7 @@
 #include "client/forge/gems.h"
 #include "client/forge/prices.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
@@ -88,7 +89,7 @@ void SynthesisTab::bind() {
   }
   screen.onTap("btn_clicksyn", [this] { doBtnClickSyn(); });
   screen.onTap("btn_syn_help", [this] { doBtnSynHelp(); });
-  screen.onTap(screen.find("btn_evoattr"), [this] { doBtnCoatEvoAttr(); });
+  screen.onTap("btn_evoattr", [this] { doBtnCoatEvoAttr(); });
   fusion_.bind();
 
   screen.listen(event::craftSucceed, [this] {
@@ -122,7 +123,8 @@ void SynthesisTab::draw() {
   drawTarget();
   for (const auto slot : materialSlots) screen.node(slot)->removeAllChildren();
   screen.setVisible("syn_count", false);
-  screen.setVisible(screen.find("lab_syn2"), false);
+  screen.setVisible("lab_syn2", false);
+  // "forge_new.map", the forge without the fusion of gems, has no gold price beside the evolution's.
   screen.setVisible(screen.find("sp_gold_bg"), false);
   screen.setText("lab_clicksyn", actionWord(recipe));
   setUsable("btn_clicksyn", shown != nullptr);
@@ -174,7 +176,7 @@ void SynthesisTab::drawSecondMaterial(const EmhItem& shown) {
   }
   const int needed = shown.iEvolveLevel;
   Utility::addChildInCenterPos(slot, Utility::createItemIcon(ItemKind::Prop, itemId::evolveStone, 0, needed));
-  Node* caption = screen.find("lab_syn2");
+  Node* caption = screen.node("lab_syn2");
   screen.setVisible(caption, true);
   screen.setText(caption,
                  fmt::format("{} {}/{}", Utility::getItemName(itemId::evolveStone), choice_.evolveStones, needed));
@@ -188,22 +190,20 @@ void SynthesisTab::drawPrice(const ItemRef& shown) {
   price->removeAllChildren();
   if (!shown) return;
   forgeLook::writeBeside(*price, std::to_string(evolves ? g_coatevo_iRepuCoin : forgePrice::ofSynthesis()));
+  // "forge_new.map", as in `refresh`.
   if (evolves || takesStones(recipeOf(*shown))) screen.setVisible(screen.find("sp_gold_bg"), evolves);
 }
 
 void SynthesisTab::drawProgress(const ItemRef& shown) {
-  Node* panel = screen.find("layer_craft");
-  const auto needed = panel && shown && client().systemBuff.craft ? progressNeeded(*shown) : std::nullopt;
-  screen.setVisible(panel, needed.has_value());
+  const auto needed = shown && client().systemBuff.craft ? progressNeeded(*shown) : std::nullopt;
+  screen.setVisible("layer_craft", needed.has_value());
   if (!needed) return;
 
   screen.setText("lab_craft", fmt::format("{}/{}", shown->iCraft3, *needed));
   piece::fillBar(screen.node<Sprite>("bar_craft"), fillRatio(shown->iCraft3, *needed));
 }
 
-void SynthesisTab::showEvolvedAttributesButton(bool shown) {
-  if (const Node* button = screen.find("btn_evoattr")) button->parent()->setVisible(shown);
-}
+void SynthesisTab::showEvolvedAttributesButton(bool shown) { screen.node("btn_evoattr")->parent()->setVisible(shown); }
 
 void SynthesisTab::doBtnClickSyn() {
   const ItemRef current = item();
@@ -224,7 +224,7 @@ void SynthesisTab::combine(const EmhItem& current) {
                         const std::array now{held[0].get(), held[1].get(), held[2].get()};
                         if (now[0] && now[1] && now[2]) sendSynthesis(*now[0], *now[1], *now[2]);
                       }};
-  isTrainedPet(one) || isTrainedPet(other) ? Utility::showConfirmCallFunWithKey("pet_craft", send, 0) : send();
+  isTrainedPet(one) || isTrainedPet(other) ? Utility::confirmPrice("pet_craft", send, 0) : send();
 }
 
 void SynthesisTab::buyGem(int id) {
@@ -241,7 +241,7 @@ void SynthesisTab::evolveCoat() {
     Utility::getRepuCoin() < price ? Utility::showWarningWithKey("exchange_repu0")
                                    : EvolutionRequests::sendCoatEvolve(position);
   });
-  Utility::showConfirmCallFunWithKey("coat_evo", pay, price);
+  Utility::confirmPrice("coat_evo", pay, price);
 }
 
 void SynthesisTab::upgradeCoat(const EmhItem& coat) {

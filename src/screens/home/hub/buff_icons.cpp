@@ -37,15 +37,13 @@ void explainOnTap(UILayer& bar, Node& icon, int buff) {
 }  // namespace
 
 void refreshBuffIcons(UILayer& statusBar) {
-  auto* first = statusBar.find<Sprite>("buff0");
-  if (!first) return;
+  auto* first = statusBar.node<Sprite>("buff0");
   const SystemBuff& running = client().systemBuff;
   running.room ? Utility::setSpriteNormalTexture(first) : Utility::setSpriteGrayTexture(first);
   explainOnTap(statusBar, *first, 0);
 
   Node& row = *first->parent();
   while (row.childByTag(iconTag)) row.removeChildByTag(iconTag);
-  statusBar.refreshTouchRect();
 
   Point place = first->position();
   for (int buff = 1; buff <= std::ssize(passingBuffs); ++buff) {

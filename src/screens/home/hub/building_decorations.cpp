@@ -50,13 +50,12 @@ void BuildingDecorations::refresh() {
 }
 
 void BuildingDecorations::event_refresh_riskinfo() {
-  Node* building = cleared(screen_.find("btn_risk"));
+  Node* building = cleared(screen_.node("btn_risk"));
   if (client().systemBuff.riskboost) addLoop(building, "home-foguangpuzhao.act", {.tag = decorationTag});
 }
 
 void BuildingDecorations::event_refreshTourInfo() {
-  Node* airship = cleared(screen_.find("btn_worldwar"));
-  if (!airship) return;
+  Node* airship = cleared(screen_.node("btn_worldwar"));
   const SystemBuff& buff = client().systemBuff;
   airship->setScale(buff.tourstart ? 1 : 0.8f);
   if (!buff.tourstart) {
@@ -64,17 +63,16 @@ void BuildingDecorations::event_refreshTourInfo() {
     if (hasTeamFlag) hoistFlag(*airship, "home-FT-qizi2.act", buff.teamChampion, 0.3f);
     if (isSomebody(buff.champion)) hoistFlag(*airship, "home-FT-qizi.act", buff.champion, hasTeamFlag ? 0.8f : 1);
   }
-  screen_.refreshTouchRect();
 }
 
 void BuildingDecorations::event_refreshTourServerInfo() {
-  if (client().systemBuff.serverjoin) screen_.setVisible(screen_.find("layer_tour_server"), true);
+  if (client().systemBuff.serverjoin) screen_.setVisible(screen_.node("layer_tour_server"), true);
 }
 
 void BuildingDecorations::refreshTopRankRole() {
-  Node* arena = cleared(screen_.find("btn_arena"));
+  Node* arena = cleared(screen_.node("btn_arena"));
   const Champion& leader = client().systemBuff.leader;
-  if (!arena || !isSomebody(leader)) return;
+  if (!isSomebody(leader)) return;
   showFigure(arena, CoatFigure{.coatId = leader.icon}, {.at = {0.53f, 0.42f}, .scale = 0.5f, .tag = decorationTag});
   Utility::addChildByAnchorPos(arena, leaderPlate(leader.name), {0.4f, 0.85f});
 }

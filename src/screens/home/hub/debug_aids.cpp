@@ -50,5 +50,6 @@ void addDebugAids(UILayer& home) {
   if (g_isShowDebug || !g_isHandleHideServer) {
     piece::put(home, piece::text("DEBUG"), anchor::topRight, home.toLocal(window.at(anchor::topRight)));
   }
+  // Only the layouts of test servers have these buttons.
   for (const Cheat& cheat : cheats) home.onTap(home.find(cheat.button), [&cheat] { cheat.send(cheat.kind); });
 }

@@ -34,13 +34,13 @@ void slide(Node& node, Point goal) {
 }  // namespace
 
 void FunctionBar::start() {
-  corner_ = screen_.find<Sprite>("btn_functions");
+  corner_ = screen_.node<Sprite>("btn_functions");
   for (const char* button :
        {"btn_bag", "btn_skill2", "btn_friend", "btn_email", "btn_notice", "btn_feedback", "btn_strategy"}) {
-    row_.addFunctionsNode(screen_.find(button));
+    row_.addFunctionsNode(screen_.node(button));
   }
-  for (const char* button : {"btn_sys", "btn_91", "btn_91score"}) column_.addFunctionsNode(screen_.find(button));
-  if (Node* ground = screen_.find("layer_functions_bg"); ground && ground->width() > 0) {
+  for (const char* button : {"btn_sys", "btn_91", "btn_91score"}) column_.addFunctionsNode(screen_.node(button));
+  if (Node* ground = screen_.node("layer_functions_bg"); ground->width() > 0) {
     ground->setScaleX(Utility::getScreenWidth() / ground->width());
   }
   screen_.onTap(
@@ -83,9 +83,8 @@ void FunctionBar::foldButton(Node& button, Point fromCorner) {
 }
 
 void FunctionBar::slideGround() {
-  Node* ground = screen_.find("layer_functions_bg");
-  const Node* holder = screen_.find("functions_parent");
-  if (!ground || !holder) return;
+  Node* ground = screen_.node("layer_functions_bg");
+  const Node* holder = screen_.node("functions_parent");
   slide(*ground, holder->toLocal({Utility::getScreenWidth() / 2.f, open_ ? 0 : -ground->height()}));
 }
 
@@ -99,7 +98,6 @@ void FunctionBar::finishToggle() {
   corner_->setRotation(0);
   Utility::resetSpriteTexture(corner_.get(), Utility::getImagePath(open_ ? "home_ui/open.png" : "home_ui/close.png"));
   enableButtons(open_);
-  screen_.refreshTouchRect();
 }
 
 void FunctionBar::enableButtons(bool enabled) {
@@ -112,7 +110,7 @@ void FunctionBar::refreshNewInfo() {
   const MailState& mail = client().mail;
   const auto mails = static_cast<int>(mail.newBuddyMails.size() + mail.newSystemMails.size());
   const auto requests = static_cast<int>(client().friends.buddyInvitations.size());
-  showCount(screen_.find("btn_email"), open_ ? mails : 0, 2);
-  showCount(screen_.find("btn_friend"), open_ ? requests : 0, 2);
+  showCount(screen_.node("btn_email"), open_ ? mails : 0, 2);
+  showCount(screen_.node("btn_friend"), open_ ? requests : 0, 2);
   showCount(corner_.get(), open_ ? 0 : mails + requests, 1.5f);
 }

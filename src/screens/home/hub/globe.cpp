@@ -44,10 +44,10 @@ void pushClouds(const Handle<Node>& clouds, float degrees) {
 
 Globe::Globe(UILayer& screen)
     : screen_(screen),
-      globe_(screen.find("earth_center")),
-      hills_(screen.find("earth_center_2")),
-      farClouds_(screen.find("earth_center_3")),
-      nearClouds_(screen.find("earth_center_4")) {}
+      globe_(screen.node("earth_center")),
+      hills_(screen.node("earth_center_2")),
+      farClouds_(screen.node("earth_center_3")),
+      nearClouds_(screen.node("earth_center_4")) {}
 
 void Globe::hold() { screen_.unschedule(inertiaTimer); }
 
@@ -88,10 +88,7 @@ bool Globe::preventScrollOutBorder() {
 }
 
 void Globe::scrollBack() {
-  const auto rest = [this] {
-    screen_.refreshTouchRect();
-    cloudMove();
-  };
+  const auto rest = [this] { cloudMove(); };
   const float back = std::clamp(rotation(), minRotation, maxRotation) - rotation();
   if (back == 0) return rest();
   startTurn(globe_, act::sequence(act::rotateBy(std::abs(back) / springRate, back), act::call(rest)));

@@ -73,23 +73,23 @@ bool HomeLayer::init() {
   refreshFuctionBuild();
   client().session.sceneState = SceneState::Home;
 
-  startTutorial();
   event_unLockFuction();
   showEntryPopup();
   if (statusBar_) statusBar_->dealMaintaskModel();
   GlobalEvent::sharedGlobalEvent().setHomeLayer(this);
+  startTutorial();
   return true;
 }
 
 void HomeLayer::bindBuildings() {
-  setVisible(find("layer_tour_server"), false);
+  setVisible(node("layer_tour_server"), false);
+  // Not every feature has a building, and the home layout of a release that came before a feature lacks its one.
   for (const FeatureInfo& info : featureTable()) {
     onTap(
         find(info.building.node), [this, feature = info.feature] { enter(feature); }, info.building.sound);
   }
-  onTap(find("btn_tourserver"), &HomeLayer::clickTourServer);
+  onTap(node("btn_tourserver"), &HomeLayer::clickTourServer);
   setMoveCancelsTap(true);
-  refreshTouchRect();
 }
 
 void HomeLayer::subscribeToEvents() {
@@ -118,14 +118,17 @@ void HomeLayer::subscribeToEvents() {
 // Buildings
 
 void HomeLayer::refreshFuctionBuild() {
+  // Buildings may be missing, as in `bindBuildings`.
   for (const FeatureInfo& info : featureTable()) setVisible(find(info.building.node), info.showsBuilding());
   g_sys_openNewArena = client().systemBuff.arena;
   refreshFunctionName(false);
 }
 
 void HomeLayer::refreshFunctionName(bool touching) {
-  for (const FeatureInfo& info : featureTable())
+  // Names may be missing with their buildings, as in `bindBuildings`.
+  for (const FeatureInfo& info : featureTable()) {
     showFunctionName(find(info.building.name), touching || info.showsName());
+  }
 }
 
 void HomeLayer::event_refreshBuff() {
@@ -142,11 +145,11 @@ void HomeLayer::enter(Feature feature) {
 void HomeLayer::clickTourServer() {
   constexpr float ignitionSeconds = 0.7f, climbSeconds = 1, climbHeight = 300;
   Middle::setFlurryEvent("click_tour_server");
-  Node* rocket = find("btn_tourserver");
-  if (!rocket || !client().systemBuff.servertour) return enter(Feature::TourServer);
+  if (!client().systemBuff.servertour) return enter(Feature::TourServer);
+  Node* rocket = node("btn_tourserver");
 
   setTouchEnabled(false);
-  setVisible(find("lab_tour_server"), false);
+  setVisible(node("lab_tour_server"), false);
   rocket->removeAllChildren();
   addEffect(*rocket, "home-kffc-4.act")->playAni(PlayMode::Once);
   const auto arrive = [this] {
@@ -155,9 +158,7 @@ void HomeLayer::clickTourServer() {
   };
   rocket->runAction(
       act::sequence(act::delay(ignitionSeconds), act::moveBy(climbSeconds, {0, climbHeight}), act::call(arrive)));
-  if (Node* pad = find("layer_tour_server")) {
-    addEffect(*pad, "home-kffc-yan.act")->playAniDelay(ignitionSeconds, PlayMode::Once, true);
-  }
+  addEffect(*node("layer_tour_server"), "home-kffc-yan.act")->playAniDelay(ignitionSeconds, PlayMode::Once, true);
 }
 
 void HomeLayer::enterActivity() {
@@ -236,7 +237,6 @@ void HomeLayer::showEntryPopup() {
 
 bool HomeLayer::onTouchBegan(const Touch& touch) {
   if (isUnlocking() || (finger_ && finger_ != touch.id)) return true;
-  refreshTouchRect();
   if (!UILayer::onTouchBegan(touch)) return false;
   finger_ = touch.id;
   flung_ = false;
@@ -248,12 +248,11 @@ bool HomeLayer::onTouchBegan(const Touch& touch) {
 void HomeLayer::onTouchMoved(const Touch& touch) {
   if (finger_ != touch.id) return;
   UILayer::onTouchMoved(touch);
-  const Point step = touch.locationInView() - touch.previousLocationInView();
-  if (step.length() > g_iMoveDis) {
+  if (touchMoved() && !flung_) {
     flung_ = true;
     unSelectdTouchcreate();
   }
-  globe_->dragBy(step);
+  globe_->dragBy(touch.locationInView() - touch.previousLocationInView());
 }
 
 void HomeLayer::onTouchEnded(const Touch& touch) {

@@ -11,7 +11,7 @@
 
 class HomeUILayer;
 
-/// The hub of the game: a globe of buildings that the player turns, under the status bar. Its layout may lack any node.
+/// The hub of the game: a globe of buildings that the player turns, under the status bar.
 class HomeLayer : public UILayer {
  public:
   static Owned<Scene> scene();

@@ -34,6 +34,7 @@
 #include "widgets/energy_layer.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void enter91() {
 }
 
 void showAmount(UILayer& screen, std::string_view barName, std::string_view label, int amount, int whole) {
-  screen.setText(screen.find(label), fmt::format("{}/{}", amount, whole));
-  piece::fillBar(screen.find<Sprite>(barName), fillRatio(amount, whole));
+  screen.setText(screen.node(label), fmt::format("{}/{}", amount, whole));
+  piece::fillBar(screen.node<Sprite>(barName), fillRatio(amount, whole));
 }
 
 void showHolding(Node* icon, int amount) {
@@ -102,8 +103,7 @@ bool HomeUILayer::init() {
   functionBar_.start();
   rewardIcons_.start();
   subscribeToEvents();
-  run();
-  everyFrame("run", [this] { run(); });
+  showMealWait();
   return true;
 }
 
@@ -114,21 +114,21 @@ bool HomeUILayer::onTouchBegan(const Touch& touch) { return home_.isUnlocking() 
 void HomeUILayer::bindButtons() {
   for (const Shortcut& shortcut : shortcuts) {
     onTap(
-        find(shortcut.button), [this, feature = shortcut.feature] { home_.enter(feature); }, shortcut.sound);
+        node(shortcut.button), [this, feature = shortcut.feature] { home_.enter(feature); }, shortcut.sound);
   }
-  onTap(find("btn_buyeng"), &HomeUILayer::handleBuyEng);
-  setTouchRectWithOffset(find("btn_buyeng"), 20);
-  onTap(find("btn_strategy"), enterStrategy);
-  onTap(find("btn_91"), enter91);
-  Utility::resetSpriteTexture(find<Sprite>("btn_91"), Utility::getImagePath("home_ui/fbInvitation.png"));
+  onTap(node("btn_buyeng"), &HomeUILayer::handleBuyEng);
+  setTouchRectWithOffset(node("btn_buyeng"), 20);
+  onTap(node("btn_strategy"), enterStrategy);
+  onTap(node("btn_91"), enter91);
+  Utility::resetSpriteTexture(node<Sprite>("btn_91"), Utility::getImagePath("home_ui/fbInvitation.png"));
 
   const SessionState& session = client().session;
-  setVisible(find("btn_buyeng"), session.chargeEnabled);
-  setVisible(find("btn_strategy"), session.glEnabled);
-  setVisible(find("btn_91"), session.chargeEnabled && session.inviteEnabled);
-  setVisible(find("btn_91score"), false);
-  setVisible(find("btn_maintask"), false);
-  if (g_isNoCharge) setVisible(find("btn_charge"), false);
+  setVisible(node("btn_buyeng"), session.chargeEnabled);
+  setVisible(node("btn_strategy"), session.glEnabled);
+  setVisible(node("btn_91"), session.chargeEnabled && session.inviteEnabled);
+  setVisible(node("btn_91score"), false);
+  setVisible(node("btn_maintask"), false);
+  if (g_isNoCharge) setVisible(node("btn_charge"), false);
 }
 
 void HomeUILayer::subscribeToEvents() {
@@ -151,25 +151,17 @@ void HomeUILayer::subscribeToEvents() {
 // Time
 
 void HomeUILayer::addClock() {
-  Node* ground = find("time_bg");
-  auto* zone = find<Sprite>("time_zone");
-  if (!ground || !zone) return;
-  ground->setVisible(true);
+  node("time_bg")->setVisible(true);
+  auto* zone = node<Sprite>("time_zone");
   Utility::resetSpriteTexture(zone, Utility::getImagePath("home_ui/gmt+8.png"));
-  clock_ = piece::put(*zone, piece::text("00:00:00", piece::textSize, clockColor), anchor::left,
-                      zone->size().at(anchor::right) + Point{6, 0});
+  ticking::serverClock(*piece::put(*zone, piece::text("00:00:00", piece::textSize, clockColor), anchor::left,
+                                   zone->size().at(anchor::right) + Point{6, 0}));
 }
 
-void HomeUILayer::run() {
-  const int mealWait = client().player.systemInfo.giveHp.left();
-  if (std::exchange(shownMealWait_, mealWait) != mealWait) {
-    setVisible(find("engcd_bg"), mealWait != 0);
-    setText(find("lab_eng_cd"), Utility::getLeftTimeString(mealWait));
-  }
-  const int now = Utility::getCurrentServerTime();
-  if (clock_ && std::exchange(shownTime_, now) != now) {
-    clock_->setText(Utility::getTimeString(Utility::toServerZone(now, g_server_timezone), TimeFormat::Clock));
-  }
+void HomeUILayer::showMealWait() {
+  ticking::countdown(
+      *node<Label>("lab_eng_cd"), [] { return client().player.systemInfo.giveHp; },
+      [this](int left) { setVisible(node("engcd_bg"), left != 0); });
 }
 
 // The player
@@ -177,20 +169,19 @@ void HomeUILayer::run() {
 void HomeUILayer::refreshRoleInfo() {
   refreshPortrait();
   refreshExperience();
-  setText(find("lab_name"), Utility::getCurName());
-  setVisible(find("flag_vip"), Utility::getIsVip() && client().session.chargeEnabled);
-  setText(find("lab_vip"), Utility::getVipLevel());
-  showHolding(find("icon_dia"), Utility::getCurDia());
-  showHolding(find("icon_gold"), Utility::getCurGlod());
+  setText(node("lab_name"), Utility::getCurName());
+  setVisible(node("flag_vip"), Utility::getIsVip() && client().session.chargeEnabled);
+  setText(node("lab_vip"), Utility::getVipLevel());
+  showHolding(node("icon_dia"), Utility::getCurDia());
+  showHolding(node("icon_gold"), Utility::getCurGlod());
   eventRefreshEnergy();
 
   const MapStage stage = furthestPlayableStage();
-  setText(find("lab_atlas"), fmt::format("{}-{}", stage.chapter + 1, stage.level + 1));
+  setText(node("lab_atlas"), fmt::format("{}-{}", stage.chapter + 1, stage.level + 1));
 }
 
 void HomeUILayer::refreshPortrait() {
-  Node* button = find("btn_head");
-  if (!button) return;
+  Node* button = node("btn_head");
   button->removeAllChildren();
   const int look = client().getMyIntVar(var::icon);
   if (look == 0) return;
@@ -201,7 +192,7 @@ void HomeUILayer::refreshPortrait() {
 
 void HomeUILayer::refreshExperience() {
   const int level = Utility::getCurLevel();
-  setText(find("lab_level"), level);
+  setText(node("lab_level"), level);
   // At the highest level the last step stays on show.
   const int step = level >= g_sys_maxlv ? safeSubtract(g_sys_maxlv, 2) : safeSubtract(level, 1);
   showAmount(*this, "bar_exp", "lab_exp", client().getMyIntVar(var::exp), valueAt(g_role_vExp, step));
@@ -227,8 +218,7 @@ void HomeUILayer::dealMaintaskModel() {
 
 void HomeUILayer::showMaintaskIcon() {
   constexpr int badgeTag = 30;
-  Node* button = find("btn_maintask");
-  if (!button) return;
+  Node* button = node("btn_maintask");
   if (!taskBadge_) {
     taskBadge_ = AlertBtnModel::create("home-ui-!.act", *button, ActSuperType::Badge);
     taskBadge_->setTag(badgeTag);
@@ -240,7 +230,7 @@ void HomeUILayer::showMaintaskIcon() {
 
 void HomeUILayer::showMaintaskFinishEff() {
   constexpr int countTag = 100, glowTag = 101;
-  Node* button = find("btn_maintask");
+  Node* button = node("btn_maintask");
   const bool finished = client().mainTask.fin;
   Utility::createAlertNum(button, finished ? 1 : 0, badgePlace, countTag);
   setGlow(button, glowTag, finished);

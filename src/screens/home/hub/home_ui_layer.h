@@ -8,7 +8,7 @@ class AlertBtnModel;
 class HomeLayer;
 
 /// The home screen's status bar: who the player is and what they hold, and the buttons around the globe. Touches that
-/// miss its buttons go through to the globe. Its layout may lack any node.
+/// miss its buttons go through to the globe.
 class HomeUILayer : public UILayer {
  public:
   /// Adds one to the home screen. Null when it can't be made.
@@ -31,7 +31,7 @@ class HomeUILayer : public UILayer {
   void bindButtons();
   void subscribeToEvents();
   void addClock();
-  void run();
+  void showMealWait();
 
   void refreshRoleInfo();
   void refreshPortrait();
@@ -44,9 +44,4 @@ class HomeUILayer : public UILayer {
   FunctionBar functionBar_{*this};
   RewardIcons rewardIcons_{*this};
   Handle<AlertBtnModel> taskBadge_;
-  Handle<Label> clock_;
-
-  // What the clock and the meal's countdown show, so that they are written only when they change.
-  int shownTime_ = -1;
-  int shownMealWait_ = -1;
 };

@@ -70,15 +70,13 @@ bool LevelUpLayer::init() {
 }
 
 void LevelUpLayer::showLevel(int level) {
-  Node* flag = find("flag_lv");
-  if (!flag) return;
+  Node* flag = node("flag_lv");
   auto digits = GlyphLabel::create(std::to_string(level), Utility::getImagePath("level up/l-zi.png"), digitCell, '0');
   piece::put(*flag, std::move(digits), anchor::left, flag->size().at(anchor::right));
 }
 
 void LevelUpLayer::showGains(const LevelupInfo& info) {
-  Node* row = find("icon_pos");
-  if (!row) return;
+  Node* row = node("icon_pos");
   std::vector<Owned<Sprite>> icons;
   if (info.learn != nothing) icons.push_back(createNewSkillIcon(info.learn));
   if (info.master != nothing) icons.push_back(createNewMasterIcon(safeAdd(info.master, 1)));
@@ -92,8 +90,7 @@ void LevelUpLayer::showGains(const LevelupInfo& info) {
     place.x += spacing;
   }
 
-  Node* stage = find("act_pos");
-  if (stage && hasReward(info)) addEffect(*stage, "ui-huiguihaoli.act")->playAni(PlayMode::Times, 1, false);
+  if (hasReward(info)) addEffect(*node("act_pos"), "ui-huiguihaoli.act")->playAni(PlayMode::Times, 1, false);
 }
 
 Owned<Sprite> LevelUpLayer::createNewSkillIcon(int skill) {

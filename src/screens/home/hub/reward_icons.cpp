@@ -30,24 +30,24 @@ constexpr float slideSeconds = 0.2f;
 void RewardIcons::start() {
   for (const char* icon :
        {"btn_heros", "btn_getreward", "btn_firstcharge", "btn_getdia", "btn_exgold", "btn_helper", "btn_activity"}) {
-    row_.addFunctionsNode(screen_.find(icon));
+    row_.addFunctionsNode(screen_.node(icon));
   }
   for (const char* icon : {"btn_heros", "btn_exgold", "btn_helper"}) show(icon, client().session.chargeEnabled);
   show("btn_activity", false);
   for (const char* icon : {"btn_firstcharge", "btn_getdia", "btn_activity"}) mark(icon, true);
 
-  screen_.onTap(screen_.find("btn_getreward"), [this] { enterGetReward(); });
-  screen_.onTap(screen_.find("btn_getdia"), enterGetDia);
-  screen_.onTap(screen_.find("btn_energygift"), enterEnergyGift);
-  screen_.onTap(screen_.find("btn_activity"), [] { clickActivity(); });
-  screen_.onTap(screen_.find("btn_freedia"), [] { Middle::playVungleAd(1); });
+  screen_.onTap(screen_.node("btn_getreward"), [this] { enterGetReward(); });
+  screen_.onTap(screen_.node("btn_getdia"), enterGetDia);
+  screen_.onTap(screen_.node("btn_energygift"), enterEnergyGift);
+  screen_.onTap(screen_.node("btn_activity"), [] { clickActivity(); });
+  screen_.onTap(screen_.node("btn_freedia"), [] { Middle::playVungleAd(1); });
   event_refreshHomeInfo();
 }
 
 void RewardIcons::event_refreshHomeInfo() {
   const PlayerState& player = client().player;
   const int exchangesLeft = Utility::getCurLeftExGoldTimes();
-  Utility::createAlertNum(screen_.find("btn_exgold"), exchangesLeft, badgePlace);
+  Utility::createAlertNum(screen_.node("btn_exgold"), exchangesLeft, badgePlace);
   mark("btn_exgold", exchangesLeft > 0);
   show("btn_getdia", player.loginInfo.diamondGiftReady);
   mark("btn_loginreward", player.loginInfo.onlineRewardReady);
@@ -75,8 +75,7 @@ void RewardIcons::refreshFirstCharge() {
 }
 
 void RewardIcons::refreshGifts() {
-  Node* icon = screen_.find("btn_getreward");
-  if (!icon) return;
+  Node* icon = screen_.node("btn_getreward");
   const auto gifts = static_cast<int>(client().shop.giftLists.size());
   Utility::createAlertNum(icon, gifts, badgePlace);
   setGlow(icon, markTag, gifts > 0);
@@ -88,18 +87,17 @@ void RewardIcons::refreshRewardIcons() {
   for (const auto& [icon, place] : row_.seats()) {
     constexpr int slideTag = 1;
     icon->stopAction(slideTag);
-    icon->runAction(act::sequence(act::moveTo(slideSeconds, place), act::call([this] { screen_.refreshTouchRect(); })),
-                    slideTag);
+    icon->runAction(act::moveTo(slideSeconds, place), slideTag);
   }
 }
 
-void RewardIcons::mark(std::string_view icon, bool waiting) { setGlow(screen_.find(icon), markTag, waiting); }
+void RewardIcons::mark(std::string_view icon, bool waiting) { setGlow(screen_.node(icon), markTag, waiting); }
 
-void RewardIcons::show(std::string_view icon, bool shown) { screen_.setVisible(screen_.find(icon), shown); }
+void RewardIcons::show(std::string_view icon, bool shown) { screen_.setVisible(screen_.node(icon), shown); }
 
 void RewardIcons::enterGetReward() {
-  Node* icon = screen_.find("btn_getreward");
-  if (!icon || client().shop.giftLists.empty()) return;
+  Node* icon = screen_.node("btn_getreward");
+  if (client().shop.giftLists.empty()) return;
   icon->parent()->removeChildByTag(giftPanelTag);
   if (Node* panel = icon->parent()->addChild(createScreen<GiftRewardLayer>(), 0, giftPanelTag)) {
     panel->setPosition(icon->position() + Point{0, -50});

@@ -65,18 +65,18 @@ void Scenery::fitSky() {
     }
   }
 
-  Node* day = screen_.find("day_bg");
-  if (!day || day->width() <= 0 || day->height() <= 0) return;
+  Node* day = screen_.node("day_bg");
+  if (day->width() <= 0 || day->height() <= 0) return;
   const Point origin = day->toWorld({});
   const float scale = std::max(std::trunc(window.width - origin.x) / day->width(),
                                std::trunc(window.height - std::abs(origin.y)) / day->height());
   day->setScale(scale);
-  if (Node* night = screen_.find("night_bg2")) night->setScale(scale);
+  screen_.node("night_bg2")->setScale(scale);
 }
 
 void Scenery::createAni() {
   animateBuildings();
-  lit_ = {airshipLights_, screen_.find("ani_shop"), screen_.find("ani_forge")};
+  lit_ = {airshipLights_, screen_.node("ani_shop"), screen_.node("ani_forge")};
   for (const NodeVar& named : screen_.nodeVars()) {
     if (named.name.starts_with("lab_")) lit_.push_back(named.node);
   }
@@ -92,16 +92,15 @@ void Scenery::createAni() {
 
 void Scenery::animateBuildings() {
   for (const Ambience& ambience : ambiences) {
-    Node* building = screen_.find(ambience.building);
+    Node* building = screen_.node(ambience.building);
     if (addLoop(building, ambience.actionFile, ambience.place) && ambience.replacesPicture) building->setOpacity(0);
   }
-  airshipLights_ = addLoop(screen_.find("btn_worldwar"), "home-feiting.act");
+  airshipLights_ = addLoop(screen_.node("btn_worldwar"), "home-feiting.act");
 
-  if (Node* perch = screen_.find("seamew1")) {
-    ActionSprite* seagull = animateInPlaceOf(*perch, "home-haiou-2.act");
-    seagull->playAni(PlayMode::Loop);
-    seagull_ = seagull;
-  }
+  ActionSprite* seagull = animateInPlaceOf(*screen_.node("seamew1"), "home-haiou-2.act");
+  seagull->playAni(PlayMode::Loop);
+  seagull_ = seagull;
+  // A layout has as many stars as it likes, numbered from 0: the first number that it lacks ends them.
   for (int index = 0; Node* spot = screen_.find(fmt::format("star{}", index)); ++index) {
     ActionSprite* star = animateInPlaceOf(*spot, "home-xingxing.act");
     star->setScale(spot->scaleX(), spot->scaleY());
@@ -117,29 +116,28 @@ ActionSprite* Scenery::animateInPlaceOf(Node& placeholder, std::string_view acti
 void Scenery::DayNight(bool night, float seconds) {
   switchSky(night, seconds);
   for (const char* layer : {"earth_center", "earth_center_2", "earth_center_3", "earth_center_4"}) {
-    shade(screen_.find(layer), night ? nightShade : engine::color::white, seconds);
+    shade(screen_.node(layer), night ? nightShade : engine::color::white, seconds);
   }
-  shade(screen_.find("earth"), night ? nightGroundShade : engine::color::white, seconds);
+  shade(screen_.node("earth"), night ? nightGroundShade : engine::color::white, seconds);
   switchLights(night, seconds);
 }
 
 void Scenery::switchSky(bool night, float seconds) {
-  Node* daySky = screen_.find("day_bg");
-  Node* nightSky = screen_.find("night_bg");
+  Node* daySky = screen_.node("day_bg");
+  Node* nightSky = screen_.node("night_bg");
   screen_.setVisible(night ? nightSky : daySky, true);
   fade(nightSky, night, seconds);
   hideAfter(night ? daySky : nightSky, seconds);
 }
 
 void Scenery::switchLights(bool night, float seconds) {
-  fade(screen_.find("ani_shop"), night, seconds);
-  fade(screen_.find("ani_forge"), night, seconds);
-  fade(screen_.find("ani_rabbit"), !night, seconds);
+  fade(screen_.node("ani_shop"), night, seconds);
+  fade(screen_.node("ani_forge"), night, seconds);
+  fade(screen_.node("ani_rabbit"), !night, seconds);
   Utility::setSpriteChildrenFadeTo(airshipLights_.get(), seconds, night ? 255 : 0, true);
   screen_.setVisible(seagull_, !night);
 
-  Node* carnival = screen_.find("btn_carnival");
-  if (!carnival) return;
+  Node* carnival = screen_.node("btn_carnival");
   carnival->removeChildByTag(lanternTag);
   carnival->removeChildByTag(fireworksTag);
   if (!night) return;

@@ -48,6 +48,7 @@ void UnlockRun::showNotice() {
 
 void UnlockRun::unLockScrollEarth(UnlockFeature type) {
   const FeatureInfo* feature = featureUnlockedAs(type);
+  // The home layout of a release that came before the feature lacks its building; the unlock then ends with its notice.
   const Handle<Node> building = feature ? screen_.find(feature->building.node) : nullptr;
   if (!building) return unLockOver(type);
   const FeatureUnlock* unlock = &*feature->unlock;

@@ -10,6 +10,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
+#include "client/player/offers.h"
 #include "core/config/equipment.h"
 #include "screens/home/items/item_drag.h"
 #include "ui/prompt/prompts.h"
@@ -47,7 +48,7 @@ class ItemActions {
             }};
   }
   Callback ask(std::string_view key, int number, Callback onConfirm) const {
-    return act([=](int) { Utility::showConfirmCallFunWithKey(key, onConfirm, number); });
+    return act([=](int) { Utility::confirmPrice(key, onConfirm, number); });
   }
 
   Node& screen_;

@@ -62,9 +62,7 @@ bool MainTaskLayer::init() {
   readyEffect_ = piece::put(*button, std::move(effect), anchor::centre, button->size().centre(), -1);
   readyEffect_->playAni(PlayMode::Loop, 1, true);
 
-  if (Node* content = find("lab_content")) {
-    description_ = addListOver(content, {.parent = this});
-  }
+  description_ = addListOver(node("lab_content"), {.parent = this});
   setText("lab_target", "");
   Node* progress = node("lab_task_progress");
   progress->setAnchor({0, 0.5f});
@@ -119,7 +117,7 @@ void MainTaskLayer::showTask() {
   const MainTaskInfo task = client().mainTask;
   if (description_) {
     description_->removeAllSubNode(true);
-    const float width = find("lab_content")->width();
+    const float width = node("lab_content")->width();
     auto text = Utility::createWord(task.fin ? task.con2 : task.con1, {width, 0}, engine::TextAlign::left, font::plain,
                                     textSize, descriptionColor);
     description_->addSubNode(std::move(text));

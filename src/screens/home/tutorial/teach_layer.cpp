@@ -117,27 +117,26 @@ void TeachLayer::onEnter() {
 }
 
 void TeachLayer::placeHelperPointer() {
-  Node* flag = find("btn_flag");
+  Node* flag = find("btn_flag");  // only the helper's step, "teach_helper.map", has a flag
   UILayer* bar = parent() ? screenNaming(*parent(), "btn_helper", *this) : nullptr;
-  const Node* button = bar ? bar->find("btn_helper") : nullptr;
+  const Node* button = bar ? bar->node("btn_helper") : nullptr;
   if (!flag || !flag->parent() || !button) return;
   const Node& space = *flag->parent();
   const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
   if (std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) return;
   flag->setPosition(flag->position() + shift);
-  refreshTouchRect();
 }
 
 bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILayer::onTouchBegan(touch); }
 
 void TeachLayer::setNextStep() {
   passThrough_ = false;
-  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);
+  if (Node* flag = find("btn_flag")) return onTap(flag, &TeachLayer::handleNextStep);  // "teach_helper.map"
 
   if (stepFile_ == "teach1_05.map") {
     // The first item of the bag is the one to put on.
     const ItemRef first = client().bag.getItemByPos(0);
-    Label* label = find<Label>("lab_word");
+    Label* label = node<Label>("lab_word");
     if (first && label) {
       std::string text = label->text();
       if (const auto mark = text.find('@'); mark != std::string::npos) {

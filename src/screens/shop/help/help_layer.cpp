@@ -92,13 +92,14 @@ bool HelpLayer::init() {
 
   Node* dim = addChild(ColorLayer::create(dimColor, Utility::getScreenSize()), -1);
   dim->setPosition(toLocal({}));
+  // Most help pages are a picture alone, without a close button or words: "help_skill.map" is one.
   if (find("btn_close")) {
     onTap("btn_close", &HelpLayer::handleClose);
   } else {
     addTouchRect(dim).setCallFunc([this] { handleClose(); });
   }
 
-  if (ScrollList* list = addListOver(find("content_bg"))) createHelpContent(*list);
+  if (ScrollList* list = addListOver(find("content_bg"))) createHelpContent(*list);  // a picture alone, as above
   return true;
 }
 

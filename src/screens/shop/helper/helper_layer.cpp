@@ -68,7 +68,7 @@ bool HelperLayer::init() {
     createGuideContent(std::exchange(g_helper_iGuideIndex, noArticle));
   }
 
-  taskList_ = addListOver(find("enter_scroll_bg"));
+  taskList_ = addListOver(node("enter_scroll_bg"));
   while (!entryWord(lastEntry_ + 1).empty()) ++lastEntry_;
   if (std::exchange(g_init_role, false)) {
     createBaseEnterList();
@@ -77,10 +77,10 @@ bool HelperLayer::init() {
     createEnterList();
   }
 
-  Utility::checkTeachHelper(*this);
   listen(event::addEnterHelper, &HelperLayer::createEnterLayer);
   listen(event::refreshHelper, &HelperLayer::event_refresh);
   listen(event::refreshTowerInfo, [] { openScene(SceneId::TrialTower); });
+  Utility::checkTeachHelper(*this);
   return true;
 }
 
@@ -93,7 +93,7 @@ void HelperLayer::createFAQContent(int number) { openArticle(ArticleKind::Faq, n
 void HelperLayer::createGuideContent(int number) { openArticle(ArticleKind::Guide, number); }
 
 void HelperLayer::createArticleList(std::string_view placeholder, ArticleKind kind, int fontSize) {
-  ScrollList* list = addListOver(find(placeholder));
+  ScrollList* list = addListOver(node(placeholder));
   if (!list) return;
   for (const HelperArticle& article : listArticles(kind)) {
     Node* row = list->addSubNode(createArticleRow(article.title, fontSize));

@@ -41,5 +41,4 @@ void HomeTalkChannelLayer::arrange() {
     button->setVisible(open_ || storey == 0);
     button->setPosition(base_.x, base_.y + storey * pitch);
   }
-  refreshTouchRect();
 }

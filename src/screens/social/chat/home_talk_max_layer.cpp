@@ -45,7 +45,7 @@ bool HomeTalkMaxLayer::init() {
 
   addSwitch("btn_min", HomeTalkLayer::WinStatus::Bar, collapseButtonMargin);
   onTap("btn_send", &HomeTalkMaxLayer::handleSend);
-  onTap(find("btn_face"), &HomeTalkMaxLayer::handleFace);
+  onTap("btn_face", &HomeTalkMaxLayer::handleFace);
   listen(event::chatAccepted, &HomeTalkMaxLayer::emptyInputs);
   return true;
 }

@@ -43,7 +43,6 @@ void HomeTalkPopPriList::popPriList() {
     setVisible(rowName(row), partner != nullptr);
     if (partner) setText(rowName(row), partner->name);
   }
-  refreshTouchRect();
   listeners_.toggled();
 }
 

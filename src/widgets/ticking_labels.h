@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "client/countdown.h"
+#include "core/engine_names.h"
+#include "core/game_time.h"
+
+/// Labels that show a time as it goes by. Each reads its time every frame and writes the label only when the second
+/// that it shows changes, so that an idle screen paints nothing new; what it runs ends with the label.
+///
+///     ticking::countdown(*node<Label>("lab_cd"), [] { return client().well.refill; });
+namespace ticking {
+
+/// What is left of the countdown that `source` answers, never below 0. The countdown is read afresh every frame, so
+/// one that a reply starts again shows at once. `changed` hears every new value, the first included.
+void countdown(Label& label, std::function<Countdown()> source, std::function<void(int left)> changed = {},
+               CountdownFormat format = CountdownFormat::HoursMinutesSeconds);
+
+/// The server's time of day, in the server's zone.
+void serverClock(Label& label);
+
+}  // namespace ticking
