@@ -101,5 +101,7 @@ void addBattleRoutes(RouteTable& routes) {
       .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
   routes.addLayout(LayerId::BattleBackground,
                    [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
-  routes.add<VsListLayer>(LayerId::VsList).sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
+  routes.add<VsListLayer>(LayerId::VsList)
+      .layout("world_myrace_bg.map")
+      .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
 }

@@ -15,5 +15,5 @@ constexpr int helpZ = 100;
 void addShopRoutes(RouteTable& routes) {
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
-  routes.add<ContentLayer>(LayerId::Content).sample({.argument = [] { return ArticleTexts(); }});
+  routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
 }

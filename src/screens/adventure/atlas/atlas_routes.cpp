@@ -45,5 +45,5 @@ void addAtlasRoutes(RouteTable& routes) {
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel);
-  routes.add<AtlasWipe>(LayerId::AtlasWipe);
+  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map");
 }

@@ -2,6 +2,7 @@
 
 #include "core/store/flags.h"
 #include "platform/engine/base/service.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ struct QuickNextStageTips {
 
 }  // namespace
 
-bool TaskGuideLayer::init() { return type_ == quickNextStage && initLayerWithMapFile("teach5_03.map"); }
+bool TaskGuideLayer::init() {
+  return type_ == quickNextStage && initLayerWithMapFile(routeTable().layoutOf(LayerId::TaskGuide));
+}
 
 bool TaskGuideLayer::readCompleteQuickNextStageTips() {
   bool& used = engine::service<QuickNextStageTips>().used;
