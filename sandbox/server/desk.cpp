@@ -16,8 +16,8 @@ namespace {
 
 constexpr int secondsPerDay = 24 * 60 * 60;
 
-constexpr std::array<std::string_view, 9> directives{"!set",    "!add",  "!keep",   "!push", "!rooms",
-                                                     "!silent", "!drop", "!status", "!body"};
+constexpr std::array<std::string_view, 12> directives{"!set",  "!add",    "!keep", "!push",  "!rooms", "!silent",
+                                                      "!drop", "!status", "!body", "!stall", "!id",    "!novariables"};
 
 std::filesystem::path answersFolderOf(const ServerOptions& options) {
   return options.answersFolder.empty() ? sourceFolder() / "sandbox/server/answers" : options.answersFolder;

@@ -64,6 +64,7 @@ void connectToGameServerById() {
     Utility::showWarning(word("warningWord.plist", "login_err_notexist", g_sys_sid));
   } else if (admits(*server, g_sys_isRegister)) {
     client().setNetStatus(g_sys_isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
+    NetPort::watchEntry();
     NetPort::getSmartFox()->connect(server->address, server->port);
   }
 }

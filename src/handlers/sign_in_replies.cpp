@@ -21,6 +21,7 @@
 #include "core/state/fight_flags.h"
 #include "handlers/chat_replies.h"
 #include "handlers/mail_replies.h"
+#include "net/connection_events.h"
 #include "net/reply_table.h"
 #include "net/user_variables.h"
 #include "platform/engine/base/log.h"
@@ -48,6 +49,7 @@ void loginSuccessAndInit() {
 }
 
 void dealSystemInit(const Reply& reply) {
+  NetPort::stopWatchingEntry();
   NetPort::updateSystemInfo(reply.object(key::info));
   if (const Reply login = reply.object(key::login)) NetPort::updateLoginInfo(login);
   NetPort::updateGiftList(reply.array(key::gift));

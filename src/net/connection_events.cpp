@@ -11,7 +11,9 @@
 #include "core/words.h"
 #include "net/send.h"
 #include "net/sfs_controller.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
 #include "ui/prompt/prompts.h"
 #include "ui/prompt/waiting_layer.h"
 
@@ -19,6 +21,9 @@ namespace NetPort {
 namespace {
 
 constexpr int retryBoxTag = 29385;
+
+/// What the time limit of an entry belongs to.
+struct EntryWatch : engine::Object {};
 
 bool isForGame(NetStatus status) { return status == NetStatus::ConnectingToGame || status == NetStatus::InGame; }
 
@@ -32,7 +37,10 @@ std::string_view wordKeyOf(Outage outage) { return outage == Outage::Lost ? "0" 
 
 /// No reply can come any more, and the overlay would keep every touch from the box that says so.
 void giveUpWaiting() {
-  if (WaitingLayer* overlay = WaitingLayer::current()) overlay->removeFromParent();
+  const engine::Director& director = engine::director();
+  for (const Scene* scene : {director.runningScene(), director.pendingScene()}) {
+    if (WaitingLayer* overlay = WaitingLayer::of(scene)) overlay->removeFromParent();
+  }
 }
 
 /// An account without a password came from a platform's sign-in, and the player has nothing to correct.
@@ -57,7 +65,22 @@ void continueAfterDisconnect(NetStatus status) {
   }
 }
 
+/// The server has gone quiet halfway; whatever it says on this connection later is no longer listened to.
+void giveUpEntry() {
+  logLine("The game server has not let the player in");
+  restartSmartFox();
+  giveUpWaiting();
+  showRetryBox(Outage::Lost);
+}
+
 }  // namespace
+
+void watchEntry() {
+  engine::scheduler().after(engine::service<EntryWatch>(), "entry", WaitingLayer::timeOutSeconds,
+                            [](float) { giveUpEntry(); });
+}
+
+void stopWatchingEntry() { engine::scheduler().unschedule(engine::service<EntryWatch>(), "entry"); }
 
 void onConnection(NetStatus status) {
   switch (status) {
@@ -70,6 +93,7 @@ void onConnection(NetStatus status) {
 }
 
 void onConnectionFailed(NetStatus status) {
+  stopWatchingEntry();
   giveUpWaiting();
   if (isForGame(status)) showRetryBox(Outage::Unreachable);
 }
@@ -79,6 +103,7 @@ void onConnectionResume(NetStatus status) {
 }
 
 void onConnectionLost(NetStatus status, std::string_view reason) {
+  stopWatchingEntry();
   if (reason.empty() || reason == "manual") return continueAfterDisconnect(status);
   if (status == NetStatus::CreateRoleRefused) return;
 
@@ -92,6 +117,7 @@ void onConnectionLost(NetStatus status, std::string_view reason) {
 }
 
 void onLoginError(NetStatus status, std::string_view message) {
+  stopWatchingEntry();
   if (status == NetStatus::ConnectingToGame || status == NetStatus::LogoutThenGame) {
     Utility::showWarning(word("warningWord.plist", "login_game_fail", message));
     const bool zoneIsGone = !mentions(message, "Wrong password") && mentions(message, "Zone");
@@ -114,12 +140,13 @@ void onLogout(NetStatus status) {
 }
 
 void showRetryBox(Outage outage) {
-  Scene* scene = engine::director().runningScene();
+  Scene* scene = engine::director().incomingScene();
   if (!scene || scene->childByTag(retryBoxTag)) return;
-  showNotification({.message = word("warningWord.plist", wordKeyOf(outage)),
-                    .type = NotificationType::Warning,
-                    .onConfirm = Callback::unowned(dealRetryConnectToGameServer)})
-      ->setTag(retryBoxTag);
+  Node* box = showNotification({.message = word("warningWord.plist", wordKeyOf(outage)),
+                                .type = NotificationType::Warning,
+                                .onConfirm = Callback::unowned(dealRetryConnectToGameServer)},
+                               scene);
+  if (box) box->setTag(retryBoxTag);
 }
 
 void dealRetryConnectToGameServer() { client().connectToGameServerById(client().session.loginServerId, false); }

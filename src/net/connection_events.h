@@ -27,4 +27,10 @@ void showRetryBox(Outage outage);
 
 void dealRetryConnectToGameServer();
 
+/// From the connect to the answer of "sys.init", the entry into the game has as long as the overlay of the connect.
+/// Should it take longer, the player is offered to connect again.
+void watchEntry();
+/// The entry is over, or has failed in a way that is told already.
+void stopWatchingEntry();
+
 }  // namespace NetPort

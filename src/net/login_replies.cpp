@@ -13,6 +13,7 @@
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
 #include "net/config/pushed_config.h"
+#include "net/connection_events.h"
 #include "net/reply_table.h"
 #include "net/send.h"
 #include "platform/engine/base/log.h"
@@ -122,6 +123,7 @@ KeepWaiting onLogin(std::string_view zone, const Reply& data) {
 }
 
 void refuseNewRole(int code) {
+  stopWatchingEntry();
   warnOf(code, {{5, "role_close_register"},
                 {7, "role_bad_name"},
                 {8, "role_server_full"},

@@ -2,6 +2,8 @@
 
 #include "battle/battle_layer.h"
 #include "client/atlas/atlas.h"
+#include "core/constants/events.h"
+#include "core/event_bus.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/game.h"
@@ -56,6 +58,32 @@ TEST_P(ChatOnScreens, TheChatIsStillWithinReachAfterFollowingACallToABossRoom) {
   EXPECT_EQ(client().atlas.currentAtlasId, 3);
   EXPECT_EQ(sandbox::allShown<HomeTalkLayer>().size(), 1);
   EXPECT_FALSE(isWaiting());
+}
+
+using ChatOnHome = Veteran;
+
+TEST_F(ChatOnHome, ABurstOfLinesIsDrawnOnceAFrameAndAFloodIsALoss) {
+  // Every line is told of in the middle of a frame; what the strip builds for it would stay until the frame's end.
+  engine::Object watcher;
+  std::size_t mostNodes = 0;
+  subscribe(watcher, event::refreshChat, [&] { mostNodes = std::max(mostNodes, engine::Node::liveCount()); });
+  const std::size_t nodesBefore = engine::Node::liveCount();
+  const auto pushLines = [&](int count) {
+    for (int number = 0; number < count; ++number) {
+      server.push("rec.pubchat", fmt::format(R"({{"msg": {{"@": "chatLine", "cnt": "line {}"}}}})", number));
+    }
+  };
+
+  pushLines(2000);
+  settle();
+  EXPECT_THAT(texts(shown<HomeTalkLayer>()), testing::Contains(testing::HasSubstr("line 1999")));
+  EXPECT_LT(mostNodes, nodesBefore + 500);
+  EXPECT_TRUE(client().isServerConnected());
+
+  // Far more than may wait for the game, however small each line is.
+  pushLines(50'000);
+  waitUntil([] { return shownWarning() == word("warningWord.plist", "0"); });
+  EXPECT_LT(mostNodes, nodesBefore + 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatOnScreens,

@@ -24,10 +24,15 @@ class ResourceUpdate : public FirstScreens {
             {"word/en.lproj/loginWord.plist", plistText(fmt::format("<key>motto</key><string>{}</string>", text))}};
   }
 
-  void expectAlertAndRetry() {
+  void expectAlert(std::string_view wordKey = "check_net") {
     waitUntil([] { return !shownWarning().empty(); });
-    EXPECT_EQ(shownWarning(), word("autoUpdateWord.plist", "check_net"));
+    EXPECT_EQ(shownWarning(), word("autoUpdateWord.plist", wordKey));
     EXPECT_EQ(installedVersion(), "2014032401");
+    EXPECT_FALSE(exists(folder.path() / "update-package.zip"));
+  }
+
+  void expectAlertAndRetry(std::string_view wordKey = "check_net") {
+    expectAlert(wordKey);
     confirm();
   }
 };
@@ -69,6 +74,58 @@ TEST_F(ResourceUpdate, ACutOffCorruptOrHostilePackageIsFetchedAgain) {
   EXPECT_THAT(texts(), testing::Contains("Sound at last"));
   EXPECT_THAT(server.received("web.version"), SizeIs(1));
   EXPECT_FALSE(exists(folder.path() / "a.txt"));
+}
+
+TEST_F(ResourceUpdate, ADownloadThatFailsLeavesNoPackageAndSaysWhenStorageIsFull) {
+  server.publishUpdate("2014040101", motto("Room again"));
+  server.answerNext("web.package", {{"!status", 503}});
+  launch();
+  expectAlert();
+
+  // A device that has no room left refuses every byte of the package.
+  std::filesystem::create_symlink("/dev/full", folder.path() / "update-package.zip");
+  confirm();
+  expectAlertAndRetry("storage_full");
+
+  waitFor<MainLoginLayer>();
+  EXPECT_THAT(texts(), testing::Contains("Room again"));
+  EXPECT_EQ(installedVersion(), "2014040101");
+}
+
+TEST_F(ResourceUpdate, ADownloadThatStallsEndsInTheAlertAfterAMinuteAndIsFetchedAgain) {
+  server.publishUpdate("2014040101", motto("Moving again"));
+  server.answerNext("web.package", {{"!stall", true}});
+  launch();
+  waitUntil([&] { return !server.received("web.package").empty(); });
+  EXPECT_FALSE(driver.waitUntil([] { return !shownWarning().empty(); }, DownloadPace::windowSeconds - 5));
+  expectAlertAndRetry();
+
+  waitFor<MainLoginLayer>();
+  EXPECT_THAT(texts(), testing::Contains("Moving again"));
+}
+
+TEST_F(ResourceUpdate, AStalledDownloadIsToldFromASlowOne) {
+  struct Case {
+    const char* what;
+    double bytesPerSecond;
+    double movingSeconds;
+    double stalledAfter;  ///< 0: never, within the ten minutes looked at
+  };
+  const Case cases[] = {
+      {"slow but steady", 1.5, 600, 0},
+      {"slower than a byte a second", 0.5, 600, 60},
+      {"quick, and then nothing", 10'000, 90, 150},
+      {"nothing from the start", 0, 0, 60},
+  };
+  for (const Case& pace : cases) {
+    DownloadPace watch;
+    double stalledAt = 0;
+    for (int second = 1; second <= 600 && stalledAt == 0; ++second) {
+      const double bytes = pace.bytesPerSecond * std::min<double>(second, pace.movingSeconds);
+      if (watch.hasStalled(1, bytes)) stalledAt = second;
+    }
+    EXPECT_EQ(stalledAt, pace.stalledAfter) << pace.what;
+  }
 }
 
 TEST_F(ResourceUpdate, AVersionReplyThatLeadsNowhereIsAskedForAgain) {

@@ -15,8 +15,10 @@
 #include "core/store/accounts.h"
 #include "game/native_entry.h"
 #include "net/send.h"
+#include "screens/home/hub/home_layer.h"
 #include "tests/support/game/game.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -108,6 +110,54 @@ TEST_F(Connected, ADropAtAnyStepEndsInOneRetryBox) {
   expectOneRetryBoxAndThenAWorkingGame("0");
 }
 
+TEST_F(Connected, AnEntryThatGoesQuietOrWrongHalfwayEndsInOneRetryBox) {
+  struct Step {
+    const char* fault;
+    std::function<void()> cause;
+    bool isQuiet;
+  };
+  const Step steps[] = {
+      {"no login reply", [&] { server.hold("zone.game"); }, true},
+      {"no variables", [&] { server.answerNext("zone.game", R"({"!novariables": true})"); }, true},
+      {"no answer to sys.init", [&] { server.hold("sys.init"); }, true},
+      {"a user id that is a text", [&] { server.answerNext("zone.game", R"({"!id": "1001"})"); }, false},
+      {"a handshake too small for the login",
+       [&] {
+         server.answerNext("zone.handshake", {{"ms", 16}});
+       },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.fault);
+    step.cause();
+    reconnect();
+    if (step.isQuiet) {
+      EXPECT_FALSE(driver.waitUntil([] { return !shownWarning().empty(); }, WaitingLayer::timeOutSeconds - 1));
+    }
+    waitUntil([] { return !shownWarning().empty(); }, 2);
+    server.release("zone.game");
+    server.release("sys.init");
+    expectOneRetryBoxAndThenAWorkingGame("0");
+  }
+}
+
+TEST_F(Connected, RefusalsByTheThousandShowEachTextOnceAndOnlyTheNewestFew) {
+  for (int count = 0; count < 1000; ++count) server.push("tower.getinfo", {{"ret", 99}});
+  settle();
+  EXPECT_EQ(openBoxes(), 1);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "error0") + "Code:99");
+
+  for (int code = 100; code < 110; ++code) server.push("well.unknown", {{"ret", code}});
+  settle();
+  EXPECT_EQ(openBoxes(), 3);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "error0") + "Code:109");
+
+  // A box that offers a way on is never held back by them.
+  server.dropConnections();
+  waitUntil([] { return shownWarning() == warning("0"); });
+  EXPECT_EQ(openBoxes(), 4);
+}
+
 TEST_F(Connected, ARefusedLoginLeadsToTheMenuOrStartsOver) {
   session.roleLoginPassword = "wrong";
   reconnect();
@@ -132,9 +182,10 @@ TEST_F(Connected, AServerThatIsShutOrUnknownIsNotDialled) {
   waitFor<Landing<SceneId::Home>>();
 
   client().connectToGameServerById(12, false);
-  EXPECT_EQ(shownWarning(), word("warningWord.plist", "login_err_notexist", 12));
   EXPECT_FALSE(isWaiting());
+  // The warning goes along to the screen that the player is sent to.
   waitFor<Landing<SceneId::MainLogin>>();
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "login_err_notexist", 12));
   EXPECT_EQ(session.netStatus, NetStatus::LoggedOut);
 }
 
@@ -302,6 +353,30 @@ TEST_F(Connected, ChangedVariablesFireTheirEventsOnceAndInOrder) {
   EXPECT_EQ(client().atlas.maxLevelId, 3);
   EXPECT_EQ(client().player.myAttributes.spe, 321);
   EXPECT_GT(client().player.myAttributes.hp, 0);
+}
+
+/// The real home screen, which asks the server for much as it opens.
+using EnteringHome = SignedIn;
+
+TEST_F(EnteringHome, AConnectionLostOnTheWayLeavesItsOneRetryBoxOnTheHomeScreen) {
+  // From the fade to the loading screen, through the loading, to the fade of the home screen.
+  for (int frame = 0; frame <= 64; frame += 8) {
+    SCOPED_TRACE(frame);
+    openScene(SceneId::Home);
+    frames(frame);
+    server.dropConnections();
+    waitFor<HomeLayer>();
+    settle();
+    EXPECT_EQ(shownWarning(), warning("0"));
+    EXPECT_EQ(std::ranges::count_if(scene().children(),
+                                    [](Node* node) { return dynamic_cast<NotificationLayer*>(node) != nullptr; }),
+              1);
+    confirm();
+    waitFor<HomeLayer>();
+    settle();
+    EXPECT_TRUE(client().isServerConnected());
+    EXPECT_TRUE(shownWarning().empty());
+  }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "core/constants/events.h"
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
+#include "net/sfs_controller.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
+#include "platform/sfs/client.h"
 
 namespace sandbox {
 namespace {
@@ -52,7 +54,10 @@ bool settleGame(Driver& driver, PracticeServer& server) {
     const std::size_t requestsBefore = std::exchange(requests, server.receivedCount());
     const bool asked = requests != requestsBefore;
     // A transfer that has just ended has left its answer in the queue.
-    const bool talking = asked || server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
+    const sfs::Client* connection = NetPort::getSmartFox();
+    const bool behind = connection && connection->isBehind();
+    const bool talking =
+        asked || behind || server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
     const bool moving = talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
     quietFrames = moving ? 0 : quietFrames + 1;
     return quietFrames > quietFramesNeeded;

@@ -118,12 +118,14 @@ void GameServer::handle(const Call& call) {
 }
 
 void GameServer::shakeHands(const Call& call) {
-  if (!answerOrDrop(call, 0)) return;
+  const auto answer = answerOrDrop(call, 0);
+  if (!answer) return;
   auto resumed = resumable_.extract(call.request.params.getOr<std::string>("rt"));
   call.line->seat = resumed ? resumed.mapped() : std::make_shared<Seat>(Seat{fmt::format("seat-{}", ++seatsMade_)});
-  call.line->send(
-      {Action::Handshake,
-       {{"tk", call.line->seat->token}, {"ct", Line::compressAbove}, {"ms", static_cast<int>(sfs::largestPayload)}}});
+  call.line->send({Action::Handshake,
+                   {{"tk", call.line->seat->token},
+                    {"ct", Line::compressAbove},
+                    {"ms", answer->getOr("ms", static_cast<int>(sfs::largestPayload))}}});
 }
 
 void GameServer::logIn(const Call& call) {
@@ -139,10 +141,11 @@ void GameServer::logIn(const Call& call) {
   const auto answer = answerOrDrop(call, roleId);
   if (!answer) return;
   *line.seat = {line.seat->token, roleId};
+  const sfs::Value id = answer->contains("!id") ? (*answer)["!id"] : sfs::Value(roleId);
   line.send(
       {Action::Login,
-       {{"zn", login["zone"]}, {"un", login["user"]}, {"id", roleId}, {"rl", sfs::Array()}, {"p", replyOf(*answer)}}});
-  if (role) {
+       {{"zn", login["zone"]}, {"un", login["user"]}, {"id", id}, {"rl", sfs::Array()}, {"p", replyOf(*answer)}}});
+  if (role && !answer->contains("!novariables")) {
     playerSeat_ = line.seat;
     playerRoleId_ = roleId;
     line.send({Action::UserVariables, {{"u", roleId}, {"vl", describeVariables(role->variables)}}});

@@ -66,6 +66,8 @@ WebService::~WebService() {
   {
     const Desk::Lock lock = desk_.lock();
     desk_.releaseAll();
+    isStopping_ = true;
+    stopping_.notify_all();
   }
   server_->stop();
   if (thread_.joinable()) thread_.join();
@@ -80,15 +82,30 @@ void WebService::respond(const Desk::Request& request, httplib::Response& respon
 
   if (answer.contains("!drop")) return breakOff(response);
   response.status = answer.getOr("!status", 200);
-  if (const auto* body = answer.get<std::string>("!body")) return response.set_content(*body, "text/plain");
+  const bool stalls = answer.contains("!stall");
+  if (const auto* body = answer.get<std::string>("!body")) {
+    return stalls ? stallHalfway(*body, "text/plain", response) : response.set_content(*body, "text/plain");
+  }
   if (request.command == "web.package") {
     const auto package = packages.find(request.params.getOr<std::string>("version"));
+    if (package != packages.end() && stalls) return stallHalfway(package->second, "application/zip", response);
     if (package != packages.end()) return response.set_content(package->second, "application/zip");
     response.status = notFound;
     return;
   }
   if (request.command == "web.version" && !answer.contains("newversion")) addVersionNews(request, answer);
   response.set_content(toJson(replyOf(answer)), "application/json");
+}
+
+void WebService::stallHalfway(std::string body, const char* type, httplib::Response& response) {
+  const std::size_t size = body.size();
+  response.set_content_provider(
+      size, type, [this, body = std::move(body)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write(body.data(), body.size() / 2);
+        Desk::Lock lock = desk_.lock();
+        stopping_.wait(lock, [this] { return isStopping_; });
+        return false;
+      });
 }
 
 /// Versions are dates with a counter, so they compare as texts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,12 +29,17 @@ class WebService {
 
  private:
   void respond(const Desk::Request& request, httplib::Response& response);
+  /// Sends half of the body, and then nothing until the service ends.
+  void stallHalfway(std::string body, const char* type, httplib::Response& response);
   void addVersionNews(const Desk::Request& request, sfs::Object& answer) const;
 
   Desk& desk_;
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::thread thread_;
+  /// Guarded by the desk's lock.
+  std::condition_variable stopping_;
+  bool isStopping_ = false;
 };
 
 }  // namespace sandbox

@@ -21,6 +21,7 @@ void Client::processEvents() {
 void Client::connect(std::string_view host, int port) { session_->connect(host, port); }
 void Client::disconnect() { session_->disconnect(); }
 bool Client::isConnected() const { return session_->isConnected(); }
+bool Client::isBehind() const { return session_->isBehind(); }
 void Client::setReconnectionSeconds(int seconds) { session_->reconnectionSeconds = seconds; }
 const std::string& Client::currentIp() const { return session_->host; }
 int Client::currentPort() const { return session_->port; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +32,13 @@ class Client {
 
   void addEventListener(EventType type, Listener listener);
   void removeAllEventListeners();
-  /// Delivers what has arrived since the last call. Once a frame.
+  /// However much has come, one call handles no more than this many messages, and leaves the rest for the next.
+  static constexpr std::size_t mostMessagesPerCall = 256;
+
+  /// Delivers what has arrived since the last call, up to `mostMessagesPerCall`. Once a frame.
   void processEvents();
+  /// Whether the last `processEvents` left messages for the next.
+  bool isBehind() const;
 
   /// Ends in one `Connection` event. Does nothing while connected or connecting.
   void connect(std::string_view host, int port);

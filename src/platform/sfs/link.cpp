@@ -1,5 +1,10 @@
 #include "platform/sfs/link.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -69,16 +74,33 @@ class Link::Socket : public std::enable_shared_from_this<Socket> {
     asio::post(context_, [self = shared_from_this()] { self->closeOnceWritten(); });
   }
 
-  Arrivals take() {
+  Arrivals take(std::size_t most) {
     std::scoped_lock lock(inboxMutex_);
-    backlog_ = 0;
-    return {std::exchange(inbox_.messages, {}), inbox_.state};
+    const std::size_t count = std::min(most, inbox_.size());
+    Arrivals arrivals{.state = count < inbox_.size() ? State::Open : state_, .isPartial = count < inbox_.size()};
+    arrivals.messages.reserve(count);
+    for (std::size_t taken = 0; taken < count; ++taken) {
+      backlogBytes_ -= inbox_.front().payloadBytes;
+      arrivals.messages.push_back(std::move(inbox_.front().message));
+      inbox_.pop_front();
+    }
+    return arrivals;
   }
 
  private:
-  /// How many bytes of payload may wait for the main thread before the sender counts as a flood.
-  static constexpr std::size_t largestBacklog = 2 * largestPayload;
+  struct Arrival {
+    Message message;
+    std::size_t payloadBytes = 0;
+  };
+
   static constexpr std::chrono::seconds longestFarewell{2};
+  /// A dead peer sends no reset, and the game's heartbeat is never answered: the kernel's probes, well inside the
+  /// heartbeat's minute, turn a silent link into a loss. The same time bounds a request that is never acknowledged.
+  static constexpr int idleSecondsBeforeProbes = 20;
+  static constexpr int secondsBetweenProbes = 5;
+  static constexpr int unansweredProbes = 3;
+  static constexpr unsigned mostUnacknowledgedMilliseconds =
+      1000 * (idleSecondsBeforeProbes + secondsBetweenProbes * unansweredProbes);
 
   /// A completion handler that keeps the socket alive, and ends the connection on any error.
   template <class Step>
@@ -102,10 +124,24 @@ class Link::Socket : public std::enable_shared_from_this<Socket> {
   void start() {
     error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
+    keepProbing();
     isConnected_ = true;
     meter_->update(meterId_, [&](Traffic& traffic) { traffic.localPort = socket_.local_endpoint(ignored).port(); });
     if (!outbox_.empty()) writeNext();
     readNext();
+  }
+
+  void keepProbing() {
+    error_code ignored;
+    socket_.set_option(asio::socket_base::keep_alive(true), ignored);
+    const int socket = socket_.native_handle();
+    const auto setTcp = [socket](int option, auto value) {
+      ::setsockopt(socket, IPPROTO_TCP, option, &value, sizeof value);
+    };
+    setTcp(TCP_KEEPIDLE, idleSecondsBeforeProbes);
+    setTcp(TCP_KEEPINTVL, secondsBetweenProbes);
+    setTcp(TCP_KEEPCNT, unansweredProbes);
+    setTcp(TCP_USER_TIMEOUT, mostUnacknowledgedMilliseconds);
   }
 
   /// A failed write is left for the reading side to notice, which may still have the server's last words to deliver.
@@ -142,10 +178,11 @@ class Link::Socket : public std::enable_shared_from_this<Socket> {
       const std::size_t before = reader_.payloadBytes();
       std::optional<Message> message = reader_.next();
       if (!message) return true;
+      const std::size_t size = reader_.payloadBytes() - before;
       std::scoped_lock lock(inboxMutex_);
-      backlog_ += reader_.payloadBytes() - before;
-      if (backlog_ > largestBacklog) return false;
-      inbox_.messages.push_back(std::move(*message));
+      backlogBytes_ += size;
+      if (backlogBytes_ > largestBacklogBytes || inbox_.size() >= largestBacklogMessages) return false;
+      inbox_.push_back({std::move(*message), size});
     }
   }
 
@@ -165,7 +202,7 @@ class Link::Socket : public std::enable_shared_from_this<Socket> {
     socket_.close(ignored);
     {
       std::scoped_lock lock(inboxMutex_);
-      inbox_.state = state;
+      state_ = state;
     }
     meter_->close(meterId_);
   }
@@ -185,8 +222,10 @@ class Link::Socket : public std::enable_shared_from_this<Socket> {
   bool isClosed_ = false;
 
   std::mutex inboxMutex_;
-  Arrivals inbox_;
-  std::size_t backlog_ = 0;
+  std::deque<Arrival> inbox_;
+  /// As it stood after the last of the messages in the inbox.
+  State state_ = State::Open;
+  std::size_t backlogBytes_ = 0;
 };
 
 Link::Link(const std::string& host, int port)
@@ -198,6 +237,6 @@ Link::~Link() { socket_->release(); }
 
 void Link::send(Bytes frame) { socket_->send(std::move(frame)); }
 
-Link::Arrivals Link::take() { return socket_->take(); }
+Link::Arrivals Link::take(std::size_t most) { return socket_->take(most); }
 
 }  // namespace sfs

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sfs/frame.h"
 #include "platform/sfs/protocol.h"
 
 namespace sfs {
@@ -19,9 +20,15 @@ class Link {
 
   struct Arrivals {
     std::vector<Message> messages;
-    /// As it stood after the last of the messages.
+    /// As it stood after the last of the messages; always open while some are left behind.
     State state = State::Open;
+    /// Whether more messages wait than were taken.
+    bool isPartial = false;
   };
+
+  /// How many messages, or bytes of their payload, may wait for the main thread before the sender counts as a flood.
+  static constexpr std::size_t largestBacklogMessages = 4096;
+  static constexpr std::size_t largestBacklogBytes = 2 * largestPayload;
 
   Link(const std::string& host, int port);
   Link(const Link&) = delete;
@@ -31,7 +38,8 @@ class Link {
 
   /// May be called before the connection stands.
   void send(Bytes frame);
-  Arrivals take();
+  /// The oldest messages, at most `most` of them.
+  Arrivals take(std::size_t most);
 
  private:
   class Worker;

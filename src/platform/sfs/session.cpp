@@ -60,6 +60,7 @@ void Session::processEvents() {
     directory_.leaveAllRooms();
     deliver({.type = EventType::ConnectionLost, .reason = "manual"});
   }
+  if (manualLosses_ == 0 && std::exchange(isLoginUnsent_, false)) lose("unknown");
   // A loss that a listener has just caused must be heard before anything of the next connection.
   if (manualLosses_ == 0) processArrivals();
   if (manualLosses_ == 0) checkTime();
@@ -68,6 +69,7 @@ void Session::processEvents() {
 
 void Session::enter(Phase phase) {
   phase_ = phase;
+  isLoginUnsent_ = false;
   if (phase == Phase::Idle) {
     closeLink();
     awaitingResume_.clear();
@@ -87,19 +89,24 @@ void Session::openLink() {
 
 void Session::closeLink() {
   link_.reset();
+  isBehind_ = false;
   ++closedLinks_;
 }
 
 void Session::write(const Message& message) {
+  if (!link_) return;
   std::optional<Bytes> frame = encodeFrame(message, limits_);
-  if (!frame) return engine::logLine("Dropped a request that is too large for the game server");
-  link_->send(std::move(*frame));
+  if (frame) return link_->send(std::move(*frame));
+  engine::logLine("Dropped a request that is too large for the game server");
+  // Without its login the session cannot go on. Listeners hear of it inside `processEvents`, as of any loss.
+  if (message.action == Action::Login) isLoginUnsent_ = true;
 }
 
 void Session::processArrivals() {
   if (!link_) return;
   const int closedBefore = closedLinks_;
-  Link::Arrivals arrivals = link_->take();
+  Link::Arrivals arrivals = link_->take(Client::mostMessagesPerCall);
+  isBehind_ = arrivals.isPartial;
   for (Message& message : arrivals.messages) {
     handle(std::move(message));
     if (closedLinks_ != closedBefore) return;
@@ -117,6 +124,10 @@ void Session::handle(Message message) {
     return;
   }
   if (message.action == Action::DisconnectedByServer) return lose(reasonName(message.params.getOr("dr", -1)));
+  if (message.action == Action::Login && !message.params.contains("ec") && !message.params.get<int>("id")) {
+    engine::logLine("The game server's login names no user");
+    return lose("unknown");
+  }
   for (const Event& event : directory_.apply(std::move(message))) deliver(event);
 }
 

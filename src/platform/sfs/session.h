@@ -23,6 +23,7 @@ class Session {
   bool isConnected() const { return phase_ == Phase::Connected || phase_ == Phase::Resuming; }
   void send(Message message);
   void processEvents();
+  bool isBehind() const { return isBehind_; }
 
   /// Names this session to the server, and salts passwords.
   const std::string& token() const { return token_; }
@@ -57,6 +58,8 @@ class Session {
   int closedLinks_ = 0;
   int manualLosses_ = 0;
   bool isProcessing_ = false;
+  bool isBehind_ = false;
+  bool isLoginUnsent_ = false;
   std::string token_;
   FrameLimits limits_;
   std::vector<Message> awaitingResume_;

@@ -3,11 +3,17 @@
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/store/record.h"
 #include "core/store/sealed_text.h"
@@ -83,6 +89,37 @@ class ZipReader {
   std::unique_ptr<std::remove_pointer_t<unzFile>, decltype(&unzClose)> zip_;
 };
 
+/// Keeps the reason of a failed write, which tells a full storage from other trouble.
+class PackageFile {
+ public:
+  explicit PackageFile(const fs::path& path) : file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) error_ = errno;
+  }
+  PackageFile(const PackageFile&) = delete;
+  PackageFile& operator=(const PackageFile&) = delete;
+  ~PackageFile() { close(); }
+
+  bool isOpen() const { return file_ != nullptr; }
+
+  bool write(std::string_view piece) {
+    if (std::fwrite(piece.data(), 1, piece.size(), file_) == piece.size()) return true;
+    error_ = errno;
+    return false;
+  }
+
+  /// Whether everything was written down.
+  bool close() {
+    if (file_ && std::fclose(std::exchange(file_, nullptr)) != 0 && error_ == 0) error_ = errno;
+    return error_ == 0;
+  }
+
+  int error() const { return error_; }
+
+ private:
+  std::FILE* file_;
+  int error_ = 0;
+};
+
 bool unpackEntry(ZipReader& zip, const std::string& name, const fs::path& folder, const std::stop_token& stop) {
   const fs::path path = folder / name;
   std::error_code error;
@@ -95,14 +132,34 @@ bool unpackEntry(ZipReader& zip, const std::string& name, const fs::path& folder
 
 }  // namespace
 
-http::Response downloadPackage(const std::string& address, const fs::path& folder, http::Watch watch) {
-  std::ofstream file(folder / packageFile, std::ios::binary);
-  if (!file) return {.error = "the package cannot be stored"};
-  watch.onData = [&file](std::string_view piece) { return file.write(piece.data(), std::ssize(piece)).good(); };
-  http::Response response = http::fetch({.url = address}, watch);
-  file.close();
-  if (!file) response.succeeded = false;
-  return response;
+PackageDownload downloadPackage(const std::string& address, const fs::path& folder, http::Watch watch) {
+  const fs::path path = folder / packageFile;
+  PackageFile file(path);
+  PackageDownload download;
+  if (file.isOpen()) {
+    watch.onData = [&file](std::string_view piece) { return file.write(piece); };
+    download.response = http::fetch({.url = address}, watch);
+  }
+  if (!file.close()) {
+    download.response.succeeded = false;
+    download.response.error = fmt::format("the package cannot be stored: {}", std::strerror(file.error()));
+    download.isStorageFull = file.error() == ENOSPC || file.error() == EDQUOT;
+  }
+  if (!download.response.succeeded) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+  return download;
+}
+
+bool DownloadPace::hasStalled(double seconds, double bytes) {
+  clock_ += seconds;
+  samples_.push_back({clock_, bytes});
+  // Keeps the newest sample that is a window old, against which the whole window is measured.
+  while (samples_.size() > 2 && clock_ - samples_[1].time >= windowSeconds) samples_.pop_front();
+  const Sample& oldest = samples_.front();
+  const double span = clock_ - oldest.time;
+  return span >= windowSeconds && bytes - oldest.bytes < span;
 }
 
 bool uncompZip(const fs::path& folder, const std::stop_token& stop) {

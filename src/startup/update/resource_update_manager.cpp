@@ -13,6 +13,7 @@
 #include "net/reply.h"
 #include "net/web/json.h"
 #include "net/web/web_keys.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
@@ -29,6 +30,7 @@ constexpr std::string_view installedKey = "current-version-code";
 constexpr std::string_view downloadedKey = "downloaded-version-code";
 
 constexpr std::chrono::seconds versionTimeout{30};
+constexpr float paceCheckSeconds = 1;
 
 void takeOverOlderRecord(Record& record) {
   const Record older(olderRecordName);
@@ -70,9 +72,9 @@ void ResourceUpdateManager::retry() {
   if (failed == Failure::Package) checkZipDown();
 }
 
-void ResourceUpdateManager::fail(Failure failure) {
+void ResourceUpdateManager::fail(Failure failure, UpdateStatus status) {
   failure_ = failure;
-  delegate_.zipUpdateComplete(UpdateStatus::Failed);
+  delegate_.zipUpdateComplete(status);
 }
 
 void ResourceUpdateManager::checkVersion() {
@@ -112,22 +114,41 @@ bool ResourceUpdateManager::checkVersionRight(std::string_view body) {
 }
 
 void ResourceUpdateManager::checkZipDown() {
-  http::startWorker(
-      [address = packageAddress_, folder = engine::files::writableFolder(),
-       mainThread = engine::scheduler().mainThread(),
-       progress = guard([this](double total, double done) { delegate_.zipDownProgress(total, done); }),
-       finish = guard(std::bind_front(&ResourceUpdateManager::downZipFileFinish, this))](const std::stop_token& stop) {
-        const auto report = [&](double total, double done) { mainThread.post(std::bind_front(progress, total, done)); };
-        const http::Response download =
-            downloadPackage(address, folder, {.onProgress = onEachPercent(report), .stop = stop});
-        mainThread.post(std::bind_front(finish, download, download.succeeded && uncompZip(folder, stop)));
-      });
+  cancel_ = {};
+  transfer_ = std::make_shared<Transfer>();
+  pace_ = {};
+  engine::scheduler().every(*this, "pace", paceCheckSeconds, [this](float seconds) { watchPace(seconds); });
+  http::startWorker([address = packageAddress_, folder = engine::files::writableFolder(),
+                     mainThread = engine::scheduler().mainThread(), cancel = cancel_, transfer = transfer_,
+                     progress = guard([this](double total, double done) { delegate_.zipDownProgress(total, done); }),
+                     finish = guard(std::bind_front(&ResourceUpdateManager::downZipFileFinish, this))](
+                        const std::stop_token& shutDown) mutable {
+    const std::stop_callback passOn(shutDown, [&cancel] { cancel.request_stop(); });
+    const std::stop_token stop = cancel.get_token();
+    const auto report = [&](double total, double done) { mainThread.post(std::bind_front(progress, total, done)); };
+    auto onProgress = [&, eachPercent = onEachPercent(report)](double total, double done) mutable {
+      transfer->bytes = done;
+      eachPercent(total, done);
+    };
+    const PackageDownload download = downloadPackage(address, folder, {.onProgress = onProgress, .stop = stop});
+    transfer->ended = true;
+    mainThread.post(std::bind_front(finish, download, download.response.succeeded && uncompZip(folder, stop)));
+  });
 }
 
-void ResourceUpdateManager::downZipFileFinish(const http::Response& download, bool unpacked) {
-  if (!download.succeeded) {
-    Middle::setFlurryEvent("res_down", "errCode", download.status);
-    return fail(Failure::Package);
+void ResourceUpdateManager::watchPace(float seconds) {
+  const bool stalled = !transfer_->ended && pace_.hasStalled(seconds, transfer_->bytes);
+  if (transfer_->ended || stalled) engine::scheduler().unschedule(*this, "pace");
+  if (!stalled) return;
+  engine::logLine("The package download has stalled");
+  cancel_.request_stop();
+}
+
+void ResourceUpdateManager::downZipFileFinish(const PackageDownload& download, bool unpacked) {
+  engine::scheduler().unschedule(*this, "pace");
+  if (!download.response.succeeded) {
+    Middle::setFlurryEvent("res_down", "errCode", download.response.status);
+    return fail(Failure::Package, download.isStorageFull ? UpdateStatus::StorageFull : UpdateStatus::Failed);
   }
   record_.setStringForKey(downloadedKey, "");
   if (!unpacked) return fail(Failure::Package);

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "core/store/record.h"
 #include "platform/engine/base/object.h"
+#include "startup/update/package.h"
 
-namespace http {
-struct Response;
-}
-
-enum class UpdateStatus { Finished = 0, Failed = 1 };
+enum class UpdateStatus { Finished = 0, Failed = 1, StorageFull = 2 };
 
 /// Hears how an update goes, on the main thread.
 class ResourceUpdateManagerDelegate {
@@ -50,14 +50,26 @@ class ResourceUpdateManager : public engine::Object {
   bool checkVersionRight(std::string_view body);
 
   void checkZipDown();
-  void downZipFileFinish(const http::Response& download, bool unpacked);
+  /// Cancels a download that has stalled; the failure then takes its usual way.
+  void watchPace(float seconds);
+  void downZipFileFinish(const PackageDownload& download, bool unpacked);
 
-  void fail(Failure failure);
+  void fail(Failure failure, UpdateStatus status = UpdateStatus::Failed);
 
   ResourceUpdateManagerDelegate& delegate_;
   Record record_;
   Failure failure_ = Failure::None;
   bool downloading_ = false;
+
+  // Of the package download under way.
+  std::stop_source cancel_;
+  struct Transfer {
+    std::atomic<double> bytes = 0;
+    /// Unpacking may take long, and moves no bytes.
+    std::atomic<bool> ended = false;
+  };
+  std::shared_ptr<Transfer> transfer_;
+  DownloadPace pace_;
 
   // What the last version reply said.
   std::string newestVersion_;

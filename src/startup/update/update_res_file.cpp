@@ -21,10 +21,11 @@ void UpdateResFile::zipDownProgress(double total, double done) {
 }
 
 void UpdateResFile::zipUpdateComplete(UpdateStatus status) {
-  status == UpdateStatus::Finished ? onComplete_() : showFailedAlert();
+  status == UpdateStatus::Finished ? onComplete_() : showFailedAlert(status);
 }
 
-void UpdateResFile::showFailedAlert() {
-  Utility::showNotifyCallFun(word("autoUpdateWord.plist", "check_net"), NotificationType::Warning,
+void UpdateResFile::showFailedAlert(UpdateStatus status) {
+  const std::string_view wordKey = status == UpdateStatus::StorageFull ? "storage_full" : "check_net";
+  Utility::showNotifyCallFun(word("autoUpdateWord.plist", wordKey), NotificationType::Warning,
                              {manager_, &ResourceUpdateManager::retry}, word("btnWord.plist", "btn_retry"));
 }

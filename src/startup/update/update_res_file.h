@@ -19,7 +19,7 @@ class UpdateResFile final : private ResourceUpdateManagerDelegate {
   void zipDownProgress(double total, double done) override;
   void zipUpdateComplete(UpdateStatus status) override;
 
-  void showFailedAlert();
+  void showFailedAlert(UpdateStatus status);
 
   Node& root_;
   std::function<void()> onComplete_;

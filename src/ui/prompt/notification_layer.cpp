@@ -1,6 +1,7 @@
 #include "ui/prompt/notification_layer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/constants/resources.h"
 #include "core/node_geometry.h"
@@ -21,6 +22,22 @@ constexpr int textSize = 20;
 constexpr int buttonTextSize = 30;
 constexpr Color boxTextColor{90, 50, 0};
 constexpr float buttonTop = 70;
+/// Refusals can come by the thousand; beyond these the oldest gives way.
+constexpr std::size_t mostPlainWarnings = 3;
+
+/// A box that only tells something: one more like it says nothing new.
+bool isPlainWarning(const Notification& notification) {
+  return notification.type == NotificationType::Warning && !notification.onConfirm;
+}
+
+std::vector<NotificationLayer*> plainWarningsOn(const Scene& scene) {
+  std::vector<NotificationLayer*> boxes;
+  for (Node* child : scene.children()) {
+    auto* box = dynamic_cast<NotificationLayer*>(child);
+    if (box && isPlainWarning(box->notification())) boxes.push_back(box);
+  }
+  return boxes;
+}
 
 Owned<Node> createButton(const std::string& caption, std::string_view usualKey) {
   const std::string text = caption.empty() ? word("btnWord.plist", usualKey) : caption;
@@ -30,8 +47,16 @@ Owned<Node> createButton(const std::string& caption, std::string_view usualKey) 
 }  // namespace
 
 Node* showNotification(Notification notification, Scene* scene) {
-  if (!scene) scene = engine::director().runningScene();
-  return scene ? scene->addChild(createScreen<NotificationLayer>(std::move(notification)), notificationZ) : nullptr;
+  if (!scene) scene = engine::director().incomingScene();
+  if (!scene) return nullptr;
+  if (isPlainWarning(notification)) {
+    const std::vector<NotificationLayer*> open = plainWarningsOn(*scene);
+    const auto same = std::ranges::find(open, notification.message,
+                                        [](const NotificationLayer* box) { return box->notification().message; });
+    if (same != open.end()) return *same;
+    if (open.size() >= mostPlainWarnings) open.front()->removeFromParent();
+  }
+  return scene->addChild(createScreen<NotificationLayer>(std::move(notification)), notificationZ);
 }
 
 bool NotificationLayer::init() {

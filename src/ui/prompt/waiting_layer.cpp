@@ -13,12 +13,12 @@ namespace {
 constexpr int overlayTag = 29384;
 constexpr int overlayZ = 1000;
 constexpr int touchPriority = -100;
-constexpr float timeOutSeconds = 15;
 
 }  // namespace
 
-WaitingLayer* WaitingLayer::current() {
-  const Scene* scene = engine::director().runningScene();
+WaitingLayer* WaitingLayer::current() { return of(engine::director().runningScene()); }
+
+WaitingLayer* WaitingLayer::of(const Scene* scene) {
   return scene ? scene->childByTag<WaitingLayer>(overlayTag) : nullptr;
 }
 
@@ -44,7 +44,7 @@ void WaitingLayer::handleClose(std::string_view name) {
 void WaitingLayer::waiting(float seconds) {
   if (waitingForRemove_) return;
   elapsed_ += seconds;
-  if (elapsed_ > timeOutSeconds) removeFromParent();
+  if (elapsed_ > WaitingLayer::timeOutSeconds) removeFromParent();
 }
 
 void Utility::addWaitLayer(std::string_view name, bool breakTouch, bool waitingForRemove) {

@@ -10,8 +10,12 @@
 /// The overlay behind wait_layer.h.
 class WaitingLayer : public Layer {
  public:
+  /// Unless it waits to be removed, the overlay goes by itself after this long.
+  static constexpr float timeOutSeconds = 15;
+
   /// The one of the running scene, if it has one.
   static WaitingLayer* current();
+  static WaitingLayer* of(const Scene* scene);
 
   bool init();
   void addCmdType(std::string_view name, bool breakTouch, bool waitingForRemove);

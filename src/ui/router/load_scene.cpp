@@ -20,6 +20,7 @@
 #include "platform/engine/scene/scheduler.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
+#include "ui/prompt/notification_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -38,6 +39,17 @@ struct NewestLoadScene {
 };
 
 bool isAboutPurchases(int tipPosition) { return tipPosition == 32 || tipPosition == 33; }
+
+/// A box that still waits for its answer, such as the one that offers to connect again, goes on to the next scene
+/// with the player rather than out with this one.
+void carryBoxesOver(const Node* from, Scene& to) {
+  if (!from) return;
+  for (Node* child : from->children()) {
+    const auto* box = dynamic_cast<const NotificationLayer*>(child);
+    if (!box || box->notification().type == NotificationType::Info) continue;
+    if (Node* copy = showNotification(box->notification(), &to)) copy->setTag(box->tag());
+  }
+}
 
 }  // namespace
 
@@ -139,6 +151,7 @@ void LoadScene::loadingEnd() {
   Owned<Scene> built = route ? route->build(origin_, argument_) : nullptr;
   if (!built) return fallBack();
   if (engine::service<NewestLoadScene>().scene == this) {
+    carryBoxesOver(parent(), *built);
     engine::director().replaceScene(std::move(built), route->fadeSeconds);
   }
 }

@@ -1,7 +1,12 @@
 #include "platform/sfs/client.h"
 
+#include <fstream>
+#include <sstream>
 #include "platform/engine/base/log.h"
+
 #include "platform/sfs/frame.h"
+#include "platform/sfs/link.h"
+#include "platform/sfs/traffic.h"
 #include "tests/platform/sfs/wired_client.h"
 
 namespace sfs {
@@ -161,6 +166,73 @@ TEST_F(GameClient, AFloodOfSmallFramesThatInflateIsALoss) {
   for (int count = 0; count < 5; ++count) server->push("large.push", {{"data", Bytes(largestPayload / 2)}});
   EXPECT_EQ(pump().back(), Type::ConnectionLost);
   EXPECT_EQ(events.size(), 4);
+}
+
+TEST_F(GameClient, ALoginThatCannotBeSentOrNamesNoUserIsALoss) {
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"a handshake whose messages cannot hold a login",
+       [&] {
+         server->answerNext("zone.handshake", {{"ms", 16}});
+       }},
+      {"a user id that is a text", [&] { server->answerNext("zone.game", R"({"!id": "1001"})"); }},
+  };
+  for (const auto& [fault, cause] : faults) {
+    cause();
+    connect();
+    client->login(sandbox::veteran::userName, sandbox::veteran::password, sandbox::veteran::zone, {});
+    ASSERT_THAT(pump(), ElementsAre(Type::ConnectionLost)) << fault;
+    EXPECT_EQ(events[0].reason, "unknown");
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_EQ(server->connectionCount(), 0);
+  }
+}
+
+TEST_F(GameClient, TakesABurstOverSeveralCallsAndCountsAFloodByItsMessages) {
+  logIn();
+  const int burst = Client::mostMessagesPerCall + 10;
+  for (int number = 0; number < burst; ++number) server->push("chat.line", {{"n", number}});
+  server->settle();
+  events.clear();
+  client->processEvents();
+  EXPECT_EQ(events.size(), Client::mostMessagesPerCall);
+  EXPECT_TRUE(client->isBehind());
+  client->processEvents();
+  ASSERT_EQ(events.size(), burst);
+  EXPECT_EQ(events.back().params["n"], burst - 1);
+  EXPECT_FALSE(client->isBehind());
+
+  // Tiny messages, far below the bytes that may wait, but too many of them.
+  for (std::size_t number = 0; number <= Link::largestBacklogMessages; ++number) server->push("chat.line", {});
+  EXPECT_EQ(pump().back(), Type::ConnectionLost);
+  EXPECT_LE(events.size(), Link::largestBacklogMessages + 1);
+}
+
+/// The kernel's own timer shows the probes of a quiet link armed: a vanished peer cannot be seen any other way here.
+TEST_F(GameClient, ProbesAQuietLinkWellInsideTheHeartbeat) {
+  logIn();
+  const std::vector<Traffic> sockets = trafficMeter()->socketsTo(server->gamePort());
+  ASSERT_EQ(sockets.size(), 1);
+  const auto portOf = [](const std::string& address) {
+    return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+  };
+  constexpr std::string_view established = "01";
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  std::optional<std::pair<int, long>> timer;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timerField;
+    fields >> slot >> local >> remote >> state >> queues >> timerField;
+    if (portOf(local) != sockets[0].localPort || portOf(remote) != server->gamePort() || state != established) continue;
+    timer = {std::stoi(timerField.substr(0, 2), nullptr, 16), std::stol(timerField.substr(3), nullptr, 16)};
+  }
+  ASSERT_TRUE(timer);
+  constexpr int keepAliveTimer = 2;
+  constexpr long ticksPerSecond = 100;
+  EXPECT_EQ(timer->first, keepAliveTimer);
+  EXPECT_GT(timer->second, 0);
+  EXPECT_LE(timer->second, 20 * ticksPerSecond);
 }
 
 TEST_F(GameClient, FollowsRoomsAndWhoIsInThem) {

@@ -41,7 +41,7 @@ class WiredClient : public testing::Test {
     engine::wallClock().advance(seconds);
     do {
       client->processEvents();
-    } while (server->settle());
+    } while (server->settle() || client->isBehind());
     std::vector<Type> types;
     for (const sfs::Event& event : events) types.push_back(event.type);
     return types;

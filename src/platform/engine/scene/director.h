@@ -42,6 +42,9 @@ class Director {
   Scene* runningScene() const { return running_.get(); }
   /// The scene that was asked for and has not come on stage yet, if any.
   Scene* pendingScene() const { return pending_.get(); }
+  /// The scene that will be on stage once the change under way is over: what is shown now goes there, so that it does
+  /// not leave with the outgoing one.
+  Scene* incomingScene() const { return pending_ ? pending_.get() : running_.get(); }
   /// What to draw: the outgoing scene for the first half of a fade.
   Scene* shownScene() const;
   bool isFading() const { return outgoing_ != nullptr; }

@@ -49,7 +49,7 @@ bool HomeTalkLayer::init() {
 
   setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
   collapse();
-  subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChat);
+  subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChatSoon);
   // A record says that it was one after its fight has been handed on, and is watched on the arena's ground.
   subscribe(*this, event::replayBattleCheck, [] { g_fight_isShameRecord = true; });
   return true;
@@ -79,6 +79,10 @@ void HomeTalkLayer::refreshChat() {
   if (bar_->visible()) bar_->refreshChat();
   if (small_->visible()) small_->refreshChat();
   if (window_->visible()) window_->refreshChat();
+}
+
+void HomeTalkLayer::refreshChatSoon() {
+  if (!isScheduled("refresh_chat")) after("refresh_chat", 0, [this](float) { refreshChat(); });
 }
 
 void HomeTalkLayer::awaitRecord() { askForFight(*this, sceneOf(host_)); }

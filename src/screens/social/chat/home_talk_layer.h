@@ -41,6 +41,8 @@ class HomeTalkLayer : public Layer {
   View* addView();
   void setTalkChannel(ViewChannel channel);
   void refreshChat();
+  /// However many lines come in one frame, the strip is drawn once, in the next.
+  void refreshChatSoon();
 
   ChatHost host_;
   ViewChannel channel_ = ViewChannel::All;
