@@ -16,6 +16,12 @@ void covering(Node* opener) {
   opener ? openPopupOver(*opener, id) : openPopup(id);
 }
 
+/// The same, with what the pop-up is opened with.
+template <LayerId id, auto argument>
+void coveringWith(Node* opener) {
+  opener ? openPopupOver(*opener, id, PopupOpenStyle::Plain, argument) : openPopup(id, PopupOpenStyle::Plain, argument);
+}
+
 template <LayerId id>
 void alone(Node* /*opener*/) {
   openPopup(id);

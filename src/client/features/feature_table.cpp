@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/features/feature_doors.h"
 #include "client/player/system_buff.h"
+#include "client/shop/shop.h"
 #include "core/config/activities.h"
 #include "core/config/adventure.h"
 #include "core/config/arena.h"
@@ -144,7 +145,7 @@ const FeatureInfo features[] = {
      .building = {.node = "btn_carnival", .level = &anyLevel}},
     {.feature = Feature::Door, .level = &g_team_iReqLevel, .offered = switchedOn<&SystemBuff::door>,
      .open = covering<LayerId::Door>, .building = {.node = "btn_door"}},
-    {.feature = Feature::ExchangeShop, .analytics = "click_exchange_shop", .open = covering<LayerId::ExchangeShop>,
+    {.feature = Feature::ExchangeShop, .analytics = "click_exchange_shop", .open = coveringWith<LayerId::ExchangeShop, ExchangeTab::Reputation>,
      .building = {.node = "btn_exchange_shop", .sound = "shop.wav"}},
     {.feature = Feature::Forge, .analytics = "click_forge", .open = covering<LayerId::Forge>,
      .building = {.node = "btn_forge", .sound = "forge.wav"}},

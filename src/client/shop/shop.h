@@ -35,6 +35,9 @@ struct ItemShop {
   Countdown vipRefresh;  ///< "cd": until the VIP offers change
 };
 
+/// The tabs of the exchange shop, in their order.
+enum class ExchangeTab { Reputation, Coupon, Code, Warrior };
+
 struct ShopState {
   EquipmentShop equShop;
   ItemShop itemShop;

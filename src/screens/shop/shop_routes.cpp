@@ -1,5 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
+#include "screens/shop/exchange/exchange_layer.h"
+#include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
@@ -15,5 +17,14 @@ constexpr int helpZ = 100;
 void addShopRoutes(RouteTable& routes) {
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
+  routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
+      .layout("exchange_main.map")
+      .sample({.answers = {{"exp.exchangeinfo"}}});
+  routes.add<CouponExchangeLayer>(LayerId::CouponExchange)
+      .layout("exchange_main.map")
+      .sample({.answers = {{"item.coupon"}}});
+  routes.add<ExchangeShopLayer>(LayerId::ExchangeShop)
+      .layout("exchange_shop.map")
+      .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
 }

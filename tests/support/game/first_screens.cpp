@@ -42,8 +42,8 @@ void FirstScreens::waitForLogin() {
   if (waitUntil([&] { return loggedIn; }) && engine::director().isFading()) driver.finishLoading();
 }
 
-void FirstScreens::createRole() {
-  launch();
+void FirstScreens::createRole(Size window) {
+  launch(window);
   reachRoleList();
   tap("btn_new");
   makeRole();

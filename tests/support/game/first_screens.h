@@ -19,7 +19,7 @@ class FirstScreens : public Game {
   /// Until the game server has accepted a role, and whatever scene that leads to is there.
   void waitForLogin();
   /// Launches, and makes a role called Sigrun by touch; the tutorial follows.
-  void createRole();
+  void createRole(Size window = {960, 640});
   /// After `tapSignIn`: into the role that the game enters by itself, or else the first of the account's list, or, for
   /// an account that has none yet, a new one made by touch.
   void enterOrCreateRole();

@@ -2,6 +2,7 @@
 
 #include "core/store/flags.h"
 #include "platform/engine/base/service.h"
+#include "screens/home/tutorial/teach_pointer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -26,6 +27,13 @@ bool TaskGuideLayer::readCompleteQuickNextStageTips() {
 }
 
 void TaskGuideLayer::saveCompleteQuickNextStageTips() { DataBase::saveCompleteQuickNextStageTips(); }
+
+void TaskGuideLayer::onEnter() {
+  UILayer::onEnter();
+  // The result panel grows into place, so the hand follows its button.
+  pointAt(*this, "btn_next");
+  everyFrame("pointer", [this](float) { pointAt(*this, "btn_next"); });
+}
 
 bool TaskGuideLayer::onTouchBegan(const Touch& touch) {
   UILayer::onTouchBegan(touch);

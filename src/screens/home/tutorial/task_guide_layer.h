@@ -20,6 +20,7 @@ class TaskGuideLayer : public UILayer {
   void handleNextStep() {}
 
   bool onTouchBegan(const Touch& touch) override;
+  void onEnter() override;
 
  private:
   int type_ = -1;

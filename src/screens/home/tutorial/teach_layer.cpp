@@ -1,7 +1,6 @@
 #include "screens/home/tutorial/teach_layer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
@@ -20,6 +19,7 @@
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/director.h"
+#include "screens/home/tutorial/teach_pointer.h"
 #include "screens/home/tutorial/teach_steps.h"
 #include "screens/shop/helper/helper_articles.h"
 #include "ui/router/router.h"
@@ -63,17 +63,31 @@ const Step* findStep(const Step (&steps)[count], std::string_view file) {
   return found == std::end(steps) ? nullptr : found;
 }
 
-UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
+/// The node of the screen below that a step's hand points at; where the step acts on that screen, it taps it.
+struct PointedStep {
+  std::string_view file;
+  std::string_view node;
+};
+constexpr PointedStep pointedSteps[] = {
+    {"teach1_04_2.map", "btn_functions"},   // the menu, which holds the bag
+    {"teach1_05.map", "bag_1"},             // the bag's first item
+    {"teach1_05_2.map", "bag_1"},           // which goes on
+    {"teach2_01_2.map", "btn_atlas"},       // the status bar's Battle
+    {"teach2_02_2.map", "level0"},          // the first chapter
+    {"teach2_03_2.map", "btn_level1"},      // its first stage
+    {"teach3_02.map", "btn_functions"},     // unfolds the menu
+    {"teach3_02_2.map", "btn_skill2"},      // the menu's Skills
+    {"teach3_03_2.map", "skill_icon4"},     // the first skill that the newcomer knows
+    {"teach4_01_2.map", "btn_forge"},       // the forge building
+    {"teach4_02_2_1.map", "btn_equIcon1"},  // the first body slot of the worn set
+    {"teach4_02_4.map", "btn_reinforce"},   // reinforces what that slot holds
+    {"teach5_01.map", "btn_maintask"},      // the status bar's Quest
+    {"teach5_02.map", "btn_task"},          // the quest panel's Go
+    {"teach_helper.map", "btn_helper"},     // the status bar's Helper
+    {"teach_team_atlas_02.map", "boss0"},   // the first boss, whose rooms open after chapter 1
+};
 
-/// The screen below, or a screen on it, that names the node: the home screen's buttons lie on its status bar.
-UILayer* screenNaming(Node& root, std::string_view name, const Node& overlay) {
-  if (&root == &overlay) return nullptr;
-  if (auto* screen = dynamic_cast<UILayer*>(&root); screen && screen->find(name)) return screen;
-  for (Node* child : root.children()) {
-    if (UILayer* screen = screenNaming(*child, name, overlay)) return screen;
-  }
-  return nullptr;
-}
+UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
 
 void setChapter(int chapter) { g_sys_iTeachStatus = chapter; }
 
@@ -109,22 +123,13 @@ void TeachLayer::refreshWord() {
 
 void TeachLayer::onEnter() {
   UILayer::onEnter();
-  if (chapter_ != teach::helper || stepFile_ != g_sTeachMap[teach::helper][0]) return;
-  // The status bar is laid out differently on each device, and settles its buttons as the server's switches arrive, so
-  // the pointer follows wherever its button is.
-  placeHelperPointer();
-  everyFrame("helper_pointer", [this](float) { placeHelperPointer(); });
+  pointAt(*this, pointedNode());
+  everyFrame("pointer", [this](float) { pointAt(*this, pointedNode()); });
 }
 
-void TeachLayer::placeHelperPointer() {
-  Node* flag = find("btn_flag");  // only the helper's step, "teach_helper.map", has a flag
-  UILayer* bar = parent() ? screenNaming(*parent(), "btn_helper", *this) : nullptr;
-  const Node* button = bar ? bar->node("btn_helper") : nullptr;
-  if (!flag || !flag->parent() || !button) return;
-  const Node& space = *flag->parent();
-  const Point shift = space.toLocal(button->worldBox().centre()) - space.toLocal(flag->worldBox().centre());
-  if (std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) return;
-  flag->setPosition(flag->position() + shift);
+std::string_view TeachLayer::pointedNode() const {
+  const PointedStep* step = findStep(pointedSteps, stepFile_);
+  return step ? step->node : std::string_view();
 }
 
 bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILayer::onTouchBegan(touch); }
@@ -168,7 +173,7 @@ void TeachLayer::handleNextStep() {
 }
 
 void TeachLayer::tapBelow(std::string_view name) {
-  if (UILayer* screen = parent() ? screenNaming(*parent(), name, *this) : nullptr) screen->tap(name);
+  if (UILayer* screen = screenBelowNaming(*this, name)) screen->tap(name);
 }
 
 TeachLayer::After TeachLayer::runStep(std::string_view file) {
@@ -200,12 +205,12 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   }
   if (file == "teach2_02_2.map") {
     g_sys_isTeaching = false;
-    tapBelow("level0");  // the first chapter
+    tapBelow(pointedNode());
     handleClose();
     return After::Ends;
   }
   if (file == "teach2_03_2.map") {
-    tapBelow("btn_level1");  // its first stage
+    tapBelow(pointedNode());
     g_sys_isStopTeach = true;
     handleClose();
     PlayerRequests::sendSystemTeach(2);
@@ -221,7 +226,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach3_02.map") {
-    tapBelow("btn_functions");  // unfolds the menu
+    tapBelow(pointedNode());
     return After::NextStep;
   }
   if (file == "teach3_02_2.map") {
@@ -231,12 +236,12 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach4_02_2_1.map") {
-    tapBelow("btn_equIcon1");  // the first body slot of the worn set
+    tapBelow(pointedNode());
     Middle::endFlurryTimedEvent("teach");
     return After::NextStep;
   }
   if (file == "teach4_02_4.map") {
-    tapBelow("btn_reinforce");
+    tapBelow(pointedNode());
     Middle::setFlurryEvent("teach_complete_rein");
     return After::NextStep;
   }
@@ -265,7 +270,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach5_02.map") {
-    tapBelow("btn_task");
+    tapBelow(pointedNode());
     chapter_ = teach::finished;
     finishTeach();
     handleClose();
@@ -287,7 +292,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach_team_atlas_02.map") {
-    tapBelow("boss0");  // the first boss, whose rooms open after chapter 1
+    tapBelow(pointedNode());
     g_sys_isTeaching = false;
     resetTeachIndex();
     handleClose();

@@ -27,6 +27,8 @@ class TeachLayer : public UILayer {
 
   bool onTouchBegan(const Touch& touch) override;
   void onEnter() override;
+  /// The node of the screen below that the step on show points at; empty for a step that only talks.
+  std::string_view pointedNode() const;
 
  private:
   enum class After { NextStep, Ends };
@@ -37,7 +39,6 @@ class TeachLayer : public UILayer {
   void finishTeach();
   void finishTeachHelp();
   void closeBoth();
-  void placeHelperPointer();
   void onCleanUp() override;
 
   int chapter_;

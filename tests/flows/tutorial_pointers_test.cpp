@@ -1,0 +1,153 @@
+// Where the tutorial's hands point, in each window that the game is laid out for: a newcomer plays the tutorial by
+// touch, and at every step that points, the hand's finger is on the node that the step names, the hand is wholly in the
+// window, and neither the guide nor its word covers that node. The same holds for the result's next-stage tip.
+
+#include <fmt/format.h>
+
+#include "battle/battle_layer.h"
+#include "platform/engine/scene/director.h"
+#include "screens/home/tutorial/task_guide_layer.h"
+#include "screens/home/tutorial/teach_layer.h"
+#include "screens/home/tutorial/teach_pointer.h"
+#include "tests/support/game/first_screens.h"
+
+namespace {
+
+/// A step of the walk: one tapped anywhere, or one that waits for a drag on the screen below.
+struct Step {
+  std::string_view file;
+  const char* dragFrom = nullptr;
+  const char* dragTo = nullptr;
+};
+
+constexpr Step walk[] = {
+    {"teach1_01.map"},
+    {"teach1_02.map"},
+    {"teach1_04_2.map"},
+    {"teach1_05.map"},
+    {"teach1_05_2.map", "bag_1", "area_role"},
+    {"teach1_06.map"},
+    {"teach2_01.map"},
+    {"teach2_01_2.map"},
+    {"teach2_02.map"},
+    {"teach2_02_2.map"},
+    {"teach2_03.map"},
+    {"teach2_03_2.map"},
+    // the first fight, and its new level, come between these
+    {"teach2_05.map"},
+    {"teach3_01.map"},
+    {"teach3_02.map"},
+    {"teach3_02_2.map"},
+    {"teach3_03.map"},
+    {"teach3_03_2.map", "skill_icon4", "skill_equ0"},
+    {"teach3_04.map"},
+    {"teach4_01.map"},
+    {"teach4_01_2.map"},
+    {"teach4_02.map"},
+    {"teach4_02_2_1.map"},
+    {"teach4_02_4.map"},
+    {"teach4_04.map"},
+    {"teach4_05.map"},
+    {"teach4_06.map"},
+    {"teach5_01.map"},
+    {"teach5_02.map"},
+};
+
+/// Every drawn box under the node, the node's own among them.
+void collectBoxes(const Node& node, std::vector<Rect>& boxes) {
+  if (!node.visible()) return;
+  if (!node.worldBox().empty()) boxes.push_back(node.worldBox());
+  for (const Node* child : node.children()) collectBoxes(*child, boxes);
+}
+
+std::string boxText(const Rect& box) {
+  return fmt::format("[{}, {}] to [{}, {}]", box.minX(), box.minY(), box.maxX(), box.maxY());
+}
+
+class TutorialPointers : public FirstScreens, public testing::WithParamInterface<Size> {
+ protected:
+  TutorialPointers() : FirstScreens(sandbox::Player::New) {}
+
+  /// The hand of the overlay points at the node, and the guide leaves the node and the others uncovered.
+  static void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::string_view> uncovered) {
+    SCOPED_TRACE(fmt::format("{} pointing at {}", overlay.layoutName(), name));
+    UILayer* screen = screenBelowNaming(overlay, name);
+    ASSERT_NE(screen, nullptr);
+    const Rect target = screen->find(name)->worldBox();
+    const Node* pointer = overlay.find("hand") ? overlay.find("hand") : overlay.find("btn_flag");
+    ASSERT_NE(pointer, nullptr);
+    const Rect hand = pointer->children().front()->worldBox();
+    EXPECT_TRUE(hand.contains(target.centre())) << "hand " << boxText(hand) << ", node " << boxText(target);
+    const Rect window = engine::director().visibleRect();
+    EXPECT_TRUE(hand.minX() >= window.minX() && hand.maxX() <= window.maxX() && hand.minY() >= window.minY() &&
+                hand.maxY() <= window.maxY())
+        << "hand " << boxText(hand) << ", window " << boxText(window);
+
+    std::vector<Rect> guide;
+    collectBoxes(*overlay.find("guide"), guide);
+    ASSERT_FALSE(guide.empty());
+    uncovered.push_back(name);
+    for (const std::string_view other : uncovered) {
+      const Node* node = screen->find(other);
+      ASSERT_NE(node, nullptr) << other;
+      for (const Rect& box : guide) {
+        EXPECT_FALSE(box.intersects(node->worldBox()))
+            << other << " " << boxText(node->worldBox()) << " under the guide's " << boxText(box);
+      }
+    }
+  }
+
+  void takeStep(const Step& step) {
+    ASSERT_TRUE(waitUntil([&] {
+      const TeachLayer* overlay = shown<TeachLayer>();
+      return overlay && overlay->layoutName() == step.file;
+    })) << "waiting for "
+        << step.file << "; on screen:\n"
+        << sandbox::describeTree();
+    // Long enough for the screen below to settle its nodes, and for its entrance.
+    wait(1);
+    TeachLayer* overlay = shown<TeachLayer>();
+    if (!overlay->pointedNode().empty()) expectPointedAt(*overlay, overlay->pointedNode(), {});
+    if (step.dragFrom) {
+      drag(step.dragFrom, step.dragTo);
+    } else {
+      tap(overlay);
+    }
+    settle();
+  }
+
+  void leaveFight() {
+    ASSERT_TRUE(waitUntil([] { return shown<BattleLayer>() && sandbox::named("btn_close"); }, 180));
+    wait(2);
+  }
+};
+
+TEST_P(TutorialPointers, EveryHandIsOnItsNodeAndNoGuideCoversIt) {
+  createRole(GetParam());
+  for (const Step& step : walk) {
+    takeStep(step);
+    if (step.file == "teach2_03_2.map") {
+      leaveFight();
+      tap("btn_close");
+      settle();
+      ASSERT_TRUE(waitUntil([] { return sandbox::named("btn_confirm") != nullptr; }));
+      tap("btn_confirm");
+      settle();
+    }
+    if (HasFatalFailure()) return;
+  }
+
+  // The task leads on to the next stage, whose result offers the next one after it.
+  ASSERT_TRUE(waitUntil([] { return sandbox::named("btn_level2") != nullptr; }));
+  tap("btn_level2");
+  settle();
+  leaveFight();
+  TaskGuideLayer* tip = shown<TaskGuideLayer>();
+  ASSERT_NE(tip, nullptr);
+  expectPointedAt(*tip, "btn_next", {"btn_replay", "btn_close"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialPointers, testing::Values(Size{960, 640}, Size{1136, 640}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+}  // namespace
