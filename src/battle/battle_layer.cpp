@@ -6,6 +6,7 @@
 #include "battle/scene/place_marker.h"
 #include "battle/timeline/action_manage.h"
 #include "battle/tutorial_steps.h"
+#include "client/atlas/atlas.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
 #include "client/player/player_queries.h"
@@ -161,7 +162,12 @@ void BattleLayer::closeInto(SceneId target) {
   fire(event::battleClosed);
   stopPlaying();
   const int forced = std::exchange(g_bat_fin_back, -1);
-  openScene(forced >= 0 ? SceneId{forced} : target, SceneId::Battle);
+  const SceneId next = forced >= 0 ? SceneId{forced} : target;
+  // The world map unveils a chapter that one of its own fights opened.
+  const bool mapsOwnFight = setting_.fromSceneId == SceneId::Atlas && !setting_.isRecordView;
+  RouteArgument argument;
+  if (next == SceneId::Atlas) argument = mapsOwnFight ? MapEntry::AfterFight : MapEntry::Plain;
+  openScene(next, SceneId::Battle, std::move(argument));
 }
 
 // The next fight of the main task is opened by the task itself.

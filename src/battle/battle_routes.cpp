@@ -75,7 +75,6 @@ BattleResources preloadBattle(PreloadList& list, SceneId origin) {
 
 Owned<Scene> buildBattle(SceneId origin) {
   const bool isRecord = std::exchange(g_fight_isReplayRecord, false);
-  if (origin == Atlas && !isRecord) g_isReturnAtlasFromFight = true;
   if (!Utility::contains(scenesThatKeepTheirMusic, origin)) Utility::playSoundBg("tower.mp3", 0.5f, true);
 
   const BattleInfo& battle = client().battle.battleInfo;
@@ -102,5 +101,7 @@ void addBattleRoutes(RouteTable& routes) {
       .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
   routes.addLayout(LayerId::BattleBackground,
                    [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
-  routes.add<VsListLayer>(LayerId::VsList).sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
+  routes.add<VsListLayer>(LayerId::VsList)
+      .layout("world_myrace_bg.map")
+      .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
 }

@@ -14,6 +14,7 @@
 #include "core/store/settings.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
+#include "ui/router/route_table.h"
 #include "ui/script/node_script.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr int subtitleSize = 30;
 }  // namespace
 
 bool CGLayer::init() {
-  if (!initLayerWithMapFile("cg.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Opening))) return false;
   Node* stage = addChild(make<Node>(), -1);
   stage->setPosition(toLocal(Utility::getScreenSize().centre()));
   Utility::addChildFromScript(*stage, "fightScript/cg.plist");

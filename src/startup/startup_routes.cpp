@@ -38,8 +38,8 @@ void preloadOpening(PreloadList&, SceneId) {
 }
 
 void addSignInRoutes(RouteTable& routes) {
-  routes.add<CGLayer>(SceneId::Opening).preloads(preloadOpening);
-  routes.add<ReloginLayer>(SceneId::Relogin);
+  routes.add<CGLayer>(SceneId::Opening).layout("cg.map").preloads(preloadOpening);
+  routes.add<ReloginLayer>(SceneId::Relogin).layout("general_login.map");
   routes.add<MainLoginLayer>(SceneId::MainLogin);
   routes.add<MainLoginKOLayer>(SceneId::MainLoginKO);
 }
@@ -59,13 +59,13 @@ void addAccountRoutes(RouteTable& routes) {
   routes.add<LoginLayer>(LayerId::Login);
   routes.add<AccountLoginAndRegister>(LayerId::AccountLoginAndRegister);
   routes.add<BindAccount>(LayerId::BindAccount);
-  routes.add<AccountRegister>(LayerId::AccountRegister);
-  routes.add<RegisterProtocolKOLayer>(LayerId::RegisterProtocolKO);
-  routes.add<UserAgreemenLayer>(LayerId::UserAgreement);
-  routes.add<ChangePawLayer>(LayerId::ChangePassword);
-  routes.add<ForgetPasswordLayer>(LayerId::ForgetPassword);
-  routes.add<LinkMailLayer>(LayerId::LinkMail);
-  routes.add<AccountSetLayer>(LayerId::AccountSet);
+  routes.add<AccountRegister>(LayerId::AccountRegister).layout("account_register.map");
+  routes.add<RegisterProtocolKOLayer>(LayerId::RegisterProtocolKO).layout("register_protocol_ko.map");
+  routes.add<UserAgreemenLayer>(LayerId::UserAgreement).layout("user_agreemen.map");
+  routes.add<ChangePawLayer>(LayerId::ChangePassword).layout("accout_change_password.map");
+  routes.add<ForgetPasswordLayer>(LayerId::ForgetPassword).layout("accout_forget_password.map");
+  routes.add<LinkMailLayer>(LayerId::LinkMail).layout("account_link_mail.map");
+  routes.add<AccountSetLayer>(LayerId::AccountSet).layout("account_set.map");
 }
 
 }  // namespace

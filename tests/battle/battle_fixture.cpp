@@ -24,9 +24,10 @@ Battle::Battle() {
   using enum SceneId;
   for (SceneId id : {Home, Atlas, AtlasLevel, Bag, Skill, Forge, TrialTower, LeagueWarRace, Friend, ArenaNew, Carnival,
                      DefCoastMechaInfo}) {
-    routeTable().replace(id, [this, id](SceneId origin) {
+    routeTable().replace(id, [this, id](SceneId origin, const RouteArgument& argument) {
       EXPECT_EQ(origin, SceneId::Battle);
       returnedTo = id;
+      returnedWith = argument;
       return make<Scene>();
     });
   }

@@ -7,7 +7,8 @@
 #include "client/battle/battle.h"
 #include "tests/support/game/game.h"
 
-/// The veteran about to watch a fight. The scenes that a battle returns to are empty ones that note their id.
+/// The veteran about to watch a fight. The scenes that a battle returns to are empty ones that note their id and
+/// argument.
 class Battle : public SignedIn {
  protected:
   Battle();
@@ -30,4 +31,5 @@ class Battle : public SignedIn {
   static UILayer* layout(std::string_view file);
 
   SceneId returnedTo = SceneId::None;
+  RouteArgument returnedWith;
 };

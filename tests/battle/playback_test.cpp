@@ -3,6 +3,7 @@
 
 #include "battle/record/battle_resources.h"
 #include "client/atlas/atlas.h"
+#include "core/constants/events/battle.h"
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -208,6 +209,22 @@ TEST_F(Battle, AStoredFightClosesIntoTheSceneBehindItsOrigin) {
     EXPECT_EQ(returnedTo, target);
     EXPECT_EQ(g_bat_fin_back, -1);
     EXPECT_THAT(firedEvents(), Contains("battle_closed"));
+  }
+}
+
+TEST_F(Battle, OnlyTheWorldMapsOwnLiveFightTellsTheMapThatItIsBackFromIt) {
+  using enum SceneId;
+  const std::tuple<SceneId, bool, MapEntry> table[] = {
+      {Atlas, false, MapEntry::AfterFight}, {Atlas, true, MapEntry::Plain}, {AtlasLevel, false, MapEntry::Plain}};
+  for (const auto& [origin, isRecord, entry] : table) {
+    g_fight_isReplayRecord = isRecord;
+    watch("@wonDuel", origin);
+    fire(event::finishTeachTeamAtlas);
+    settle();
+    EXPECT_EQ(returnedTo, Atlas);
+    const MapEntry* given = returnedWith.get<MapEntry>();
+    ASSERT_TRUE(given) << static_cast<int>(origin) << " " << isRecord;
+    EXPECT_EQ(*given, entry) << static_cast<int>(origin) << " " << isRecord;
   }
 }
 

@@ -15,13 +15,14 @@ namespace {
 struct Host {
   SceneId scene;
   ChatHost strip;
+  RouteArgument argument = {};
 };
 
 class ChatOnScreens : public SignedIn, public testing::WithParamInterface<Host> {
  protected:
   ChatOnScreens() {
     client().atlas.currentAtlasId = 1;
-    open(GetParam().scene);
+    open(GetParam().scene, SceneId::None, GetParam().argument);
     wait(1);
   }
 
@@ -86,7 +87,8 @@ TEST_F(ChatOnHome, ABurstOfLinesIsDrawnOnceAFrameAndAFloodIsALoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatOnScreens,
-                         testing::Values(Host{SceneId::Home, ChatHost::Home}, Host{SceneId::Atlas, ChatHost::Atlas},
+                         testing::Values(Host{SceneId::Home, ChatHost::Home},
+                                         Host{SceneId::Atlas, ChatHost::Atlas, MapEntry::Plain},
                                          Host{SceneId::AtlasLevel, ChatHost::AtlasLevel}),
                          [](const auto& info) { return "Scene" + std::to_string(static_cast<int>(info.param.scene)); });
 

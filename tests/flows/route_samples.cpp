@@ -8,10 +8,12 @@ void RouteSamples::hear(const RouteSample& sample) {
   if (sample.prepare) sample.prepare();
 }
 
-void RouteSamples::prepare(SceneId id) {
+RouteArgument RouteSamples::prepare(SceneId id) {
   // The player is on the server that they signed in to, as the screens of the sign-in would have left it.
   client().session.accountInfo.serverId = sandbox::veteran::serverId;
-  hear(routeTable().find(id)->sweepSample);
+  const RouteSample& sample = routeTable().find(id)->sweepSample;
+  hear(sample);
+  return sample.argument ? sample.argument() : RouteArgument();
 }
 
 RouteSamples::Opening RouteSamples::prepare(LayerId id) {

@@ -14,7 +14,8 @@ class RouteSamples : public FirstScreens {
     Node* father = nullptr;
   };
 
-  void prepare(SceneId id);
+  /// Answers what the scene is opened with.
+  RouteArgument prepare(SceneId id);
   Opening prepare(LayerId id);
 
  private:

@@ -109,12 +109,12 @@ class Sweeper : public RouteSamples {
 
   /// The loading scene is the same every time, so only the first opening takes that road.
   Handle<Node> openRoute(SceneId id, bool throughRouter) {
-    prepare(id);
+    const RouteArgument argument = prepare(id);
     const SceneRoute& route = *routeTable().find(id);
     if (throughRouter || !route.build) {
-      open(id);
+      open(id, SceneId::None, argument);
     } else {
-      engine::director().replaceScene(route.build(SceneId::None));
+      engine::director().replaceScene(route.build(SceneId::None, argument));
       settle();
     }
     wait(reactionSeconds);

@@ -32,6 +32,13 @@ struct Trapdoor : Screen<2> {
   Hatch hatch;
 };
 
+/// A scene's screen that is opened with a `Hatch`.
+struct Vault : Screen<3> {
+  using Argument = Hatch;
+  explicit Vault(Hatch given) : hatch(given) {}
+  Hatch hatch;
+};
+
 struct Broken : UILayer {
   bool init() override { return false; }
 };
@@ -183,6 +190,29 @@ TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {
     EXPECT_EQ(scene().childCount(), 1u) << each.line;
     EXPECT_EQ(father->childCount(), 0u) << each.line;
   }
+  engine::setLogListener(earlier);
+}
+
+TEST_F(Router, ASceneIsBuiltWithItsArgumentAndAnotherIsLoggedAndOpensNothingButAfterABattle) {
+  routeTable().add<Vault>(SceneId::Atlas);
+  std::vector<std::string> lines;
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
+  show(createScreen<Cellar>());
+  for (const RouteArgument& wrong : {RouteArgument(), RouteArgument(7), RouteArgument("seven")}) {
+    lines.clear();
+    openScene(SceneId::Atlas, SceneId::Home, wrong);
+    EXPECT_THAT(lines, testing::ElementsAre("scene 8 wants Hatch"));
+    EXPECT_FALSE(LoadScene::exists());
+  }
+  EXPECT_TRUE(shown<Cellar>());
+
+  openScene(SceneId::Atlas, SceneId::Home, Hatch{3});
+  ASSERT_TRUE(waitFor<Vault>());
+  EXPECT_EQ(shown<Vault>()->hatch.steps, 3);
+
+  // A battle that is over must lead somewhere.
+  openScene(SceneId::Atlas, SceneId::Battle);
+  EXPECT_TRUE(waitFor<Hall>());
   engine::setLogListener(earlier);
 }
 

@@ -87,10 +87,14 @@ Failure type(Driver& driver, const Arguments& arguments) {
 
 Failure scene(Driver& driver, const Arguments& arguments) {
   const auto number = arguments.number(0);
-  if (!number || arguments.words.size() != 1) return "expected: scene ID";
+  const auto argument = arguments.number(1);
+  if (!number || arguments.words.size() != (argument ? 2 : 1)) return "expected: scene ID [INT]";
   const auto id = static_cast<SceneId>(clampToInt(*number));
-  if (!routeTable().find(id)) return "there is no such scene";
-  openScene(id);
+  const SceneRoute* route = routeTable().find(id);
+  if (!route) return "there is no such scene";
+  // A scene that takes no number is opened without one.
+  openScene(id, SceneId::None,
+            route->fromNumber ? route->fromNumber(clampToInt(argument.value_or(0))) : RouteArgument());
   if (!driver.finishLoading()) return "the loading scene led nowhere";
   return {};
 }

@@ -7,6 +7,7 @@
 #include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/icons.h"
 
@@ -31,7 +32,7 @@ void showPicture(UILayer& row, const std::string& name, std::string_view picture
 }  // namespace
 
 bool VsListLayer::init() {
-  if (!initLayerWithMapFile("world_myrace_bg.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::VsList))) return false;
   setText("lab_title", word("infoWord.plist", "vs_list_title"));
   onTap("btn_close", &VsListLayer::handleClose);
   list_ = addListOver(node("layer_scroll_bg"));

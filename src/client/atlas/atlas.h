@@ -10,6 +10,15 @@ struct AtlasWipeResult {
   std::vector<int> items;  ///< item ids
 };
 
+/// How the world map is entered; every opener of the map hands one over.
+enum class MapEntry {
+  Plain,
+  /// Back from a fight that the map started, other than a stored one: a chapter that the fight opened is unveiled.
+  AfterFight,
+  /// A pop-up is about to cover the map, so no guide starts on it.
+  Covered,
+};
+
 /// The world map. A stage goes by its chapter times 100 plus its level.
 struct AtlasState {
   static constexpr int none = -1;

@@ -36,6 +36,8 @@ void furthestStage(Node* /*opener*/) {
   openScene(SceneId::AtlasLevel);
 }
 
+void worldMap(Node* /*opener*/) { openScene(SceneId::Atlas, SceneId::None, MapEntry::Plain); }
+
 void goldExchange(Node* opener) {
   if (Utility::getCurLeftExGoldTimes() >= 1 && client().session.chargeEnabled) {
     return openOver(opener, LayerId::ExGold, PopupOpenStyle::Plain);

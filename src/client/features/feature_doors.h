@@ -45,6 +45,7 @@ void quiz(Node* opener);
 void rankList(Node* opener);
 void serverTournament(Node* opener);
 void tower(Node* opener);
+void worldMap(Node* opener);
 void trainingRoom(Node* opener);
 
 }  // namespace featureDoor

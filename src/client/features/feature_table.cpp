@@ -138,7 +138,7 @@ const FeatureInfo features[] = {
      .unlock = {{.type = UnlockFeature::Wizard, .title = "wizard", .description = "wizard2",
                  .picture = "home/home_miyusenlin.png", .globeRotation = 75}}},
 
-    {.feature = Feature::Atlas, .analytics = "click_atlas", .open = scene<SceneId::Atlas>,
+    {.feature = Feature::Atlas, .analytics = "click_atlas", .open = worldMap,
      .building = {.node = "btn_atlas", .sound = "atlas.wav"}},
     {.feature = Feature::Carnival, .level = &g_carnival_iReqLevel, .levelWord = "carnival_lv_limit",
      .offered = carnivalIsOn, .open = scene<SceneId::Carnival>,

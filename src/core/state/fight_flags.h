@@ -20,7 +20,5 @@ inline bool g_sys_isFastBattle = false;
 inline int g_iCurBattleBg = 0;
 /// The scene to which the next battle returns in place of its origin; -1 for none.
 inline int g_bat_fin_back = -1;
-/// The world map is being entered again after a fight that it started.
-inline bool g_isReturnAtlasFromFight = false;
 /// The floor on which the tower fight takes place.
 inline int g_tower_iCurFloor = 0;

@@ -26,5 +26,5 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<ExchangeShopLayer>(LayerId::ExchangeShop)
       .layout("exchange_shop.map")
       .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
-  routes.add<ContentLayer>(LayerId::Content).sample({.argument = [] { return ArticleTexts(); }});
+  routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
 }

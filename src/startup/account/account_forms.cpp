@@ -4,11 +4,12 @@
 #include "client/session/session_requests.h"
 #include "core/constants/events.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 
 using namespace form;
 
 bool AccountRegister::init() {
-  if (!initLayerWithMapFile("account_register.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::AccountRegister))) return false;
   credentials_ = Credentials::addTo(*this);
   passwordAgain_ = addPasswordField(*this, "input_psw2bg", "input_pwd2");
   email_ = addField(*this, "input_emailbg", "input_mail");
@@ -31,7 +32,7 @@ void AccountRegister::event_register_success() {
 }
 
 bool ChangePawLayer::init() {
-  if (!initLayerWithMapFile("accout_change_password.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ChangePassword))) return false;
   name_ = addField(*this, "input_namebg", "input_name");
   oldPassword_ = addPasswordField(*this, "input_oldpswbg", "input_old_pwd");
   newPassword_ = addPasswordField(*this, "input_pswbg", "input_new_pwd");
@@ -52,7 +53,7 @@ void ChangePawLayer::handleConfirm() {
 }
 
 bool ForgetPasswordLayer::init() {
-  if (!initLayerWithMapFile("accout_forget_password.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgetPassword))) return false;
   name_ = addField(*this, "input_namebg", "input_name");
   email_ = addField(*this, "input_emailbg", "input_mail");
   onTap("btn_confirm", &ForgetPasswordLayer::handleConfirm);
@@ -64,7 +65,7 @@ bool ForgetPasswordLayer::init() {
 void ForgetPasswordLayer::handleConfirm() { passes({nameGiven(name_), filled(email_, "mail_empty")}); }
 
 bool LinkMailLayer::init() {
-  if (!initLayerWithMapFile("account_link_mail.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LinkMail))) return false;
   email_ = addField(*this, "input_namebg", "input_mail");
   onTap("btn_confirm", &LinkMailLayer::handleConfirm);
   onTap("btn_close", &LinkMailLayer::handleClose);

@@ -14,6 +14,7 @@
 #include "core/store/settings.h"
 #include "platform/engine/audio/audio.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
 
@@ -41,7 +42,7 @@ void confirmFirst(std::string_view key, void (*action)()) { Utility::confirmPric
 }  // namespace
 
 bool AccountSetLayer::init() {
-  if (!initLayerWithMapFile("account_set.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::AccountSet))) return false;
   for (const char* ofOtherStores : {"btn_exit", "btn_bug91", "layer_91"}) setVisible(ofOtherStores, false);
   chooseAccountPanel();
   if (hasOutsideAccount()) dropOwnAccountButtons();

@@ -12,6 +12,7 @@
 #include "startup/account/form.h"
 #include "startup/scrolling_text.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -50,7 +51,7 @@ void AgreementPager::turnTo(int page) {
 }
 
 bool UserAgreemenLayer::init() {
-  if (!initLayerWithMapFile("user_agreemen.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::UserAgreement))) return false;
   onTap("btn_confirm", &UserAgreemenLayer::handleConfirm);
   onTap("btn_cancel", &UserAgreemenLayer::handleClose);
   pager_.bind(*this, "user_agreemen");
@@ -63,7 +64,7 @@ void UserAgreemenLayer::handleConfirm() {
 }
 
 bool RegisterProtocolKOLayer::init() {
-  if (!initLayerWithMapFile("register_protocol_ko.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::RegisterProtocolKO))) return false;
   onTap("btn_confirm", &RegisterProtocolKOLayer::handleConfirm);
   onTap("btn_cancel", &RegisterProtocolKOLayer::handleClose);
   onTap("btn_close", &RegisterProtocolKOLayer::handleClose);

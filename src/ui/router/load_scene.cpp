@@ -53,9 +53,9 @@ void carryBoxesOver(const Node* from, Scene& to) {
 
 }  // namespace
 
-Owned<Scene> LoadScene::scene(SceneId next, SceneId origin) {
+Owned<Scene> LoadScene::scene(SceneId next, SceneId origin, RouteArgument argument) {
   auto scene = make<Scene>();
-  scene->addChild(createScreen<LoadScene>(next, origin));
+  scene->addChild(createScreen<LoadScene>(next, origin, std::move(argument)));
   return scene;
 }
 
@@ -148,7 +148,7 @@ void LoadScene::loadingEnd() {
 
   const SceneRoute* route = routeTable().find(next_);
   if (route && route->start) return route->start();
-  Owned<Scene> built = route ? route->build(origin_) : nullptr;
+  Owned<Scene> built = route ? route->build(origin_, argument_) : nullptr;
   if (!built) return fallBack();
   if (engine::service<NewestLoadScene>().scene == this) {
     carryBoxesOver(parent(), *built);
@@ -158,7 +158,9 @@ void LoadScene::loadingEnd() {
 
 void LoadScene::fallBack() {
   logLine("scene {} could not be built", static_cast<int>(next_));
-  const bool canGoBack = origin_ != next_ && origin_ != SceneId::Battle && routeTable().find(origin_);
+  // The origin is opened again with nothing, which a scene that wants an argument refuses.
+  const SceneRoute* back = routeTable().find(origin_);
+  const bool canGoBack = origin_ != next_ && origin_ != SceneId::Battle && back && !(back->wants && back->wants->tag);
   if (canGoBack) {
     openScene(origin_);
   } else if (next_ != SceneId::Home) {

@@ -6,16 +6,18 @@
 #include "platform/engine/scene/layer.h"
 #include "ui/router/ids.h"
 #include "ui/router/preload_list.h"
+#include "ui/router/route_argument.h"
 
 /// What shows between two scenes: a tip and an animation, while the next scene's pictures are read one after another
 /// in the background. Screens use router.h.
 class LoadScene : public Layer {
  public:
-  static Owned<Scene> scene(SceneId next, SceneId origin);
+  static Owned<Scene> scene(SceneId next, SceneId origin, RouteArgument argument);
   static std::string getTipWord();
   static bool exists();
 
-  LoadScene(SceneId next, SceneId origin) : next_(next), origin_(origin) {}
+  LoadScene(SceneId next, SceneId origin, RouteArgument argument)
+      : next_(next), origin_(origin), argument_(std::move(argument)) {}
   bool init();
 
  protected:
@@ -34,6 +36,7 @@ class LoadScene : public Layer {
 
   SceneId next_;
   SceneId origin_;
+  RouteArgument argument_;
   int animationNumber_ = 0;
   PreloadList preload_;
 };

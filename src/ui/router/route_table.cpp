@@ -69,9 +69,11 @@ PopupRoute& PopupRoute::sample(RouteSample given) {
   return *this;
 }
 
-SceneRoute& RouteTable::add(SceneId id, SceneRoute::Build build) {
+SceneRoute& RouteTable::add(SceneId id, SceneRoute::PlainBuild build) {
   assert(!scenes_.contains(id) && "a scene id has one route");
-  return replace(id, std::move(build));
+  SceneRoute& route = replace(id, std::move(build));
+  route.wants = ArgumentType{};
+  return route;
 }
 
 void RouteTable::addStep(SceneId id, std::function<void()> start) {
@@ -94,6 +96,11 @@ void RouteTable::addLayout(LayerId id, LayoutChoice choose) {
 SceneRoute& RouteTable::replace(SceneId id, SceneRoute::Build build) {
   SceneRoute& route = scenes_[id];
   return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
+}
+
+SceneRoute& RouteTable::replace(SceneId id, SceneRoute::PlainBuild build) {
+  if (!build) return replace(id, SceneRoute::Build{});
+  return replace(id, [build = std::move(build)](SceneId origin, const RouteArgument&) { return build(origin); });
 }
 
 PopupRoute& RouteTable::replace(LayerId id, PopupRoute::Build build) {

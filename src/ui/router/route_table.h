@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,11 +47,17 @@ struct RouteSample {
 
 /// How one scene id is opened.
 struct SceneRoute {
-  /// Answers the scene, or null when it can't be made.
-  using Build = std::function<Owned<Scene>(SceneId origin)>;
+  /// Answers the scene, or null when it can't be made. `origin` is the scene that asked for it.
+  using Build = std::function<Owned<Scene>(SceneId origin, const RouteArgument& argument)>;
+  /// For a scene that is opened with nothing.
+  using PlainBuild = std::function<Owned<Scene>(SceneId origin)>;
   using Preload = std::function<void(PreloadList& list, SceneId origin)>;
 
   Build build;
+  /// What an opener must hand over: nothing, when the type has no tag. Unset, the build itself looks.
+  std::optional<ArgumentType> wants;
+  /// For a scene that is opened with a number or an enumerator: makes it from a number, as a script gives it.
+  std::function<RouteArgument(int number)> fromNumber;
   /// Runs in place of `build`, for an id that only starts something which changes the scene later.
   std::function<void()> start;
   /// Adds to the pictures of the scene's own layout, and may load other things at once.
@@ -101,14 +108,38 @@ concept TakesArgument = requires { typename Screen::Argument; };
 ///     routes.add<WellLayer>(LayerId::Well).layout("well.map");
 ///     routes.add<BucketLayer>(LayerId::Bucket).layout("bucket.map").sample({.argument = [] { return Pail{3}; }});
 ///
-/// A pop-up's screen is built with its argument, if it declares one, and knows its `father()` in `init`.
+/// A screen is built with its argument, if it declares one; a pop-up's screen knows its `father()` in `init`. A scene
+/// whose screen takes an argument is opened with it, as a pop-up is:
+///
+///     routes.add<MapEntry>(SceneId::Atlas, [](SceneId origin, const MapEntry& entry) { ... });
+///     openScene(SceneId::Atlas, SceneId::Battle, MapEntry{.afterFight = true});
 class RouteTable {
  public:
-  SceneRoute& add(SceneId id, SceneRoute::Build build);
+  SceneRoute& add(SceneId id, SceneRoute::PlainBuild build);
+  /// A scene built with an argument of that type, which every opener hands over.
+  template <class Argument, std::invocable<SceneId, const Argument&> Build>
+  SceneRoute& add(SceneId id, Build build) {
+    SceneRoute& route = add(id, SceneRoute::PlainBuild{});
+    route.build = [build = std::move(build)](SceneId origin, const RouteArgument& argument) -> Owned<Scene> {
+      const auto* value = argument.get<Argument>();
+      return value ? build(origin, *value) : nullptr;
+    };
+    route.wants = ArgumentType::of<Argument>();
+    if constexpr (std::is_integral_v<Argument> || std::is_enum_v<Argument>) {
+      route.fromNumber = [](int number) { return RouteArgument(static_cast<Argument>(number)); };
+    }
+    return route;
+  }
   /// A scene that holds just this screen.
   template <class Screen>
   SceneRoute& add(SceneId id) {
-    return add(id, [](SceneId) { return Utility::createScene(createScreen<Screen>()); });
+    if constexpr (TakesArgument<Screen>) {
+      return add<typename Screen::Argument>(id, [](SceneId, const typename Screen::Argument& argument) {
+        return Utility::createScene(createScreen<Screen>(argument));
+      });
+    } else {
+      return add(id, [](SceneId) { return Utility::createScene(createScreen<Screen>()); });
+    }
   }
   /// An id that opens no scene itself; the loading scene stays until `start` has led somewhere.
   void addStep(SceneId id, std::function<void()> start);
@@ -151,6 +182,7 @@ class RouteTable {
   /// For a test's stand-in, which takes the place of the route if there is one, and takes any argument. The layout and
   /// the sample that the route declares stay.
   SceneRoute& replace(SceneId id, SceneRoute::Build build);
+  SceneRoute& replace(SceneId id, SceneRoute::PlainBuild build);
   PopupRoute& replace(LayerId id, PopupRoute::Build build);
   PopupRoute& replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build);
 

@@ -9,17 +9,23 @@ namespace {
 
 constexpr float fadeToLoadingSeconds = 0.5f;
 
+/// Whether the route takes what the opener hands over; `what` names the route for the log.
+template <class Route>
+bool takes(const Route& route, const RouteArgument& argument, std::string_view what, int id) {
+  if (route.wants && !argument.is(*route.wants)) {
+    logLine("{} {} wants {}", what, id, route.wants->name);
+    return false;
+  }
+  return true;
+}
+
 bool canOpen(LayerId id, const RouteArgument& argument) {
   const PopupRoute* route = routeTable().find(id);
   if (!route) {
     logLine("no screen for pop-up {}", static_cast<int>(id));
     return false;
   }
-  if (route->wants && !argument.is(*route->wants)) {
-    logLine("pop-up {} wants {}", static_cast<int>(id), route->wants->name);
-    return false;
-  }
-  return true;
+  return takes(*route, argument, "pop-up", static_cast<int>(id));
 }
 
 /// The top of the tree that the node is in.
@@ -31,14 +37,16 @@ Node& rootOf(Node& node) {
 
 }  // namespace
 
-void openScene(SceneId next, SceneId origin) {
-  if (!routeTable().find(next)) {
-    logLine("no screen for scene {}", static_cast<int>(next));
+void openScene(SceneId next, SceneId origin, RouteArgument argument) {
+  const SceneRoute* route = routeTable().find(next);
+  if (!route) logLine("no screen for scene {}", static_cast<int>(next));
+  if (!route || !takes(*route, argument, "scene", static_cast<int>(next))) {
     // Any other scene can simply stay, but a battle that is over has no other way out.
     if (origin != SceneId::Battle) return;
     next = SceneId::Home;
+    argument = {};
   }
-  engine::director().replaceScene(LoadScene::scene(next, origin), fadeToLoadingSeconds);
+  engine::director().replaceScene(LoadScene::scene(next, origin, std::move(argument)), fadeToLoadingSeconds);
 }
 
 void openPopup(LayerId id, PopupOpenStyle style, RouteArgument argument) {

@@ -16,8 +16,9 @@ enum class PopupOpenStyle {
   Dim = 3,
 };
 
-/// Fades to the loading scene, which leads on to `next`. A battle returns to its `origin` when it closes.
-void openScene(SceneId next, SceneId origin = SceneId::None);
+/// Fades to the loading scene, which leads on to `next`, built with the argument that its screen declares. A battle
+/// returns to its `origin` when it closes.
+void openScene(SceneId next, SceneId origin = SceneId::None, RouteArgument argument = {});
 
 // A pop-up appears in the next frame; until then the waiting overlay keeps touches away. The pop-up's `father()` is the
 // screen that is named here, if any.

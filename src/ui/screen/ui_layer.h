@@ -34,7 +34,7 @@ struct TouchOptions {
 /// upper-left corner. What a screen binds, listens to or schedules ends with it.
 ///
 ///     bool MailLayer::init() {
-///       if (!initLayerWithMapFile("mail.map")) return false;
+///       if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Mail))) return false;
 ///       coverFather();
 ///       onTap("btn_close", &MailLayer::handleClose);
 ///       listen(event::refreshMail, &MailLayer::refresh);

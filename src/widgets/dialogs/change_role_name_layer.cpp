@@ -5,10 +5,11 @@
 #include "client/session/session_requests.h"
 #include "core/constants/events.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"
 
 bool ChangeRoleNameLayer::init() {
-  if (!initLayerWithMapFile("change_name.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ChangeRoleName))) return false;
   onTap("btn_confirm", &ChangeRoleNameLayer::handleConfirm);
   name_ = addNameBox("input_namebg", "input_role_name");
   again_ = addNameBox("input_pswbg", "input_role_name2");

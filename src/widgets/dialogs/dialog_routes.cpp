@@ -6,7 +6,9 @@
 #include "widgets/dialogs/rule_layer.h"
 
 void addDialogRoutes(RouteTable& routes) {
-  routes.add<ChangeRoleNameLayer>(LayerId::ChangeRoleName);
-  routes.add<RuleLayer>(LayerId::Rule).sample({.argument = [] { return "No biting."; }});
-  routes.add<RegisterAlterLayer>(LayerId::RegisterAlter).sample({.argument = [] { return 0; }});
+  routes.add<ChangeRoleNameLayer>(LayerId::ChangeRoleName).layout("change_name.map");
+  routes.add<RuleLayer>(LayerId::Rule).layout("world_mybet_bg.map").sample({.argument = [] { return "No biting."; }});
+  routes.add<RegisterAlterLayer>(LayerId::RegisterAlter).layout("register_alert.map").sample({.argument = [] {
+    return 0;
+  }});
 }

@@ -1,10 +1,11 @@
 #include "widgets/dialogs/register_alter_layer.h"
 
 #include "core/words.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 bool RegisterAlterLayer::init() {
-  if (!initLayerWithMapFile("register_alert.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::RegisterAlter))) return false;
   onTap("btn_close", &RegisterAlterLayer::handleClose);
   onTap("btn_continue", &RegisterAlterLayer::handleBindAccout);
   onTap("btn_register", &RegisterAlterLayer::handleRegister);

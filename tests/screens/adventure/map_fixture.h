@@ -14,7 +14,7 @@ class MapTest : public ByHand {
 
   void openWorldMap(int record) {
     setVariables({{"atlas", record}});
-    open(SceneId::Atlas);
+    open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
   }
   void openStageMap(int record, int chapter, int level = AtlasState::none) {
     setVariables({{"atlas", record}});

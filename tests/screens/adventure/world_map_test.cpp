@@ -2,7 +2,6 @@
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/adventure.h"
 #include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "core/store/flags.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
@@ -71,8 +70,7 @@ TEST_F(WorldMap, ADragSlidesTheLayersAtTheirOwnPaceAndStopsAtTheEnds) {
 TEST_F(WorldMap, ANewChapterIsUnveiledOnlyOnTheReturnFromAFight) {
   openWorldMap(114);
   setVariables({{"atlas", 200}});
-  g_isReturnAtlasFromFight = true;
-  engine::director().replaceScene(AtlasLayer::scene());
+  open(SceneId::Atlas, SceneId::Battle, MapEntry::AfterFight);
   frames(2);
   EXPECT_THAT(shownOf("level"), ElementsAre(0, 1));
   EXPECT_THAT(shownOf("boss"), IsEmpty());
@@ -81,7 +79,7 @@ TEST_F(WorldMap, ANewChapterIsUnveiledOnlyOnTheReturnFromAFight) {
   for (const char* name : {"level2", "boss0", "line1", "line2"}) EXPECT_EQ(nodeNamed(name)->opacity(), 255) << name;
 
   setVariables({{"atlas", 300}});
-  engine::director().replaceScene(AtlasLayer::scene());
+  open(SceneId::Atlas, SceneId::Battle, MapEntry::Plain);
   frames(2);
   EXPECT_TRUE(isShown("level3"));
 }

@@ -124,7 +124,7 @@ TEST_F(Helper, TheLoginRewardIsCollectedAndItsButtonGoesOff) {
 TEST_F(Helper, EachButtonLeadsToItsFeature) {
   std::string reached;
   for (const int id : {9, 11, 22, 69, 137}) {
-    routeTable().replace(static_cast<SceneId>(id), nullptr).start = [&, id] {
+    routeTable().replace(static_cast<SceneId>(id), SceneRoute::Build()).start = [&, id] {
       reached = fmt::format("scene {}", id);
       engine::director().replaceScene(make<Scene>());
     };

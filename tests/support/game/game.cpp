@@ -80,8 +80,8 @@ sfs::Object Game::lastRequest(std::string_view command) {
   return {};
 }
 
-void Game::open(SceneId id, SceneId origin) {
-  openScene(id, origin);
+void Game::open(SceneId id, SceneId origin, RouteArgument argument) {
+  openScene(id, origin, std::move(argument));
   settle();
 }
 

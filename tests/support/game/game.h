@@ -40,7 +40,7 @@ class Game : public Stage {
   sfs::Object lastRequest(std::string_view command);
 
   /// These go through the router, and wait until the screen is there and has heard from the server.
-  void open(SceneId id, SceneId origin = SceneId::None);
+  void open(SceneId id, SceneId origin = SceneId::None, RouteArgument argument = {});
   void open(LayerId id, RouteArgument argument = {});
   /// Opens the pop-up beside `father`, which is its father.
   void openOver(Node& father, LayerId id);

@@ -37,14 +37,14 @@ void enterBossNew() { RoomsRequests::sendServerRoomType(client().atlas.currentAt
 
 }  // namespace
 
-Owned<Scene> AtlasLayer::scene() {
-  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(false));
+Owned<Scene> AtlasLayer::scene(MapEntry entry) {
+  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(entry));
   if (scene) Utility::showLevelUp(scene.get());
   return scene;
 }
 
 Owned<Scene> AtlasLayer::sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style) {
-  Owned<AtlasLayer> map = createScreen<AtlasLayer>(true);
+  Owned<AtlasLayer> map = createScreen<AtlasLayer>(MapEntry::Covered);
   if (!map) return nullptr;
   client().atlas.currentAtlasId = chapter;
   map->openOverMap(id, style);
@@ -62,7 +62,7 @@ Owned<Scene> AtlasLayer::sceneWithWipe(int chapter) {
 }
 
 Owned<Scene> AtlasLayer::sceneWithBoss() {
-  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(true));
+  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(MapEntry::Covered));
   if (scene) enterBossNew();
   return scene;
 }
@@ -85,7 +85,7 @@ bool AtlasLayer::init() {
 
   addTalkLayer();
   client().session.sceneState = SceneState::StageMap;
-  if (!isEnterLevel_) startGuides();
+  if (entry_ != MapEntry::Covered) startGuides();
   return true;
 }
 
@@ -97,7 +97,7 @@ void AtlasLayer::onCleanUp() {
 
 void AtlasLayer::showProgress() {
   const int reached = client().atlas.maxAtlasId;
-  const bool backFromFight = std::exchange(g_isReturnAtlasFromFight, false);
+  const bool backFromFight = entry_ == MapEntry::AfterFight;
   const int reachedBefore = std::exchange(g_atlas_iPreMap, reached);
   if (backFromFight && reachedBefore < reached) {
     trail_.presentUnlock(reached);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/atlas/atlas.h"
 #include "screens/adventure/atlas/chapter_trail.h"
 #include "screens/adventure/atlas/landscape.h"
 #include "ui/router/router.h"
@@ -11,7 +12,9 @@ class RoleHeadLayer;
 /// repeat fight and the boss rooms open on it.
 class AtlasLayer : public UILayer {
  public:
-  static Owned<Scene> scene();
+  using Argument = MapEntry;
+
+  static Owned<Scene> scene(MapEntry entry);
   /// With that chapter's stage map open.
   static Owned<Scene> sceneWithLevel(int chapter);
   /// With the repeat fight open, for the chosen stage of that chapter.
@@ -19,8 +22,7 @@ class AtlasLayer : public UILayer {
   /// On the way to the boss rooms of the chosen chapter.
   static Owned<Scene> sceneWithBoss();
 
-  /// `isEnterLevel`: a pop-up is about to cover the map, so no guide starts on it.
-  explicit AtlasLayer(bool isEnterLevel) : isEnterLevel_(isEnterLevel) {}
+  explicit AtlasLayer(MapEntry entry) : entry_(entry) {}
   bool init() override;
 
   void handleClickLevel(int chapter);
@@ -44,7 +46,7 @@ class AtlasLayer : public UILayer {
   void startGuides();
   void handleBack();
 
-  const bool isEnterLevel_;
+  const MapEntry entry_;
   Landscape landscape_{*this};
   ChapterTrail trail_{*this};
   RoleHeadLayer* headBar_ = nullptr;

@@ -13,13 +13,13 @@ namespace {
 
 constexpr float musicVolume = 0.5f;
 
-Owned<Scene> worldMap(SceneId origin) {
+Owned<Scene> worldMap(SceneId origin, MapEntry entry) {
   if (origin != SceneId::Battle) Utility::playSoundBg("tower.mp3", musicVolume, true);
-  return AtlasLayer::scene();
+  return AtlasLayer::scene(entry);
 }
 
 Owned<Scene> worldMapWithMercenaries(SceneId) {
-  Owned<Scene> scene = AtlasLayer::scene();
+  Owned<Scene> scene = AtlasLayer::scene(MapEntry::Plain);
   if (scene) openPopupOn(*scene, LayerId::AtlasMercenary);
   return scene;
 }
@@ -32,7 +32,7 @@ void addAtlasRoutes(RouteTable& routes) {
     client().atlas.currentAtlasId = 1;
     client().atlas.currentLevelId = 2;
   }};
-  routes.add(SceneId::Atlas, worldMap).layout(layout);
+  routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).sample({.argument = [] { return MapEntry::Plain; }});
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
       .layout(layout)
       .sample(inAChapter);
@@ -45,5 +45,5 @@ void addAtlasRoutes(RouteTable& routes) {
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel);
-  routes.add<AtlasWipe>(LayerId::AtlasWipe);
+  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map");
 }

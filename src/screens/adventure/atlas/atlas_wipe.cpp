@@ -19,6 +19,7 @@
 #include "core/words.h"
 #include "screens/adventure/atlas/wipe_report.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/rewards.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool isOnMap(MapStage stage) { return stage.level >= 0 && stage.level < valueAt(
 
 bool AtlasWipe::init() {
   atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
-  if (!initLayerWithMapFile("atlas_wipe_ui.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::AtlasWipe))) return false;
   AtlasState& atlas = client().atlas;
   atlas.atlasWipeResults.clear();
   atlas.wipeAutoSell = false;

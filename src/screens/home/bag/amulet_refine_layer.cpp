@@ -18,6 +18,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
+#include "ui/router/route_table.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
@@ -67,7 +68,7 @@ Owned<InfoContentLayer> attributeList(const Amulet& amulet, const AmuletRefine& 
 }  // namespace
 
 bool AmuletRefineLayer::init() {
-  if (!initLayerWithMapFile("bag-tomb-1.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::AmuletRefine))) return false;
   onTap("btn_close", &AmuletRefineLayer::handleClose, "skill_close.wav");
   onTap("btn_refine", &AmuletRefineLayer::handleBtnRefine);
   onTap("btn_add", &AmuletRefineLayer::handleBtnAdd);

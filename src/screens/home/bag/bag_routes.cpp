@@ -10,9 +10,10 @@ void addBagRoutes(RouteTable& routes) {
     return switches.archOpen ? "bag - 2.map" : "bag.map";
   });
   routes.add<AmuletRefineLayer>(LayerId::AmuletRefine)
+      .layout("bag-tomb-1.map")
       .sample({.answers = {{"amu.upgradeinfo"}, {"amu.getbag", R"({"list": [{"@": "amulet", "lv": 10}]})"}},
                .argument = [] { return 0; }});
-  routes.add<GlyphComposeLayer>(LayerId::GlyphCompose).sample({.answers = {{"amu.getbag1"}}, .argument = [] {
-                                                                 return 0;
-                                                               }});
+  routes.add<GlyphComposeLayer>(LayerId::GlyphCompose)
+      .layout("bag-tomb-2.map")
+      .sample({.answers = {{"amu.getbag1"}}, .argument = [] { return 0; }});
 }

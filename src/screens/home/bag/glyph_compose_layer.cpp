@@ -18,6 +18,7 @@
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "ui/router/route_table.h"
 #include "widgets/item_cells.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string placeName(std::string_view name, int place) { return fmt::format("{}
 }  // namespace
 
 bool GlyphComposeLayer::init() {
-  if (!initLayerWithMapFile("bag-tomb-2.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::GlyphCompose))) return false;
   onTap("btn_close", &GlyphComposeLayer::handleClose, "skill_close.wav");
   onTap("btn_all_select", &GlyphComposeLayer::handleBtnAllSelect);
   onTap("btn_compose", &GlyphComposeLayer::handleBtnCompose);

@@ -10,6 +10,7 @@
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
@@ -36,8 +37,13 @@ std::string skillEffect(int skill) { return numberedWord(skillWords, "coatevo_sk
 
 }  // namespace
 
+bool CoatEvoSkillInfoLayer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::CoatEvoSkillInfo))) return false;
+  initLayer(shown_);
+  return true;
+}
+
 void CoatEvoSkillInfoLayer::initLayer(const CoatEvoSkillArg& argument) {
-  shown_ = argument;
   int locks = 1;
   if (const auto coat = client().bag.getItemByPos<EmhCoat>(argument.coatPos)) {
     coat_.emplace(*coat);

@@ -9,10 +9,13 @@
 /// A skill of an evolved coat, and what it will grow into. Diamonds lock it, so that a new roll leaves it alone.
 class CoatEvoSkillInfoLayer : public SkillCard {
  public:
-  bool init() override { return initCard("info_coatevo_skill.map"); }
-  void initLayer(const CoatEvoSkillArg& argument);
+  using Argument = CoatEvoSkillArg;
+
+  explicit CoatEvoSkillInfoLayer(CoatEvoSkillArg skill) : shown_(skill) {}
+  bool init() override;
 
  private:
+  void initLayer(const CoatEvoSkillArg& argument);
   void describe();
   void handleLockOrUnLock();
   void sendCoatEvolockSkill();

@@ -11,11 +11,17 @@
 #include "client/player/offers.h"
 #include "client/player/wallet.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
+
+bool PetSkillInfoLayer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::PetSkillInfo))) return false;
+  initLayer(shown_);
+  return true;
+}
 
 void PetSkillInfoLayer::initLayer(const petSkillArg& argument) {
   constexpr std::string_view padlock = "ui-zhuzao/suo.png";
-  shown_ = argument;
   if (argument.skill <= 0) return;
   Sprite* icon = showIcon(isEvolved() ? Utility::createPetEvolveSkillIcon(argument.skill)
                                       : Utility::createPetSkillIcon(argument.skill, argument.petLook));

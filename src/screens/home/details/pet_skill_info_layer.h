@@ -10,10 +10,13 @@
 /// A pet's skill. Skill locks keep it while the others are rolled anew.
 class PetSkillInfoLayer : public SkillCard {
  public:
-  bool init() override { return initCard("info_pet_skill.map"); }
-  void initLayer(const petSkillArg& argument);
+  using Argument = petSkillArg;
+
+  explicit PetSkillInfoLayer(petSkillArg skill) : shown_(skill) {}
+  bool init() override;
 
  private:
+  void initLayer(const petSkillArg& argument);
   bool isEvolved() const { return shown_.kind == PetSkillKind::Evolved; }
   /// As the model has it now; null when it is gone.
   std::shared_ptr<const EmhPet> pet() const;

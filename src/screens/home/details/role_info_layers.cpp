@@ -14,6 +14,7 @@
 #include "core/sprite_looks.h"
 #include "core/state/feature_switches.h"
 #include "screens/home/details/fighter_sheet.h"
+#include "ui/router/route_table.h"
 #include "widgets/add_attr_info_core.h"
 #include "widgets/number_texts.h"
 #include "widgets/set_switch.h"
@@ -53,7 +54,11 @@ FighterLooks wornLooks() {
 
 }  // namespace
 
-bool RoleInfoLayer::init() { return initCard("info_npc4.map"); }
+bool RoleInfoLayer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::RoleInfo))) return false;
+  initLayer(user_);
+  return true;
+}
 
 void RoleInfoLayer::initLayer(const UserDetail& user) {
   showFigure(node("role_bg"), CoatFigure{.coatId = user.icon}, {.at = {0.5f, 0.8f}, .scale = 0.7f});
@@ -68,9 +73,11 @@ void RoleInfoLayer::initLayer(const UserDetail& user) {
   showSheetValue(node("lab_win"), Utility::ceratePercentage(user.wincnt, user.totalcnt), 10);
 }
 
-bool RoleInfo2Layer::init() { return initCard(g_sys_openPetEvolve ? "info_npc_2new.map" : "info_npc_2.map"); }
-
-void RoleInfo2Layer::initLayer(const BattleHero& hero) { showHero(*this, hero, true); }
+bool RoleInfo2Layer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::RoleInfo2))) return false;
+  showHero(*this, hero_, true);
+  return true;
+}
 
 bool RoleInfo3Layer::init() {
   if (!initLayerWithMapFile(g_sys_openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map")) return false;

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "client/battle/battle_hero.h"
+#include "client/player/player.h"
 #include "screens/home/details/info_card.h"
 
-struct BattleHero;
-struct UserDetail;
-
-/// Another player, with their rank, league and arena record.
+/// Another player, with their rank, league and arena record, as they were when it opened.
 class RoleInfoLayer : public InfoCard {
  public:
+  using Argument = UserDetail;
+
+  explicit RoleInfoLayer(UserDetail user) : user_(std::move(user)) {}
   bool init() override;
+
+ private:
   void initLayer(const UserDetail& user);
+
+  const UserDetail user_;
 };
 
-/// Any fighter, with its pet and skills.
+/// Any fighter, with its pet and skills, as it was when it opened.
 class RoleInfo2Layer : public InfoCard {
  public:
+  using Argument = BattleHero;
+
+  explicit RoleInfo2Layer(BattleHero hero) : hero_(std::move(hero)) {}
   bool init() override;
-  void initLayer(const BattleHero& hero);
+
+ private:
+  const BattleHero hero_;
 };
 
 /// The same as a panel of the tournament's sign-up view, which fills it again and again.

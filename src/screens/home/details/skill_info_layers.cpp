@@ -11,6 +11,7 @@
 #include "core/words.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/route_table.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/icons.h"
 
@@ -28,6 +29,12 @@ std::string fromHundredths(int value) {
 }
 
 }  // namespace
+
+bool SkillInfoLayer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::SkillInfo))) return false;
+  initLayer(skill_);
+  return true;
+}
 
 void SkillInfoLayer::initLayer(int skill) {
   constexpr int lastSkill = 40, lastPart = 7;
@@ -55,6 +62,12 @@ Owned<Layer> SkillInfoLayer::createSkillDes2(int skill, int part, bool withSepar
     block->addChild(ColorLayer::create({145, 47, 0, 255}, {310, 1}))->setY(-block->height());
   }
   return block;
+}
+
+bool WizardSkillInfoLayer::init() {
+  if (!initCard(routeTable().layoutOf(LayerId::WizardSkillInfo))) return false;
+  initLayer(skill_);
+  return true;
 }
 
 void WizardSkillInfoLayer::initLayer(const WizardSkillData& skill) {

@@ -5,9 +5,10 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/store/flags.h"
+#include "ui/router/route_table.h"
 
 bool ForgeGemQuickSynConfirmLayer::init() {
-  if (!initLayerWithMapFile("forge_quick_syn_confirm.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgeGemQuickSynConfirm))) return false;
   onTap("btn_close", &ForgeGemQuickSynConfirmLayer::handleClose);
   onTap("btn_keep", &ForgeGemQuickSynConfirmLayer::handleKeep);
   onTap("btn_confirm", &ForgeGemQuickSynConfirmLayer::handleConfirm);

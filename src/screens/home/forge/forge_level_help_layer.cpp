@@ -10,6 +10,7 @@
 #include "screens/home/forge/forge_looks.h"
 #include "ui/action/tab_looks.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 
 namespace {
@@ -37,7 +38,7 @@ void showParagraph(ScrollList& list, std::string_view text, Color color) {
 }  // namespace
 
 bool ForgeLevelHelpLayer::init() {
-  if (!initLayerWithMapFile("forge_level_help.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgeLevelHelp))) return false;
   onTap("btn_close", &ForgeLevelHelpLayer::handleClose);
   topicList_ = addListOver(node("content_bg"));
   showParagraph(*addListOver(node("content_bg2")), forgeWord("froge_syn_intro"), introColor);

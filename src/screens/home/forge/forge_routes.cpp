@@ -13,8 +13,10 @@ void addForgeRoutes(RouteTable& routes) {
   routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
     return GemQuestion();
   }});
-  routes.add<ForgeGemQuickSynConfirmLayer>(LayerId::ForgeGemQuickSynConfirm).sample({.argument = [] {
-    return QuickSynthesisQuestion();
+  routes.add<ForgeGemQuickSynConfirmLayer>(LayerId::ForgeGemQuickSynConfirm)
+      .layout("forge_quick_syn_confirm.map")
+      .sample({.argument = [] { return QuickSynthesisQuestion(); }});
+  routes.add<ForgeLevelHelpLayer>(LayerId::ForgeLevelHelp).layout("forge_level_help.map").sample({.argument = [] {
+    return SynthesisTopic();
   }});
-  routes.add<ForgeLevelHelpLayer>(LayerId::ForgeLevelHelp).sample({.argument = [] { return SynthesisTopic(); }});
 }

@@ -3,6 +3,7 @@
 #include "core/store/flags.h"
 #include "platform/engine/base/service.h"
 #include "screens/home/tutorial/teach_pointer.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ struct QuickNextStageTips {
 
 }  // namespace
 
-bool TaskGuideLayer::init() { return type_ == quickNextStage && initLayerWithMapFile("teach5_03.map"); }
+bool TaskGuideLayer::init() {
+  return type_ == quickNextStage && initLayerWithMapFile(routeTable().layoutOf(LayerId::TaskGuide));
+}
 
 bool TaskGuideLayer::readCompleteQuickNextStageTips() {
   bool& used = engine::service<QuickNextStageTips>().used;

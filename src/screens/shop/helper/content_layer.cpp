@@ -1,11 +1,12 @@
 #include "screens/shop/helper/content_layer.h"
 
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 
 bool ContentLayer::init() {
   constexpr int oneLine = 0, answerMargin = 10;
-  if (!initLayerWithMapFile("notice.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Content))) return false;
   onTap("btn_close", &ContentLayer::handleClose);
   setVisible("title", false);
 
