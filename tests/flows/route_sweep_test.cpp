@@ -1,12 +1,14 @@
 // Every registered scene and pop-up is opened in three windows, has each of its touch areas tapped, and is closed: for
-// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered. A
-// leak is named by the layout and node of each tap since the screen was opened.
+// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered.
+// Routes are swept in blocks of ten ids, one sign-in a window for the block; a failure names the route, and a leak
+// the layout and node of each tap since the screen was opened.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
 
 #include "client/session/session.h"
@@ -23,31 +25,60 @@ namespace {
 
 using Route = std::variant<SceneId, LayerId>;
 
-struct Case {
-  Route route;
+/// The routes whose ids share a ten, swept in one process: the sign-in, which costs more than most screens' taps, is
+/// paid once a window for all of them. A route added to the game joins its block by its id.
+struct Block {
+  std::vector<Route> routes;
   bool bareServer;
+  std::string name;
+
+  friend void PrintTo(const Block& block, std::ostream* out) { *out << block.name; }
 };
 
+constexpr int idsABlock = 10;
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
 
-std::vector<Case> everyCase() {
-  RouteTable table;
-  addAllRoutes(table);
-  std::vector<Case> cases;
-  for (const bool bare : {false, true}) {
-    for (const SceneId id : table.sceneIds()) cases.push_back({id, bare});
-    for (const LayerId id : table.layerIds()) cases.push_back({id, bare});
-  }
-  return cases;
+int numberOf(Route route) {
+  return std::visit([](auto id) { return static_cast<int>(id); }, route);
 }
 
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  const auto& [route, bare] = info.param;
-  const int number = std::visit([](auto id) { return static_cast<int>(id); }, route);
-  return fmt::format("{}{}_{}", std::holds_alternative<SceneId>(route) ? "Scene" : "Popup", number,
-                     bare ? "Bare" : "Veteran");
+/// "pop-up 107 (bag.map)", as the router's own lines name a route.
+std::string describe(Route route) {
+  const bool isScene = std::holds_alternative<SceneId>(route);
+  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
+  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route), layout.empty() ? "" : " (" + layout + ")");
+}
+
+template <class Id>
+void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
+  const std::string kind = std::is_same_v<Id, SceneId> ? "Scenes" : "Popups";
+  for (const Id id : ids) {
+    const int first = static_cast<int>(id) / idsABlock * idsABlock;
+    const std::string name = fmt::format("{}{}to{}_{}", kind, first, first + idsABlock - 1, bare ? "Bare" : "Veteran");
+    if (blocks.empty() || blocks.back().name != name) blocks.push_back({{}, bare, name});
+    blocks.back().routes.emplace_back(id);
+  }
+}
+
+std::vector<Block> everyBlock() {
+  RouteTable table;
+  addAllRoutes(table);
+  std::vector<Block> blocks;
+  for (const bool bare : {false, true}) {
+    addBlocks(blocks, table.sceneIds(), bare);
+    addBlocks(blocks, table.layerIds(), bare);
+  }
+  return blocks;
+}
+
+/// The failures of the running test so far.
+int failureCount() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int count = 0;
+  for (int index = 0; index < result.total_part_count(); ++index) count += result.GetTestPartResult(index).failed();
+  return count;
 }
 
 struct Census {
@@ -63,18 +94,37 @@ struct Census {
 /// tap that does change something, everything is closed, checked for leaks and opened anew.
 class Sweeper : public RouteSamples {
  protected:
-  void sweep(Route route, bool bareServer, Size window) {
-    route_ = route;
+  /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
+  /// what it left behind is counted against it alone.
+  void sweep(const std::vector<Route>& routes, bool bareServer, Size window) {
     bareServer_ = bareServer;
     window_ = window;
     startAfresh();
-    for (std::size_t next = 0, opening = 0; !HasFailure(); ++opening) {
+    for (const Route route : routes) {
+      const std::string where = fmt::format("sweeping {} at {}x{}", describe(route), window.width, window.height);
+      // Stays in the output of a run that crashes, which prints no failure.
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      const int failuresBefore = failureCount();
+      sweep(route, failuresBefore);
+      if (failureCount() != failuresBefore) startAfresh();
+    }
+  }
+
+  /// For routes that a test adds to those of the game.
+  virtual void signedIn() {}
+
+ private:
+  void sweep(Route route, int failuresBefore) {
+    route_ = route;
+    const auto failing = [&] { return failureCount() != failuresBefore; };
+    for (std::size_t next = 0, opening = 0; !failing(); ++opening) {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
       const std::vector<TapPoint> areas = tapPointsUnder(screen);
       std::vector<std::string> tapped;
-      for (bool unchanged = true; unchanged && next < areas.size() && !HasFailure(); ++next) {
-        SCOPED_TRACE(fmt::format("tapping {} at {}x{}", areas[next].name, window.width, window.height));
+      for (bool unchanged = true; unchanged && next < areas.size() && !failing(); ++next) {
+        SCOPED_TRACE(fmt::format("tapping {}", areas[next].name));
         const Census open;
         const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
         tapAndAgree(areas[next].point);
@@ -88,10 +138,6 @@ class Sweeper : public RouteSamples {
     }
   }
 
-  /// For routes that a test adds to those of the game.
-  virtual void signedIn() {}
-
- private:
   void startAfresh() {
     quit();
     server.answerBarely(bareServer_);
@@ -195,10 +241,10 @@ class Sweeper : public RouteSamples {
   Size window_;
 };
 
-class RouteSweep : public Sweeper, public testing::WithParamInterface<Case> {};
+class RouteSweep : public Sweeper, public testing::WithParamInterface<Block> {};
 
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(GetParam().route, GetParam().bareServer, window);
+  for (const Size window : windows) sweep(GetParam().routes, GetParam().bareServer, window);
 }
 
 /// A pop-up whose close button keeps a node alive, and does not close.
@@ -232,7 +278,7 @@ TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
   {
     const testing::ScopedFakeTestPartResultReporter reporter(
         testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    sweep(leaky, false, windows[0]);
+    sweep({leaky}, false, windows[0]);
   }
   std::vector<std::string> messages;
   for (int index = 0; index < failures.size(); ++index)
@@ -243,6 +289,7 @@ TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
   kept_.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyCase()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyBlock()),
+                         [](const testing::TestParamInfo<Block>& info) { return info.param.name; });
 
 }  // namespace
