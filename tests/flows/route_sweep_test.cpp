@@ -17,6 +17,7 @@
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/inspector.h"
+#include "tests/flows/cut_text.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"
@@ -48,7 +49,8 @@ int numberOf(Route route) {
 std::string describe(Route route) {
   const bool isScene = std::holds_alternative<SceneId>(route);
   const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
-  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route), layout.empty() ? "" : " (" + layout + ")");
+  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route),
+                     layout.empty() ? "" : " (" + layout + ")");
 }
 
 template <class Id>
@@ -71,6 +73,26 @@ std::vector<Block> everyBlock() {
     addBlocks(blocks, table.layerIds(), bare);
   }
   return blocks;
+}
+
+/// Text that reaches past the window by design, by the start of its name and the bound that it reaches past.
+struct AllowedCut {
+  std::string_view where;
+  std::string_view bound;
+};
+constexpr AllowedCut allowedCuts[] = {
+    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
+    // window's sides stand part-way out of it.
+    {"atlas-", "of the window"},
+    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
+    // window, and back.
+    {"home.map: btn_worldwar > ", "of the window"},
+};
+
+bool isAllowed(const CutText& cut) {
+  return std::ranges::any_of(allowedCuts, [&](const AllowedCut& allowed) {
+    return cut.where.starts_with(allowed.where) && cut.why.ends_with(allowed.bound);
+  });
 }
 
 /// The failures of the running test so far.
@@ -107,6 +129,9 @@ class Sweeper : public RouteSamples {
       SCOPED_TRACE(where);
       const int failuresBefore = failureCount();
       sweep(route, failuresBefore);
+      for (const auto& [cut, after] : std::exchange(cutText_, {})) {
+        ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+      }
       if (failureCount() != failuresBefore) startAfresh();
     }
   }
@@ -121,6 +146,7 @@ class Sweeper : public RouteSamples {
     for (std::size_t next = 0, opening = 0; !failing(); ++opening) {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
+      lookForCutText("on opening");
       const std::vector<TapPoint> areas = tapPointsUnder(screen);
       std::vector<std::string> tapped;
       for (bool unchanged = true; unchanged && next < areas.size() && !failing(); ++next) {
@@ -128,6 +154,7 @@ class Sweeper : public RouteSamples {
         const Census open;
         const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
         tapAndAgree(areas[next].point);
+        lookForCutText("after tapping " + areas[next].name);
         tapped.push_back(areas[next].name);
         closeWhatOpened(shownBefore, screen);
         unchanged =
@@ -135,6 +162,14 @@ class Sweeper : public RouteSamples {
       }
       closeEverything(closed, tapped);
       if (next >= areas.size()) break;
+    }
+  }
+
+  /// On the whole scene, so that what a tap opened over the screen is read too.
+  void lookForCutText(const std::string& when) {
+    for (CutText& cut : cutTextUnder(scene())) {
+      const bool known = std::ranges::any_of(cutText_, [&](const auto& each) { return each.first == cut; });
+      if (!known && !isAllowed(cut)) cutText_.emplace_back(std::move(cut), when);
     }
   }
 
@@ -237,6 +272,8 @@ class Sweeper : public RouteSamples {
   }
 
   Route route_;
+  /// What the route's screens showed cut, each once, with when it was first seen.
+  std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;
   Size window_;
 };

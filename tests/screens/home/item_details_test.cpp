@@ -199,7 +199,7 @@ TEST_F(ItemDetails, EquipmentTellsItsAttributesSuitAndPrice) {
 TEST_F(ItemDetails, ATextWrapsWithinAColumnThatIsNarrowerThanItAsks) {
   const auto column = make<DetailColumn>(250);
   const Label* text = column->addText(word(attWords, "pet_skill"), 320);
-  EXPECT_EQ(text->width(), 250);
+  EXPECT_EQ(text->x() + text->width(), column->width());
   EXPECT_GT(text->height(), Label::create("A", "Helvetica", piece::textSize)->height() * 1.5f);
   EXPECT_EQ(column->addText("one line", 0)->width(), Label::create("one line", "Helvetica", piece::textSize)->width());
 }
