@@ -17,7 +17,7 @@
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/inspector.h"
-#include "tests/flows/cut_text.h"
+#include "tests/support/ui/cut_text.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"

@@ -41,7 +41,8 @@ inline std::string layoutOf(const UILayer& screen) {
 }
 
 /// "bag.map: lbl_name", by the screen that names the label; a label that its screen does not name is told by the
-/// nearest named node above it, "bag.map: lbl_desc > a label", or else by where it is.
+/// nearest named node above it, "bag.map: lbl_desc > a label", or else by the screens that hold it and where it is,
+/// "InfoPopup > ListContent: a label at 500,211".
 inline std::string nameOfLabel(const engine::Label& label) {
   for (const engine::Node* step = &label; step; step = step->parent()) {
     const UILayer* screen = screenAbove(*step);
@@ -51,9 +52,12 @@ inline std::string nameOfLabel(const engine::Label& label) {
     if (var != vars.end())
       return fmt::format("{}: {}{}", layoutOf(*screen), var->name, step == &label ? "" : " > a label");
   }
-  const UILayer* screen = screenAbove(label);
+  std::string screens;
+  for (const UILayer* screen = screenAbove(label); screen; screen = screenAbove(*screen)) {
+    screens = screens.empty() ? layoutOf(*screen) : layoutOf(*screen) + " > " + screens;
+  }
   const Point corner = label.toWorld({});
-  return fmt::format("{}: a label at {},{}", screen ? layoutOf(*screen) : "the scene", std::lround(corner.x),
+  return fmt::format("{}: a label at {},{}", screens.empty() ? "the scene" : screens, std::lround(corner.x),
                      std::lround(corner.y));
 }
 
