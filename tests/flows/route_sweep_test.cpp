@@ -17,9 +17,9 @@
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/inspector.h"
-#include "tests/support/ui/cut_text.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
+#include "tests/support/ui/cut_text.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -95,14 +95,6 @@ bool isAllowed(const CutText& cut) {
   });
 }
 
-/// The failures of the running test so far.
-int failureCount() {
-  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-  int count = 0;
-  for (int index = 0; index < result.total_part_count(); ++index) count += result.GetTestPartResult(index).failed();
-  return count;
-}
-
 struct Census {
   std::size_t nodes = Node::liveCount();
   std::size_t subscriptions = EventListener::sharedEventListener().subscriptionCount();
@@ -138,6 +130,14 @@ class Sweeper : public RouteSamples {
 
   /// For routes that a test adds to those of the game.
   virtual void signedIn() {}
+
+  /// The failures of the running test so far.
+  virtual int failureCount() const {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int index = 0; index < result.total_part_count(); ++index) count += result.GetTestPartResult(index).failed();
+    return count;
+  }
 
  private:
   void sweep(Route route, int failuresBefore) {
@@ -299,30 +299,57 @@ class LeakyLayer : public UILayer {
   std::vector<Owned<Node>>& kept_;
 };
 
+/// The same pop-up, closed by its button.
+class TidyLayer : public UILayer {
+ public:
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    onTap("btn_close", [this] { handleClose(); });
+    return true;
+  }
+};
+
+/// Sweeps a leaky pop-up and a tidy one in one block, holding back the failures to read them.
 class LeakySweep : public Sweeper {
  protected:
   static constexpr auto leaky = static_cast<LayerId>(9999);
+  static constexpr auto tidy = static_cast<LayerId>(9998);
 
   void signedIn() override {
     routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
+    routeTable().add(tidy, [this](const RouteArgument&, Node*) {
+      ++tidyOpenings_;
+      return createScreen<TidyLayer>();
+    });
+  }
+  int failureCount() const override { return failures_.size(); }
+
+  std::vector<std::string> messagesOfSweeping(const std::vector<Route>& routes) {
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures_);
+      sweep(routes, false, windows[0]);
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < failures_.size(); ++index) {
+      messages.emplace_back(failures_.GetTestPartResult(index).message());
+    }
+    return messages;
   }
 
   std::vector<Owned<Node>> kept_;
+  int tidyOpenings_ = 0;
+  testing::TestPartResultArray failures_;
 };
 
-TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
-  testing::TestPartResultArray failures;
-  {
-    const testing::ScopedFakeTestPartResultReporter reporter(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    sweep({leaky}, false, windows[0]);
-  }
-  std::vector<std::string> messages;
-  for (int index = 0; index < failures.size(); ++index)
-    messages.emplace_back(failures.GetTestPartResult(index).message());
+TEST_F(LeakySweep, NamesTheRouteLayoutAndNodeOfTheTapsBeforeALeakAndBlamesNoOtherRouteOfTheBlock) {
+  const std::vector<std::string> messages = messagesOfSweeping({leaky, tidy});
   EXPECT_THAT(messages,
-              testing::Contains(testing::AllOf(testing::HasSubstr("nodes left behind at 960x640 after tapping"),
+              testing::Contains(testing::AllOf(testing::HasSubstr("sweeping pop-up 9999 at 960x640"),
+                                               testing::HasSubstr("nodes left behind at 960x640 after tapping"),
                                                testing::HasSubstr("login_reward.map: btn_close"))));
+  EXPECT_GT(tidyOpenings_, 0);
+  EXPECT_THAT(messages, testing::Each(testing::Not(testing::HasSubstr("pop-up 9998"))));
   kept_.clear();
 }
 
