@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "sandbox/server/script/json.h"
 
 namespace sandbox {
@@ -37,8 +39,9 @@ std::string joined(const sfs::Value& pieces) {
 
 }  // namespace
 
-Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, std::string_view subject)
-    : fragments_(fragments), lookUp_(std::move(lookUp)), subject_(subject) {}
+Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, TurnTaker takeTurn,
+                   std::string_view subject)
+    : fragments_(fragments), lookUp_(std::move(lookUp)), takeTurn_(std::move(takeTurn)), subject_(subject) {}
 
 sfs::Value Expander::expand(const sfs::Value& pattern) {
   if (const auto* text = pattern.get<std::string>()) return expandText(*text);
@@ -46,6 +49,7 @@ sfs::Value Expander::expand(const sfs::Value& pattern) {
   const auto* object = pattern.get<sfs::Object>();
   if (!object) return pattern;
   if (object->contains("?")) return expandChoice(*object);
+  if (object->contains("of") && (object->contains("at") || object->contains("turn"))) return expandOutcome(*object);
   if (object->contains("#")) return expandRepeat(*object);
   return expandMembers(*object);
 }
@@ -75,6 +79,18 @@ sfs::Value Expander::expandChoice(const sfs::Object& choice) {
     if (label != "?") return expand(pattern);
   }
   return fail("a choice has no cases:", choice.getOr<std::string>("?"));
+}
+
+/// `{"at": "lv", "of": [...]}` takes the element at the value of the name, the first below 0 and the last past the
+/// end; `{"turn": "resets", "of": [...]}` the element of this turn of the name, going round again after the last.
+sfs::Value Expander::expandOutcome(const sfs::Object& outcomes) {
+  const sfs::Value list = expand(outcomes["of"]);
+  const auto* elements = list.get<sfs::Array>();
+  if (!elements || elements->empty()) return fail("a list of outcomes is empty or no list:", plainText(outcomes["of"]));
+  const int count = static_cast<int>(elements->size());
+  if (const auto name = outcomes.getOr<std::string>("turn"); !name.empty()) return (*elements)[takeTurn_(name) % count];
+  const int index = valueOf(outcomes.getOr<std::string>("at")).getOr(0);
+  return (*elements)[std::clamp(index, 0, count - 1)];
 }
 
 sfs::Array Expander::expandRepeat(const sfs::Object& repeat) {
