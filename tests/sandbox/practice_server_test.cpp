@@ -72,8 +72,10 @@ TEST_F(PracticeAnswers, PatternsExpand) {
 
 TEST_F(PracticeAnswers, AListOfOutcomesIsChosenByAValueOrInTurnsThatTheRoleKeeps) {
   EXPECT_EQ(server->expand(R"([{"at": "1", "of": ["a", "b", "c"]}, {"at": "0 - 1", "of": ["a", "b"]},
-                                {"at": "me.gold", "of": ["a", "b"]}, {"at": "me.roleattr.hp", "of": "@turns"}])"),
-            (Array{"b", "a", "b", "z"}));
+                                {"at": "me.gold", "of": ["a", "b"]}, {"at": "me.roleattr.hp", "of": "@turns"},
+                                {"at": "0", "of": ["a", {"turn": "passedOver", "of": [1]}]}])"),
+            (Array{"b", "a", "b", "z", "a"}));
+  EXPECT_TRUE(server->expand(R"("$kept.turns.passedOver")").isNull()) << "an outcome not taken takes no turn";
 
   // Every read of a name in one answer is at one turn; each list goes round by its own length.
   const char* turns = R"([{"turn": "draws", "of": ["a", "b"]}, {"turn": "draws", "of": [1, 2, 3]}])";

@@ -82,15 +82,22 @@ sfs::Value Expander::expandChoice(const sfs::Object& choice) {
 }
 
 /// `{"at": "lv", "of": [...]}` takes the element at the value of the name, the first below 0 and the last past the
-/// end; `{"turn": "resets", "of": [...]}` the element of this turn of the name, going round again after the last.
+/// end; `{"turn": "resets", "of": [...]}` the element of this turn of the name, going round again after the last. Of a
+/// list as written, only the element taken is expanded, so that the others take no turns of their own.
 sfs::Value Expander::expandOutcome(const sfs::Object& outcomes) {
-  const sfs::Value list = expand(outcomes["of"]);
-  const auto* elements = list.get<sfs::Array>();
-  if (!elements || elements->empty()) return fail("a list of outcomes is empty or no list:", plainText(outcomes["of"]));
+  const sfs::Value& pattern = outcomes["of"];
+  const auto* written = pattern.get<sfs::Array>();
+  const bool asWritten = written && std::ranges::none_of(*written, isRepeat);
+  const sfs::Value expanded = asWritten ? sfs::Value() : expand(pattern);
+  const auto* elements = asWritten ? written : expanded.get<sfs::Array>();
+  if (!elements || elements->empty()) return fail("a list of outcomes is empty or no list:", plainText(pattern));
+
   const int count = static_cast<int>(elements->size());
-  if (const auto name = outcomes.getOr<std::string>("turn"); !name.empty()) return (*elements)[takeTurn_(name) % count];
-  const int index = valueOf(outcomes.getOr<std::string>("at")).getOr(0);
-  return (*elements)[std::clamp(index, 0, count - 1)];
+  const auto turnName = outcomes.getOr<std::string>("turn");
+  const int index = turnName.empty() ? std::clamp(valueOf(outcomes.getOr<std::string>("at")).getOr(0), 0, count - 1)
+                                     : takeTurn_(turnName) % count;
+  const sfs::Value& taken = (*elements)[index];
+  return asWritten ? expand(taken) : taken;
 }
 
 sfs::Array Expander::expandRepeat(const sfs::Object& repeat) {
