@@ -4,6 +4,7 @@
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
+#include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -21,6 +22,7 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addBagRoutes(table);
   addCarnivalRoutes(table);
+  addChaltourRoutes(table);
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
