@@ -52,7 +52,7 @@ Owned<Node> createScoreInfo(const ChalTop16User& entry, float width) {
   const float height = band->height();
   auto row = make<Node>();
   row->setSize({width, height});
-  const float middle = -height / 2;
+  const float middle = height / 2;
   row->addChild(std::move(band))->setPosition(0, middle);
 
   static constexpr std::array<std::string_view, 3> medals{"jingjichang/1st.png", "jingjichang/2nd.png",
