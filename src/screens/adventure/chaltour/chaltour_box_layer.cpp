@@ -30,8 +30,7 @@ bool ChalTourBoxLayer::init() {
   if (!build(LayerId::ChalTourBox)) return false;
   for (int slot = 0; slot < slots; ++slot) {
     setEnabled(ofSlot("btn_get", slot), false);
-    // The server knows which box is due, whichever is pressed.
-    onTap(ofSlot("btn_get", slot), [] { ChaltourRequests::sendChaltourRecBox(); });
+    onTap(ofSlot("btn_get", slot), [this, slot] { receiveBox(slot); });
     onTap(ofSlot("btn_box", slot), [this, slot] { checkBox(slot); });
     // A box for which the server sent no win count says nothing of it.
     const int* wins = findAt(g_chaltour_vWinCount, slot);
@@ -72,6 +71,9 @@ void ChalTourBoxLayer::event_refresh_box() {
     }
   }
 }
+
+// The server knows which box is due, whichever is pressed.
+void ChalTourBoxLayer::receiveBox(int /*slot*/) { ChaltourRequests::sendChaltourRecBox(); }
 
 void ChalTourBoxLayer::checkBox(int position) {
   const ChalTop16Box* box = findAt(client().chaltour.boxes, position);

@@ -11,6 +11,7 @@ class ChalTourBoxLayer : public ChalTourPopup {
  private:
   void event_refresh_box();
   void event_check_boxinfo();
+  void receiveBox(int slot);
   /// The list's box at that position.
   void checkBox(int position);
 };

@@ -35,36 +35,54 @@ bool ChalTourBuffLayer::init() {
   setText("lab_price_dia", g_chaltour_iBuffDiamond);
   pages_ = addListOver(node("scroll_bg"), {.direction = ScrollDirection::Horizontal});
   createScroll();
-  onTap("btn_add_all", [] {
-    Utility::confirmPrice("add_all_buff", Callback::unowned([] { ChaltourRequests::sendChaltourAddBuff(buyAll); }),
-                          g_chaltour_iBuffDiamond);
-  });
+  onTap("btn_add_all", &ChalTourBuffLayer::handleAddAll);
   listen(event::refreshChalTourBuff, &ChalTourBuffLayer::event_refresh_buff);
   ChaltourRequests::sendChaltourGetBuff();
   Utility::createGoldLayer(this);
   return true;
 }
 
+void ChalTourBuffLayer::handleAddAll() {
+  Utility::confirmPrice("add_all_buff", {*this, &ChalTourBuffLayer::sendAddAll}, g_chaltour_iBuffDiamond);
+}
+
+void ChalTourBuffLayer::sendAddAll() { ChaltourRequests::sendChaltourAddBuff(buyAll); }
+
 void ChalTourBuffLayer::createScroll() {
   pages_->removeAllSubNode(true);
   items_.clear();
-  const std::vector<int>& types = g_chaltour_vBuffType;
-  for (std::size_t first = 0; first < types.size(); first += perPage) {
-    auto page = make<UILayer>();
-    float itemHeight = 0;
-    for (std::size_t j = 0; j < perPage && first + j < types.size(); ++j) {
-      const int type = types[first + j];
-      UILayer* item = page->addChild(UILayer::layerWithMapFile("fight16_buff_item.map"));
-      item->setPosition(item->width() * static_cast<float>(j), 0);
-      itemHeight = item->height();
-      item->setText("lab_name", word("fight16Word.plist", fmt::format("att_name{}", type)));
-      item->onTap("btn_buff", [type] { ChaltourRequests::sendChaltourAddBuff(type); });
-      items_.push_back(item);
-    }
-    page->setSize({pages_->width(), itemHeight});
-    pages_->addSubNode(std::move(page));
+  for (std::size_t first = 0; first < g_chaltour_vBuffType.size(); first += perPage) {
+    pages_->addSubNode(createBuffScrollItem(first));
   }
 }
+
+/// Up to five items side by side, from that position of the configured types.
+Owned<UILayer> ChalTourBuffLayer::createBuffScrollItem(std::size_t first) {
+  auto page = make<UILayer>();
+  float itemHeight = 0;
+  for (std::size_t j = 0; j < perPage; ++j) {
+    Owned<UILayer> item = createBuffItem(first + j);
+    if (!item) break;
+    item->setPosition(item->width() * static_cast<float>(j), 0);
+    itemHeight = item->height();
+    items_.push_back(page->addChild(std::move(item)));
+  }
+  page->setSize({pages_->width(), itemHeight});
+  return page;
+}
+
+/// None past the configured types.
+Owned<UILayer> ChalTourBuffLayer::createBuffItem(std::size_t position) {
+  const int* type = findAt(g_chaltour_vBuffType, position);
+  if (!type) return nullptr;
+  Owned<UILayer> item = UILayer::layerWithMapFile("fight16_buff_item.map");
+  item->setText("lab_name", word("fight16Word.plist", fmt::format("att_name{}", *type)));
+  item->onTap("btn_buff", [this, buff = *type] { handleAdd(buff); });
+  return item;
+}
+
+// A step is bought at once: its price is on the page.
+void ChalTourBuffLayer::handleAdd(int type) { ChaltourRequests::sendChaltourAddBuff(type); }
 
 void ChalTourBuffLayer::event_refresh_buff() {
   const ChaltourState& chaltour = client().chaltour;

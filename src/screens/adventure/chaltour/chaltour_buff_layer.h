@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "screens/adventure/chaltour/chaltour_popup.h"
@@ -12,7 +13,12 @@ class ChalTourBuffLayer : public ChalTourPopup {
   bool init() override;
 
  private:
+  void handleAdd(int type);
+  void handleAddAll();
+  void sendAddAll();
   void createScroll();
+  Owned<UILayer> createBuffScrollItem(std::size_t first);
+  Owned<UILayer> createBuffItem(std::size_t position);
   void event_refresh_buff();
 
   PagedScrollLayer* pages_ = nullptr;

@@ -74,7 +74,7 @@ bool ChalTourLayer::init() {
   listen(event::refreshChalTourTop16, &ChalTourLayer::event_refresh);
   listen(event::refreshChalTourReward, &ChalTourLayer::event_refresh_reward);
   listen(event::refreshChalTourBox, &ChalTourLayer::event_refresh_box);
-  listen(event::showRoleInfo2, [this] { GlobalEvent::showRoleInfo2Layer(this); });
+  listen(event::showRoleInfo2, &ChalTourLayer::event_showRoleInfo);
   listen(event::chalTourNotData, &ChalTourLayer::event_not_data);
   after("askForLadder", slideSeconds, [] { ChaltourRequests::sendChaltourGetHero(); });
   Utility::checkTeach(*this);
@@ -83,22 +83,36 @@ bool ChalTourLayer::init() {
 
 void ChalTourLayer::bindButtons() {
   onTap("btn_close", &ChalTourLayer::handleClose);
-  onTap("btn_rule", [this] { openPopupOn(*this, LayerId::ChalTourRule); });
-  onTap("btn_rank", [this] { openPopupOn(*this, LayerId::ChalTourRank); });
-  onTap("btn_get_box", [this] { openPopupOn(*this, LayerId::ChalTourBox); });
+  onTap("btn_rule", &ChalTourLayer::handleRule);
+  onTap("btn_rank", &ChalTourLayer::handleRank);
+  onTap("btn_get_box", &ChalTourLayer::handleGetBox);
   onTap("btn_buff", &ChalTourLayer::handleBuff);
-  onTap("btn_head", [this] {
-    Middle::setFlurryEvent("click_bag");
-    openPopupOver(*this, LayerId::Bag);
-  });
-  onTap("btn_skill", [this] {
-    Middle::setFlurryEvent("click_skill");
-    openPopupOver(*this, LayerId::Skill);
-  });
+  onTap("btn_head", &ChalTourLayer::handleHead);
+  onTap("btn_skill", &ChalTourLayer::handleSkill);
   onTap("btn_fight", &ChalTourLayer::handleFight);
   onTap("btn_next", &ChalTourLayer::handleNext);
   onTap("btn_get_reward", &ChalTourLayer::handleGetReward);
 }
+
+void ChalTourLayer::handleRule() { openPopupOn(*this, LayerId::ChalTourRule); }
+
+void ChalTourLayer::handleRank() { openPopupOn(*this, LayerId::ChalTourRank); }
+
+void ChalTourLayer::handleGetBox() { openPopupOn(*this, LayerId::ChalTourBox); }
+
+void ChalTourLayer::handleHead() {
+  Middle::setFlurryEvent("click_bag");
+  openPopupOver(*this, LayerId::Bag);
+}
+
+void ChalTourLayer::handleSkill() {
+  Middle::setFlurryEvent("click_skill");
+  openPopupOver(*this, LayerId::Skill);
+}
+
+void ChalTourLayer::handleCheck(int stage) { ChaltourRequests::sendChaltourGetHeroInfo(stage); }
+
+void ChalTourLayer::event_showRoleInfo() { GlobalEvent::showRoleInfo2Layer(this); }
 
 void ChalTourLayer::handleClose() { openScene(SceneId::Home); }
 
@@ -224,9 +238,7 @@ void ChalTourLayer::moveRoleEnd() {
     auto area = make<Node>();
     area->setSize(checkArea);
     Node* placed = piece::put(card, std::move(area), anchor::bottom, card.size().at({0.5f, 0.9f}));
-    addTouchRect(placed, {.tag = checkTag}).setCallFunc([index = hero->index] {
-      ChaltourRequests::sendChaltourGetHeroInfo(index);
-    });
+    addTouchRect(placed, {.tag = checkTag}).setCallFunc([this, stage = hero->index] { handleCheck(stage); });
   }
   if (previous_ != -1 && previous_ != current_) showCard(previous_, false);
   showWinRate(*hero);

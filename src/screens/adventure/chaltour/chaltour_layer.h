@@ -21,6 +21,13 @@ class ChalTourLayer : public UILayer {
 
  private:
   void bindButtons();
+  void handleRule();
+  void handleRank();
+  void handleGetBox();
+  void handleHead();
+  void handleSkill();
+  /// The details of the opponent on that stage.
+  void handleCheck(int stage);
   void handleFight();
   void startFight();
   void handleNext();
@@ -31,6 +38,7 @@ class ChalTourLayer : public UILayer {
   void event_refresh_reward();
   void event_refresh_box();
   void event_not_data();
+  void event_showRoleInfo();
 
   /// The card in focus moves one place: 1 to the right, -1 to the left.
   void moveRoleLayer(int direction);
