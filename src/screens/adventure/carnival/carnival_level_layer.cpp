@@ -94,10 +94,8 @@ void CarnivalLevelLayer::addStage(Node& strip, int stage) {
 }
 
 void CarnivalLevelLayer::addCloseButton() {
-  Node* button = node("btn_close");
-  button->setAnchor(anchor::topRight);
-  button->setPosition(button->parent()->toLocal(Utility::getScreenSize().at(anchor::topRight)));
-  onTap(button, &CarnivalLevelLayer::handleClose);
+  node("btn_close")->setAnchor(anchor::topRight);
+  onTap("btn_close", &CarnivalLevelLayer::handleClose);
 }
 
 void CarnivalLevelLayer::doFight(int stage) {
@@ -122,9 +120,12 @@ void CarnivalLevelLayer::handleClose() {
   UILayer::handleClose();
 }
 
+// Only here is it known where the parent has put it.
 void CarnivalLevelLayer::onEnter() {
   // From the window's left edge, which the strip's resting places are measured from.
   setX(x() - toWorld({}).x);
+  Node* close = node("btn_close");
+  close->setPosition(close->parent()->toLocal(Utility::getScreenSize().at(anchor::topRight)));
 }
 
 void CarnivalLevelLayer::onCleanUp() {
