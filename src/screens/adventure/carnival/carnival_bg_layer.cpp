@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
@@ -34,6 +35,7 @@ bool CarnivalBgLayer::init() {
   fitBackdrop(*node("night_bg2"));
   setNight(DataBase::readIsNight(), 0);
   everyFrame("park", [this] { update(); });
+  Utility::checkTeach(*this);
   return true;
 }
 

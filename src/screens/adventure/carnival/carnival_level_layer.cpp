@@ -9,6 +9,7 @@
 #include "client/atlas/atlas_requests.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
@@ -77,6 +78,7 @@ bool CarnivalLevelLayer::init() {
   // Not enough money never reaches the fight's row.
   listen(event::fail, [this] { fightRefused(); });
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
+  Utility::checkTeach(*this);
   return true;
 }
 

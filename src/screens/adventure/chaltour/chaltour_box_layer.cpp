@@ -10,6 +10,7 @@
 #include "client/chaltour/chaltour_requests.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
 #include "core/constants/events.h"
@@ -39,6 +40,7 @@ bool ChalTourBoxLayer::init() {
   listen(event::refreshChalTourBox, &ChalTourBoxLayer::event_refresh_box);
   listen(event::checkBoxInfo, &ChalTourBoxLayer::event_check_boxinfo);
   ChaltourRequests::sendChaltourGetBox();
+  Utility::checkTeach(*this);
   return true;
 }
 

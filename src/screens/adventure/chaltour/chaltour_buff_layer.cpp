@@ -10,6 +10,7 @@
 #include "client/chaltour/chaltour_requests.h"
 #include "client/client.h"
 #include "client/player/offers.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
 #include "core/constants/events.h"
@@ -39,6 +40,7 @@ bool ChalTourBuffLayer::init() {
   listen(event::refreshChalTourBuff, &ChalTourBuffLayer::event_refresh_buff);
   ChaltourRequests::sendChaltourGetBuff();
   Utility::createGoldLayer(this);
+  Utility::checkTeach(*this);
   return true;
 }
 

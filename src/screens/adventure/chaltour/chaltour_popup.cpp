@@ -9,6 +9,7 @@
 #include "client/chaltour/chaltour.h"
 #include "client/chaltour/chaltour_requests.h"
 #include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
@@ -97,6 +98,7 @@ bool ChalTourRankLayer::init() {
   if (!build(LayerId::ChalTourRank)) return false;
   listen(event::refreshChalTourRank, &ChalTourRankLayer::event_refresh_rank);
   ChaltourRequests::sendChaltourGetScore();
+  Utility::checkTeach(*this);
   return true;
 }
 
@@ -124,5 +126,6 @@ bool ChalTourRuleLayer::init() {
       word("fight16Word.plist", "rule", g_chaltour_iReqLevel, wins(0), wins(1), wins(2), wins(3), wins(4));
   list->addSubNode(Utility::createWord(text, {place->width(), 0}, engine::TextAlign::left, font::plain, textSize,
                                        engine::color::white));
+  Utility::checkTeach(*this);
   return true;
 }
