@@ -27,12 +27,18 @@ namespace {
 class Result : public Battle {
  protected:
   Result() {
-    for (LayerId id : {LayerId::TaskGuide, LayerId::WriteMail, LayerId::Teach}) {
+    for (LayerId id : {LayerId::TaskGuide, LayerId::Teach}) {
       routeTable().replace(id, [this, id](const RouteArgument& argument) -> Owned<UILayer> {
         popups.emplace_back(id, *argument.get<int>());
         return nullptr;
       });
     }
+    routeTable().replace(LayerId::WriteMail, [this](const RouteArgument& argument) -> Owned<UILayer> {
+      const auto* draft = argument.get<WriteMailData>();
+      popups.emplace_back(LayerId::WriteMail, draft ? static_cast<int>(draft->mode) : -1);
+      if (draft) draftName = draft->receiverName;
+      return nullptr;
+    });
   }
 
   static void chooseStage(int chapter, int level) {
@@ -41,6 +47,7 @@ class Result : public Battle {
   }
 
   std::vector<std::pair<LayerId, int>> popups;
+  std::string draftName;
 };
 
 }  // namespace
@@ -200,7 +207,7 @@ TEST_F(Result, AnArenaWinnerMayWriteToTheLoserAndShameThem) {
   tap("btn_msg");
   settle();
   EXPECT_THAT(popups, ElementsAre(std::pair(LayerId::WriteMail, 1)));
-  EXPECT_EQ(client().mail.writeMailData.receiverName, "Morgana");
+  EXPECT_EQ(draftName, "Morgana");
 
   tap("btn_shame");
   wait(0.5);

@@ -1,0 +1,16 @@
+#include "screens/social/mail/mail_routes.h"
+
+#include "screens/social/mail/write_mail_layer.h"
+#include "ui/router/route_table.h"
+
+void addMailRoutes(RouteTable& routes) {
+  PopupRoute& writer =
+      routes.add<WriteMailLayer>(LayerId::WriteMail)
+          .layout("write_mail.map")
+          .sample({
+              .argument =
+                  [] { return WriteMailData{.mode = WriteMailMode::ArenaMessageRead, .receiverName = "Morgana"}; },
+          });
+  // A script opens it by its mode.
+  writer.fromNumber = [](int mode) { return RouteArgument(WriteMailData{.mode = static_cast<WriteMailMode>(mode)}); };
+}
