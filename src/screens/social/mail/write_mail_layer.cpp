@@ -4,6 +4,7 @@
 #include "client/arena/arena_requests.h"
 #include "client/client.h"
 #include "client/mail/mail_requests.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
 #include "core/text.h"
 #include "core/utf8.h"
@@ -54,6 +55,7 @@ bool WriteMailLayer::init() {
     content_->setEditable(false);
   }
   countCharacters(content_, node<Label>("lab_input_limit"), limit());
+  Utility::checkTeach(*this);
   return true;
 }
 
