@@ -1,9 +1,11 @@
 #include "screens/social/mail/mail_routes.h"
 
+#include "screens/social/mail/mail_layer.h"
 #include "screens/social/mail/write_mail_layer.h"
 #include "ui/router/route_table.h"
 
 void addMailRoutes(RouteTable& routes) {
+  routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
   PopupRoute& writer =
       routes.add<WriteMailLayer>(LayerId::WriteMail)
           .layout("write_mail.map")
