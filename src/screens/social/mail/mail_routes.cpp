@@ -1,11 +1,13 @@
 #include "screens/social/mail/mail_routes.h"
 
+#include "screens/social/mail/feedback_layer.h"
 #include "screens/social/mail/mail_layer.h"
 #include "screens/social/mail/write_mail_layer.h"
 #include "ui/router/route_table.h"
 
 void addMailRoutes(RouteTable& routes) {
   routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
+  routes.add<FeedBackLayer>(LayerId::Feedback).layout("feedback.map");
   PopupRoute& writer =
       routes.add<WriteMailLayer>(LayerId::WriteMail)
           .layout("write_mail.map")
