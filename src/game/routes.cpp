@@ -11,6 +11,7 @@
 #include "screens/home/hub/hub_routes.h"
 #include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
+#include "screens/social/auction/auction_routes.h"
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/mail/mail_routes.h"
 #include "startup/startup_routes.h"
@@ -19,6 +20,7 @@
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
   addAtlasRoutes(table);
+  addAuctionRoutes(table);
   addBattleRoutes(table);
   addBagRoutes(table);
   addConnectionRoutes(table);
