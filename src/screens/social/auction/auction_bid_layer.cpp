@@ -29,9 +29,10 @@ bool AuctionBidLayer::init() {
   onTap("btn_add", &AuctionBidLayer::handleAdd);
   onTap("btn_add_double", &AuctionBidLayer::handleAddDouble);
   onTap("btn_confirm", &AuctionBidLayer::handleConfirm);
-  listen(event::auctionUp, &AuctionBidLayer::event_refresh);
-  listen(event::auctionUpFail, [this] { sent_ = false; });
-  listen(event::auctionGetInfo, &AuctionBidLayer::event_auctionGetInfo);
+  const SubscriptionOptions options{.classType = "AuctionBidLayer"};
+  listen(event::auctionUp, &AuctionBidLayer::event_refresh, options);
+  listen(event::auctionUpFail, &AuctionBidLayer::event_auction_up_fail, options);
+  listen(event::auctionGetInfo, &AuctionBidLayer::event_auctionGetInfo, options);
 
   amount_ = safeAdd(held->price, held->min);
   showCurrency(node("layer_price_icon1"), held->currency);
@@ -91,6 +92,9 @@ void AuctionBidLayer::event_refresh() {
   if (!std::exchange(sent_, false)) return;
   after("close", closingDelay, [this] { handleClose(); });
 }
+
+/// The pop-up takes another confirmation.
+void AuctionBidLayer::event_auction_up_fail() { sent_ = false; }
 
 /// The next auction may reuse the item's id for another item.
 void AuctionBidLayer::event_auctionGetInfo() { refreshPrice(); }

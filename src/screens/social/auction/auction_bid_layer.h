@@ -27,6 +27,7 @@ class AuctionBidLayer : public UILayer {
   void handleAddDouble();
   void handleConfirm();
   void event_refresh();
+  void event_auction_up_fail();
   void event_auctionGetInfo();
 
   AuctionBid bid_;

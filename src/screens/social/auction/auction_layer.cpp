@@ -62,6 +62,10 @@ void AuctionLayer::handleClose() {
   UILayer::handleClose();
 }
 
+void AuctionLayer::handleLastAuction() { openPopupOn(*this, LayerId::AuctionLastInfo); }
+
+void AuctionLayer::handleMail() { openPopupOver(*this, LayerId::Mail); }
+
 void AuctionLayer::initLayer(bool sameAuction) {
   const AuctionInfo& auction = client().auction;
   setText("lab_describe", auction.des);

@@ -14,6 +14,8 @@ class AuctionLayer : public UILayer {
   void handleClose() override;
 
  private:
+  void handleLastAuction();
+  void handleMail();
   void initLayer(bool sameAuction);
   void run();
   void event_refresh_getreward();

@@ -106,7 +106,7 @@ void FriendLayer::setCurTab(Tab tab) {
   setVisible("btn_bg", tab == Tab::Requests || tab == Tab::Others);
   if (tab == Tab::Requests) {
     setText("lab_btnword", word("btnWord.plist", "btn_ignoreall"));
-    onTap("btn_random", &FriendsRequests::sendBuddyClearInv);
+    onTap("btn_random", &FriendLayer::handleIgnoreAll);
   } else {
     setText("lab_btnword", word("btnWord.plist", "btn_refresh"));
     onTap("btn_random", &FriendLayer::handleRandom);
@@ -232,6 +232,8 @@ void FriendLayer::giftTo(const Player& player) {
 }
 
 // The buttons
+
+void FriendLayer::handleIgnoreAll() { FriendsRequests::sendBuddyClearInv(); }
 
 void FriendLayer::handleRandom() {
   setCurTab(Tab::Others);

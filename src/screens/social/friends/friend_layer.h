@@ -30,6 +30,7 @@ class FriendLayer : public UILayer {
   void fight(const PlayerSlots::Player& player, bool asTeam);
   void giftTo(const PlayerSlots::Player& player);
 
+  void handleIgnoreAll();
   void handleRandom();
   void handleSearch();
 
