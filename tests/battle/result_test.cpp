@@ -18,6 +18,8 @@
 #include "core/store/flags.h"
 #include "tests/battle/battle_fixture.h"
 #include "ui/figure/action_sprite.h"
+#include "platform/engine/text/edit_box.h"
+#include "screens/social/mail/write_mail_layer.h"
 #include "ui/router/route_table.h"
 
 using testing::ElementsAre;
@@ -233,3 +235,32 @@ TEST_F(Result, ClearingTheSecondChapterStartsTheGuideToTheBossRooms) {
   settle();
   EXPECT_EQ(returnedTo, SceneId::Atlas);
 }
+
+namespace {
+
+/// With the mail writer itself, which the other tests stand in for.
+class ResultWithWriter : public Battle {};
+
+TEST_F(ResultWithWriter, TheWinnersWordsAreWrittenToTheLoserAndSentWithTheFight) {
+  store("@wonDuel");
+  stored().iBackSceneId = 137;
+  stored().sEnemyName = "Morgana";
+  watch(SceneId::ArenaNew);
+  skip();
+  tap("btn_msg");
+  settle();
+  ASSERT_NE(shown<WriteMailLayer>(), nullptr);
+  const auto* receiver = dynamic_cast<EditBox*>(nodeNamed("input_bg")->children().front());
+  EXPECT_EQ(receiver->text(), "Morgana");
+  EXPECT_FALSE(receiver->editable());
+  EXPECT_EQ(textOf("lab_input_limit"), "100/100");
+  tap("bg_mail_content");
+  type("Well fought");
+  tap("btn_send");
+  settle();
+  EXPECT_EQ(lastRequest("arena1.msg"),
+            (sfs::Object{{"recid", client().arenaNew.lastRecordId}, {"msg", "Well fought"}}));
+  EXPECT_EQ(shown<WriteMailLayer>(), nullptr);
+}
+
+}  // namespace
