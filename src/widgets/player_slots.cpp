@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "platform/engine/drawable/label.h"
 #include "ui/figure/figures.h"
 
@@ -48,7 +50,7 @@ void PlayerSlots::draw() {
     showFigure(row, CoatFigure{.coatId = player ? player->icon : noLook}, figurePlace);
     screen_->setText(rowNode("lab_name", slot), player ? player->name : "");
     screen_->setVisible(rowNode("lv_bg", slot), filled);
-    if (player) screen_->setText(rowNode("icon_lv", slot), player->level);
+    screen_->setText(rowNode("icon_lv", slot), player ? std::to_string(player->level) : "");
   }
 }
 

@@ -81,6 +81,7 @@ TEST_F(Friends, PagesWrapAroundAndShrinkWithTheList) {
   press("btn_up");
   EXPECT_EQ(textOf("lab_page"), "2/2");
   EXPECT_EQ(names().size(), 5u);
+  EXPECT_EQ(textOf("icon_lv5"), "") << "an empty row shows no level";
   press("btn_down");
   press("btn_down");
   EXPECT_EQ(textOf("lab_page"), "2/2");
