@@ -16,10 +16,10 @@
 #include "core/sprite_looks.h"
 #include "core/state/fight_flags.h"
 #include "core/store/flags.h"
-#include "tests/battle/battle_fixture.h"
-#include "ui/figure/action_sprite.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/social/mail/write_mail_layer.h"
+#include "tests/battle/battle_fixture.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
 
 using testing::ElementsAre;

@@ -140,6 +140,10 @@ TEST_F(Friends, AFriendsMenuOffersWhatTheServerAndTheLevelAllow) {
 
 TEST_F(Friends, OtherPlayersAreDrawnAtRandomOrFoundByName) {
   openFriends();
+  press("btn_0");
+  firedEvents();
+  press("btn_1");
+  EXPECT_THAT(firedEvents(), testing::Contains("new_info")) << "the home screen counts the requests again";
   press("btn_2");
   EXPECT_THAT(names(), ElementsAre("Ulric", "Vesna", "Wren", "Yrsa"));
   press("btn_search");

@@ -125,7 +125,9 @@ void FriendLayer::setCurTab(Tab tab) {
 }
 
 void FriendLayer::handleSwitchTab(Tab tab) {
-  if (tab != tab_) setCurTab(tab);
+  if (tab == tab_) return;
+  setCurTab(tab);
+  event_refresh();
 }
 
 /// Whichever list changed, the page stays, unless the list has grown too short for it.
