@@ -9,6 +9,7 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/text/edit_box.h"
+#include "screens/home/hub/home_layer.h"
 #include "screens/social/friends/fb_friend_item_layer.h"
 #include "screens/social/friends/friend_layer.h"
 #include "screens/social/mail/write_mail_layer.h"
@@ -190,6 +191,21 @@ TEST_F(Friends, TheSocialNetworksFriendsAreChosenForAnInvitation) {
 TEST(FacebookPictures, OnlyAPlainFileNameIsLookedFor) {
   EXPECT_EQ(facebookPicturePath("ab_C-1"), (engine::files::writableFolder() / "facebookHead" / "ab_C-1.png").string());
   for (const char* id : {"", "../records", "a/b", "a.b", "..", "a b"}) EXPECT_EQ(facebookPicturePath(id), "") << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Friends, AFriendsFightReturnsToTheFriendsOverTheHomeScreen) {
+  open(SceneId::Friend);
+  FriendLayer* friends = waitFor<FriendLayer>();
+  ASSERT_NE(friends, nullptr);
+  settle();
+  EXPECT_TRUE(friends->visibleInTree());
+  EXPECT_FALSE(shown<HomeLayer>()) << "covered while the friends show";
+  press("btn_close");
+  EXPECT_TRUE(shown<HomeLayer>());
 }
 
 }  // namespace

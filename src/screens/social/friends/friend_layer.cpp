@@ -71,11 +71,8 @@ bool FriendLayer::init() {
   // The social network's invitation is not offered from here.
   onTap("btn_3", &Middle::invaiteFriendsFB);
   setVisible("btn_3", false);
-  if (!client().friends.buddyInvitations.empty()) {
-    tab_ = Tab::Requests;
-    drawRequestBadge();
-  }
-  selectedInTouchGroup(tabButton(tab_), tabGroup);
+  // Waiting requests come first.
+  if (!client().friends.buddyInvitations.empty()) tab_ = Tab::Requests;
 
   onTap("btn_close", &FriendLayer::handleClose);
   onTap("btn_search", &FriendLayer::handleSearch);
