@@ -73,7 +73,6 @@ bool NoticeNewLayer::init() {
   onTap("btn_close", &NoticeNewLayer::handleClose);
   titles_ = addListOver(node("notice_list"));
   texts_ = addListOver(node("notice_content"));
-  node("notice_title");
   buttons_ = node("layer_button");
 
   const std::vector<PopupNotice>& notices = client().mail.popupNotices;
