@@ -107,8 +107,8 @@ Owned<Node> FeedBackLayer::createMail(std::string_view text, int time, bool isAn
 Owned<Layer> FeedBackLayer::createTitleBg(float width, bool isAnswer) const {
   const std::string cap = Utility::getImagePath(isAnswer ? "mail/m-y1.png" : "mail/m-g1.png");
   const std::string middle = Utility::getImagePath(isAnswer ? "mail/m-y2.png" : "mail/m-g2.png");
-  auto left = Sprite::create(cap);
-  auto right = Sprite::create(cap);
+  auto left = Sprite::createOrEmpty(cap);
+  auto right = Sprite::createOrEmpty(cap);
   const Size capSize = left->size();
   auto bar = make<Layer>();
   bar->setSize({width, capSize.height});

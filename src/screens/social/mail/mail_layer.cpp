@@ -55,8 +55,8 @@ void addNewSysMail() { takeOver(client().mail.systemMails, client().mail.newSyst
 void addNewBoddyMail() { takeOver(client().mail.buddyMails, client().mail.newBuddyMails); }
 
 Owned<Sprite> createMailTitle(std::string_view title) {
-  auto row = Sprite::create(Utility::getImagePath(rowPicture));
-  auto icon = Sprite::create(Utility::getImagePath("mail/m-9.png"));
+  auto row = Sprite::createOrEmpty(Utility::getImagePath(rowPicture));
+  auto icon = Sprite::createOrEmpty(Utility::getImagePath("mail/m-9.png"));
   const float iconHalf = icon->width() / 2;
   Utility::addChildByAnchorPos(row.get(), std::move(icon), anchor::left, {iconX, 0});
   const float iconRight = iconX + iconHalf;
