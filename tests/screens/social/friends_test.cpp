@@ -15,6 +15,7 @@
 #include "screens/social/mail/write_mail_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/prompt/pop_menu_layer.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -193,9 +194,20 @@ TEST(FacebookPictures, OnlyAPlainFileNameIsLookedFor) {
   for (const char* id : {"", "../records", "a/b", "a.b", "..", "a b"}) EXPECT_EQ(facebookPicturePath(id), "") << id;
 }
 
-}  // namespace
-
-namespace {
+TEST_F(Friends, AFightWithAFriendIsPlayedAndLeadsBackToTheFriends) {
+  std::vector<SceneId> origins;
+  routeTable().replace(SceneId::Battle, [&origins](SceneId origin) {
+    origins.push_back(origin);
+    return make<Scene>();
+  });
+  client().friends.buddyInvitations.clear();
+  openFriends();
+  press("icon_role0");
+  choose("btn_fight");
+  settle();
+  EXPECT_EQ(lastRequest("bud.fight"), (Object{{"uid", 3001}}));
+  EXPECT_THAT(origins, ElementsAre(SceneId::Friend));
+}
 
 TEST_F(Friends, AFriendsFightReturnsToTheFriendsOverTheHomeScreen) {
   open(SceneId::Friend);
