@@ -13,12 +13,16 @@
 #include "screens/home/hub/hub_routes.h"
 #include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
+#include "screens/social/auction/auction_routes.h"
+#include "screens/social/friends/friend_routes.h"
+#include "screens/social/mail/mail_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
   addAtlasRoutes(table);
+  addAuctionRoutes(table);
   addBattleRoutes(table);
   addBagRoutes(table);
   addCarnivalRoutes(table);
@@ -26,7 +30,9 @@ void addAllRoutes(RouteTable& table) {
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addFriendRoutes(table);
   addHubRoutes(table);
+  addMailRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
   addSkillRoutes(table);
