@@ -3,6 +3,7 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -25,6 +26,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
+  addTombRoutes(table);
   addSkillRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);

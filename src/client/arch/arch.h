@@ -67,9 +67,14 @@ struct ArchShopCurioUpData {
   int gold = 0;
 };
 
+/// The rooms of a tomb, numbered from 1.
+inline constexpr int MAX_ROOM_NUM = 15;
+
 struct ArchState {
   ArchInfo archInfo;
-  int curEnterId = 0;  ///< the tomb whose rooms are on show, 1 or 2
+  int curEnterId = 0;       ///< the tomb whose rooms are on show, 1 or 2
+  int curRoomId = 0;        ///< the room being explored, 1 to `MAX_ROOM_NUM`
+  int nextEnterRoomId = 0;  ///< a room that the room list opens by itself when it is back, after a fight; else 0
   std::vector<ArchRoomListInfo> archRooms;
   std::vector<ArchRoomNotice> archNotices;
 
