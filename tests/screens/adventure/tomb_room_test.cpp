@@ -121,9 +121,10 @@ TEST_F(TombRoom, ARefusedFightGivesTheButtonsBack) {
 }
 
 TEST_F(TombRoom, AWonGuessOffersThePrizeAndALostOneGoesOn) {
-  enter(7, "7_1");
+  enter(15, "7_1");
+  EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info7", 0));
   press("btn_hand1");
-  EXPECT_EQ(lastRequest("arch.guess"), (sfs::Object{{"no", 7}, {"use", 1}}));
+  EXPECT_EQ(lastRequest("arch.guess"), (sfs::Object{{"no", 15}, {"use", 1}}));
   awaitEvent("7_3");
   EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info7_3", 30));
   // The head bar has pictures of the same names.
@@ -135,15 +136,24 @@ TEST_F(TombRoom, AWonGuessOffersThePrizeAndALostOneGoesOn) {
   EXPECT_EQ(textOf("lab_buy_num"), "x1");
 
   press("btn_buy");
-  EXPECT_EQ(sentFor("arch.exchange", 7), 1);
+  EXPECT_EQ(sentFor("arch.exchange", 15), 1);
   EXPECT_EQ(shownBanner(), archWord("buy_success_by_gold", 15000, Utility::getItemName(40002)));
   EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("btn_buy")));
 
   press("btn_close");
-  enter(15, "7_1");
+  enter(7, "7_1");
+  EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info7", 3));
   press("btn_hand3");
   awaitEvent("7_2");
   EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info7_1", 5));
+}
+
+TEST_F(TombRoom, AWonPrizeAfterTheRoomsOwnRewardShowsThatReward) {
+  enter(7, "7_1");
+  press("btn_hand1");
+  awaitEvent("7_3");
+  EXPECT_EQ(textOf("lab_item_name"), Utility::getItemName(90008));
+  EXPECT_EQ(textOf("lab_buy_num"), "x3");
 }
 
 TEST_F(TombRoom, TheHandsOfAGuessFollowTheResult) {

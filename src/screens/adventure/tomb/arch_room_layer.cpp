@@ -227,7 +227,7 @@ void ArchRoomLayer::onRunning(float seconds) {
       showing_ = false;
       handleItemShowed();
     } else if (pendingFace_ != 0 && holder->x() < room + 230) {
-      showFace(pendingFace_);
+      displayFace(std::exchange(pendingFace_, 0));
     }
   }
   if (picking_ && holder->x() < room - 30) {
@@ -578,10 +578,13 @@ void ArchRoomLayer::eventExchanged() {
 
 // Faces and costs
 
+/// While the hero runs, the face waits until what the room holds comes near.
 void ArchRoomLayer::showFace(int face) {
-  pendingFace_ = face;
-  if (running_) return;
-  pendingFace_ = 0;
+  pendingFace_ = running_ ? face : 0;
+  if (!running_) displayFace(face);
+}
+
+void ArchRoomLayer::displayFace(int face) {
   Node* holder = node("face_container");
   holder->removeAllChildren();
   Node* bubble = node("talk_bg");

@@ -62,6 +62,7 @@ class ArchRoomLayer : public UILayer {
   void flyGold();
 
   void showFace(int face);
+  void displayFace(int face);
   void hideFace();
   void refreshO2();
   void placeCostIcons();
