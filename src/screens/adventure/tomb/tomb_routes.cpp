@@ -3,9 +3,12 @@
 #include "client/arch/arch.h"
 #include "client/client.h"
 #include "core/sounds.h"
+#include "screens/adventure/tomb/arch_check_layer.h"
 #include "screens/adventure/tomb/arch_main_layer.h"
+#include "screens/adventure/tomb/arch_party_layers.h"
 #include "screens/adventure/tomb/arch_room_layer.h"
 #include "screens/adventure/tomb/arch_room_list_layer.h"
+#include "screens/adventure/tomb/arch_shop_layer.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 
@@ -36,4 +39,10 @@ void addTombRoutes(RouteTable& routes) {
   // On a scene of its own a room has no list below it.
   routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).fades(fadeSeconds).sample(inARoom);
   routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);
+  // These three serve a monster room, on which they are opened.
+  routes.add<ArchRescueLayer>(LayerId::ArchRescue).layout("tom-3-2-xunzhao.map").sample(inARoom);
+  routes.add<ArchConfigTeamLayer>(LayerId::ArchConfigTeam).layout("tom-3-2-peizhi.map").sample(inARoom);
+  routes.add<ArchViewEnemyLayer>(LayerId::ArchViewEnemy).layout("tom-3-2-chakan.map").sample(inARoom);
+  routes.add<ArchCheckLayer>(LayerId::ArchCheck).layout("tomb-4.map").sample(inARoom);
+  routes.add<ArchShopLayer>(LayerId::ArchShop).layout("tomb_exchange_shop.map");
 }
