@@ -72,6 +72,15 @@ TEST_F(TombRoom, AnEmptyChestSaysSoAndShowsNothing) {
   EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info1", 0, ""));
 }
 
+TEST_F(TombRoom, ARoomOfAKindThatIsNotKnownShowsNothing) {
+  enter(1, "1_1");
+  receive("arch.enter", R"({"type": 9, "num": 1, "num2": 0, "gold": 0, "repu": 0, "reward": []})");
+  frames(2);
+  EXPECT_EQ(contentCount(), 0);
+  EXPECT_EQ(textOf("lab_info"), "");
+  for (const char* layer : {"layer_event1_1", "layer_event8_1", "layer_event2_1"}) EXPECT_FALSE(isShown(layer));
+}
+
 TEST_F(TombRoom, AnExploredRoomIsEnteredAtOnceWithItsContentInPlace) {
   receive("arch.list", R"({"num": 0, "endnum": 2, "list": [{"no": 3, "type": 3, "status": 0}]})");
   tap("room3");

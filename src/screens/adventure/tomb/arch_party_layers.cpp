@@ -57,14 +57,11 @@ bool ArchRescueLayer::init() {
     }
     onTap(slotted("btn_use", slot), [this, slot] { handleUseRescue(slot); });
   }
-  const int refreshPrice = client().arch.archInfo.p4;
-  onTap("btn_refresh", [refreshPrice] {
-    Utility::confirmPrice("confirm_refresh_rescue", Callback::unowned(ArchRequests::sendArchRefRescue), refreshPrice);
-  });
-  setText("lab_refresh_price", refreshPrice);
+  onTap("btn_refresh", &ArchRescueLayer::handleRefresh);
+  setText("lab_refresh_price", client().arch.archInfo.p4);
 
   listen(event::eventKeyArchRescueListGot, &ArchRescueLayer::eventRescueGot);
-  listen(event::showRoleInfo2, [] { GlobalEvent::showRoleInfo2Layer(nullptr); });
+  listen(event::showRoleInfo2, &ArchRescueLayer::eventRescueDetailGot);
   ArchRequests::sendArchGetRescue();
   // Until the party arrives it counts as the player alone.
   const auto showPartySize = [this] {
@@ -87,6 +84,13 @@ void ArchRescueLayer::eventRescueGot() {
     setEnabled(slotted("btn_use", slot), captive.pos == 0);
   }
   ArchRequests::sendArchUserTeam();
+}
+
+void ArchRescueLayer::eventRescueDetailGot() { GlobalEvent::showRoleInfo2Layer(nullptr); }
+
+void ArchRescueLayer::handleRefresh() {
+  Utility::confirmPrice("confirm_refresh_rescue", Callback::unowned(ArchRequests::sendArchRefRescue),
+                        client().arch.archInfo.p4);
 }
 
 void ArchRescueLayer::handleUseRescue(int slot) {
@@ -128,13 +132,13 @@ bool ArchConfigTeamLayer::init() {
       onTap(slotted(stem, place), [this, place] { handleViewDetail(place); });
     }
     onTap(slotted("btn_fire", place), [this, place] { handleFire(place); });
-    onTap(slotted("btn_up", place), [place] { ArchRequests::sendArchConfigTeam(place, true); });
-    onTap(slotted("btn_down", place), [place] { ArchRequests::sendArchConfigTeam(place, false); });
+    onTap(slotted("btn_up", place), [this, place] { handleUpPos(place); });
+    onTap(slotted("btn_down", place), [this, place] { handleDownPos(place); });
   }
   clearView();
   listen(event::eventKeyArchTeamMemberGot, &ArchConfigTeamLayer::eventConfigGot);
-  listen(event::showRoleInfo2, [] { GlobalEvent::showRoleInfo2Layer(nullptr); });
-  listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
+  listen(event::showRoleInfo2, &ArchConfigTeamLayer::eventRescueDetailGot);
+  listen(event::showRoleInfo, &ArchConfigTeamLayer::eventSelfDetailGot);
   ArchRequests::sendArchUserTeam();
   Utility::checkTeach(*this);
   return true;
@@ -160,6 +164,12 @@ void ArchConfigTeamLayer::eventConfigGot() {
   }
 }
 
+void ArchConfigTeamLayer::eventRescueDetailGot() { GlobalEvent::showRoleInfo2Layer(nullptr); }
+void ArchConfigTeamLayer::eventSelfDetailGot() { GlobalEvent::showRoleInfoLayer(nullptr); }
+
+void ArchConfigTeamLayer::handleUpPos(int place) { ArchRequests::sendArchConfigTeam(place, true); }
+void ArchConfigTeamLayer::handleDownPos(int place) { ArchRequests::sendArchConfigTeam(place, false); }
+
 void ArchConfigTeamLayer::handleFire(int place) {
   std::string name;
   for (const DefCoastTeamHeros& member : client().arch.archTeam) {
@@ -171,10 +181,16 @@ void ArchConfigTeamLayer::handleFire(int place) {
 /// The player's own details are the player's card; a helper's are a fighter's.
 void ArchConfigTeamLayer::handleViewDetail(int place) {
   const auto& team = client().arch.archTeam;
+  if (std::ranges::find(team, place, &DefCoastTeamHeros::pos) == team.end()) return;
+  const int member = getRoleIdByPos(place);
+  if (member == Utility::getSelfId()) return PlayerRequests::sendSystemCheckUser(member);
+  ArchRequests::sendArchRescueInfo(member);
+}
+
+int ArchConfigTeamLayer::getRoleIdByPos(int place) {
+  const auto& team = client().arch.archTeam;
   const auto member = std::ranges::find(team, place, &DefCoastTeamHeros::pos);
-  if (member == team.end()) return;
-  if (member->uid == Utility::getSelfId()) return PlayerRequests::sendSystemCheckUser(Utility::getSelfId());
-  ArchRequests::sendArchRescueInfo(member->uid);
+  return member == team.end() ? 0 : member->uid;
 }
 
 // The monsters
@@ -190,12 +206,12 @@ bool ArchViewEnemyLayer::init() {
     auto number =
         GlyphLabel::create(std::to_string(slot + 1), Utility::getImagePath("haian/hai-num.png"), {40, 40}, '0');
     number->setAnchor(anchor::centre);
-    number->setPosition(area->x() + area->width() * (0.5f - area->anchor().x), area->y() - numberBelow);
+    number->setPosition(area->boundingBox().centre().x, area->y() - numberBelow);
     area->parent()->addChild(std::move(number));
     onTap(area, [this, slot] { handleViewDetail(slot); });
   }
   listen(event::eventKeyArchEnemyListGot, &ArchViewEnemyLayer::eventEnemyGot);
-  listen(event::showRoleInfo2, [] { GlobalEvent::showRoleInfo2Layer(nullptr); });
+  listen(event::showRoleInfo2, &ArchViewEnemyLayer::eventEnemyDetailGot);
   Utility::checkTeach(*this);
   return true;
 }
@@ -219,6 +235,8 @@ void ArchViewEnemyLayer::eventEnemyGot() {
     setText(slotted("lab_name", slot), monster.uname);
   }
 }
+
+void ArchViewEnemyLayer::eventEnemyDetailGot() { GlobalEvent::showRoleInfo2Layer(nullptr); }
 
 void ArchViewEnemyLayer::handleViewDetail(int slot) {
   const Handle<ActionSprite>* figure = findAt(figures_, slot);

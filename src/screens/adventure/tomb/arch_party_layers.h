@@ -15,9 +15,11 @@ class ArchRescueLayer : public UILayer {
 
  private:
   void eventRescueGot();
+  void eventRescueDetailGot();
   void handleUseRescue(int slot);
   void doSendRescue(int slot);
   void handleViewDetail(int slot);
+  void handleRefresh();
 };
 
 /// The party's three places: moved up or down, and rescued members sent away.
@@ -28,8 +30,14 @@ class ArchConfigTeamLayer : public UILayer {
  private:
   void clearView();
   void eventConfigGot();
+  void eventRescueDetailGot();
+  void eventSelfDetailGot();
+  void handleUpPos(int place);
+  void handleDownPos(int place);
   void handleFire(int place);
   void handleViewDetail(int place);
+  /// The first member at the place; 0 for none.
+  static int getRoleIdByPos(int place);
 };
 
 /// The monsters that guard the room being explored.
@@ -39,6 +47,7 @@ class ArchViewEnemyLayer : public UILayer {
 
  private:
   void eventEnemyGot();
+  void eventEnemyDetailGot();
   void handleViewDetail(int slot);
 
   std::vector<Handle<ActionSprite>> figures_;

@@ -125,11 +125,11 @@ bool ArchRoomLayer::init() {
   clearEvent();
   showRoomNo(arch().curRoomId);
   if (ArchRoomListLayer::getRoomState(arch().curRoomId) != RoomState::Unexplored) {
-    enterRoom();
+    enterNextRoom();
   } else {
-    showRun([this] { enterRoom(); });
+    showRun([this] { enterNextRoom(); });
   }
-  refreshO2();
+  eventRefreshO2();
   if (RoleHeadLayer* bar = addHeadBar(*this, "AtlasLayer")) {
     bar->setMerIsVisible(false);
     bar->setTaskVisible(false);
@@ -143,14 +143,8 @@ bool ArchRoomLayer::init() {
   listen(event::eventKeyArchGuessResultGot, &ArchRoomLayer::eventGuessResultGot);
   listen(event::eventKeyArchEnemyListGot, &ArchRoomLayer::eventEnemyShowed);
   listen(event::eventKeyArchExchangeGot, &ArchRoomLayer::eventExchanged);
-  listen(event::eventKeyArchSpriteLevelChange, [this] {
-    constexpr float helpSeconds = 5;
-    Node* help = node("layer_help");
-    help->setVisible(true);
-    help->stopAllActions();
-    help->runAction(act::sequence(act::delay(helpSeconds), act::hide()));
-  });
-  listen(event::eventKeyArchTimeChange, &ArchRoomLayer::refreshO2);
+  listen(event::eventKeyArchSpriteLevelChange, &ArchRoomLayer::eventO2Down);
+  listen(event::eventKeyArchTimeChange, &ArchRoomLayer::eventRefreshO2);
   everyFrame("costs", [this](float) { placeCostIcons(); });
   Utility::checkTeach(*this);
   return true;
@@ -169,16 +163,21 @@ void ArchRoomLayer::bindEvents() {
     // Only the fights that a room can reach have their buttons.
     if (find(named("_start_fight"))) onTap(named("_start_fight"), &ArchRoomLayer::handleFight);
     if (find(named("_rescue"))) {
-      onTap(named("_rescue"), [this] { openPopupOn(*this, LayerId::ArchRescue, PopupOpenStyle::Pop); });
-      onTap(named("_view_enemy"), [this] { openPopupOn(*this, LayerId::ArchViewEnemy, PopupOpenStyle::Pop); });
-      onTap(named("_configteam"), [this] { openPopupOn(*this, LayerId::ArchConfigTeam, PopupOpenStyle::Pop); });
+      onTap(named("_rescue"), &ArchRoomLayer::handleRescue);
+      onTap(named("_view_enemy"), &ArchRoomLayer::handlelViewEnemy);
+      onTap(named("_configteam"), &ArchRoomLayer::handleConfigTeam);
     }
   }
   onTap("btn8_2_enter_deep", &ArchRoomLayer::handleEnterDeep);
   for (int hand = 1; hand <= 3; ++hand) onTap(fmt::format("btn_hand{}", hand), [this, hand] { handleGuess(hand); });
   onTap("btn_buy", &ArchRoomLayer::handleExchange);
-  onTap("btn_check", [this] { openPopupOn(*this, LayerId::ArchCheck, PopupOpenStyle::Pop); });
+  onTap("btn_check", &ArchRoomLayer::handleCheck);
 }
+
+void ArchRoomLayer::handleRescue() { openPopupOn(*this, LayerId::ArchRescue, PopupOpenStyle::Pop); }
+void ArchRoomLayer::handleConfigTeam() { openPopupOn(*this, LayerId::ArchConfigTeam, PopupOpenStyle::Pop); }
+void ArchRoomLayer::handlelViewEnemy() { openPopupOn(*this, LayerId::ArchViewEnemy, PopupOpenStyle::Pop); }
+void ArchRoomLayer::handleCheck() { openPopupOn(*this, LayerId::ArchCheck, PopupOpenStyle::Pop); }
 
 void ArchRoomLayer::showRoomNo(int room) {
   Node* icon = node("icon_room");
@@ -192,7 +191,7 @@ void ArchRoomLayer::showRoomNo(int room) {
     Utility::resetSpriteTexture(dynamic_cast<Sprite*>(strip), Utility::getImagePath(wallOf(room)));
 }
 
-void ArchRoomLayer::enterRoom() {
+void ArchRoomLayer::enterNextRoom() {
   hideFace();
   ArchRequests::sendArchEnter(arch().curRoomId);
 }
@@ -213,10 +212,10 @@ void ArchRoomLayer::showRun(std::function<void()> onEnd) {
   runMs_ = static_cast<float>(Utility::getIntRandom(shortestMs, longestMs));
   createSelfRole(Utility::getRunActionPath(Utility::getCurCoatType()), {-100, -120});
   hero_->playAni(PlayMode::Loop);
-  everyFrame("run", [this](float seconds) { onRunning(seconds); });
+  everyFrame("run", [this](float seconds) { onRuning(seconds); });
 }
 
-void ArchRoomLayer::onRunning(float seconds) {
+void ArchRoomLayer::onRuning(float seconds) {
   const float room = node("icon_room")->x();
   Node* holder = node("icon_container");
   ranMs_ += seconds * 1000;
@@ -262,6 +261,17 @@ void ArchRoomLayer::showStand() {
   hero_->playAni(PlayMode::Loop);
 }
 
+void ArchRoomLayer::showWin() {
+  createSelfRole(Utility::getWinActionPath(Utility::getCurCoatType()), {-100, -120});
+  hero_->playAni(PlayMode::Loop);
+}
+
+/// The beaten hero lies a little higher.
+void ArchRoomLayer::showFail() {
+  createSelfRole(Utility::getDieActionPath(Utility::getCurCoatType()), {-100, -20});
+  hero_->playAni(PlayMode::Loop);
+}
+
 // What the room holds
 
 void ArchRoomLayer::showItemOut() {
@@ -279,11 +289,9 @@ void ArchRoomLayer::showItemOut() {
     case room::monsters:
       if (rewarded) {
         addContent(ActionSprite::spriteWithActionFile("ui-tomb-hushenfu.act"), true);
-        createSelfRole(Utility::getWinActionPath(Utility::getCurCoatType()), {-100, -120});
-        hero_->playAni(PlayMode::Loop);
+        showWin();
       } else if (arch().archRoomNum2 != 0) {
-        createSelfRole(Utility::getDieActionPath(Utility::getCurCoatType()), {-100, -20});
-        hero_->playAni(PlayMode::Loop);
+        showFail();
       }
       if (!rewarded) ArchRequests::sendArchMonsterList(arch().curRoomId);
       break;
@@ -344,7 +352,7 @@ void ArchRoomLayer::addContent(Owned<Node> content, bool isAction) {
 void ArchRoomLayer::handleItemShowed() {
   const int type = arch().archRoomType;
   showEvent(type, room::subEvent(type));
-  refreshO2();
+  eventRefreshO2();
   showStand();
 }
 
@@ -432,7 +440,7 @@ void ArchRoomLayer::handleContinue() {
   clearEvent();
   emptyHolder();
   showRoomNo(next);
-  showRun([this] { enterRoom(); });
+  showRun([this] { enterNextRoom(); });
 }
 
 /// The first fight of a room is free; a repeated one costs energy. Each needs oxygen.
@@ -502,17 +510,19 @@ void ArchRoomLayer::eventGuessResultGot() {
   shown->setPlayAniEndingCallFunC(*this, [this] { doGuessResult(); });
   shown->playAni(PlayMode::OnceThenHide);
   constexpr float handsAfter = 1.5f;
-  after("hands", handsAfter, [this](float) {
-    Node* game = node("icon_room")->parent()->childByTag(guessTag);
-    const auto images = guessImages(hand_, arch().archGuessResult);
-    if (!game || !images) return;
-    const auto show = [game](int tag, int image) {
-      Utility::resetSpriteTexture(game->childByTag<Sprite>(tag),
-                                  Utility::getImagePath(fmt::format("tomb/s-{}.png", image + 1)));
-    };
-    show(playerHandTag, images->first);
-    show(otherHandTag, images->second);
-  });
+  after("hands", handsAfter, [this](float) { showGuessImage(); });
+}
+
+void ArchRoomLayer::showGuessImage() {
+  Node* game = node("icon_room")->parent()->childByTag(guessTag);
+  const auto images = guessImages(hand_, arch().archGuessResult);
+  if (!game || !images) return;
+  const auto show = [game](int tag, int image) {
+    Utility::resetSpriteTexture(game->childByTag<Sprite>(tag),
+                                Utility::getImagePath(fmt::format("tomb/s-{}.png", image + 1)));
+  };
+  show(playerHandTag, images->first);
+  show(otherHandTag, images->second);
 }
 
 void ArchRoomLayer::doGuessResult() {
@@ -543,7 +553,7 @@ void ArchRoomLayer::doGuessResult() {
       Owned<Sprite> icon = box ? Utility::createItemIcon(ItemKind::Box, prize.icon) : rewardIcon(prize.id);
       Utility::addChildInCenterPos(shelf, std::move(icon));
       setText("lab_item_name", box ? Utility::getItemName(prize.nid) : room::rewardName(prize));
-      setText("lab_buy_num", prize.id != 0 ? fmt::format("x{}", prize.num) : "");
+      setText("lab_buy_num", fmt::format("x{}", prize.num));
       break;
     }
     default: break;
@@ -603,7 +613,16 @@ void ArchRoomLayer::hideFace() {
   setVisible("talk_bg", false);
 }
 
-void ArchRoomLayer::refreshO2() {
+/// The spirit has sunk a level: the hint says why.
+void ArchRoomLayer::eventO2Down() {
+  constexpr float helpSeconds = 5;
+  Node* help = node("layer_help");
+  help->setVisible(true);
+  help->stopAllActions();
+  help->runAction(act::sequence(act::delay(helpSeconds), act::hide()));
+}
+
+void ArchRoomLayer::eventRefreshO2() {
   oxygen_->refresh();
   setText("lab_cost_enegy", fmt::format("x{}", Utility::getArchNeedEng()));
   setText("lab_cost_enegy2", fmt::format("x{}", arch().archInfo.p8));

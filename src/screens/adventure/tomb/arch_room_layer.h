@@ -26,13 +26,15 @@ class ArchRoomLayer : public UILayer {
  private:
   void bindEvents();
   void showRoomNo(int room);
-  void enterRoom();
+  void enterNextRoom();
 
   // The run down the corridor
   void showRun(std::function<void()> onEnd);
-  void onRunning(float seconds);
+  void onRuning(float seconds);
   void createSelfRole(const std::string& file, Point offset);
   void showStand();
+  void showWin();
+  void showFail();
 
   // What the room holds
   void showItemOut();
@@ -51,11 +53,16 @@ class ArchRoomLayer : public UILayer {
   void handleEnterDeep();
   void handleGuess(int hand);
   void handleExchange();
+  void handleRescue();
+  void handleConfigTeam();
+  void handlelViewEnemy();
+  void handleCheck();
 
   void eventRoomDetailGot();
   void eventGotoResultGot();
   void eventRewarded();
   void eventGuessResultGot();
+  void showGuessImage();
   void doGuessResult();
   void eventEnemyShowed();
   void eventExchanged();
@@ -64,7 +71,8 @@ class ArchRoomLayer : public UILayer {
   void showFace(int face);
   void displayFace(int face);
   void hideFace();
-  void refreshO2();
+  void eventRefreshO2();
+  void eventO2Down();
   void placeCostIcons();
 
   Handle<ArchRoomListLayer> list_;

@@ -68,10 +68,8 @@ bool ArchRoomListLayer::init() {
   numberRooms();
 
   listen(event::eventKeyArchRoomListGot, &ArchRoomListLayer::eventListDataGot);
-  listen(event::eventKeyArchTimeChange, [this] { oxygen_->refresh(); });
-  listen(event::eventKeyArchPassRewardGot, [] {
-    Utility::showGetItem({.type = RewardType::Item, .amount = 1, .id = client().arch.archInfo.passRewardId});
-  });
+  listen(event::eventKeyArchTimeChange, &ArchRoomListLayer::eventRefreshO2);
+  listen(event::eventKeyArchPassRewardGot, &ArchRoomListLayer::eventRewardGot);
 
   reEnter();
   setText("label_info", "");
@@ -199,8 +197,17 @@ void ArchRoomListLayer::handleReset() {
   if (info.endnum == 0) return Utility::showWarning(word(archWords, "warming_has_reset"));
   if (info.reward) return Utility::showWarning(word(archWords, "warming_has_reward"));
   Utility::showNotifyCallFun(word(archWords, "confirm_reset"), NotificationType::Confirm,
-                             {*this, [this] {
-                                ArchRequests::sendArchEnd();
-                                handleClose();
-                              }});
+                             {*this, &ArchRoomListLayer::confirmReset});
+}
+
+/// The list goes at once; the server's answer asks for the tombs again.
+void ArchRoomListLayer::confirmReset() {
+  ArchRequests::sendArchEnd();
+  handleClose();
+}
+
+void ArchRoomListLayer::eventRefreshO2() { oxygen_->refresh(); }
+
+void ArchRoomListLayer::eventRewardGot() {
+  Utility::showGetItem({.type = RewardType::Item, .amount = 1, .id = client().arch.archInfo.passRewardId});
 }

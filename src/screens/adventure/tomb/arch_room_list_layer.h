@@ -30,11 +30,14 @@ class ArchRoomListLayer : public UILayer {
  private:
   void numberRooms();
   void eventListDataGot();
+  void eventRefreshO2();
+  void eventRewardGot();
   void showPassReward(bool restart);
   void step();
 
   void handelEnterRoom(int room);
   void handleReset();
+  void confirmReset();
 
   std::optional<OxygenGauge> oxygen_;
   std::vector<Handle<Node>> blinks_;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "client/arch/arch.h"
 #include "client/arch/arch_requests.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/items/item.h"
 #include "client/items/item_parsers.h"
 #include "client/player/offers.h"
 #include "client/player/system_buff.h"
@@ -56,15 +58,25 @@ bool ArchShopLayer::init() {
   placeholder->setVisible(false);
   goods_ = addListOver(placeholder, {.parent = placeholder->parent()});
 
-  listen(event::eventKeyArchShopGot, &ArchShopLayer::handleRefreshCurio);
-  listen(event::eventKeyArchCurioReveal, &ArchShopLayer::createShopCurioList);
-  listen(event::eventKeyArchItemGot, [this](const ItemRef& item) { Utility::createItemInfoLayer(this, item); });
+  listen(event::eventKeyArchShopGot, &ArchShopLayer::eventShopDataGot);
+  listen(event::eventKeyArchCurioReveal, &ArchShopLayer::eventShopUpCurio);
+  listen(event::eventKeyArchItemGot, &ArchShopLayer::eventShopItemGot);
   selectedInTouchGroup("btn_shop0");
   handleTabChange(1);
   showCounts();
   everyFrame("counts", [this](float) { showCounts(); });
   Utility::checkTeach(*this);
   return true;
+}
+
+void ArchShopLayer::eventShopDataGot() { handleRefreshCurio(); }
+
+void ArchShopLayer::eventShopUpCurio() { createShopCurioList(); }
+
+/// Details that had to be fetched come later, and only those of the good that was touched here open.
+void ArchShopLayer::eventShopItemGot(const ItemRef& item) {
+  if (!item || askedItemId_ == 0 || item->iItemId != std::exchange(askedItemId_, 0)) return;
+  Utility::createItemInfoLayer(this, item);
 }
 
 void ArchShopLayer::showCounts() {
@@ -102,7 +114,10 @@ void ArchShopLayer::handleRefreshCurio() {
     if (row->height() < size.height) row->setSize({goods_->width(), size.height});
     good->setPosition((size.width + 5) * static_cast<float>(column), 0);
     UILayer* added = row->addChild(std::move(good));
-    goods_->addTouchCallFunc(added, [this, id = (*goods)[index].id] { Utility::preShowItemInfo(id, this); });
+    goods_->addTouchCallFunc(added, [this, id = (*goods)[index].id] {
+      askedItemId_ = id;
+      Utility::preShowItemInfo(id, this);
+    });
   }
 }
 
@@ -131,7 +146,7 @@ Owned<UILayer> ArchShopLayer::createItem(const ArchShopData& good, int index) {
   constexpr float curioScale = 0.4f, gap = 5, shift = 36;
   if (Owned<Sprite> curio = currencyIcon(Utility::getCurioId(tab_))) {
     curio->setScale(curioScale);
-    const Point at{price->x() + price->width() * (1 - price->anchor().x) + gap - shift, price->y()};
+    const Point at{price->x() + gap - shift, price->y()};
     piece::put(*price->parent(), std::move(curio), {0, 0.5f}, at);
   }
   item->setText("lab_num", fmt::format("x{}", good.num));

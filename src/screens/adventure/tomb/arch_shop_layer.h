@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/events.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
@@ -13,6 +14,9 @@ class ArchShopLayer : public UILayer {
   bool init() override;
 
  private:
+  void eventShopDataGot();
+  void eventShopItemGot(const ItemRef& item);
+  void eventShopUpCurio();
   void handleTabChange(int tab);
   void handleRefreshCurio();
   Owned<UILayer> createItem(const ArchShopData& good, int index);
@@ -22,4 +26,6 @@ class ArchShopLayer : public UILayer {
 
   PagedScrollLayer* goods_ = nullptr;
   int tab_ = 1;
+  /// The good whose details are on their way.
+  int askedItemId_ = 0;
 };

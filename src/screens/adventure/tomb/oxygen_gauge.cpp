@@ -50,7 +50,7 @@ OxygenGauge::OxygenGauge(UILayer& screen) : screen_(screen) {
   screen.node("icon_o2")->setZ(z + 1);
   showBonus(*screen.node("icon_o2_up"));
   screen.setVisible("btn_reset_container", Utility::getVipLevel() >= client().arch.archInfo.p7);
-  screen.onTap("btn_reset_o2", [this] { refill(); });
+  screen.onTap("btn_reset_o2", [this] { handleResetTime(); });
 }
 
 void OxygenGauge::refresh() {
@@ -60,7 +60,7 @@ void OxygenGauge::refresh() {
 }
 
 /// The server keeps count of the refills, and answers a second one with its own refusal.
-void OxygenGauge::refill() {
+void OxygenGauge::handleResetTime() {
   const ArchInfo& info = client().arch.archInfo;
   if (info.reset != 0) return Utility::showWarning(word(archWords, "warming_has_reset_02"));
   if (Utility::getArchSpiriteLevel() == 0) return Utility::showWarning(word(archWords, "warming_o2_full"));

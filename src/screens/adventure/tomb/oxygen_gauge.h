@@ -14,7 +14,7 @@ class OxygenGauge {
 
   void refresh();
   /// A refill is offered once a day from a VIP level on, and only when some oxygen has gone.
-  void refill();
+  void handleResetTime();
 
  private:
   UILayer& screen_;
