@@ -67,10 +67,10 @@ struct ArchShopCurioUpData {
   int gold = 0;
 };
 
-/// The rooms of a tomb, numbered from 1.
-inline constexpr int MAX_ROOM_NUM = 15;
-
 struct ArchState {
+  /// The rooms of a tomb, numbered from 1.
+  static constexpr int MAX_ROOM_NUM = 15;
+
   ArchInfo archInfo;
   int curEnterId = 0;       ///< the tomb whose rooms are on show, 1 or 2
   int curRoomId = 0;        ///< the room being explored, 1 to `MAX_ROOM_NUM`

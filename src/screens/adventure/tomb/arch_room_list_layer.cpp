@@ -36,7 +36,7 @@ std::string starName(int room) { return fmt::format("star{}", room); }
 
 RoomState ArchRoomListLayer::getRoomState(int room) {
   RoomState state = RoomState::Unexplored;
-  if (room < 1 || room > MAX_ROOM_NUM) return state;
+  if (room < 1 || room > ArchState::MAX_ROOM_NUM) return state;
   for (const ArchRoomListInfo& listed : client().arch.archRooms) {
     if (listed.no == room) state = listed.status == 1 ? RoomState::Finished : RoomState::Explored;
   }
@@ -46,7 +46,7 @@ RoomState ArchRoomListLayer::getRoomState(int room) {
 int ArchRoomListLayer::getRandomRoomNo(int room) {
   const int current = client().arch.curRoomId;
   int firstBefore = 0;
-  for (int each = 1; each <= MAX_ROOM_NUM; ++each) {
+  for (int each = 1; each <= ArchState::MAX_ROOM_NUM; ++each) {
     if (each == current || getRoomState(each) != RoomState::Unexplored) continue;
     if (each > room) return each;
     if (firstBefore == 0) firstBefore = each;
@@ -58,7 +58,7 @@ bool ArchRoomListLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::ArchRoomList))) return false;
   onTap("btn_close", &ArchRoomListLayer::handleClose);
   onTap("btn_leave", &ArchRoomListLayer::handleClose);
-  for (int room = 1; room <= MAX_ROOM_NUM; ++room) {
+  for (int room = 1; room <= ArchState::MAX_ROOM_NUM; ++room) {
     // A tomb's layout may have fewer rooms than the most.
     if (find(roomName(room))) onTap(roomName(room), [this, room] { handelEnterRoom(room); });
   }
@@ -92,7 +92,7 @@ bool ArchRoomListLayer::init() {
 
 void ArchRoomListLayer::numberRooms() {
   constexpr float aboveBottom = 14;
-  for (int room = 1; room <= MAX_ROOM_NUM; ++room) {
+  for (int room = 1; room <= ArchState::MAX_ROOM_NUM; ++room) {
     Node* button = find(roomName(room));
     if (!button) continue;
     auto number = GlyphLabel::create(std::to_string(room), Utility::getImagePath("public/num-1.png"), {30, 42}, '0');
@@ -116,7 +116,7 @@ void ArchRoomListLayer::reEnter() {
 void ArchRoomListLayer::handleClose() { openScene(SceneId::ArchMain); }
 
 void ArchRoomListLayer::eventListDataGot() {
-  for (int room = 1; room <= MAX_ROOM_NUM; ++room) {
+  for (int room = 1; room <= ArchState::MAX_ROOM_NUM; ++room) {
     if (!find(roomName(room))) continue;
     setEnabled(roomName(room), true);
     Utility::resetSpriteTexture(node<Sprite>(starName(room)), Utility::getImagePath("tomb/xing-4.png"));
@@ -127,7 +127,7 @@ void ArchRoomListLayer::eventListDataGot() {
   blinks_.clear();
 
   int finished = 0;
-  for (int room = 1; room <= MAX_ROOM_NUM; ++room) {
+  for (int room = 1; room <= ArchState::MAX_ROOM_NUM; ++room) {
     const RoomState state = getRoomState(room);
     if (state == RoomState::Unexplored || !find(roomName(room))) continue;
     auto* star = node<Sprite>(starName(room));
@@ -147,7 +147,7 @@ void ArchRoomListLayer::eventListDataGot() {
         act::forever(act::sequence(act::fadeIn(fadeInSeconds), act::fadeOut(fadeOutSeconds), act::delay(restSeconds))));
     blinks_.emplace_back(star->parent()->addChild(std::move(blink), star->z()));
   }
-  setText("label_progress", fmt::format("{}/{}", finished, MAX_ROOM_NUM));
+  setText("label_progress", fmt::format("{}/{}", finished, ArchState::MAX_ROOM_NUM));
   showPassReward(true);
   oxygen_->refresh();
 }
