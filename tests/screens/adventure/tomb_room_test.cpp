@@ -66,6 +66,30 @@ TEST_F(TombRoom, AChestIsTakenAndTheRunGoesOnToTheNextRoom) {
   EXPECT_EQ(sentFor("arch.enter", 2), 1);
 }
 
+TEST_F(TombRoom, EveryRoomThatHoldsAThingOffersItToTake) {
+  struct Case {
+    int room;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {3, archWord("event_reward_info3", Utility::getItemName(10031))},
+      {4, archWord("event_reward_info4", 6)},
+      {5, archWord("event_reward_info5", Utility::getItemName(50003))},
+      {6, archWord("event_reward_info6", 10)},
+  };
+  for (const Case& each : cases) {
+    const std::string key = fmt::format("{}_1", each.room);
+    enter(each.room, key);
+    EXPECT_EQ(textOf("lab_info"), each.text) << each.room;
+    EXPECT_EQ(contentCount(), 1) << each.room;
+    press(fmt::format("btn{}_get_reward", key));
+    waitUntil([&] { return sentFor("arch.reward2", each.room) == 1; });
+    wait(1.5);
+    press("btn_close");
+    ASSERT_EQ(shown<ArchRoomLayer>(), nullptr) << each.room;
+  }
+}
+
 TEST_F(TombRoom, AnEmptyChestSaysSoAndShowsNothing) {
   receive("arch.list", R"({"num": 0, "endnum": 2, "list": [{"no": 9, "type": 1, "status": 0}]})");
   enter(9, "1_1");

@@ -31,6 +31,7 @@
 #include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+#include "widgets/shop_goods.h"
 
 namespace {
 
@@ -124,22 +125,9 @@ void ArchShopLayer::handleRefreshCurio() {
 Owned<UILayer> ArchShopLayer::createItem(const ArchShopData& good, int index) {
   Owned<UILayer> item = UILayer::layerWithMapFile("tomb_exchange_item.map");
   item->setValidRect(goods_->worldBox());
-  const ItemKind kind = Utility::getItemType(good.id);
-  Owned<Sprite> icon;
-  std::string name;
-  if (kind == ItemKind::Box) {
-    icon = Utility::createItemIcon(ItemKind::Box, good.icon);
-    name = Utility::getItemName(good.nid);
-  } else if (kind == ItemKind::Amulet) {
-    icon = piece::pictureIfAny(Utility::getOthersPath(fmt::format("amuletIcon/item_icon_{}.png", good.icon)));
-    name = Utility::getItemName(good.id);
-  } else {
-    icon = Utility::createItemIcon(kind, good.id);
-    name = Utility::getItemName(good.id);
-  }
-  if (!icon) icon = currencyIcon(good.id);
-  Utility::addChildInCenterPos(item->node("icon_bg"), std::move(icon));
-  item->setText("lab_title", name);
+  GoodLook look = Utility::lookOfGood(good);
+  Utility::addChildInCenterPos(item->node("icon_bg"), std::move(look.icon));
+  item->setText("lab_title", look.name);
 
   Label* price = item->node<Label>("lab_name");
   item->setText(price, good.price);
