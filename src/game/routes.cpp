@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -35,6 +36,7 @@ void addAllRoutes(RouteTable& table) {
   addMailRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
+  addTombRoutes(table);
   addSkillRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
