@@ -87,9 +87,6 @@ constexpr AllowedCut allowedCuts[] = {
     // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
     // window, and back.
     {"home.map: btn_worldwar > ", "of the window"},
-    // The tournament's win rate and record take turns as a marquee: each line comes in from the right through its
-    // window, rests in the middle and goes.
-    {"fight16.map: layer_winrate > ", "of the clip of a ClipLayer"},
 };
 
 bool isAllowed(const CutText& cut) {

@@ -1,5 +1,6 @@
 #include "tests/support/ui/cut_text.h"
 
+#include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/clip_node.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/list/paged_scroll_layer.h"
@@ -36,6 +37,11 @@ TEST_F(CutTextCheck, NamesEachLabelThatCannotBeReadWholeAndWhy) {
   Node& clip = *screen.addChild(ClipNode::create({100, 40}));
   clip.setPosition(300, 400);
   label(clip, "lbl_clipped", "A text wider than its clip", {0, 10});
+
+  // A marquee slides through its clip, which is cut in turn only by what is around it.
+  Node& ticker = *screen.addChild(ClipNode::create({100, 40}));
+  ticker.setPosition(300, 500);
+  label(ticker, "lbl_marquee", "A text that slides to and fro", {-20, 10}).runAction(act::delay(10));
 
   // Rows scroll past the ends of a list, but not past its sides.
   PagedScrollLayer& list = *screen.addChild(PagedScrollLayer::layerWithSize({200, 100}));

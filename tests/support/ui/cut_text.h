@@ -65,7 +65,7 @@ inline std::string nameOfLabel(const engine::Label& label) {
 struct Bound {
   Rect box;
   std::string name;
-  /// A list's rows scroll past its ends, and so may stand part-way out of it there.
+  /// A list's rows scroll past its ends, and so may stand part-way out of it there; a marquee passes both sides.
   bool scrollsSideways = false;
   bool scrollsUpAndDown = false;
 };
@@ -96,17 +96,25 @@ inline std::vector<CutText> cutTextUnder(engine::Node& root) {
     const float points = label->style().fontSize * std::sqrt(std::abs(world.a * world.d - world.b * world.c));
     if (points < 1) continue;
 
-    std::vector<Bound> bounds{{engine::director().visibleRect(), "the window"}};
+    // From the innermost clip out to the window. A label that moves of itself inside a clip is a marquee, which
+    // slides through that clip on purpose.
+    std::vector<Bound> bounds;
     for (const engine::Node* above = label->parent(); above; above = above->parent()) {
       const auto* clip = dynamic_cast<const ClipLayer*>(above);
       if (!dynamic_cast<const engine::ClipNode*>(above) && !(clip && clip->isClipBound())) continue;
       const auto* list = dynamic_cast<const ScrollList*>(above);
-      bounds.push_back({above->worldBox(), "the clip of a " + sandbox::classNameOf(*above), list && list->horizontal(),
-                        list && !list->horizontal()});
+      const bool marquee = bounds.empty() && label->actionCount() > 0;
+      bounds.push_back({above->worldBox(), "the clip of a " + sandbox::classNameOf(*above),
+                        marquee || (list && list->horizontal()), marquee || (list && !list->horizontal())});
     }
-    const Rect area = world.apply(label->textArea());
-    Rect seen = area;
-    for (const Bound& bound : bounds) seen = seen.intersection(bound.box);
+    bounds.push_back({engine::director().visibleRect(), "the window"});
+    Rect seen = world.apply(label->textArea());
+    std::vector<std::string> past;
+    for (const Bound& bound : bounds) {
+      if (std::string beyond = overhang(seen, bound); !beyond.empty()) past.push_back(beyond + " of " + bound.name);
+      seen = seen.intersection(bound.box);
+      if (seen.empty()) break;
+    }
     if (seen.empty()) continue;
 
     const auto report = [&](std::string why) { found.push_back({nameOfLabel(*label), text, std::move(why)}); };
@@ -114,10 +122,7 @@ inline std::vector<CutText> cutTextUnder(engine::Node& root) {
     if (label->textIsCut()) {
       report(fmt::format("is cut by its box of {}x{}", std::lround(label->width()), std::lround(label->height())));
     }
-    for (const Bound& bound : bounds) {
-      if (std::string past = overhang(area, bound); !past.empty())
-        report(fmt::format("reaches {} of {}", past, bound.name));
-    }
+    for (const std::string& beyond : past) report("reaches " + beyond);
   }
   return found;
 }
