@@ -37,6 +37,7 @@ Hooks allHooks() {
   addForgeHooks(hooks);
   addMercenaryHooks(hooks);
   addSkillHooks(hooks);
+  addSoulHooks(hooks);
   return hooks;
 }
 

@@ -60,5 +60,6 @@ void addBagHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
+void addSoulHooks(Hooks& hooks);
 
 }  // namespace sandbox

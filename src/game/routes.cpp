@@ -4,6 +4,7 @@
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/growth/skill/skill_routes.h"
+#include "screens/growth/soul/soul_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -26,6 +27,7 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addTutorialRoutes(table);
   addSkillRoutes(table);
+  addSoulRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
   addForgeRoutes(table);

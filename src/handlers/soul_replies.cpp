@@ -75,10 +75,6 @@ void dealExploreDoAll(const Reply& reply) {
   fire(event::exploreContinue, reply.flag(key::stop, true));
 }
 
-void stopAtFullStorage() {
-  Utility::showInfoWithKey("info_3");
-  fire(event::exploreContinue, true);
-}
 
 void delaExploreRepeat(const Reply& reply) {
   client().soul.exploreHistory.clear();
@@ -182,7 +178,8 @@ void addStorageRows(ReplyTable& table) {
       .fires(event::refreshExpStorage)
       .informs({{11, "explore_summon_invalid"}});
   table.add(cmd::expDoOnce, dealExploreDoOnce).informs({{8, "explore_full"}});
-  table.add(cmd::expDoAll, dealExploreDoAll).onCode(8, stopAtFullStorage);
+  // Any refusal ends the run; a full storage says why.
+  table.add(cmd::expDoAll, dealExploreDoAll).informs({{8, "info_3"}}).firesOnFailure(event::exploreContinue, true);
   table.add(cmd::expRepeat, delaExploreRepeat).informs({{8, "explore_full"}}).firesOnFailure(event::expRepeatFail);
   table.add(cmd::expRepeatCraft, dealExploreRepeatCraft).firesOnFailure(event::expRepeatFail);
 

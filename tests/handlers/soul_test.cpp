@@ -70,7 +70,7 @@ TEST_F(SoulReplies, TheBagIsInOrderAndIsSearchedFirstForALock) {
 TEST_F(SoulReplies, Refusals) {
   expectRefusals({{"exp.doonce", 8, "explore_full"},
                   {"exp.doall", 8, "info_3", {"explore_continue:1"}},
-                  {"exp.doall", 9, "error0"},
+                  {"exp.doall", 9, "error0", {"explore_continue:1"}},
                   {"exp.repeat", 8, "explore_full", {"exp_repeat_fail"}},
                   {"exp.repeatcraft", 8, "error0", {"exp_repeat_fail"}},
                   {"exp.summon", 11, "explore_summon_invalid"},
