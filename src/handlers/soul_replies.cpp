@@ -201,7 +201,11 @@ void addSoulBagRows(ReplyTable& table) {
   table.add(cmd::expCraft, updateSoulBag).fires(event::refreshSoulBag).warns({{8, "soul_full_level"}});
   table.add(cmd::expCraftAll, dealExploreCraftAll);
   table.add(cmd::expEquip, updateBagAndWorn).warns({{26, "soul_equip_fail"}}).always(announceBagAndWorn);
-  table.add(cmd::expUnequip, updateBagAndWorn).then(announceBagAndWorn).warns({{26, "soul_equip_fail"}});
+  // A refusal draws the worn soul again, which the screen lifted when it asked.
+  table.add(cmd::expUnequip, updateBagAndWorn)
+      .then(announceBagAndWorn)
+      .warns({{26, "soul_equip_fail"}})
+      .firesOnFailure(event::refreshSoulBody);
   table.add(cmd::expExchangeInfo, updateSoulExchangeInfoList).fires(event::exchange);
   table.add(cmd::expExchange, dealExploreExchange).informs({{8, "explore_storage_full"}});
 }

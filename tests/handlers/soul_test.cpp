@@ -79,7 +79,8 @@ TEST_F(SoulReplies, Refusals) {
                   {"exp.sellall", 10, "explore_sell_empty"},
                   {"exp.craft", 8, "soul_full_level"},
                   {"exp.equip", 26, "soul_equip_fail", {"refresh_soulbag", "refresh_soulbody"}},
-                  {"exp.unequip", 26, "soul_equip_fail"}});
+                  {"exp.unequip", 26, "soul_equip_fail", {"refresh_soulbody"}},
+                  {"exp.unequip", 9, "error0", {"refresh_soulbody"}}});
 }
 
 }  // namespace

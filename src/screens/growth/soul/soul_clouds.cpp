@@ -2,6 +2,7 @@
 
 #include "core/resource_paths.h"
 #include "core/screen.h"
+#include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/sprite.h"
 
 namespace {
@@ -12,6 +13,9 @@ constexpr float cloudScale = 2;
 
 void SoulClouds::build(UILayer& screen, float speed) {
   speed_ = speed;
+  auto night = ColorLayer::create({0, 0, 0, 255});
+  night->setPosition(screen.toLocal({0, 0}));
+  screen.addChild(std::move(night), -2);
   const std::string picture = Utility::getImagePath("soul/smoke.png");
   const Size cloud = Sprite::createOrEmpty(picture)->size();
   const int w = static_cast<int>(cloudScale * cloud.width), h = static_cast<int>(cloudScale * cloud.height);

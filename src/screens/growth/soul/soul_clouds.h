@@ -4,10 +4,10 @@
 
 #include "ui/screen/ui_layer.h"
 
-/// The smoke that drifts leftwards behind the soul screens, over the whole window, round and round.
+/// The smoke that drifts leftwards behind the soul screens, over a black night that fills the window, round and round.
 class SoulClouds {
  public:
-  /// Builds the columns behind the screen's layout; they move `speed` points a frame for as long as it lives.
+  /// Builds the night and the columns behind the screen's layout; they move `speed` points a frame for as long as it lives.
   void build(UILayer& screen, float speed);
 
  private:
