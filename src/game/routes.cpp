@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
+#include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -28,6 +29,7 @@ void addAllRoutes(RouteTable& table) {
   addTutorialRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
+  addTreasureRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
   addForgeRoutes(table);
