@@ -36,6 +36,7 @@ Hooks allHooks() {
   addBagHooks(hooks);
   addForgeHooks(hooks);
   addMercenaryHooks(hooks);
+  addPetHooks(hooks);
   addSkillHooks(hooks);
   addSoulHooks(hooks);
   return hooks;

@@ -3,6 +3,7 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
@@ -27,6 +28,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
+  addPetRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
   addTreasureRoutes(table);
