@@ -75,7 +75,6 @@ void dealExploreDoAll(const Reply& reply) {
   fire(event::exploreContinue, reply.flag(key::stop, true));
 }
 
-
 void delaExploreRepeat(const Reply& reply) {
   client().soul.exploreHistory.clear();
   const std::vector<Reply> finds = reply.objects(key::souls);

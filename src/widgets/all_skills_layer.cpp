@@ -38,9 +38,8 @@ Owned<UILayer> AllSkillsLayer::createItem(int skill, std::string_view name) {
   Utility::addChildInCenterPos(item->node("icon"), catalogue_.icon(skill));
 
   Node* content = item->node("content");
-  auto description = Utility::createWord(numberedWord(catalogue_.skillWords, "skill_des", skill),
-                                         {descriptionWidth, 0}, engine::TextAlign::left, font::plain, 20,
-                                         descriptionColour);
+  auto description = Utility::createWord(numberedWord(catalogue_.skillWords, "skill_des", skill), {descriptionWidth, 0},
+                                         engine::TextAlign::left, font::plain, 20, descriptionColour);
   description->setAnchor(content->anchor());
   description->setPosition(content->position());
   const float height = description->height();

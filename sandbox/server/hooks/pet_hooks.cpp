@@ -41,9 +41,8 @@ void buyPlot(Exchange& exchange) {
 }
 
 void upgradePlots(Exchange& exchange) {
-  changeEach(exchange, [](std::size_t, sfs::Object& plot) {
-    plot.put("lv", std::min(highestLevel, plot.getOr("lv", 1) + 1));
-  });
+  changeEach(exchange,
+             [](std::size_t, sfs::Object& plot) { plot.put("lv", std::min(highestLevel, plot.getOr("lv", 1) + 1)); });
 }
 
 void clearOne(Exchange& exchange) {

@@ -5,8 +5,8 @@
 #include "client/player/player.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/pet.h"
-#include "core/state/app_flags.h"
 #include "core/item_names.h"
+#include "core/state/app_flags.h"
 #include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/sprite.h"
@@ -39,7 +39,8 @@ class PetFarm : public ByHand {
   }
   static int landsShown() {
     int shownLands = 0;
-    for (int r = 0; r < PetLayer::roomCount; ++r) shownLands += nodeNamed(fmt::format("room{}", r))->childByTag(100) != nullptr;
+    for (int r = 0; r < PetLayer::roomCount; ++r)
+      shownLands += nodeNamed(fmt::format("room{}", r))->childByTag(100) != nullptr;
     return shownLands;
   }
 };
@@ -149,8 +150,8 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
     openOn({.plot = 0});
     client().farm.refresh = draw.paid;
     client().player.tuneCounts.pet1 = draw.cards;
-    receive("pet.reffood", fmt::format(R"({{"info": {{"food": {}, "refresh": {}, "land": [{{"lv": 3}}]}}}})", draw.food,
-                                       draw.paid));
+    receive("pet.reffood",
+            fmt::format(R"({{"info": {{"food": {}, "refresh": {}, "land": [{{"lv": 3}}]}}}})", draw.food, draw.paid));
     client().player.tuneCounts.pet1 = draw.cards;
     press("btn_refresh");
     EXPECT_EQ(shownWarning(), draw.asked);

@@ -96,7 +96,8 @@ TEST_F(SoulAltar, OneKeyExploresUntilTheRowIsFullAndNothingElseAnswersMeanwhile)
   wait(0.5);
   settle();
   EXPECT_EQ(sent("exp.doall"), 13u) << "twelve finds and the refusal of a full row";
-  for (const char* other : {"exp.pickall", "exp.sellall", "exp.doonce", "exp.pick"}) EXPECT_EQ(sent(other), 0u) << other;
+  for (const char* other : {"exp.pickall", "exp.sellall", "exp.doonce", "exp.pick"})
+    EXPECT_EQ(sent(other), 0u) << other;
   EXPECT_FALSE(isEnabled("btn_0"));
   EXPECT_TRUE(isEnabled("btn_1"));
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "info_3"));

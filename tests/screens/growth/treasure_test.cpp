@@ -42,8 +42,8 @@ TEST_F(Treasure, ARefusedDigOrChangeGivesTheButtonsBack) {
     std::string_view command;
     int code;
   };
-  for (const Refusal refusal : {Refusal{"lot.shake", 5}, Refusal{"lot.shake", 14}, Refusal{"lot.change", 5},
-                                Refusal{"lot.change", 14}}) {
+  for (const Refusal refusal :
+       {Refusal{"lot.shake", 5}, Refusal{"lot.shake", 14}, Refusal{"lot.change", 5}, Refusal{"lot.change", 14}}) {
     SCOPED_TRACE(fmt::format("{} {}", refusal.command, refusal.code));
     openDig();
     const float buttonsAt = nodeNamed("btn_start")->y();

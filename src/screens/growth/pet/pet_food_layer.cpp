@@ -76,12 +76,14 @@ void PetFoodLayer::handleFeed() {
 
 void PetFoodLayer::handelRefreshFood() {
   if (curFood_ >= bestFood) return;
-  const auto send = [] { PetRequests::sendPetRefreshFood(); };
-  if (cards().pet1 >= 1) return Utility::showConfirmCallFunUseCard(refreshCard, {*this, send});
+  const Callback send{*this, &PetFoodLayer::sendRefreshFood};
+  if (cards().pet1 >= 1) return Utility::showConfirmCallFunUseCard(refreshCard, send);
   const int price =
       std::min(g_pet_iPriceMax, safeAdd(g_pet_iPriceRefresh, safeMultiply(g_pet_iPriceAdd, client().farm.refresh)));
-  Utility::confirmPrice("pet_4", {*this, send}, price);
+  Utility::confirmPrice("pet_4", send, price);
 }
+
+void PetFoodLayer::sendRefreshFood() { PetRequests::sendPetRefreshFood(); }
 
 void PetFoodLayer::handleCall() {
   const auto send = [] { PetRequests::sendPetCallFood(); };

@@ -27,6 +27,7 @@ class PetFoodLayer : public UILayer {
   void refreshCallButton();
   void handleFeed();
   void handelRefreshFood();
+  void sendRefreshFood();
   void handleCall();
 
   FeedingPlot plot_;

@@ -86,8 +86,8 @@ int lowestPlotLevel(int cap) {
 }
 
 void showLock(Node* cell, int tag) {
-  Sprite* mark = Utility::addChildByAnchorPos(
-      cell, Sprite::createOrEmpty(Utility::getImagePath("ui-zhuzao/suo.png")), {0.2f, 0.8f});
+  Sprite* mark = Utility::addChildByAnchorPos(cell, Sprite::createOrEmpty(Utility::getImagePath("ui-zhuzao/suo.png")),
+                                              {0.2f, 0.8f});
   if (!mark) return;
   mark->setScale(0.8f);
   mark->setTag(tag);
@@ -125,7 +125,6 @@ bool PetLayer::init() {
   onTap("btn_help", &PetLayer::handleHelp);
   node("help_holder")->setVisible(client().session.chargeEnabled);
   Utility::checkTeachHelp(*this, static_cast<int>(HelpType::Pet));
-  onTap("btn_allSkill", [this] { openPopupOn(*this, LayerId::PetAllSkillContent, PopupOpenStyle::Pop); });
   if (evolution_) bindEvolution();
 
   PetRequests::sendPetGetFarm();
@@ -161,9 +160,10 @@ void PetLayer::bindEvolution() {
   onTap("btn_evolve", &PetLayer::handleEvolve);
   const PressLook look{[](Node* tab) { Utility::setSpriteNormalTexture(dynamic_cast<Sprite*>(tab)); },
                        [](Node* tab) { Utility::setSpriteGrayTexture(dynamic_cast<Sprite*>(tab)); }};
-  addTab("icon_btn_common", look, [this] { selectTab(0); });
-  addTab("icon_btn_evolve", look, [this] { selectTab(1); });
+  addTab("icon_btn_common", look, [this] { handleSelectCommon(); });
+  addTab("icon_btn_evolve", look, [this] { handleSelectEvolve(); });
   onTap("btn_oneCD", &PetLayer::handleClearCD_All);
+  onTap("btn_allSkill", &PetLayer::handleAllSkillContent);
   if (Node* holder = find("color_skills_bg")) {  // only some farms explain the evolved skills
     auto* list = addListOver(holder, {.parent = node("layer_evolve")});
     list->addSubNode(Utility::createDiffColorWord("#000000" + word("petWord.plist", "skills_word"), font::plain, 20,
@@ -223,15 +223,15 @@ void PetLayer::showPet(const EmhPet& shown) {
   setVisible("lv_bg", shown.iUpLevel >= 1);
   if (shown.iUpLevel >= 1) {
     const bool evolved = shown.isEvolve && shown.iEvolveLevel > 0;
-    setText("lab_lv", evolved ? fmt::format("+{}+{}", shown.iUpLevel, shown.iEvolveLevel)
-                              : fmt::format("+{}", shown.iUpLevel));
+    setText("lab_lv",
+            evolved ? fmt::format("+{}+{}", shown.iUpLevel, shown.iEvolveLevel) : fmt::format("+{}", shown.iUpLevel));
   }
   refreshUpgrade();
 }
 
 void PetLayer::event_refresh() {
   if (const auto shown = pet()) {
-    showLockBadge();
+    createPetSkillLockLayer();
     setEvolveLayer();
     showPet(*shown);
     setText("lab_eng", fmt::format("{}/{}", shown->iEnergy, rerollCost(*shown)));
@@ -240,7 +240,7 @@ void PetLayer::event_refresh() {
   showRooms();
 }
 
-void PetLayer::showLockBadge() {
+void PetLayer::createPetSkillLockLayer() {
   if (!lockBadge_) {
     auto badge = UILayer::layerWithMapFile("petskilllock_ui.map");
     badge->setSwallowTouches(false);
@@ -350,10 +350,17 @@ int PetLayer::rerollCost(const EmhPet& shown) const {
   return cost;
 }
 
-void PetLayer::selectTab(int tab) {
-  curTab_ = tab;
+void PetLayer::handleSelectCommon() {
+  curTab_ = 0;
   event_refresh();
 }
+
+void PetLayer::handleSelectEvolve() {
+  curTab_ = 1;
+  event_refresh();
+}
+
+void PetLayer::handleAllSkillContent() { openPopupOn(*this, LayerId::PetAllSkillContent, PopupOpenStyle::Pop); }
 
 void PetLayer::handleTapSkill(int index) {
   const auto shown = pet();
@@ -393,11 +400,12 @@ void PetLayer::handleTapRoom(int room) {
                                  safeMultiply(g_pet_iPriceLand, owned));
   }
   if (const int left = coolingLeft(room); left > 0) {
-    return Utility::confirmPrice("pet_2", {*this, [room] { PetRequests::sendPetClearCD(room); }},
-                                 clearingPrice(left));
+    return Utility::confirmPrice("pet_2", {*this, [this, room] { handleClearCD(room); }}, clearingPrice(left));
   }
   openPopupOn(*this, LayerId::PetFood, PopupOpenStyle::Plain, FeedingPlot{.plot = room, .set = sets_.shownSet()});
 }
+
+void PetLayer::handleClearCD(int room) { PetRequests::sendPetClearCD(room); }
 
 void PetLayer::handleClearCD_All() {
   int total = 0, count = 0;

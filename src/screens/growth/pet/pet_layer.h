@@ -36,7 +36,7 @@ class PetLayer : public UILayer {
   void refreshUpgrade();
   void setEvolveLayer();
   void showEvolvedCell(int cell, const EmhPet* pet);
-  void showLockBadge();
+  void createPetSkillLockLayer();
 
   // Acting
   /// The pet is looked up again whenever it is needed: every reply replaces it.
@@ -47,11 +47,14 @@ class PetLayer : public UILayer {
   void handleGrasp();
   void handleGrasp_OK();
   void handleTapRoom(int room);
+  void handleClearCD(int room);
   void handleClearCD_All();
   void handleUpgrade();
   void handleEvolve();
   void handleHelper();
-  void selectTab(int tab);
+  void handleSelectCommon();
+  void handleSelectEvolve();
+  void handleAllSkillContent();
 
   SetSwitch sets_;
   bool evolution_ = false;

@@ -10,8 +10,9 @@ void addPetRoutes(RouteTable& routes) {
       .layout([](const RouteSwitches&) { return g_sys_openPetEvolve ? "pet_main-new.map" : "pet_main.map"; })
       .sample({.answers = {{"pet.getfarm"}}});
   // Opened by a number, it feeds the first set's pet on the plot that counts from 1.
-  routes.add<PetFoodLayer>(LayerId::PetFood).layout("pet_food.map").sample({.answers = {{"pet.getfarm"}}, .argument = [] {
-    return FeedingPlot();
-  }}).fromNumber = [](int plot) { return RouteArgument(FeedingPlot{.plot = plot - 1}); };
+  routes.add<PetFoodLayer>(LayerId::PetFood)
+      .layout("pet_food.map")
+      .sample({.answers = {{"pet.getfarm"}}, .argument = [] { return FeedingPlot(); }})
+      .fromNumber = [](int plot) { return RouteArgument(FeedingPlot{.plot = plot - 1}); };
   routes.add<PetAllSkillContent>(LayerId::PetAllSkillContent).layout("world_mybet_bg.map");
 }

@@ -7,7 +7,8 @@
 /// The smoke that drifts leftwards behind the soul screens, over a black night that fills the window, round and round.
 class SoulClouds {
  public:
-  /// Builds the night and the columns behind the screen's layout; they move `speed` points a frame for as long as it lives.
+  /// Builds the night and the columns behind the screen's layout; they move `speed` points a frame for as long as it
+  /// lives.
   void build(UILayer& screen, float speed);
 
  private:

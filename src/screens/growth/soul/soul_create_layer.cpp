@@ -45,7 +45,9 @@ constexpr int summonedPlaces = 3;
 constexpr float stepPause = 0.1f;
 constexpr std::string_view cellPicture = "soul/lian-1.png";
 
-bool inRow(const UserSoul& soul) { return soul.pos >= firstRowPos && soul.pos < firstRowPos + SoulCreateLayer::rowSize; }
+bool inRow(const UserSoul& soul) {
+  return soul.pos >= firstRowPos && soul.pos < firstRowPos + SoulCreateLayer::rowSize;
+}
 
 int rowCount() { return static_cast<int>(std::ranges::count_if(client().soul.soulStorage, inRow)); }
 
@@ -291,7 +293,8 @@ void SoulCreateLayer::event_refresh_repeat() {
     ++found;
   }
   if (!repeat_) return;
-  runAction(act::sequence(act::delay(stepPause * static_cast<float>(found + 1)), act::call([this] { sendRepeatStep(); })));
+  runAction(
+      act::sequence(act::delay(stepPause * static_cast<float>(found + 1)), act::call([this] { sendRepeatStep(); })));
 }
 
 void SoulCreateLayer::event_refresh_repeat_craft() {

@@ -96,7 +96,8 @@ bool SoulRefineLayer::init() {
   listen(event::refreshSoulBag, &SoulRefineLayer::refreshSoulInBag);
   listen(event::refreshSoulBody, &SoulRefineLayer::refreshSoulInBody);
   listen(event::fail, &SoulRefineLayer::event_fail);
-  if (client().soul.exploreParam == 0) after("soul_params", paramsDelay, [](float) { SoulRequests::sendExploreGetPara(); });
+  if (client().soul.exploreParam == 0)
+    after("soul_params", paramsDelay, [](float) { SoulRequests::sendExploreGetPara(); });
 
   sets_.bind(*this, {"layer_switch_soul", "btn_soul"}, [this] {
     refreshSoulInBody();
@@ -118,7 +119,7 @@ void SoulRefineLayer::bindCells() {
   for (int k = 0; k < wornSlots; ++k) {
     body_[k] = node(fmt::format("body_pos{}", k));
     onTap(body_[k], [this, k] { showBodySoulInfo(k); });
-    onDrag(body_[k], [this, k] { return pickUp(*body_[k], bodyStart() + k); });
+    onDrag(body_[k], [this, k] { return pickUp(*body_[k], getSoulPositionBodyStart() + k); });
   }
 }
 
@@ -128,17 +129,21 @@ void SoulRefineLayer::bindButtons() {
   Utility::checkTeachHelp(*this, static_cast<int>(HelpType::SoulRefine));
   onTap("btn_share", &SoulRefineLayer::handleShare);
   setVisible("btn_share", Utility::isShowShareButton());
-  onTap("btn_enter1", [this] { openPopupInsteadOf(*this, LayerId::SoulCreate); });
+  onTap("btn_enter1", &SoulRefineLayer::handleEnterSoulCreate);
   onTap("btn_compose", &SoulRefineLayer::handleCompose);
   onTap("btn_exchange", [this] { openPopupOn(*this, LayerId::SoulExchange, PopupOpenStyle::Pop); });
-  onTap("btn_reorder_auto", [] { SoulRequests::sendExploreSort(); });
+  onTap("btn_reorder_auto", &SoulRefineLayer::handleReorderAuto);
 }
 
 void SoulRefineLayer::handleHelp() { openHelp(*this, HelpType::SoulRefine); }
 
+void SoulRefineLayer::handleEnterSoulCreate() { openPopupInsteadOf(*this, LayerId::SoulCreate); }
+
+void SoulRefineLayer::handleReorderAuto() { SoulRequests::sendExploreSort(); }
+
 void SoulRefineLayer::handleShare() { Middle::screenShot(word("shareWord.plist", "share_soul")); }
 
-int SoulRefineLayer::bodyStart() const { return firstWornPos + wornPosPerSet * sets_.shownSet(); }
+int SoulRefineLayer::getSoulPositionBodyStart() const { return firstWornPos + wornPosPerSet * sets_.shownSet(); }
 
 // Drawing
 
@@ -170,7 +175,7 @@ void SoulRefineLayer::refreshSoulInBody() {
     if (shut) Utility::addChildInCenterPos(body_[k], Sprite::createOrEmpty(Utility::getImagePath("soul/lian-17.png")));
   }
   for (const UserSoul& soul : client().soul.soulsEquipped) {
-    const int slot = soul.pos - bodyStart();
+    const int slot = soul.pos - getSoulPositionBodyStart();
     if (slot >= 0 && slot < wornSlots) drawSoul(body_[slot], soul, 0);
   }
 }
@@ -187,25 +192,31 @@ void SoulRefineLayer::showBagSoulInfo(int cell) {
 }
 
 void SoulRefineLayer::showBodySoulInfo(int slot) {
-  if (const auto soul = client().soul.getSoulByPos(SoulList::Equipped, bodyStart() + slot)) showSoulInfo(*soul);
+  if (const auto soul = client().soul.getSoulByPos(SoulList::Equipped, getSoulPositionBodyStart() + slot))
+    showSoulInfo(*soul);
 }
 
 void SoulRefineLayer::showSoulInfo(const UserSoul& soul) {
   Owned<InfoPopup> popup = Utility::createSoulInfoLayer(soul);
   if (!popup) return;
   popup->setPosition(toLocal(Utility::getScreenRect().centre()) - popup->getRect().centre());
-  popup->setBtnCenterCallFunc({*this, [pos = soul.pos] { SoulRequests::sendExploreLock(pos); }}, true);
+  popup->setBtnCenterCallFunc({*this, [this, pos = soul.pos] { handleSoulLock(pos); }}, true);
   addChild(std::move(popup), popupZ);
 }
+
+/// The server turns the lock over.
+void SoulRefineLayer::handleSoulLock(int pos) { SoulRequests::sendExploreLock(pos); }
 
 /// The cells from the first shut one up to the one tapped. Their price counts from a number that the server tells
 /// first: until it has, nothing is offered, and it is asked again.
 void SoulRefineLayer::offerBagCells(int cell) {
   if (client().soul.exploreParam == 0) return SoulRequests::sendExploreGetPara();
   const int first = soulCount();
-  Utility::confirmPrice("soul_add_bag", {*this, [cell] { SoulRequests::sendExploreAddBag(firstBagPos + cell); }},
-                        bagCellsPrice(first, cell), cell + 1 - first);
+  Utility::confirmPrice("soul_add_bag", {*this, [this, cell] { sendAddBag(cell); }}, bagCellsPrice(first, cell),
+                        cell + 1 - first);
 }
+
+void SoulRefineLayer::sendAddBag(int cell) { SoulRequests::sendExploreAddBag(firstBagPos + cell); }
 
 void SoulRefineLayer::handleCompose() {
   const std::vector<UserSoul>& bag = client().soul.soulBag;
@@ -218,9 +229,10 @@ void SoulRefineLayer::handleCompose() {
     if (!best || compareSoul(*best, soul, true) == 2) best = &soul;
   }
   if (eligible < 2) return Utility::showInfoWithKey("explore_craft_soul");
-  Utility::confirmPrice("soul_craft2", {*this, [] { SoulRequests::sendExploreOneKey(SoulRequests::OneKey::Craft); }},
-                        nameWithLevel(*best));
+  Utility::confirmPrice("soul_craft2", {*this, &SoulRefineLayer::sendExploreOneKeyCraft}, nameWithLevel(*best));
 }
+
+void SoulRefineLayer::sendExploreOneKeyCraft() { SoulRequests::sendExploreOneKey(SoulRequests::OneKey::Craft); }
 
 /// A move that the server refused without naming it leaves the souls as they were drawn before.
 void SoulRefineLayer::event_fail() {
@@ -250,7 +262,7 @@ void SoulRefineLayer::drop(int pos, Node* lifted, Node& target) {
   const auto slot = std::ranges::find(body_, &target);
   const auto cell = std::ranges::find(bag_, &target);
   if (slot != body_.end() && fromBag) {
-    SoulRequests::sendExploreEquip(soul->pos, bodyStart() + static_cast<int>(slot - body_.begin()));
+    SoulRequests::sendExploreEquip(soul->pos, getSoulPositionBodyStart() + static_cast<int>(slot - body_.begin()));
   } else if (cell != bag_.end() && fromBag) {
     return dropOnBag(*soul, static_cast<int>(cell - bag_.begin()));
   } else if (cell != bag_.end() && cell - bag_.begin() < soulCount()) {

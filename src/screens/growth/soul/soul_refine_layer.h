@@ -33,14 +33,19 @@ class SoulRefineLayer : public DragScreen {
   void refreshSoulInBag();
   void refreshSoulInBody();
   void refreshFigure();
-  int bodyStart() const;
+  int getSoulPositionBodyStart() const;
 
   // Acting
   void showBagSoulInfo(int cell);
   void showBodySoulInfo(int slot);
   void showSoulInfo(const UserSoul& soul);
+  void handleSoulLock(int pos);
   void offerBagCells(int cell);
+  void sendAddBag(int cell);
   void handleCompose();
+  void sendExploreOneKeyCraft();
+  void handleReorderAuto();
+  void handleEnterSoulCreate();
   void handleShare();
   void event_fail();
 

@@ -19,10 +19,10 @@
 #include "core/config/growth.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
+#include "core/item_ids.h"
 #include "core/node_geometry.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
-#include "core/item_ids.h"
 #include "core/screen.h"
 #include "core/sounds.h"
 #include "platform/engine/action/actions.h"
@@ -67,8 +67,8 @@ bool TreasureLayer::init() {
     boxes_[i] = node(fmt::format("icon{}", i));
     diggers_[i] = node(fmt::format("role{}", i));
   }
-  freeChanges_ = Utility::getVipLevel() >= g_treasure_iVipLevelMaxTimes ? g_treasure_iMaxTimesVip
-                                                                          : g_treasure_iMaxTimesNotVip;
+  freeChanges_ =
+      Utility::getVipLevel() >= g_treasure_iVipLevelMaxTimes ? g_treasure_iMaxTimesVip : g_treasure_iMaxTimesNotVip;
   bindButtons();
   LotteryRequests::sendLotteryGetInfo();
   listen(event::refreshLottery, &TreasureLayer::event_refresh);
@@ -130,8 +130,8 @@ void TreasureLayer::refreshTimes() {
   Utility::refreshNodeWithString(node("leftTimes"), fmt::format("{}+{}", dig().lottery, cards().lott1), countGap,
                                  countColour, 20);
   Utility::refreshNodeWithString(node("freeTimes"),
-                                 fmt::format("{}+{}", std::max(0, freeChanges_ - dig().change), cards().lott2), countGap,
-                                 countColour, 20);
+                                 fmt::format("{}+{}", std::max(0, freeChanges_ - dig().change), cards().lott2),
+                                 countGap, countColour, 20);
 }
 
 void TreasureLayer::refreshReward() {
@@ -160,7 +160,8 @@ void TreasureLayer::showCoat(int coatId, int coatType) {
   flash->playAni(PlayMode::Once);
   Utility::addChildInCenterPos(item, std::move(flash));
 
-  Progress* ring = Utility::addChildInCenterPos(item, Progress::create(Utility::getImagePath("effect/ui/huangquan.png")));
+  Progress* ring =
+      Utility::addChildInCenterPos(item, Progress::create(Utility::getImagePath("effect/ui/huangquan.png")));
   ring->setScale(3.4f);
   ring->setPercentage(0);
   ring->after("fill", 0.12f, [ring](float) {
@@ -185,8 +186,8 @@ void TreasureLayer::refreshBoxes() {
   for (int i = 0; i < boxCount; ++i) Utility::addChildInCenterPos(boxes_[i], Utility::createDiceIcon(dig().dice[i]));
 
   const auto enableResult = [this] {
-    setEnabled("btn_free", true, false);
-    setEnabled("btn_sure", true, false);
+    handleBtnFree(true);
+    handleBtnSure(true);
   };
   if (!node("btn_sure")->visible()) {
     // After a dig: everything comes up.
@@ -238,7 +239,7 @@ void TreasureLayer::handleShake() {
 }
 
 void TreasureLayer::doShake() {
-  setEnabled("btn_start", false, false);
+  handleBtnStart(false);
   node("btn_start")->runAction(act::moveBy(slideTime, {0, -iBtnOffset}));
   showDigger(-1, true);
   after("dig", digTime, [this](float) {
@@ -265,8 +266,8 @@ void TreasureLayer::handleChange() {
 
 /// The boxes that show a six stay as they are.
 void TreasureLayer::doChangeAction() {
-  setEnabled("btn_free", false, false);
-  setEnabled("btn_sure", false, false);
+  handleBtnFree(false);
+  handleBtnSure(false);
   for (int i = 0; i < boxCount; ++i) {
     if (dig().dice[i] == bestFace) continue;
     showDigger(i, true);
@@ -278,6 +279,10 @@ void TreasureLayer::doChangeAction() {
   });
 }
 
+void TreasureLayer::handleBtnStart(bool enabled) { setEnabled("btn_start", enabled, false); }
+void TreasureLayer::handleBtnFree(bool enabled) { setEnabled("btn_free", enabled, false); }
+void TreasureLayer::handleBtnSure(bool enabled) { setEnabled("btn_sure", enabled, false); }
+
 void TreasureLayer::handleConfirm() { LotteryRequests::sendLotteryConfirm(); }
 
 void TreasureLayer::event_confirm_succeed() {
@@ -286,8 +291,9 @@ void TreasureLayer::event_confirm_succeed() {
     node(button)->runAction(act::sequence(bounce(act::moveBy(slideTime, {0, -iBtnOffset})), act::hide()));
   }
   setVisible("btn_start", true);
-  node("btn_start")->runAction(act::sequence(bounce(act::moveBy(slideTime, {0, iBtnOffset})),
-                                             act::call([this] { setEnabled("btn_start", true, false); })));
+  node("btn_start")->runAction(act::sequence(bounce(act::moveBy(slideTime, {0, iBtnOffset})), act::call([this] {
+                                               handleBtnStart(true);
+                                             })));
   for (Node* box : boxes_) box->runAction(act::sequence(act::scaleTo(0.3f, 0), act::moveBy(0, {0, -iBoxOffset})));
   Node* reward = node("layer_reward");
   reward->setY(reward->y() - rewardRise);
@@ -297,8 +303,9 @@ void TreasureLayer::event_confirm_succeed() {
 
 void TreasureLayer::event_shake_fail() {
   asked_ = Asked::Nothing;
-  node("btn_start")->runAction(act::sequence(act::moveBy(slideTime, {0, iBtnOffset}),
-                                             act::call([this] { setEnabled("btn_start", true, false); })));
+  node("btn_start")->runAction(act::sequence(act::moveBy(slideTime, {0, iBtnOffset}), act::call([this] {
+                                               handleBtnStart(true);
+                                             })));
   showDigger(-1, false);
 }
 

@@ -39,6 +39,10 @@ class TreasureLayer : public UILayer {
   void doChangeAction();
   void handleConfirm();
   void handleShare();
+  // The buttons answer again once their animations end; they are never greyed.
+  void handleBtnStart(bool enabled);
+  void handleBtnFree(bool enabled);
+  void handleBtnSure(bool enabled);
   void event_confirm_succeed();
   void event_shake_fail();
   void event_change_fail();
