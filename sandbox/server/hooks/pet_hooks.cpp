@@ -1,5 +1,5 @@
 // The pet farm: its plots are kept, up to nine. What a new plot is, and how long a fed plot rests, are read from
-// answers/pet.json.
+// the answers in answers/pet.json, which the hooks take them out of.
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +27,7 @@ void changeEach(Exchange& exchange, const std::function<void(std::size_t index, 
 /// Tells the plots as they are after the change.
 Hook changing(void (*change)(Exchange&)) {
   return [change](Exchange& exchange) {
+    if (!exchange.answer.contains("info")) return;
     change(exchange);
     if (exchange.answer.getOr("ret", 0) != 0) return;
     sfs::Object info = exchange.answer.getOr<sfs::Object>("info");
@@ -36,8 +37,10 @@ Hook changing(void (*change)(Exchange&)) {
 }
 
 void buyPlot(Exchange& exchange) {
+  const auto plot = exchange.answer.getOr<sfs::Object>("plot");
+  exchange.answer.erase("plot");
   if (plotsOf(exchange).size() >= mostPlots) return exchange.refuse(noMorePlots);
-  plotsOf(exchange).push_back(exchange.expand("@newPlot"));
+  plotsOf(exchange).push_back(plot);
 }
 
 void upgradePlots(Exchange& exchange) {
@@ -58,7 +61,8 @@ void clearAll(Exchange& exchange) {
 
 void feed(Exchange& exchange) {
   const auto fed = static_cast<std::size_t>(exchange.integer("landidx"));
-  const int rest = exchange.expand("@fedPlotRest").getOr(0);
+  const int rest = exchange.answer.getOr("rest", 0);
+  exchange.answer.erase("rest");
   changeEach(exchange, [fed, rest](std::size_t index, sfs::Object& plot) {
     if (index == fed) plot.put("time", rest);
   });

@@ -1,7 +1,8 @@
 // Exploring for souls: what is found waits in a kept row of sixteen until it is picked or sold. What a find is, and
-// the place that the exploring moves to, are read from answers/soul.json.
+// the place that the exploring moves to, are read from the answers in answers/soul.json.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "sandbox/server/hooks.h"
@@ -15,30 +16,51 @@ constexpr int rowIsFull = 8;
 
 sfs::Array& rowOf(Exchange& exchange) { return exchange.keptList("soulRow"); }
 
+/// What the answer says may be found: a soul for each length of the row, and the place that each place leads to.
+/// The hook takes them out of the answer.
+struct Finds {
+  sfs::Array souls;
+  sfs::Array nextSteps;
+};
+
+std::optional<Finds> takeFinds(Exchange& exchange) {
+  if (!exchange.answer.contains("finds")) return std::nullopt;
+  Finds finds{exchange.answer.getOr<sfs::Array>("finds"), exchange.answer.getOr<sfs::Array>("nextSteps")};
+  exchange.answer.erase("finds");
+  exchange.answer.erase("nextSteps");
+  return finds;
+}
+
 /// The next soul into the first place after the row, and the exploring's new place. False when the row is full.
-bool findOne(Exchange& exchange, sfs::Object& find) {
+bool findOne(Exchange& exchange, const Finds& finds, sfs::Object& find) {
   sfs::Array& row = rowOf(exchange);
-  if (row.size() >= rowSize) return false;
-  const int pos = rowStart + static_cast<int>(row.size());
-  auto soul = exchange.expand("@foundSoul", {{"n", static_cast<int>(row.size())}}).getOr<sfs::Object>();
-  soul.put("pos", pos);
+  if (row.size() >= rowSize || row.size() >= finds.souls.size()) return false;
+  auto soul = finds.souls[row.size()].getOr<sfs::Object>();
+  soul.put("pos", rowStart + static_cast<int>(row.size()));
   row.push_back(soul);
-  const int step = exchange.expand("@nextStep", {{"step", exchange.role.kept.getOr("soulStep", 0)}}).getOr(0);
-  exchange.role.kept.put("soulStep", step);
+  const int step = exchange.role.kept.getOr("soulStep", 0);
+  const int next = step >= 0 && std::cmp_less(step, finds.nextSteps.size()) ? finds.nextSteps[step].getOr(0) : 0;
+  exchange.role.kept.put("soulStep", next);
   find.put("soul", soul);
-  find.put("info", sfs::Object{{"step", step}, {"summon", exchange.role.kept.getOr("soulSummons", 0)}});
+  find.put("info", sfs::Object{{"step", next}, {"summon", exchange.role.kept.getOr("soulSummons", 0)}});
   return true;
 }
 
 void exploreOnce(Exchange& exchange) {
-  if (!findOne(exchange, exchange.answer)) exchange.refuse(rowIsFull);
+  const auto finds = takeFinds(exchange);
+  if (finds && !findOne(exchange, *finds, exchange.answer)) exchange.refuse(rowIsFull);
 }
 
 void exploreRepeatedly(Exchange& exchange) {
-  sfs::Array finds;
-  const int most = exchange.expand("@repeatFinds").getOr(1);
-  for (sfs::Object find; std::cmp_less(finds.size(), most) && findOne(exchange, find); find = {}) finds.push_back(find);
-  exchange.answer.put("souls", finds);
+  const auto finds = takeFinds(exchange);
+  if (!finds) return;
+  const int most = exchange.answer.getOr("most", 1);
+  exchange.answer.erase("most");
+  sfs::Array found;
+  for (sfs::Object find; std::cmp_less(found.size(), most) && findOne(exchange, *finds, find); find = {}) {
+    found.push_back(find);
+  }
+  exchange.answer.put("souls", found);
 }
 
 void takeFromRow(Exchange& exchange) {

@@ -89,19 +89,21 @@ void LoadLayer::loading() {
   removeFromParent();
 }
 
-// The screen that is replaced goes before the pop-up is built, so that the screen which it covered, and hands on, is
-// still covered by the pop-up. This loader goes with it, and carries on.
+// The screen that is replaced hands on the screen that it was opened over, which the pop-up may cover in its turn.
 void LoadLayer::replaceFather(const PopupRoute& route) {
   const Handle<Scene> scene = engine::director().runningScene();
-  Handle<Node> handedOn;
-  if (const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get())) handedOn = replaced->father();
-  if (request_.father) request_.father->removeFromParent();
-  Owned<UILayer> built = route.build(request_.argument, handedOn.get());
+  const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
+  Owned<UILayer> built = route.build(request_.argument, replaced ? replaced->father() : nullptr);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
-  if (!built || !scene) return;
+  // Building may have closed the father, and this loader with it.
+  if (!built || !alive() || !scene) return removeFromParent();
+  const Handle<UILayer> popup = built.get();
   Owned<Node> top = dress(std::move(built), request_.style);
   top->setZ(route.z);
   scene->addChild(std::move(top));
+  // This loader goes with the screen that it replaces, which shows what it covered as it goes.
+  if (request_.father) request_.father->removeFromParent();
+  if (popup && popup->coversItsFather()) popup->coverFather();
 }
 
 void LoadLayer::attach(Owned<Node> top) {

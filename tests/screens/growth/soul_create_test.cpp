@@ -4,6 +4,7 @@
 #include "client/player/system_buff.h"
 #include "client/soul/soul.h"
 #include "screens/growth/soul/soul_create_layer.h"
+#include "screens/growth/soul/soul_refine_layer.h"
 #include "tests/support/game/by_hand.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(SoulAltar, TheSettingsChooseHowTheRunMerges) {
     settle();
     server.forgetReceived();
   }
+}
+
+TEST_F(SoulAltar, TheAltarAndTheBagTakeEachOthersPlaceOverTheScreenThatOpenedThem) {
+  client().systemBuff.explore = true;
+  Layer* opener = show(make<Layer>());
+  openOver(*opener, LayerId::SoulCreate);
+  EXPECT_FALSE(opener->visible());
+  press("btn_enter0");
+  ASSERT_TRUE(shown<SoulRefineLayer>());
+  EXPECT_FALSE(shown<SoulCreateLayer>());
+  EXPECT_FALSE(opener->visible()) << "the bag covers it in the altar's place";
+  press("btn_enter1");
+  ASSERT_TRUE(shown<SoulCreateLayer>());
+  EXPECT_FALSE(shown<SoulRefineLayer>());
+  EXPECT_FALSE(opener->visible());
+  altar().handleClose();
+  EXPECT_TRUE(opener->visible());
 }
 
 }  // namespace

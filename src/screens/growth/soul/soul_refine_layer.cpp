@@ -148,7 +148,6 @@ int SoulRefineLayer::getSoulPositionBodyStart() const { return firstWornPos + wo
 // Drawing
 
 void SoulRefineLayer::refreshSoulInBag() {
-  movePending_ = false;
   const SoulState& souls = client().soul;
   Utility::refreshNodeWithString(node("lab_tip"), std::to_string(souls.soulPatchCount), 0, tipColour, 20);
   const bool canMerge = souls.soulBag.size() >= 2;

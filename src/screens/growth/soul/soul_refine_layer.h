@@ -59,6 +59,7 @@ class SoulRefineLayer : public DragScreen {
   std::array<Node*, wornSlots> body_{};
   SetSwitch sets_;
   SoulClouds clouds_;
-  /// A soul is on its way to or from a slot: a refusal that names no request shows it again where it was.
+  /// A soul is on its way to or from a slot until the slots are drawn again: a refusal that names no request shows it
+  /// again where it was.
   bool movePending_ = false;
 };
