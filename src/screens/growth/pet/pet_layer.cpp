@@ -259,7 +259,9 @@ void PetLayer::showSkills(const EmhPet& shown) {
     cell->removeChildByTag(iconTag);
     cell->removeChildByTag(lockTag);
     if (const int skill = shown.skillCells[i]; skill > 0) {
-      if (Sprite* icon = Utility::addChildInCenterPos(cell, Utility::createPetSkillIcon(skill))) icon->setTag(iconTag);
+      // The pet's own skills look as its kind does.
+      auto picture = Utility::createPetSkillIcon(skill, Utility::getPetId(shown.iItemId));
+      if (Sprite* icon = Utility::addChildInCenterPos(cell, std::move(picture))) icon->setTag(iconTag);
     }
     if (shown.skillLocks[i]) showLock(cell, lockTag);
     setCellPicture(cell, i < open ? "skill/ji-9.png" : "pet/bet-lock.png");
