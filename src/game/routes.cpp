@@ -11,6 +11,7 @@
 #include "screens/home/hub/hub_routes.h"
 #include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
+#include "screens/social/league/league_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
@@ -23,6 +24,7 @@ void addAllRoutes(RouteTable& table) {
   addDetailsRoutes(table);
   addDialogRoutes(table);
   addHubRoutes(table);
+  addLeagueRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
   addSkillRoutes(table);
