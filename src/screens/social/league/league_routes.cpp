@@ -1,6 +1,9 @@
 #include "screens/social/league/league_routes.h"
 
+#include "screens/social/league/league_forms.h"
 #include "screens/social/league/league_layer.h"
+#include "screens/social/league/league_rank_layer.h"
+#include "screens/social/league/league_weekly_rank_layer.h"
 #include "ui/router/route_table.h"
 
 void addLeagueRoutes(RouteTable& routes) {
@@ -10,4 +13,21 @@ void addLeagueRoutes(RouteTable& routes) {
   const RouteSample onMembers{.answers = {{"lea.getinfo"}}, .argument = [] { return LeagueTab::Members; }};
   routes.add<LeagueLayer>(LayerId::League).layout(mainLayout).sample(onMembers);
   routes.add<LeagueLayer>(SceneId::League).layout(mainLayout).sample(onMembers);
+
+  routes.add<LeagueRankLayer>(LayerId::LeagueRank).layout("league_rank.map");
+  routes.add<LeagueRankLayer>(SceneId::LeagueRank).layout("league_rank.map");
+  routes.add<LeagueShowinfoLayer>(LayerId::LeagueShowInfo).layout("league_check.map").sample({.argument = [] {
+    return LeagueCache{.name = "Iron Oath",
+                       .mname = "Aldric",
+                       .level = 8,
+                       .cur = 8,
+                       .max = 36,
+                       .rank = 2,
+                       .intro = "Old hands and new, all welcome."};
+  }});
+  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
+  routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank).layout("league_weekly_rank.map");
+  routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
+    return true;
+  }});
 }
