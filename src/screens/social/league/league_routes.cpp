@@ -1,6 +1,7 @@
 #include "screens/social/league/league_routes.h"
 
 #include "screens/social/league/league_forms.h"
+#include "screens/social/league/league_games_layers.h"
 #include "screens/social/league/league_layer.h"
 #include "screens/social/league/league_rank_layer.h"
 #include "screens/social/league/league_weekly_rank_layer.h"
@@ -26,6 +27,8 @@ void addLeagueRoutes(RouteTable& routes) {
                        .intro = "Old hands and new, all welcome."};
   }});
   routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
+  routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
+  routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map");
   routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank).layout("league_weekly_rank.map");
   routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
     return true;
