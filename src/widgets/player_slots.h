@@ -1,34 +1,49 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
-#include "client/player/users.h"
+#include "ui/list/pager.h"
 #include "ui/screen/ui_layer.h"
 
-/// Ten players on a page, each a waiting figure over a name and a level: "icon_role<i>", "lab_name<i>", "lv_bg<i>"
-/// and "icon_lv<i>" for i from 0 to 9. It is a member of its screen:
+/// Ten players to a page, each a waiting figure, a name and a level, over a `Pager`. The layout names the rows'
+/// nodes "icon_role0" (touched, and holding the figure), "lab_name0", "lv_bg0" and "icon_lv0", up to 9. It is a
+/// member of its screen:
 ///
-///     slots_.bind(*this, [this](int slot) { handleTapRole(slot); });
-///     slots_.show(client().league.leagueApplications, pager_.page());
+///     slots_.bind(*this, {.previous = "btn_up", .next = "btn_down", .label = "lab_page"},
+///                 [this](const PlayerSlots::Player& player, Node& row) { openMenu(player, row); });
+///     slots_.show(players);
 class PlayerSlots {
  public:
   static constexpr int perPage = 10;
+
+  struct Player {
+    int id = 0;
+    int icon = 0;  ///< the coat's look
+    std::string name;
+    int level = 0;
+  };
+  /// Told the player that was on the row when it was tapped, and the row's "icon_role" node.
+  using OnTap = std::function<void(const Player& player, Node& row)>;
 
   PlayerSlots() = default;
   PlayerSlots(const PlayerSlots&) = delete;
   PlayerSlots& operator=(const PlayerSlots&) = delete;
 
-  void bind(UILayer& screen, std::function<void(int slot)> onTap);
-  /// Empties the slots and fills them with the players of the page.
-  void show(const std::vector<Invitation>& players, int page);
-
-  static int pageCount(int players);
-  /// Where the player in a slot of the page lies in the list, if there is one there.
-  static int indexOf(int page, int slot) { return page * perPage + slot; }
-  /// The node under which the slot's figure stands, for a menu that points at it.
-  Node* portrait(int slot) const;
+  /// The pager's `pageCount` and `onTurn` are the slots' own.
+  void bind(UILayer& screen, Pager::Options pager, OnTap onTap);
+  /// Draws the pager's page of these, which stays where it is unless the list has grown too short for it.
+  void show(std::vector<Player> players);
+  void showFirstPage(std::vector<Player> players);
+  int page() const { return pager_.page(); }
 
  private:
+  void draw();
+  void tapRow(int slot);
+
   UILayer* screen_ = nullptr;
+  Pager pager_;
+  OnTap onTap_;
+  std::vector<Player> players_;
 };

@@ -27,7 +27,7 @@ class League : public ByHand {
  protected:
   League() {
     for (LayerId id : {LayerId::LeagueRank, LayerId::LeagueDrum, LayerId::LeagueRefine, LayerId::LeagueWarRace,
-                       LayerId::LeagueWarEnter, LayerId::WriteMail}) {
+                       LayerId::LeagueWarEnter}) {
       routeTable().replace(id, [this, id](const RouteArgument&) {
         opened.push_back(id);
         return Owned<UILayer>();
@@ -157,12 +157,17 @@ TEST_F(League, AMenuOnAMemberWhoHasLeftDoesNothing) {
 }
 
 TEST_F(League, WritingToAMemberAddressesTheMail) {
+  std::vector<WriteMailData> drafts;
+  routeTable().replace(LayerId::WriteMail, [&](const RouteArgument& draft) {
+    drafts.push_back(*draft.get<WriteMailData>());
+    return Owned<UILayer>();
+  });
   openOn();
   chooseMember("Maren");
   choose(btn("btn_pri_mail"));
-  EXPECT_EQ(client().mail.writeMailData.receiverId, 3012);
-  EXPECT_EQ(client().mail.writeMailData.receiverName, "Maren");
-  EXPECT_THAT(opened, ElementsAre(LayerId::WriteMail));
+  ASSERT_EQ(drafts.size(), 1u);
+  EXPECT_EQ(drafts[0].receiverId, 3012);
+  EXPECT_EQ(drafts[0].receiverName, "Maren");
 }
 
 TEST_F(League, ApplicationsArePagedByTenAndThePageFollowsWhatIsLeft) {

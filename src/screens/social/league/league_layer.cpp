@@ -95,13 +95,8 @@ bool LeagueLayer::init() {
   members_ = addListOver(node("layer_member_bg"));
   // "league_main.map", of the older rules, has no notice.
   if (Node* noticeBg = find("notice_bg")) notice_ = addListOver(noticeBg);
-  pager_.bind(*this, {.previous = "btn_up",
-                      .next = "btn_down",
-                      .label = "lab_page",
-                      .margin = 20,
-                      .pageCount = [] { return PlayerSlots::pageCount(std::ssize(state().leagueApplications)); },
-                      .onTurn = [this] { showApplications(); }});
-  slots_.bind(*this, [this](int slot) { handleTapRole(slot); });
+  slots_.bind(*this, {.previous = "btn_up", .next = "btn_down", .label = "lab_page", .margin = 20},
+              [this](const PlayerSlots::Player& applicant, Node& portrait) { handleTapRole(applicant, portrait); });
   quitPlace_ = node("btn_quit")->position();
   addScrollingTip();
   bindButtons();
@@ -319,8 +314,8 @@ void LeagueLayer::openMemberMenu(const LeagueMember& member, const Node& row) {
   addEntry("btn_check", [uid] { PlayerRequests::sendSystemCheckUser(uid); });
   addEntry("btn_friend", [uid] { FriendsRequests::sendBuddyInvite(uid); });
   addEntry("btn_pri_mail", [this, uid, name] {
-    client().mail.writeMailData = {.receiverId = uid, .receiverName = name};
-    openPopupOver(*this, LayerId::WriteMail, PopupOpenStyle::Dim);
+    openPopupOver(*this, LayerId::WriteMail, PopupOpenStyle::Dim,
+                  WriteMailData{.receiverId = uid, .receiverName = name});
   });
   const MemberMenuQuestion question{
       .newerRules = g_sys_openNewleague, .viewer = ownPost(), .target = member, .promotionAllowed = promotionAllowed_};
@@ -374,16 +369,17 @@ void LeagueLayer::event_refreshapply() {
 
 /// A page that the judged applications have emptied gives way to the last one left.
 void LeagueLayer::showApplications() {
-  pager_.refresh();
-  slots_.show(state().leagueApplications, pager_.page());
+  std::vector<PlayerSlots::Player> applicants;
+  for (const Invitation& applicant : state().leagueApplications) {
+    applicants.push_back(
+        {.id = applicant.uid, .icon = applicant.icon, .name = applicant.name, .level = applicant.level});
+  }
+  slots_.show(std::move(applicants));
   applicationsStale_ = false;
 }
 
-void LeagueLayer::handleTapRole(int slot) {
-  const std::vector<Invitation>& applications = state().leagueApplications;
-  const int index = PlayerSlots::indexOf(pager_.page(), slot);
-  if (index >= std::ssize(applications)) return;
-  const int uid = applications[index].uid;
+void LeagueLayer::handleTapRole(const PlayerSlots::Player& applicant, Node& portrait) {
+  const int uid = applicant.id;
   if (uid < 1) return;
 
   closeMenu();
@@ -400,7 +396,7 @@ void LeagueLayer::handleTapRole(int slot) {
   menu->completeAdd(PopMenuLayer::Arrow::LeftMiddle);
   menu->ignoreAnchorForPosition(false);
   menu->setAnchor({0, 0.5f});
-  menu->setPosition(Utility::getPositionInDesNode(this, slots_.portrait(slot), {0.8f, 0.5f}));
+  menu->setPosition(Utility::getPositionInDesNode(this, &portrait, {0.8f, 0.5f}));
   menu_ = addChild(std::move(menu), 10);
 }
 

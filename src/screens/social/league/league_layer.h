@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/league/league.h"
-#include "ui/list/pager.h"
 #include "ui/list/scroll_list.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/screen/ui_layer.h"
@@ -47,7 +46,7 @@ class LeagueLayer : public UILayer {
   // Applications
   void event_refreshapply();
   void showApplications();
-  void handleTapRole(int slot);
+  void handleTapRole(const PlayerSlots::Player& applicant, Node& portrait);
 
   // Activities
   void initActivityEnter();
@@ -67,7 +66,6 @@ class LeagueLayer : public UILayer {
   ScrollList* activities_ = nullptr;
   Handle<UILayer> selectedRow_;
   Handle<PopMenuLayer> menu_;
-  Pager pager_;
   PlayerSlots slots_;
   bool membersStale_ = false;
   bool applicationsStale_ = false;
