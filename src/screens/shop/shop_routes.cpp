@@ -1,5 +1,6 @@
 #include "screens/shop/shop_routes.h"
 
+#include "screens/shop/card/card_layer.h"
 #include "screens/shop/checkin/checkin_layer.h"
 #include "screens/shop/exchange/exchange_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
@@ -28,5 +29,6 @@ void addShopRoutes(RouteTable& routes) {
       .layout("exchange_shop.map")
       .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
+  routes.add<CardLayer>(LayerId::Card).layout("activity_card.map").sample({.answers = {{"card.getcard"}}});
   routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }
