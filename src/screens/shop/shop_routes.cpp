@@ -1,7 +1,6 @@
 #include "screens/shop/shop_routes.h"
 
 #include "client/activity/activity_values.h"
-
 #include "screens/shop/card/card_layer.h"
 #include "screens/shop/checkin/checkin_layer.h"
 #include "screens/shop/day_task/achieve_layer.h"
@@ -10,6 +9,7 @@
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
+#include "screens/shop/turn/turn_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -38,5 +38,7 @@ void addShopRoutes(RouteTable& routes) {
       .layout("achieve.map")
       .sample({.answers = {{"daytask.getinfo"}}, .prepare = [] { g_sys_opneDayStar = false; }});
   routes.addLayout(LayerId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
+  routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
+  routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }
