@@ -9,6 +9,7 @@
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
+#include "screens/shop/question/question_layer.h"
 #include "screens/shop/tree/wishing_tree_layer.h"
 #include "screens/shop/turn/turn_layer.h"
 #include "ui/router/route_table.h"
@@ -42,5 +43,8 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<WishingTreeLayer>(LayerId::WishingTree).layout("wish.map").sample({.answers = {{"tree.init"}}});
+  routes.add<QuestionLayer>(LayerId::Question)
+      .layout("activity_question.map")
+      .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
   routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }
