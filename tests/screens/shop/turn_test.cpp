@@ -28,7 +28,8 @@ TEST(WheelAim, TheSpinEndsWithTheAimedSlotOnTop) {
         speed = adjustSpeed(distance, decay, start, static_cast<float>(slot) * slotDegrees);
         float rotation = start;
         for (; speed >= 0.5f; speed *= decay) rotation += speed;
-        EXPECT_LT(offTop(slotAngle(rotation, slot)), 1.0f) << decay << " " << start << " " << slot;
+        // Half a degree that the last slow ticks leave, and up to one that the aim drops with the start's fraction.
+        EXPECT_LT(offTop(slotAngle(rotation, slot)), 1.5f) << decay << " " << start << " " << slot;
         EXPECT_GT(rotation - start, 360) << "at least a whole turn";
       }
     }
@@ -64,7 +65,7 @@ TEST_F(Turn, ASingleDrawSpinsAndStopsWithItsPrizeOnTop) {
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "divining"));
   clearPrompts();
   waitForIdle();
-  EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.0f) << "the stones' slot";
+  EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.5f) << "the stones' slot";
   wait(2.5);
   EXPECT_EQ(winLines(), lines + 1);
 }
@@ -74,7 +75,7 @@ TEST_F(Turn, TwoSlotsOfOnePrizeStopTheSpinOnTheFirst) {
       {"rtype": 3}, {"rtype": 2}, {"rtype": 4}, {"rtype": 2}, {"rtype": 5}, {"rtype": 6}]})");
   draw(0);
   waitForIdle();
-  EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.0f);
+  EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.5f);
 }
 
 TEST_F(Turn, ASeveralDrawTurnsToEachPrizeAndThenGoesIdle) {

@@ -31,7 +31,7 @@ constexpr Size digitCell{20, 26};
 
 enum BoxState { Ahead = 1, Ready = 2, Collected = 3 };
 
-std::string noticePicture(std::string_view name) { return Utility::getImagePath(fmt::format("notice/{}", name)); }
+std::string noticePicture(std::string_view name) { return Utility::getImagePath(name); }
 
 }  // namespace
 
@@ -48,23 +48,21 @@ bool CheckinLayer::init() {
   for (int day = 0; day < days; ++day) {
     const Point at{firstCell_.x + static_cast<float>(day % perRow) * cellSize.width,
                    firstCell_.y - static_cast<float>(day / perRow) * cellSize.height};
-    Sprite* cell = calendar_->addChild(Sprite::createOrEmpty(noticePicture("date-2.png")), 1);
+    Sprite* cell = calendar_->addChild(Sprite::createOrEmpty(noticePicture("notice/date-2.png")), 1);
     cell->setPosition(at);
     cell->setTag(cellTag + day);
-    piece::put(*calendar_, GlyphLabel::create(std::to_string(day + 1), noticePicture("zi-4.png"), digitCell, '0'),
+    piece::put(*calendar_,
+               GlyphLabel::create(std::to_string(day + 1), noticePicture("notice/zi-4.png"), digitCell, '0'),
                engine::anchor::centre, at, 2);
   }
 
   onTap("btn_close", &CheckinLayer::handleClose);
   onTap("btn_sign", &CheckinLayer::touchSign);
   onTap("btn_agSign", &CheckinLayer::touchAgSign);
-  listen(event::checkInGetInfo, [this] { showState(Change::Info); });
-  listen(event::checkInSign, [this] {
-    client().sign.canSign = false;
-    showState(Change::Signed);
-  });
-  listen(event::checkInAgSign, [this] { showState(Change::MadeUp); });
-  listen(event::checkInRecRew, [this] { showState(Change::BoxCollected); });
+  listen(event::checkInGetInfo, [this] { eventRefresh_GetInfo(Change::Info); });
+  listen(event::checkInSign, &CheckinLayer::eventRefresh_Sign);
+  listen(event::checkInAgSign, &CheckinLayer::eventRefresh_agSign);
+  listen(event::checkInRecRew, &CheckinLayer::eventRefresh_recRew);
   Utility::checkTeach(*this);
   return true;
 }
@@ -76,7 +74,14 @@ void CheckinLayer::touchAgSign() {
   Utility::confirmPrice("agSign", Callback::unowned(&SignRequests::sendSigAgSign), client().sign.dia);
 }
 
+void CheckinLayer::touchBoxIcon(int boxId) { GlobalEvent::showBoxInfo(boxId); }
+
 void CheckinLayer::touchBoxGet(int boxId) { SignRequests::sendSigRecRew(boxId); }
+
+void CheckinLayer::eventRefresh_Sign() {
+  client().sign.canSign = false;
+  eventRefresh_GetInfo(Change::Signed);
+}
 
 void CheckinLayer::showBoxes(bool bind) {
   const std::vector<SignBox>& boxes = client().sign.boxes;
@@ -88,7 +93,7 @@ void CheckinLayer::showBoxes(bool bind) {
     Node* icon = node(fmt::format("btn_box0{}_icon", slot));
     const std::string button = fmt::format("btn_box0{}", slot);
     if (bind) {
-      onTap(icon, [id = box.id] { GlobalEvent::showBoxInfo(id); });
+      onTap(icon, [this, id = box.id] { touchBoxIcon(id); });
       onTap(button, [this, id = box.id] { touchBoxGet(id); });
       auto* label = node<Label>(fmt::format("box0{}", slot));
       label->setText(fillMarks(label->text(), box.cnt));
@@ -114,7 +119,7 @@ void CheckinLayer::showBoxes(bool bind) {
   }
 }
 
-void CheckinLayer::showState(Change change) {
+void CheckinLayer::eventRefresh_GetInfo(Change change) {
   showBoxes(change == Change::Info);
   if (change == Change::BoxCollected) return;
 
@@ -129,9 +134,9 @@ void CheckinLayer::showState(Change change) {
   // lacks names no cell.
   for (int day = 0; day < days; ++day) {
     if (std::ranges::find(sign.signTimes, day) != sign.signTimes.end()) {
-      repaintCell(day, "date-1.png", true);
+      repaintCell(day, "notice/date-1.png", true);
     } else {
-      repaintCell(day, day > sign.curTime ? "date-3.png" : "date-2.png", false);
+      repaintCell(day, day > sign.curTime ? "notice/date-3.png" : "notice/date-2.png", false);
     }
   }
 }
@@ -145,7 +150,7 @@ void CheckinLayer::repaintCell(int day, std::string_view picture, bool ticked) {
   const int z = old->z();
   old->removeFromParent();
   if (ticked)
-    piece::put(*cell, Sprite::createOrEmpty(noticePicture("date-4.png")), engine::anchor::centre,
+    piece::put(*cell, Sprite::createOrEmpty(noticePicture("notice/date-4.png")), engine::anchor::centre,
                {cellSize.width / 2, cellSize.height / 2});
   calendar_->addChild(std::move(cell), z);
 }

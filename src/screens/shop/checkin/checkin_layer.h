@@ -19,8 +19,12 @@ class CheckinLayer : public UILayer {
 
   void touchSign();
   void touchAgSign();
+  void touchBoxIcon(int boxId);
   void touchBoxGet(int boxId);
-  void showState(Change change);
+  void eventRefresh_Sign();
+  void eventRefresh_agSign() { eventRefresh_GetInfo(Change::MadeUp); }
+  void eventRefresh_recRew() { eventRefresh_GetInfo(Change::BoxCollected); }
+  void eventRefresh_GetInfo(Change change);
   void showBoxes(bool bind);
   /// The cell of a day, drawn anew with its picture.
   void repaintCell(int day, std::string_view picture, bool ticked);

@@ -23,11 +23,12 @@ constexpr int energyTask = 1, arenaTask = 2;
 enum Reward { NotDone = 0, Ready = 1, Collected = 2 };
 constexpr Color progressColor{0, 255, 0};
 
-/// Empty for a kind of task that the screen does not know.
+/// The two lines of a task, by its kind; empty for a kind that the screen does not know.
 std::string taskWord(int type, int line, int value) {
-  const char* kind = type == energyTask ? "eng" : type == arenaTask ? "arena" : nullptr;
-  if (!kind) return {};
-  return word("starWord.plist", fmt::format("star_{}{}", kind, line), value);
+  std::string_view key;
+  if (type == energyTask) key = line == 1 ? "star_eng1" : "star_eng2";
+  if (type == arenaTask) key = line == 1 ? "star_arena1" : "star_arena2";
+  return key.empty() ? std::string() : word("starWord.plist", key, value);
 }
 
 }  // namespace

@@ -269,12 +269,14 @@ void TurnLayer::handleDivine(int index) {
   if (state_ != DrawState::Idle) return Utility::showWarningWithKey("divining");
   speed_ = startSpeed;
   direction_ = 1;
-  decay_ = static_cast<float>(Utility::getIntRandom(93, 98)) / 100;
+  randomSpeedDown();
   if (cannotPay_[index]) {
     return g_turn_iType == 0 ? GlobalEvent::handleNotEnoughGold() : GlobalEvent::handleNotEnougDia();
   }
   sendDivine(index);
 }
+
+void TurnLayer::randomSpeedDown() { decay_ = static_cast<float>(Utility::getIntRandom(93, 98)) / 100; }
 
 void TurnLayer::sendDivine(int index) {
   removeChildByTag(bigPrizeTag);

@@ -28,6 +28,8 @@ class TurnLayer : public UILayer {
  private:
   void handleTurnType(int type);
   void handleDivine(int index);
+  /// Each spin slows by its own factor.
+  void randomSpeedDown();
   void sendDivine(int index);
   void handleGetReward();
   void handleMyReward();
