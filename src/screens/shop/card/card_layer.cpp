@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "client/card/card.h"
 #include "client/card/card_requests.h"
@@ -32,6 +34,15 @@ constexpr float secondGlowDelay = 0.7f;
 constexpr Color timesColor{255, 188, 0};
 constexpr Color ruleColor{254, 229, 202};
 constexpr Size factorCell{56, 78};
+
+/// The order in which a card shows what it gave; the stars come last.
+constexpr std::array<std::pair<RewardType, int CardReward::*>, 5> cardRewardOrder{{
+    {RewardType::Gold, &CardReward::gold},
+    {RewardType::Diamond, &CardReward::diam},
+    {RewardType::Energy, &CardReward::hp},
+    {RewardType::Reputation, &CardReward::repu},
+    {RewardType::Experience, &CardReward::exp},
+}};
 
 Owned<GlyphLabel> factorDigits(int factor) {
   return GlyphLabel::create(fmt::format(":{}", factor), Utility::getImagePath("others/criticalNumber.png"), factorCell,
@@ -112,16 +123,10 @@ void CardLayer::event_refresh_card() {
 
 void CardLayer::showRewards(Node& card, int factor) {
   const CardReward& won = client().card.reward;
-  struct Shown {
-    RewardType type;
-    int amount;
-  };
-  std::vector<Shown> rewards{{RewardType::Gold, won.gold},
-                             {RewardType::Diamond, won.diam},
-                             {RewardType::Energy, won.hp},
-                             {RewardType::Reputation, won.repu},
-                             {RewardType::Experience, won.exp}};
-  if (won.prop > 0) rewards.push_back({starOfGrade(won.prop), won.star});
+  std::vector<std::pair<RewardType, int>> rewards;
+  for (const auto& [type, amount] : cardRewardOrder) rewards.emplace_back(type, won.*amount);
+  // Stars of no kind are no reward.
+  if (won.prop > 0) rewards.emplace_back(starOfGrade(won.prop), won.star);
 
   int order = 0;
   const float middle = card.height() / 2;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <utility>
 
 #include "client/client.h"
 #include "client/player/offers.h"
@@ -27,6 +28,14 @@ constexpr Color answerColor{252, 218, 176};
 /// The price arrives first, and the question after it.
 constexpr float questionAfterPrice = 1;
 constexpr int markZ = 10;
+
+/// The order in which an answer's rewards rise.
+constexpr std::array<std::pair<RewardType, int QuestionInfo::*>, 4> answerRewardOrder{{
+    {RewardType::Gold, &QuestionInfo::gold},
+    {RewardType::Energy, &QuestionInfo::hp},
+    {RewardType::Reputation, &QuestionInfo::repu},
+    {RewardType::Coupon, &QuestionInfo::coup},
+}};
 
 std::string answerButton(int index) { return fmt::format("btn_select{}", index); }
 
@@ -99,11 +108,8 @@ void QuestionLayer::event_refresh_question() {
 void QuestionLayer::event_refresh_answer() {
   const QuestionInfo& quiz = client().question;
   int shown = 0;
-  for (const auto& [type, amount] :
-       {std::pair{RewardType::Gold, quiz.gold}, std::pair{RewardType::Energy, quiz.hp},
-        std::pair{RewardType::Reputation, quiz.repu}, std::pair{RewardType::Coupon, quiz.coup}}) {
-    if (amount > 0) Utility::showGetItem(type, amount, shown++);
-  }
+  for (const auto& [type, amount] : answerRewardOrder)
+    if (quiz.*amount > 0) Utility::showGetItem(type, quiz.*amount, shown++);
   showAnswerButtons(false);
 
   const bool right = !chosen_.empty() && quiz.ans == chosen_;
