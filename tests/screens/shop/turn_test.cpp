@@ -3,6 +3,9 @@
 #include "client/client.h"
 #include "client/turn/turn.h"
 #include "client/turn/turn_values.h"
+#include "core/item_names.h"
+#include "core/words.h"
+#include "platform/engine/drawable/label.h"
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/turn/turn_prizes.h"
 #include "tests/support/game/by_hand.h"
@@ -157,6 +160,26 @@ TEST_F(Turn, ReopenedItAsksForNoticesAndShowsTheWheelLastChosen) {
   EXPECT_EQ(sent("turn.init"), 0u);
   EXPECT_EQ(sent("turn.getnotice"), 1u);
   EXPECT_EQ(textOf("lab_price0"), "100");
+}
+
+TEST_F(Turn, MyPrizesListsTheNewestWinFirst) {
+  draw(0);
+  waitForIdle();
+  server.answerNext("turn.divine", R"({"reward": [{"rtype": 3, "cnt": 500}]})");
+  draw(0);
+  waitForIdle();
+  Node* button = nullptr;
+  for (Label* label : sandbox::allShown<Label>(nullptr))
+    if (label->text() == word("turnWord.plist", "my_reward_title")) button = label->parent();
+  ASSERT_NE(button, nullptr);
+  press(button);
+  auto* list = shown<TurnMyRewardListLayer>();
+  ASSERT_NE(list, nullptr);
+  const std::vector<std::string> lines = texts(list);
+  const auto gold = std::ranges::find(lines, numberedWord("turnWord.plist", "reward", 3));
+  const auto stones = std::ranges::find(lines, Utility::getItemName(10002));
+  ASSERT_NE(stones, lines.end());
+  EXPECT_LT(gold, stones);
 }
 
 }  // namespace

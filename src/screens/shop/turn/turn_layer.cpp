@@ -105,9 +105,13 @@ bool TurnLayer::init() {
 
   auto myReward = Utility::createButton(Utility::getImagePath("public/pop_button0.png"), turnWord("my_reward_title"),
                                         font::plain, 18, engine::color::black);
-  Node* button = piece::put(*winsBg->parent(), std::move(myReward), anchor::topRight,
-                            winsBg->position() + Point{winsBg->width(), winsBg->height()}, 1);
-  addTouchRect(button).setCallFunc([this] { handleMyReward(); });
+  // In a screen of its own, which takes the touch before the list that it lies on.
+  auto holder = make<UILayer>();
+  holder->setSwallowTouches(false);
+  Node* button = piece::put(*holder, std::move(myReward), anchor::topRight,
+                            winsBg->position() + Point{winsBg->width(), winsBg->height()});
+  holder->addTouchRect(button).setCallFunc([this] { handleMyReward(); });
+  winsBg->parent()->addChild(std::move(holder), 1);
 
   setVisible("layer_get_reward", false);
   wheel_ = node("layer_turn_center");

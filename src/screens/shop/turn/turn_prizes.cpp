@@ -61,7 +61,7 @@ Owned<Layer> createMyRewardNotice(const MyTurnReward& reward, int width) {
                                 Utility::getTurnRewardName(reward), reward.cnt);
   auto line = Utility::createDiffColorWord(text, font::plain, piece::textSize, anchor::topLeft, width);
   if (reward.db) {
-    Node* mark = piece::put(*line, createDoubleMark(), anchor::bottomRight, {line->width(), 0});
+    Node* mark = piece::put(*line, createDoubleMark(), anchor::bottomRight, {line->width(), -line->height()});
     mark->setScale(markScale);
   }
   return line;
