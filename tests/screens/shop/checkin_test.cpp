@@ -1,5 +1,6 @@
 #include "client/client.h"
 #include "client/sign/sign.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/shop/checkin/checkin_layer.h"
 #include "tests/support/game/by_hand.h"
@@ -12,8 +13,8 @@ using sfs::Object;
 constexpr int cellTag = 1000;
 using Cell = std::pair<std::string, bool>;
 
-// The practice month: days 0, 1, 3 and 4 checked in, today is day 6, two days may be made up at 20 diamonds; the
-// first box is taken, the second ready, the rest ahead.
+// The practice month: days 0 and 1 missed, 2 to 4 checked in, today is day 5, and the missed days may be made up at
+// 20 diamonds; the first box is taken, the second ready, the rest ahead.
 class Checkin : public ByHand {
  protected:
   Checkin() { open(LayerId::Checkin); }
@@ -46,14 +47,14 @@ TEST_F(Checkin, ShowsSignedMissedAndComingDays) {
 TEST_F(Checkin, ChecksInAndMakesUpADayAtItsPrice) {
   press("btn_sign");
   EXPECT_EQ(sent("sig.sign"), 1u);
-  EXPECT_EQ(cell(6), Cell("date-1.png", true));
+  EXPECT_EQ(cell(5), Cell("date-1.png", true));
   EXPECT_FALSE(enabled("btn_sign"));
 
   press("btn_agSign");
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "agSign", 20));
   agree();
   EXPECT_EQ(sent("sig.agsign"), 1u);
-  EXPECT_EQ(cell(2), Cell("date-1.png", true));
+  EXPECT_EQ(cell(1), Cell("date-1.png", true));
   EXPECT_EQ(textOf("agSignCount"), "1");
 }
 
@@ -87,6 +88,23 @@ TEST_F(Checkin, AMonthEndsOnItsLastCellAndWhatLiesBeyondIsPassedOver) {
   press("btn_sign");
   EXPECT_EQ(textOf("signCount"), "31");
   EXPECT_EQ(cell(29).first, "date-3.png");
+}
+
+// A day of the practice server is one of the game's clock; the thirty-first check-in names a day past the grid.
+TEST_F(Checkin, AMonthOfCheckInsFillsTheCalendarDayByDay) {
+  for (int day = 5; day <= 30; ++day) {
+    if (day > 5) {
+      engine::wallClock().advance(24 * 60 * 60);
+      screen().handleClose();
+      open(LayerId::Checkin);
+    }
+    ASSERT_TRUE(enabled("btn_sign")) << day;
+    press("btn_sign");
+    if (day < CheckinLayer::days) EXPECT_EQ(cell(day), Cell("date-1.png", true)) << day;
+  }
+  EXPECT_EQ(textOf("signCount"), "29");
+  for (int day : {0, 1}) EXPECT_EQ(cell(day), Cell("date-2.png", false));
+  for (int day : {2, 17, 29}) EXPECT_EQ(cell(day), Cell("date-1.png", true));
 }
 
 }  // namespace
