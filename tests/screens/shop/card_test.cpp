@@ -37,10 +37,18 @@ TEST_F(Card, ADrawTurnsTheChosenCardAndStacksItsRewardsDividedByTheFactor) {
   EXPECT_TRUE(std::ranges::is_sorted(heights)) << "each stands above the one before";
 }
 
-TEST_F(Card, AFactorOfNoneCountsAsOneAndAbsentRewardsTakeNoPlace) {
-  server.answerNext("card.draw", R"({"draw": 1, "crit": 0, "gold": 300, "star": 4})");
-  press(card(1));
-  EXPECT_EQ(onCard(1), std::vector<std::string>{"300"}) << "no factor, and no stars without their kind";
+TEST_F(Card, AFactorOfNoneCountsAsOneAndRewardsWithoutAPictureTakeNoPlace) {
+  const std::pair<int, std::string_view> cases[] = {
+      {1, R"({"draw": 1, "crit": 0, "gold": 300, "star": 4})"},              // stars of no kind
+      {2, R"({"draw": 1, "crit": -2, "gold": 300, "star": 4, "prop": 9})"},  // of a kind that has no picture
+  };
+  for (const auto& [index, answer] : cases) {
+    server.answerNext("card.draw", answer);
+    press(card(index));
+    EXPECT_EQ(onCard(index), std::vector<std::string>{"300"}) << answer;
+    wait(2);
+    press(card(index));
+  }
 }
 
 // A touch that ends on the screen turns the card back once two seconds have passed; until then nothing is drawn.
