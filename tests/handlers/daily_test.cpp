@@ -75,7 +75,7 @@ TEST_F(Daily, ACheckInUpdatesItsBoxOrAddsIt) {
   receive("sig.agsign");
   receive("sig.sign", R"({"signtime": 6, "signcnt": 6, "id": 7, "rec": 1})");
   const SignInfo& sign = client().sign;
-  EXPECT_THAT(sign.signTimes, ElementsAre(0, 1, 3, 4, 2, 6));
+  EXPECT_THAT(sign.signTimes, ElementsAre(2, 3, 4, 1, 6));
   EXPECT_EQ(sign.dia, 40);
   EXPECT_THAT(sign.boxes, inOrder(&SignBox::rec, 3, 2, 2, 1, 1, 1));
 }

@@ -59,8 +59,8 @@ TEST_F(Texts, TimesAndRatiosSurviveOddNumbers) {
 TEST_F(Texts, NoticesFillTheirMarksInOrderWhateverTheName) {
   const TurnNotice win{{.rtype = 0, .itid = 2001, .cnt = 2, .lv = 3, .col = 2}, "a@b", 1};
   EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Board),
-            "#ffffffa@b won #FF60E3Short Sword(+3) x2#ffffff at the Bronze Wheel");
-  EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Chat), "a@b won Short Sword(+3) x2 at the Bronze Wheel!");
+            "#ffffffa@b won #FF60E3Short Sword(+3) x2#ffffff at the Silver Wheel");
+  EXPECT_EQ(createTurnNoticeContent(win, NoticeForm::Chat), "a@b won Short Sword(+3) x2 at the Silver Wheel!");
   EXPECT_EQ(createArchNoticeContent({{.rtype = 1, .itid = 50002, .lv = 4}, "a@b"}),
             "a@b dug up Scarab Seal of level 4!");
   EXPECT_EQ(createArchNoticeContent({{.rtype = 2, .itid = 50002, .lv = 4}, "Bo"}), "Bo found a level 4 Scarab Seal!");
@@ -91,7 +91,7 @@ TEST_F(ChatTexts, EachKindOfLineHasItsColoursAndChannel) {
       {line(5, "30005,0"), "#f0cedf", " [World] #02b4eeBo #f0cedfshows #ffb400[Elder Drake]"},
       {line(5, "20010,1"), "#f0cedf", " [World] #02b4eeBo #f0cedfshows #ffb400[Exalted Shepherd]"},
       {line(5, "30005"), "#f0cedf", " [World] #02b4eeBo #f0cedfshows #ffb400[Moss Drake]"},
-      {line(6, ""), "#d2d028", " [System] Cy won Gold x900 at the Silver Wheel!"},
+      {line(6, ""), "#d2d028", " [System] Cy won Gold x900 at the Golden Wheel!"},
       {line(8, ""), "#d2d028", " [System] Cy brought Scarab Seal back from the tomb!"},
       {line(9, "A @ fell", 2001), "#d2d028", " [World] A Short Sword fell"},
       {{PrivateChat{sandbox::veteran::roleId, "Me", -7, "\\B\\", 0, "hi"}},

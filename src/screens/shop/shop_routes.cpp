@@ -1,10 +1,17 @@
 #include "screens/shop/shop_routes.h"
 
+#include "client/activity/activity_values.h"
+#include "screens/shop/card/card_layer.h"
+#include "screens/shop/checkin/checkin_layer.h"
+#include "screens/shop/day_task/achieve_layer.h"
 #include "screens/shop/exchange/exchange_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
+#include "screens/shop/question/question_layer.h"
+#include "screens/shop/tree/wishing_tree_layer.h"
+#include "screens/shop/turn/turn_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -27,4 +34,17 @@ void addShopRoutes(RouteTable& routes) {
       .layout("exchange_shop.map")
       .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
+  routes.add<CardLayer>(LayerId::Card).layout("activity_card.map").sample({.answers = {{"card.getcard"}}});
+  // The events screen sets the flag that gives the tasks its page's layout; any other opener clears it.
+  routes.add<AchieveLayer>(LayerId::Achieve)
+      .layout("achieve.map")
+      .sample({.answers = {{"daytask.getinfo"}}, .prepare = [] { g_sys_opneDayStar = false; }});
+  routes.addLayout(LayerId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
+  routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
+  routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
+  routes.add<WishingTreeLayer>(LayerId::WishingTree).layout("wish.map").sample({.answers = {{"tree.init"}}});
+  routes.add<QuestionLayer>(LayerId::Question)
+      .layout("activity_question.map")
+      .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
+  routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/screen/ui_layer.h"
+
+struct DaskInfo;
+class ScrollList;
+
+/// The day's tasks, each with its progress and the stars that it gives once done. From the home screen it has a close
+/// button; inside the events screen it is one of the pages, in a layout without one.
+class AchieveLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void event_refresh();
+  void event_refreshItem();
+  Owned<UILayer> createItem(const DaskInfo& task);
+  void handleGet(int type, int idx);
+
+  ScrollList* list_ = nullptr;
+};
+
+/// The button of a row, as the task's reward stands.
+void refreshBtnGet(UILayer& row, int rec);
