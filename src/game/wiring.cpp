@@ -28,7 +28,8 @@ RouteSwitches readRouteSwitches() {
           .gemFuse = g_sys_openGemFuse,
           .archOpen = Utility::isOpenArch(),
           .serverTour = open.servertour,
-          .chargeEnabled = client().session.chargeEnabled};
+          .chargeEnabled = client().session.chargeEnabled,
+          .present = open.present};
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "screens/shop/shop_routes.h"
 
+#include "screens/shop/charge/charge_any_layers.h"
+#include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/charge/charge_products.h"
 #include "screens/shop/exchange/exchange_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
@@ -12,9 +15,45 @@ namespace {
 /// In front of whatever the screen below has raised, such as a chosen tab.
 constexpr int helpZ = 100;
 
+/// The top-up screen depends on the sales channel, and where there is a store, on whether gifts are sold.
+std::string chargeLayout(const RouteSwitches& switches) {
+  const int channel = salesChannel();
+  switch (topUpKindOf(channel)) {
+    case TopUpKind::AnyAmount:
+      return "charge_new.map";
+    case TopUpKind::MolPoints:
+      return "charge_new1.map";
+    case TopUpKind::Products:
+      break;
+  }
+  if (hasSmsLayout(channel)) return "friend-new-2.map";
+  return switches.present ? "friend-new-1.map" : "charge.map";
+}
+
+Owned<UILayer> buildCharge(const RouteArgument& argument, Node* father) {
+  switch (topUpKindOf(salesChannel())) {
+    case TopUpKind::AnyAmount:
+      return RouteTable::build<ChargeAnyAmountLayer>(argument, father);
+    case TopUpKind::MolPoints:
+      return RouteTable::build<ChargeMolPointsLayer>(argument, father);
+    case TopUpKind::Products:
+      break;
+  }
+  return RouteTable::build<ChargeLayer>(argument, father);
+}
+
+LUser sampleFriend() { return {.id = 2002, .icon = 20006, .name = "Brenna", .level = 40}; }
+
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
+  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout);
+  routes.add<GiftChargeLayer>(LayerId::GiftCharge)
+      .layout([](const RouteSwitches&) -> std::string {
+        return hasSmsLayout(salesChannel()) ? "mail-new-3.map" : "mail-new-2.map";
+      })
+      .sample({.argument = sampleFriend});
+  routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)

@@ -7,6 +7,8 @@
 #include "ui/router/ids.h"
 #include "ui/router/route_argument.h"
 
+class UILayer;
+
 enum class PopupOpenStyle {
   Plain = 0,
   /// Dims what lies below, and grows from the centre.
@@ -32,3 +34,6 @@ void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenSty
 /// Opens a pop-up on the running scene, and removes `father` at the moment it appears; it has no father then.
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
                         RouteArgument argument = {});
+/// Opens a pop-up in the place of `screen`, which goes at once, without its close steps: the pop-up is opened over
+/// the screen's father, which stays hidden, or on the running scene when it has none.
+void handOverTo(UILayer& screen, LayerId id, RouteArgument argument = {});
