@@ -137,6 +137,16 @@ TEST_F(Charge, AnOrderStartsTheStoreOnceAndOnlyForTheScreenThatSentIt) {
   EXPECT_EQ(storeStarts(), 2u) << "with two top-up screens open, one payment";
 }
 
+TEST_F(Charge, AGiftIsPaidForTheFriend) {
+  const int diamonds = client().getMyIntVar("diamond");
+  open(LayerId::GiftCharge, LUser{.id = 2002, .name = "Brenna"});
+  press("iap1");
+  settle();
+  EXPECT_EQ(lastRequest("iap.checkandroid"), (Object{{"oid", "order-1"}}));
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "iap_present_ok"));
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds);
+}
+
 TEST_F(Charge, ARefusedOrderLeavesNothingForTheWebTopUp) {
   client().session.iapMode = 1;
   openOn(0);

@@ -39,7 +39,7 @@ constexpr int smsOrder[productCount] = {0, 6, 7, 1, 2, 3, 4, 5};
 constexpr int rowsPerPage = 10;
 constexpr int figureTag = 100;
 constexpr int tabMargin = 20;
-constexpr float figureScale = 0.65f, priceScale = 0.5f;
+constexpr float figureScale = 0.65f, priceScale = 0.5f, diamondScale = 0.8f;
 constexpr int digitWidth = 30, digitHeight = 42, digitSpacing = -3;
 constexpr float digitGap = 2;
 
@@ -94,6 +94,7 @@ void ChargeLayer::showProducts() {
     if (!icon || !button) continue;
     Utility::refreshIconWithNum(icon, static_cast<int>(s_fPrice.at(index).diamonds), "public/num-1.png", digitWidth,
                                 digitHeight);
+    icon->children().back()->setScale(diamondScale);
     onTap(button, [this, index] { handleBuy(index); });
     showPrice(index);
   }
