@@ -4,6 +4,7 @@
 #include "screens/shop/charge/charge_layer.h"
 #include "screens/shop/charge/charge_products.h"
 #include "screens/shop/exchange/exchange_layer.h"
+#include "screens/shop/first_charge/first_charge_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
@@ -53,6 +54,7 @@ void addShopRoutes(RouteTable& routes) {
         return hasSmsLayout(salesChannel()) ? "mail-new-3.map" : "mail-new-2.map";
       })
       .sample({.argument = sampleFriend});
+  routes.add<FirstChargeLayer>(LayerId::FirstCharge).layout("firstcharge.map");
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
