@@ -5,6 +5,7 @@
 #include "screens/shop/charge/charge_products.h"
 #include "screens/shop/exchange/exchange_layer.h"
 #include "screens/shop/first_charge/first_charge_layer.h"
+#include "screens/shop/gold/ex_gold_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
@@ -55,6 +56,8 @@ void addShopRoutes(RouteTable& routes) {
       })
       .sample({.argument = sampleFriend});
   routes.add<FirstChargeLayer>(LayerId::FirstCharge).layout("firstcharge.map");
+  routes.add<ExGoldLayer>(LayerId::ExGold).layout("exgold.map");
+  routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
