@@ -4,12 +4,15 @@
 #include "screens/shop/charge/charge_layer.h"
 #include "screens/shop/charge/charge_products.h"
 #include "screens/shop/exchange/exchange_layer.h"
+#include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/first_charge/first_charge_layer.h"
 #include "screens/shop/gold/ex_gold_layer.h"
-#include "screens/shop/exchange/exchange_shop_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
+#include "screens/shop/stores/item_shop_layer.h"
+#include "screens/shop/stores/shop_layer.h"
+#include "screens/shop/vip/vip_new_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -21,12 +24,9 @@ constexpr int helpZ = 100;
 std::string chargeLayout(const RouteSwitches& switches) {
   const int channel = salesChannel();
   switch (topUpKindOf(channel)) {
-    case TopUpKind::AnyAmount:
-      return "charge_new.map";
-    case TopUpKind::MolPoints:
-      return "charge_new1.map";
-    case TopUpKind::Products:
-      break;
+    case TopUpKind::AnyAmount: return "charge_new.map";
+    case TopUpKind::MolPoints: return "charge_new1.map";
+    case TopUpKind::Products: break;
   }
   if (hasSmsLayout(channel)) return "friend-new-2.map";
   return switches.present ? "friend-new-1.map" : "charge.map";
@@ -34,12 +34,9 @@ std::string chargeLayout(const RouteSwitches& switches) {
 
 Owned<UILayer> buildCharge(const RouteArgument& argument, Node* father) {
   switch (topUpKindOf(salesChannel())) {
-    case TopUpKind::AnyAmount:
-      return RouteTable::build<ChargeAnyAmountLayer>(argument, father);
-    case TopUpKind::MolPoints:
-      return RouteTable::build<ChargeMolPointsLayer>(argument, father);
-    case TopUpKind::Products:
-      break;
+    case TopUpKind::AnyAmount: return RouteTable::build<ChargeAnyAmountLayer>(argument, father);
+    case TopUpKind::MolPoints: return RouteTable::build<ChargeMolPointsLayer>(argument, father);
+    case TopUpKind::Products: break;
   }
   return RouteTable::build<ChargeLayer>(argument, father);
 }
@@ -58,6 +55,9 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<FirstChargeLayer>(LayerId::FirstCharge).layout("firstcharge.map");
   routes.add<ExGoldLayer>(LayerId::ExGold).layout("exgold.map");
   routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
+  routes.add<VIPNewLayer>(LayerId::Vip).layout("vip_new.map").sample({.answers = {{"act.init8"}}});
+  routes.add<ItemShopLayer>(LayerId::ItemShop).layout("itemshop.map").sample({.answers = {{"item.shop"}}});
+  routes.add<ShopLayer>(LayerId::Shop).layout("shop.map").sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");

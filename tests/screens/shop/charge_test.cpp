@@ -33,7 +33,9 @@ std::string shownPrice(int product) {
   return price;
 }
 
-std::string diamondsOf(int product) { return digitsOf(sandbox::named(fmt::format("icon{}", product))->children().back()); }
+std::string diamondsOf(int product) {
+  return digitsOf(sandbox::named(fmt::format("icon{}", product))->children().back());
+}
 
 class Charge : public ByHand {
  protected:
@@ -108,8 +110,8 @@ TEST_F(Charge, TheWebTopUpIsOfferedWhereTheServerListAllowsIt) {
   const struct {
     int channel, iap;
     bool offered;
-  } cases[] = {{0, 1, true},  {600004, 1, false}, {600004, 2, true}, {0, 2, false},
-               {0, 3, true},  {800032, 3, false}, {0, 0, false}};
+  } cases[] = {{0, 1, true}, {600004, 1, false}, {600004, 2, true}, {0, 2, false},
+               {0, 3, true}, {800032, 3, false}, {0, 0, false}};
   for (const auto& given : cases) {
     client().session.iapMode = given.iap;
     openOn(given.channel);
@@ -214,10 +216,8 @@ TEST_F(Charge, TheGiftIsTitledWithTheFriendAndTheMailKeepsToSeventyCharacters) {
   clearPrompts();
   shown<EditBox>()->setText(std::string(69, 'a') + "é");
   press("btn_want");
-  EXPECT_EQ(lastRequest("bud.sendmsg"), (Object{{"rec", "Brenna"},
-                                                {"cnt", std::string(69, 'a') + "é"},
-                                                {"uid", 2002},
-                                                {"isBeg", true}}));
+  EXPECT_EQ(lastRequest("bud.sendmsg"),
+            (Object{{"rec", "Brenna"}, {"cnt", std::string(69, 'a') + "é"}, {"uid", 2002}, {"isBeg", true}}));
   EXPECT_EQ(shown<WantChargeLayer>(), nullptr);
 }
 

@@ -46,18 +46,23 @@ void StoreTopUpLayer::event_refreshMoney() {
 
 bool ChargeAnyAmountLayer::init() {
   if (!build(LayerId::Charge)) return false;
-  onTap("btn_charge", [this] { orders_.buy(0); });
+  onTap("btn_charge", &ChargeAnyAmountLayer::handleCharge);
   Utility::checkTeach(*this);
   return true;
 }
 
+void ChargeAnyAmountLayer::handleCharge() { orders_.buy(0); }
+
 bool ChargeMolPointsLayer::init() {
   if (!build(LayerId::Charge)) return false;
-  onTap("btn_mol1", [this] { orders_.buy(eWallet); });
-  onTap("btn_mol2", [this] { orders_.buy(card); });
+  onTap("btn_mol1", &ChargeMolPointsLayer::handleMOLPointsEWallet);
+  onTap("btn_mol2", &ChargeMolPointsLayer::handleMOLPointsCard);
   Utility::checkTeach(*this);
   return true;
 }
+
+void ChargeMolPointsLayer::handleMOLPointsEWallet() { orders_.buy(eWallet); }
+void ChargeMolPointsLayer::handleMOLPointsCard() { orders_.buy(card); }
 
 bool WantChargeLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::WantCharge))) return false;

@@ -21,12 +21,19 @@ class StoreTopUpLayer : public UILayer {
 class ChargeAnyAmountLayer : public StoreTopUpLayer {
  public:
   bool init() override;
+
+ private:
+  void handleCharge();
 };
 
 /// The MOL Points e-wallet, or its card.
 class ChargeMolPointsLayer : public StoreTopUpLayer {
  public:
   bool init() override;
+
+ private:
+  void handleMOLPointsEWallet();
+  void handleMOLPointsCard();
 };
 
 /// A mail that asks a friend to buy diamonds for the player.

@@ -78,7 +78,7 @@ bool ChargeLayer::event_refreshLayer() {
   event_refreshMoney();
   bindButtons();
   listen(event::refreshRoleInfo, &ChargeLayer::event_refreshMoney);
-  listen(event::iapGetProductId, [this] { orders_.startStore(); });
+  listen(event::iapGetProductId, &ChargeLayer::getProductId);
   bindTabs();
   return true;
 }
@@ -122,8 +122,8 @@ void ChargeLayer::showPrice(int index) {
   Node* label = node(indexed("lab_rmb", index));
   label->setVisible(false);
   Sprite* number = piece::put(*label->parent(),
-                              Utility::getNumSprite(Utility::getImagePath("public/num2-1.png"), digitWidth,
-                                                    digitHeight, static_cast<long long>(price), digitSpacing),
+                              Utility::getNumSprite(Utility::getImagePath("public/num2-1.png"), digitWidth, digitHeight,
+                                                    static_cast<long long>(price), digitSpacing),
                               label->anchor(), label->position());
   number->setScale(priceScale);
 
@@ -155,9 +155,9 @@ void ChargeLayer::bindButtons() {
   vip->setVisible(charging);
   Utility::resetSpriteTexture(vip, Utility::getImagePath("iap/vip-BUTTON2.png"));
   // Bound, but the web top-up is offered by the other button only.
-  onTap("btn_more", [] { StoreOrders::buyOnTheWeb(); });
+  onTap("btn_more", &ChargeLayer::handleMoreRecharge);
   setVisible("btn_more", false);
-  onTap("btn_more_ravo", [] { StoreOrders::buyOnTheWeb(); });
+  onTap("btn_more_ravo", &ChargeLayer::handleMoreRecharge);
   const int channel = salesChannel();
   const int web = client().session.iapMode;
   setVisible("btn_more_ravo", channel != noWebTopUpChannel && ((web == 1 && channel != webTopUpChannel) ||
@@ -175,6 +175,10 @@ void ChargeLayer::showOneMobileStrip() {
 }
 
 void ChargeLayer::handleBuy(int index) { orders_.buy(index); }
+
+void ChargeLayer::handleMoreRecharge() { StoreOrders::buyOnTheWeb(); }
+
+void ChargeLayer::getProductId() { orders_.startStore(); }
 
 /// The VIP screen takes this one's place, and its father; the purchase check of closing is left out.
 void ChargeLayer::handleVip() { handOverTo(*this, LayerId::Vip); }
@@ -199,7 +203,8 @@ void ChargeLayer::bindTabs() {
   for (int tab = Products; tab <= AskFriend; ++tab) {
     Node* button = find(indexed("btn_", tab));
     if (!button) break;
-    addTab(button, look, [this, tab] { handleSwitchTab(tab); }, "group1");
+    addTab(
+        button, look, [this, tab] { handleSwitchTab(tab); }, "group1");
   }
   productPanel_ = node("iap_layer");
   friendPanel_ = node("friend_layer");

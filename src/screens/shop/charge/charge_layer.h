@@ -31,6 +31,8 @@ class ChargeLayer : public UILayer {
   void bindTabs();
 
   void handleVip();
+  void handleMoreRecharge();
+  void getProductId();
   void handleSwitchTab(int tab);
   void handleTapRole(int row);
   void event_refresh();

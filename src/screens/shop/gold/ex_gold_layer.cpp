@@ -77,7 +77,7 @@ void ExGoldLayer::handleBatch() {
   openPopupOn(*this, LayerId::ExGoldBatch);
 }
 
-void ExGoldLayer::enterVip() { openPopupOn(*this, LayerId::Vip); }
+void ExGoldLayer::enterVip() { openPopupOver(*this, LayerId::Vip); }
 
 // The batch
 
