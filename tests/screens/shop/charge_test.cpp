@@ -47,6 +47,10 @@ class Charge : public ByHand {
 };
 
 TEST_F(Charge, EachChannelHasItsOwnScreen) {
+  openOn(800000);
+  EXPECT_NE(shown<ChargeAnyAmountLayer>(), nullptr);
+  press("btn_close");
+
   openOn(800039);
   EXPECT_NE(shown<ChargeAnyAmountLayer>(), nullptr);
   press("btn_charge");
