@@ -12,7 +12,9 @@
 #include "core/config/system.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
+#include "core/node_builders.h"
 #include "core/resource_paths.h"
+#include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "core/store/flags.h"
 #include "core/words.h"
@@ -31,8 +33,10 @@ constexpr int smallFont = 18;
 int exchangesMade() { return client().player.systemInfo.goldExchanges; }
 int roleId() { return client().getMyIntVar(var::dbId); }
 
-/// Behind everything of the screen; it is moved over the whole window once the screen has its place.
-Node* addBackdrop(UILayer& screen) { return screen.addChild(ColorLayer::create(dim), -1); }
+/// Over the whole window, behind everything of the screen.
+Node* addBackdrop(UILayer& screen) {
+  return Utility::addColorLayer(&screen, dim, Rect{screen.toLocal({}), Utility::getScreenSize()}, -1, Node::noTag);
+}
 
 }  // namespace
 
@@ -47,11 +51,6 @@ bool ExGoldLayer::init() {
   listen(event::exGold, &ExGoldLayer::event_refresh);
   Utility::checkTeach(*this);
   return true;
-}
-
-void ExGoldLayer::onEnter() {
-  UILayer::onEnter();
-  backdrop_->setPosition(toLocal({}));
 }
 
 void ExGoldLayer::event_refresh() {
@@ -84,7 +83,7 @@ void ExGoldLayer::enterVip() { openPopupOver(*this, LayerId::Vip); }
 bool ExGoldBatchLayer::init() {
   Middle::setFlurryEvent("click_exchange_gold_batch");
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ExGoldBatch))) return false;
-  backdrop_ = addBackdrop(*this);
+  addBackdrop(*this);
   showBackdropOfFather(false);
   onTap("btn_close", &ExGoldBatchLayer::handleClose);
   onTap("btn_confirm", &ExGoldBatchLayer::handleConfirm);
@@ -103,11 +102,6 @@ bool ExGoldBatchLayer::init() {
                                  smallFont);
   Utility::checkTeach(*this);
   return true;
-}
-
-void ExGoldBatchLayer::onEnter() {
-  UILayer::onEnter();
-  backdrop_->setPosition(toLocal({}));
 }
 
 void ExGoldBatchLayer::showBackdropOfFather(bool shown) {

@@ -6,11 +6,9 @@
 class ExGoldLayer : public UILayer {
  public:
   bool init() override;
+
   /// The dim backdrop, which a confirmation over this screen hides while it shows its own.
   Node* backdrop() const { return backdrop_; }
-
- protected:
-  void onEnter() override;
 
  private:
   void event_refresh();
@@ -32,8 +30,6 @@ class ExGoldBatchLayer : public UILayer {
   void handleKeep();
   void handleConfirm();
   void showBackdropOfFather(bool shown);
-  void onEnter() override;
 
-  Node* backdrop_ = nullptr;
   bool keep_ = false;
 };
