@@ -35,6 +35,7 @@ Hooks allHooks() {
   addAmuletHooks(hooks);
   addBagHooks(hooks);
   addForgeHooks(hooks);
+  addGoldHooks(hooks);
   addMercenaryHooks(hooks);
   addSkillHooks(hooks);
   return hooks;

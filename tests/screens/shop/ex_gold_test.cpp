@@ -52,6 +52,8 @@ TEST_F(ExGold, ABatchCountsOnlyWhatTheDiamondsPayFor) {
   press("btn_keep");
   press("ExGoldBatchLayer/btn_confirm");
   EXPECT_EQ(lastRequest("sys.batchgold"), Object());
+  EXPECT_EQ(client().getMyIntVar("diamond"), 5) << "the server makes the two that were shown";
+  EXPECT_EQ(shownWarning(), "");
   EXPECT_TRUE(shown<ExGoldLayer>()->backdrop()->visible());
   EXPECT_TRUE(DataBase::readKeepBatch(client().getMyIntVar("dbid")));
 
