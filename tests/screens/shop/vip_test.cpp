@@ -63,6 +63,10 @@ TEST_F(Vip, ALevelsBoxIsBoughtUntilItIsSoldOut) {
   press("btn_buy");
   EXPECT_EQ(lastRequest("act.rec8"), (Object{{"id", 8}, {"detid", 1}}));
   EXPECT_EQ(textOf("lab_buy"), word("btnWord.plist", "btn_buy2"));
+  press("btn_close");
+  open(LayerId::Vip);
+  EXPECT_EQ(lastRequest("act.getinfo8"), (Object{{"id", 8}}));
+  EXPECT_EQ(textOf("lab_buy"), word("btnWord.plist", "btn_buy2")) << "the server remembers";
   press("btn_down");
   EXPECT_FALSE(isShown("btn_buy")) << "VIP 2 has no box";
 }
