@@ -71,6 +71,8 @@ struct Desk::Scope {
   Role& role;
   Roles& roles;
   sfs::Value absentParameter;
+  /// The turn that each list of outcomes has had in this answer, by name, so that all of its reads agree.
+  sfs::Object* turns = nullptr;
 };
 
 Desk::Desk(const ServerOptions& options)
@@ -169,10 +171,14 @@ Role& Desk::roleOf(Roles& among, int roleId, Role& nobody) {
   for (const auto& [name, start] : book_.firstKept) {
     if (!role->kept.contains(name)) role->kept.put(name, withoutNulls(expandIn({{name}, *role, among}, start)));
   }
+  // Taking a turn then only changes a value, and so leaves a hook's hold on a kept list good.
+  if (!role->kept.contains("turns")) role->kept.put("turns", sfs::Object());
   return *role;
 }
 
-sfs::Object Desk::answerWithSample(const Scope& scope) {
+sfs::Object Desk::answerWithSample(const Scope& outer) {
+  sfs::Object turns;
+  const Scope scope{outer.request, outer.role, outer.roles, outer.absentParameter, &turns};
   const std::string& command = scope.request.command;
   const auto sample = book_.answers.find(command);
   const auto hook = hooks_.find(command);
@@ -185,7 +191,7 @@ sfs::Object Desk::answerWithSample(const Scope& scope) {
   auto expandHere = [&](const sfs::Value& pattern, const sfs::Object& names) {
     Request named = scope.request;
     for (const auto& [name, value] : names) named.params.put(name, value);
-    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter}, pattern));
+    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter, &turns}, pattern));
   };
   Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
   if (hook != hooks_.end()) hook->second(exchange);
@@ -194,8 +200,19 @@ sfs::Object Desk::answerWithSample(const Scope& scope) {
 }
 
 sfs::Value Desk::expandIn(const Scope& scope, const sfs::Value& pattern) const {
+  sfs::Object ownTurns;
+  sfs::Object& turns = scope.turns ? *scope.turns : ownTurns;
   auto lookUpHere = [&](std::string_view name) { return lookUp(scope, name); };
-  return Expander(book_.fragments, lookUpHere, scope.request.command).expand(pattern);
+  auto takeTurn = [&](std::string_view name) {
+    if (const sfs::Value* taken = turns.find(name)) return taken->getOr(0);
+    auto counts = scope.role.kept.getOr<sfs::Object>("turns");
+    const int turn = std::max(counts.getOr(name, 0), 0);
+    counts.put(name, turn + 1);
+    scope.role.kept.put("turns", std::move(counts));
+    turns.put(name, turn);
+    return turn;
+  };
+  return Expander(book_.fragments, lookUpHere, takeTurn, scope.request.command).expand(pattern);
 }
 
 sfs::Value Desk::lookUp(const Scope& scope, std::string_view name) const {

@@ -1,5 +1,7 @@
 #include "sandbox/server/hooks.h"
 
+#include <string>
+
 namespace sandbox {
 namespace {
 
@@ -10,6 +12,10 @@ T& memberOf(sfs::Object& object, std::string_view key) {
 }
 
 }  // namespace
+
+void Exchange::becomes(sfs::Object& item, std::string_view outcome) const {
+  for (const auto& [key, value] : expand(std::string(outcome), item).getOr<sfs::Object>()) item.put(key, value);
+}
 
 sfs::Array& Exchange::keptList(std::string_view name) { return memberOf<sfs::Array>(role.kept, name); }
 

@@ -24,10 +24,13 @@ struct Exchange {
   /// Expands a pattern of the answer files with more names, which stand before the request's parameters.
   std::function<sfs::Value(const sfs::Value& pattern, const sfs::Object& names)> expandWith;
 
-  /// `expand("@sword")`, or with names of the hook's own: `expand("@resetRoll", {{"val", 3}, {"max", 12}})`.
+  /// `expand("@sword")`, or with names of the hook's own: `expand("@reinforced", piece)`.
   sfs::Value expand(const sfs::Value& pattern, const sfs::Object& names = {}) const {
     return expandWith(pattern, names);
   }
+  /// Gives the item the members of what the answers' `outcome` makes of it, expanded with the item's own members as
+  /// names: `becomes(piece, "@reinforced")`.
+  void becomes(sfs::Object& item, std::string_view outcome) const;
   int integer(std::string_view key) const { return request.getOr(key, 0); }
   std::string text(std::string_view key) const { return request.getOr<std::string>(key); }
   /// The kept list of that name, made if there is none. Good until `role.kept` gains or loses a name.

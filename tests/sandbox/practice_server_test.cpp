@@ -25,7 +25,8 @@ class PracticeAnswers : public WiredClient {
   PracticeAnswers() {
     folder.write("answers/base.json", R"({
       "@veteran": {"gold": 100, "roleattr": {"hp": 9}}, "@gameZones": ["Game1"],
-      "@prize": {"id": 1, "qty": 2}  // used by the other file
+      "@prize": {"id": 1, "qty": 2},  // used by the other file
+      "@turns": ["x", "y", "z"]
     })");
     folder.write("answers/well.json", R"({
       "!keep": {"draws": 3},
@@ -34,7 +35,8 @@ class PracticeAnswers : public WiredClient {
         "1": {"left": "$kept.draws - 1", "!keep": {"draws": "$kept.draws - 1"}, "!add": {"gold": "$-pos * 10"},
               "!set": {"hp": 5}, "!push": {"rec.splash": "@prize"}},
         "2": {"ret": 9}
-      }
+      },
+      "well.look": {"seen": {"turn": "draws", "of": [1, 2, 3]}}
     })");
     restart();
   }
@@ -68,16 +70,35 @@ TEST_F(PracticeAnswers, PatternsExpand) {
   for (const auto& [pattern, value] : cases) EXPECT_EQ(server->expand(pattern), value) << pattern;
 }
 
+TEST_F(PracticeAnswers, AListOfOutcomesIsChosenByAValueOrInTurnsThatTheRoleKeeps) {
+  EXPECT_EQ(server->expand(R"([{"at": "1", "of": ["a", "b", "c"]}, {"at": "0 - 1", "of": ["a", "b"]},
+                                {"at": "me.gold", "of": ["a", "b"]}, {"at": "me.roleattr.hp", "of": "@turns"},
+                                {"at": "0", "of": ["a", {"turn": "passedOver", "of": [1]}]}])"),
+            (Array{"b", "a", "b", "z", "a"}));
+  EXPECT_TRUE(server->expand(R"("$kept.turns.passedOver")").isNull()) << "an outcome not taken takes no turn";
+
+  // Every read of a name in one answer is at one turn; each list goes round by its own length.
+  const char* turns = R"([{"turn": "draws", "of": ["a", "b"]}, {"turn": "draws", "of": [1, 2, 3]}])";
+  EXPECT_EQ(server->expand(turns), (Array{"a", 1}));
+  EXPECT_EQ(server->expand(turns), (Array{"b", 2}));
+  EXPECT_EQ(ask("well.look")["seen"], 3);
+  restart();
+  EXPECT_EQ(ask("well.look")["seen"], 1);
+  EXPECT_EQ(server->expand(R"("$kept.turns.draws")"), 4);
+}
+
 TEST_F(PracticeAnswers, AMistakeIsReportedByName) {
   std::string reports;
   const auto previous = engine::setMissListener([&](std::string_view report) { reports += report; });
-  server->answerNext("well.draw", R"({"a": "@prise", "b:flaot": 1, "c": "$1 +", "!pushes": {}})");
+  server->answerNext("well.draw", R"({"a": "@prise", "b:flaot": 1, "c": "$1 +", "d": {"at": "0", "of": []},
+                                      "!pushes": {}})");
   ask("well.draw");
   folder.write("answers/again.json", R"({"well.draw": {}})");
   folder.write("answers/broken.json", "{");
   restart();
   engine::setMissListener(previous);
-  for (const char* culprit : {"prise", "flaot", "1 +", "!pushes", "well.draw is given twice", "broken.json"}) {
+  for (const char* culprit :
+       {"prise", "flaot", "1 +", "list of outcomes is empty", "!pushes", "well.draw is given twice", "broken.json"}) {
     EXPECT_THAT(reports, HasSubstr(culprit));
   }
 }
@@ -162,6 +183,23 @@ TEST_F(PracticeGame, ATestSetsHoldsAndStripsAnswers) {
   server->dropOnNext("sys.init");
   client->sendExtension("sys.init", {});
   EXPECT_THAT(pump(), ElementsAre(Type::ConnectionLost));
+}
+
+// The worn blade at -1, of the sixth reinforcement and four attributes, none engraved.
+TEST_F(PracticeGame, WorkOnAKeptItemMakesWhatTheAnswersListByItsOwnValuesAndInTurn) {
+  logIn();
+  const Object reinforced = ask("equ.reinforce1", {{"pos", -1}}).getOr<Object>("equ");
+  EXPECT_EQ(reinforced["uplv"], 7);
+  EXPECT_EQ(reinforced["upva"], 210);
+
+  const auto resetValues = [&] {
+    std::vector<int> values;
+    for (const auto& attribute : ask("equ.reset1", {{"pos", -1}}).getOr<Object>("equ").getOr<Array>("aatt"))
+      values.push_back(attribute.getOr<Object>().getOr("val", 0));
+    return values;
+  };
+  EXPECT_EQ(resetValues(), (std::vector{7, 3, 9, 5}));
+  EXPECT_EQ(resetValues(), (std::vector{2, 10, 6, 11}));
 }
 
 TEST_F(PracticeGame, OneSettlingBringsTheAnswerEveryTime) {

@@ -63,7 +63,7 @@ void unequip(Exchange& exchange) {
 void refine(Exchange& exchange) {
   sfs::Object* amulet = amuletsOf(exchange).find(exchange.integer("pos"));
   if (!amulet) return;
-  amulet->put("lv", amulet->getOr("lv", 0) + 1);
+  exchange.becomes(*amulet, "@refinedAmulet");
   exchange.answer.put("lv", (*amulet)["lv"]);
 }
 
@@ -99,16 +99,15 @@ void listFood(Exchange& exchange) {
   if (exchange.request.contains("attr")) exchange.answer.put("list", std::move(food));
 }
 
-/// The glyph only gathers experience.
+/// The glyphs of "poses" are eaten, and the glyph becomes what the answers make of a fed one.
 void feed(Exchange& exchange) {
   KeptItems glyphs = glyphsOf(exchange);
   auto raised = glyphs.take(exchange.integer("pos1"));
   if (!raised) return;
   const std::string poses = exchange.text("poses");
-  for (const auto pos : poses | std::views::split(',')) {
-    const auto food = glyphs.take(std::atoi(std::string(pos.begin(), pos.end()).c_str()));
-    if (food) raised->put("exp", raised->getOr("exp", 0) + food->getOr("exp", 0));
-  }
+  for (const auto pos : poses | std::views::split(','))
+    glyphs.take(std::atoi(std::string(pos.begin(), pos.end()).c_str()));
+  exchange.becomes(*raised, "@fedGlyph");
   exchange.answer.put("bag", glyphs.put(*raised, exchange.integer("pos1")));
 }
 

@@ -11,15 +11,17 @@ sfs::Object* listedRoom(Exchange& exchange) {
   return nullptr;
 }
 
-/// The first visit lists the room and uses oxygen.
+/// The first visit lists the room and uses the oxygen that the answer names; another tells the oxygen as it is.
 void enterRoom(Exchange& exchange) {
-  if (listedRoom(exchange)) return;
+  const sfs::Value* used = exchange.answer.find("num");
+  if (listedRoom(exchange)) {
+    if (used) exchange.answer.put("num", exchange.role.kept["archOxygen"]);
+    return;
+  }
   exchange.keptList("archRooms")
       .push_back(
           sfs::Object{{"no", exchange.integer("no")}, {"type", exchange.answer.getOr("type", 0)}, {"status", 0}});
-  const int oxygenUsed = exchange.role.kept.getOr("archOxygen", 0) + 1;
-  exchange.role.kept.put("archOxygen", oxygenUsed);
-  exchange.answer.put("num", oxygenUsed);
+  if (used) exchange.role.kept.put("archOxygen", *used);
 }
 
 void finishRoom(Exchange& exchange) {

@@ -100,16 +100,15 @@ void use(Exchange& exchange) {
   describePage(exchange.answer, bag, exchange.integer("page"));
 }
 
-/// The item becomes the next of a short round, or the target when the answers say that this conversion reaches it.
+/// The item becomes the next of a round that the answers give, or the target when they say that this conversion
+/// reaches it.
 void convert(Exchange& exchange) {
   sfs::Object* item = bagOf(exchange).find(converter);
   if (!item) return;
   const bool isPet = item->getOr("id", 0) >= firstPet;
-  const auto round = exchange.expand(isPet ? "@convertedPets" : "@convertedCoats").getOr<sfs::Array>();
-  const int done = exchange.role.kept.getOr("conversions", 0);
   const int target = exchange.integer("id");
   const bool hits = target > 0 && exchange.expand("@conversionHits").getOr(false);
-  const int id = hits ? target : round[done % round.size()].getOr(0);
+  const int id = hits ? target : exchange.expand(isPet ? "@convertedPet" : "@convertedCoat").getOr(0);
   item->put("id", id);
 
   exchange.answer.erase("coat");

@@ -14,13 +14,15 @@ namespace sandbox {
 namespace {
 
 constexpr int firstCoat = 20000, firstPet = 30000;
-constexpr int crystal = 10031, evolveStone = 10049;
 constexpr int blueGem = 10014, redGem = 10016;
 constexpr int bagIsFull = 8;
 
 using Work = void (*)(Exchange& exchange, sfs::Object& item);
 
-void raise(sfs::Object& thing, std::string_view key, int amount = 1) { thing.put(key, thing.getOr(key, 0) + amount); }
+/// What the answers say that a piece of work takes or makes, read with the item's own members as names.
+sfs::Object outcome(const Exchange& exchange, std::string_view pattern, const sfs::Object& item) {
+  return exchange.expand(std::string(pattern), item).getOr<sfs::Object>();
+}
 
 /// Takes up to `count` of an item out of the bag, and answers how many there were.
 int spend(Exchange& exchange, int id, int count) {
@@ -31,7 +33,7 @@ int spend(Exchange& exchange, int id, int count) {
     if (stack.getOr("id", 0) != id || spent >= count) continue;
     const int pos = stack.getOr("pos", 0), taken = std::min(count - spent, stack.getOr("curnum", 1));
     spent += taken;
-    raise(stack, "curnum", -taken);
+    stack.put("curnum", stack.getOr("curnum", 1) - taken);
     bag.take(pos);
     if (stack.getOr("curnum", 0) > 0) bag.put(std::move(stack), pos);
   }
@@ -75,8 +77,7 @@ bool giveGem(Exchange& exchange, std::string_view key, int id, int level) {
 
 void reinforce(Exchange& exchange, sfs::Object& piece) {
   payStone(exchange, piece, "reinforce", "reinpr1");
-  raise(piece, "uplv");
-  raise(piece, "upva", exchange.expand("@reinforceGain", {{"type", piece.getOr("type", 0)}}).getOr(0));
+  exchange.becomes(piece, "@reinforced");
 }
 
 void reset(Exchange& exchange, sfs::Object& piece) {
@@ -84,14 +85,15 @@ void reset(Exchange& exchange, sfs::Object& piece) {
   sfs::Array rolled;
   for (const sfs::Value& each : piece.getOr<sfs::Array>("aatt")) {
     auto attribute = each.getOr<sfs::Object>();
-    const sfs::Object names{{"val", attribute.getOr("val", 0)}, {"max", attribute.getOr("max", 1)}};
-    if (attribute.getOr("att", 0) != piece.getOr("eng", 0)) attribute.put("val", exchange.expand("@resetRoll", names));
+    const sfs::Object place{{"slot", static_cast<int>(rolled.size())}};
+    if (attribute.getOr("att", 0) != piece.getOr("eng", 0)) attribute.put("val", exchange.expand("@resetRoll", place));
     rolled.emplace_back(std::move(attribute));
   }
   piece.put("aatt", std::move(rolled));
 }
 
 void engrave(Exchange& exchange, sfs::Object& piece) {
+  const int crystal = outcome(exchange, "@engraving", piece).getOr("stone", 0);
   exchange.answer.put("count", spend(exchange, crystal, exchange.integer("num")));
   piece.put("eng", exchange.integer("attrid"));
 }
@@ -120,12 +122,13 @@ void removeGem(Exchange& exchange, sfs::Object& piece) {
 void raiseGem(Exchange& exchange, sfs::Object& piece) {
   const std::string slot = gemKey(exchange.integer("slot"));
   const auto gem = piece.getOr<sfs::Object>(slot);
-  piece.put(slot, setGem(exchange, gem.getOr("id", blueGem), gem.getOr("lv", 0) + 1));
+  const int level = exchange.expand("@raisedGemLevel", {{"lv", gem.getOr("lv", 0)}}).getOr(0);
+  piece.put(slot, setGem(exchange, gem.getOr("id", blueGem), level));
 }
 
 void synthesise(Exchange& exchange, sfs::Object& item) {
   for (const auto material : {"pos1", "pos2"}) bagOf(exchange).take(exchange.integer(material));
-  raise(item, "uplv");
+  exchange.becomes(item, "@synthesised");
   const int id = item.getOr("id", 0);
   exchange.answer.erase("coat");
   exchange.answer.put(id >= firstPet ? "pet" : id >= firstCoat ? "coat" : "prop", item);
@@ -134,21 +137,21 @@ void synthesise(Exchange& exchange, sfs::Object& item) {
 void fuse(Exchange& exchange, sfs::Object& gem) {
   const auto partner = bagOf(exchange).take(exchange.integer("pos1"));
   if (!partner) return;
-  const sfs::Object names{
-      {"id", gem.getOr("id", 0)}, {"other", partner->getOr("id", 0)}, {"uplv", gem.getOr("uplv", 0)}};
+  const sfs::Object names{{"id", gem.getOr("id", 0)},
+                          {"other", partner->getOr("id", 0)},
+                          {"lv", gem.getOr("uplv", 0)},
+                          {"uplv", gem.getOr("uplv", 0)}};
   const auto fused = exchange.expand("@fusedGem", names).getOr<sfs::Object>();
   for (const auto key : {"id", "uplv"}) gem.put(key, fused[key]);
 }
 
-void evolve(Exchange& /*exchange*/, sfs::Object& coat) {
-  coat.put("evo", true);
-  coat.put("evolv", 1);
-}
+void evolve(Exchange& exchange, sfs::Object& coat) { exchange.becomes(coat, "@evolvedCoat"); }
 
 void upgradeEvolved(Exchange& exchange, sfs::Object& item) {
   bagOf(exchange).take(exchange.integer("pos1"));
-  spend(exchange, evolveStone, item.getOr("evolv", 0));
-  raise(item, "evolv");
+  const sfs::Object upgrade = outcome(exchange, "@evolutionUpgrade", item);
+  spend(exchange, upgrade.getOr("stone", 0), upgrade.getOr("stones", 0));
+  item.put("evolv", upgrade["evolv"]);
 }
 
 /// Works on the item at the request's `positionKey`, keeps it, and answers it under `answerKey`, if there is one.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "sandbox/server/script/json.h"
 
 namespace sandbox {
@@ -37,8 +39,9 @@ std::string joined(const sfs::Value& pieces) {
 
 }  // namespace
 
-Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, std::string_view subject)
-    : fragments_(fragments), lookUp_(std::move(lookUp)), subject_(subject) {}
+Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, TurnTaker takeTurn,
+                   std::string_view subject)
+    : fragments_(fragments), lookUp_(std::move(lookUp)), takeTurn_(std::move(takeTurn)), subject_(subject) {}
 
 sfs::Value Expander::expand(const sfs::Value& pattern) {
   if (const auto* text = pattern.get<std::string>()) return expandText(*text);
@@ -46,6 +49,7 @@ sfs::Value Expander::expand(const sfs::Value& pattern) {
   const auto* object = pattern.get<sfs::Object>();
   if (!object) return pattern;
   if (object->contains("?")) return expandChoice(*object);
+  if (object->contains("of") && (object->contains("at") || object->contains("turn"))) return expandOutcome(*object);
   if (object->contains("#")) return expandRepeat(*object);
   return expandMembers(*object);
 }
@@ -75,6 +79,25 @@ sfs::Value Expander::expandChoice(const sfs::Object& choice) {
     if (label != "?") return expand(pattern);
   }
   return fail("a choice has no cases:", choice.getOr<std::string>("?"));
+}
+
+/// `{"at": "lv", "of": [...]}` takes the element at the value of the name, the first below 0 and the last past the
+/// end; `{"turn": "resets", "of": [...]}` the element of this turn of the name, going round again after the last. Of a
+/// list as written, only the element taken is expanded, so that the others take no turns of their own.
+sfs::Value Expander::expandOutcome(const sfs::Object& outcomes) {
+  const sfs::Value& pattern = outcomes["of"];
+  const auto* written = pattern.get<sfs::Array>();
+  const bool asWritten = written && std::ranges::none_of(*written, isRepeat);
+  const sfs::Value expanded = asWritten ? sfs::Value() : expand(pattern);
+  const auto* elements = asWritten ? written : expanded.get<sfs::Array>();
+  if (!elements || elements->empty()) return fail("a list of outcomes is empty or no list:", plainText(pattern));
+
+  const int count = static_cast<int>(elements->size());
+  const auto turnName = outcomes.getOr<std::string>("turn");
+  const int index = turnName.empty() ? std::clamp(valueOf(outcomes.getOr<std::string>("at")).getOr(0), 0, count - 1)
+                                     : takeTurn_(turnName) % count;
+  const sfs::Value& taken = (*elements)[index];
+  return asWritten ? expand(taken) : taken;
 }
 
 sfs::Array Expander::expandRepeat(const sfs::Object& repeat) {

@@ -9,12 +9,15 @@
 
 namespace sandbox {
 
-/// Makes plain values of the patterns of the answer files: fragments, expressions, choices, repeats and wire types.
-/// sandbox/server/README.md has the language.
+/// Which turn of the lists of outcomes of that name this is: 0 the first time.
+using TurnTaker = std::function<int(std::string_view name)>;
+
+/// Makes plain values of the patterns of the answer files: fragments, expressions, choices, lists of outcomes, repeats
+/// and wire types. sandbox/server/README.md has the language.
 class Expander {
  public:
   /// `subject` names what is being expanded in the report of a fault.
-  Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, std::string_view subject);
+  Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, TurnTaker takeTurn, std::string_view subject);
 
   /// Members whose value is null are still there, since they may yet override others: see `dropNulls`.
   sfs::Value expand(const sfs::Value& pattern);
@@ -23,6 +26,7 @@ class Expander {
   sfs::Value expandText(std::string_view text);
   sfs::Value expandFragment(std::string_view name);
   sfs::Value expandChoice(const sfs::Object& choice);
+  sfs::Value expandOutcome(const sfs::Object& outcomes);
   sfs::Array expandRepeat(const sfs::Object& repeat);
   sfs::Array expandElements(const sfs::Array& elements);
   sfs::Object expandMembers(const sfs::Object& members);
@@ -34,6 +38,7 @@ class Expander {
 
   const AnswerBook::Patterns& fragments_;
   NameLookUp lookUp_;
+  TurnTaker takeTurn_;
   std::string subject_;
   /// The counters of the repeats that are under way.
   sfs::Object counters_;

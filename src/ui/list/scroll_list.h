@@ -8,7 +8,8 @@
 #include "ui/list/clip_layer.h"
 #include "ui/screen/ui_layer.h"
 
-/// A move of the finger that is shorter than this does not scroll.
+/// A finger that goes no further than this from where it came down taps; further, it drags the items. A move shorter
+/// than this, between one report of the finger and the next, leaves the speed at which the items coast as it was.
 inline constexpr int g_iScrollMoveDis = 5;
 
 enum class ScrollDirection { Vertical = 0, Horizontal = 1 };
@@ -142,8 +143,10 @@ class ScrollList : public ClipLayer {
   int previousChosenIndex_ = -1;
 
   std::optional<int> finger_;
+  Stroke stroke_{g_iScrollMoveDis};
   /// The content, or the row whose area the finger came down on.
   Handle<UILayer> pressedLayer_;
+  /// The items have moved with the finger.
   bool dragged_ = false;
   /// Points a frame, and whether the content's position grows by them.
   float speed_ = 0;

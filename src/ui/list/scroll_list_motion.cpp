@@ -91,7 +91,9 @@ bool ScrollList::onTouchBegan(const Touch& touch) {
   if (finger_ && finger_ != touch.id) return true;
 
   finger_ = touch.id;
+  stroke_.begin(touch.location);
   dragged_ = false;
+  speed_ = 0;
   unschedule(inertiaTimer);
   pressedLayer_ = pressed ? pressed : content_;
   pressedLayer_->onTouchBegan(touch);
@@ -101,13 +103,19 @@ bool ScrollList::onTouchBegan(const Touch& touch) {
 void ScrollList::onTouchMoved(const Touch& touch) {
   if (finger_ != touch.id) return;
   if (pressedLayer_) pressedLayer_->onTouchMoved(touch);
-  if (touch.delta().length() < g_iScrollMoveDis) return;
+  const bool wasDragging = stroke_.dragging();
+  if (!stroke_.follow(touch.location)) return;
   takePressBack(touch);
   if (!rules_.scrollsAlways && contentLength() <= (horizontal() ? width() : height())) return;
 
-  const float step = horizontal() ? touch.delta().x : touch.delta().y;
-  speed_ = std::min(std::abs(step), maxSpeed);
-  rising_ = horizontal() ? step > 0 : step >= 0;
+  // The first step of a drag catches up with the finger, so that what it came down on stays under it.
+  const Point way = wasDragging ? touch.delta() : stroke_.from(touch.location);
+  const float step = horizontal() ? way.x : way.y;
+  if (touch.delta().length() >= g_iScrollMoveDis) {
+    const float lastStep = horizontal() ? touch.delta().x : touch.delta().y;
+    speed_ = std::min(std::abs(lastStep), maxSpeed);
+    rising_ = horizontal() ? lastStep > 0 : lastStep >= 0;
+  }
   dragged_ = true;
   setOffset(offset() + step);
   if (rules_.limitsDrag) preventScrollOutBorder();
@@ -115,7 +123,8 @@ void ScrollList::onTouchMoved(const Touch& touch) {
 
 void ScrollList::onTouchEnded(const Touch& touch) {
   if (finger_ != touch.id) return;
-  if (dragged_) return onTouchCancelled(touch);
+  // A drag taps and chooses nothing, even where the items fit and did not move.
+  if (stroke_.dragging()) return onTouchCancelled(touch);
   finger_.reset();
   if (pressedLayer_) pressedLayer_->onTouchEnded(touch);
   if (!alive()) return;

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/layer.h"
 #include "ui/screen/create_screen.h"
 #include "ui/screen/node_ref.h"
+#include "ui/screen/stroke.h"
 #include "ui/screen/touch_rect.h"
 
 /// A finger that has gone further than this from where it came down is dragging.
@@ -206,7 +207,7 @@ class UILayer : public Layer {
   Drag& drag() { return drag_; }
   /// The finger has gone further than `g_iMoveDis` from where it came down, and so lifting it taps nothing that a
   /// move cancels.
-  bool touchMoved() const { return touch_.moved; }
+  bool touchMoved() const { return touch_.stroke.dragging(); }
   /// Slides the drag node; true when it was stopped at a border.
   virtual bool moveLayer(float dx);
   /// The drag node has come to rest.
@@ -227,9 +228,7 @@ class UILayer : public Layer {
     /// The finger that is followed; any other is ignored.
     std::optional<int> finger;
     bool pressing = false;
-    /// Where the finger came down, which a drag is measured from.
-    Point began;
-    bool moved = false;
+    Stroke stroke{g_iMoveDis};
     Handle<TouchRect> selected;
   };
 

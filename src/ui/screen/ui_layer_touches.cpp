@@ -28,8 +28,7 @@ bool UILayer::onTouchBegan(const Touch& touch) {
 bool UILayer::touchBegan(const Touch& touch) {
   touch_.finger.reset();
   touch_.pressing = false;
-  touch_.moved = false;
-  touch_.began = touch.location;
+  touch_.stroke.begin(touch.location);
   unschedule(inertiaTimer);
   if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) {
     handleClose();
@@ -55,8 +54,7 @@ bool UILayer::touchBegan(const Touch& touch) {
 void UILayer::onTouchMoved(const Touch& touch) {
   if (touch_.finger != touch.id || !slideOnto(getTouchWithPoint(touch.location))) return;
   const Point step = touch.delta();
-  if ((touch.location - touch_.began).length() > g_iMoveDis) touch_.moved = true;
-  if (!drag_.enabled || !touch_.moved || step.x == 0) return;
+  if (!touch_.stroke.follow(touch.location) || !drag_.enabled || step.x == 0) return;
   drag_.speed = std::clamp(step.x, -drag_.maxSpeed, drag_.maxSpeed);
   moveLayer(drag_.speed);
 }
@@ -79,13 +77,14 @@ void UILayer::onTouchEnded(const Touch& touch) {
 
   const Handle<TouchRect> area = touch_.selected;
   releaseUnlessGrouped(area);
-  if (drag_.enabled && touch_.moved) {
+  const bool dragged = touch_.stroke.dragging();
+  if (drag_.enabled && dragged) {
     everyFrame(inertiaTimer, [this] { coast(); });
     return;
   }
   if (!area || !area->node() || !area->getIsEnabled()) return;
-  if (area->grouped()) touch_.moved = false;
-  if (!(touch_.moved && touch_.moveCancelsTap)) area->callfun();
+  // A tab answers however far the finger went on it.
+  if (area->grouped() || !(dragged && touch_.moveCancelsTap)) area->callfun();
 }
 
 void UILayer::onTouchCancelled(const Touch& touch) {

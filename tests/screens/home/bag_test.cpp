@@ -214,6 +214,12 @@ TEST_F(Bag, AClickOnTheHeroFoldsTheSlotsAwayButADropOnThemDoesNot) {
   carry("bag_9", "area_role");
   wait(1);
   EXPECT_EQ(ring->scaleX(), 1);
+  const Point hero = *Target("area_role").resolve();
+  driver.press(hero);
+  driver.moveTo(hero + Point{0, 6}, 1);
+  driver.release();
+  wait(1);
+  EXPECT_EQ(ring->scaleX(), 1) << "a slow drag from the hero is no click";
   tap("area_role");
   wait(1);
   EXPECT_EQ(ring->scaleX(), 0);

@@ -69,6 +69,52 @@ TEST_F(SoulExchange, RowsStayAsBuiltAndATapNeverBuysAnotherSoulThanItShows) {
   EXPECT_EQ(sent("exp.exchange"), 0u) << "nor when it goes while the question is open";
 }
 
+// Twenty-four offers in six rows, more than the window shows.
+class ManySoulOffers : public ByHand {
+ protected:
+  ManySoulOffers() {
+    client().soul.soulPatchCount = 60;
+    server.answerNext("exp.exchangeinfo", R"({"list": {"#": 24, "each": {"type": 5, "att": "$1 + i % 3"}}})");
+    open(LayerId::SoulExchange);
+  }
+  static float listTop() { return sandbox::allShown<ScrollList>(nullptr).front()->getScrollLayer()->y(); }
+};
+
+TEST_F(ManySoulOffers, ADragHoweverSlowScrollsAndTapsNothingAndAFingerThatKeepsNearWhereItCameDownTaps) {
+  struct Case {
+    const char* finger;
+    Point way;
+    double seconds;
+    bool taps;
+  };
+  for (const auto& [finger, way, seconds, taps] : std::vector<Case>{
+           {"a slow drag, a quarter of a point a frame", {0, 30}, 2, false},
+           {"a flick", {0, 120}, 0.05, false},
+           {"a finger that trembles within the threshold", {3, 3}, 0.5, true},
+       }) {
+    SCOPED_TRACE(finger);
+    const float top = listTop();
+    const Point start = *Target(cells().at(1)->node("btn_exchange")).resolve();
+    driver.press(start);
+    driver.moveTo(start + way, seconds);
+    driver.release();
+    const float moved = listTop() - top;
+    if (taps) {
+      EXPECT_EQ(moved, 0);
+    } else if (seconds < 0.1) {
+      EXPECT_GT(moved, way.y) << "a flick coasts on";
+    } else {
+      EXPECT_EQ(moved, way.y) << "the row stays under the finger, and stays there";
+    }
+    EXPECT_EQ(shownWarning().empty(), !taps);
+
+    clearPrompts();
+    wait(3);
+    sandbox::allShown<ScrollList>(nullptr).front()->resetScrollLayerPos(ScrollEnd::Start);
+  }
+  EXPECT_EQ(sent("exp.exchange"), 0u);
+}
+
 // Six goods: four props of 20, 40, 60 and 80 coupons, then two boxes. An exchange costs 20.
 class CouponExchange : public ByHand {
  protected:

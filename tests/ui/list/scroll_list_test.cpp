@@ -49,9 +49,9 @@ TEST_F(Lists, AFlickCoastsAtItsLastQualifyingSpeedWhichIsCapped) {
   slide(inWindow + Point{0, 80});
   slide(inWindow + Point{0, 84});
   lift(inWindow + Point{0, 84});
-  EXPECT_EQ(placeOf(list).y, 280);
+  EXPECT_EQ(placeOf(list).y, 284) << "the items follow every move of a drag";
   seconds(1);
-  EXPECT_EQ(placeOf(list).y, 280 + 637.5f);
+  EXPECT_EQ(placeOf(list).y, 284 + 637.5f);
   EXPECT_EQ(list.chosenIndex(), -1);
 }
 
@@ -85,8 +85,10 @@ TEST_F(Lists, APagedListFollowsTheFingerAndItsBorderCallBackMayRefillIt) {
 
 TEST_F(Lists, ItemsThatFitMoveOnlyWhenToldToAndThenRestAtTheBorderTheyCrossed) {
   auto& list = listOf<ScrollLayer>(1);
+  list.setChoosedCallBack(note("chosen"));
   flick({0, 50});
   EXPECT_EQ(placeOf(list).y, 200);
+  EXPECT_THAT(calls, IsEmpty()) << "a drag chooses nothing, though the items did not move";
   list.setScrollFlag(true);
   flick({0, 50});
   seconds(1);

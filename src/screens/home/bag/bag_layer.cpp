@@ -41,8 +41,6 @@ namespace {
 constexpr int enterAsBag = 2;
 constexpr int wholeBag = 0;
 constexpr int arrowMargin = 15;
-/// A finger that goes further than this in one move is not clicking the hero.
-constexpr float clickSlack = 2;
 
 struct ViewRules {
   std::string_view panel;
@@ -338,12 +336,13 @@ bool BagLayer::placeEqu(const EmhItem& item, const Node& target) {
 bool BagLayer::onTouchBegan(const Touch& touch) {
   const bool claimed = DragScreen::onTouchBegan(touch);
   clickingFigure_ = getSeletedcreate() == node("area_role");
+  figureStroke_.begin(touch.location);
   return claimed;
 }
 
 void BagLayer::onTouchMoved(const Touch& touch) {
   DragScreen::onTouchMoved(touch);
-  if (touch.delta().length() > clickSlack) clickingFigure_ = false;
+  if (figureStroke_.follow(touch.location)) clickingFigure_ = false;
 }
 
 /// The ring of slots whirls away behind the hero, or back.

@@ -8,6 +8,7 @@
 #include "screens/home/items/item_grid.h"
 #include "screens/home/items/worn_slots.h"
 #include "ui/screen/drag_screen.h"
+#include "ui/screen/stroke.h"
 #include "widgets/set_switch.h"
 
 /// What fills the half of the bag screen that the grid leaves.
@@ -74,8 +75,11 @@ class BagLayer : public DragScreen {
 
   BagView view_ = BagView::Equipment;
   BagTab tab_ = BagTab::Items;
+  /// A finger that goes further than this from where it came down is not clicking the hero.
+  static constexpr float clickSlack = 2;
   /// The finger came down on the hero, and has kept still.
   bool clickingFigure_ = false;
+  Stroke figureStroke_{clickSlack};
   /// The worn amulets are asked for once the chosen tab's page has come.
   bool fetchWornAmulets_ = false;
 };
