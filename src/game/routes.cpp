@@ -3,6 +3,8 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/adventure/carnival/carnival_routes.h"
+#include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -19,6 +21,8 @@ void addAllRoutes(RouteTable& table) {
   addAtlasRoutes(table);
   addBattleRoutes(table);
   addBagRoutes(table);
+  addCarnivalRoutes(table);
+  addChaltourRoutes(table);
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);

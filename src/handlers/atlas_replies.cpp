@@ -24,6 +24,8 @@ void dealAtlasFight(const Reply& reply) {
 
 void dealActAtlasFightRefused(const Refusal& refusal) {
   if (refusal.code != carnivalClosed && refusal.code != noCode) fire(event::replayBattleFail);
+  // The carnival hears every refusal, so that no fight stays asked for.
+  fire(event::actAtlasFightRefused, refusal.code);
 }
 
 void dealAtlasRepeatFight(const Reply& reply) {

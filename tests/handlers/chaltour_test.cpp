@@ -68,7 +68,8 @@ TEST_F(Chaltour, TheRankingAFighterAndABoxAreShown) {
   EXPECT_EQ(chaltour.chalTop16Rank.score, 3150);
   receive("chaltour.getheroinfo");
   EXPECT_EQ(client().battle.shownHero.sName, "Morgana");
-  receive("chaltour.recbox");
+  // The practice server follows it with a fresh box list; the reply itself only says so.
+  receive("chaltour.recbox", "{}");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "get_ok"));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_chaltour_rank", "show_roleinfo_2"));
 }

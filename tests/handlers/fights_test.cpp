@@ -100,16 +100,17 @@ TEST_F(Fights, TheNewerFeaturesJoinBothHalvesOfARecordAndMeanZeroByAnAbsentSkill
 }
 
 TEST_F(Fights, WithoutEnergyAStageOffersSomeWhileThePurchasesLast) {
-  for (const auto& [command, event] : {std::pair{"atlas.fight", "replay_battle_fail"},
-                                       {"atlas.actfight", "replay_battle_fail"},
-                                       {"atlas.repfight", "fail"}}) {
+  using Events = std::vector<std::string>;
+  for (const auto& [command, events] : {std::pair{"atlas.fight", Events{"replay_battle_fail"}},
+                                        {"atlas.actfight", Events{"replay_battle_fail", "act_atlas_fight_refused:5"}},
+                                        {"atlas.repfight", Events{"fail"}}}) {
     client().player.systemInfo.energyBought = 99;
-    expectRefusals({{command, 5, "no_energy", {event}}});
+    expectRefusals({{command, 5, "no_energy", events}});
 
     client().player.systemInfo.energyBought = 0;
     server.forgetReceived();
     receive(command, R"({"ret": 5})");
-    EXPECT_THAT(firedEvents(), ElementsAre(event));
+    EXPECT_EQ(firedEvents(), events);
     confirm();
     settle();
     EXPECT_EQ(server.received("sys.buyhp").size(), 1) << command;
@@ -161,8 +162,8 @@ TEST_F(Fights, ATournamentEntryKeepsTheSignedFighterApartFromTodaysSkills) {
 TEST_F(Fights, Refusals) {
   expectRefusals({{"atlas.fight", 8, "use_fullbag", {"replay_battle_fail"}},
                   {"atlas.fight", 12, "error0", {"replay_battle_fail"}},
-                  {"atlas.actfight", 8, "use_fullbag", {"replay_battle_fail"}},
-                  {"atlas.actfight", 12, "activity_not_open"},
+                  {"atlas.actfight", 8, "use_fullbag", {"replay_battle_fail", "act_atlas_fight_refused:8"}},
+                  {"atlas.actfight", 12, "activity_not_open", {"act_atlas_fight_refused:12"}},
                   {"atlas.repfight", 8, "use_fullbag"},
                   {"atlas.repfight", 3, "error0"},
                   {"tra.fight", 9, "train_fight_protect"},

@@ -78,4 +78,20 @@ TEST_F(FightHandoff, AnAskEndsWithItsAskerAndLeavesTheScreenBelowOutOfIt) {
   EXPECT_THAT(battlesBackTo, ElementsAre(SceneId::TrialTower));
 }
 
+TEST_F(FightHandoff, AWithdrawnAskEndsOnlyWhileItIsTheNewest) {
+  askFromBoth();
+  withdrawFight(*tower);
+  withdrawFight(*arena);
+  fire(event::replayBattle);
+  letBattlesLoad();
+  EXPECT_THAT(battlesBackTo, IsEmpty());
+
+  askFromTower();
+  withdrawFight(*arena);
+  fire(event::replayBattle);
+  letBattlesLoad();
+  EXPECT_THAT(battlesBackTo, ElementsAre(SceneId::TrialTower));
+  EXPECT_THAT(refusedTo, IsEmpty());
+}
+
 }  // namespace

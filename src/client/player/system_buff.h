@@ -28,7 +28,7 @@ struct SystemBuff {
   bool fcharge = false;  ///< the first purchase is still to be made
   bool recdust = false;  ///< a star achievement waits to be collected
   bool mc = false;       ///< the player holds the greater month card, which helps at the doors
-  int actfb = 0;         ///< the carnival that is open; -1 for none
+  int actfb = 0;         ///< the number of stages of a carnival round, by which its progress goes round; -1 for none
 
   // Features that are open.
   bool task = false;

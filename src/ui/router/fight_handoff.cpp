@@ -13,7 +13,14 @@ namespace {
 /// The one ask that is answered: whoever asks next, or answers it, ends it for all.
 constexpr std::string_view askGroup = "FightHandoff";
 
+/// Whose ask is answered; null when none is.
+engine::Handle<const engine::Object>& currentAsker() {
+  static engine::Handle<const engine::Object> asker;
+  return asker;
+}
+
 void endAsk() {
+  currentAsker() = nullptr;
   EventListener& bus = EventListener::sharedEventListener();
   bus.removeEventWithEventType(event::replayBattle.name, askGroup);
   bus.removeEventWithEventType(event::replayBattleFail.name, askGroup);
@@ -23,6 +30,7 @@ void endAsk() {
 
 void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused) {
   endAsk();
+  currentAsker() = &asker;
   // Tied to the asker, so that an ask ends with it.
   const SubscriptionOptions options{.classType = std::string(askGroup)};
   subscribe(
@@ -40,4 +48,8 @@ void askForFight(engine::Object& asker, SceneId returnScene, std::function<void(
         if (refused) refused();
       },
       options);
+}
+
+void withdrawFight(const engine::Object& asker) {
+  if (currentAsker() == &asker) endAsk();
 }

@@ -15,3 +15,5 @@
 ///
 /// Fights that follow inside a battle (next, try again) are the battle scene's own, and are not asked for here.
 void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {});
+/// Ends the asker's ask, if it is still the one that is answered: for a refusal that the asker alone hears.
+void withdrawFight(const engine::Object& asker);

@@ -189,6 +189,8 @@ enum class LayerId {
   ArenaNewSetSlogan = 144,
   ArenaNewBuff = 145,
   ArenaRankList = 146,
+  /// The park alone, which the battle also shows behind a carnival fight.
+  Carnival = 147,
   CarnivalLevel = 148,
   WishingTree = 149,
   DefCoast = 150,
@@ -237,6 +239,5 @@ enum class LayerId {
   ActivityEat = 135,
   DailyTasks = 136,
   Henshin = 140,
-  Carnival = 147,
   ArchMain = 166,
 };

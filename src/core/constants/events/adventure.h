@@ -62,6 +62,10 @@ inline constexpr Event<> defCoastMechaList{"defcoast_mechalist"};
 inline constexpr Event<> defCoastBuyMecha{"defcoast_buymecha"};
 inline constexpr Event<> alertEventDefCoastMechaUnitUpLimit{"alert_event_defcoast_mechaunit_uplimit"};
 
+// The carnival
+/// The code with which the server refused a carnival fight.
+inline constexpr Event<int> actAtlasFightRefused{"act_atlas_fight_refused"};
+
 // The challenge tournament
 inline constexpr Event<> refreshChalTourTop16{"refresh_chaltour_top16"};
 inline constexpr Event<> refreshChalTourReward{"refresh_chaltour_reward"};

@@ -19,9 +19,9 @@
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
-#include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "screens/adventure/atlas/stage_bosses.h"
+#include "screens/adventure/atlas/stage_strip.h"
 #include "screens/adventure/head_bar.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/fight_handoff.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr Color4 dimColor{0, 0, 0, 153};
 constexpr int dimZ = -2, iconZ = 2;
 constexpr float iconScale = 0.8f;
-constexpr float slideSeconds = 1.5f;
 
 /// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
 /// the furthest that is open.
@@ -99,7 +98,7 @@ void AtlasLevel::addStages(Node& strip) {
   for (int level = 0; Node* repeatButton = repeatButtonOf(level); ++level) {
     addStage(strip, level, *repeatButton, !repeatButtonOf(level + 1));
   }
-  slideIn(strip);
+  stageStrip::slideIn(strip, restingX(strip));
 }
 
 void AtlasLevel::addStage(Node& strip, int level, Node& repeatButton, bool isLast) {
@@ -109,35 +108,17 @@ void AtlasLevel::addStage(Node& strip, int level, Node& repeatButton, bool isLas
   setEnabled(button, isReached(stage));
   const Point middle = Utility::getPositionInDesNode(&strip, button, anchor::centre);
   piece::put(strip, createStageIcon(stage), anchor::centre, middle, iconZ);
-  if (stage == recordStage()) markRecordStage(*button);
+  if (stage == recordStage()) stageStrip::markRecordStage(*this, *button);
 
   onTap(&repeatButton, [this, level] { gotoWipe(level); });
   // Of the first chapter only the boss is worth repeating.
   repeatButton.setVisible(isCompleted(stage) && (chapter_ > 0 || isLast));
 }
 
-void AtlasLevel::markRecordStage(Node& button) {
-  constexpr float secondsPerTurn = 3, reach = 60;
-  button.runAction(act::forever(act::rotateBy(secondsPerTurn, 360)));
-  // A rectangle would wander as the button turns. The circle keeps to the button's centre.
-  if (TouchRect* area = getTouch(&button)) area->circle = TouchCircle{{}, reach};
-}
-
-void AtlasLevel::slideIn(Node& strip) {
-  const Point goal{restingX(strip), strip.y()};
-  strip.setX(strip.x() + Utility::getScreenSize().width);
-  strip.runAction(act::ease(Ease::exponentialOut, act::moveTo(slideSeconds, goal)));
-}
-
 float AtlasLevel::restingX(const Node& strip) const {
-  const float window = Utility::getScreenSize().width;
-  if (strip.width() < window) return (window - strip.width()) / 2;
-
   int level = client().atlas.currentLevelId;
   if (level == AtlasState::none && chapter_ == recordStage().chapter) level = recordStage().level;
-  Node* const* button = findAt(stageButtons_, level);
-  const float wanted = button ? window / 2 - Utility::getPositionInDesNode(&strip, *button).x : strip.x();
-  return std::clamp(wanted, window - strip.width(), 0.0f);
+  return stageStrip::restingX(strip, stageButtons_, level);
 }
 
 void AtlasLevel::doFight(int level) {

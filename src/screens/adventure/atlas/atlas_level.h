@@ -20,8 +20,6 @@ class AtlasLevel : public UILayer {
   void addFrame();
   void addStages(Node& strip);
   void addStage(Node& strip, int level, Node& repeatButton, bool isLast);
-  void markRecordStage(Node& button);
-  void slideIn(Node& strip);
   /// Where the strip comes to rest.
   float restingX(const Node& strip) const;
 

@@ -1,0 +1,14 @@
+#include "screens/adventure/carnival/carnival_routes.h"
+
+#include "screens/adventure/carnival/carnival_bg_layer.h"
+#include "screens/adventure/carnival/carnival_layer.h"
+#include "screens/adventure/carnival/carnival_level_layer.h"
+#include "ui/router/route_table.h"
+
+void addCarnivalRoutes(RouteTable& routes) {
+  constexpr std::string_view park = "carnival.map";
+  routes.add<CarnivalLayer>(SceneId::Carnival).layout(park);
+  routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
+  // The scene opens it on itself.
+  routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel).layout("atlas-holiday.map");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/adventure/chaltour/chaltour_popup.h"
+
+/// The five boxes that so many wins open: ahead, ready to collect, or collected. A box shows what it holds when
+/// pressed.
+class ChalTourBoxLayer : public ChalTourPopup {
+ public:
+  bool init() override;
+
+ private:
+  void event_refresh_box();
+  void event_check_boxinfo();
+  void receiveBox(int slot);
+  /// The list's box at that position.
+  void checkBox(int position);
+};

@@ -1,0 +1,114 @@
+#include "screens/adventure/chaltour/chaltour_cards.h"
+
+#include <fmt/format.h>
+
+#include "core/constants/resources.h"
+#include "core/node_builders.h"
+#include "core/resource_paths.h"
+#include "core/sounds.h"
+#include "core/sprite_looks.h"
+#include "core/words.h"
+#include "platform/engine/action/actions.h"
+#include "platform/engine/drawable/nine_slice.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/figure/figures.h"
+#include "widgets/pieces.h"
+
+namespace chaltourCards {
+namespace {
+
+constexpr int playersHero = 1, pairStage = 2;
+/// The statues' stone.
+constexpr int statueCoat = 57;
+constexpr int nameSize = 20;
+constexpr Color nameColor{252, 204, 47};
+constexpr float figureScale = 0.8f, wakeSeconds = 0.4f;
+constexpr Point figureAt{0.45f, 1.01f};
+
+Owned<Node> createPlate(const Top16User& hero) {
+  if (hero.type == pairStage) return NineSlice::create(Utility::getImagePath("bangpai/name-di.png"), {160, 24});
+  return piece::image("bangpai/name-di.png");
+}
+
+Owned<ActionSprite> statue(std::string_view file, bool stone = true) {
+  Owned<ActionSprite> figure = ActionSprite::spriteWithActionFile(file);
+  if (stone) figure->changeCoat(statueCoat, true, -1, false);
+  figure->playAni(PlayMode::Loop);
+  return figure;
+}
+
+void wakeUp(Node& card, Node& figure) {
+  figure.setVisible(false);
+  figure.runAction(act::sequence(act::delay(wakeSeconds), act::show()));
+  Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("ui-tongrenzhuanwaitaoTX.act");
+  glow->playAni(PlayMode::OnceThenHide, 1, true);
+  piece::put(card, std::move(glow), anchor::centre, card.size().at({0.5f, 1.1f}), 1);
+  Utility::playSoundEffect("tongren2.wav");
+}
+
+void place(Node& card, Owned<Node> figure, int tag) {
+  figure->setScale(figureScale);
+  figure->setPosition(card.size().at(figureAt));
+  card.addChild(std::move(figure), 0, tag);
+}
+
+}  // namespace
+
+Owned<Sprite> createItem(const Top16User& hero, int passCount) {
+  Owned<Sprite> card = piece::image("16fight/16-7.png");
+  Node* plate = piece::put(*card, createPlate(hero), anchor::centre, card->size().at({0.5f, 1.4f}));
+
+  std::string name;
+  if (hero.type == playersHero) name = hero.name;
+  if (hero.type == pairStage) name = word("fight16Word.plist", "type_name2");
+  if (!name.empty()) {
+    piece::put(*plate, Utility::createWord(name, font::plain, nameSize, nameColor), anchor::centre,
+               plate->size().centre());
+  }
+
+  std::string_view badge;
+  if (hero.win) {
+    badge = "world-vs/s-win.png";
+  } else if (hero.index <= passCount) {
+    badge = "world-vs/s-lost.png";
+  }
+  if (!badge.empty()) piece::put(*plate, piece::image(badge), anchor::right, plate->size().at(anchor::left));
+  return card;
+}
+
+void createCoat(Node& card, const Top16User& hero, bool inFocus, int passCount, Looks looks) {
+  card.removeChildByTag(figureTag);
+  card.removeChildByTag(secondFigureTag);
+  const bool behind = passCount >= hero.index;
+
+  if (hero.type == playersHero) {
+    Owned<ActionSprite> figure;
+    if (inFocus) {
+      figure = Utility::getWaitActSpriteWithCoat(1, hero.icon, false);
+      if (!figure) return;
+      figure->playAni(PlayMode::Loop);
+      wakeUp(card, *figure);
+    } else {
+      figure = statue(fmt::format("tongren-{}.act", hero.icon % 4 + 1));
+      if (behind) Utility::setSpriteChildrenGrayTexture(figure.get(), true);
+    }
+    place(card, std::move(figure), figureTag);
+  } else if (hero.type == pairStage) {
+    // Woken, the pair wear the looks of the last two guardians, where there are such.
+    Owned<ActionSprite> first = statue("tongren-5.act", !inFocus);
+    Owned<ActionSprite> second = statue("tongren-6.act", !inFocus);
+    if (inFocus) {
+      if (looks.fifteenth) first->changeCoat(looks.fifteenth->icon);
+      if (looks.sixteenth) second->changeCoat(looks.sixteenth->icon);
+      wakeUp(card, *first);
+      wakeUp(card, *second);
+    } else if (behind) {
+      Utility::setSpriteChildrenGrayTexture(first.get(), true);
+      Utility::setSpriteChildrenGrayTexture(second.get(), true);
+    }
+    place(card, std::move(first), figureTag);
+    place(card, std::move(second), secondFigureTag);
+  }
+}
+
+}  // namespace chaltourCards

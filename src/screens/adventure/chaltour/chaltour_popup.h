@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/router/ids.h"
+#include "ui/screen/ui_layer.h"
+
+/// What the tournament's pop-ups have in common: each is counted when it opens, dims the screen behind it and closes
+/// by its close button.
+class ChalTourPopup : public UILayer {
+ protected:
+  bool build(LayerId id);
+};
+
+/// The win counts that open the boxes, the ranking of scores and the rules.
+class ChalTourRankLayer : public ChalTourPopup {
+ public:
+  bool init() override;
+
+ private:
+  void event_refresh_rank();
+};
+
+class ChalTourRuleLayer : public ChalTourPopup {
+ public:
+  bool init() override;
+};

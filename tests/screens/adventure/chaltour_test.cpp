@@ -1,0 +1,157 @@
+#include <fmt/format.h>
+
+#include "battle/battle_layer.h"
+#include "core/sprite_looks.h"
+#include "screens/adventure/chaltour/chaltour_layer.h"
+#include "screens/home/hub/home_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The veteran in the tournament, five stages behind them and the sixth to fight.
+class ChalTour : public ByHand {
+ protected:
+  ChalTour() { openTournament(); }
+
+  void openTournament() {
+    open(SceneId::ChalTour);
+    wait(0.6);
+    settle();
+  }
+  /// A ladder of opponents of these stage numbers, in this order.
+  void receiveLadder(const std::vector<int>& stages, int passCount) {
+    std::string heroes;
+    for (int stage : stages) {
+      heroes += fmt::format(R"({}{{"type": 1, "index": {}, "name": "Foe {}", "icon": {}, "winrate": {}}})",
+                            heroes.empty() ? "" : ", ", stage, stage, stage, stage * 5);
+    }
+    receive("chaltour.gethero", fmt::format(R"({{"passcnt": {}, "next": true, "hero": [{}]}})", passCount, heroes));
+    wait(0.1);
+  }
+  static bool canFight() { return !Utility::isSpriteGray(nodeNamed("btn_fight")); }
+  static bool canMoveOn() { return !Utility::isSpriteGray(nodeNamed("btn_next")); }
+  /// The win rate of the opponent in focus, as the marquee has it.
+  static bool showsRate(int rate) {
+    return std::ranges::count(texts(), word("fight16Word.plist", "win_rate", rate)) == 1;
+  }
+  /// Across the cards, below the one in focus.
+  void swipe(float dx) {
+    carry(Point{480 - dx / 2, 200}, Point{480 + dx / 2, 200});
+    wait(0.6);
+  }
+};
+
+TEST_F(ChalTour, TheNextOpponentIsInFocusAndOnlyItCanBeFought) {
+  EXPECT_TRUE(showsRate(60));
+  EXPECT_TRUE(canFight());
+  EXPECT_FALSE(canMoveOn());
+
+  swipe(-200);
+  EXPECT_TRUE(showsRate(55));
+  EXPECT_FALSE(canFight());
+  swipe(200);
+  swipe(200);
+  EXPECT_TRUE(showsRate(65));
+  EXPECT_FALSE(canFight());
+
+  // A swipe that starts on a button slides nothing.
+  carry("btn_buff", Point{200, 200});
+  wait(0.6);
+  EXPECT_TRUE(showsRate(65));
+}
+
+TEST_F(ChalTour, ALadderWithGapsOrAPassCountOutOfRangeFocusesACard) {
+  struct Case {
+    std::vector<int> stages;
+    int passCount;
+    int focusedRate;
+    bool fights;
+  };
+  for (const auto& [stages, passCount, focusedRate, fights] : {Case{{1, 2, 4, 5}, 3, 20, true},
+                                                               {{1, 2, 4, 5}, 2, 20, false},
+                                                               {{1, 2, 3}, -3, 5, false},
+                                                               {{1, 2, 3}, 3, 15, false},
+                                                               {{2, 1, 3}, 0, 5, true}}) {
+    receiveLadder(stages, passCount);
+    EXPECT_TRUE(showsRate(focusedRate)) << passCount;
+    EXPECT_EQ(canFight(), fights) << passCount;
+    EXPECT_EQ(canMoveOn(), fights) << passCount;
+  }
+  receiveLadder({}, 0);
+  swipe(-200);
+  EXPECT_FALSE(canFight());
+  EXPECT_EQ(textOf("lab_battle_times"), "0");
+}
+
+TEST_F(ChalTour, AFightStartsFromTheNoticeAndComesBackToAFreshLadder) {
+  press("btn_fight");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "chaltour_fight"));
+  wait(0.4);
+  tap("btn_cancel");
+  BattleLayer* battle = waitFor<BattleLayer>();
+  ASSERT_TRUE(battle);
+  waitUntil([&] { return battle->isBattleOver(); });
+  wait(3);
+  tap("btn_close");
+  ASSERT_TRUE(waitFor<ChalTourLayer>());
+  wait(0.6);
+  settle();
+  EXPECT_EQ(sent("chaltour.gethero"), 2u);
+  EXPECT_TRUE(canMoveOn());
+}
+
+TEST_F(ChalTour, TheNoticesFirstButtonLeadsToTheBuffs) {
+  press("btn_fight");
+  confirm();
+  settle();
+  EXPECT_EQ(sent("chaltour.fight"), 0u);
+  EXPECT_EQ(sent("chaltour.getbuff"), 1u);
+}
+
+TEST_F(ChalTour, MovingOnIsConfirmedAndTheServerRedrawsTheLadder) {
+  receiveLadder({5, 6, 7}, 5);
+  EXPECT_TRUE(canMoveOn());
+  press("btn_next");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "chaltour_next", 0));
+  agree();
+  EXPECT_EQ(sent("chaltour.next"), 1u);
+  EXPECT_TRUE(showsRate(55));
+}
+
+TEST_F(ChalTour, AGatheredRewardIsCollectedOnceAndTheLabelsEmpty) {
+  EXPECT_EQ(textOf("lab_reward_gold"), "15000");
+  press("btn_get_reward");
+  EXPECT_EQ(sent("chaltour.recrew"), 1u);
+  EXPECT_EQ(textOf("lab_reward_gold"), "0");
+  EXPECT_EQ(textOf("lab_reward_repu"), "0");
+
+  press("btn_get_reward");
+  EXPECT_EQ(shownWarning(), word("fight16Word.plist", "reward_warning"));
+  EXPECT_EQ(sent("chaltour.recrew"), 1u);
+}
+
+TEST_F(ChalTour, TheBoxButtonShowsTheNextBoxToReach) {
+  EXPECT_EQ(textOf("lab_box_word"), word("fight16Word.plist", "getbox_limit1", 3));
+  EXPECT_TRUE(nodeNamed("btn_get_box")->childByTag(100));
+  for (const auto& [beat, picture] : {std::pair{9, "images/16fight/bao-3.png"}, {7, "images/16fight/bao-3.png"}}) {
+    receive("chaltour.gethero", fmt::format(R"({{"passcnt": 5, "beatcnt": {}, "box": false}})", beat));
+    EXPECT_EQ(textOf("lab_box_word"), word("fight16Word.plist", "getbox_limit1", beat));
+    EXPECT_EQ(dynamic_cast<const Sprite*>(nodeNamed("btn_get_box"))->pictureName(), picture);
+    EXPECT_FALSE(nodeNamed("btn_get_box")->childByTag(100));
+  }
+  receive("chaltour.gethero", R"({"passcnt": 5, "beatcnt": 0})");
+  EXPECT_EQ(textOf("lab_box_word"), "");
+}
+
+TEST_F(ChalTour, WithoutALadderTheWarningLeadsHome) {
+  server.answerNext("chaltour.gethero", {{"ret", 10}});
+  openTournament();
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "chal_tour_no_data"));
+  confirm();
+  EXPECT_TRUE(waitFor<HomeLayer>());
+}
+
+}  // namespace
