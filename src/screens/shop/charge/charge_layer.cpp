@@ -171,7 +171,7 @@ void ChargeLayer::showOneMobileStrip() {
   constexpr int size = 20;
   constexpr float speed = 30;
   Utility::createMarqueeWord(node("layer_1moblie"), word("chargeWord.plist", "1mobile"), "Helvetica", size,
-                             engine::color::white, speed);
+                             engine::color::white, {.speed = speed});
 }
 
 void ChargeLayer::handleBuy(int index) { orders_.buy(index); }
