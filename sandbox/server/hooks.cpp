@@ -43,7 +43,9 @@ Hooks allHooks() {
   addForgeHooks(hooks);
   addGoldHooks(hooks);
   addMercenaryHooks(hooks);
+  addPetHooks(hooks);
   addSkillHooks(hooks);
+  addSoulHooks(hooks);
   return hooks;
 }
 

@@ -63,6 +63,8 @@ void addBagHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
+void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
+void addSoulHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -69,14 +69,3 @@ void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style, RouteArg
   father.addChild(
       LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::InsteadOfFather}));
 }
-
-void handOverTo(UILayer& screen, LayerId id, RouteArgument argument) {
-  if (!canOpen(id, argument)) return;
-  if (Node* father = screen.father()) {
-    openPopupOver(*father, id, PopupOpenStyle::Plain, std::move(argument));
-    screen.leaveFatherAlone();
-  } else {
-    openPopup(id, PopupOpenStyle::Plain, std::move(argument));
-  }
-  screen.removeFromParent();
-}

@@ -182,8 +182,7 @@ class UILayer : public Layer {
   Node* father() const { return father_.get(); }
   /// Keeps the father hidden until this screen goes, in whichever way. It may be called before the father is known.
   void coverFather();
-  /// Leaves the father as it is now when this screen goes, for a screen that hands it on.
-  void leaveFatherAlone() { coversFather_ = false; }
+  bool coversItsFather() const { return coversFather_; }
 
   /// Closing removes this node, which holds the screen, instead of the screen alone.
   void setParentNode(Node* holder) { parentNode_ = holder; }

@@ -31,7 +31,7 @@ bool StoreTopUpLayer::build(LayerId id) {
   onTap("btn_close", &StoreTopUpLayer::handleClose);
   event_refreshMoney();
   auto* vip = node<Sprite>("btn_vip");
-  onTap(vip, [this] { handOverTo(*this, LayerId::Vip); });
+  onTap(vip, [this] { openPopupInsteadOf(*this, LayerId::Vip); });
   vip->setVisible(client().session.chargeEnabled);
   Utility::resetSpriteTexture(vip, Utility::getImagePath("iap/vip-BUTTON2.png"));
   listen(event::refreshRoleInfo, &StoreTopUpLayer::event_refreshMoney);

@@ -181,7 +181,7 @@ void ChargeLayer::handleMoreRecharge() { StoreOrders::buyOnTheWeb(); }
 void ChargeLayer::getProductId() { orders_.startStore(); }
 
 /// The VIP screen takes this one's place, and its father; the purchase check of closing is left out.
-void ChargeLayer::handleVip() { handOverTo(*this, LayerId::Vip); }
+void ChargeLayer::handleVip() { openPopupInsteadOf(*this, LayerId::Vip); }
 
 void ChargeLayer::event_refreshMoney() {
   setText("lab_gold", Utility::getCurGlod());

@@ -68,5 +68,6 @@ void FirstChargeLayer::handleCharge() {
     return handleClose();
   }
   Middle::setFlurryEvent("click_first_charge");
-  openPopupInsteadOf(*this, LayerId::Charge);
+  handleClose();
+  openPopup(LayerId::Charge);
 }

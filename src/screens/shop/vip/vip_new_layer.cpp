@@ -203,4 +203,4 @@ void VIPNewLayer::event_check_boxinfo() {
 }
 
 /// The top-up takes this screen's place, and its father.
-void VIPNewLayer::handleCharge() { handOverTo(*this, LayerId::Charge); }
+void VIPNewLayer::handleCharge() { openPopupInsteadOf(*this, LayerId::Charge); }
