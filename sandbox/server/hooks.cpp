@@ -41,6 +41,7 @@ Hooks allHooks() {
   addAmuletHooks(hooks);
   addBagHooks(hooks);
   addForgeHooks(hooks);
+  addGoldHooks(hooks);
   addMercenaryHooks(hooks);
   addPetHooks(hooks);
   addSkillHooks(hooks);

@@ -61,6 +61,7 @@ void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
+void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);

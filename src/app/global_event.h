@@ -54,7 +54,8 @@ class GlobalEvent : public engine::Object {
 
   // A store purchase: first the game server opens an order, then the store is asked to take the money for it.
 
-  static void handleBuy(int productIndex, int friendId);
+  /// `asker` is the screen that starts the store for this order (`StoreOrders`); 0 for none.
+  static void handleBuy(int productIndex, int friendId, int asker = 0);
   static void event_getproductid();
 
   /// Where a guest would be reminded to register. On this platform nobody is.

@@ -54,9 +54,9 @@ void GlobalEvent::handleNotEnoughGold(std::string_view key) {
   offer(key, enterExGold);
 }
 
-void GlobalEvent::handleBuy(int productIndex, int friendId) {
+void GlobalEvent::handleBuy(int productIndex, int friendId, int asker) {
   logLine("index = {}", productIndex);
-  PurchaseRequests::sendIapBuyAndroid(productIndex, friendId);
+  PurchaseRequests::sendIapBuyAndroid(productIndex, friendId, asker);
 }
 
 void GlobalEvent::event_getproductid() {

@@ -29,7 +29,8 @@ RouteSwitches readRouteSwitches() {
           .archOpen = Utility::isOpenArch(),
           .serverTour = open.servertour,
           .chargeEnabled = client().session.chargeEnabled,
-          .newLeague = g_sys_openNewleague};
+          .newLeague = g_sys_openNewleague,
+          .present = open.present};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "handlers/purchase_replies.h"
 
+#include <utility>
+
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/purchase/purchase.h"
@@ -27,6 +29,7 @@ void dealIapBuy(const Reply& reply) {
   order.iapItemId = reply.integer(key::id);
   order.iapProductId = reply.text(key::pid);
   order.iapOrderNo = reply.text(key::oid);
+  order.storeStarter = std::exchange(order.orderAsker, 0);
   fire(event::iapGetProductId);
 }
 

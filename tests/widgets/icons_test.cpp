@@ -78,7 +78,7 @@ TEST_F(Icons, IdsAtTheBordersOfEachRangeFindTheirPictureAndName) {
       {40000, "boxIcon/0", ""},
       {40018, "boxIcon/19", "Picnic Basket"},
       {40019, "boxIcon/6", "Festival Gift"},
-      {42046, "boxIcon/6", ""},
+      {42046, "boxIcon/6", "Starter's Chest"},
       {49999, "boxIcon/9999", ""},
       {50000, "hushenfu", ""},
       {51000, "hushenfu", ""},

@@ -4,13 +4,14 @@
 #include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
-#include "client/session/session.h"
 #include "core/bridge/idle_hooks.h"
+#include "core/state/app_flags.h"
 #include "ui/prompt/prompts.h"
 
+// The build's own switch: a server list that reports a test app hides what is paid, not the events.
 void clickActivity(int type) {
   g_act_iDefaultType = type;
-  if (!client().systemBuff.act || !client().session.chargeEnabled) return Utility::showWarningWithKey("no_activity");
+  if (!client().systemBuff.act || g_isNoCharge) return Utility::showWarningWithKey("no_activity");
   Middle::setFlurryEvent("click_activity");
   ActivityRequests::sendActivityGetList();
 }

@@ -9,6 +9,10 @@ struct PurchaseState {
   std::string iapProductId;  ///< "pid": the store's code for it
   std::string iapOrderNo;    ///< "oid"
   bool isWebTopUp = false;   ///< the order that was asked for last is to be paid on the publisher's page
+  /// The screen that starts the store for the order that was asked for last, or 0 for none; it passes to
+  /// `storeStarter` when that order is opened.
+  int orderAsker = 0;
+  int storeStarter = 0;
 
   // The paid order that the server is asked to verify.
   std::string iapOrderId;

@@ -19,9 +19,10 @@ void beginCheck(std::string_view orderId) {
 
 }  // namespace
 
-void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId) {
-  // The wish belongs to this order alone, however that ends: refused, short of money or never answered.
+void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId, int asker) {
+  // The wish and the mark belong to this order alone, however that ends: refused, short of money or never answered.
   client().purchase.isWebTopUp = std::exchange(g_sys_isMoreRecharge, false);
+  client().purchase.orderAsker = client().purchase.isWebTopUp ? 0 : asker;
   send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
 }
 
@@ -38,6 +39,7 @@ void PurchaseRequests::sendIapCheckAndroid() {
 void PurchaseRequests::sendIapCheckMissPP() { send(cmd::iapCheckMissPp); }
 
 void PurchaseRequests::sendIapBuyPP(int productIndex, int friendId) {
+  client().purchase.orderAsker = 0;
   send(cmd::iapBuyPp, {{key::id, productIndex}, {key::fid, friendId}});
 }
 
@@ -47,10 +49,14 @@ void PurchaseRequests::sendIapCheckPP(std::string_view orderId) {
 }
 
 void PurchaseRequests::sendIapCancelPP(std::string_view orderId) { send(cmd::iapCancelPp, {{key::oid, orderId}}); }
-void PurchaseRequests::sendIapBuy91(int productIndex) { send(cmd::iapBuy91, {{key::id, productIndex}}); }
+void PurchaseRequests::sendIapBuy91(int productIndex) {
+  client().purchase.orderAsker = 0;
+  send(cmd::iapBuy91, {{key::id, productIndex}});
+}
 void PurchaseRequests::sendIapCheck91(std::string_view orderId) { send(cmd::iapCheck91, {{key::oid, orderId}}); }
 void PurchaseRequests::sendIapCancel91(std::string_view orderId) { send(cmd::iapCancel91, {{key::oid, orderId}}); }
 
 void PurchaseRequests::sendIapBuyApp(int productIndex) {
+  client().purchase.orderAsker = 0;
   send(cmd::iapBuyApp, {{key::id, productIndex}, {key::debug, g_sys_isIapDebug}});
 }

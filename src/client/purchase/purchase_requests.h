@@ -4,8 +4,9 @@
 
 /// Buying diamonds: the server opens an order, the store takes the money, and the server verifies it.
 namespace PurchaseRequests {
-/// `friendId` is who gets the diamonds as a gift; 0 for the player.
-void sendIapBuyAndroid(int productIndex, int friendId);
+/// `friendId` is who gets the diamonds as a gift; 0 for the player. `asker` marks the screen that is to start the
+/// store once the order is opened; 0 for none.
+void sendIapBuyAndroid(int productIndex, int friendId, int asker = 0);
 /// The first check of a paid order. The player can play on meanwhile.
 void sendIapCheckAndroid(std::string_view orderId);
 /// Checks the same order again.

@@ -2,16 +2,24 @@
 
 #include "client/activity/activity_values.h"
 #include "screens/shop/card/card_layer.h"
+#include "screens/shop/charge/charge_any_layers.h"
+#include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/charge/charge_products.h"
 #include "screens/shop/checkin/checkin_layer.h"
 #include "screens/shop/day_task/achieve_layer.h"
 #include "screens/shop/exchange/exchange_layer.h"
 #include "screens/shop/exchange/exchange_shop_layer.h"
+#include "screens/shop/first_charge/first_charge_layer.h"
+#include "screens/shop/gold/ex_gold_layer.h"
 #include "screens/shop/help/help_layer.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
 #include "screens/shop/question/question_layer.h"
+#include "screens/shop/stores/item_shop_layer.h"
+#include "screens/shop/stores/shop_layer.h"
 #include "screens/shop/tree/wishing_tree_layer.h"
 #include "screens/shop/turn/turn_layer.h"
+#include "screens/shop/vip/vip_new_layer.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -19,9 +27,45 @@ namespace {
 /// In front of whatever the screen below has raised, such as a chosen tab.
 constexpr int helpZ = 100;
 
+/// The top-up screen depends on the sales channel, and where there is a store, on whether gifts are sold.
+std::string chargeLayout(const RouteSwitches& switches) {
+  const int channel = salesChannel();
+  switch (topUpKindOf(channel)) {
+    case TopUpKind::AnyAmount: return "charge_new.map";
+    case TopUpKind::MolPoints: return "charge_new1.map";
+    case TopUpKind::Products: break;
+  }
+  if (hasSmsLayout(channel)) return "friend-new-2.map";
+  return switches.present ? "friend-new-1.map" : "charge.map";
+}
+
+Owned<UILayer> buildCharge(const RouteArgument& argument, Node* father) {
+  switch (topUpKindOf(salesChannel())) {
+    case TopUpKind::AnyAmount: return RouteTable::build<ChargeAnyAmountLayer>(argument, father);
+    case TopUpKind::MolPoints: return RouteTable::build<ChargeMolPointsLayer>(argument, father);
+    case TopUpKind::Products: break;
+  }
+  return RouteTable::build<ChargeLayer>(argument, father);
+}
+
+LUser sampleFriend() { return {.id = 2002, .icon = 20006, .name = "Brenna", .level = 40}; }
+
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
+  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout);
+  routes.add<GiftChargeLayer>(LayerId::GiftCharge)
+      .layout([](const RouteSwitches&) -> std::string {
+        return hasSmsLayout(salesChannel()) ? "mail-new-3.map" : "mail-new-2.map";
+      })
+      .sample({.argument = sampleFriend});
+  routes.add<FirstChargeLayer>(LayerId::FirstCharge).layout("firstcharge.map");
+  routes.add<ExGoldLayer>(LayerId::ExGold).layout("exgold.map");
+  routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
+  routes.add<VIPNewLayer>(LayerId::Vip).layout("vip_new.map").sample({.answers = {{"act.init8"}}});
+  routes.add<ItemShopLayer>(LayerId::ItemShop).layout("itemshop.map").sample({.answers = {{"item.shop"}}});
+  routes.add<ShopLayer>(LayerId::Shop).layout("shop.map").sample({.answers = {{"equ.shop"}}});
+  routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)

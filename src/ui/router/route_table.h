@@ -24,6 +24,7 @@ struct RouteSwitches {
   bool serverTour = false;
   bool chargeEnabled = false;
   bool newLeague = false;
+  bool present = false;  ///< diamonds can be bought for friends
 };
 
 /// A screen's layout file; a few depend on the server's switches, which lets the server give a feature a new look

@@ -142,10 +142,15 @@ Owned<Layer> createWordLimit1024(std::string_view text, Size dimensions, engine:
 }
 
 Owned<Sprite> getNumSprite(std::string_view image, int digitWidth, int digitHeight, long long number, int spacing) {
+  return getDigitsSprite(image, digitWidth, digitHeight, std::to_string(std::max(number, 0LL)), spacing);
+}
+
+Owned<Sprite> getDigitsSprite(std::string_view image, int digitWidth, int digitHeight, std::string_view digits,
+                              int spacing) {
   const Size cell{static_cast<float>(digitWidth), static_cast<float>(digitHeight)};
   auto holder = Sprite::create();
   float x = 0;
-  for (const char digit : std::to_string(std::max(number, 0LL))) {
+  for (const char digit : digits) {
     holder->addChild(GlyphLabel::create(std::string(1, digit), image, cell, '0'))->setX(x);
     x += cell.width + spacing;
   }

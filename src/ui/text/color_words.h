@@ -27,5 +27,8 @@ Owned<Layer> createWordLimit1024(std::string_view text, Size dimensions, engine:
 
 /// A number in the digits of a strip that begins with 0. A negative one shows as 0.
 Owned<Sprite> getNumSprite(std::string_view image, int digitWidth, int digitHeight, long long number, int spacing);
+/// The same for a text of digits, which keeps its leading zeros.
+Owned<Sprite> getDigitsSprite(std::string_view image, int digitWidth, int digitHeight, std::string_view digits,
+                              int spacing);
 
 }  // namespace Utility

@@ -112,6 +112,13 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   clickActivity(103);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_activity"));
   EXPECT_EQ(g_act_iDefaultType, 103);
+  clearPrompts();
+
+  client().systemBuff.act = true;
+  client().session.chargeEnabled = false;
+  clickActivity(103);
+  settle();
+  EXPECT_EQ(server.received("act.getlist").size(), 1u) << "a test app's server list withholds only what is paid";
 }
 
 TEST_F(HubEntries, BuildingsShowByLevelAndSwitch) {

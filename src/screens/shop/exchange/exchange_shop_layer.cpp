@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/client.h"
 #include "client/door/door.h"
@@ -14,6 +18,7 @@
 #include "client/player/wallet.h"
 #include "client/shop/shop_requests.h"
 #include "client/tutorial/tutorial_openers.h"
+#include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
@@ -168,7 +173,7 @@ Owned<UILayer> ExchangeShopLayer::createRepuItem(int index) {
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
   showPriceInPlaceOfName(*cell, "public/icon_reward-2.png", {5, 0}, goods->iPrice);
   greyUnless(*cell, Utility::getCurRep() >= goods->iReq);
-  cell->onTap("btn_exchange", [this, index] { handleRepuExchange(index); });
+  cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Reputation, index); });
   if (icon) {
     lists_[tabIndex(ExchangeTab::Reputation)]->addTouchCallFunc(icon, [this, goods] {
       Utility::createItemInfoLayer(this, goods,
@@ -184,7 +189,7 @@ Owned<UILayer> ExchangeShopLayer::createCouponItem(int index) {
   cell->setText("lab_title", goods->sName);
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
   showPriceInPlaceOfName(*cell, "public/icon_coupon.png", {20, 0}, goods->iPrice);
-  cell->onTap("btn_exchange", [this, index] { handleCouponExchange(index); });
+  cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Coupon, index); });
   if (icon) {
     lists_[tabIndex(ExchangeTab::Coupon)]->addTouchCallFunc(icon, [this, goods] {
       Utility::createItemInfoLayer(this, goods, {.equipmentSet = client().getMyIntVar(var::equIdx)});
@@ -210,7 +215,7 @@ Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
       ->setScale(0.6f);
 
   greyUnless(*cell, warriorPoints() >= goods.price);
-  cell->onTap("btn_exchange", [this, index] { handleWarriorExchange(index); });
+  cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Warrior, index); });
   if (shown) {
     lists_[tabIndex(ExchangeTab::Warrior)]->addTouchCallFunc(shown, [this, id = goods.id] {
       askedItemId_ = id;
@@ -229,34 +234,75 @@ void ExchangeShopLayer::event_archItemGot(const ItemRef& item) {
 
 // Exchanging. The confirmation keeps the shop id, so that a list that changes meanwhile cannot swap the goods.
 
-void ExchangeShopLayer::handleRepuExchange(int index) {
-  const ItemRef* goods = at(client().shop.reputationShopItems, index);
-  if (!goods) return;
-  const EmhItem& item = **goods;
-  if (Utility::getCurRep() < item.iReq)
-    return Utility::showWarning(word("warningWord.plist", "exchange_repu1", item.iReq));
-  if (Utility::getRepuCoin() < item.iPrice) return Utility::showWarningWithKey("exchange_repu0");
-  Utility::confirmPrice("exchange_3",
-                        Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeRepu(shopId); }),
-                        item.iPrice, item.sName);
+namespace {
+
+/// One exchange of a tab: what stops it here, and what is confirmed and sent.
+struct ExchangeOffer {
+  /// The first warning whose shortage holds is shown, and nothing is sent.
+  std::vector<std::pair<bool, std::string>> shortages;
+  std::string_view confirmKey;
+  int price = 0;
+  std::string name;
+  std::function<void()> send;
+};
+
+std::string warningText(std::string_view key) { return word("warningWord.plist", key); }
+
+std::optional<ExchangeOffer> offerAt(ExchangeTab tab, int index) {
+  switch (tab) {
+    case ExchangeTab::Reputation: {
+      const ItemRef* goods = at(client().shop.reputationShopItems, index);
+      if (!goods) return std::nullopt;
+      const EmhItem& item = **goods;
+      return ExchangeOffer{
+          .shortages = {{Utility::getCurRep() < item.iReq, word("warningWord.plist", "exchange_repu1", item.iReq)},
+                        {Utility::getRepuCoin() < item.iPrice, warningText("exchange_repu0")}},
+          .confirmKey = "exchange_3",
+          .price = item.iPrice,
+          .name = item.sName,
+          .send = [shopId = item.iShopId] {
+            Middle::setFlurryEvent("exchange_repu", "itemid", shopId);
+            ShopRequests::sendItemExchangeRepu(shopId);
+          }};
+    }
+    case ExchangeTab::Coupon: {
+      const ItemRef* goods = at(client().shop.couponShopItems, index);
+      if (!goods) return std::nullopt;
+      const EmhItem& item = **goods;
+      return ExchangeOffer{.shortages = {{Utility::getCouponCount() < item.iPrice, warningText("exchange_coupon0")}},
+                           .confirmKey = "exchange_2",
+                           .price = item.iPrice,
+                           .name = item.sName,
+                           .send = [shopId = item.iShopId] {
+                             Middle::setFlurryEvent("exchange_coupon", "itemid", shopId);
+                             ShopRequests::sendItemExchangeCoupon(shopId);
+                           }};
+    }
+    case ExchangeTab::Warrior: {
+      const ArchShopData* goods = at(client().door.doorShop, index);
+      if (!goods) return std::nullopt;
+      return ExchangeOffer{.shortages = {{warriorPoints() < goods->price, warningText("exchange_warrior0")}},
+                           .confirmKey = "exchange_4",
+                           .price = goods->price,
+                           .name = Utility::getItemName(goods->id),
+                           .send = [id = goods->id] {
+                             Middle::setFlurryEvent("exchange_warrior", "itemid", id);
+                             DoorRequests::sendDoorBuy(id);
+                           }};
+    }
+    case ExchangeTab::Code: break;
+  }
+  return std::nullopt;
 }
 
-void ExchangeShopLayer::handleCouponExchange(int index) {
-  const ItemRef* goods = at(client().shop.couponShopItems, index);
-  if (!goods) return;
-  const EmhItem& item = **goods;
-  if (Utility::getCouponCount() < item.iPrice) return Utility::showWarningWithKey("exchange_coupon0");
-  Utility::confirmPrice("exchange_2",
-                        Callback::unowned([shopId = item.iShopId] { ShopRequests::sendItemExchangeCoupon(shopId); }),
-                        item.iPrice, item.sName);
-}
+}  // namespace
 
-void ExchangeShopLayer::handleWarriorExchange(int index) {
-  const ArchShopData* goods = at(client().door.doorShop, index);
-  if (!goods) return;
-  if (warriorPoints() < goods->price) return Utility::showWarningWithKey("exchange_warrior0");
-  Utility::confirmPrice("exchange_4", Callback::unowned([id = goods->id] { DoorRequests::sendDoorBuy(id); }),
-                        goods->price, Utility::getItemName(goods->id));
+void ExchangeShopLayer::handleExchange(ExchangeTab tab, int index) {
+  const std::optional<ExchangeOffer> offer = offerAt(tab, index);
+  if (!offer) return;
+  for (const auto& [short_, warning] : offer->shortages)
+    if (short_) return Utility::showWarning(warning);
+  Utility::confirmPrice(offer->confirmKey, Callback::unowned(offer->send), offer->price, offer->name);
 }
 
 /// The code goes as typed: the server alone judges it.

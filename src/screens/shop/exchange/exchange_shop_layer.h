@@ -41,9 +41,8 @@ class ExchangeShopLayer : public UILayer {
   Owned<UILayer> createCouponItem(int index);
   Owned<UILayer> createWarriorItem(int index);
 
-  void handleRepuExchange(int index);
-  void handleCouponExchange(int index);
-  void handleWarriorExchange(int index);
+  /// The goods at that place of the tab's list, or nothing for a place that the list lacks.
+  void handleExchange(ExchangeTab tab, int index);
   void handleExcode();
 
   ExchangeTab firstTab_;

@@ -1,0 +1,42 @@
+#include "app/top_up.h"
+
+#include "app/global_event.h"
+#include "client/client.h"
+#include "client/purchase/purchase.h"
+#include "client/purchase/purchase_values.h"
+#include "core/state/app_flags.h"
+#include "core/state/fight_flags.h"
+#include "ui/router/load_scene.h"
+
+namespace {
+
+int lastMark = 0;
+int openTopUps = 0;
+
+}  // namespace
+
+StoreOrders::StoreOrders() : mark_(++lastMark) {}
+
+void StoreOrders::buy(int productIndex, int friendId) const { GlobalEvent::handleBuy(productIndex, friendId, mark_); }
+
+void StoreOrders::buyOnTheWeb() {
+  g_sys_isMoreRecharge = true;
+  GlobalEvent::handleBuy(0, 0);
+}
+
+void StoreOrders::startStore() const {
+  int& starter = client().purchase.storeStarter;
+  if (starter != mark_) return;
+  starter = 0;
+  GlobalEvent::event_getproductid();
+}
+
+KeepsConnection::KeepsConnection() {
+  ++openTopUps;
+  g_sys_isBreakNetFlag = false;
+}
+
+KeepsConnection::~KeepsConnection() {
+  if (--openTopUps > 0 || LoadScene::exists() || g_is_battleing) return;
+  g_sys_isBreakNetFlag = true;
+}
