@@ -6,6 +6,7 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/growth/skill/skill_routes.h"
+#include "screens/growth/star/star_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -30,6 +31,7 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addTutorialRoutes(table);
   addSkillRoutes(table);
+  addStarRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
   addForgeRoutes(table);
