@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/star/star_routes.h"
 #include "screens/home/bag/bag_routes.h"
@@ -27,6 +28,7 @@ void addAllRoutes(RouteTable& table) {
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addHenshinRoutes(table);
   addHubRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
