@@ -72,6 +72,11 @@ std::string ownCoatName() { return Utility::getCoatName(std::to_string(ownCoat()
 
 bool HenshinBubbleLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Henshin))) return false;
+  // The sea rises behind the panel, larger than the window.
+  Node* sea = node("map_bg");
+  constexpr float seaScale = 1.4f, seaRise = 0.2f, seaDrop = 36;
+  sea->setPosition(sea->position() + Point{0, sea->size().height * seaRise - seaDrop});
+  sea->setScale(seaScale);
   onTap("btn_close", &HenshinBubbleLayer::handleClose);
   onTap("btn_create", &HenshinBubbleLayer::handleCreate);
   onTap("btn_cancel", &HenshinBubbleLayer::handleCancel);
