@@ -23,10 +23,11 @@ void describePage(sfs::Object& answer, const KeptItems& bag, int page) {
   describeRange(answer, bag, bag.firstOf(page), bag.lastOf(page));
 }
 
-/// What the items on the disenchanting slots would give, by how many there are.
-sfs::Object disenchantQuote(Exchange& exchange) {
+/// The answer's quote is that of empty disenchanting slots; items there are quoted by how many they are.
+void quoteDisenchanting(Exchange& exchange) {
   const auto filled = static_cast<int>(bagOf(exchange).between(firstDisenchant, lastDisenchant).size());
-  return exchange.expand("@disenQuote", {{"filled", filled}}).getOr<sfs::Object>();
+  if (filled == 0 || !exchange.answer.contains("disen")) return;
+  exchange.answer.put("disen", exchange.expand("@disenQuote", {{"filled", filled - 1}}).getOr<sfs::Object>());
 }
 
 void enter(Exchange& exchange) {
@@ -36,7 +37,7 @@ void enter(Exchange& exchange) {
   describeRange(bench, bagOf(exchange), firstBench, lastBench);
   exchange.answer.put("bag", std::move(page));
   exchange.answer.put("bagext", std::move(bench));
-  exchange.answer.put("disen", disenchantQuote(exchange));
+  quoteDisenchanting(exchange);
 }
 
 int slotFor(const sfs::Object& item, int set) {
@@ -82,7 +83,7 @@ void move(Exchange& exchange) {
   if (!bag.find(from)) return;
   exchange.answer.put("type", bag.find(to) ? 1 : 0);
   bag.exchange(from, bag, to);
-  exchange.answer.put("disen", disenchantQuote(exchange));
+  quoteDisenchanting(exchange);
 }
 
 void disenchant(Exchange& exchange) {
