@@ -14,7 +14,6 @@ namespace {
 
 constexpr Color4 plateGray{128, 128, 128, 255};
 constexpr Size platePadding{10, 8};
-constexpr float marqueePause = 0.5f;
 
 }  // namespace
 
@@ -44,17 +43,22 @@ Owned<ColorLayer> createButton(std::string_view text, std::string_view font, int
   return plate;
 }
 
-Label* createMarqueeWord(Node* box, std::string_view text, std::string_view font, int size, Color color, float speed) {
+Label* createMarqueeWord(Node* box, std::string_view text, std::string_view font, int size, Color color,
+                         const MarqueeOptions& options) {
   if (!box) return nullptr;
   auto label = createWord(text, font, size, color);
-  if (label->width() <= box->width() || !box->parent()) return addChildInCenterPos(box, std::move(label));
+  const float room = options.room > 0 ? options.room : box->width() - options.inset.x;
+  if (label->width() <= room || !box->parent()) {
+    label->setAnchor(options.anchor);
+    return addChildByAnchorPos(box, std::move(label), options.anchor, options.inset);
+  }
 
-  auto* clip = box->parent()->addChild(ClipNode::create({std::trunc(box->width()), std::trunc(box->height())}));
-  clip->setPosition(box->position());
+  auto* clip = box->parent()->addChild(ClipNode::create({std::trunc(room), std::trunc(box->height())}));
+  clip->setPosition(box->boundingBox().origin + Point{options.inset.x, 0});
 
-  const float overhang = std::trunc(label->width() - box->width());
-  const Action slide = act::moveBy(safeRatio(overhang, speed), {-overhang, 0});
-  const Action pause = act::delay(marqueePause);
+  const float distance = std::trunc(label->width() - room + options.overshoot);
+  const Action slide = act::moveBy(safeRatio(distance, options.speed), {-distance, 0});
+  const Action pause = act::delay(options.pause);
   label->setAnchor(anchor::left);
   label->runAction(act::forever(act::sequence(pause, slide, pause, slide.reversed())));
   return addChildByAnchorPos(clip, std::move(label), anchor::left);

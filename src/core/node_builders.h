@@ -20,10 +20,26 @@ engine::Owned<engine::Sprite> createButton(std::string_view picture, std::string
 /// A caption on a grey plate.
 engine::Owned<engine::ColorLayer> createButton(std::string_view text, std::string_view font, int size);
 
-/// Centres a text in `box`. One that is too wide slides to and fro at `speed` points a second, inside a clip that
-/// becomes the box's sibling. Answers the label, which is already in the tree; null without a box.
+/// How a text stands in a box that may be too narrow for it.
+struct MarqueeOptions {
+  /// Where a text that fits stands in the box, as a fraction of it and as the text's own anchor.
+  engine::Point anchor = {0.5f, 0.5f};
+  /// From there. A text that slides starts `inset.x` from the box's left edge.
+  engine::Point inset;
+  /// The width that a sliding text shows at once; 0 for the rest of the box.
+  float room = 0;
+  /// How much further than the hidden part it slides.
+  float overshoot = 0;
+  /// At each end, in seconds.
+  float pause = 0.5f;
+  /// In points a second.
+  float speed = 30;
+};
+
+/// Puts a text into `box`. One that is wider than its room slides to and fro, inside a clip that becomes the box's
+/// sibling. Answers the label, which is already in the tree; null without a box.
 engine::Label* createMarqueeWord(engine::Node* box, std::string_view text, std::string_view font, int size,
-                                 engine::Color color, float speed);
+                                 engine::Color color, const MarqueeOptions& options = {});
 
 /// Copies of a picture side by side, the last one cut, over `width`. Empty when the picture is missing.
 engine::Owned<engine::Layer> createLandscapeBg(std::string_view picture, int width);

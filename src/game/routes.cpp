@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/star/star_routes.h"
@@ -15,12 +16,16 @@
 #include "screens/home/hub/hub_routes.h"
 #include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
+#include "screens/social/auction/auction_routes.h"
+#include "screens/social/friends/friend_routes.h"
+#include "screens/social/mail/mail_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
   addAtlasRoutes(table);
+  addAuctionRoutes(table);
   addBattleRoutes(table);
   addBagRoutes(table);
   addCarnivalRoutes(table);
@@ -28,10 +33,13 @@ void addAllRoutes(RouteTable& table) {
   addConnectionRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addFriendRoutes(table);
   addHenshinRoutes(table);
   addHubRoutes(table);
+  addMailRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
+  addTombRoutes(table);
   addSkillRoutes(table);
   addStarRoutes(table);
   addStartupRoutes(table);

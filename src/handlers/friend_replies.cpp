@@ -50,7 +50,6 @@ void dealBuddyReply(const Reply& reply) {
   const LUser buddy = NetPort::getBuddyFromObj(accepted);
   client().friends.buddies.push_back(buddy);
   Utility::showInfo(word("infoWord.plist", "buddy_add", buddy.name));
-  fire(event::refreshBuddy);
 }
 
 void dealReceiveBuddyInvite(const Reply& push) {
@@ -92,8 +91,10 @@ void addFriendReplies(ReplyTable& table) {
       .warns({{6, "error_myself"}, {8, "friend_2"}, {11, "friend_1"}, {12, "error_diff_server"}, {26, "friend_0"}});
   table.add(cmd::budGetApp, dealBuddyGetApp).firesAlways(event::refreshBuddy);
   table.add(cmd::budClearInv, dealBuddyClearInv);
+  // The request is dropped however the server answers, so the lists are drawn again however it answers.
   table.add(cmd::budReply, dealBuddyReply)
       .before(dropAnsweredInvitation)
+      .firesAlways(event::refreshBuddy)
       .warns({{8, "buddy_add_full"}, {11, "buddy_add_full2"}, {26, "buddy_add_exist"}});
   table.add(cmd::sysFindUser, dealSystemFindUser).readsNoCode();
   table.add(cmd::sysRandUser, dealSystemRandomUser).readsNoCode();

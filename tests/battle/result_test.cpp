@@ -16,6 +16,8 @@
 #include "core/sprite_looks.h"
 #include "core/state/fight_flags.h"
 #include "core/store/flags.h"
+#include "platform/engine/text/edit_box.h"
+#include "screens/social/mail/write_mail_layer.h"
 #include "tests/battle/battle_fixture.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
@@ -27,12 +29,18 @@ namespace {
 class Result : public Battle {
  protected:
   Result() {
-    for (LayerId id : {LayerId::TaskGuide, LayerId::WriteMail, LayerId::Teach}) {
+    for (LayerId id : {LayerId::TaskGuide, LayerId::Teach}) {
       routeTable().replace(id, [this, id](const RouteArgument& argument) -> Owned<UILayer> {
         popups.emplace_back(id, *argument.get<int>());
         return nullptr;
       });
     }
+    routeTable().replace(LayerId::WriteMail, [this](const RouteArgument& argument) -> Owned<UILayer> {
+      const auto* draft = argument.get<WriteMailData>();
+      popups.emplace_back(LayerId::WriteMail, draft ? static_cast<int>(draft->mode) : -1);
+      if (draft) draftName = draft->receiverName;
+      return nullptr;
+    });
   }
 
   static void chooseStage(int chapter, int level) {
@@ -41,6 +49,7 @@ class Result : public Battle {
   }
 
   std::vector<std::pair<LayerId, int>> popups;
+  std::string draftName;
 };
 
 }  // namespace
@@ -200,7 +209,7 @@ TEST_F(Result, AnArenaWinnerMayWriteToTheLoserAndShameThem) {
   tap("btn_msg");
   settle();
   EXPECT_THAT(popups, ElementsAre(std::pair(LayerId::WriteMail, 1)));
-  EXPECT_EQ(client().mail.writeMailData.receiverName, "Morgana");
+  EXPECT_EQ(draftName, "Morgana");
 
   tap("btn_shame");
   wait(0.5);
@@ -226,3 +235,32 @@ TEST_F(Result, ClearingTheSecondChapterStartsTheGuideToTheBossRooms) {
   settle();
   EXPECT_EQ(returnedTo, SceneId::Atlas);
 }
+
+namespace {
+
+/// With the mail writer itself, which the other tests stand in for.
+class ResultWithWriter : public Battle {};
+
+TEST_F(ResultWithWriter, TheWinnersWordsAreWrittenToTheLoserAndSentWithTheFight) {
+  store("@wonDuel");
+  stored().iBackSceneId = 137;
+  stored().sEnemyName = "Morgana";
+  watch(SceneId::ArenaNew);
+  skip();
+  tap("btn_msg");
+  settle();
+  ASSERT_NE(shown<WriteMailLayer>(), nullptr);
+  const auto* receiver = dynamic_cast<EditBox*>(nodeNamed("input_bg")->children().front());
+  EXPECT_EQ(receiver->text(), "Morgana");
+  EXPECT_FALSE(receiver->editable());
+  EXPECT_EQ(textOf("lab_input_limit"), "100/100");
+  tap("bg_mail_content");
+  type("Well fought");
+  tap("btn_send");
+  settle();
+  EXPECT_EQ(lastRequest("arena1.msg"),
+            (sfs::Object{{"recid", client().arenaNew.lastRecordId}, {"msg", "Well fought"}}));
+  EXPECT_EQ(shown<WriteMailLayer>(), nullptr);
+}
+
+}  // namespace

@@ -64,13 +64,31 @@ TEST_F(Placement, ALandscapeCutsItsLastTileAndSkipsAMissingPicture) {
 TEST_F(Placement, OnlyATextThatIsTooWideSlides) {
   const float width = createWord("Thunder", "Helvetica", 20, {})->width();
   Node* roomy = addBox(scene(), {}, {width, 30});
-  const Label* still = createMarqueeWord(roomy, "Thunder", "Helvetica", 20, {}, 30);
-  const Label* sliding = createMarqueeWord(addBox(scene(), {}, {width - 30, 30}), "Thunder", "Helvetica", 20, {}, 30);
+  const Label* still = createMarqueeWord(roomy, "Thunder", "Helvetica", 20, {});
+  const Label* sliding = createMarqueeWord(addBox(scene(), {}, {width - 30, 30}), "Thunder", "Helvetica", 20, {});
   seconds(1.75);
   EXPECT_EQ(still->position(), roomy->size().centre());
   EXPECT_NEAR(sliding->x(), -30, 0.01);
   seconds(1.5);
   EXPECT_NEAR(sliding->x(), 0, 0.01);
+}
+
+TEST_F(Placement, AMarqueeMayStandAsideAndSlideFurtherThanItsOverhang) {
+  const float width = createWord("Thunder", "Helvetica", 20, {})->width();
+  Node* row = addBox(scene(), {100, 50}, {width + 60, 30});
+  const Label* still =
+      createMarqueeWord(row, "Thunder", "Helvetica", 20, {}, {.anchor = anchor::left, .inset = {50, 0}});
+  EXPECT_EQ(still->position(), (Point{50, 15}));
+
+  const MarqueeOptions slow{
+      .anchor = anchor::left, .inset = {50, 0}, .room = width - 10, .overshoot = 20, .pause = 1, .speed = 40};
+  const Label* sliding = createMarqueeWord(row, "Thunder", "Helvetica", 20, {}, slow);
+  EXPECT_EQ(sliding->parent()->boundingBox().origin, (row->boundingBox().origin + Point{50, 0}));
+  EXPECT_EQ(sliding->parent()->width(), std::trunc(width - 10));
+  seconds(0.9);
+  EXPECT_NEAR(sliding->x(), 0, 0.01);
+  seconds(1.85);
+  EXPECT_NEAR(sliding->x(), -std::trunc(30.f), 0.5);
 }
 
 TEST_F(Placement, ScreenEffectsLeaveTheSceneAsItWas) {

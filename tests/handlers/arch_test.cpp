@@ -165,7 +165,8 @@ TEST_F(Tomb, ARefusalWithoutWordsShowsItsCommand) {
     receive(command, fmt::format(R"({{"ret": {}}})", code));
     EXPECT_EQ(shownWarning(), text);
   }
-  EXPECT_THAT(firedEvents(), IsEmpty());
+  // A refused fight gives the room its buttons back.
+  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle_fail"));
   expectRefusals({{"arch.buy", 8, "use_fullbag"}, {"arch.exchange", 8, "use_fullbag"}});
 }
 

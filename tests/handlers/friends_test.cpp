@@ -14,17 +14,18 @@ class FriendReplies : public SignedIn {
   const FriendsState& friends = client().friends;
 };
 
-TEST_F(FriendReplies, RequestsAreCountedOneByOneAndGoOnceTheyAreAnswered) {
+TEST_F(FriendReplies, RequestsAreCountedOneByOneAndGoOnceTheyAreAnsweredHoweverTheServerAnswers) {
   receive("bud.getapp", R"({"list": [{"uid": 1}, {"uid": 2}, {"uid": 3}]})");
   EXPECT_THAT(firedEvents(), ElementsAre("new_info", "new_info", "new_info", "refresh_buddy"));
 
   receive("bud.reply", R"({"uid": 1})");
   receive("bud.reply", R"({"uid": 2, "ret": 26})");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "buddy_add_exist"));
-  EXPECT_THAT(firedEvents(), IsEmpty());
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_buddy", "refresh_buddy")) << "ignored, and refused";
 
   receive("bud.reply", R"({"uid": 3, "buddy": {"id": 3, "name": "Ada"}})");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "buddy_add", "Ada"));
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_buddy"));
   EXPECT_THAT(friends.buddyInvitations, IsEmpty());
   EXPECT_THAT(friends.buddies, ElementsAre(Field(&LUser::id, 3)));
 }

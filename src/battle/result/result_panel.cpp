@@ -30,14 +30,12 @@ namespace {
 constexpr Color4 dimColor{0, 0, 0, 179};
 constexpr int rewardRows = 3;
 constexpr std::size_t itemCells = 3;
-/// The mail writer's mode for a message to an opponent of the arena.
-constexpr int arenaMessageMode = 1;
 
 void handleMsg() {
   const BattleInfo& battle = client().battle.battleInfo;
   if (battle.isMsgSent) return Utility::showWarningWithKey("battle_msg_over");
-  client().mail.writeMailData = {.receiverName = battle.sEnemyName};
-  openPopup(LayerId::WriteMail, PopupOpenStyle::Plain, arenaMessageMode);
+  openPopup(LayerId::WriteMail, PopupOpenStyle::Plain,
+            WriteMailData{.mode = WriteMailMode::ArenaMessage, .receiverName = battle.sEnemyName});
 }
 
 void handleShame() {

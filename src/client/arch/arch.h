@@ -68,8 +68,13 @@ struct ArchShopCurioUpData {
 };
 
 struct ArchState {
+  /// The rooms of a tomb, numbered from 1.
+  static constexpr int MAX_ROOM_NUM = 15;
+
   ArchInfo archInfo;
-  int curEnterId = 0;  ///< the tomb whose rooms are on show, 1 or 2
+  int curEnterId = 0;       ///< the tomb whose rooms are on show, 1 or 2
+  int curRoomId = 0;        ///< the room being explored, 1 to `MAX_ROOM_NUM`
+  int nextEnterRoomId = 0;  ///< a room that the room list opens by itself when it is back, after a fight; else 0
   std::vector<ArchRoomListInfo> archRooms;
   std::vector<ArchRoomNotice> archNotices;
 

@@ -18,9 +18,15 @@ struct AuctionItem {
 
 struct AuctionInfo {
   int id = 0;  ///< of the current period
+  /// Above 0 the seconds to the end, below 0 those to the start; 0 when none runs.
   Countdown endtime;
   std::string des;
   int num = 0;  ///< winnings that wait to be collected
   std::vector<AuctionItem> offers;
   std::vector<AuctionItem> lastOffers;  ///< how the period before ended
+
+  bool waitsToStart() const { return endtime.seconds < 0; }
+  // Both go below 0 once the moment has passed, as the polls at the start and the end need.
+  int secondsToStart() const;
+  int secondsToEnd() const;
 };

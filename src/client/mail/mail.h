@@ -47,13 +47,21 @@ struct Feedback {
   int dealtime = 0;
 };
 
-/// The mail being written. Whoever opens the mail writer fills in what is known.
+/// What the mail writer is opened for.
+enum class WriteMailMode {
+  Mail = 0,
+  /// The few words that the winner of an arena fight may leave for the loser.
+  ArenaMessage = 1,
+  /// Such words, received: the reader may answer them with a mail.
+  ArenaMessageRead = 2,
+};
+
+/// The mail to be written, with what its opener knows of it. The writer is opened with it.
 struct WriteMailData {
+  WriteMailMode mode = WriteMailMode::Mail;
   int receiverId = 0;  ///< 0 when the mail is addressed by name
   std::string receiverName;
   std::string content;
-
-  void resetData() { *this = {}; }
 };
 
 struct MailState {
@@ -67,7 +75,6 @@ struct MailState {
   std::vector<BuddyMessage> newBuddyMails;
 
   std::vector<Feedback> feedbacks;
-  WriteMailData writeMailData;
 
   /// Saves the mail afterwards, whether or not there was such a one.
   void removeSysMessage(int id);

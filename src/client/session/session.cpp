@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "core/state/app_flags.h"
+
+bool SessionState::fullFeatures() const { return chargeEnabled && !g_isShowDebug; }
+
 std::vector<RoleInfo> SessionState::getServerRoleList(int serverId) const {
   std::vector<RoleInfo> roles = accountRoles;
   std::erase_if(roles, [&](const RoleInfo& role) { return role.serverId != serverId; });

@@ -73,6 +73,9 @@ struct SessionState {
   int iapMode = 0;            ///< "iap"
   std::string shareUrl;       ///< "shareurl"
 
+  /// Purchases are on and the debug display is off, as for a player of the published game.
+  bool fullFeatures() const;
+
   Found<ServerInfo> getServerById(int id) const { return copyBy(servers, &ServerInfo::id, id); }
   /// The account's roles on one server.
   std::vector<RoleInfo> getServerRoleList(int serverId) const;

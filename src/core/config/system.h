@@ -10,6 +10,8 @@ inline std::vector<int> g_role_vExp;
 inline std::vector<int> g_vip_vValue;
 inline int g_sys_maxchat = 100;
 inline int g_sys_maxmail = 400;
+/// The characters of the words left for an arena opponent.
+inline constexpr int g_sys_maxMsgNum = 100;
 inline int g_sys_maxlv = 80;
 inline std::vector<int> g_sys_vExGoldTimes;
 inline std::vector<int> g_sys_vBuyEnergyTimes;

@@ -159,7 +159,7 @@ void addArchReplies(ReplyTable& table) {
   addArchRow(table, cmd::archGuess, dealArchGuess);
   addArchRow(table, cmd::archExchange, dealArchExchange).warns({{8, "use_fullbag"}});
   addArchRow(table, cmd::archReward2, dealArchReward2).onCode(8, archWarning("full_curio_pos"));
-  addArchRow(table, cmd::archFight, dealArchFight).succeedsWithoutCode();
+  addArchRow(table, cmd::archFight, dealArchFight).succeedsWithoutCode().firesOnFailure(event::replayBattleFail);
 
   addArchPartyReplies(table);
   addArchShopReplies(table);

@@ -61,7 +61,7 @@ void dealArchCurioReveal(const Reply& reply) {
 }  // namespace
 
 void addArchShopReplies(ReplyTable& table) {
-  addArchRow(table, cmd::archCheck, dealArchCheck);
+  addArchRow(table, cmd::archCheck, dealArchCheck).firesOnFailure(event::eventKeyArchCheckFail);
   addArchRow(table, cmd::archGetShop, dealArchShop);
   addArchRow(table, cmd::archBuy, dealArchBuy).warns({{8, "use_fullbag"}});
   addArchRow(table, cmd::archGetCurioReveal, dealArchGetCurioReveal);

@@ -18,6 +18,8 @@ inline constexpr Event<> eventKeyArchEnemyDetailGot{"event_key_arch_enemy_detail
 inline constexpr Event<> eventKeyArchRescueListGot{"event_key_arch_rescue_list_got"};
 inline constexpr Event<> eventKeyArchTeamMemberGot{"event_key_arch_team_member_got"};
 inline constexpr Event<> eventKeyArchCheckResultGot{"event_key_arch_check_result_got"};
+/// The server refused an appraisal.
+inline constexpr Event<> eventKeyArchCheckFail{"event_key_arch_check_fail"};
 inline constexpr Event<> eventKeyArchRoomRewardGot{"event_key_arch_room_reward_got"};
 inline constexpr Event<> eventKeyArchGuessResultGot{"event_key_arch_guess_result_got"};
 inline constexpr Event<> eventKeyArchShopGot{"event_key_arch_shop_got"};

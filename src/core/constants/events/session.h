@@ -4,6 +4,7 @@
 
 #include "core/event.h"
 
+enum class Feature;
 enum class HelperEntry;
 enum class HelperGroup;
 
@@ -56,6 +57,10 @@ inline constexpr Event<> refreshTeach{"refresh_teach"};
 inline constexpr Event<> checkTeach{"check_teach"};
 inline constexpr Event<> checkTeachMtBtnMove{"check_teach_mtBtn_move"};
 inline constexpr Event<> checkUnlockFunction{"check_unlock_function"};
+/// Goes there from the home screen, as its own button would.
+inline constexpr Event<Feature> enterFromHome{"enter_from_home"};
+/// The offer of the status bar's energy button.
+inline constexpr Event<> buyEnergyFromHome{"buy_energy_from_home"};
 inline constexpr Event<> changeHeadPriority{"change_HeadPriority"};
 inline constexpr Event<HelperEntry> refreshHelper{"refresh_helper"};
 inline constexpr Event<HelperGroup> addEnterHelper{"add_enter_helper"};

@@ -99,6 +99,7 @@ void HomeLayer::subscribeToEvents() {
   listen(event::refreshBuff, &HomeLayer::event_refreshBuff);
   listen(event::popNotice, [this] { enter(Feature::Notice); });
   listen(event::refreshActivityList, &HomeLayer::enterActivity, ofHomeScene);
+  listen(event::enterFromHome, &HomeLayer::enter, ofHomeScene);
   listen(
       event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); }, ofHomeScene);
 

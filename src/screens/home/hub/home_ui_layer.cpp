@@ -134,6 +134,7 @@ void HomeUILayer::bindButtons() {
 void HomeUILayer::subscribeToEvents() {
   const SubscriptionOptions ofHomeScene{.classType = "HomeScene"};
   listen(event::refreshRoleInfo, &HomeUILayer::refreshRoleInfo, ofHomeScene);
+  listen(event::buyEnergyFromHome, &HomeUILayer::handleBuyEng, ofHomeScene);
   listen(event::newInfo, [this] { functionBar_.refreshNewInfo(); });
   listen(event::homeInfo, [this] { rewardIcons_.event_refreshHomeInfo(); });
   listen(event::loginReward, [this] { rewardIcons_.event_refreshHomeInfo(); });

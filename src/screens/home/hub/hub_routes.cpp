@@ -62,9 +62,10 @@ Owned<Scene> buildHomeWith(const HomeWithPopup& route) {
   Owned<Scene> scene = buildHome();
   if (!scene) return nullptr;
   HomeLayer* home = homeIn(*scene);
-  if (!route.feature || !home) {
+  // The pop-up's father is the home screen, as if that had opened it; a scene is no father to cover.
+  if (!home) {
     openPopupOn(*scene, route.popup);
-  } else if (admitTo(*route.feature)) {
+  } else if (!route.feature || admitTo(*route.feature)) {
     openPopupOver(*home, route.popup);
   }
   return scene;

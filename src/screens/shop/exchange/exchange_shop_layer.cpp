@@ -32,6 +32,7 @@
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+#include "widgets/shop_goods.h"
 
 namespace {
 
@@ -195,20 +196,9 @@ Owned<UILayer> ExchangeShopLayer::createCouponItem(int index) {
 Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
   const ArchShopData goods = client().door.doorShop.at(index);
   auto cell = goodsCell("tomb_exchange_item.map");
-  const ItemKind kind = Utility::getItemType(goods.id);
-  Owned<Sprite> icon;
-  if (kind == ItemKind::Box) {
-    icon = Utility::createItemIcon(kind, goods.icon);
-    cell->setText("lab_title", Utility::getItemName(goods.nid));
-  } else if (kind == ItemKind::Amulet) {
-    icon = Sprite::createOrEmpty(Utility::getOthersPath(fmt::format("amuletIcon/item_icon_{}.png", goods.icon)));
-    cell->setText("lab_title", Utility::getItemName(goods.id));
-  } else {
-    icon = Utility::createItemIcon(kind, goods.id);
-    cell->setText("lab_title", Utility::getItemName(goods.id));
-  }
-  if (!icon) icon = Utility::createItemIconEx(goods.id);
-  Node* shown = Utility::addChildInCenterPos(cell->node("icon_bg"), std::move(icon));
+  GoodLook look = Utility::lookOfGood(goods);
+  cell->setText("lab_title", look.name);
+  Node* shown = Utility::addChildInCenterPos(cell->node("icon_bg"), std::move(look.icon));
 
   Node* price = cell->node("lab_name");
   cell->setText(price, goods.price);

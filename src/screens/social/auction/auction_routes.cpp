@@ -1,0 +1,19 @@
+#include "screens/social/auction/auction_routes.h"
+
+#include "screens/social/auction/auction_bid_layer.h"
+#include "screens/social/auction/auction_last_info_layer.h"
+#include "screens/social/auction/auction_layer.h"
+#include "ui/router/route_table.h"
+
+void addAuctionRoutes(RouteTable& routes) {
+  routes.add<AuctionLayer>(LayerId::Auction).layout("auction.map");
+  // Both are opened from the auction, over it.
+  routes.add<AuctionBidLayer>(LayerId::AuctionBid)
+      .layout("auction_up.map")
+      .sample({.answers = {{"auc.getinfo"}},
+               .argument = [] { return AuctionBid{.auctionId = 7, .itemId = 1}; },
+               .over = LayerId::Auction});
+  routes.add<AuctionLastInfoLayer>(LayerId::AuctionLastInfo)
+      .layout("auction_last_info.map")
+      .sample({.over = LayerId::Auction});
+}

@@ -1,0 +1,6 @@
+#include "screens/social/friends/friend_routes.h"
+
+#include "screens/social/friends/friend_layer.h"
+#include "ui/router/route_table.h"
+
+void addFriendRoutes(RouteTable& routes) { routes.add<FriendLayer>(LayerId::Friend).layout("friend.map"); }

@@ -1,0 +1,22 @@
+#include "screens/social/mail/mail_routes.h"
+
+#include "screens/social/mail/feedback_layer.h"
+#include "screens/social/mail/mail_layer.h"
+#include "screens/social/mail/notice_new_layer.h"
+#include "screens/social/mail/write_mail_layer.h"
+#include "ui/router/route_table.h"
+
+void addMailRoutes(RouteTable& routes) {
+  routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
+  routes.add<FeedBackLayer>(LayerId::Feedback).layout("feedback.map");
+  routes.add<NoticeNewLayer>(LayerId::Notice).layout("notice_new.map").sample({.answers = {{"sys.getnewmsg"}}});
+  PopupRoute& writer =
+      routes.add<WriteMailLayer>(LayerId::WriteMail)
+          .layout("write_mail.map")
+          .sample({
+              .argument =
+                  [] { return WriteMailData{.mode = WriteMailMode::ArenaMessageRead, .receiverName = "Morgana"}; },
+          });
+  // A script opens it by its mode.
+  writer.fromNumber = [](int mode) { return RouteArgument(WriteMailData{.mode = static_cast<WriteMailMode>(mode)}); };
+}
