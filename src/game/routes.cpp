@@ -21,6 +21,7 @@
 #include "screens/shop/shop_routes.h"
 #include "screens/social/auction/auction_routes.h"
 #include "screens/social/friends/friend_routes.h"
+#include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
@@ -39,6 +40,7 @@ void addAllRoutes(RouteTable& table) {
   addFriendRoutes(table);
   addHenshinRoutes(table);
   addHubRoutes(table);
+  addLeagueRoutes(table);
   addMailRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);
