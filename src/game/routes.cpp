@@ -6,9 +6,11 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
+#include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
+#include "screens/growth/star/star_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -36,6 +38,7 @@ void addAllRoutes(RouteTable& table) {
   addDetailsRoutes(table);
   addDialogRoutes(table);
   addFriendRoutes(table);
+  addHenshinRoutes(table);
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
@@ -45,6 +48,7 @@ void addAllRoutes(RouteTable& table) {
   addPetRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
+  addStarRoutes(table);
   addTreasureRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);

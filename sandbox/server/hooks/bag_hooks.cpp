@@ -9,6 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int firstBench = 1021, converter = 1024, lastBench = 1039;
+constexpr int firstDisenchant = 1030, lastDisenchant = 1039;
 constexpr int firstCoat = 20000, firstPet = 30000;
 constexpr int bagIsFull = 8, placeIsTaken = 26;
 
@@ -22,6 +23,13 @@ void describePage(sfs::Object& answer, const KeptItems& bag, int page) {
   describeRange(answer, bag, bag.firstOf(page), bag.lastOf(page));
 }
 
+/// The answer's quote is that of empty disenchanting slots; items there are quoted by how many they are.
+void quoteDisenchanting(Exchange& exchange) {
+  const auto filled = static_cast<int>(bagOf(exchange).between(firstDisenchant, lastDisenchant).size());
+  if (filled == 0 || !exchange.answer.contains("disen")) return;
+  exchange.answer.put("disen", exchange.expand("@disenQuote", {{"filled", filled - 1}}).getOr<sfs::Object>());
+}
+
 void enter(Exchange& exchange) {
   auto page = exchange.answer.getOr<sfs::Object>("bag");
   auto bench = exchange.answer.getOr<sfs::Object>("bagext");
@@ -29,6 +37,7 @@ void enter(Exchange& exchange) {
   describeRange(bench, bagOf(exchange), firstBench, lastBench);
   exchange.answer.put("bag", std::move(page));
   exchange.answer.put("bagext", std::move(bench));
+  quoteDisenchanting(exchange);
 }
 
 int slotFor(const sfs::Object& item, int set) {
@@ -74,6 +83,12 @@ void move(Exchange& exchange) {
   if (!bag.find(from)) return;
   exchange.answer.put("type", bag.find(to) ? 1 : 0);
   bag.exchange(from, bag, to);
+  quoteDisenchanting(exchange);
+}
+
+void disenchant(Exchange& exchange) {
+  KeptItems bag = bagOf(exchange);
+  for (int pos = firstDisenchant; pos <= lastDisenchant; ++pos) bag.take(pos);
 }
 
 void merge(Exchange& exchange) {
@@ -134,6 +149,7 @@ void addBagHooks(Hooks& hooks) {
   hooks["equ.equip"] = equip;
   hooks["equ.unequip1"] = unequip;
   hooks["equ.exc"] = move;
+  hooks["equ.disen"] = disenchant;
   hooks["equ.sell"] = sell;
   hooks["equ.convert"] = convert;
   hooks["item.sell"] = sell;

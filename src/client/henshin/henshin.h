@@ -22,7 +22,7 @@ struct HenshinCoatAttr {
 
 struct HenshinInfo {
   std::vector<HenshinActInfo> acts;
-  int id = 0;        ///< of the current one
+  int id = -1;       ///< of the current one; -1 for none
   int time = 0;      ///< seconds for which it is still on offer
   int icon = 0;      ///< the look that it gave; -1 for none
   int icontime = 0;  ///< seconds for which the look lasts; -1 for none

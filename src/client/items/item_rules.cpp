@@ -67,4 +67,19 @@ void sendExchangeOrMerge(const EmhItem& dragged, int position) {
   }
 }
 
+Decomposable getIsDecompose(const EmhItem& item) {
+  constexpr int firstStarProp = 10014, lastStarProp = 10019;
+  switch (item.iKind) {
+    case ItemKind::Equipment: {
+      const auto* equipment = dynamic_cast<const EmhEquipment*>(&item);
+      return equipment && equipment->iSuitId > 0 ? Decomposable::Yes : Decomposable::PlainEquipment;
+    }
+    case ItemKind::Prop:
+      return item.iItemId >= firstStarProp && item.iItemId <= lastStarProp ? Decomposable::Yes : Decomposable::No;
+    case ItemKind::Coat:
+    case ItemKind::Pet: return Decomposable::Yes;
+    default: return Decomposable::No;
+  }
+}
+
 }  // namespace Utility

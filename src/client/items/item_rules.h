@@ -9,6 +9,9 @@ struct EmhPet;
 /// The upgrade level from which a coat can evolve.
 inline constexpr int g_coatevo_iReqLeaLv = 34;
 
+/// Whether an item can be broken down into stars.
+enum class Decomposable { No, Yes, PlainEquipment };
+
 enum class PetSkillKind { Normal = 0, Evolved = 1 };
 
 // What can be told from an item. A null one gets the neutral answer.
@@ -22,6 +25,9 @@ bool isCoatCanEvolve(int coatLook, int coatLevel);
 
 /// Whether it can be combined with others of its like: a coat, a pet or a gem.
 bool isSynthesisItem(const EmhItem& item);
+
+/// Suit pieces, coats, pets and the props that are made of stars.
+Decomposable getIsDecompose(const EmhItem& item);
 
 /// Whether the equipment at that position is reinforced or carries a gem.
 bool isReinforceOrGem(int position);

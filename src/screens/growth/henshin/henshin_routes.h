@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+/// Transformations.
+void addHenshinRoutes(RouteTable& routes);
