@@ -3,6 +3,7 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/competition/arena/arena_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
@@ -22,6 +23,7 @@
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
+  addArenaRoutes(table);
   addAtlasRoutes(table);
   addAuctionRoutes(table);
   addBattleRoutes(table);
