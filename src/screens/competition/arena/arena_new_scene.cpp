@@ -237,7 +237,8 @@ void ArenaNewScene::handleRankBox() {
 void ArenaNewScene::refreshRoleInfo() {
   Node* head = node("btn_head");
   head->removeAllChildren();
-  if (Sprite* icon = Utility::addChildInCenterPos(head, Utility::createCoatHeadIcon(client().getMyIntVar(var::icon)))) {
+  if (Sprite* icon = Utility::addChildInCenterPos(
+          head, Utility::createCoatHeadIconWithDesCoatId(client().getMyIntVar(var::icon)))) {
     icon->setScale(0.8f);
   }
   const int vip = client().getMyIntVar(var::vip);

@@ -1,8 +1,10 @@
 #include "screens/competition/arena/arena_routes.h"
 
 #include "client/arena/arena_new.h"
+#include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
+#include "screens/competition/arena/arena_new_set_slogan_layer.h"
 #include "ui/router/route_table.h"
 
 void addArenaRoutes(RouteTable& routes) {
@@ -21,4 +23,6 @@ void addArenaRoutes(RouteTable& routes) {
                          .titleid = 5,
                          .maxhon = 2700};
   }});
+  routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
+  routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
 }
