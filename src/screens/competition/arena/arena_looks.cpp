@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "client/bag/bag.h"
+#include "client/bag/bag_requests.h"
+#include "client/client.h"
+#include "client/items/info_popups.h"
 #include "core/node_geometry.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
@@ -40,6 +44,19 @@ void showOpponent(Node& holder, int coatId, int status) {
   } else {
     shown->playAniDelay(Utility::getRandom(1), PlayMode::Loop, false);
   }
+}
+
+void showBoxContents(Node& screen, int boxId) {
+  if (ItemRef contents = client().bag.getBoxItemById(boxId)) {
+    Utility::createItemInfoLayer(&screen, std::move(contents));
+  } else {
+    BagRequests::sendItemGetBox(boxId);
+  }
+}
+
+void showFetchedBox(Node& screen) {
+  const ItemList& fetched = client().bag.boxItems;
+  if (!fetched.empty()) Utility::createItemInfoLayer(&screen, fetched.back());
 }
 
 }  // namespace arenaLook

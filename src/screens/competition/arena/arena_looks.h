@@ -15,4 +15,9 @@ float honourShare(int honour, int nextThreshold);
 /// holder's figure.
 void showOpponent(Node& holder, int coatId, int status);
 
+/// What a box holds, in its card over the screen; fetched first, once, when it is not known yet.
+void showBoxContents(Node& screen, int boxId);
+/// The card of the box whose contents came last.
+void showFetchedBox(Node& screen);
+
 }  // namespace arenaLook

@@ -3,6 +3,7 @@
 #include "client/arena/arena_new.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
+#include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/competition/arena/arena_new_set_slogan_layer.h"
 #include "ui/router/route_table.h"
@@ -25,4 +26,5 @@ void addArenaRoutes(RouteTable& routes) {
   }});
   routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
   routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
+  routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
 }
