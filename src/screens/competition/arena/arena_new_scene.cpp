@@ -57,26 +57,18 @@ bool ArenaNewScene::init() {
   for (std::string_view marker : {"sp_newRank", "sp_newHonour", "sp_newRecord"}) setVisible(marker, false);
   for (int slot = 0; slot < slotCount; ++slot) addSlot(slot);
   for (int type = 1; type <= 3; ++type) onTap(groupButton(type), [this, type] { touchOpponentType(type); });
-  highlightGroup(g_arena_opp_type, true);
+  addOpponentBtnLight(g_arena_opp_type, true);
   setRefreshButton();
 
   onTap("btn_close", &ArenaNewScene::handleClose);
   onTap("btn_help", &UILayer::handleHelp);
-  onTap("lab_junxian", [] { openPopup(LayerId::ArenaAppellation, PopupOpenStyle::Pop); });
+  onTap("lab_junxian", &ArenaNewScene::handleJunXian);
   onTap("btn_rankBox", [] { ArenaRequests::sendArenaNewRankBox(); });
-  onTap("btn_honourBox", [this] {
-    openPopupOn(*this, LayerId::ArenaNewHonourBox, PopupOpenStyle::Pop);
-    arena().honourBoxHint = false;
-    refreshNewBtn();
-  });
-  onTap("btn_battleRecord", [this] {
-    openPopupOn(*this, LayerId::ArenaNewBattleRecord, PopupOpenStyle::Dim);
-    arena().battleRecordHint = false;
-    refreshNewBtn();
-  });
-  onTap("btn_slogan", [this] { openPopupOn(*this, LayerId::ArenaNewSetSlogan, PopupOpenStyle::Pop); });
-  onTap("btn_addBuff", [this] { openPopupOn(*this, LayerId::ArenaNewBuff, PopupOpenStyle::Pop); });
-  onTap("btn_ranks", [this] { openPopupOn(*this, LayerId::ArenaRankList, PopupOpenStyle::Pop, 1); });
+  onTap("btn_honourBox", &ArenaNewScene::handleHonourBox);
+  onTap("btn_battleRecord", &ArenaNewScene::handleBattleRecord);
+  onTap("btn_slogan", &ArenaNewScene::handleSlogan);
+  onTap("btn_addBuff", &ArenaNewScene::handleAddBuff);
+  onTap("btn_ranks", &ArenaNewScene::handleRanks);
   setVisible("btn_ranks", client().session.chargeEnabled);
   onTap("btn_add", &ArenaNewScene::handleAdd);
   onTap("btn_skill", [this] { openPopupOver(*this, LayerId::Skill); });
@@ -105,7 +97,7 @@ void ArenaNewScene::addSlot(int slot) {
   each.holder = node(fmt::format("sp_op_enemy{}", k));
   each.name = node(fmt::format("lab_op_name{}", k));
   onTap(each.holder, [this, slot] { toChallenge(slot); });
-  onTap(fmt::format("lab_op_jx{}", k), [] { openPopup(LayerId::ArenaAppellation, PopupOpenStyle::Pop); });
+  onTap(fmt::format("lab_op_jx{}", k), &ArenaNewScene::handleJunXian);
   showFigure(each.holder, CoatFigure{.coatId = noLook});
   setText(fmt::format("lab_lv{}", k), "");
   setText(each.name, "");
@@ -117,6 +109,28 @@ void ArenaNewScene::handleClose() {
 }
 
 void ArenaNewScene::handleHelp() { openHelp(*this, HelpType::Arena); }
+
+// The arena's pop-ups
+
+void ArenaNewScene::handleJunXian() { openPopupOn(*this, LayerId::ArenaAppellation, PopupOpenStyle::Pop); }
+
+void ArenaNewScene::handleHonourBox() {
+  openPopupOn(*this, LayerId::ArenaNewHonourBox, PopupOpenStyle::Pop);
+  arena().honourBoxHint = false;
+  refreshNewBtn();
+}
+
+void ArenaNewScene::handleBattleRecord() {
+  openPopupOn(*this, LayerId::ArenaNewBattleRecord, PopupOpenStyle::Dim);
+  arena().battleRecordHint = false;
+  refreshNewBtn();
+}
+
+void ArenaNewScene::handleSlogan() { openPopupOn(*this, LayerId::ArenaNewSetSlogan, PopupOpenStyle::Pop); }
+
+void ArenaNewScene::handleAddBuff() { openPopupOn(*this, LayerId::ArenaNewBuff, PopupOpenStyle::Pop); }
+
+void ArenaNewScene::handleRanks() { openPopupOn(*this, LayerId::ArenaRankList, PopupOpenStyle::Pop, 1); }
 
 // Challenging
 
@@ -141,12 +155,12 @@ void ArenaNewScene::handleAdd() {
 void ArenaNewScene::touchOpponentType(int type) {
   if (type == g_arena_opp_type) return;
   ArenaRequests::sendArenaNewOpponent(type);
-  highlightGroup(g_arena_opp_type, false);
+  addOpponentBtnLight(g_arena_opp_type, false);
   g_arena_opp_type = type;
-  highlightGroup(type, true);
+  addOpponentBtnLight(type, true);
 }
 
-void ArenaNewScene::highlightGroup(int type, bool lit) {
+void ArenaNewScene::addOpponentBtnLight(int type, bool lit) {
   if (type < 1) return;
   Node* button = node(groupButton(type));
   button->removeChildByTag(groupLightTag);

@@ -24,6 +24,12 @@ class ArenaNewScene : public UILayer {
   void touchOpponentType(int type);
   void touchRefreshOppent();
   void handleAdd();
+  void handleJunXian();
+  void handleHonourBox();
+  void handleBattleRecord();
+  void handleSlogan();
+  void handleAddBuff();
+  void handleRanks();
 
  private:
   struct Slot {
@@ -42,7 +48,7 @@ class ArenaNewScene : public UILayer {
   void setRefreshButton();
   void refreshNewBtn();
   void handleRankBox();
-  void highlightGroup(int type, bool lit);
+  void addOpponentBtnLight(int type, bool lit);
 
   // The slogans of the opponents, one bubble at a time.
   void shuffleSlogans();
