@@ -7,6 +7,7 @@
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
+#include "screens/competition/arena/arena_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
@@ -28,6 +29,7 @@
 
 void addAllRoutes(RouteTable& table) {
   // One line a feature, in alphabetical order.
+  addArenaRoutes(table);
   addAtlasRoutes(table);
   addAuctionRoutes(table);
   addBattleRoutes(table);

@@ -32,3 +32,5 @@ struct ArenaInfo {
 
 /// The group of opponents chosen in the honour arena, 1 to 3.
 inline int g_arena_opp_type = 1;
+/// The most characters of a slogan in the honour arena.
+inline constexpr int g_sys_maxSloganNum = 40;

@@ -26,9 +26,11 @@ int PlayerVariables::getMyIntVar(std::string_view name, bool preferIcon2) {
   return value ? Utility::getSuperCoatId(*value, Utility::getCurCoatLevel()) : 0;
 }
 
-std::string PlayerVariables::getMyStrVar(std::string_view name) {
+std::string PlayerVariables::getMyStrVar(std::string_view name) { return findMyStrVar(name).value_or("null"); }
+
+std::optional<std::string> PlayerVariables::findMyStrVar(std::string_view name) {
   const auto* value = myVariable<std::string>(name);
-  return value ? *value : "null";
+  return value ? std::optional(*value) : std::nullopt;
 }
 
 bool PlayerVariables::isMe(int userId) { return getMyIntVar(var::dbId) == userId; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ struct PlayerVariables {
   static int getMyIntVar(std::string_view name, bool preferIcon2 = true);
   /// "null" before the login and for an absent variable.
   static std::string getMyStrVar(std::string_view name);
+  /// None before the login and for an absent variable.
+  static std::optional<std::string> findMyStrVar(std::string_view name);
   static bool isMe(int userId);
   /// 0 for none.
   static int getMyLeagueId();

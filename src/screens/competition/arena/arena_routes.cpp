@@ -1,0 +1,30 @@
+#include "screens/competition/arena/arena_routes.h"
+
+#include "client/arena/arena_new.h"
+#include "screens/competition/arena/arena_appellation_layer.h"
+#include "screens/competition/arena/arena_challenge_layer.h"
+#include "screens/competition/arena/arena_new_honour_box_layer.h"
+#include "screens/competition/arena/arena_new_scene.h"
+#include "screens/competition/arena/arena_new_set_slogan_layer.h"
+#include "ui/router/route_table.h"
+
+void addArenaRoutes(RouteTable& routes) {
+  routes.add<ArenaNewScene>(SceneId::ArenaNew).layout("arena - new1.map");
+  routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
+    return ArenaUserBase{.uid = 3004,
+                         .type = 1,
+                         .icon = 8,
+                         .name = "Eirik",
+                         .lv = 77,
+                         .hon = 2620,
+                         .rank = 14,
+                         .status = 1,
+                         .wincnt = 260,
+                         .totalcnt = 341,
+                         .titleid = 5,
+                         .maxhon = 2700};
+  }});
+  routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
+  routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
+  routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
+}

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "client/client.h"
+#include "screens/competition/arena/arena_new_honour_box_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+class ArenaHonourBoxes : public ByHand {
+ protected:
+  void openBoxes(int honour, std::string_view boxes) {
+    server.answerNext("arena1.inithonbox", fmt::format(R"({{"hon": {}, "honbox": [{}]}})", honour, boxes));
+    open(LayerId::ArenaNewHonourBox);
+  }
+  static float barWidth() { return nodeNamed("color_hon")->size().width; }
+  /// The claim button of the box at that place.
+  static Node* claimOf(std::size_t box) {
+    std::vector<UILayer*> rows;
+    for (Node* child : nodeNamed("layer_11")->children()) {
+      if (auto* row = dynamic_cast<UILayer*>(child)) rows.push_back(row);
+    }
+    return box < rows.size() ? rows.at(box)->node("btn_get") : nullptr;
+  }
+};
+
+TEST_F(ArenaHonourBoxes, TheTrackFillsByStationsAndByTheShareBetweenThem) {
+  struct Case {
+    int honour;
+    std::vector<int> thresholds;
+    float width;
+  };
+  for (const Case& each : {Case{150, {100, 300}, 128.5f}, Case{0, {100, 300}, 0}, Case{50, {100, 300}, 51.5f},
+                           Case{400, {100, 300}, 206}, Case{10, {0, 0}, 206}, Case{5, {}, 0}, Case{-5, {0, 300}, 0}}) {
+    EXPECT_FLOAT_EQ(ArenaNewHonourBoxLayer::trackWidth(each.honour, each.thresholds), each.width) << each.honour;
+  }
+}
+
+TEST_F(ArenaHonourBoxes, OnlyAReachedUnclaimedBoxCanBeClaimedAndStaysClaimed) {
+  openBoxes(150, R"({"hon": 100, "boxid": 40001, "nid": 40001, "icon": 1, "rec": false},
+                    {"hon": 300, "boxid": 40002, "nid": 40002, "icon": 2, "rec": false})");
+  EXPECT_FLOAT_EQ(barWidth(), 128.5f);
+  press(claimOf(1));
+  EXPECT_EQ(sent("arena1.rechonbox"), 0u);
+  press(claimOf(0));
+  EXPECT_EQ(lastRequest("arena1.rechonbox"), (sfs::Object{{"boxid", 40001}}));
+  EXPECT_EQ(sent("arena1.rechonbox"), 1u);
+  press(claimOf(0));
+  EXPECT_EQ(sent("arena1.rechonbox"), 1u);
+  EXPECT_THAT(texts(), testing::Contains(word("btnWord.plist", "btn_get2")));
+}
+
+}  // namespace
