@@ -7,6 +7,7 @@
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/growth/skill/skill_routes.h"
+#include "screens/growth/totem/totem_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -37,6 +38,7 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addTutorialRoutes(table);
   addTombRoutes(table);
+  addTotemRoutes(table);
   addSkillRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);

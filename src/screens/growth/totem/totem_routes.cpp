@@ -1,0 +1,6 @@
+#include "screens/growth/totem/totem_routes.h"
+
+#include "screens/growth/totem/totem_layer.h"
+#include "ui/router/route_table.h"
+
+void addTotemRoutes(RouteTable& routes) { routes.add<TotemLayer>(LayerId::Totem).layout("wushi_zhuye.map"); }
