@@ -55,7 +55,7 @@ constexpr Color countdownOrange{237, 149, 9};
 
 std::string totemWord(std::string_view key) { return word("totemWord.plist", key); }
 
-std::string typeName(int type) { return totemWord("wizard_type") + std::to_string(type); }
+std::string typeName(int type) { return totemWord("wizard_type" + std::to_string(type)); }
 
 /// A clamped look-up; 0 in an empty list.
 int atClamped(const std::vector<int>& values, int index) {
