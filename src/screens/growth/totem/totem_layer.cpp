@@ -156,7 +156,7 @@ bool TotemLayer::init() {
 void TotemLayer::bindButtons() {
   onTap("btn_close", &TotemLayer::handleClose);
   onTap("btn_help", [this] { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, totemWord("rule")); });
-  onTap("btn_browse", [this] { browse_->open(attributeLines()); });
+  onTap("btn_browse", &TotemLayer::handleBrowse);
   onTap("btn_skill", [this] { openPopupOn(*this, LayerId::TotemSkill, PopupOpenStyle::Dim); });
   for (int orb = 0; orb < orbCount; ++orb) {
     onTap("icon_qiu" + std::to_string(orb), [this, orb] { handleOneAttr(orb); });
@@ -182,8 +182,6 @@ void TotemLayer::buildBar() {
   shape->setVisible(false);
   bar_ = shape->parent()->addChild(std::move(bar), shape->z());
 }
-
-void TotemLayer::handleClose() { UILayer::handleClose(); }
 
 // An open browse panel takes the touch that closes it.
 bool TotemLayer::onTouchBegan(const Touch& touch) {
@@ -483,22 +481,26 @@ void TotemLayer::event_upgrade() {
   sparks->setPosition(centreIn(*button, *holder));
   const WizardInfo& totem = client().wizard;
   if (totem.grade == lastLevel && totem.level == lastLevel) {
-    sparks->runAction(act::sequence(act::moveTo(0.3f, centreIn(*node("coat_bg"), *holder)),
-                                    act::call([this] { act_qiu2(); }), act::delay(1.1f), act::call([this] {
-                                      auto change = ActionSprite::spriteWithActionFile("ui-tongrenzhuanwaitaoTX.act");
-                                      change->setZ(1);
-                                      ActionSprite* shown =
-                                          Utility::addChildInCenterPos(node("coat_bg"), std::move(change));
-                                      shown->playAni(PlayMode::Once);
-                                      Utility::playSoundEffect("tongren2.wav");
-                                    }),
-                                    act::delay(0.3f), act::call([this] { upgrade_end(); })));
+    sparks->runAction(act::sequence(
+        act::moveTo(0.3f, centreIn(*node("coat_bg"), *holder)), act::call([this] { act_qiu2(); }), act::delay(1.1f),
+        act::call([this] { showTongrenAct(); }), act::delay(0.3f), act::call([this] { upgrade_end(); })));
     return;
   }
   const int orb = std::clamp(totem.level - 1, 0, orbCount - 1);
   sparks->runAction(act::sequence(act::moveTo(0.3f, centreIn(*orbs_[orb], *holder)), act::call([this] { act_qiu2(); }),
                                   act::delay(1.1f), act::call([this] { upgrade_end(); })));
 }
+
+// The totem's figure changes into the next type's.
+void TotemLayer::showTongrenAct() {
+  auto change = ActionSprite::spriteWithActionFile("ui-tongrenzhuanwaitaoTX.act");
+  change->setZ(1);
+  ActionSprite* shown = Utility::addChildInCenterPos(node("coat_bg"), std::move(change));
+  shown->playAni(PlayMode::Once);
+  Utility::playSoundEffect("tongren2.wav");
+}
+
+void TotemLayer::handleBrowse() { browse_->open(attributeLines()); }
 
 void TotemLayer::upgrade_end() {
   evolving_ = false;

@@ -33,7 +33,6 @@ class WizardItemLayer : public UILayer {
 class TotemLayer : public UILayer {
  public:
   bool init() override;
-  void handleClose() override;
   bool onTouchBegan(const Touch& touch) override;
 
  private:
@@ -64,6 +63,7 @@ class TotemLayer : public UILayer {
 
   void handleAddexp(int type);
   void handleEvo();
+  void handleBrowse();
   static void handleHolyWater();
   void handleEvoItem(int index);
   void handleOneAttr(int orb);
@@ -73,6 +73,7 @@ class TotemLayer : public UILayer {
   void addexp_end();
   void act_qiu2();
   void showOneAttr(int orb);
+  void showTongrenAct();
   void upgrade_end();
   void askItemCounts();
 

@@ -95,7 +95,7 @@ bool TotemSkillLayer::init() {
   bindSets();
 
   listen(event::hireTeamMercenary, &TotemSkillLayer::event_refreshTeamUser);
-  listen(event::showRoleInfo2, [this] { GlobalEvent::showRoleInfo2Layer(this); });
+  listen(event::showRoleInfo2, &TotemSkillLayer::event_showTeamMer);
   listen(event::wizardSkillInfo, &TotemSkillLayer::event_skillinfo);
   listen(event::wizardUpSkillInfo, &TotemSkillLayer::event_upskill);
   listen(event::wizardEquSkill, &TotemSkillLayer::event_equskill);
@@ -334,6 +334,8 @@ void TotemSkillLayer::event_refreshTeamUser() {
     Utility::addChildInCenterPos(badgeHolder, std::move(badge));
   }
 }
+
+void TotemSkillLayer::event_showTeamMer() { GlobalEvent::showRoleInfo2Layer(this); }
 
 void TotemSkillLayer::handleTapMer(int set) {
   const std::vector<int>& order = client().mercenary.teamInfo.users;

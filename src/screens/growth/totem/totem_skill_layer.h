@@ -55,6 +55,7 @@ class TotemSkillLayer : public DragScreen {
   void handleEquSkill(int set);
   void handleUpSkill(int slot);
   void handleTapMer(int set);
+  void event_showTeamMer();
   void dropOnSet(int skillId, Node& target);
   void dropOffSet(int skillId, Node& target);
   std::optional<int> setOf(const Node& target) const;
