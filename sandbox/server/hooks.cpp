@@ -42,7 +42,9 @@ Hooks allHooks() {
   addBagHooks(hooks);
   addForgeHooks(hooks);
   addMercenaryHooks(hooks);
+  addPetHooks(hooks);
   addSkillHooks(hooks);
+  addSoulHooks(hooks);
   return hooks;
 }
 

@@ -62,6 +62,8 @@ void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
+void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
+void addSoulHooks(Hooks& hooks);
 
 }  // namespace sandbox

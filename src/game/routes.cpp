@@ -6,8 +6,11 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
+#include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
+#include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/totem/totem_routes.h"
+#include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
 #include "screens/home/details/details_routes.h"
@@ -39,7 +42,10 @@ void addAllRoutes(RouteTable& table) {
   addTutorialRoutes(table);
   addTombRoutes(table);
   addTotemRoutes(table);
+  addPetRoutes(table);
   addSkillRoutes(table);
+  addSoulRoutes(table);
+  addTreasureRoutes(table);
   addStartupRoutes(table);
   addConvertRoutes(table);
   addForgeRoutes(table);

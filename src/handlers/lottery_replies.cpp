@@ -56,6 +56,6 @@ void addLotteryReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::lotGetInfo, dealLotteryGetInfo);
   table.add(cmd::lotShake, dealLotteryShake).firesOnFailure(event::refreshLotteryShakeFail);
-  table.add(cmd::lotChange, dealLotteryChange);
+  table.add(cmd::lotChange, dealLotteryChange).firesOnFailure(event::refreshLotteryChangeFail);
   table.add(cmd::lotConfirm, dealLotteryConfirm).warns({{8, "use_fullbag"}, {5, "lottery_confirm"}});
 }

@@ -75,11 +75,6 @@ void dealExploreDoAll(const Reply& reply) {
   fire(event::exploreContinue, reply.flag(key::stop, true));
 }
 
-void stopAtFullStorage() {
-  Utility::showInfoWithKey("info_3");
-  fire(event::exploreContinue, true);
-}
-
 void delaExploreRepeat(const Reply& reply) {
   client().soul.exploreHistory.clear();
   const std::vector<Reply> finds = reply.objects(key::souls);
@@ -182,7 +177,8 @@ void addStorageRows(ReplyTable& table) {
       .fires(event::refreshExpStorage)
       .informs({{11, "explore_summon_invalid"}});
   table.add(cmd::expDoOnce, dealExploreDoOnce).informs({{8, "explore_full"}});
-  table.add(cmd::expDoAll, dealExploreDoAll).onCode(8, stopAtFullStorage);
+  // Any refusal ends the run; a full storage says why.
+  table.add(cmd::expDoAll, dealExploreDoAll).informs({{8, "info_3"}}).firesOnFailure(event::exploreContinue, true);
   table.add(cmd::expRepeat, delaExploreRepeat).informs({{8, "explore_full"}}).firesOnFailure(event::expRepeatFail);
   table.add(cmd::expRepeatCraft, dealExploreRepeatCraft).firesOnFailure(event::expRepeatFail);
 
@@ -204,7 +200,11 @@ void addSoulBagRows(ReplyTable& table) {
   table.add(cmd::expCraft, updateSoulBag).fires(event::refreshSoulBag).warns({{8, "soul_full_level"}});
   table.add(cmd::expCraftAll, dealExploreCraftAll);
   table.add(cmd::expEquip, updateBagAndWorn).warns({{26, "soul_equip_fail"}}).always(announceBagAndWorn);
-  table.add(cmd::expUnequip, updateBagAndWorn).then(announceBagAndWorn).warns({{26, "soul_equip_fail"}});
+  // A refusal draws the worn soul again, which the screen lifted when it asked.
+  table.add(cmd::expUnequip, updateBagAndWorn)
+      .then(announceBagAndWorn)
+      .warns({{26, "soul_equip_fail"}})
+      .firesOnFailure(event::refreshSoulBody);
   table.add(cmd::expExchangeInfo, updateSoulExchangeInfoList).fires(event::exchange);
   table.add(cmd::expExchange, dealExploreExchange).informs({{8, "explore_storage_full"}});
 }

@@ -25,7 +25,8 @@ TEST_F(LotteryReplies, ACoatIsOnOfferOnlyWhileItIsSentAndShortThrowsKeepTheOther
 TEST_F(LotteryReplies, Refusals) {
   expectRefusals({{"lot.confirm", 8, "use_fullbag"},
                   {"lot.confirm", 5, "lottery_confirm"},
-                  {"lot.shake", 5, "error0", {"refresh_lottery_shake_fail"}}});
+                  {"lot.shake", 5, "error0", {"refresh_lottery_shake_fail"}},
+                  {"lot.change", 5, "error0", {"refresh_lottery_change_fail"}}});
 }
 
 }  // namespace

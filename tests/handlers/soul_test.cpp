@@ -70,7 +70,7 @@ TEST_F(SoulReplies, TheBagIsInOrderAndIsSearchedFirstForALock) {
 TEST_F(SoulReplies, Refusals) {
   expectRefusals({{"exp.doonce", 8, "explore_full"},
                   {"exp.doall", 8, "info_3", {"explore_continue:1"}},
-                  {"exp.doall", 9, "error0"},
+                  {"exp.doall", 9, "error0", {"explore_continue:1"}},
                   {"exp.repeat", 8, "explore_full", {"exp_repeat_fail"}},
                   {"exp.repeatcraft", 8, "error0", {"exp_repeat_fail"}},
                   {"exp.summon", 11, "explore_summon_invalid"},
@@ -79,7 +79,8 @@ TEST_F(SoulReplies, Refusals) {
                   {"exp.sellall", 10, "explore_sell_empty"},
                   {"exp.craft", 8, "soul_full_level"},
                   {"exp.equip", 26, "soul_equip_fail", {"refresh_soulbag", "refresh_soulbody"}},
-                  {"exp.unequip", 26, "soul_equip_fail"}});
+                  {"exp.unequip", 26, "soul_equip_fail", {"refresh_soulbody"}},
+                  {"exp.unequip", 9, "error0", {"refresh_soulbody"}}});
 }
 
 }  // namespace

@@ -74,9 +74,8 @@ void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
-  // A pop-up that takes its father's place is opened over whatever lay below.
-  Node* father = request_.place == Place::InsteadOfFather ? nullptr : request_.father.get();
-  Owned<UILayer> built = route.build(request_.argument, father);
+  if (request_.place == Place::InsteadOfFather) return replaceFather(route);
+  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
 
   // Building may have closed the father, and this loader with it.
@@ -90,12 +89,24 @@ void LoadLayer::loading() {
   removeFromParent();
 }
 
+// The screen that is replaced hands on the screen that it was opened over, which the pop-up may cover in its turn.
+void LoadLayer::replaceFather(const PopupRoute& route) {
+  const Handle<Scene> scene = engine::director().runningScene();
+  const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
+  Owned<UILayer> built = route.build(request_.argument, replaced ? replaced->father() : nullptr);
+  if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
+  // Building may have closed the father, and this loader with it.
+  if (!built || !alive() || !scene) return removeFromParent();
+  const Handle<UILayer> popup = built.get();
+  Owned<Node> top = dress(std::move(built), request_.style);
+  top->setZ(route.z);
+  scene->addChild(std::move(top));
+  // This loader goes with the screen that it replaces, which shows what it covered as it goes.
+  if (request_.father) request_.father->removeFromParent();
+  if (popup && popup->coversItsFather()) popup->coverFather();
+}
+
 void LoadLayer::attach(Owned<Node> top) {
-  if (request_.place == Place::InsteadOfFather) {
-    engine::director().runningScene()->addChild(std::move(top));
-    if (request_.father) request_.father->removeFromParent();
-    return;
-  }
   // A scene is out of place only while it shakes, which must not leave the pop-up displaced for good.
   if (request_.place == Place::OnFather && request_.father) {
     top->setPosition(request_.father->toLocal(top->position()));

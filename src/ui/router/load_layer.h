@@ -5,6 +5,8 @@
 
 /// Stands in for a pop-up for a frame, or until its father has come to rest, then builds it and gives it its place.
 /// Screens use router.h.
+struct PopupRoute;
+
 class LoadLayer : public UILayer {
  public:
   /// Where the pop-up goes, beside its father if it has one.
@@ -32,6 +34,7 @@ class LoadLayer : public UILayer {
  private:
   void waitForFather(float seconds);
   void loading();
+  void replaceFather(const PopupRoute& route);
   void attach(Owned<Node> top);
 
   Request request_;

@@ -29,6 +29,7 @@ void openPopup(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteAr
 void openPopupOn(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up beside `father`, in its scene, where it may cover its father without hiding itself.
 void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
-/// Opens a pop-up on the running scene, and removes `father` at the moment it appears; it has no father then.
+/// Opens a pop-up on the running scene in place of `father`, which goes as it is built; the screen that `father` was
+/// opened over, if any, becomes the pop-up's father, and stays hidden when both cover it.
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
                         RouteArgument argument = {});

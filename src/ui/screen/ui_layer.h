@@ -182,6 +182,7 @@ class UILayer : public Layer {
   Node* father() const { return father_.get(); }
   /// Keeps the father hidden until this screen goes, in whichever way. It may be called before the father is known.
   void coverFather();
+  bool coversItsFather() const { return coversFather_; }
 
   /// Closing removes this node, which holds the screen, instead of the screen alone.
   void setParentNode(Node* holder) { parentNode_ = holder; }

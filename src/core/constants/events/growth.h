@@ -45,6 +45,7 @@ inline constexpr Event<> refreshEquedTeamSkill{"refresh_equed_team_skill"};
 inline constexpr Event<> refreshLottery{"refresh_lottery"};
 inline constexpr Event<> refreshLotteryConfirmSucceed{"refresh_lottery_confirm_succeed"};
 inline constexpr Event<> refreshLotteryShakeFail{"refresh_lottery_shake_fail"};
+inline constexpr Event<> refreshLotteryChangeFail{"refresh_lottery_change_fail"};
 inline constexpr Event<> refreshFarmInfo{"refresh_farminfo"};
 inline constexpr Event<> refreshFoodCall{"refresh_foodcall"};
 inline constexpr Event<> refreshTrainRoom{"refresh_trainroom"};

@@ -8,6 +8,7 @@
 #include "client/client.h"
 #include "ui/figure/figures.h"
 #include "widgets/item_cells.h"
+#include "widgets/set_figure.h"
 #include "widgets/set_switch.h"
 
 namespace {
@@ -40,19 +41,7 @@ void WornSlots::draw(int set) {
   refreshRoleAni();
 }
 
-void WornSlots::refreshRoleAni() {
-  const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set_));
-  if (!coat) return figureHolder_->removeChildByTag(FigurePlace::usualTag);
-
-  const int transformed = Utility::getHenshinCoatId(coat->iCoatId);
-  const CoatFigure look{.coatId = set_ == SetSwitch::activeSet() ? transformed : coat->iCoatId,
-                        .coatType = coat->iWeaponType,
-                        .evolved = coat->isEvolve};
-  if (ActionSprite* hero = showFigure(figureHolder_, look, {.at = figureFeet})) {
-    const ItemRef weapon = client().bag.getItemByPos(position::weapon(set_));
-    hero->changeWeapon(coat->iWeaponType, transformed, Utility::getWeaponId(coat.get(), weapon.get()));
-  }
-}
+void WornSlots::refreshRoleAni() { showSetFigure(figureHolder_, set_, {.at = figureFeet}); }
 
 std::optional<int> WornSlots::positionOf(const Node& slot) const {
   const auto found = std::ranges::find(slots_, &slot);

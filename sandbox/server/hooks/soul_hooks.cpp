@@ -1,0 +1,95 @@
+// Exploring for souls: what is found waits in a kept row of sixteen until it is picked or sold. What a find is, and
+// the place that the exploring moves to, are read from the answers in answers/soul.json.
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "sandbox/server/hooks.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int rowStart = 2000;
+constexpr std::size_t rowSize = 16;
+constexpr int rowIsFull = 8;
+
+sfs::Array& rowOf(Exchange& exchange) { return exchange.keptList("soulRow"); }
+
+/// What the answer says may be found: a soul for each length of the row, and the place that each place leads to.
+/// The hook takes them out of the answer.
+struct Finds {
+  sfs::Array souls;
+  sfs::Array nextSteps;
+};
+
+std::optional<Finds> takeFinds(Exchange& exchange) {
+  if (!exchange.answer.contains("finds")) return std::nullopt;
+  Finds finds{exchange.answer.getOr<sfs::Array>("finds"), exchange.answer.getOr<sfs::Array>("nextSteps")};
+  exchange.answer.erase("finds");
+  exchange.answer.erase("nextSteps");
+  return finds;
+}
+
+/// The next soul into the first place after the row, and the exploring's new place. False when the row is full.
+bool findOne(Exchange& exchange, const Finds& finds, sfs::Object& find) {
+  sfs::Array& row = rowOf(exchange);
+  if (row.size() >= rowSize || row.size() >= finds.souls.size()) return false;
+  auto soul = finds.souls[row.size()].getOr<sfs::Object>();
+  soul.put("pos", rowStart + static_cast<int>(row.size()));
+  row.push_back(soul);
+  const int step = exchange.role.kept.getOr("soulStep", 0);
+  const int next = step >= 0 && std::cmp_less(step, finds.nextSteps.size()) ? finds.nextSteps[step].getOr(0) : 0;
+  exchange.role.kept.put("soulStep", next);
+  find.put("soul", soul);
+  find.put("info", sfs::Object{{"step", next}, {"summon", exchange.role.kept.getOr("soulSummons", 0)}});
+  return true;
+}
+
+void exploreOnce(Exchange& exchange) {
+  const auto finds = takeFinds(exchange);
+  if (finds && !findOne(exchange, *finds, exchange.answer)) exchange.refuse(rowIsFull);
+}
+
+void exploreRepeatedly(Exchange& exchange) {
+  const auto finds = takeFinds(exchange);
+  if (!finds) return;
+  const int most = exchange.answer.getOr("most", 1);
+  exchange.answer.erase("most");
+  sfs::Array found;
+  for (sfs::Object find; std::cmp_less(found.size(), most) && findOne(exchange, *finds, find); find = {}) {
+    found.push_back(find);
+  }
+  exchange.answer.put("souls", found);
+}
+
+void takeFromRow(Exchange& exchange) {
+  std::erase_if(rowOf(exchange), [pos = exchange.integer("pos")](const sfs::Value& soul) {
+    return soul.getOr<sfs::Object>().getOr("pos", 0) == pos;
+  });
+}
+
+void toggleLock(Exchange& exchange) {
+  const int pos = exchange.integer("pos");
+  for (sfs::Value& each : exchange.keptList("soulBag")) {
+    auto soul = each.getOr<sfs::Object>();
+    if (soul.getOr("pos", 0) != pos) continue;
+    const bool locked = !soul.getOr("lock", false);
+    soul.put("lock", locked);
+    each = soul;
+    exchange.answer.put("lock", locked);
+  }
+}
+
+}  // namespace
+
+void addSoulHooks(Hooks& hooks) {
+  hooks["exp.doonce"] = exploreOnce;
+  hooks["exp.doall"] = exploreOnce;
+  hooks["exp.repeat"] = exploreRepeatedly;
+  hooks["exp.pick"] = takeFromRow;
+  hooks["exp.sell"] = takeFromRow;
+  hooks["exp.lock"] = toggleLock;
+}
+
+}  // namespace sandbox

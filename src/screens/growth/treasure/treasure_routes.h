@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+/// The daily treasure dig.
+void addTreasureRoutes(RouteTable& routes);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "ui/router/ids.h"
+#include "ui/screen/ui_layer.h"
+
+class PagedScrollLayer;
+
+/// Which skills a list of them all shows, and how.
+struct SkillCatalogue {
+  /// Its route, which names the layout.
+  LayerId id = LayerId::PetAllSkillContent;
+  /// The title: a word of a file.
+  std::string_view titleWords, titleKey;
+  /// The file of "skill_name" and "skill_des" followed by a skill's number.
+  std::string_view skillWords;
+  /// The numbers, both included; a number without a name is left out.
+  int first = 0, last = 0;
+  std::function<Owned<Sprite>(int skill)> icon;
+};
+
+/// Every skill of a kind, one row each with its icon, name and description, in a list that pages. A row grows with a
+/// long description.
+class AllSkillsLayer : public UILayer {
+ public:
+  bool init() override;
+
+ protected:
+  explicit AllSkillsLayer(SkillCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
+
+ private:
+  Owned<UILayer> createItem(int skill, std::string_view name);
+
+  SkillCatalogue catalogue_;
+  PagedScrollLayer* list_ = nullptr;
+};
