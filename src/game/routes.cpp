@@ -12,6 +12,7 @@
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/star/star_routes.h"
+#include "screens/growth/totem/totem_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -47,6 +48,7 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addTutorialRoutes(table);
   addTombRoutes(table);
+  addTotemRoutes(table);
   addPetRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);

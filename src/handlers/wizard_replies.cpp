@@ -79,7 +79,7 @@ void dealWizardUserInfo(const Reply& reply) {
 void addWizardReplies(ReplyTable& table) {
   table.add(cmd::wizardGetInfo, dealWizardGetInfo);
   table.add(cmd::wizardAddExp, dealWizardAddExp).warns({{27, "wizard_addexp_notenough"}});
-  table.add(cmd::wizardUpgrade, updateStep).fires(event::wizardUpgrade);
+  table.add(cmd::wizardUpgrade, updateStep).fires(event::wizardUpgrade).firesOnFailure(event::wizardUpgradeFail);
   table.add(cmd::wizardReward, dealWizardReward).warns({{8, "use_fullbag"}});
   table.add(cmd::wizardSkillInfo, dealWizardSkillInfo);
   table.add(cmd::wizardUpSkill).fires(event::wizardUpSkillInfo);

@@ -31,6 +31,7 @@ inline constexpr Event<> expRepeatFail{"exp_repeat_fail"};
 inline constexpr Event<> wizardGetInfo{"wizard_getinfo"};
 inline constexpr Event<> wizardAddExp{"wizard_addexp"};
 inline constexpr Event<> wizardUpgrade{"wizard_upgrade"};
+inline constexpr Event<> wizardUpgradeFail{"wizard_upgrade_fail"};
 inline constexpr Event<> wizardReward{"wizard_reward"};
 inline constexpr Event<> wizardSkillInfo{"wizard_skillinfo"};
 inline constexpr Event<> wizardUpSkillInfo{"wizard_upskillinfo"};

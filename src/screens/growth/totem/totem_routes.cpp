@@ -1,0 +1,10 @@
+#include "screens/growth/totem/totem_routes.h"
+
+#include "screens/growth/totem/totem_layer.h"
+#include "screens/growth/totem/totem_skill_layer.h"
+#include "ui/router/route_table.h"
+
+void addTotemRoutes(RouteTable& routes) {
+  routes.add<TotemLayer>(LayerId::Totem).layout("wushi_zhuye.map");
+  routes.add<TotemSkillLayer>(LayerId::TotemSkill).layout("wushi_shengji0.map");
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class RouteTable;
+
+/// The totem.
+void addTotemRoutes(RouteTable& routes);

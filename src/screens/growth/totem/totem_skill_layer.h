@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/wizard/wizard.h"
+#include "ui/screen/drag_screen.h"
+
+/// One of the player's own equipment sets, as the line-up shows it.
+struct OwnSet {
+  int index = 0;
+  int coat = -1;  ///< its look; -1 for a set without a coat
+  std::string name;
+  int level = 0;
+};
+
+/// The player's three sets: the look of the set in use is the player's own.
+std::vector<OwnSet> ownSets();
+
+/// The totem's skills: dragged onto the three sets and off them again, and upgraded with holy water. The replies
+/// carry nothing, so the screen applies what it asked for when they come.
+class TotemSkillLayer : public DragScreen {
+ public:
+  bool init() override;
+
+ private:
+  static constexpr int slotCount = 8;
+  static constexpr int setCount = 3;
+
+  void bindSlots();
+  void bindSets();
+  void handleSwitchTab(int tab);
+
+  void event_skillinfo();
+  void event_upskill();
+  void event_equskill();
+  void event_unequskill();
+  void event_refreshTeamUser();
+  void event_refreshSkill();
+  void event_refreshEquSkill();
+  void refreshAll();
+  void refreshVarInfo();
+
+  /// The owned skill of a slot, in id order.
+  static std::optional<WizardSkill> ownedAt(int slot);
+  static std::optional<WizardSkill> equippedOn(int set);
+  static int levelLimit();
+  static bool isSetOpen(int set);
+
+  void showEquipSlot(int slot);
+  void showUpgradeSlot(int slot);
+  void handleSkill(int slot);
+  void handleEquSkill(int set);
+  void handleUpSkill(int slot);
+  void handleTapMer(int set);
+  void event_showTeamMer();
+  void dropOnSet(int skillId, Node& target);
+  void dropOffSet(int skillId, Node& target);
+  std::optional<int> setOf(const Node& target) const;
+
+  std::array<Node*, setCount> targets_{};
+  std::vector<OwnSet> sets_;
+  // What the last requests asked for, to apply when their replies come.
+  int upgradedSkill_ = -1;
+  int equippedSkill_ = -1;
+  int equippedSet_ = -1;
+  int unequippedSkill_ = -1;
+};

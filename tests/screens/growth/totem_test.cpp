@@ -1,0 +1,146 @@
+#include "client/client.h"
+#include "client/wizard/wizard.h"
+#include "core/config/growth.h"
+#include "screens/growth/totem/totem_layer.h"
+#include "screens/growth/totem/totem_skill_layer.h"
+#include "tests/support/game/by_hand.h"
+#include "ui/screen/touch_rect.h"
+
+namespace {
+
+// The practice totem stands at the third level of its second grade; its step 24 (the eighth level) evolves.
+class Totem : public ByHand {
+ protected:
+  Totem() { setVariables({{"gold", 1000000}, {"blueeng", 1000}, {"redeng", 1000}}); }
+
+  static bool enabled(std::string_view name) {
+    TouchRect* area = shown<TotemLayer>()->getTouch(nodeNamed(name));
+    EXPECT_NE(area, nullptr) << name;
+    return area != nullptr && area->getIsEnabled();
+  }
+
+  void openAtEvolve() {
+    server.answerNext("wizard.getinfo", {{"wid", 23}, {"type", 2}, {"grade", 1}, {"level", 8}, {"exp", 0}});
+    open(LayerId::Totem);
+    wait(0.5);
+  }
+};
+
+TEST_F(Totem, FeedingSendsItsKindAndShowsTheDaysGoldAllowance) {
+  open(LayerId::Totem);
+  wait(0.5);
+  EXPECT_EQ(textOf("lab_exp"), "420/1200");
+  press("btn_addexp2");
+  EXPECT_EQ(lastRequest("wizard.addexp"), (sfs::Object{{"type", 2}}));
+  wait(3);
+  EXPECT_EQ(textOf("lab_exp"), "820/1200");
+}
+
+TEST_F(Totem, FeedingClimbsToTheEighthLevelAndEvolvingPassesToTheNextType) {
+  open(LayerId::Totem);
+  wait(0.5);
+  for (int feed = 0; feed < 5; ++feed) {
+    press("btn_addexp3");
+    wait(3);
+  }
+  EXPECT_FALSE(isShown("layer_addexp"));
+  EXPECT_EQ(textOf("lab_evo_price"), "x40000");
+  EXPECT_EQ(textOf("lab_itemname1"), "Whetstone 7/4");
+  press("btn_evo");
+  wait(3);
+  EXPECT_EQ(textOf("lab_wizard_name"), "Eagle");
+  EXPECT_EQ(textOf("lab_exp"), "0/1700");
+  EXPECT_EQ(sent("wizard.upgrade"), 1u);
+}
+
+TEST_F(Totem, GoldFeedingStopsAtTheAllowanceAndWithoutOne) {
+  for (const std::vector<int>& allowance : {std::vector<int>{2}, std::vector<int>{}}) {
+    open(LayerId::Totem);
+    g_wizard_vGoldTimes = allowance;
+    receive("wizard.getinfo");
+    wait(0.5);
+    EXPECT_FALSE(enabled("btn_addexp1")) << allowance.size();
+    press("btn_addexp1");
+    EXPECT_EQ(sent("wizard.addexp"), 0u);
+    press("btn_close");
+  }
+}
+
+TEST_F(Totem, ARefusedEvolveLetsThePlayerTryAgain) {
+  openAtEvolve();
+  receive("item.getnum", R"({"id": 10001, "num": 50})");
+  receive("item.getnum", R"({"id": 10002, "num": 50})");
+  for (int code : {8, 14}) {
+    server.answerNext("wizard.upgrade", {{"ret", code}});
+    press("btn_evo");
+    clearPrompts();
+    wait(0.5);
+    EXPECT_TRUE(enabled("btn_evo")) << code;
+  }
+  EXPECT_EQ(sent("wizard.upgrade"), 2u);
+}
+
+// The practice totem owns skills 1 (level 2, on set 1), 2 (on set 2) and 3, which is not equipped; its step allows
+// level 3. The skill screen opens over the totem's, which has asked for the step.
+class TotemSkills : public ByHand {
+ protected:
+  TotemSkills() {
+    setVariables({{"repu", 1000000}, {"holywater", 500}});
+    open(LayerId::Totem);
+    press("btn_skill");
+    wait(0.5);
+  }
+
+  static int skillOn(int set) {
+    const auto skill = client().wizard.getWizardSkillWithPos(set);
+    return skill ? skill->id : 0;
+  }
+  static bool enabled(std::string_view name) {
+    return shown<TotemSkillLayer>()->getTouch(nodeNamed(name))->getIsEnabled();
+  }
+};
+
+TEST_F(TotemSkills, ASkillDroppedOnASetReplacesTheOneThereAndDraggedOffLeavesItEmpty) {
+  carry("equ_icon_skill2", "equ_target0");
+  EXPECT_EQ(lastRequest("wizard.equskill"), (sfs::Object{{"skillid", 3}, {"pos", 1}}));
+  EXPECT_EQ(skillOn(1), 3);
+  EXPECT_EQ(client().wizard.getWizardSkillWithId(1)->pos, 0);
+
+  carry("equ_target1", "equ_icon_skill5");
+  EXPECT_EQ(lastRequest("wizard.unequskill"), (sfs::Object{{"skillid", 2}}));
+  EXPECT_EQ(skillOn(2), 0);
+  EXPECT_EQ(skillOn(1), 3);
+}
+
+TEST_F(TotemSkills, ASkillAlreadyOnTheSetOrDroppedBackOnASetSendsNothing) {
+  carry("equ_icon_skill0", "equ_target0");
+  carry("equ_target1", "equ_target2");
+  carry("equ_icon_skill5", "equ_target2");
+  EXPECT_EQ(sent("wizard.equskill"), 0u);
+  EXPECT_EQ(sent("wizard.unequskill"), 0u);
+  EXPECT_EQ(skillOn(1), 1);
+  EXPECT_EQ(skillOn(2), 2);
+}
+
+TEST_F(TotemSkills, UpgradingRaisesTheLevelUpToTheTotemsLimit) {
+  tap("btn_1");
+  wait(0.2);
+  EXPECT_FALSE(isShown("btn_upgrade3"));
+  press("btn_upgrade0");
+  EXPECT_EQ(lastRequest("wizard.upskill"), (sfs::Object{{"skillid", 1}}));
+  EXPECT_EQ(client().wizard.getWizardSkillWithId(1)->lv, 3);
+  EXPECT_FALSE(enabled("btn_upgrade0"));
+  EXPECT_TRUE(enabled("btn_upgrade1"));
+}
+
+TEST_F(TotemSkills, TheLaterSetsWaitForTheirReputation) {
+  setVariables({{"repu", 0}});
+  press("btn_close");
+  press("btn_skill");
+  wait(0.5);
+  EXPECT_TRUE(isShown("equ_target0"));
+  EXPECT_FALSE(isShown("equ_target1"));
+  EXPECT_FALSE(isShown("equ_target2"));
+}
+
+}  // namespace
