@@ -6,8 +6,8 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
-#include "screens/growth/henshin/henshin_routes.h"
 #include "screens/competition/arena/arena_routes.h"
+#include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
@@ -33,28 +33,28 @@ void addAllRoutes(RouteTable& table) {
   addArenaRoutes(table);
   addAtlasRoutes(table);
   addAuctionRoutes(table);
-  addBattleRoutes(table);
   addBagRoutes(table);
+  addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
   addConnectionRoutes(table);
+  addConvertRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addForgeRoutes(table);
   addFriendRoutes(table);
   addHenshinRoutes(table);
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
-  addShopRoutes(table);
-  addTutorialRoutes(table);
-  addTombRoutes(table);
-  addTotemRoutes(table);
   addPetRoutes(table);
+  addShopRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
   addStarRoutes(table);
-  addTreasureRoutes(table);
   addStartupRoutes(table);
-  addConvertRoutes(table);
-  addForgeRoutes(table);
+  addTombRoutes(table);
+  addTotemRoutes(table);
+  addTreasureRoutes(table);
+  addTutorialRoutes(table);
 }
