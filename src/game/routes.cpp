@@ -6,6 +6,7 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
+#include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
@@ -40,6 +41,7 @@ void addAllRoutes(RouteTable& table) {
   addShopRoutes(table);
   addTutorialRoutes(table);
   addTombRoutes(table);
+  addTourRoutes(table);
   addPetRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);

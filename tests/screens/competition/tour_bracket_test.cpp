@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/texture.h"
+#include "screens/competition/tour/tour_bet_layer.h"
+#include "screens/competition/tour/tour_kind.h"
+#include "screens/competition/tour/tour_main_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+using sfs::Object;
+
+/// The personal tournament of the practice server, in its quarter-finals: the first round is over, and the veteran,
+/// Corvin, Brynja and Dagny (places 0, 4, 8 and 15) play on.
+class TourBracket : public ByHand {
+ protected:
+  TourBracket() {
+    iTourType = personalTour;
+    open(SceneId::Tour);
+    settle();
+  }
+
+  static std::string pictureOf(std::string_view name) {
+    auto* sprite = dynamic_cast<Sprite*>(nodeNamed(name));
+    return sprite && sprite->texture() ? sprite->texture()->name() : "";
+  }
+  static bool shows(std::string_view name, std::string_view picture) { return pictureOf(name).ends_with(picture); }
+};
+
+TEST_F(TourBracket, FirstRoundLosersAreGreyAndTheWinnersPathsLit) {
+  ASSERT_NE(shown<TourMainLayer>(), nullptr);
+  EXPECT_EQ(lastRequest("tour.getinfo"), Object{});
+  EXPECT_EQ(textOf("bg_info4"), "Corvin");
+  for (int place : {0, 2, 4, 7, 8, 11, 12, 15}) {
+    EXPECT_TRUE(shows(fmt::format("bg_info{}", place), "s-name1.png")) << place;
+    EXPECT_TRUE(shows(fmt::format("line_16_{}", place), "line-16ok.png")) << place;
+  }
+  for (int place : {1, 3, 5, 6, 9, 10, 13, 14}) {
+    EXPECT_TRUE(shows(fmt::format("bg_info{}", place), "s-name2.png")) << place;
+    EXPECT_TRUE(shows(fmt::format("line_16_{}", place), "line-16.png")) << place;
+  }
+  // Nobody has won a quarter-final yet, and there is no champion.
+  EXPECT_TRUE(shows("line_8_0", "line-8.png"));
+  EXPECT_TRUE(nodeNamed("winner_bg")->children().empty());
+  // The bracket shows the season that was played last; its entry the one to come.
+  EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
+}
+
+TEST_F(TourBracket, OnlyTheRoundOpenForBetsHasBetButtonsAndDecidedMatchesReplay) {
+  for (int match = 0; match < 4; ++match) {
+    const std::string button = fmt::format("btn_4_{}", match);
+    EXPECT_TRUE(nodeNamed(button)->visible()) << button;
+    EXPECT_TRUE(shows(button, "s-ya.png")) << button;
+  }
+  EXPECT_EQ(shown<TourMainLayer>()->openBets().size(), 4u);
+  EXPECT_FALSE(shown<TourMainLayer>()->node("btn_2_0")->visible());
+  EXPECT_FALSE(shown<TourMainLayer>()->node("btn_1_0")->visible());
+
+  press("btn_8_3");
+  EXPECT_EQ(lastRequest("bat.getvedio"),
+            (Object{{"fname", "duel-1"}, {"time", lastRequest("bat.getvedio")["time"]}, {"type", 3}}));
+}
+
+TEST_F(TourBracket, ABetBacksTheChosenSideOfItsMatchAndClosesTheRoundsBets) {
+  press("btn_4_1");
+  ASSERT_NE(shown<TourBetLayer>(), nullptr);
+  EXPECT_EQ(textOf("lab_name1"), "Kestrel");
+  EXPECT_EQ(textOf("lab_stake2"), "20000");
+  EXPECT_EQ(textOf("lab_reward2"), "40000");
+  press("layer_role1");
+  press("layer_stake2");
+  press("btn_confirm");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "confirm_bet", 20000, "Kestrel"));
+  agree();
+  EXPECT_EQ(lastRequest("tour.bet"), (Object{{"round", 4}, {"group", 1}, {"uid", 3010}, {"stake", 2}}));
+  EXPECT_EQ(shown<TourBetLayer>(), nullptr);
+  clearPrompts();
+  press("btn_4_2");
+  EXPECT_EQ(shown<TourBetLayer>(), nullptr);
+  EXPECT_TRUE(shows("btn_4_2", "s-ya.png"));
+}
+
+TEST_F(TourBracket, AStakeOrStageOutsideTheTablesIsWorthNothing) {
+  EXPECT_EQ(getStake(4, 1), 10000);
+  EXPECT_EQ(getReward(1, 2), 100000);
+  for (const auto& [stage, index] : {std::pair{3, 0}, {0, 0}, {8, 3}, {8, -1}}) {
+    EXPECT_EQ(getStake(stage, index), 0) << stage << " " << index;
+    EXPECT_EQ(getReward(stage, index), 0) << stage << " " << index;
+  }
+}
+
+// A button keeps what names its fight, so that a tab whose tournament never came leaves it replaying that fight.
+TEST_F(TourBracket, AfterARefusedTabTheButtonsStillReplayTheirOwnFights) {
+  server.answerNext("teamtour.getinfo", Object{{"ret", 1}});
+  press("btn_team");
+  EXPECT_EQ(sent("teamtour.getinfo"), 1u);
+  clearPrompts();
+  press("btn_8_0");
+  EXPECT_EQ(lastRequest("bat.getvedio")["type"], 3);
+  EXPECT_EQ(lastRequest("bat.getvedio")["fname"], "duel-1");
+}
+
+TEST_F(TourBracket, TheTeamTabRedrawsTheSeasonAndShowsTheChampion) {
+  press("btn_team");
+  EXPECT_EQ(iTourType, teamTour);
+  EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
+  EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 1u);
+  EXPECT_TRUE(shows("line_2_0", "line-2ok.png"));
+  press("btn_team");
+  EXPECT_EQ(sent("teamtour.getinfo"), 1u);
+  press("btn_8_0");
+  EXPECT_EQ(lastRequest("bat.getvedio")["type"], 24);
+}
+
+}  // namespace
