@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "core/config/tour.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/texture.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
+#include "screens/competition/tour/tour_rules.h"
 #include "tests/support/game/by_hand.h"
 
 namespace {
@@ -111,6 +113,15 @@ TEST_F(TourBracket, TheTeamTabRedrawsTheSeasonAndShowsTheChampion) {
   EXPECT_EQ(sent("teamtour.getinfo"), 1u);
   press("btn_8_0");
   EXPECT_EQ(lastRequest("bat.getvedio")["type"], 24);
+}
+
+TEST_F(TourBracket, TheRulesQuoteEachPlacesRewardAndZeroForAPlaceWithoutOne) {
+  g_tour_iCoupon = {20, 50, 100};
+  g_tour_iRepu = {200, 500};
+  EXPECT_EQ(tourRuleText(personalTour), word("tourWord.plist", "rule", 20, 50, 500, 100, 0, 0, 0, 0, 0));
+  EXPECT_EQ(tourRuleText(teamTour), word("tourWord.plist", "rule3", 20, 50, 500, 100, 0, 0, 0, 0, 0));
+  press("btn_race_rule");
+  EXPECT_THAT(texts(), testing::Contains(tourRuleText(personalTour)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/sounds.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
+#include "screens/competition/tour/tour_rules.h"
 #include "screens/competition/tour/tour_scene.h"
 #include "ui/router/route_table.h"
 
@@ -25,4 +26,5 @@ void addTourRoutes(RouteTable& routes) {
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
   routes.add<TourMainLayer>(LayerId::TourMain).layout("world-vs-main.map").sample({.answers = {{"tour.getinfo"}}});
+  routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
 }
