@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "core/config/tour.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/texture.h"
+#include "sandbox/host/driver/inspector.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
@@ -122,6 +124,27 @@ TEST_F(TourBracket, TheRulesQuoteEachPlacesRewardAndZeroForAPlaceWithoutOne) {
   EXPECT_EQ(tourRuleText(teamTour), word("tourWord.plist", "rule3", 20, 50, 500, 100, 0, 0, 0, 0, 0));
   press("btn_race_rule");
   EXPECT_THAT(texts(), testing::Contains(tourRuleText(personalTour)));
+}
+
+// Bets 43 (won), 42 (lost) and 41 (won, and collected), in that order.
+TEST_F(TourBracket, MyBetsOfferOnlyWonPrizesAndACollectionRedrawsItsRow) {
+  press("btn_mybet");
+  EXPECT_EQ(sent("tour.getmybet"), 1u);
+  ASSERT_NE(shown<TourMyBetLayer>(), nullptr);
+  const std::vector<TourMyBetItemLayer*> rows = sandbox::allShown<TourMyBetItemLayer>();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->betId(), 43);
+  EXPECT_TRUE(rows[0]->node("btn_reward")->visible());
+  EXPECT_FALSE(rows[1]->node("btn_reward")->visible());
+  EXPECT_EQ(rows[2]->node<Label>("lab_reward")->text(), word("btnWord.plist", "btn_get2"));
+  EXPECT_EQ(rows[0]->node<Label>("lab_gold")->text(), "5000");
+  EXPECT_EQ(rows[0]->node<Label>("lab_voucher")->text(), "10000");
+  EXPECT_EQ(rows[0]->node<Label>("lab_item_info")->text(), "Season 12, top 16 to 8");
+
+  press(rows[0]->node("btn_reward"));
+  EXPECT_EQ(lastRequest("tour.getprize"), (Object{{"id", 43}}));
+  EXPECT_EQ(rows[0]->node<Label>("lab_reward")->text(), word("btnWord.plist", "btn_get2"));
+  EXPECT_FALSE(rows[1]->node("btn_reward")->visible());
 }
 
 }  // namespace

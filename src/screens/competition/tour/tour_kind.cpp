@@ -12,16 +12,20 @@ const TourKind& tourKind(int type) {
                                      .sign = TourRequests::sendTourSign,
                                      .getSignInfo = TourRequests::sendTourGetSignInfo,
                                      .bet = TourRequests::sendTourBet,
+                                     .getPrize = TourRequests::sendTourGetPrize,
                                      .replayKind = 3,
-                                     .exchangeTab = ExchangeTab::Reputation};
+                                     .exchangeTab = ExchangeTab::Reputation,
+                                     .rewardItem = 0};
   static constexpr TourKind team{.getInfo = TeamTourRequests::sendTeamTourGetInfo,
                                  .getMyMatch = TeamTourRequests::sendTeamTourGetMymatch,
                                  .getMyBet = TeamTourRequests::sendTeamTourGetMybet,
                                  .sign = TeamTourRequests::sendTeamTourSign,
                                  .getSignInfo = TeamTourRequests::sendTeamTourGetSignInfo,
                                  .bet = TeamTourRequests::sendTeamTourBet,
+                                 .getPrize = TeamTourRequests::sendTeamTourGetPrize,
                                  .replayKind = 24,
-                                 .exchangeTab = ExchangeTab::Warrior};
+                                 .exchangeTab = ExchangeTab::Warrior,
+                                 .rewardItem = 90016};
   return type == teamTour ? team : personal;
 }
 

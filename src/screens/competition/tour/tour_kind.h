@@ -18,8 +18,11 @@ struct TourKind {
   void (*sign)();
   void (*getSignInfo)();
   void (*bet)(int round, int group, int uid, int stake);
+  void (*getPrize)(int betId);
   int replayKind;  ///< of a stored fight
   ExchangeTab exchangeTab;
+  /// What a won bet pays in, besides the layout's own picture; 0 for that.
+  int rewardItem;
 };
 
 const TourKind& tourKind(int type);

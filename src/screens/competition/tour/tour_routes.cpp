@@ -1,6 +1,7 @@
 #include "screens/competition/tour/tour_routes.h"
 
 #include "core/sounds.h"
+#include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
 #include "screens/competition/tour/tour_rules.h"
@@ -26,5 +27,6 @@ void addTourRoutes(RouteTable& routes) {
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
   routes.add<TourMainLayer>(LayerId::TourMain).layout("world-vs-main.map").sample({.answers = {{"tour.getinfo"}}});
+  routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
 }
