@@ -47,7 +47,14 @@ std::string buttonName(int round, int index) { return fmt::format("btn_{}_{}", b
 
 }  // namespace
 
-KnockoutBracket::KnockoutBracket(UILayer& screen, Options options) : screen_(screen), options_(std::move(options)) {}
+KnockoutBracket::KnockoutBracket(UILayer& screen, Options options) : screen_(screen), options_(std::move(options)) {
+  for (int round = 0; round < bracket::rounds; ++round) {
+    for (int index = 0; index < bracket::matchesIn(round); ++index) {
+      auto* button = dynamic_cast<Sprite*>(screen_.node(buttonName(round, index)));
+      buttonLooks_.push_back(button ? button->texture() : nullptr);
+    }
+  }
+}
 
 void KnockoutBracket::draw(const TourBracket& stages) {
   reset();
@@ -73,7 +80,12 @@ void KnockoutBracket::reset() {
       Utility::resetSpriteTexture(screen_.node<Sprite>(fmt::format("line_{}_{}", segmentsIn(round), segment)), picture);
     }
     for (int index = 0; index < bracket::matchesIn(round); ++index) {
-      screen_.setEnabled(buttonName(round, index), true, false);
+      Node* button = screen_.node(buttonName(round, index));
+      screen_.setEnabled(button, true, false);
+      const std::size_t look = static_cast<std::size_t>((bracket::places - (bracket::places >> round)) + index);
+      if (auto* picture = dynamic_cast<Sprite*>(button); picture && buttonLooks_[look]) {
+        picture->setTexture(buttonLooks_[look]);
+      }
     }
   }
   screen_.node("winner_bg")->removeAllChildren();

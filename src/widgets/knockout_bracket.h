@@ -7,6 +7,7 @@
 
 #include "client/tour/bracket.h"
 #include "core/engine_names.h"
+#include "platform/engine/drawable/sprite.h"
 
 class UILayer;
 
@@ -79,6 +80,8 @@ class KnockoutBracket {
 
   UILayer& screen_;
   Options options_;
+  /// The buttons' pictures from the layout, which a bet's picture replaces until the next drawing.
+  std::vector<engine::TexturePtr> buttonLooks_;
   std::vector<RacePersonalData> entrants_;
   bool firstRoundDecided_ = false;
 };

@@ -111,6 +111,8 @@ TEST_F(TourBracket, TheTeamTabRedrawsTheSeasonAndShowsTheChampion) {
   EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
   EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 1u);
   EXPECT_TRUE(shows("line_2_0", "line-2ok.png"));
+  // The quarter-finals were open for bets in the other tournament; here they are decided, and replay.
+  EXPECT_TRUE(shows("btn_4_1", "s-bf.png"));
   press("btn_team");
   EXPECT_EQ(sent("teamtour.getinfo"), 1u);
   press("btn_8_0");
