@@ -8,6 +8,7 @@
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
+#include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
 #include "tests/support/game/by_hand.h"
 
@@ -30,6 +31,10 @@ class TourBracket : public ByHand {
     return sprite && sprite->texture() ? sprite->texture()->name() : "";
   }
   static bool shows(std::string_view name, std::string_view picture) { return pictureOf(name).ends_with(picture); }
+  static bool shows(Node* node, std::string_view picture) {
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    return sprite && sprite->texture() && sprite->texture()->name().ends_with(picture);
+  }
 };
 
 TEST_F(TourBracket, FirstRoundLosersAreGreyAndTheWinnersPathsLit) {
@@ -147,6 +152,38 @@ TEST_F(TourBracket, MyBetsOfferOnlyWonPrizesAndACollectionRedrawsItsRow) {
   EXPECT_EQ(lastRequest("tour.getprize"), (Object{{"id", 43}}));
   EXPECT_EQ(rows[0]->node<Label>("lab_reward")->text(), word("btnWord.plist", "btn_get2"));
   EXPECT_FALSE(rows[1]->node("btn_reward")->visible());
+}
+
+// The player is named second by the server in the first match, and its result is still out; the second the player
+// won, and the third lost.
+TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
+  server.answerNext("tour.getmymatch", R"({"list": [
+    {"season": 12, "round": 4, "userid1": 3005, "name1": "Fenna", "icon1": 14, "userid2": "$me.dbid",
+     "name2": "$me.nickname", "icon2": "$me.icon", "winner": 0, "time": 100, "fname": "duel-9"},
+    {"season": 12, "round": 8, "userid1": "$me.dbid", "name1": "$me.nickname", "icon1": "$me.icon", "userid2": 3008,
+     "name2": "Ivor", "icon2": 41, "winner": "$me.dbid", "time": 200, "fname": "duel-1", "id": 73, "repu": 500,
+     "coupon": 50},
+    {"season": 11, "round": 2, "userid1": "$me.dbid", "name1": "$me.nickname", "icon1": "$me.icon", "userid2": 3002,
+     "name2": "Corvin", "icon2": 46, "winner": 3002, "time": 300, "fname": "duel-2"}
+  ]})");
+  press("btn_myrace");
+  ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
+  const std::vector<TourMyRaceItemLayer*> rows = sandbox::allShown<TourMyRaceItemLayer>();
+  ASSERT_EQ(rows.size(), 3u);
+  const auto lostMark = [](TourMyRaceItemLayer* row, int side) {
+    return shows(row->node(fmt::format("layer_bet{}", side)), "k-12.png");
+  };
+  EXPECT_EQ(rows[0]->node<Label>("lab_name1")->text(), "Fenna");
+  EXPECT_FALSE(lostMark(rows[0], 0) || lostMark(rows[0], 1));
+  EXPECT_FALSE(rows[0]->node("btn_reward")->visible());
+  EXPECT_TRUE(lostMark(rows[1], 1));
+  EXPECT_TRUE(lostMark(rows[2], 0));
+  EXPECT_FALSE(rows[2]->node("btn_reward")->visible());
+
+  press(rows[1]->node("btn_reward"));
+  EXPECT_EQ(lastRequest("tour.getreward"), (Object{{"id", 73}}));
+  press(rows[0]->node("btn_check"));
+  EXPECT_EQ(lastRequest("bat.getvedio"), (Object{{"fname", "duel-9"}, {"time", 100}, {"type", 3}}));
 }
 
 }  // namespace

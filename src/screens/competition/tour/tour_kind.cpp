@@ -13,6 +13,7 @@ const TourKind& tourKind(int type) {
                                      .getSignInfo = TourRequests::sendTourGetSignInfo,
                                      .bet = TourRequests::sendTourBet,
                                      .getPrize = TourRequests::sendTourGetPrize,
+                                     .getReward = TourRequests::sendTourGetReward,
                                      .replayKind = 3,
                                      .exchangeTab = ExchangeTab::Reputation,
                                      .rewardItem = 0};
@@ -23,6 +24,7 @@ const TourKind& tourKind(int type) {
                                  .getSignInfo = TeamTourRequests::sendTeamTourGetSignInfo,
                                  .bet = TeamTourRequests::sendTeamTourBet,
                                  .getPrize = TeamTourRequests::sendTeamTourGetPrize,
+                                 .getReward = TeamTourRequests::sendTeamTourGetReward,
                                  .replayKind = 24,
                                  .exchangeTab = ExchangeTab::Warrior,
                                  .rewardItem = 90016};

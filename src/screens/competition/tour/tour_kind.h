@@ -19,6 +19,7 @@ struct TourKind {
   void (*getSignInfo)();
   void (*bet)(int round, int group, int uid, int stake);
   void (*getPrize)(int betId);
+  void (*getReward)(int matchId);
   int replayKind;  ///< of a stored fight
   ExchangeTab exchangeTab;
   /// What a won bet pays in, besides the layout's own picture; 0 for that.

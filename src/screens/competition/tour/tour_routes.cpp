@@ -4,6 +4,7 @@
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
+#include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
 #include "screens/competition/tour/tour_scene.h"
 #include "ui/router/route_table.h"
@@ -28,5 +29,8 @@ void addTourRoutes(RouteTable& routes) {
   routes.add(SceneId::TourEnter, tourScene(1));
   routes.add<TourMainLayer>(LayerId::TourMain).layout("world-vs-main.map").sample({.answers = {{"tour.getinfo"}}});
   routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
+  routes.add<TourMyRaceLayer>(LayerId::TourMyRace)
+      .layout("world_myrace_bg.map")
+      .sample({.answers = {{"tour.getmymatch"}}, .argument = [] { return 1; }});
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
 }
