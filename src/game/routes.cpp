@@ -20,6 +20,7 @@
 #include "screens/shop/shop_routes.h"
 #include "screens/social/auction/auction_routes.h"
 #include "screens/social/friends/friend_routes.h"
+#include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
@@ -37,6 +38,7 @@ void addAllRoutes(RouteTable& table) {
   addDialogRoutes(table);
   addFriendRoutes(table);
   addHubRoutes(table);
+  addLeagueRoutes(table);
   addMailRoutes(table);
   addShopRoutes(table);
   addTutorialRoutes(table);

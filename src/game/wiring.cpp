@@ -28,7 +28,8 @@ RouteSwitches readRouteSwitches() {
           .gemFuse = g_sys_openGemFuse,
           .archOpen = Utility::isOpenArch(),
           .serverTour = open.servertour,
-          .chargeEnabled = client().session.chargeEnabled};
+          .chargeEnabled = client().session.chargeEnabled,
+          .newLeague = g_sys_openNewleague};
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Every registered scene and pop-up is opened in three windows, has each of its touch areas tapped, and is closed: for
-// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered. A
-// leak is named by the layout and node of each tap since the screen was opened.
+// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered.
+// Routes are swept in blocks of ten ids, one sign-in a window for the block; a failure names the route, and a leak
+// the layout and node of each tap since the screen was opened.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
 
 #include "client/session/session.h"
@@ -17,37 +19,80 @@
 #include "sandbox/host/driver/inspector.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
+#include "tests/support/ui/cut_text.h"
 #include "ui/router/route_table.h"
 
 namespace {
 
 using Route = std::variant<SceneId, LayerId>;
 
-struct Case {
-  Route route;
+/// The routes whose ids share a ten, swept in one process: the sign-in, which costs more than most screens' taps, is
+/// paid once a window for all of them. A route added to the game joins its block by its id.
+struct Block {
+  std::vector<Route> routes;
   bool bareServer;
+  std::string name;
+
+  friend void PrintTo(const Block& block, std::ostream* out) { *out << block.name; }
 };
 
+constexpr int idsABlock = 10;
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
 
-std::vector<Case> everyCase() {
-  RouteTable table;
-  addAllRoutes(table);
-  std::vector<Case> cases;
-  for (const bool bare : {false, true}) {
-    for (const SceneId id : table.sceneIds()) cases.push_back({id, bare});
-    for (const LayerId id : table.layerIds()) cases.push_back({id, bare});
-  }
-  return cases;
+int numberOf(Route route) {
+  return std::visit([](auto id) { return static_cast<int>(id); }, route);
 }
 
-std::string nameOf(const testing::TestParamInfo<Case>& info) {
-  const auto& [route, bare] = info.param;
-  const int number = std::visit([](auto id) { return static_cast<int>(id); }, route);
-  return fmt::format("{}{}_{}", std::holds_alternative<SceneId>(route) ? "Scene" : "Popup", number,
-                     bare ? "Bare" : "Veteran");
+/// "pop-up 107 (bag.map)", as the router's own lines name a route.
+std::string describe(Route route) {
+  const bool isScene = std::holds_alternative<SceneId>(route);
+  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
+  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route),
+                     layout.empty() ? "" : " (" + layout + ")");
+}
+
+template <class Id>
+void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
+  const std::string kind = std::is_same_v<Id, SceneId> ? "Scenes" : "Popups";
+  for (const Id id : ids) {
+    const int first = static_cast<int>(id) / idsABlock * idsABlock;
+    const std::string name = fmt::format("{}{}to{}_{}", kind, first, first + idsABlock - 1, bare ? "Bare" : "Veteran");
+    if (blocks.empty() || blocks.back().name != name) blocks.push_back({{}, bare, name});
+    blocks.back().routes.emplace_back(id);
+  }
+}
+
+std::vector<Block> everyBlock() {
+  RouteTable table;
+  addAllRoutes(table);
+  std::vector<Block> blocks;
+  for (const bool bare : {false, true}) {
+    addBlocks(blocks, table.sceneIds(), bare);
+    addBlocks(blocks, table.layerIds(), bare);
+  }
+  return blocks;
+}
+
+/// Text that reaches past the window by design, by the start of its name and the bound that it reaches past.
+struct AllowedCut {
+  std::string_view where;
+  std::string_view bound;
+};
+constexpr AllowedCut allowedCuts[] = {
+    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
+    // window's sides stand part-way out of it.
+    {"atlas-", "of the window"},
+    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
+    // window, and back.
+    {"home.map: btn_worldwar > ", "of the window"},
+};
+
+bool isAllowed(const CutText& cut) {
+  return std::ranges::any_of(allowedCuts, [&](const AllowedCut& allowed) {
+    return cut.where.starts_with(allowed.where) && cut.why.ends_with(allowed.bound);
+  });
 }
 
 struct Census {
@@ -63,21 +108,53 @@ struct Census {
 /// tap that does change something, everything is closed, checked for leaks and opened anew.
 class Sweeper : public RouteSamples {
  protected:
-  void sweep(Route route, bool bareServer, Size window) {
-    route_ = route;
+  /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
+  /// what it left behind is counted against it alone.
+  void sweep(const std::vector<Route>& routes, bool bareServer, Size window) {
     bareServer_ = bareServer;
     window_ = window;
     startAfresh();
-    for (std::size_t next = 0, opening = 0; !HasFailure(); ++opening) {
+    for (const Route route : routes) {
+      const std::string where = fmt::format("sweeping {} at {}x{}", describe(route), window.width, window.height);
+      // Stays in the output of a run that crashes, which prints no failure.
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      const int failuresBefore = failureCount();
+      sweep(route, failuresBefore);
+      for (const auto& [cut, after] : std::exchange(cutText_, {})) {
+        ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+      }
+      if (failureCount() != failuresBefore) startAfresh();
+    }
+  }
+
+  /// For routes that a test adds to those of the game.
+  virtual void signedIn() {}
+
+  /// The failures of the running test so far.
+  virtual int failureCount() const {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int count = 0;
+    for (int index = 0; index < result.total_part_count(); ++index) count += result.GetTestPartResult(index).failed();
+    return count;
+  }
+
+ private:
+  void sweep(Route route, int failuresBefore) {
+    route_ = route;
+    const auto failing = [&] { return failureCount() != failuresBefore; };
+    for (std::size_t next = 0, opening = 0; !failing(); ++opening) {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
+      lookForCutText("on opening");
       const std::vector<TapPoint> areas = tapPointsUnder(screen);
       std::vector<std::string> tapped;
-      for (bool unchanged = true; unchanged && next < areas.size() && !HasFailure(); ++next) {
-        SCOPED_TRACE(fmt::format("tapping {} at {}x{}", areas[next].name, window.width, window.height));
+      for (bool unchanged = true; unchanged && next < areas.size() && !failing(); ++next) {
+        SCOPED_TRACE(fmt::format("tapping {}", areas[next].name));
         const Census open;
         const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
         tapAndAgree(areas[next].point);
+        lookForCutText("after tapping " + areas[next].name);
         tapped.push_back(areas[next].name);
         closeWhatOpened(shownBefore, screen);
         unchanged =
@@ -88,10 +165,14 @@ class Sweeper : public RouteSamples {
     }
   }
 
-  /// For routes that a test adds to those of the game.
-  virtual void signedIn() {}
+  /// On the whole scene, so that what a tap opened over the screen is read too.
+  void lookForCutText(const std::string& when) {
+    for (CutText& cut : cutTextUnder(scene())) {
+      const bool known = std::ranges::any_of(cutText_, [&](const auto& each) { return each.first == cut; });
+      if (!known && !isAllowed(cut)) cutText_.emplace_back(std::move(cut), when);
+    }
+  }
 
- private:
   void startAfresh() {
     quit();
     server.answerBarely(bareServer_);
@@ -191,14 +272,16 @@ class Sweeper : public RouteSamples {
   }
 
   Route route_;
+  /// What the route's screens showed cut, each once, with when it was first seen.
+  std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;
   Size window_;
 };
 
-class RouteSweep : public Sweeper, public testing::WithParamInterface<Case> {};
+class RouteSweep : public Sweeper, public testing::WithParamInterface<Block> {};
 
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(GetParam().route, GetParam().bareServer, window);
+  for (const Size window : windows) sweep(GetParam().routes, GetParam().bareServer, window);
 }
 
 /// A pop-up whose close button keeps a node alive, and does not close.
@@ -216,33 +299,61 @@ class LeakyLayer : public UILayer {
   std::vector<Owned<Node>>& kept_;
 };
 
+/// The same pop-up, closed by its button.
+class TidyLayer : public UILayer {
+ public:
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    onTap("btn_close", [this] { handleClose(); });
+    return true;
+  }
+};
+
+/// Sweeps a leaky pop-up and a tidy one in one block, holding back the failures to read them.
 class LeakySweep : public Sweeper {
  protected:
   static constexpr auto leaky = static_cast<LayerId>(9999);
+  static constexpr auto tidy = static_cast<LayerId>(9998);
 
   void signedIn() override {
     routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
+    routeTable().add(tidy, [this](const RouteArgument&, Node*) {
+      ++tidyOpenings_;
+      return createScreen<TidyLayer>();
+    });
+  }
+  int failureCount() const override { return failures_.size(); }
+
+  std::vector<std::string> messagesOfSweeping(const std::vector<Route>& routes) {
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures_);
+      sweep(routes, false, windows[0]);
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < failures_.size(); ++index) {
+      messages.emplace_back(failures_.GetTestPartResult(index).message());
+    }
+    return messages;
   }
 
   std::vector<Owned<Node>> kept_;
+  int tidyOpenings_ = 0;
+  testing::TestPartResultArray failures_;
 };
 
-TEST_F(LeakySweep, NamesTheLayoutAndNodeOfTheTapsBeforeALeak) {
-  testing::TestPartResultArray failures;
-  {
-    const testing::ScopedFakeTestPartResultReporter reporter(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    sweep(leaky, false, windows[0]);
-  }
-  std::vector<std::string> messages;
-  for (int index = 0; index < failures.size(); ++index)
-    messages.emplace_back(failures.GetTestPartResult(index).message());
+TEST_F(LeakySweep, NamesTheRouteLayoutAndNodeOfTheTapsBeforeALeakAndBlamesNoOtherRouteOfTheBlock) {
+  const std::vector<std::string> messages = messagesOfSweeping({leaky, tidy});
   EXPECT_THAT(messages,
-              testing::Contains(testing::AllOf(testing::HasSubstr("nodes left behind at 960x640 after tapping"),
+              testing::Contains(testing::AllOf(testing::HasSubstr("sweeping pop-up 9999 at 960x640"),
+                                               testing::HasSubstr("nodes left behind at 960x640 after tapping"),
                                                testing::HasSubstr("login_reward.map: btn_close"))));
+  EXPECT_GT(tidyOpenings_, 0);
+  EXPECT_THAT(messages, testing::Each(testing::Not(testing::HasSubstr("pop-up 9998"))));
   kept_.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyCase()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyBlock()),
+                         [](const testing::TestParamInfo<Block>& info) { return info.param.name; });
 
 }  // namespace

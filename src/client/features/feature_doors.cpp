@@ -5,6 +5,7 @@
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/features/feature.h"
+#include "client/league/league.h"
 #include "client/player/vip.h"
 #include "client/question/question.h"
 #include "client/question/question_requests.h"
@@ -47,8 +48,12 @@ void goldExchange(Node* opener) {
 }
 
 void league(Node* opener) {
-  const LayerId id = client().getMyLeagueId() >= 1 ? LayerId::League : LayerId::LeagueRank;
-  opener ? openPopupInsteadOf(*opener, id) : openPopup(id);
+  const bool isMember = client().getMyLeagueId() >= 1;
+  const LayerId id = isMember ? LayerId::League : LayerId::LeagueRank;
+  // The league screen opens on its members; the list of leagues takes nothing.
+  const RouteArgument argument = isMember ? RouteArgument(LeagueTab::Members) : RouteArgument();
+  opener ? openPopupInsteadOf(*opener, id, PopupOpenStyle::Plain, argument)
+         : openPopup(id, PopupOpenStyle::Plain, argument);
 }
 
 void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop); }

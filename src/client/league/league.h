@@ -9,6 +9,9 @@
 
 enum class LeaguePost { Member = 0, ViceLeader = 1, Leader = 2 };
 
+/// The tab on which the league screen opens: the league's own screens reopen it on its activities.
+enum class LeagueTab { Activities = 1, Science = 2, Members = 3, Applications = 4 };
+
 /// The player's own league.
 struct League {
   int id = 0;

@@ -130,7 +130,7 @@ void addLeagueActivityReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::leaGetExtInfo, dealLeagueGetExtInfo).silent().always(LeagueRequests::sendLeagueGetInfo);
   table.add(cmd::leaDrum, dealLeagueDrum);
-  table.add(cmd::leaLottery, dealLeagueLottery);
+  table.add(cmd::leaLottery, dealLeagueLottery).firesOnFailure(event::leagueLotteryFail);
 
   table.add(cmd::leaGetSpringInfo, dealLeagueGetSpringInfo);
   table.add(cmd::leaSummonSpring, dealLeagueSummonSpring).warns({{5, "league_spring_summon"}});

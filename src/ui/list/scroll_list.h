@@ -52,6 +52,8 @@ class ScrollList : public ClipLayer {
   UILayer* getScrollLayer() const { return content_; }
   /// The length of the items along the list, each with the spacing after it.
   float contentLength() const { return horizontal() ? contentSize_.width : contentSize_.height; }
+  /// Whether the items run sideways.
+  bool horizontal() const { return rules_.direction == ScrollDirection::Horizontal; }
 
   /// Where the next item goes.
   Point getChildPos() const { return nextPosition_; }
@@ -106,7 +108,6 @@ class ScrollList : public ClipLayer {
 
   Rules& rules() { return rules_; }
   Callbacks& callbacks() { return callbacks_; }
-  bool horizontal() const { return rules_.direction == ScrollDirection::Horizontal; }
 
  private:
   static constexpr std::string_view inertiaTimer = "inertia";

@@ -23,6 +23,7 @@ struct RouteSwitches {
   bool archOpen = false;
   bool serverTour = false;
   bool chargeEnabled = false;
+  bool newLeague = false;
 };
 
 /// A screen's layout file; a few depend on the server's switches, which lets the server give a feature a new look

@@ -28,6 +28,40 @@ TEST(Labels, WrapBetweenWordsNextToChineseAndInsideAWordThatFillsALine) {
   EXPECT_EQ(measure("mmmm\nm"), (Size{word.width, 2 * word.height}));
 }
 
+TEST(Labels, SayWhetherTheirBoxCutsTheirText) {
+  const Size word = measure("mmmm");
+  const struct {
+    const char* text;
+    Size box;
+    bool cut;
+  } cases[] = {
+      {"mmmm mmmm", {word.width, 0}, false},
+      {"mmmm mmmm", {word.width, 2 * word.height}, false},
+      {"mmmm mmmm", {word.width, word.height}, true},
+      {"mmmmmmmmm", {word.width, 0}, true},
+      {"一二三四五六", {word.width, 0}, false},
+      {"mmmm", {0, word.height / 2}, true},
+      {"mmmm", {2 * word.width, word.height + 2}, false},
+      {"", {1, 1}, false},
+  };
+  for (const auto& [text, box, cut] : cases) {
+    EXPECT_EQ(Label::create(text, "Helvetica", 20, box)->textIsCut(), cut)
+        << text << " in " << box.width << "x" << box.height;
+  }
+}
+
+TEST(Labels, KnowWhereTheirLinesArePaintedInTheirBox) {
+  const Size word = measure("mmmm");
+  const Size box{3 * word.width, 3 * word.height};
+  EXPECT_EQ(Label::create("mmmm", "Helvetica", 20, box, TextAlign::left)->textArea(),
+            (Rect{{0, 2 * word.height}, word}));
+  EXPECT_EQ(Label::create("mmmm", "Helvetica", 20, box, TextAlign::right, VerticalAlign::bottom)->textArea(),
+            (Rect{{2 * word.width, 0}, word}));
+  EXPECT_EQ(Label::create("mmmm\nmm", "Helvetica", 20, box, TextAlign::centre, VerticalAlign::centre)->textArea(),
+            (Rect{{word.width, word.height / 2}, {word.width, 2 * word.height}}));
+  EXPECT_EQ(Label::create("", "Helvetica", 20, box)->textArea(), Rect());
+}
+
 TEST(Labels, SurviveMalformedAndEndlessText) {
   for (const std::string& text : {std::string("\xe4\xb8"), std::string("\xff\x80\xf8"), std::string(3000, 'W')}) {
     const Owned<Label> label = Label::create(text, "Helvetica", 20);

@@ -12,6 +12,7 @@
 #include "screens/home/details/box_text.h"
 #include "screens/home/details/detail_column.h"
 #include "tests/support/game/game.h"
+#include "tests/support/ui/cut_text.h"
 #include "tests/widgets/looks.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
@@ -80,7 +81,9 @@ std::vector<ItemRef> catalogue() {
   return items;
 }
 
+/// Inside the window, and every text of it read whole.
 void expectInsideWindow(InfoPopup& popup) {
+  for (const CutText& cut : cutTextUnder(popup)) ADD_FAILURE() << cut.describe();
   const Rect window = Utility::getScreenRect();
   std::vector<Rect> parts{popup.nodeToWorld().apply(popup.getRect())};
   for (const ScrollList* list : sandbox::allShown<ScrollList>(&popup)) parts.push_back(list->worldBox());
@@ -117,6 +120,11 @@ TEST_P(ItemDetailsSweep, EveryKindShowsWholeInEveryButtonStyleAndStaysInsideTheW
     }
     frames(1);
   }
+
+  // As a link in the chat opens it: compared with what the player wears.
+  receive("sys.checkitem", R"({"item": "@pet"})");
+  ASSERT_TRUE(shown<InfoPopup>());
+  expectInsideWindow(*shown<InfoPopup>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ItemDetailsSweep,
@@ -199,7 +207,7 @@ TEST_F(ItemDetails, EquipmentTellsItsAttributesSuitAndPrice) {
 TEST_F(ItemDetails, ATextWrapsWithinAColumnThatIsNarrowerThanItAsks) {
   const auto column = make<DetailColumn>(250);
   const Label* text = column->addText(word(attWords, "pet_skill"), 320);
-  EXPECT_EQ(text->width(), 250);
+  EXPECT_EQ(text->x() + text->width(), column->width());
   EXPECT_GT(text->height(), Label::create("A", "Helvetica", piece::textSize)->height() * 1.5f);
   EXPECT_EQ(column->addText("one line", 0)->width(), Label::create("one line", "Helvetica", piece::textSize)->width());
 }

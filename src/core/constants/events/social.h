@@ -15,6 +15,7 @@ inline constexpr Event<> refreshLeagueList{"refresh_leaguelist"};
 inline constexpr Event<> refreshLeagueReque{"refresh_leagueReque"};
 inline constexpr Event<> refreshLeagueDrum{"refresh_leaguedrum"};
 inline constexpr Event<> refreshLeagueLottery{"refresh_leaguelottery"};
+inline constexpr Event<> leagueLotteryFail{"league_lottery_fail"};
 inline constexpr Event<> refreshLeagueSpring{"refresh_leaguespring"};
 /// Whether the refine has just been completed.
 inline constexpr Event<bool> refreshLeagueRefine{"refresh_leaguerefine"};

@@ -75,6 +75,10 @@ void Label::layOut() {
   setFrame(std::move(frame));
 }
 
+bool Label::textIsCut() const { return block_->cut(); }
+
+Rect Label::textArea() const { return block_->textArea(); }
+
 Affine Label::snapped(const Affine& world) const {
   if (world.a != 1 || world.b != 0 || world.c != 0 || world.d != 1) return world;
   const Point inset = pictureArea().origin;

@@ -34,6 +34,11 @@ class Label : public Sprite {
   void setAlign(TextAlign align);
   void setVerticalAlign(VerticalAlign align);
 
+  /// Whether its box cuts its text: a word broken between characters for want of width, or lines below its height.
+  bool textIsCut() const;
+  /// Where its lines are painted, in its own space; empty without text.
+  Rect textArea() const;
+
   void draw(Renderer& renderer, const Affine& world) override;
 
  protected:

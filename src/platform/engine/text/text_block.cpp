@@ -28,6 +28,7 @@ void TextBlock::reset(std::string_view text, const TextStyle& style) {
   verticalAlign_ = style.verticalAlign;
   lines_.clear();
   size_ = {};
+  brokeAWord_ = false;
 
   std::ranges::replace(characters_, U'\t', U' ');
   const bool wraps = style.box.width > 0;
@@ -44,6 +45,7 @@ void TextBlock::breakLines(float maxWidth) {
     const std::size_t end = lineEnd(begin, maxWidth);
     const bool last = end == characters_.size();
     const bool wrapped = !last && characters_[end] != U'\n';
+    if (wrapped && !mayBreakBetween(characters_[end - 1], characters_[end])) brokeAWord_ = true;
 
     std::size_t shownEnd = end;
     while (wrapped && shownEnd > begin && characters_[shownEnd - 1] == U' ') --shownEnd;
@@ -77,6 +79,31 @@ int TextBlock::lineHeight() const { return font_->lineHeight(); }
 
 float TextBlock::lastLineWidth() const { return lines_.empty() ? 0 : lines_.back().width; }
 
+int TextBlock::firstLineTop() const {
+  return leadingRoom(verticalAlign_, size_.height - static_cast<float>(lines_.size() * lineHeight()));
+}
+
+bool TextBlock::cut() const {
+  if (brokeAWord_) return true;
+  if (lines_.empty()) return false;
+  const int lastBaseline = firstLineTop() + static_cast<int>(lines_.size() - 1) * lineHeight() + font_->ascent();
+  return static_cast<float>(lastBaseline) > size_.height;
+}
+
+Rect TextBlock::textArea() const {
+  float left = size_.width;
+  float right = 0;
+  for (const Line& line : lines_) {
+    const float start = static_cast<float>(leadingRoom(align_, size_.width - line.width));
+    left = std::min(left, start);
+    right = std::max(right, start + line.width);
+  }
+  if (right <= left) return {};
+  const float top = static_cast<float>(firstLineTop());
+  const float height = std::min(static_cast<float>(lines_.size() * lineHeight()), size_.height - top);
+  return {{left, size_.height - top - height}, {right - left, height}};
+}
+
 Size TextBlock::imageSize() const {
   const auto whole = [](float side) { return std::min<float>(std::ceil(side), Image::maxSide); };
   return {whole(size_.width), whole(size_.height)};
@@ -89,8 +116,7 @@ void TextBlock::paint(Image& image) const {
   } else {
     image = Image::blank(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
   }
-  const float textHeight = static_cast<float>(lines_.size()) * static_cast<float>(lineHeight());
-  int top = leadingRoom(verticalAlign_, size_.height - textHeight);
+  int top = firstLineTop();
   for (const Line& line : lines_) {
     if (top >= image.height) break;
     int x = leadingRoom(align_, size_.width - line.width);

@@ -33,6 +33,12 @@ class TextBlock {
   /// How far the last line reaches, with any spaces at its end.
   float lastLineWidth() const;
 
+  /// Whether some of the text cannot be read whole: a word longer than a line, broken between its characters, or a
+  /// line whose baseline falls below the box.
+  bool cut() const;
+  /// Where the lines are painted, from the lower-left corner of `size`, as a node holds them; empty for no text.
+  Rect textArea() const;
+
  private:
   struct Line {
     std::size_t begin = 0;
@@ -41,6 +47,8 @@ class TextBlock {
   };
 
   void breakLines(float maxWidth);
+  /// How far down from the top of `size` the first line starts.
+  int firstLineTop() const;
   /// Where the line that starts at `begin` ends.
   std::size_t lineEnd(std::size_t begin, float maxWidth) const;
   float widthOf(std::size_t begin, std::size_t end) const;
@@ -49,6 +57,8 @@ class TextBlock {
   std::u32string characters_;
   std::vector<Line> lines_;
   Size size_;
+  /// A word had a line break put inside it.
+  bool brokeAWord_ = false;
   TextAlign align_{};
   VerticalAlign verticalAlign_{};
 };

@@ -8,10 +8,11 @@
 
 namespace {
 
-/// A text wraps within the column, however wide it asks to be: a narrower column, as in a comparison, would cut it.
+/// A text wraps within the column, however wide it asks to be: a narrower column, as in a comparison, would cut it. It
+/// starts at the column's margin, and so has the rest of the width.
 template <class Width>
 Width wrapWidth(const DetailColumn& column, Width width) {
-  const auto room = static_cast<Width>(column.width());
+  const auto room = static_cast<Width>(column.width() - DetailColumn::leftMargin);
   return width > 0 && room > 0 ? std::min(width, room) : width;
 }
 

@@ -1,0 +1,36 @@
+#include "screens/social/league/league_routes.h"
+
+#include "screens/social/league/league_forms.h"
+#include "screens/social/league/league_games_layers.h"
+#include "screens/social/league/league_layer.h"
+#include "screens/social/league/league_rank_layer.h"
+#include "screens/social/league/league_weekly_rank_layer.h"
+#include "ui/router/route_table.h"
+
+void addLeagueRoutes(RouteTable& routes) {
+  const auto mainLayout = [](const RouteSwitches& switches) {
+    return switches.newLeague ? "league_main -new.map" : "league_main.map";
+  };
+  const RouteSample onMembers{.answers = {{"lea.getinfo"}}, .argument = [] { return LeagueTab::Members; }};
+  routes.add<LeagueLayer>(LayerId::League).layout(mainLayout).sample(onMembers);
+  routes.add<LeagueLayer>(SceneId::League).layout(mainLayout).sample(onMembers);
+
+  routes.add<LeagueRankLayer>(LayerId::LeagueRank).layout("league_rank.map");
+  routes.add<LeagueRankLayer>(SceneId::LeagueRank).layout("league_rank.map");
+  routes.add<LeagueShowinfoLayer>(LayerId::LeagueShowInfo).layout("league_check.map").sample({.argument = [] {
+    return LeagueCache{.name = "Iron Oath",
+                       .mname = "Aldric",
+                       .level = 8,
+                       .cur = 8,
+                       .max = 36,
+                       .rank = 2,
+                       .intro = "Old hands and new, all welcome."};
+  }});
+  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
+  routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
+  routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map");
+  routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank).layout("league_weekly_rank.map");
+  routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
+    return true;
+  }});
+}

@@ -1,0 +1,31 @@
+#include "screens/social/league/rank_cell.h"
+
+#include <array>
+
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/drawable/sprite.h"
+#include "ui/text/color_words.h"
+
+namespace {
+
+constexpr std::array medals{"jingjichang/1st.png", "jingjichang/2nd.png", "jingjichang/3rd.png"};
+constexpr int digitWidth = 36, digitHeight = 26;
+
+}  // namespace
+
+void showRankCell(Node* cell, int rank, float digitScale, bool grey) {
+  if (!cell) return;
+  cell->removeAllChildren();
+  Owned<Sprite> shown;
+  if (rank >= 1 && rank <= std::ssize(medals)) {
+    shown = Sprite::create(Utility::getImagePath(medals[rank - 1]));
+  } else {
+    shown = Utility::getNumSprite(Utility::getImagePath("jingjichang/hero-num.png"), digitWidth, digitHeight, rank, 0);
+    if (shown) shown->setScale(digitScale);
+  }
+  if (!shown) return;
+  if (grey) Utility::setSpriteChildrenGrayTexture(shown.get(), true);
+  Utility::addChildInCenterPos(cell, std::move(shown));
+}

@@ -1,0 +1,86 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "client/league/league.h"
+#include "core/config/league.h"
+#include "tests/support/game/by_hand.h"
+#include "ui/router/route_table.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Today's egg and drum are still to be had.
+class LeagueGames : public ByHand {
+ protected:
+  LeagueGames() {
+    client().league.leagueInfo.lottery = client().league.leagueInfo.drum = true;
+    routeTable().replace(LayerId::League, [this](const RouteArgument& tab) {
+      reopened.push_back(*tab.get<LeagueTab>());
+      return Owned<UILayer>();
+    });
+  }
+
+  std::vector<LeagueTab> reopened;
+};
+
+TEST_F(LeagueGames, OneEggIsBrokenAtATimeAndARefusalLeavesTheOthersToBreak) {
+  open(LayerId::LeagueEgg);
+  for (int code : {5, 14}) {
+    server.answerNext("lea.lottery", fmt::format(R"({{"ret": {}}})", code));
+    press("btn_egg1");
+    clearPrompts();
+  }
+  server.hold("lea.lottery");
+  tap("btn_egg3");
+  frames(2);
+  tap("btn_egg4");
+  frames(2);
+  server.release("lea.lottery");
+  settle();
+  EXPECT_EQ(sent("lea.lottery"), 3u);
+  EXPECT_EQ(lastRequest("lea.lottery"), (sfs::Object{{"index", 3}}));
+}
+
+TEST_F(LeagueGames, ABrokenEggLiftsItsTopOverWhatItHeld) {
+  open(LayerId::LeagueEgg);
+  const float before = nodeNamed("btn_egg0_up")->y();
+  server.answerNext("lea.lottery", R"({"info": {"lottery": false}, "list": [{"gold": 2000}]})");
+  press("btn_egg0");
+  wait(1.5);
+  EXPECT_FLOAT_EQ(nodeNamed("btn_egg0_up")->y() - before, 80);
+
+  press("btn_egg2");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "league_egg_no_time"));
+  EXPECT_EQ(sent("lea.lottery"), 1u);
+}
+
+TEST_F(LeagueGames, ADrumWithoutItsConfigurationShowsNoPriceOrReward) {
+  g_league_vPriceDrum = {5000, 20};
+  g_league_vDrumRepu = {50};
+  open(LayerId::LeagueDrum);
+  EXPECT_EQ(textOf("bg0_price"), word("leagueWord.plist", "drum_lab_spend") + "5000");
+  EXPECT_EQ(textOf("bg1_price"), word("leagueWord.plist", "drum_lab_spend") + "20");
+  EXPECT_EQ(textOf("bg2_price"), "");
+  EXPECT_EQ(textOf("bg1_reward"), "");
+
+  press("btn_drum1");
+  EXPECT_EQ(lastRequest("lea.drum"), (sfs::Object{{"type", 1}}));
+  press("btn_drum2");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "league_drum_no_time"));
+  g_league_vPriceDrum = {};
+  g_league_vDrumRepu = {};
+}
+
+TEST_F(LeagueGames, BothCloseToTheLeaguesActivities) {
+  for (LayerId id : {LayerId::LeagueEgg, LayerId::LeagueDrum}) {
+    open(id);
+    press("btn_close");
+  }
+  EXPECT_THAT(reopened, ElementsAre(LeagueTab::Activities, LeagueTab::Activities));
+}
+
+}  // namespace
