@@ -7,6 +7,7 @@
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
+#include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
@@ -55,6 +56,7 @@ void addAllRoutes(RouteTable& table) {
   addStartupRoutes(table);
   addTombRoutes(table);
   addTotemRoutes(table);
+  addTourRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }

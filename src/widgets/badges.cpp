@@ -81,8 +81,20 @@ Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, 
   return icon;
 }
 
-void createLeagueRaceNum(Node* node, int number) {
-  addChildInCenterPos(node, getNumSprite(getImagePath("world-vs/s-num.png"), 42, 30, number, -10));
+namespace {
+
+Sprite* addRaceNum(Node* node, int number) {
+  return addChildInCenterPos(node, getNumSprite(getImagePath("world-vs/s-num.png"), 42, 30, number, -10));
+}
+
+}  // namespace
+
+void createLeagueRaceNum(Node* node, int number) { addRaceNum(node, number); }
+
+void createRaceNum(Node* node, int number) {
+  if (!node) return;
+  node->removeAllChildren();
+  if (Sprite* digits = addRaceNum(node, number)) digits->setScale(number >= 100 ? 0.65f : number >= 10 ? 0.9f : 1);
 }
 
 void refreshIconWithNum(Node* node, int number, std::string_view digitImage, int digitWidth, int digitHeight) {
@@ -102,6 +114,18 @@ void setTourSelectBtn(int index, Sprite* first, Sprite* second) {
   if (index != firstPage && index != secondPage) return;
   resetSpriteTexture(index == firstPage ? first : second, getImagePath("world-vs/aniu1.png"));
   resetSpriteTexture(index == firstPage ? second : first, getImagePath("world-vs/anniu.png"));
+}
+
+PressLook tourTabLook() {
+  const auto show = [](std::string_view picture, bool mirrored) {
+    return [picture, mirrored](Node* tab) {
+      auto* sprite = dynamic_cast<Sprite*>(tab);
+      if (!sprite) return;
+      resetSpriteTexture(sprite, getImagePath(picture));
+      sprite->setFlipX(mirrored);
+    };
+  };
+  return {.pressed = show("world-vs/aniu1.png", false), .released = show("world-vs/anniu.png", true)};
 }
 
 }  // namespace Utility

@@ -5,6 +5,7 @@
 #include "core/engine_names.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/screen/touch_rect.h"
 
 // Marks and numbers on other nodes. `at` is in fractions of the node's size, and a null node is left alone.
 namespace Utility {
@@ -21,6 +22,8 @@ void refreshRiskUserBoost(Node* node, bool on);
 Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, int fontSize);
 /// In the middle of the node.
 void createLeagueRaceNum(Node* node, int number);
+/// The same digits in place of the node's children, smaller for two and for three digits.
+void createRaceNum(Node* node, int number);
 
 // These stand on the node's right, and take the place of all its children.
 void refreshIconWithNum(Node* node, int number, std::string_view digitImage, int digitWidth, int digitHeight);
@@ -29,5 +32,7 @@ Label* refreshLabWithNum(Node* node, int number, Color color);
 
 /// Lights the tournament pages' first tab for index 0, and their second for index 3.
 void setTourSelectBtn(int index, Sprite* first, Sprite* second);
+/// The look of a tournament page's tab: lit while chosen, else plain and mirrored.
+PressLook tourTabLook();
 
 }  // namespace Utility

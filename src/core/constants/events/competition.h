@@ -37,7 +37,7 @@ inline constexpr Event<> refreshTourMyRace{"refresh_tourmyrace"};
 inline constexpr Event<int> refreshTourReward{"refresh_tourreward"};
 inline constexpr Event<> refreshTourEnter{"refresh_tour_enter"};
 inline constexpr Event<> refreshTourCheckAtts{"refresh_tour_check_atts"};
-inline constexpr Event<> tourSelectType{"tour_select_type"};
+inline constexpr Event<int> tourSelectType{"tour_select_type"};  ///< the tournament type chosen
 inline constexpr Event<> refreshTourServer{"refresh_tour_server"};
 inline constexpr Event<> refreshTourServerError{"refresh_tour_server_error"};
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/screen/ui_layer.h"
+#include "widgets/knockout_bracket.h"
+
+class ScrollLayer;
+
+/// The gold staked on a side at that bet stage (8, 4, 2 or 1) and choice (0 to 2), and what a win pays; 0 for any
+/// other stage or choice.
+int getStake(int stage, int index);
+int getReward(int stage, int index);
+/// The reward's picture: the layout's own, or the item that the team tournament pays in.
+void showRewardItem(Sprite* icon);
+
+/// A bet on one side of an undecided match, with one of three stakes.
+class TourBetLayer : public UILayer {
+ public:
+  explicit TourBetLayer(RaceBetData bet) : bet_(std::move(bet)) {}
+  bool init() override;
+
+ private:
+  void refresh();
+  void refreshPrice(int stage);
+  void handleChooseRole(int side);
+  void handleChooseStake(int index);
+  void handleConfirmBet();
+  void sendCmdBet();
+
+  RaceBetData bet_;
+  int side_ = 0;
+  int stake_ = 0;
+};
+
+/// The player's bets, a row each, from which won ones are collected.
+class TourMyBetLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void createMyBetItem(int id);
+  void event_refreshMyBetItem(int id);
+
+  ScrollLayer* list_ = nullptr;
+  std::vector<Handle<class TourMyBetItemLayer>> rows_;
+};
+
+class TourMyBetItemLayer : public UILayer {
+ public:
+  bool init() override;
+  /// Draws the bet of that id as the model has it now; nothing when the model has none.
+  void initLayer(int id);
+  int betId() const { return id_; }
+
+ private:
+  void handleReward();
+
+  int id_ = 0;
+  /// The layout's own text, whose marks take the bet's season and round.
+  std::string info_;
+};

@@ -1,0 +1,37 @@
+#include "screens/competition/tour/tour_kind.h"
+
+#include "client/client.h"
+#include "client/tour/team_tour_requests.h"
+#include "client/tour/tour.h"
+#include "client/tour/tour_requests.h"
+
+const TourKind& tourKind(int type) {
+  static constexpr TourKind personal{.getInfo = TourRequests::sendTourGetInfo,
+                                     .getMyMatch = TourRequests::sendTourGetMymatch,
+                                     .getMyBet = TourRequests::sendTourGetMybet,
+                                     .sign = TourRequests::sendTourSign,
+                                     .getSignInfo = TourRequests::sendTourGetSignInfo,
+                                     .bet = TourRequests::sendTourBet,
+                                     .getPrize = TourRequests::sendTourGetPrize,
+                                     .getReward = TourRequests::sendTourGetReward,
+                                     .replayKind = 3,
+                                     .exchangeTab = ExchangeTab::Reputation,
+                                     .rewardItem = 0};
+  static constexpr TourKind team{.getInfo = TeamTourRequests::sendTeamTourGetInfo,
+                                 .getMyMatch = TeamTourRequests::sendTeamTourGetMymatch,
+                                 .getMyBet = TeamTourRequests::sendTeamTourGetMybet,
+                                 .sign = TeamTourRequests::sendTeamTourSign,
+                                 .getSignInfo = TeamTourRequests::sendTeamTourGetSignInfo,
+                                 .bet = TeamTourRequests::sendTeamTourBet,
+                                 .getPrize = TeamTourRequests::sendTeamTourGetPrize,
+                                 .getReward = TeamTourRequests::sendTeamTourGetReward,
+                                 .replayKind = 24,
+                                 .exchangeTab = ExchangeTab::Warrior,
+                                 .rewardItem = 90016};
+  return type == teamTour ? team : personal;
+}
+
+void askForTour(int type) {
+  client().tour.clearUserTourInfo();
+  tourKind(type).getInfo();
+}
