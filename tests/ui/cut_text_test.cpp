@@ -42,6 +42,12 @@ TEST_F(CutTextCheck, NamesEachLabelThatCannotBeReadWholeAndWhy) {
   Node& ticker = *screen.addChild(ClipNode::create({100, 40}));
   ticker.setPosition(300, 500);
   label(ticker, "lbl_marquee", "A text that slides to and fro", {-20, 10}).runAction(act::delay(10));
+  // So does a text whose own panel drifts through the clip, as a scrolling tip's lines do.
+  Node& tipWindow = *screen.addChild(ClipNode::create({100, 40}));
+  tipWindow.setPosition(600, 500);
+  Node& tip = *tipWindow.addChild(make<Node>());
+  tip.runAction(act::delay(10));
+  label(tip, "lbl_drifting", "A line that drifts up and out", {0, 30});
 
   // Rows scroll past the ends of a list, but not past its sides.
   PagedScrollLayer& list = *screen.addChild(PagedScrollLayer::layerWithSize({200, 100}));

@@ -96,14 +96,18 @@ inline std::vector<CutText> cutTextUnder(engine::Node& root) {
     const float points = label->style().fontSize * std::sqrt(std::abs(world.a * world.d - world.b * world.c));
     if (points < 1) continue;
 
-    // From the innermost clip out to the window. A label that moves of itself inside a clip is a marquee, which
-    // slides through that clip on purpose.
+    // From the innermost clip out to the window. A label that moves of itself inside a clip, or with a panel of its
+    // own that moves there, is a marquee, which slides through that clip on purpose.
     std::vector<Bound> bounds;
+    bool moves = label->actionCount() > 0;
     for (const engine::Node* above = label->parent(); above; above = above->parent()) {
       const auto* clip = dynamic_cast<const ClipLayer*>(above);
-      if (!dynamic_cast<const engine::ClipNode*>(above) && !(clip && clip->isClipBound())) continue;
+      if (!dynamic_cast<const engine::ClipNode*>(above) && !(clip && clip->isClipBound())) {
+        moves = moves || (bounds.empty() && above->actionCount() > 0);
+        continue;
+      }
       const auto* list = dynamic_cast<const ScrollList*>(above);
-      const bool marquee = bounds.empty() && label->actionCount() > 0;
+      const bool marquee = bounds.empty() && moves;
       bounds.push_back({above->worldBox(), "the clip of a " + sandbox::classNameOf(*above),
                         marquee || (list && list->horizontal()), marquee || (list && !list->horizontal())});
     }
