@@ -29,12 +29,15 @@ TEST_F(Card, ADrawTurnsTheChosenCardAndStacksItsRewardsDividedByTheFactor) {
   EXPECT_TRUE(texts(card(0)).empty());
 
   // Heights in the order gold, diamonds, energy, reputation, experience, stars.
-  std::vector<float> heights;
+  std::vector<Node*> stack;
   for (Node* child : card(3)->children())
     if (child->visible() && !dynamic_cast<GlyphLabel*>(child) && !dynamic_cast<ActionSprite*>(child))
-      heights.push_back(child->y());
-  ASSERT_EQ(heights.size(), 6u);
-  EXPECT_TRUE(std::ranges::is_sorted(heights)) << "each stands above the one before";
+      stack.push_back(child);
+  ASSERT_EQ(stack.size(), 6u);
+  for (std::size_t i = 1; i < stack.size(); ++i) {
+    EXPECT_GE(stack[i]->worldBox().minY(), stack[i - 1]->worldBox().maxY() - 0.5f)
+        << "each stands above the one before, the pictures being of different heights";
+  }
 }
 
 TEST_F(Card, AFactorOfNoneCountsAsOneAndRewardsWithoutAPictureTakeNoPlace) {

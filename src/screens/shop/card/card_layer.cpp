@@ -130,18 +130,20 @@ void CardLayer::showRewards(Node& card, int factor) {
 
   int order = 0;
   const float middle = card.height() / 2;
-  float previousHeight = 0;
+  // Each stands on the one before it, so that pictures of different heights never overlap; of equal heights, each is
+  // raised by its order times their height.
+  float top = middle;
   for (const auto& [type, amount] : rewards) {
     if (amount <= 0) continue;
     // A reward without a picture takes no place in the stack.
     Owned<Sprite> shown = Utility::createGetItem({.type = type, .amount = amount / factor});
     if (!shown) continue;
     const float height = shown->height();
-    const float y = middle + static_cast<float>(order) * previousHeight + height;
+    const float y = top + height / 2 + (order == 0 ? height / 2 : 0);
     Sprite* placed = piece::put(card, std::move(shown), anchor::centre, {card.width() / 2, y});
     showAfter(*placed, revealDelay);
     Utility::showGetItem(type, amount, order, 1.5f, 1);
-    previousHeight = height;
+    top = y + height / 2;
     ++order;
   }
 }
