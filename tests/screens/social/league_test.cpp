@@ -283,4 +283,15 @@ TEST_F(League, HelpShowsTheLeaguesRules) {
   EXPECT_EQ(rules, word("leagueWord.plist", "tip1"));
 }
 
+// A tab that the screen lacks, such as a number given by a script, opens the members and no other page over them.
+TEST_F(League, ATabThatTheScreenLacksOpensTheMembersAlone) {
+  openOn(LeagueTab{0});
+  for (const auto& [page, visible] : {std::pair{"layer_member", true},
+                                      {"layer_science", false},
+                                      {"layer_activities", false},
+                                      {"layer_verify", false}}) {
+    EXPECT_EQ(shown<LeagueLayer>()->node(page)->visible(), visible) << page;
+  }
+}
+
 }  // namespace

@@ -151,9 +151,10 @@ void LeagueLayer::setCurTab(LeagueTab tab) {
   switch (tab) {
     case LeagueTab::Activities: showActivities(); break;
     case LeagueTab::Science: showScience(); break;
-    case LeagueTab::Members: showMain(); break;
     case LeagueTab::Applications: showVerify(); break;
-    default: return;
+    // A tab that the screen does not have opens the members, rather than every tab's page over the others.
+    default: tab = LeagueTab::Members; [[fallthrough]];
+    case LeagueTab::Members: showMain(); break;
   }
   selectedInTouchGroup(tabButton(tab));
 }
