@@ -1,9 +1,11 @@
 #include "screens/competition/arena/arena_routes.h"
 
 #include "client/arena/arena_new.h"
+#include "client/client.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
+#include "screens/competition/arena/arena_new_rank_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/competition/arena/arena_new_set_slogan_layer.h"
 #include "ui/router/route_table.h"
@@ -26,5 +28,10 @@ void addArenaRoutes(RouteTable& routes) {
   }});
   routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
   routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
+  routes.add<ArenaNewRankBoxLayer>(LayerId::ArenaNewRankBox)
+      .layout([](const RouteSwitches&) {
+        return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
+      })
+      .sample({.answers = {{"arena1.initrankbox"}}});
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
 }
