@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
+#include "screens/competition/arena/arena_new_battle_record_layer.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "screens/competition/arena/arena_new_rank_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
@@ -33,5 +34,6 @@ void addArenaRoutes(RouteTable& routes) {
         return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
       })
       .sample({.answers = {{"arena1.initrankbox"}}});
+  routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord).layout("arena_fight_info.map");
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
 }
