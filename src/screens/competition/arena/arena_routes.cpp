@@ -5,6 +5,7 @@
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
 #include "screens/competition/arena/arena_new_battle_record_layer.h"
+#include "screens/competition/arena/arena_new_buff_layer.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "screens/competition/arena/arena_new_rank_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
@@ -35,5 +36,6 @@ void addArenaRoutes(RouteTable& routes) {
       })
       .sample({.answers = {{"arena1.initrankbox"}}});
   routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord).layout("arena_fight_info.map");
+  routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map");
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
 }
