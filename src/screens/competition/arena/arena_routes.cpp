@@ -10,6 +10,7 @@
 #include "screens/competition/arena/arena_new_rank_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/competition/arena/arena_new_set_slogan_layer.h"
+#include "screens/competition/arena/rank_list_layer.h"
 #include "ui/router/route_table.h"
 
 void addArenaRoutes(RouteTable& routes) {
@@ -38,4 +39,8 @@ void addArenaRoutes(RouteTable& routes) {
   routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord).layout("arena_fight_info.map");
   routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map");
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
+  routes.add<RankListLayer>(LayerId::RankList).layout("arena_heros.map").sample({.argument = [] { return 0; }});
+  routes.add<RankListLayer>(LayerId::ArenaRankList).layout("arena_heros_new.map").sample({.argument = [] {
+    return 1;
+  }});
 }
