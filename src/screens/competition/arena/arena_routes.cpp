@@ -2,8 +2,10 @@
 
 #include "client/arena/arena_new.h"
 #include "client/client.h"
+#include "core/state/feature_switches.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
+#include "screens/competition/arena/arena_layer.h"
 #include "screens/competition/arena/arena_new_battle_record_layer.h"
 #include "screens/competition/arena/arena_new_buff_layer.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
@@ -11,10 +13,18 @@
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/competition/arena/arena_new_set_slogan_layer.h"
 #include "screens/competition/arena/rank_list_layer.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 
 void addArenaRoutes(RouteTable& routes) {
-  routes.add<ArenaNewScene>(SceneId::ArenaNew).layout("arena - new1.map");
+  // Both arenas' ids open the one that the server has switched on.
+  const auto arenaScene = [](SceneId) {
+    return g_sys_openNewArena ? Utility::createScene(createScreen<ArenaNewScene>())
+                              : Utility::createScene(createScreen<ArenaLayer>());
+  };
+  const auto arenaLayout = [](const RouteSwitches&) { return g_sys_openNewArena ? "arena - new1.map" : "arena.map"; };
+  routes.add(SceneId::Arena, arenaScene).layout(arenaLayout);
+  routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout);
   routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
     return ArenaUserBase{.uid = 3004,
                          .type = 1,
