@@ -3,8 +3,8 @@
 #include <map>
 
 #include "client/client.h"
+#include "client/player/system_buff.h"
 #include "core/config/arena.h"
-#include "core/state/feature_switches.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/competition/arena/arena_layer.h"
@@ -46,12 +46,12 @@ class OlderArena : public ByHand {
 };
 
 TEST_F(OlderArena, BothArenasIdsOpenTheArenaThatTheServerSwitchedOn) {
-  EXPECT_FALSE(g_sys_openNewArena);
+  EXPECT_FALSE(client().systemBuff.arena);
   for (SceneId id : {SceneId::Arena, SceneId::ArenaNew}) {
     open(id);
     EXPECT_TRUE(waitFor<ArenaLayer>()) << static_cast<int>(id);
   }
-  g_sys_openNewArena = true;
+  client().systemBuff.arena = true;
   for (SceneId id : {SceneId::Arena, SceneId::ArenaNew}) {
     open(id);
     EXPECT_TRUE(waitFor<ArenaNewScene>()) << static_cast<int>(id);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/client.h"
-#include "core/state/feature_switches.h"
+#include "client/player/system_buff.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/competition/arena/rank_list_layer.h"
@@ -13,7 +13,7 @@ namespace {
 class RankLists : public ByHand {
  protected:
   RankLists() {
-    g_sys_openNewArena = true;
+    client().systemBuff.arena = true;
     setVariables({{"honour", 1850}, {"weekhonour", 320}, {"repu", 72050}});
   }
   static int rows() {

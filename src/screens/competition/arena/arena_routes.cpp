@@ -2,7 +2,7 @@
 
 #include "client/arena/arena_new.h"
 #include "client/client.h"
-#include "core/state/feature_switches.h"
+#include "client/player/system_buff.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
 #include "screens/competition/arena/arena_layer.h"
@@ -18,11 +18,14 @@
 
 void addArenaRoutes(RouteTable& routes) {
   // Both arenas' ids open the one that the server has switched on.
-  const auto arenaScene = [](SceneId) {
-    return g_sys_openNewArena ? Utility::createScene(createScreen<ArenaNewScene>())
-                              : Utility::createScene(createScreen<ArenaLayer>());
+  const auto honourArena = [] { return client().systemBuff.arena; };
+  const auto arenaScene = [honourArena](SceneId) {
+    return honourArena() ? Utility::createScene(createScreen<ArenaNewScene>())
+                         : Utility::createScene(createScreen<ArenaLayer>());
   };
-  const auto arenaLayout = [](const RouteSwitches&) { return g_sys_openNewArena ? "arena - new1.map" : "arena.map"; };
+  const auto arenaLayout = [honourArena](const RouteSwitches&) {
+    return honourArena() ? "arena - new1.map" : "arena.map";
+  };
   routes.add(SceneId::Arena, arenaScene).layout(arenaLayout);
   routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout);
   routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {

@@ -6,6 +6,7 @@
 #include "client/arena/arena_requests.h"
 #include "client/client.h"
 #include "client/player/player_requests.h"
+#include "client/player/system_buff.h"
 #include "client/rank/rank.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events.h"
@@ -14,7 +15,6 @@
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
-#include "core/state/feature_switches.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -132,7 +132,7 @@ void RankListLayer::event_refresh_ranklist() {
   for (const LUser& each : ranking.rankUsers) {
     createRenownInfo(each.rank, each.icon, each.name, each.level, each.score, false);
   }
-  if (!g_sys_openNewArena) return;
+  if (!client().systemBuff.arena) return;
   if (kind_ == 1) {
     setVisible("btn_week", false);
     setVisible("btn_all", false);
