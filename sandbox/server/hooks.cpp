@@ -45,6 +45,7 @@ Hooks allHooks() {
   addMercenaryHooks(hooks);
   addPetHooks(hooks);
   addSkillHooks(hooks);
+  addSlaveHooks(hooks);
   addSoulHooks(hooks);
   return hooks;
 }

@@ -65,6 +65,7 @@ void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
+void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
+#include "screens/competition/slave/slave_routes.h"
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
@@ -51,6 +52,7 @@ void addAllRoutes(RouteTable& table) {
   addPetRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
+  addSlaveRoutes(table);
   addSoulRoutes(table);
   addStarRoutes(table);
   addStartupRoutes(table);
