@@ -217,9 +217,14 @@ void ArenaLayer::refreshEnemy(const UserBase& enemy, int index) {
 }
 
 void ArenaLayer::showRole() {
-  const int set = SetSwitch::activeSet();
-  showSetFigure(node("role_area"), set, {.at = {0.5f, 0.1f}});
-  const auto pet = client().bag.getItemByPos<EmhPet>(position::pet(set));
+  refreshRoleAni();
+  refreshPetAni();
+}
+
+void ArenaLayer::refreshRoleAni() { showSetFigure(node("role_area"), SetSwitch::activeSet(), {.at = {0.5f, 0.1f}}); }
+
+void ArenaLayer::refreshPetAni() {
+  const auto pet = client().bag.getItemByPos<EmhPet>(position::pet(SetSwitch::activeSet()));
   showFigure(node("pet_area"),
              pet ? PetFigure{.petId = Utility::getPetId(pet->iItemId), .petType = pet->iWeapon} : PetFigure{},
              {.at = {0.5f, 0.1f}});

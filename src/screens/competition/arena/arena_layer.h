@@ -26,7 +26,10 @@ class ArenaLayer : public UILayer {
 
  private:
   void event_refresh_battle_info();
+  /// The player's hero and pet, as the set in use dresses them.
   void showRole();
+  void refreshRoleAni();
+  void refreshPetAni();
   void refreshEnemy(const UserBase& enemy, int index);
   void refreshCD();
   void createBattleInfo(const ArenaRecord& record, int index);
