@@ -37,6 +37,7 @@ Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
   addArchHooks(hooks);
+  addArenaHooks(hooks);
   addAtlasHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);

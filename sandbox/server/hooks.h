@@ -57,6 +57,7 @@ void raiseLevels(Exchange& exchange);
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
+void addArenaHooks(Hooks& hooks);
 void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);

@@ -112,3 +112,21 @@ TEST_F(ArenaBuffs, ThePurchaseRestartsTheCountdownWhichStopsAtNothingLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server keeps what is bought, so that the next visit shows it.
+TEST_F(ArenaBuffs, ABoughtStackIsThereOnTheNextVisit) {
+  open(LayerId::ArenaNewBuff);
+  settle();
+  const std::string before = valueOf(5);
+  press(rowOf(5)->node("btn_buff"));
+  EXPECT_EQ(sent("arena1.addbuff"), 1u);
+  shown<ArenaNewBuffLayer>()->handleClose();
+  open(LayerId::ArenaNewBuff);
+  settle();
+  EXPECT_EQ(before, "0");
+  EXPECT_EQ(valueOf(5), "2%");
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 #include "core/config/slave.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/scene/scene.h"
 #include "screens/competition/slave/slave_layer.h"
 #include "screens/competition/slave/slave_panels.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/list/scroll_list.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -178,6 +180,30 @@ TEST_F(Slaves, ACatchNeedsOneLeftAndARescueIsLeftToTheServer) {
   settle();
   EXPECT_EQ(sent("sla.rescue"), 1u);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "save_no_times"));
+}
+
+}  // namespace
+
+namespace {
+
+// The practice server keeps whom a catch brings.
+TEST_F(Slaves, ACaughtPlayerIsKeptInTheNextCell) {
+  routeTable().replace(SceneId::Battle, [](SceneId) { return make<Scene>(); });
+  setVariables({{"cage", 4}});
+  open(LayerId::Slave);
+  settle();
+  open(LayerId::LoserList);
+  settle();
+  ScrollList* list = nullptr;
+  for (Node* child : shown<LoserListLayer>()->children()) {
+    if (auto* found = dynamic_cast<ScrollList*>(child)) list = found;
+  }
+  ASSERT_TRUE(list && list->getSubNodeCount() > 0);
+  press(dynamic_cast<UILayer*>(list->getSubNodeByIndex(0))->node("btn_action"));
+  EXPECT_EQ(lastRequest("sla.catch"), (sfs::Object{{"uid", 3005}}));
+  open(LayerId::Slave);
+  settle();
+  EXPECT_EQ(textOf("lab_name2"), "Fenna");
 }
 
 }  // namespace
