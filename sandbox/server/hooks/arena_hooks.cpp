@@ -11,9 +11,10 @@ namespace {
 sfs::Array& keptBuffs(Exchange& exchange) { return exchange.keptList("arenaBuffs"); }
 sfs::Array& claimedBoxes(Exchange& exchange) { return exchange.keptList("arenaHonourBoxesClaimed"); }
 
+/// The answer names the kind bought; the kept stack of that kind grows.
 void buyBuff(Exchange& exchange) {
-  if (exchange.answer.getOr("ret", 0) != 0) return;
-  const int type = exchange.integer("type");
+  if (exchange.answer.getOr("ret", 0) != 0 || !exchange.answer.contains("buff")) return;
+  const int type = exchange.answer.getOr<sfs::Object>("buff").getOr("type", 0);
   sfs::Array& buffs = keptBuffs(exchange);
   auto kept = std::ranges::find_if(
       buffs, [type](const sfs::Value& each) { return each.getOr<sfs::Object>().getOr("type", 0) == type; });
