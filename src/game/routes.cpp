@@ -14,6 +14,7 @@
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/star/star_routes.h"
 #include "screens/growth/totem/totem_routes.h"
+#include "screens/growth/training/training_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -57,6 +58,7 @@ void addAllRoutes(RouteTable& table) {
   addTombRoutes(table);
   addTotemRoutes(table);
   addTourRoutes(table);
+  addTrainingRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }
