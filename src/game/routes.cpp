@@ -8,6 +8,7 @@
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
+#include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
@@ -39,6 +40,7 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
   addDetailsRoutes(table);
