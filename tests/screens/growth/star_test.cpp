@@ -22,11 +22,11 @@ int effectsNamed(std::string_view file) {
 }
 
 TEST(StarWheel, TurnsByWholeStepsAndTheShorterWayPastTheFirstSign) {
-  EXPECT_EQ(starWheel::signAt(0), 0);
-  EXPECT_EQ(starWheel::signAt(-30), 1);
-  EXPECT_EQ(starWheel::signAt(30), 11);
-  EXPECT_EQ(starWheel::signAt(-390), 1);
-  EXPECT_EQ(starWheel::signAt(360), 0);
+  EXPECT_EQ(starWheel::getStarTypeWithRotation(0), 0);
+  EXPECT_EQ(starWheel::getStarTypeWithRotation(-30), 1);
+  EXPECT_EQ(starWheel::getStarTypeWithRotation(30), 11);
+  EXPECT_EQ(starWheel::getStarTypeWithRotation(-390), 1);
+  EXPECT_EQ(starWheel::getStarTypeWithRotation(360), 0);
 
   EXPECT_EQ(starWheel::stepsOfMove(10), 1);
   EXPECT_EQ(starWheel::stepsOfMove(-50), -3);

@@ -101,7 +101,7 @@ void CoatEvoAttrLayer::bindButtons() {
   onTap("btn_close", &CoatEvoAttrLayer::handleClose);
   onTap("btn_help", &UILayer::handleHelp);
   onTap("btn_reset", &CoatEvoAttrLayer::handleReset);
-  onTap("btn_skills", [this] { openPopupOn(*this, LayerId::CoatEvoAllSkillContent, PopupOpenStyle::Pop); });
+  onTap("btn_skills", &CoatEvoAttrLayer::handleSkills);
   onTap("btn_activate", &CoatEvoAttrLayer::handleActivate);
   onTap("btn_save", &CoatEvoAttrLayer::handleSave);
   onTap("btn_cancel", &CoatEvoAttrLayer::handleCancel);
@@ -196,6 +196,8 @@ void CoatEvoAttrLayer::event_refresh_skill() {
                                   "Helvetica", 18, engine::color::black));
   }
 }
+
+void CoatEvoAttrLayer::handleSkills() { openPopupOn(*this, LayerId::CoatEvoAllSkillContent, PopupOpenStyle::Pop); }
 
 void CoatEvoAttrLayer::handleSkill(int slot) {
   const auto shown = coat();

@@ -28,6 +28,7 @@ class CoatEvoAttrLayer : public UILayer {
   void event_refresh_attr();
   void event_refresh_skill();
 
+  void handleSkills();
   void handleReset();
   void sendSkillReset();
   void handleSkill(int slot);

@@ -540,8 +540,8 @@ void StarLayer::onTouchEnded(const Touch& touch) {
   const float now = wheel_->rotation();
   const int step = starWheel::stepDegrees;
   const int goal = static_cast<int>(std::trunc(std::trunc(static_cast<float>(dragSteps_ * step) + now) / step)) * step;
-  const float seconds = std::abs(static_cast<float>(dragSteps_ * step) * starWheel::secondsPerDegree);
-  curType_ = starWheel::signAt(goal);
+  const float seconds = std::abs(static_cast<float>(dragSteps_ * step) * starWheel::s_fTimeDegree);
+  curType_ = starWheel::getStarTypeWithRotation(goal);
   dragSteps_ = 0;
   wheel_->stopAllActions();
   wheel_->runAction(

@@ -6,7 +6,7 @@
 
 namespace starWheel {
 
-int signAt(int rotation) {
+int getStarTypeWithRotation(int rotation) {
   // The remainder keeps the sign of the turn, so a wheel turned forwards counts back from the last sign.
   const int sign = (-rotation % 360) / stepDegrees;
   return sign < 0 ? sign + signs : sign;
@@ -22,7 +22,7 @@ float turnSeconds(int from, int to) {
   constexpr int half = signs / 2;
   if (from == 0 && to > half) from = signs;
   if (from > half && to == 0) to = signs;
-  return std::min(static_cast<float>(std::abs((from - to) * stepDegrees)) * secondsPerDegree, longestTurn);
+  return std::min(static_cast<float>(std::abs((from - to) * stepDegrees)) * s_fTimeDegree, s_fMaxTime);
 }
 
 int rankMarkOf(int rank, int mark) {

@@ -6,10 +6,10 @@ namespace starWheel {
 inline constexpr int signs = 12;
 inline constexpr int stepDegrees = 30;
 /// Seconds of turn for each degree, and the longest turn to a touched sign.
-inline constexpr float secondsPerDegree = 0.01f, longestTurn = 1.0f;
+inline constexpr float s_fTimeDegree = 0.01f, s_fMaxTime = 1.0f;
 
 /// The sign under the pointer at a rotation of whole steps.
-int signAt(int rotation);
+int getStarTypeWithRotation(int rotation);
 /// The steps that one move of the finger by `dx` points turns the wheel: never none.
 int stepsOfMove(float dx);
 /// How long the wheel takes from sign `from` to sign `to`, the shorter way round past sign 0.

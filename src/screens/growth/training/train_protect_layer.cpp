@@ -29,10 +29,14 @@ bool TrainProtectLayer::init() {
     Utility::addChildInCenterPos(buttons_[choice], Sprite::create(itemIcons[choice]));
   }
   TrainingRequests::sendTrainGetTuneNum();
-  listen(event::refreshTrainProtectLowNum, [this](int count) { refreshNum(0, count); });
-  listen(event::refreshTrainProtectAdvNum, [this](int count) { refreshNum(1, count); });
+  listen(event::refreshTrainProtectLowNum, &TrainProtectLayer::envet_refreshLowNum);
+  listen(event::refreshTrainProtectAdvNum, &TrainProtectLayer::envet_refreshAdvNum);
   return true;
 }
+
+void TrainProtectLayer::envet_refreshLowNum(int count) { refreshNum(0, count); }
+
+void TrainProtectLayer::envet_refreshAdvNum(int count) { refreshNum(1, count); }
 
 void TrainProtectLayer::refreshNum(std::size_t choice, int count) {
   counts_[choice] = count;

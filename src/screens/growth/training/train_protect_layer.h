@@ -10,6 +10,8 @@ class TrainProtectLayer : public UILayer {
   bool init() override;
 
  private:
+  void envet_refreshLowNum(int count);
+  void envet_refreshAdvNum(int count);
   void refreshNum(std::size_t choice, int count);
   void handleProtect(std::size_t choice);
 

@@ -55,7 +55,7 @@ bool TrainRoomLayer::init() {
   TrainingRequests::sendTrainRoom();
   listen(event::refreshTrainRoom, &TrainRoomLayer::event_refreshRoom);
   listen(event::refreshTrainSeat, &TrainRoomLayer::event_refreshSeat);
-  listen(event::refreshTrainSeatStatus, &TrainRoomLayer::event_refreshSeat);
+  listen(event::refreshTrainSeatStatus, &TrainRoomLayer::event_refreshSeatStatus);
   everyFrame("run", [this](float) { run(); });
   Utility::checkTeach(*this);
   return true;
@@ -69,12 +69,12 @@ void TrainRoomLayer::onCleanUp() {
 
 void TrainRoomLayer::bindButtons() {
   onTap("btn_close", &TrainRoomLayer::handleClose);
-  onTap("btn_back", [] { TrainingRequests::sendTrainRoom(); });
-  onTap("btn_normal", [this] { showView(Normal); });
+  onTap("btn_back", &TrainRoomLayer::sendGetRoomInfo);
+  onTap("btn_normal", &TrainRoomLayer::handleBtnNormal);
   onTap("btn_help", &UILayer::handleHelp);
   const bool vipSeat = Utility::getVipLevel() >= g_sys_iVipLevelVipTrainRoom && client().session.chargeEnabled;
   setVisible("btn_vip", vipSeat);
-  if (vipSeat) onTap("btn_vip", [this] { showView(Vip); });
+  if (vipSeat) onTap("btn_vip", &TrainRoomLayer::handleBtnVip);
 }
 
 void TrainRoomLayer::startClouds() {
@@ -116,23 +116,26 @@ void TrainRoomLayer::event_refreshRoom() {
   if (training.trainInfo.type == TrainType::Vip) setMyRoomFlag(*vip);
 
   roomList_->removeAllSubNode(true);
+  for (std::size_t first = 0; first < training.trainRooms.size(); first += roomsARow) createRoomListItem(first);
+}
+
+void TrainRoomLayer::createRoomListItem(std::size_t first) {
+  const TrainingState& training = client().training;
   const std::vector<TrainingRoom>& rooms = training.trainRooms;
-  for (std::size_t first = 0; first < rooms.size(); first += roomsARow) {
-    auto row = make<Layer>();
-    row->setSize({roomList_->width(), 0});
-    for (std::size_t k = 0; k < roomsARow && first + k < rooms.size(); ++k) {
-      Owned<Node> room = createRoom(rooms[first + k], first + k);
-      if (row->height() < room->height()) row->setSize({roomList_->width(), room->height()});
-      // A row of the list hangs down from its top.
-      room->setPosition((room->width() + itemGap) * static_cast<float>(k), -room->height());
-      Node* placed = row->addChild(std::move(room));
-      roomList_->addTouchCallFunc(placed, [this, index = first + k] { handleEnterRoom(index); });
-      if (training.trainInfo.type == TrainType::Special && rooms[first + k].rid == training.trainInfo.rid) {
-        setMyRoomFlag(*placed);
-      }
+  auto row = make<Layer>();
+  row->setSize({roomList_->width(), 0});
+  for (std::size_t k = 0; k < roomsARow && first + k < rooms.size(); ++k) {
+    Owned<Node> room = createRoom(rooms[first + k], first + k);
+    if (row->height() < room->height()) row->setSize({roomList_->width(), room->height()});
+    // A row of the list hangs down from its top.
+    room->setPosition((room->width() + itemGap) * static_cast<float>(k), -room->height());
+    Node* placed = row->addChild(std::move(room));
+    roomList_->addTouchCallFunc(placed, [this, index = first + k] { handleEnterRoom(index); });
+    if (training.trainInfo.type == TrainType::Special && rooms[first + k].rid == training.trainInfo.rid) {
+      setMyRoomFlag(*placed);
     }
-    roomList_->addSubNode(std::move(row));
   }
+  roomList_->addSubNode(std::move(row));
 }
 
 /// A room's card, with room below it before the next row.
@@ -174,10 +177,20 @@ void TrainRoomLayer::handleEnterRoom(std::size_t index) {
   TrainingRequests::sendTrainSeat(rooms[index].rid);
 }
 
-void TrainRoomLayer::showView(View view) {
-  view_ = view;
+void TrainRoomLayer::sendGetRoomInfo() { TrainingRequests::sendTrainRoom(); }
+
+void TrainRoomLayer::handleBtnNormal() {
+  view_ = Normal;
   event_refreshSeat();
 }
+
+void TrainRoomLayer::handleBtnVip() {
+  view_ = Vip;
+  event_refreshSeat();
+}
+
+// Whichever view is on show, a change of seats redraws the seats of the chosen one.
+void TrainRoomLayer::event_refreshSeatStatus() { event_refreshSeat(); }
 
 void TrainRoomLayer::event_refreshSeat() {
   setVisible("layer_room", false);
@@ -190,18 +203,24 @@ void TrainRoomLayer::event_refreshSeat() {
   rebuildSeats();
 
   seatList_->removeAllSubNode(true);
-  for (std::size_t first = 0; first < seats_.size(); first += seatsARow) {
-    auto row = make<Layer>();
-    row->setSize({seatList_->width(), 0});
-    for (std::size_t k = 0; k < seatsARow && first + k < seats_.size(); ++k) {
-      auto seat = createScreen<TrainSeatLayer>(seats_[first + k], *this);
-      if (!seat) continue;
-      if (row->height() < seat->height()) row->setSize({seatList_->width(), seat->height()});
-      seat->setPosition((seat->width() + itemGap) * static_cast<float>(k), 0);
-      row->addChild(std::move(seat));
-    }
-    seatList_->addSubNode(std::move(row));
+  for (std::size_t first = 0; first < seats_.size(); first += seatsARow) createSeatListItem(first);
+}
+
+void TrainRoomLayer::createSeatListItem(std::size_t first) {
+  auto row = make<Layer>();
+  row->setSize({seatList_->width(), 0});
+  for (std::size_t k = 0; k < seatsARow && first + k < seats_.size(); ++k) {
+    Owned<TrainSeatLayer> seat = createSeat(seats_[first + k]);
+    if (!seat) continue;
+    if (row->height() < seat->height()) row->setSize({seatList_->width(), seat->height()});
+    seat->setPosition((seat->width() + itemGap) * static_cast<float>(k), 0);
+    row->addChild(std::move(seat));
   }
+  seatList_->addSubNode(std::move(row));
+}
+
+Owned<TrainSeatLayer> TrainRoomLayer::createSeat(const TrainingSeat& seat) {
+  return createScreen<TrainSeatLayer>(seat, *this);
 }
 
 void TrainRoomLayer::rebuildSeats() {

@@ -8,6 +8,7 @@
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
+class TrainSeatLayer;
 
 /// The training room: the normal and the VIP seat of the player's own, and the numbered rooms whose seats every
 /// player shares, where a seat may be robbed by a fight or shielded for a while. The server rules them all.
@@ -28,10 +29,16 @@ class TrainRoomLayer : public UILayer {
 
   void event_refreshRoom();
   void event_refreshSeat();
+  void event_refreshSeatStatus();
+  void sendGetRoomInfo();
+  void handleBtnNormal();
+  void handleBtnVip();
   void handleEnterRoom(std::size_t index);
-  void showView(View view);
 
+  void createRoomListItem(std::size_t first);
   Owned<Node> createRoom(const TrainingRoom& room, std::size_t index);
+  void createSeatListItem(std::size_t first);
+  Owned<TrainSeatLayer> createSeat(const TrainingSeat& seat);
   void setMyRoomFlag(Node& room);
   void rebuildSeats();
   void refreshExpPerHour();

@@ -82,7 +82,7 @@ void TrainSeatLayer::refresh() {
     shield->playAni(PlayMode::Loop);
     piece::put(*ground, std::move(shield), anchor::centre, middle, place->z() + 1)->setTag(shieldTag);
   }
-  showTimes();
+  refreshTime();
 }
 
 void TrainSeatLayer::setMySeatFlag(Node& ground) {
@@ -93,7 +93,7 @@ void TrainSeatLayer::setMySeatFlag(Node& ground) {
 }
 
 // Only the player's own seat shows what it has gathered; another's experience is nobody else's business.
-void TrainSeatLayer::showTimes() {
+void TrainSeatLayer::refreshTime() {
   if (isOwn()) {
     ticking::countdown(
         *node<Label>("lab_time"), [this] { return seat_.ltime; },

@@ -16,7 +16,7 @@ class TrainSeatLayer : public UILayer {
   void refresh();
   void setTouchRect();
   void setMySeatFlag(Node& ground);
-  void showTimes();
+  void refreshTime();
   bool isOwn() const;
 
   void handleSitDown();
