@@ -138,6 +138,7 @@ void StarLayer::bindButtons() {
   onTap("btn_hole1", &StarLayer::handleDecompose);
   onTap("btn_fire", &StarLayer::handleFire);
   onTap("btn_browse", &StarLayer::handleBrowse);
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::Star));
   for (std::size_t k = 0; k < groupStars_.size(); ++k) {
     onTap(groupStars_[k], [this, k] {
       const StarPropsInfo* group = currentGroup();

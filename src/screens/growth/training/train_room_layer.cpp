@@ -72,6 +72,7 @@ void TrainRoomLayer::bindButtons() {
   onTap("btn_back", &TrainRoomLayer::sendGetRoomInfo);
   onTap("btn_normal", &TrainRoomLayer::handleBtnNormal);
   onTap("btn_help", &UILayer::handleHelp);
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::TrainRoom));
   const bool vipSeat = Utility::getVipLevel() >= g_sys_iVipLevelVipTrainRoom && client().session.chargeEnabled;
   setVisible("btn_vip", vipSeat);
   if (vipSeat) onTap("btn_vip", &TrainRoomLayer::handleBtnVip);
