@@ -78,6 +78,16 @@ TEST_F(CoatEvolution, ARollWaitsToBeSavedOrDropped) {
   EXPECT_EQ(textOf("flag_attr"), "100");
 }
 
+TEST_F(CoatEvolution, TheSpiritThatARollSpentIsShownAtOnce) {
+  setVariables({{"spirit", 900}});
+  openEvolved();
+  server.answerNext("coat.activate",
+                    R"({"pos": -20, "strength": 1, "agility": 0, "stamina": 0, "!add": {"spirit": -10}})");
+  press("btn_activate");
+  agree();
+  EXPECT_EQ(textOf("lab_spirit"), "890");
+}
+
 TEST_F(CoatEvolution, ShortagesAreCaughtBeforeSending) {
   g_coatevo_vActivateCurrency1 = {50, 100, 5};
   g_coatevo_iResetGold = 100;
