@@ -48,8 +48,8 @@ constexpr Color outColor{165, 165, 165};
 
 }  // namespace
 
-void nameOnPlate(Sprite& plate, std::string_view name, bool out) {
-  piece::put(plate, piece::text(name, piece::textSize, out ? outColor : engine::color::white), anchor::left,
+void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize) {
+  piece::put(plate, piece::text(name, fontSize, out ? outColor : engine::color::white), anchor::left,
              {nameX, plate.height() / 2});
   if (out) Utility::resetSpriteTexture(&plate, Utility::getImagePath("world-vs/s-name2.png"));
 }
@@ -189,5 +189,5 @@ void KnockoutBracket::createRoleInfo(Sprite& plate, const RacePersonalData& entr
   portrait->setScale(portraitScale);
   if (out) Utility::setSpriteGrayTexture(portrait.get());
   piece::put(plate, std::move(portrait), anchor::centre, {portraitX, middle});
-  bracket::nameOnPlate(plate, entrant.name, out);
+  bracket::nameOnPlate(plate, entrant.name, out, piece::textSize);
 }

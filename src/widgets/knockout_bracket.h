@@ -53,7 +53,7 @@ std::string segmentName(int round, int segment);
 std::string buttonName(int round, int index);
 
 /// A side's name on its plate; a side that is out has the grey plate and a grey name.
-void nameOnPlate(Sprite& plate, std::string_view name, bool out);
+void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize);
 
 }  // namespace bracket
 

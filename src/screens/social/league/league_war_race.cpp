@@ -25,6 +25,8 @@ namespace {
 
 /// The kind of stored fight that a league war's bout is.
 constexpr int leagueWarReplay = 9;
+/// A league's name fills its plate, which has no portrait before it.
+constexpr int plateFontSize = 16;
 
 /// How each round of the war is drawn: which round's matches carry the names, and what a won path looks like.
 struct Stage {
@@ -94,9 +96,10 @@ void LeagueWarRace::showRaceInfo() {
 
 void LeagueWarRace::createRoleInfo(int firstPlate, const TourBattle& match) {
   const bool decided = match.win != 0;
-  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate)), match.name1, decided && match.win != match.id1);
-  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate + 1)), match.name2,
-                       decided && match.win == match.id1);
+  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate)), match.name1, decided && match.win != match.id1,
+                       plateFontSize);
+  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate + 1)), match.name2, decided && match.win == match.id1,
+                       plateFontSize);
 }
 
 void LeagueWarRace::showChampion(const TourBracket& bracket) {
