@@ -89,4 +89,52 @@ TEST_F(LeagueSpring, ASummonIsConfirmedAtItsPrice) {
   EXPECT_THAT(reopened, ElementsAre(LeagueTab::Activities));
 }
 
+using LeagueRefine = LeagueFacilities;
+
+/// Seats for these user ids, all refining.
+std::string seatsOf(const std::vector<int>& ids, bool finish = false) {
+  std::string list;
+  for (int id : ids) list += fmt::format(R"({}{{"userid": {}, "status": 1}})", list.empty() ? "" : ", ", id);
+  return fmt::format(R"({{"list": [{}], "finish": {}}})", list, finish);
+}
+
+TEST_F(LeagueRefine, TheFirstSevenSeatsAreShownAndAStrangerIsNamedAsTheServerHasNoName) {
+  server.answerNext("lea.getrefinelist", seatsOf({3012, 9999, 0, 3005, 3006, 3007, 3008, 3015}));
+  open(LayerId::LeagueRefine);
+  settle();
+  EXPECT_THAT(texts(nodeNamed("btn_pos0")), testing::Contains("Maren"));
+  EXPECT_THAT(texts(nodeNamed("btn_pos1")), testing::Contains("NULL"));
+  EXPECT_THAT(texts(nodeNamed("btn_pos2")), testing::Contains("NPC"));
+  EXPECT_THAT(texts(nodeNamed("btn_pos6")), testing::Contains("Ivor"));
+  EXPECT_TRUE(isShown("flag6"));
+  EXPECT_THAT(texts(), testing::Not(testing::Contains("Perrin"))) << "the eighth stands nowhere";
+}
+
+TEST_F(LeagueRefine, ASecondSeatIsRefusedWithoutAsking) {
+  server.answerNext("lea.getrefinelist", seatsOf({3012, me()}));
+  open(LayerId::LeagueRefine);
+  settle();
+  press("btn_join");
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "league_refine_repeat"));
+  EXPECT_EQ(sent("lea.joinrefine"), 0u);
+}
+
+TEST_F(LeagueRefine, TheCompletedCircleLiftsItsBoxAndEachRefreshKeepsOneGlowASeat) {
+  open(LayerId::LeagueRefine);
+  settle();
+  const float boxAt = nodeNamed("flag_box")->y();
+  receive("lea.getrefinelist");
+  receive("lea.joinrefine", seatsOf({3012, 3005, 3006, 3004, 3007, 3008, me()}, true));
+  wait(1);
+  EXPECT_FLOAT_EQ(nodeNamed("flag_box")->y() - boxAt, 110);
+  EXPECT_EQ(nodeNamed("flag0")->actionCount(), 1u);
+  EXPECT_EQ(nodeNamed("flag6")->actionCount(), 1u);
+}
+
+TEST_F(LeagueRefine, ClosingGoesBackToTheActivities) {
+  open(LayerId::LeagueRefine);
+  press("btn_close");
+  EXPECT_THAT(reopened, ElementsAre(LeagueTab::Activities));
+}
+
 }  // namespace

@@ -7,12 +7,12 @@
 #include "client/league/league.h"
 #include "core/config/league.h"
 #include "core/state/feature_switches.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/texture.h"
+#include "sandbox/host/driver/inspector.h"
 #include "screens/social/league/league_war_enter.h"
 #include "screens/social/league/league_war_race.h"
-#include "platform/engine/drawable/label.h"
-#include "sandbox/host/driver/inspector.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
@@ -236,8 +236,9 @@ TEST_F(LeagueLineUp, MovesChangeTheOrderThatSavingSends) {
   const auto saves = server.received("lea.embattle");
   ASSERT_EQ(saves.size(), 2u);
   EXPECT_EQ(saves[0], saves[1]);
-  EXPECT_EQ(saves[0], (sfs::Object{{"list", sfs::Array{3012, client().getMyIntVar("dbid"), 3005, 3004, 3006, 3007,
-                                                         3008, 3015}}}));
+  EXPECT_EQ(
+      saves[0],
+      (sfs::Object{{"list", sfs::Array{3012, client().getMyIntVar("dbid"), 3005, 3004, 3006, 3007, 3008, 3015}}}));
   EXPECT_EQ(textOf("lab_last_people"), client().getMyStrVar("nickname"));
 }
 

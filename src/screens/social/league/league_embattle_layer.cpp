@@ -99,7 +99,7 @@ void LeagueEmbattleLayer::refreshEmbattle() {
   setText("lab_last_people", saved.emuid < 1 ? none : setter ? setter->name : "");
   node<Label>("lab_last_people")->setColor(setterColor);
   setText("lab_last_time", saved.emtime < 1 ? none
-                                           : Utility::getTimeString(saved.emtime, TimeFormat::Date) + " " +
-                                                 Utility::getTimeString(saved.emtime, TimeFormat::Clock));
+                                            : Utility::getTimeString(saved.emtime, TimeFormat::Date) + " " +
+                                                  Utility::getTimeString(saved.emtime, TimeFormat::Clock));
   node<Label>("lab_last_time")->setColor(timeColor);
 }

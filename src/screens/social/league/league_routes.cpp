@@ -5,6 +5,7 @@
 #include "screens/social/league/league_games_layers.h"
 #include "screens/social/league/league_layer.h"
 #include "screens/social/league/league_rank_layer.h"
+#include "screens/social/league/league_refine_layer.h"
 #include "screens/social/league/league_spring_layer.h"
 #include "screens/social/league/league_war_enter.h"
 #include "screens/social/league/league_war_race.h"
@@ -45,7 +46,12 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueEmbattleLayer>(LayerId::LeagueEmbattle)
       .layout("league_buzhen.map")
       .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
-  routes.add<LeagueSpringLayer>(LayerId::LeagueSpring).layout("league_spring.map").sample({.answers = {{"lea.getinfo"}}});
+  routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
+      .layout("league_spring.map")
+      .sample({.answers = {{"lea.getinfo"}}});
+  routes.add<LeagueRefineLayer>(LayerId::LeagueRefine)
+      .layout("league_refine.map")
+      .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
     return true;
   }});

@@ -30,9 +30,9 @@ constexpr int plateFontSize = 16;
 
 /// How each round of the war is drawn: which round's matches carry the names, and what a won path looks like.
 struct Stage {
-  bool newerOnly;       ///< the older layout has no first round
-  bool namesNewer;      ///< fills the plates under the newer rules
-  bool namesOlder;      ///< and under the older ones
+  bool newerOnly;        ///< the older layout has no first round
+  bool namesNewer;       ///< fills the plates under the newer rules
+  bool namesOlder;       ///< and under the older ones
   std::string_view lit;  ///< the picture of a segment that a winner took
 };
 
@@ -71,7 +71,8 @@ void LeagueWarRace::showRaceInfo() {
   const TourBracket& bracket = client().league.leagueTourStages;
   for (int round = 0; round < bracket::rounds; ++round) {
     if (!drawn(stages[round])) continue;
-    for (int index = 0; index < bracket::matchesIn(round); ++index) setVisible(bracket::buttonName(round, index), false);
+    for (int index = 0; index < bracket::matchesIn(round); ++index)
+      setVisible(bracket::buttonName(round, index), false);
   }
   for (int round = 0; round < bracket::rounds; ++round) {
     const Stage& stage = stages[round];
@@ -98,8 +99,8 @@ void LeagueWarRace::createRoleInfo(int firstPlate, const TourBattle& match) {
   const bool decided = match.win != 0;
   bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate)), match.name1, decided && match.win != match.id1,
                        plateFontSize);
-  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate + 1)), match.name2, decided && match.win == match.id1,
-                       plateFontSize);
+  bracket::nameOnPlate(*node<Sprite>(bracket::plateName(firstPlate + 1)), match.name2,
+                       decided && match.win == match.id1, plateFontSize);
 }
 
 void LeagueWarRace::showChampion(const TourBracket& bracket) {
