@@ -9,6 +9,7 @@
 #include "client/manor/manor.h"
 #include "core/config/manor_table.h"
 #include "core/config/system.h"
+#include "platform/engine/base/geometry.h"
 #include "platform/engine/drawable/label.h"
 #include "sandbox/host/driver/inspector.h"
 #include "screens/social/manor/manor_layer.h"
@@ -205,6 +206,96 @@ TEST_F(ManorMap, ANameThatHoldsAMarkIsWrittenAsItIs) {
   EXPECT_EQ(manorNotices::textOf(notice),
             "Fenna of #uname1# was beaten at " + word("leagueWord.plist", "manor_type5") + " 5 by #num#, after 6 rounds.");
   EXPECT_THAT(texts(nodeNamed("notice_bg")), testing::Contains(manorNotices::textOf(notice)));
+}
+
+}  // namespace
+
+namespace {
+
+class ManorLists : public ByHand {
+ protected:
+  ~ManorLists() override {
+    DataBase::saveManorTable(saved_);
+    DataBase::readManorTable();
+  }
+  void configureManors(int count) {
+    std::vector<ManorData> manors;
+    for (int id = 1; id <= count; ++id) manors.push_back({.id = id, .type = (id - 1) % 7 + 1, .value = 100 * id});
+    DataBase::saveManorTable(manors);
+    DataBase::readManorTable();
+  }
+  static int rows() {
+    return sandbox::allShown<ScrollList>(nodeNamed("scroll_bg")).front()->getSubNodeCount();
+  }
+  void dragToTheEnd() {
+    ScrollList& list = *sandbox::allShown<ScrollList>(nodeNamed("scroll_bg")).front();
+    const Point middle = list.toWorld(list.size().centre());
+    carry(middle, middle + Point{0, list.contentLength()});
+    wait(2);
+  }
+
+ private:
+  std::vector<ManorData> saved_ = DataBase::manorTable();
+};
+
+TEST_F(ManorLists, AllManorsArePagedByTenAsTheListIsDraggedPastItsEnd) {
+  configureManors(25);
+  open(LayerId::ManorAll);
+  settle();
+  EXPECT_EQ(rows(), 10);
+  dragToTheEnd();
+  EXPECT_EQ(rows(), 20);
+  dragToTheEnd();
+  EXPECT_EQ(rows(), 25);
+  dragToTheEnd();
+  EXPECT_EQ(rows(), 25);
+}
+
+TEST_F(ManorLists, AHoldingThatComesDueJoinsTheRewardWhileTheScreenIsOpen) {
+  server.answerNext("manor.leainfo", R"({"num": 1, "max": 26, "rec": false, "list": [
+    {"id": 3, "uname": "Fenna", "time": 2}, {"id": 1, "uname": "Maren", "time": 0}]})");
+  client().manor.manorStart = 0;
+  open(LayerId::ManorLeague);
+  settle();
+  EXPECT_EQ(textOf("lab_star1"), "0");
+  EXPECT_EQ(textOf("lab_gold"), "10000");
+  EXPECT_EQ(textOf("lab_getreward_times"), "1/26");
+  wait(3);
+  EXPECT_EQ(textOf("lab_star1"), "30000");
+  EXPECT_THAT(texts(), testing::Contains(word("leagueWord.plist", "manor_deployed")));
+  press("btn_getreward");
+  EXPECT_EQ(sent("manor.getreward"), 1u);
+  EXPECT_EQ(textOf("lab_getreward"), word("btnWord.plist", "btn_get2"));
+  press("btn_getreward");
+  EXPECT_EQ(sent("manor.getreward"), 1u) << "collected for today";
+}
+
+TEST_F(ManorLists, TheRewardWaitsForItsHour) {
+  open(LayerId::ManorLeague);
+  client().manor.manorStart = 25;
+  settle();
+  wait(1);
+  press("btn_getreward");
+  EXPECT_EQ(sent("manor.getreward"), 0u);
+}
+
+TEST_F(ManorLists, ThreeDefendersShowAndEachIsLookedUpByItsHolder) {
+  server.answerNext("manor.userlist", R"({"leaname": "", "uid": 3010, "uname": "Kestrel", "list": [
+    {"id": 3010, "cid": 20037}, {"id": 3011, "cid": 20052}, {"id": 3013, "cid": 20060}, {"id": 3014, "cid": 20061}]})");
+  client().manor.manorInfo.type = 3;
+  open(LayerId::ManorUserList);
+  settle();
+  EXPECT_EQ(textOf("lab_defend_league"), word("leagueWord.plist", "manor_league_name_default"));
+  EXPECT_EQ(textOf("lab_defend_user"), "Kestrel");
+  for (std::string_view icon : {"icon1", "icon2", "icon3"}) EXPECT_EQ(nodeNamed(icon)->children().size(), 1u);
+  press("icon2");
+  EXPECT_EQ(lastRequest("manor.userinfo"), (sfs::Object{{"uid", 3010}, {"idx", 1}}));
+
+  press("btn_close");  // the fighter's card
+  ASSERT_EQ(sandbox::allNamed("btn_close").size(), 1u);
+  client().manor.manorInfo.type = 1;
+  press("icon3");
+  EXPECT_EQ(lastRequest("manor.monsterinfo"), (sfs::Object{{"mid", 3013}}));
 }
 
 }  // namespace
