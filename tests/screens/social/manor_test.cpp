@@ -9,6 +9,9 @@
 #include "client/manor/manor.h"
 #include "core/config/manor_table.h"
 #include "core/config/system.h"
+#include "core/store/flags.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/texture.h"
 #include "platform/engine/base/geometry.h"
 #include "platform/engine/drawable/label.h"
 #include "sandbox/host/driver/inspector.h"
@@ -168,6 +171,30 @@ TEST_F(ManorMap, ClearingTheRestCostsEachMinuteBegunAndATryCostsItsPlaceInTheLis
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "manor_add_explore", 25));
   clearPrompts();
   std::tie(g_sys_iManorClearCDDiamod, g_sys_vManorAddExploreDiamond) = saved;
+}
+
+TEST_F(ManorMap, ByNightTheCloudsDarkenAndTheStonesGreyAndByDayTheyComeBack) {
+  const auto picture = [](std::string_view name) {
+    return dynamic_cast<Sprite*>(nodeNamed(name))->texture()->name();
+  };
+  DataBase::saveIsNight(true);
+  openMap();
+  wait(1);
+  EXPECT_THAT(picture("layer_cloud0_0"), testing::EndsWith("xiulian/YUN1.png"));
+  EXPECT_THAT(picture("cloud0"), testing::EndsWith("xiulian/x-yun1-1.png"));
+  EXPECT_EQ(nodeNamed("stone0")->color(), (Color{128, 128, 128}));
+  DataBase::saveIsNight(false);
+  openMap();
+  wait(1);
+  EXPECT_THAT(picture("layer_cloud0_0"), testing::EndsWith("xiulian/YUN1-1.png"));
+  EXPECT_EQ(nodeNamed("stone0")->color(), (Color{255, 255, 255}));
+}
+
+TEST_F(ManorMap, CloudsThatDriftPastTheirRowComeBackOnTheRight) {
+  openMap();
+  const float start = nodeNamed("layer_cloud2_0")->x();
+  wait(60);  // 20 points a second: a window's width and a little more
+  EXPECT_GT(nodeNamed("layer_cloud2_0")->x(), start) << "put back where the row's second cloud started";
 }
 
 TEST_F(ManorMap, ClosingGoesBackToTheLeaguesActivities) {

@@ -21,6 +21,7 @@
 #include "core/config/system.h"
 #include "core/constants/events.h"
 #include "core/constants/resources.h"
+#include "core/item_ids.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
 #include "core/screen.h"
@@ -258,8 +259,9 @@ void ManorLayer::showPlace() {
   setVisible(at("layer_type", place), true);
   Node* holder = node(at("layer_coat", place));
   if (manor().cid != 0) {
-    ActionSprite* figure =
-        showFigure(holder, CoatFigure{.coatId = manor().cid}, {.at = anchor::bottom, .scale = figureScale});
+    // The holder's coat comes as its item id.
+    const int coat = safeSubtract(manor().cid, itemId::firstCoat);
+    ActionSprite* figure = showFigure(holder, CoatFigure{.coatId = coat}, {.at = anchor::bottom, .scale = figureScale});
     if (figure) figure->setAnchor(anchor::bottom);
   } else {
     setEnabled(holder, false, false);
