@@ -10,10 +10,10 @@
 #include "core/config/manor_table.h"
 #include "core/config/system.h"
 #include "core/store/flags.h"
-#include "platform/engine/drawable/sprite.h"
-#include "platform/engine/render/texture.h"
 #include "platform/engine/base/geometry.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/texture.h"
 #include "sandbox/host/driver/inspector.h"
 #include "screens/social/manor/manor_layer.h"
 #include "screens/social/manor/manor_notices.h"
@@ -41,8 +41,9 @@ class ManorMap : public ByHand {
   }
   /// The map as "manor.getinfo" leaves it with the player at a manor.
   void standAt(int manor, int holder, int defender, ManorStatus status = ManorStatus::Found) {
-    server.answerNext("manor.getinfo", fmt::format(R"({{"num": 3, "status": {}, "manorid": {}, "type": {}, "cid": {}}})",
-                                                   static_cast<int>(status), manor, holder, defender));
+    server.answerNext("manor.getinfo",
+                      fmt::format(R"({{"num": 3, "status": {}, "manorid": {}, "type": {}, "cid": {}}})",
+                                  static_cast<int>(status), manor, holder, defender));
     openMap();
   }
   ManorInfo& manor() { return client().manor.manorInfo; }
@@ -166,17 +167,17 @@ TEST_F(ManorMap, ClearingTheRestCostsEachMinuteBegunAndATryCostsItsPlaceInTheLis
     EXPECT_EQ(shownWarning(), word("confirmWord.plist", "manor_clearcd", price)) << rest;
     clearPrompts();
   }
-  receive("manor.addexplore", R"({"num": 0, "addnum": 3})");
-  press("btn_add_times");
-  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "manor_add_explore", 25));
-  clearPrompts();
+  for (const auto& [bought, price] : std::vector<std::pair<int, int>>{{3, 25}, {-2, 10}}) {
+    receive("manor.addexplore", fmt::format(R"({{"num": 0, "addnum": {}}})", bought));
+    press("btn_add_times");
+    EXPECT_EQ(shownWarning(), word("confirmWord.plist", "manor_add_explore", price)) << bought;
+    clearPrompts();
+  }
   std::tie(g_sys_iManorClearCDDiamod, g_sys_vManorAddExploreDiamond) = saved;
 }
 
 TEST_F(ManorMap, ByNightTheCloudsDarkenAndTheStonesGreyAndByDayTheyComeBack) {
-  const auto picture = [](std::string_view name) {
-    return dynamic_cast<Sprite*>(nodeNamed(name))->texture()->name();
-  };
+  const auto picture = [](std::string_view name) { return dynamic_cast<Sprite*>(nodeNamed(name))->texture()->name(); };
   DataBase::saveIsNight(true);
   openMap();
   wait(1);
@@ -230,8 +231,8 @@ TEST_F(ManorMap, ANameThatHoldsAMarkIsWrittenAsItIs) {
      "manorid": 5, "succ": false, "attack": true}]})");
   // The practice word is "#uname1# of #leaname1# was beaten at #type# #id# by #leaname2#, after #num# rounds."
   const ManorNotice& notice = manor().notices.front();
-  EXPECT_EQ(manorNotices::textOf(notice),
-            "Fenna of #uname1# was beaten at " + word("leagueWord.plist", "manor_type5") + " 5 by #num#, after 6 rounds.");
+  EXPECT_EQ(manorNotices::textOf(notice), "Fenna of #uname1# was beaten at " + word("leagueWord.plist", "manor_type5") +
+                                              " 5 by #num#, after 6 rounds.");
   EXPECT_THAT(texts(nodeNamed("notice_bg")), testing::Contains(manorNotices::textOf(notice)));
 }
 
@@ -251,9 +252,7 @@ class ManorLists : public ByHand {
     DataBase::saveManorTable(manors);
     DataBase::readManorTable();
   }
-  static int rows() {
-    return sandbox::allShown<ScrollList>(nodeNamed("scroll_bg")).front()->getSubNodeCount();
-  }
+  static int rows() { return sandbox::allShown<ScrollList>(nodeNamed("scroll_bg")).front()->getSubNodeCount(); }
   void dragToTheEnd() {
     ScrollList& list = *sandbox::allShown<ScrollList>(nodeNamed("scroll_bg")).front();
     const Point middle = list.toWorld(list.size().centre());

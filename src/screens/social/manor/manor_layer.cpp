@@ -169,8 +169,8 @@ void ManorLayer::handleClearCD() {
   const int left = manor().cdtime.left();
   if (left <= 0) return;
   const int price = g_sys_iManorClearCDDiamod * ((left + 59) / 60);
-  Utility::confirmPrice("manor_clearcd", Cost{CostType::Diamonds, price}, Callback::unowned(&ManorRequests::sendManorClearCD),
-                        price);
+  Utility::confirmPrice("manor_clearcd", Cost{CostType::Diamonds, price},
+                        Callback::unowned(&ManorRequests::sendManorClearCD), price);
 }
 
 /// The n-th try bought today costs the n-th price, and every later one the last.

@@ -35,15 +35,19 @@ int numberOf(const ManorNotice& notice, std::string_view key) {
 
 std::string textOf(const ManorNotice& notice) {
   const std::string key = keyOf(notice);
-  const std::string type = word("leagueWord.plist", "manor_type" + std::to_string(DataBase::getManorType(notice.manorid)));
+  const std::string type =
+      word("leagueWord.plist", "manor_type" + std::to_string(DataBase::getManorType(notice.manorid)));
   struct Mark {
     std::string_view mark;
     std::string value;
     bool used = false;
   };
-  std::array marks{Mark{"#leaname1#", notice.leaname1},        Mark{"#leaname2#", notice.leaname2},
-                   Mark{"#uname1#", notice.uname1},            Mark{"#uname2#", notice.uname2},
-                   Mark{"#id#", std::to_string(notice.manorid)}, Mark{"#type#", type},
+  std::array marks{Mark{"#leaname1#", notice.leaname1},
+                   Mark{"#leaname2#", notice.leaname2},
+                   Mark{"#uname1#", notice.uname1},
+                   Mark{"#uname2#", notice.uname2},
+                   Mark{"#id#", std::to_string(notice.manorid)},
+                   Mark{"#type#", type},
                    Mark{"#num#", std::to_string(numberOf(notice, key))}};
 
   // Each mark is filled once, where it first stands; what a value brings in is never read again.

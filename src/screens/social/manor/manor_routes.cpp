@@ -10,5 +10,7 @@ void addManorRoutes(RouteTable& routes) {
   routes.add<ManorLayer>(SceneId::Manor).layout("manor.map");
   routes.add<ManorAllLayer>(LayerId::ManorAll).layout("manor_all.map");
   routes.add<ManorLeagueLayer>(LayerId::ManorLeague).layout("manor_league.map");
-  routes.add<ManorUserListLayer>(LayerId::ManorUserList).layout("manor_userlist.map").sample({.answers = {{"manor.getinfo"}}});
+  routes.add<ManorUserListLayer>(LayerId::ManorUserList)
+      .layout("manor_userlist.map")
+      .sample({.answers = {{"manor.getinfo"}}});
 }

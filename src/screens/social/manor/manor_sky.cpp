@@ -81,7 +81,8 @@ void ManorSky::resetCloudTexture(Node& cloud, bool night) {
   const std::string& name = sprite->texture()->name();
   for (const Look& look : looks) {
     if (name.find(night ? look.day : look.night) == std::string::npos) continue;
-    Utility::resetSpriteTexture(sprite, Utility::getImagePath(fmt::format("xiulian/{}", night ? look.night : look.day)));
+    Utility::resetSpriteTexture(sprite,
+                                Utility::getImagePath(fmt::format("xiulian/{}", night ? look.night : look.day)));
     return;
   }
 }
@@ -98,8 +99,8 @@ void ManorSky::DayNight(bool night, float seconds) {
   }
   swap(*map_.node("cloud0"));
   for (int stone = 0; stone < stones; ++stone) {
-    Utility::setSpriteChildrenColorAction(map_.node(fmt::format("stone{}", stone)), night ? nightTint : dayTint, seconds,
-                                          true);
+    Utility::setSpriteChildrenColorAction(map_.node(fmt::format("stone{}", stone)), night ? nightTint : dayTint,
+                                          seconds, true);
   }
   Utility::setSpriteChildrenFadeTo(map_.node("night_bg"), seconds, night ? shown : gone, false);
 }
