@@ -92,7 +92,6 @@ bool ManorLayer::init() {
   ManorRequests::sendManorGetInfo();
   every("run", 1, [this] { run(); });
   run();
-  exploreRequested_ = false;
   Utility::checkTeach(*this);
   return true;
 }
