@@ -47,6 +47,7 @@ void LeagueEmbattleLayer::createItem(int index) {
   rows_.push_back(row);
   auto number = GlyphLabel::create(std::to_string(index + 1), Utility::getImagePath("atlas_bg/atlas_level-num.png"),
                                    {18, 22}, '0');
+  number->setAnchor(anchor::centre);
   Utility::addChildInCenterPos(row->node("lab_1"), std::move(number));
   row->setVisible("sp_bg1", index == selected_);
   const bool last = index == std::ssize(lineUp()) - 1;

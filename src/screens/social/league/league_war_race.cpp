@@ -26,7 +26,7 @@ namespace {
 /// The kind of stored fight that a league war's bout is.
 constexpr int leagueWarReplay = 9;
 /// A league's name fills its plate, which has no portrait before it.
-constexpr int plateFontSize = 16;
+constexpr int plateFontSize = 15;
 
 /// How each round of the war is drawn: which round's matches carry the names, and what a won path looks like.
 struct Stage {
