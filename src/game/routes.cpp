@@ -28,6 +28,7 @@
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
+#include "screens/social/manor/manor_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
@@ -51,6 +52,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
+  addManorRoutes(table);
   addPetRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
