@@ -1,0 +1,15 @@
+#include "screens/adventure/coast/coast_routes.h"
+
+#include "screens/adventure/coast/def_coast_layer.h"
+#include "screens/adventure/coast/def_coast_report_layers.h"
+#include "ui/router/route_table.h"
+
+void addCoastRoutes(RouteTable& routes) {
+  constexpr std::string_view map = "haian.map";
+  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map);
+  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); }).layout(map);
+  // The map opens these over itself.
+  routes.add<DefCoastLeaInfoLayer>(LayerId::DefCoastLeaInfo).layout("tiaozhanxinxi.map");
+  routes.add<DefCoastBatReportLayer>(LayerId::DefCoastBatReport).layout("zhankuang.map");
+  routes.add<DefCoastGetRewardLayer>(LayerId::DefCoastGetReward).layout("canyujiangli.map");
+}
