@@ -2,6 +2,7 @@
 
 #include "screens/adventure/coast/def_coast_layer.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
+#include "screens/adventure/coast/def_coast_team_layers.h"
 #include "ui/router/route_table.h"
 
 void addCoastRoutes(RouteTable& routes) {
@@ -12,4 +13,10 @@ void addCoastRoutes(RouteTable& routes) {
   routes.add<DefCoastLeaInfoLayer>(LayerId::DefCoastLeaInfo).layout("tiaozhanxinxi.map");
   routes.add<DefCoastBatReportLayer>(LayerId::DefCoastBatReport).layout("zhankuang.map");
   routes.add<DefCoastGetRewardLayer>(LayerId::DefCoastGetReward).layout("canyujiangli.map");
+  // The two panels share one layout.
+  constexpr std::string_view teams = "haiandiqing.map";
+  routes.add<DefCoastEnemyTeamOption>(LayerId::DefCoastEnemyTeamOption).layout(teams);
+  routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption).layout(teams).sample({.argument = [] {
+    return 1;
+  }});
 }
