@@ -1,5 +1,6 @@
 #include "screens/adventure/coast/coast_routes.h"
 
+#include "screens/adventure/coast/def_coast_factory_layers.h"
 #include "screens/adventure/coast/def_coast_layer.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "screens/adventure/coast/def_coast_team_layers.h"
@@ -19,4 +20,6 @@ void addCoastRoutes(RouteTable& routes) {
   routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption).layout(teams).sample({.argument = [] {
     return 1;
   }});
+  routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map");
+  routes.add<DefCoastShopLayer>(LayerId::DefCoastShop).layout("chejianshangdian.map");
 }
