@@ -37,7 +37,7 @@ TEST_F(Coast, AbsentTeamsStayButAbsentFightsAndNamesGo) {
   for (const char* command : {"coast.getinfo", "coast.batrecord", "coast.leainfo"}) receive(command);
   EXPECT_EQ(coast.summary.time.left(), 29 * 3600);
   EXPECT_THAT(coast.report.bat.at(4), FieldsAre(5, false, "coast-5", _));
-  EXPECT_THAT(coast.leaInfo, FieldsAre("Iron Tide", 5, 3, 18600, 42000, 7, 7, 4, 6, 5));
+  EXPECT_THAT(coast.leaInfo, FieldsAre("Iron Oath", 5, 3, 18600, 42000, 7, 7, 4, 6, 5));
 
   for (const char* command : {"coast.getinfo", "coast.batrecord", "coast.leainfo"}) receive(command, "{}");
   EXPECT_EQ(coast.summary.teams.size(), 5);

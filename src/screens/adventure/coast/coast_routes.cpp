@@ -2,6 +2,7 @@
 
 #include "screens/adventure/coast/def_coast_factory_layers.h"
 #include "screens/adventure/coast/def_coast_layer.h"
+#include "screens/adventure/coast/def_coast_mecha_layers.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "screens/adventure/coast/def_coast_team_layers.h"
 #include "ui/router/route_table.h"
@@ -22,4 +23,22 @@ void addCoastRoutes(RouteTable& routes) {
   }});
   routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map");
   routes.add<DefCoastShopLayer>(LayerId::DefCoastShop).layout("chejianshangdian.map");
+  routes.add(SceneId::DefCoastMechaInfo, [](SceneId) { return DefCoastFactoryLayer::sceneWithMechainfo(); })
+      .layout("jixiegongchang.map")
+      .sample({.answers = {{"coast.mechainfo"}}});
+
+  // The detail opens these over itself, about the mecha that it shows.
+  const RouteSample aMecha{.answers = {{"coast.mechainfo"}}, .argument = [] { return 1; }};
+  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo).layout("jijiachejian.map").sample(aMecha);
+  routes.add<DefCoastMechaRepairLayer>(LayerId::DefCoastMechaRepair)
+      .layout("xiufu.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.repairinfo"}}, .argument = [] { return 1; }});
+  routes.add<DefCoastMechaUpgradeLayer>(LayerId::DefCoastMechaUpgrade)
+      .layout("peijianshengji.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.upgradeinfo"}}, .argument = [] {
+                 return DefCoastMechaEqu{.id = 101, .name = "Piston Arm", .lv = 5, .attr = 1, .val = 250};
+               }});
+  routes.add<DefCoastMechaTrainLayer>(LayerId::DefCoastMechaTrain)
+      .layout("xuanlianxuanze.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.inittrain"}}});
 }
