@@ -120,8 +120,12 @@ TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   EXPECT_EQ(shownBanner(), "Durability +1%");
 
   clearPrompts();
+  // A repair without a mecha names none, so that no screen takes the last one's values for it.
   receive("coast.repair", R"({"userval": 7})");
-  EXPECT_THAT(factory.repair, FieldsAre(7, 0, 1, 75, 2120, 2830, 26250));
+  EXPECT_THAT(factory.repair, FieldsAre(7, 0, 0, 75, 2120, 2830, 26250));
+  receive("coast.upgradeskill", "{}");
+  EXPECT_EQ(factory.upgradedMecha.mid, 0);
+  EXPECT_TRUE(factory.upgradedMecha.equs.empty());
   EXPECT_EQ(shownBanner(), "");
 }
 

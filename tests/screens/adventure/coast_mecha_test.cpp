@@ -40,7 +40,7 @@ class CoastMecha : public CoastTest {
 TEST(CoastMechaStatus, TheConditionFollowsTheDurabilityAndAPartItsLevelAndExperience) {
   for (const auto& [durable, status] :
        {std::pair{100, 0}, {80, 0}, {79, 1}, {60, 1}, {59, 2}, {40, 2}, {39, 3}, {20, 3}, {19, 4}, {0, 4}, {-3, 0}}) {
-    EXPECT_EQ(mechaStatus(durable), status) << durable;
+    EXPECT_EQ(static_cast<int>(mechaStatus(durable)), status) << durable;
   }
   EXPECT_EQ(unitTrainStatus({.lv = 4, .exp = 10, .upexp = 20}, 12), UnitTrainStatus::Gaining);
   EXPECT_EQ(unitTrainStatus({.lv = 4, .exp = 20, .upexp = 20}, 12), UnitTrainStatus::Ready);

@@ -69,13 +69,13 @@ void showDurabilityBar(UILayer& screen, std::string_view label, std::string_view
 
 }  // namespace
 
-int mechaStatus(int durable) {
+MechaStatus mechaStatus(int durable) {
   constexpr std::array thresholds{80, 60, 40, 20};
-  if (durable < 0) return 0;
+  if (durable < 0) return MechaStatus::Sound;
   for (int status = 0; status < std::ssize(thresholds); ++status) {
-    if (durable >= thresholds[status]) return status;
+    if (durable >= thresholds[status]) return static_cast<MechaStatus>(status);
   }
-  return static_cast<int>(std::ssize(thresholds));
+  return MechaStatus::Wrecked;
 }
 
 UnitTrainStatus unitTrainStatus(const DefCoastMechaEqu& part, int lvup) {
@@ -193,7 +193,7 @@ void DefCoastMechaInfoLayer::drawGrowth() {
 /// A worn mecha's health and attack show in red.
 void DefCoastMechaInfoLayer::drawFighting() {
   const DefCoastMechaInfo& mecha = shownMecha();
-  const bool worn = mechaStatus(mecha.durable) != 0;
+  const bool worn = mechaStatus(mecha.durable) != MechaStatus::Sound;
   constexpr Color red{255, 0, 0}, white{255, 255, 255};
   // The number ends just inside the flag's right edge, where a worn mecha's arrow begins.
   const auto flag = [this](std::string_view name, int value, Color colour) {
@@ -227,7 +227,7 @@ void DefCoastMechaInfoLayer::drawFighting() {
 }
 
 void DefCoastMechaInfoLayer::drawCondition() {
-  const int status = mechaStatus(shownMecha().durable);
+  const int status = static_cast<int>(mechaStatus(shownMecha().durable));
   coast::showMarkup(node("area_order"),
                     fmt::format("{}{}{}{}", titleColour, coastWord("word_mecha_status"), statusColours.at(status),
                                 coastWord(fmt::format("word_mechastatus{}", status))),

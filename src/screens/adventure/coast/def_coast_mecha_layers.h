@@ -6,8 +6,9 @@
 #include "ui/list/scroll_layer.h"
 #include "ui/screen/ui_layer.h"
 
-/// How worn a mecha is, from its durability: 0 sound, to 4 nearly broken.
-int mechaStatus(int durable);
+/// How worn a mecha is, from its durability.
+enum class MechaStatus { Sound = 0, Scratched = 1, Dented = 2, Battered = 3, Wrecked = 4 };
+MechaStatus mechaStatus(int durable);
 
 /// What a part can do next: 0 gain experience, 1 be upgraded, 2 nothing until the parts' level limit rises.
 enum class UnitTrainStatus { Gaining = 0, Ready = 1, AtLimit = 2 };
