@@ -9,7 +9,13 @@ inline constexpr int teamCount = 5;
 struct BattleMoment {
   /// 0 outside the battle; 1 while the league prepares; 2 to 6 while team 1 to 5 is attacked; 7 once it is over.
   int phase = 0;
-  /// Until the next team is attacked, or for the last until the end; 0 in phases 0 and 7.
+  /// The teams whose fights are over, from team 1.
+  int results = 0;
+  /// The team under attack; 0 for none.
+  int fighting = 0;
+  /// The team attacked next, or 0 when the next mark is the battle's end.
+  int nextTeam = 0;
+  /// Until that mark; 0 in phases 0 and 7.
   int secondsLeft = 0;
 };
 

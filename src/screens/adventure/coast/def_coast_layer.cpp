@@ -37,11 +37,15 @@ bool DefCoastLayer::init() {
 
   onTap("btn_close", &DefCoastLayer::handleClose);
   onTap("btn_help", &DefCoastLayer::handleHelp);
-  onTap("btn_bat", [] { CoastRequests::sendDefCoastLeaInfo(); });
-  onTap("btn_report", [] { CoastRequests::sendDefCoastBatReport(); });
-  onTap("btn_reward", &DefCoastLayer::handleReward);
-  onTap("btn_see_enemy", [] { CoastRequests::sendDefCoastMonTeam(1); });
-  onTap("btn_factory", [] { CoastRequests::sendDefCoastLeaMechaList(); });
+  // Most ask the server first, whose answer opens what they lead to.
+  const std::pair<std::string_view, TapHandler> buttons[] = {
+      {"btn_bat", [] { CoastRequests::sendDefCoastLeaInfo(); }},
+      {"btn_report", [] { CoastRequests::sendDefCoastBatReport(); }},
+      {"btn_reward", [this] { handleReward(); }},
+      {"btn_see_enemy", [] { CoastRequests::sendDefCoastMonTeam(1); }},
+      {"btn_factory", [] { CoastRequests::sendDefCoastLeaMechaList(); }},
+  };
+  for (const auto& [button, handler] : buttons) onTap(button, handler);
   for (int team = 1; team <= teams; ++team) onTap(teamButton(team), [this, team] { handleTeam(team); });
 
   animate();

@@ -91,18 +91,15 @@ void DefCoastBatReportLayer::showLiveStatus() {
 
   if (moment.phase == 1) {
     addPlainLine(fmt::format("{}{}#ffffff{}", nameColour, report.leaname, coastWord("word_report_preorder")));
-  } else {
-    const int fighting = moment.phase - 1;
-    for (int team = 1; team < fighting; ++team) addResultLine(team);
-    addFightingLine(fighting);
   }
+  for (int team = 1; team <= moment.results; ++team) addResultLine(team);
+  if (moment.fighting != 0) addFightingLine(moment.fighting);
   const std::string minutes = twoDigits(moment.secondsLeft / secondsAMinute);
   const std::string seconds = twoDigits(moment.secondsLeft % secondsAMinute);
-  const int nextTeam = moment.phase;
-  showTotal(nextTeam > coast::teamCount
+  showTotal(moment.nextTeam == 0
                 ? filled(coastWord("word_report_bat_fin_time"), {{"#min#", minutes}, {"#sec#", seconds}})
                 : filled(coastWord("word_report_invade_warm"),
-                         {{"#num#", std::to_string(nextTeam)}, {"#min#", minutes}, {"#sec#", seconds}}));
+                         {{"#num#", std::to_string(moment.nextTeam)}, {"#min#", minutes}, {"#sec#", seconds}}));
 }
 
 void DefCoastBatReportLayer::showFinalReport() {
@@ -204,20 +201,23 @@ bool DefCoastLeaInfoLayer::init() {
   const DefCoastLeaInfo& info = client().coast.leaInfo;
   constexpr Color plain{225, 225, 225}, battles{63, 232, 7};
   constexpr float gap = 4;
-  const auto show = [this](std::string_view label, const std::string& text, Color colour) {
-    Utility::refreshNodeWithString(node(label), text, gap, colour, piece::textSize);
-  };
   const auto battle = [](int dif, int win) {
     if (dif == 0 && win == 0) return coastWord("word_report_no_join");
     return filled(coastWord("word_leainfo_bat_desc"), {{"@", std::to_string(dif)}, {"#", std::to_string(win)}});
   };
-  show("lab_name", info.name, plain);
-  show("lab_lv", std::to_string(info.lv), plain);
-  show("lab_rank", std::to_string(info.rank), plain);
-  show("lab_hon", fmt::format("{}/{}", info.hon, info.maxhon), plain);
-  show("lab_dif", std::to_string(info.dif), plain);
-  show("lab_curbat", battle(info.curdif, info.curwin), battles);
-  show("lab_lastbat", battle(info.lastdif, info.lastwin), battles);
+  struct Line {
+    std::string_view label;
+    std::string text;
+    Color colour;
+  };
+  for (const Line& line :
+       {Line{"lab_name", info.name, plain}, Line{"lab_lv", std::to_string(info.lv), plain},
+        Line{"lab_rank", std::to_string(info.rank), plain},
+        Line{"lab_hon", fmt::format("{}/{}", info.hon, info.maxhon), plain},
+        Line{"lab_dif", std::to_string(info.dif), plain}, Line{"lab_curbat", battle(info.curdif, info.curwin), battles},
+        Line{"lab_lastbat", battle(info.lastdif, info.lastwin), battles}}) {
+    Utility::refreshNodeWithString(node(line.label), line.text, gap, line.colour, piece::textSize);
+  }
   Utility::checkTeach(*this);
   return true;
 }
