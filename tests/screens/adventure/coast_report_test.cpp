@@ -7,6 +7,7 @@
 #include "screens/adventure/coast/battle_window.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "tests/screens/adventure/coast_fixture.h"
+#include "ui/list/scroll_list.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -115,6 +116,24 @@ TEST_F(CoastReport, AMissingTeamHasNoReplay) {
   EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_no_body")));
   EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_lose")));
   EXPECT_THAT(lines(), Not(HasSubstr(coastWord("word_report_win"))));
+}
+
+TEST_F(CoastReport, AReplayComesBackToTheMapWithTheReportOverIt) {
+  receive("coast.batrecord");
+  open(LayerId::DefCoastBatReport);
+  auto* rows = dynamic_cast<ScrollList*>(nodeNamed("area_report")->children().front());
+  ASSERT_EQ(rows->getSubNodeCount(), 5);
+  server.hold("bat.getvedio");
+  tap(dynamic_cast<UILayer*>(rows->getSubNodeByIndex(0))->find("btn_check"));
+  settle();
+  EXPECT_EQ(lastRequest("bat.getvedio"),
+            (sfs::Object{{"fname", "coast-1"}, {"time", client().coast.report.bat.at(0).time}, {"type", 18}}));
+
+  open(SceneId::DefCoastBatReport, SceneId::Battle);
+  ASSERT_NE(waitFor<DefCoastBatReportLayer>(), nullptr);
+  // From the records that the battle began with.
+  EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_lose")));
+  EXPECT_EQ(sent("coast.batrecord"), 0u);
 }
 
 TEST_F(CoastReport, TheLeaguesBattlesAreWordedFromTheirDifficultiesAndWins) {

@@ -8,7 +8,6 @@
 #include "client/league/league.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events.h"
-#include "core/game_time.h"
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"
 #include "screens/adventure/coast/coast_looks.h"
@@ -18,7 +17,6 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
-#include "ui/text/color_words.h"
 #include "widgets/pieces.h"
 
 namespace {

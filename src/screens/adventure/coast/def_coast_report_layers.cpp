@@ -143,19 +143,18 @@ void writeLine(UILayer& line, std::string_view text) {
 
 }  // namespace
 
-void DefCoastBatReportLayer::addPlainLine(const std::string& text) {
+UILayer* DefCoastBatReportLayer::addPlainLine(const std::string& text) {
   UILayer* line = list_->addRow("zhankuang01.map");
   writeLine(*line, text);
   line->setEnabled("btn_check", false);
   line->setVisible("icon_win", false);
+  return line;
 }
 
+/// The last line while the battle runs.
 void DefCoastBatReportLayer::addFightingLine(int team) {
-  addPlainLine(fmt::format("{}{}#ffffff {}", nameColour, teamName(team), coastWord("word_report_bat_ing")));
-  auto* lines = list_->getScrollLayer();
-  if (auto* line = dynamic_cast<UILayer*>(lines->childByTag(list_->getSubNodeCount() - 1))) {
-    line->setVisible("area_sep_line", false);
-  }
+  addPlainLine(fmt::format("{}{}#ffffff {}", nameColour, teamName(team), coastWord("word_report_bat_ing")))
+      ->setVisible("area_sep_line", false);
 }
 
 void DefCoastBatReportLayer::addResultLine(int team) {

@@ -15,7 +15,7 @@ class DefCoastBatReportLayer : public UILayer {
  private:
   void showLiveStatus();
   void showFinalReport();
-  void addPlainLine(const std::string& text);
+  UILayer* addPlainLine(const std::string& text);
   void addFightingLine(int team);
   void addResultLine(int team);
   void showTotal(const std::string& text);
