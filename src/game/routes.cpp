@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/coast/coast_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
@@ -41,6 +42,7 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoastRoutes(table);
   addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
