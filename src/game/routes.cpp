@@ -5,6 +5,8 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/door/door_routes.h"
+#include "screens/adventure/risk/risk_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
@@ -42,6 +44,7 @@ void addAllRoutes(RouteTable& table) {
   addConvertRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addDoorRoutes(table);
   addForgeRoutes(table);
   addFriendRoutes(table);
   addHenshinRoutes(table);
@@ -49,6 +52,7 @@ void addAllRoutes(RouteTable& table) {
   addLeagueRoutes(table);
   addMailRoutes(table);
   addPetRoutes(table);
+  addRiskRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
