@@ -19,7 +19,7 @@
 
 namespace {
 
-/// The veteran (level 75, VIP 7) on the risk run of the practice server, where a boost of 1800 s is running.
+/// The veteran (level 75, VIP 7) on the risk run of the practice server, where nobody boosts until the player does.
 class Risk : public ByHand {
  protected:
   void openRun(std::string_view enter = {}) {
@@ -139,7 +139,13 @@ TEST_F(Risk, ABoostIsConfirmedAtItsPriceAndSentOnlyWithTheDiamonds) {
   press("btn_boost");
   agree();
   EXPECT_EQ(sent("risk.boost"), 1u);
-  // The practice server's boost joins the queue that is running.
+  ASSERT_TRUE(boostBar());
+  // Another boost joins the practice server's, and the button now leads to the queue.
+  EXPECT_TRUE(isShown("lab_callname1"));
+  press("btn_boost");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "risk_queue", 800));
+  agree();
+  EXPECT_EQ(sent("risk.boost"), 2u);
   EXPECT_TRUE(waitFor<RiskBoostQueueLayer>());
 }
 
@@ -179,8 +185,8 @@ TEST_F(RiskDetail, TheChosenRideShowsItsLengthAndReward) {
   EXPECT_EQ(pictureOf<RiskDetailLayer>("ride_bg1"), "images/xiulian/x-9.png");
   const std::vector<std::string> shown = texts(nodeNamed("icon0")->parent());
   // 1200 s; 75 x 3 x 300 gold; 3 x 20 repute; 3 blessings.
-  for (const std::string& expected : {"20 " + word("riskWord.plist", "risk_9"), std::string("67500"),
-                                     std::string("60"), std::string("30%")}) {
+  for (const std::string& expected :
+       {"20 " + word("riskWord.plist", "risk_9"), std::string("67500"), std::string("60"), std::string("30%")}) {
     EXPECT_NE(std::ranges::find(shown, expected), shown.end()) << expected;
   }
   EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("bg_name1")));
@@ -258,8 +264,8 @@ TEST_F(RiskRob, TheLimitsAreToldBeforeAnyRequest) {
     const char* banner;
   };
   // No robberies left is told even during a cooldown.
-  for (const Case& each : {Case{R"("rob": 0, "robcd": 600)", "risk_rob_count"},
-                           Case{R"("rob": 2, "robcd": 600)", "risk_rob_cd"}}) {
+  for (const Case& each :
+       {Case{R"("rob": 0, "robcd": 600)", "risk_rob_count"}, Case{R"("rob": 2, "robcd": 600)", "risk_rob_cd"}}) {
     openRob(each.info);
     press("btn_rob");
     EXPECT_EQ(shownBanner(), word("infoWord.plist", each.banner)) << each.info;
@@ -333,7 +339,8 @@ TEST_F(RiskQueue, EveryOpenPlaceTakesEitherBidAndNoneOpens) {
   press("time9");
   ASSERT_TRUE(shown<PopMenuLayer>());
   const std::vector<std::string> items = texts(shown<PopMenuLayer>());
-  EXPECT_EQ(items, (std::vector{word("btnWord.plist", "btn_add_dia", 100), word("btnWord.plist", "btn_add_dia", 1000)}));
+  EXPECT_EQ(items,
+            (std::vector{word("btnWord.plist", "btn_add_dia", 100), word("btnWord.plist", "btn_add_dia", 1000)}));
   tapText(word("btnWord.plist", "btn_add_dia", 1000));
   EXPECT_EQ(lastRequest("risk.adddia").getOr<int>("id"), 9);
   EXPECT_EQ(lastRequest("risk.adddia").getOr<int>("dia"), 1000);

@@ -48,7 +48,7 @@ bool DoorLayer::init() {
   onTap("btn_exchange", &DoorLayer::handleExchange);
   for (int stage = 0; stage < stages; ++stage) {
     Node* button = node(stageName(stage));
-    onTap(button, [this] { openPopupOn(*this, LayerId::DoorGate, PopupOpenStyle::Pop); });
+    onTap(button, &DoorLayer::handleStage);
     setEnabled(button, false, false);
     auto number =
         GlyphLabel::create(std::to_string(stage + 1), Utility::getImagePath("atlas/level-num.png"), {42, 58}, '0');
@@ -85,6 +85,13 @@ void DoorLayer::event_refresh_info() {
   showDoorHearts(*this);
 }
 
-void DoorLayer::handleHelp() { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word("door.plist", "help_door")); }
+// Only the current door is enabled.
+void DoorLayer::handleStage() { openPopupOn(*this, LayerId::DoorGate, PopupOpenStyle::Pop); }
 
-void DoorLayer::handleExchange() { openPopupOver(*this, LayerId::ExchangeShop, PopupOpenStyle::Plain, ExchangeTab::Warrior); }
+void DoorLayer::handleHelp() {
+  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word("door.plist", "help_door"));
+}
+
+void DoorLayer::handleExchange() {
+  openPopupOver(*this, LayerId::ExchangeShop, PopupOpenStyle::Plain, ExchangeTab::Warrior);
+}

@@ -12,5 +12,6 @@ class DoorLayer : public UILayer {
   static constexpr int stages = 10;
 
   void event_refresh_info();
+  void handleStage();
   void handleExchange();
 };

@@ -44,9 +44,8 @@ std::string placeName(std::string_view stem, int index) { return fmt::format("{}
 bool RiskBoostQueueLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::RiskBoostQueue))) return false;
   onTap("btn_close", &RiskBoostQueueLayer::handleClose);
-  onTap("btn_help", [this] {
-    openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word(riskWords, "risk_queue_rule"));
-  });
+  onTap("btn_help",
+        [this] { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word(riskWords, "risk_queue_rule")); });
   for (int i = 0; i < places; ++i) {
     Node* place = node(placeName("time", i));
     onTap(place, [this, place, i] { handleTapPos(*place, i); });
@@ -102,8 +101,8 @@ void RiskBoostQueueLayer::showPlace(int index, int open) {
   };
   if (index < open) {
     look("xiulian/x_zhao1.png");
-    auto diamonds = Utility::createIconWithNum(Utility::getImagePath("public/icon_dia.png"), queue().sums[index].dia,
-                                               cream, 30);
+    auto diamonds =
+        Utility::createIconWithNum(Utility::getImagePath("public/icon_dia.png"), queue().sums[index].dia, cream, 30);
     diamonds->setScale(0.7f);
     Utility::addChildByAnchorPos(price, std::move(diamonds), {0.2f, 0.4f});
     auto badge = Sprite::createOrEmpty(Utility::getImagePath(index == 0 ? "x-next.png" : "x-wait.png"));
@@ -157,5 +156,6 @@ void RiskBoostQueueLayer::handleOpenQueue() {
 }
 
 void RiskBoostQueueLayer::sendOpenOneQueue() {
-  Utility::sendCmd(CostType::Diamonds, g_risk_iBoostPrice, Callback::unowned([] { RiskRequests::sendRiskOpenQueue(); }));
+  Utility::sendCmd(CostType::Diamonds, g_risk_iBoostPrice,
+                   Callback::unowned([] { RiskRequests::sendRiskOpenQueue(); }));
 }

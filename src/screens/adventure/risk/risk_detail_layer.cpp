@@ -53,9 +53,7 @@ bool RiskDetailLayer::init() {
   return true;
 }
 
-bool RiskDetailLayer::offersCall() const {
-  return Utility::getVipLevel() >= g_risk_iVipLevelCall || cards().risk2 > 0;
-}
+bool RiskDetailLayer::offersCall() const { return Utility::getVipLevel() >= g_risk_iVipLevelCall || cards().risk2 > 0; }
 
 void RiskDetailLayer::event_refresh() {
   tune_ = readRiskTune();

@@ -32,8 +32,8 @@
 #include "platform/engine/drawable/sprite.h"
 #include "ui/figure/figures.h"
 #include "ui/router/route_table.h"
-#include "ui/screen/help_button.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/badges.h"
 #include "widgets/ticking_labels.h"
 
@@ -73,14 +73,18 @@ bool RiskLayer::init() {
   listen(event::refreshRiskInfo, &RiskLayer::event_refresh_riskinfo);
   listen(event::refreshRiskUsers, &RiskLayer::event_refresh_user);
   listen(event::refreshRiskUsersBoost, &RiskLayer::event_refresh_userboost);
-  listen(event::checkRiskUser, [this] { openPopupOn(*this, LayerId::RiskRob, PopupOpenStyle::Pop); });
-  listen(event::enterBoostQueue, [this] { openPopupOn(*this, LayerId::RiskBoostQueue, PopupOpenStyle::Pop); });
-  ticking::countdown(*node<Label>("lab_risk_time"), [] { return run().riskcd; }, [this](int left) {
-    if ((left > 0) != runShown_) refreshRiskTime(left);
-  });
-  ticking::countdown(*node<Label>("lab_robbery_time"), [] { return run().robcd; }, [this](int left) {
-    if ((left > 0) != robberyShown_) refreshRobberyTime(left);
-  });
+  listen(event::checkRiskUser, &RiskLayer::event_popRobLayer);
+  listen(event::enterBoostQueue, &RiskLayer::event_enterQueue);
+  ticking::countdown(
+      *node<Label>("lab_risk_time"), [] { return run().riskcd; },
+      [this](int left) {
+        if ((left > 0) != runShown_) refreshRiskTime(left);
+      });
+  ticking::countdown(
+      *node<Label>("lab_robbery_time"), [] { return run().robcd; },
+      [this](int left) {
+        if ((left > 0) != robberyShown_) refreshRobberyTime(left);
+      });
   event_refresh_riskinfo();
   RiskRequests::sendRiskEnter();
 
@@ -146,9 +150,9 @@ void RiskLayer::fitBackdrops() {
   for (const std::string_view name : {"day_bg", "night_bg2"}) {
     Node* backdrop = node(name);
     if (backdrop->width() <= 0 || backdrop->height() <= 0) continue;
-    backdrop->setScale(std::max(static_cast<float>(static_cast<int>(window.width - origin.x)) / backdrop->width(),
-                                static_cast<float>(static_cast<int>(window.height - std::abs(origin.y))) /
-                                    backdrop->height()));
+    backdrop->setScale(
+        std::max(static_cast<float>(static_cast<int>(window.width - origin.x)) / backdrop->width(),
+                 static_cast<float>(static_cast<int>(window.height - std::abs(origin.y))) / backdrop->height()));
   }
 }
 
@@ -191,12 +195,14 @@ void RiskLayer::event_refresh_riskinfo() {
 }
 
 void RiskLayer::refreshRiskTimesToday() {
-  Utility::refreshNodeWithString(node("lab_risk_times"), std::to_string(run().risk), counterGap, white, counterFontSize);
+  Utility::refreshNodeWithString(node("lab_risk_times"), std::to_string(run().risk), counterGap, white,
+                                 counterFontSize);
   setEnabled("btn_risk", run().risk > 0);
 }
 
 void RiskLayer::refreshRobberyTimesToday() {
-  Utility::refreshNodeWithString(node("lab_robbery_times"), std::to_string(run().rob), counterGap, white, counterFontSize);
+  Utility::refreshNodeWithString(node("lab_robbery_times"), std::to_string(run().rob), counterGap, white,
+                                 counterFontSize);
 }
 
 void RiskLayer::refreshRiskTime(int left) {
@@ -239,9 +245,8 @@ void RiskLayer::sendCmdFinish(bool withCard) {
 
 void RiskLayer::handleBoost() {
   Middle::setFlurryEvent("click_risk_boost");
-  Utility::showConfirmCallFun(
-      word("confirmWord.plist", "risk_3", tune_.boost, tune_.boostRepute, tune_.rakePercent()),
-      {*this, &RiskLayer::sendCmdBoost}, word("btnWord.plist", "btn_yes"));
+  Utility::showConfirmCallFun(word("confirmWord.plist", "risk_3", tune_.boost, tune_.boostRepute, tune_.rakePercent()),
+                              {*this, &RiskLayer::sendCmdBoost}, word("btnWord.plist", "btn_yes"));
 }
 
 void RiskLayer::sendCmdBoost() {
@@ -249,9 +254,7 @@ void RiskLayer::sendCmdBoost() {
 }
 
 void RiskLayer::handleBoostQueue() {
-  if (client().risk.riskBoostQueue.showsSlots) {
-    return openPopupOn(*this, LayerId::RiskBoostQueue, PopupOpenStyle::Pop);
-  }
+  if (client().risk.riskBoostQueue.showsSlots) return event_enterQueue();
   Utility::confirmPrice("risk_queue", {*this, &RiskLayer::sendCmdBoost}, g_risk_iBoostPrice);
 }
 
@@ -348,6 +351,10 @@ void RiskLayer::event_refresh_user() {
   }
 }
 
+void RiskLayer::event_popRobLayer() { openPopupOn(*this, LayerId::RiskRob, PopupOpenStyle::Pop); }
+
+void RiskLayer::event_enterQueue() { openPopupOn(*this, LayerId::RiskBoostQueue, PopupOpenStyle::Pop); }
+
 void RiskLayer::handleRob(int runner) {
   if (const RiskUser* chosen = findAt(client().risk.riskUsers, runner)) RiskRequests::sendRiskCheckUser(chosen->id);
 }
@@ -366,12 +373,10 @@ std::string_view otherCloud(std::string_view picture, bool night) {
   struct Swap {
     std::string_view contains, becomes;
   };
-  static constexpr std::array bySun{Swap{"x-yun1-1.png", "xiulian/x-yun1.png"},
-                                    Swap{"YUN1.png", "xiulian/YUN1-1.png"}, Swap{"YUN2.png", "xiulian/YUN2-2.png"},
-                                    Swap{"YUN3.png", "xiulian/YUN3-3.png"}};
-  static constexpr std::array byMoon{Swap{"x-yun1.png", "xiulian/x-yun1-1.png"},
-                                     Swap{"YUN1-1.png", "xiulian/YUN1.png"}, Swap{"YUN2-2.png", "xiulian/YUN2.png"},
-                                     Swap{"YUN3-3.png", "xiulian/YUN3.png"}};
+  static constexpr std::array bySun{Swap{"x-yun1-1.png", "xiulian/x-yun1.png"}, Swap{"YUN1.png", "xiulian/YUN1-1.png"},
+                                    Swap{"YUN2.png", "xiulian/YUN2-2.png"}, Swap{"YUN3.png", "xiulian/YUN3-3.png"}};
+  static constexpr std::array byMoon{Swap{"x-yun1.png", "xiulian/x-yun1-1.png"}, Swap{"YUN1-1.png", "xiulian/YUN1.png"},
+                                     Swap{"YUN2-2.png", "xiulian/YUN2.png"}, Swap{"YUN3-3.png", "xiulian/YUN3.png"}};
   for (const Swap& swap : night ? byMoon : bySun) {
     if (picture.find(swap.contains) != std::string_view::npos) return swap.becomes;
   }
@@ -403,9 +408,8 @@ void RiskLayer::dayNight(bool night, float seconds) {
   swapCloud(node("cloud0"));
   const Color tint = night ? Color{128, 128, 128} : white;
   for (int i = 0; i < 6; ++i) {
-    resetWithChildren(node(fmt::format("stone{}", i)), [seconds, tint](Node* stone) {
-      stone->runAction(act::tintTo(seconds, tint));
-    });
+    resetWithChildren(node(fmt::format("stone{}", i)),
+                      [seconds, tint](Node* stone) { stone->runAction(act::tintTo(seconds, tint)); });
   }
   node("night_bg")->runAction(act::fadeTo(seconds, night ? 255 : 0));
   const std::string light = Utility::getImagePath(night ? "xiulian/x-14-1.png" : "xiulian/x-14.png");

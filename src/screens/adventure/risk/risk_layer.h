@@ -48,6 +48,8 @@ class RiskLayer : public UILayer {
 
   void event_refresh_user();
   void event_refresh_userboost();
+  void event_popRobLayer();
+  void event_enterQueue();
 
   void dayNight(bool night, float seconds);
 

@@ -36,7 +36,7 @@ bool RiskRobLayer::init() {
   setEnabled("btn_rob", !PlayerVariables::isMe(target().id));
 
   setText("lab_name", target().name);
-  Utility::refreshNodeWithString(node("lab_lv"), std::to_string(target().lv), 0, white, 20);
+  Utility::refreshNodeWithString(node("lab_lv"), std::to_string(target().lv), 8, white, 20);
   Node* times = node("bg_times");
   auto robbed = Utility::createWord(fmt::format("{}/{}", target().robbed, robberiesOfOne), "Helvetica", 20, white);
   robbed->setAnchor({0, 0.5f});
