@@ -7,6 +7,7 @@
 #include "core/config/config_store.h"
 #include "core/item_names.h"
 #include "core/sprite_looks.h"
+#include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/progress.h"
 #include "platform/engine/drawable/sprite.h"
@@ -163,6 +164,17 @@ TEST_F(Risk, ATappedRunnerIsLookedAtAndOffersTheRobbery) {
 TEST_F(Risk, MoreRunnersThanCellsPlaceNone) {
   openRun(R"({"info": "@riskInfo", "list": {"#": 134, "each": {"id": "$3001 + i", "icon": 6, "ride": 1}}})");
   EXPECT_TRUE(nodeNamed("layer_user")->children().empty());
+}
+
+TEST_F(Risk, TheRunOpensAtNightAsLastSeen) {
+  DataBase::saveIsNight(true);
+  openRun();
+  wait(0.1);
+  EXPECT_EQ(pictureOf<RiskLayer>("layer_cloud1_0"), "images/xiulian/YUN2.png");
+  EXPECT_EQ(pictureOf<RiskLayer>("cloud0"), "images/xiulian/x-yun1-1.png");
+  EXPECT_EQ(pictureOf<RiskLayer>("boost_light"), "images/xiulian/x-14-1.png");
+  EXPECT_EQ(nodeNamed("night_bg")->opacity(), 255);
+  EXPECT_EQ(nodeNamed("stone0")->color(), (Color{128, 128, 128}));
 }
 
 // The ride before a run

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "client/client.h"
 #include "client/player/offers.h"
@@ -330,7 +334,8 @@ void RiskLayer::event_refresh_user() {
   const std::vector<RiskUser>& runners = client().risk.riskUsers;
   const std::vector<int> places = Utility::getRandomArray(cells, static_cast<int>(runners.size()));
   const bool boosting = boosterId() > 0;
-  std::vector<Node*> figures;
+  // Each figure keeps its runner's place in the list, which its tag and its tap name.
+  std::vector<std::pair<int, Node*>> figures;
   for (std::size_t k = 0; k < places.size(); ++k) {
     auto figure = Utility::createRiskUser(runners[k].icon, runners[k].ride, boosting);
     if (!figure) continue;
@@ -338,16 +343,18 @@ void RiskLayer::event_refresh_user() {
     const Point jitter{static_cast<float>(Utility::getIntRandom(20, 30)),
                        static_cast<float>(Utility::getIntRandom(20, 30))};
     figure->setPosition(grid_[cell % gridColumns][cell / gridColumns] + jitter);
-    figures.push_back(holder->addChild(std::move(figure), 0, static_cast<int>(k)));
+    const int runner = static_cast<int>(k);
+    figures.emplace_back(runner, holder->addChild(std::move(figure), 0, runner));
   }
   // Without purchases there is no robbing.
   if (g_isNoCharge) return;
-  for (std::size_t k = figures.size(); k-- > 0;) {
+  for (auto it = figures.rbegin(); it != figures.rend(); ++it) {
+    const auto [runner, figure] = *it;
     // The rider sits above the mount's picture, the best ride's lower.
-    const float lift = valueAt(runners, k).ride == bestRide ? 10 : 20;
-    TouchRect& area = addTouchRect(figures[k], {.tag = static_cast<int>(k) + 1});
-    area.fit.part = {{0, lift}, figures[k]->size()};
-    area.setCallFunc([this, k] { handleRob(static_cast<int>(k)); });
+    const float lift = runners[runner].ride == bestRide ? 10 : 20;
+    TouchRect& area = addTouchRect(figure, {.tag = runner + 1});
+    area.fit.part = {{0, lift}, figure->size()};
+    area.setCallFunc([this, runner] { handleRob(runner); });
   }
 }
 
