@@ -41,11 +41,11 @@ class Risk : public ByHand {
     const auto bars = sandbox::allShown<Progress>(shown<RiskLayer>());
     return bars.empty() ? nullptr : bars.front();
   }
-  void tapText(std::string_view part) {
+  void tapText(std::string_view text) {
     const auto labels = sandbox::allShown<Label>();
-    const auto found = std::find_if(labels.rbegin(), labels.rend(),
-                                    [&](Label* label) { return label->text().find(part) != std::string::npos; });
-    ASSERT_NE(found, labels.rend()) << part;
+    const auto found =
+        std::find_if(labels.rbegin(), labels.rend(), [&](Label* label) { return label->text() == text; });
+    ASSERT_NE(found, labels.rend()) << text;
     tap(*found);
     settle();
   }
