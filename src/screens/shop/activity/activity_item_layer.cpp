@@ -168,8 +168,8 @@ const RowKind* rowKindOf(int type) {
 void addTouchableItem(UILayer& screen, Node& frame, const ActivityItem& item, Owned<Sprite> icon) {
   Utility::addChildInCenterPos(&frame, std::move(icon));
   const bool box = Utility::getItemType(item.id) == ItemKind::Box && item.icon >= 1;
-  screen.onTap(&frame,
-               [box, id = item.id] { box ? ActivityItemLayer::handleBox(id) : ActivityItemLayer::showItemInfo(id); });
+  screen.addTouchRect(&frame).setCallFunc(
+      [box, id = item.id] { box ? ActivityItemLayer::handleBox(id) : ActivityItemLayer::showItemInfo(id); });
 }
 
 void ActivityItemLayer::handleBox(int boxId) {
@@ -261,8 +261,7 @@ void ActivityItemLayer::refreshState() {
 
 void ActivityItemLayer::showItems() {
   Node* strip = node("item_bg");
-  for (TouchRect* area : touchAreas())
-    if (!area->node() || area->node()->parent() == strip) removeTouchRect(area->tag);
+  // The touch areas of the pictures end with them.
   strip->removeAllChildren();
   const auto count = static_cast<int>(detail_.items.size());
   const auto firstX = static_cast<int>(strip->width() / 2 - static_cast<float>(kind_.spacing * (count - 1)) / 2);

@@ -1,0 +1,133 @@
+#include "client/activity/activity.h"
+
+#include "client/activity/activity_values.h"
+#include "client/client.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "screens/shop/activity/activity_item_layer.h"
+#include "screens/shop/activity/activity_layer.h"
+#include "screens/shop/activity/activity_mammon_layer.h"
+#include "screens/shop/activity/month_card2_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+using sfs::Object;
+
+template <class T>
+void collect(Node& root, std::vector<T*>& found) {
+  if (auto* wanted = dynamic_cast<T*>(&root)) found.push_back(wanted);
+  for (Node* child : root.children()) collect(*child, found);
+}
+
+class Events : public ByHand {
+ protected:
+  template <class T>
+  static std::vector<T*> all() {
+    std::vector<T*> found;
+    collect(scene(), found);
+    return found;
+  }
+
+  void openAt(int type, std::string_view init = {}) {
+    receive("act.getlist");
+    g_act_iDefaultType = type;
+    if (!init.empty()) server.answerNext(fmt::format("act.init{}", type), init);
+    open(LayerId::Activity);
+    settle();
+  }
+  Node* buttonOfRow(std::size_t index) { return all<ActivityItemLayer>().at(index)->node("btn_get"); }
+  /// The rewards that rise over the scene, each a picture with its amount.
+  static int rewardsShown() {
+    int shown = 0;
+    for (Node* child : scene().children()) {
+      for (Node* part : child->children()) {
+        if (const auto* digits = dynamic_cast<GlyphLabel*>(part); digits && digits->text().starts_with(":")) ++shown;
+      }
+    }
+    return shown;
+  }
+  void claim(std::size_t row) {
+    press(buttonOfRow(row));
+    agree();
+  }
+};
+
+constexpr std::string_view twoGifts = R"({"id": 1, "time": 100, "desc": "Gifts", "det": [
+  {"detid": 1, "iapid": 0, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 5}, {"id": 90003, "qty": 6},
+                                                          {"id": 90001, "qty": 7}]},
+  {"detid": 2, "iapid": 99, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 9}]}]})";
+
+TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
+  openAt(1, twoGifts);
+  ASSERT_EQ(all<ActivityItemLayer>().size(), 2u);
+  EXPECT_THAT(texts(), testing::Contains("0.99"));
+
+  server.answerNext("act.rec1", Object{{"ret", 10}});
+  claim(0);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "activity_not_data"));
+  clearPrompts();
+  carry(Point{560, 100}, Point{560, 400});
+  claim(1);
+  EXPECT_EQ(lastRequest("act.rec1"), (Object{{"id", 1}, {"detid", 2}}));
+  EXPECT_EQ(rewardsShown(), 1) << "only the granted line's one reward";
+  EXPECT_FALSE(client().activity.myClaim);
+}
+
+TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays) {
+  openAt(13);
+  claim(0);
+  EXPECT_EQ(lastRequest("act.rec13"), (Object{{"id", 13}, {"detid", 1}}));
+  const int played = rewardsShown();
+  EXPECT_EQ(played, 2) << "the goods, without the price";
+  receive("act.rec13", R"({"id": 13, "detid": 1, "cnt": 3})");
+  EXPECT_EQ(rewardsShown(), played) << "another player's purchase";
+}
+
+TEST_F(Events, ClosingLeavesTheSharedActivityThatIsShown) {
+  openAt(11);
+  ASSERT_EQ(all<ActivityItemLayer>().size(), 2u);
+  press("btn_close");
+  EXPECT_EQ(lastRequest("act.exit11"), (Object{{"id", 11}}));
+  EXPECT_FALSE(shown<ActivityLayer>());
+}
+
+TEST_F(Events, ATypeThatIsNotRunningWarnsAndShowsNothing) {
+  openAt(107);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "not_open"));
+  EXPECT_TRUE(all<ActivityItemLayer>().empty());
+}
+
+TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBet) {
+  openAt(2, R"({"id": 2, "time": 100, "desc": "Bet", "up": 500, "bet": 10, "cnt": 2, "dia": 307})");
+  auto* panel = all<ActivityMammonLayer>().at(0);
+  // Another screen's purchase refreshes the activities: nothing spins.
+  receive("act.rec8");
+  EXPECT_FALSE(panel->spinning());
+  press("btn_bet");
+  EXPECT_TRUE(panel->spinning());
+  wait(6);
+  EXPECT_FALSE(panel->spinning());
+}
+
+TEST_F(Events, TheEarnedCardsBarReadsOnlyTheThresholdsThatItHas) {
+  const struct {
+    int diamonds;
+    std::vector<int> thresholds;
+    int width;
+  } cases[] = {
+      {200, {100, 300, 600}, 119 + 100 * 246 / 200},
+      {50, {100, 300, 600}, 50 * 119 / 100},
+      {0, {100, 300, 600}, 0},
+      {700, {100, 300, 600}, 119 + 246 + 251 + 120},
+      {300, {100, 300, 600}, 119 + 246},
+      {50, {}, 0},
+      {150, {100}, 0},
+      {350, {100, 300}, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.diamonds);
+    EXPECT_EQ(MonthCard2Layer::barWidth(test.diamonds, test.thresholds), test.width);
+  }
+}
+
+}  // namespace
