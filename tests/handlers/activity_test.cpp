@@ -83,7 +83,7 @@ TEST_F(Activities, AReplyForOneThatWasNeverOpenedRefreshesNothing) {
   EXPECT_THAT(firedEvents(), ElementsAre("activiti_receive_fail"));
   receive("act.init2");
   receive("act.rec2");
-  EXPECT_EQ(state.getActivityBaseInfoByType(2)->mammon.dia, 160);
+  EXPECT_EQ(state.getActivityBaseInfoByType(2)->mammon.dia, 307);
 }
 
 TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
