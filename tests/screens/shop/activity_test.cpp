@@ -7,6 +7,9 @@
 #include "screens/shop/activity/activity_layer.h"
 #include "screens/shop/activity/activity_mammon_layer.h"
 #include "screens/shop/activity/month_card2_layer.h"
+#include "screens/shop/activity/month_card_layer.h"
+#include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
 
 namespace {
@@ -97,16 +100,102 @@ TEST_F(Events, ATypeThatIsNotRunningWarnsAndShowsNothing) {
   EXPECT_TRUE(all<ActivityItemLayer>().empty());
 }
 
-TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBet) {
-  openAt(2, R"({"id": 2, "time": 100, "desc": "Bet", "up": 500, "bet": 10, "cnt": 2, "dia": 307})");
-  auto* panel = all<ActivityMammonLayer>().at(0);
-  // Another screen's purchase refreshes the activities: nothing spins.
-  receive("act.rec8");
-  EXPECT_FALSE(panel->spinning());
+TEST_F(Events, TheFrameGoesToTheChosenActivitysOwnCell) {
+  // The first activity has no picture, and so no cell.
+  server.answerNext("act.getlist", R"({"acts": [{"id": 7, "type": 7, "name": "Lost", "icon": 404},
+                                                {"id": 1, "type": 1, "name": "Top-up Rewards", "icon": 1},
+                                                {"id": 3, "type": 3, "name": "Festival Shop", "icon": 3}]})");
+  receive("act.getlist");
+  g_act_iDefaultType = 1;
+  open(LayerId::Activity);
+  settle();
+  std::vector<Node*> frames;
+  for (Node* found : all<Node>())
+    if (found->tag() == 999) frames.push_back(found);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->parent()->tag(), 0) << "the top-up gifts, the first in the list that has a picture";
+}
+
+TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBetAndStopOnItsWin) {
+  openAt(2);
+  const auto panel = [] { return all<ActivityMammonLayer>().at(0); };
+  EXPECT_EQ(textOf("lab_count"), "3");
+  const int diamonds = client().getMyIntVar("diamond");
+
+  // A VIP gift bought over the panel refreshes the activities: nothing spins.
+  setVariables({{"vip", 0}});
+  press("btn_vip");
+  ASSERT_TRUE(waitFor<VIPNewLayer>());
+  press("btn_buy");
+  EXPECT_EQ(sent("act.rec8"), 1u);
+  press("btn_close");
+  EXPECT_FALSE(panel()->spinning());
+
   press("btn_bet");
-  EXPECT_TRUE(panel->spinning());
+  EXPECT_EQ(lastRequest("act.rec2"), (Object{{"id", 2}}));
+  EXPECT_TRUE(panel()->spinning());
+  EXPECT_EQ(textOf("lab_dia"), std::to_string(client().getMyIntVar("diamond") - 307)) << "the win shows at the end";
   wait(6);
-  EXPECT_FALSE(panel->spinning());
+  EXPECT_FALSE(panel()->spinning());
+  EXPECT_EQ(textOf("lab_dia"), std::to_string(client().getMyIntVar("diamond")));
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds - 50 + 207);
+  EXPECT_EQ(textOf("lab_count"), "2");
+}
+
+TEST_F(Events, ARefusedBetMakesTheButtonUsableAgain) {
+  openAt(2);
+  for (const int code : {11, 14}) {
+    SCOPED_TRACE(code);
+    server.answerNext("act.rec2", Object{{"ret", code}});
+    press("btn_bet");
+    clearPrompts();
+    EXPECT_FALSE(all<ActivityMammonLayer>().at(0)->spinning());
+    EXPECT_TRUE(nodeNamed("btn_bet") &&
+                all<ActivityMammonLayer>().at(0)->getTouch(nodeNamed("btn_bet"))->getIsEnabled());
+  }
+}
+
+TEST_F(Events, TheMealIsRefusedOnTheSpotWhileItCoolsOrTheEnergyIsFull) {
+  openAt(105);
+  setVariables({{"hp", 200}});
+  press("btn_eat");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "get_loginEng_full"));
+  EXPECT_EQ(sent("sys.givehp"), 0u);
+  clearPrompts();
+  setVariables({{"hp", 20}});
+  press("btn_eat");
+  EXPECT_EQ(sent("sys.givehp"), 1u);
+  EXPECT_TRUE(isShown("eatTime"));
+  EXPECT_FALSE(isShown("food"));
+}
+
+TEST_F(Events, TheStoresMonthCardStartsTheStoreOnceWithATopUpScreenOpenOverIt) {
+  server.answerNext("act.getinfo9", R"({"rec": 1})");
+  openAt(9);
+  ASSERT_TRUE(shown<MonthCardLayer>());
+  EXPECT_FALSE(isShown("ttf_day"));
+  press("btn_buy");
+  EXPECT_EQ(lastRequest("iap.buyandroid"), (Object{{"id", 8}, {"fid", 0}}));
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 1u);
+
+  open(LayerId::Charge);
+  receive("iap.buyandroid", R"({"id": 8, "pid": "again", "oid": "order-1"})");
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 1u) << "a repeated answer starts nothing";
+  press("iap1");
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 2u) << "the top-up's own order, once";
+}
+
+TEST_F(Events, TheEarnedCardWarnsBelowItsThresholdAndBuysAtIt) {
+  server.answerNext("mcard.init", R"({"diamonds": [100, 300, 600], "golds": [1, 2, 3], "diamond": 300})");
+  openAt(108);
+  ASSERT_TRUE(shown<MonthCard2Layer>());
+  press("btn_buy3");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "monthCard_bug", 600));
+  EXPECT_EQ(sent("mcard.buy"), 0u);
+  clearPrompts();
+  press("btn_buy2");
+  EXPECT_EQ(lastRequest("mcard.buy"), (Object{{"type", 2}}));
+  EXPECT_TRUE(isShown("btn_addCard"));
 }
 
 TEST_F(Events, TheEarnedCardsBarReadsOnlyTheThresholdsThatItHas) {

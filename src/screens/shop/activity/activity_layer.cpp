@@ -76,7 +76,7 @@ bool ActivityLayer::init() {
   setSwallowTouches(false);
   coverFather();
   onTap("btn_close", &ActivityLayer::handleClose);
-  onTap("btn_vip", [this] { openPopupOn(*this, LayerId::Vip); });
+  onTap("btn_vip", [this] { openPopupOver(*this, LayerId::Vip); });
   setVisible("btn_vip", !g_isNoCharge);
 
   list_ = addListOver(node("list_bg"));
@@ -101,6 +101,7 @@ bool ActivityLayer::init() {
   });
   listen(event::refreshRoleInfo, &ActivityLayer::eventRefreshGold);
   listen(event::fail, &ActivityLayer::event_fail);
+  listen(event::turnClose, &ActivityLayer::handlePrevActivity);
   listen(event::eventKeyArchItemGot, [this](const ItemRef& item) {
     if (item && visible()) Utility::createItemInfoLayer(this, item);
   });
@@ -160,6 +161,11 @@ void ActivityLayer::handleActivity(int index) {
     Utility::addChildInCenterPos(cell, piece::image("notice/choose.png"))->setTag(frameTag);
   }
   refreshCounters();
+}
+
+void ActivityLayer::handlePrevActivity() {
+  if (currentType_ != activityType::wheel || activities().size() < 2) return;
+  handleActivity(selected_ == 0 ? 1 : selected_ - 1);
 }
 
 void ActivityLayer::askForContent(int id, int type) {

@@ -21,6 +21,8 @@ class ActivityLayer : public UILayer {
  private:
   void initActivityList();
   void handleActivity(int index);
+  /// After the lucky wheel, which opens over this screen, the activity before it.
+  void handlePrevActivity();
   void activityExit(int index);
   void askForContent(int id, int type);
   void emptyContent();
