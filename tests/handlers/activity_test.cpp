@@ -79,11 +79,11 @@ TEST_F(Activities, AReplyForOneThatWasNeverOpenedRefreshesNothing) {
   EXPECT_THAT(firedEvents(), IsEmpty());
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "get_ok"));
 
-  receive("act.rec2");
+  receive("act.rec2", R"({"id": 2, "dia": 160})");
   EXPECT_THAT(firedEvents(), ElementsAre("activiti_receive_fail"));
   receive("act.init2");
-  receive("act.rec2");
-  EXPECT_EQ(state.getActivityBaseInfoByType(2)->mammon.dia, 307);
+  receive("act.rec2", R"({"id": 2, "dia": 160})");
+  EXPECT_EQ(state.getActivityBaseInfoByType(2)->mammon.dia, 160);
 }
 
 TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
