@@ -8,12 +8,14 @@
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
+#include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/star/star_routes.h"
 #include "screens/growth/totem/totem_routes.h"
+#include "screens/growth/training/training_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -38,6 +40,7 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
   addDetailsRoutes(table);
@@ -57,6 +60,7 @@ void addAllRoutes(RouteTable& table) {
   addTombRoutes(table);
   addTotemRoutes(table);
   addTourRoutes(table);
+  addTrainingRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }
