@@ -9,6 +9,8 @@
 #include "screens/shop/activity/month_card2_layer.h"
 #include "screens/shop/activity/month_card_layer.h"
 #include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/question/question_layer.h"
+#include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
 
@@ -114,6 +116,15 @@ TEST_F(Events, TheFrameGoesToTheChosenActivitysOwnCell) {
     if (found->tag() == 999) frames.push_back(found);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0]->parent()->tag(), 0) << "the top-up gifts, the first in the list that has a picture";
+}
+
+TEST_F(Events, TheWheelOpensOverTheEventsWhichChooseTheActivityBeforeItWhenItCloses) {
+  openAt(104);
+  ASSERT_TRUE(waitFor<TurnLayer>());
+  EXPECT_FALSE(all<ActivityLayer>().at(0)->visible());
+  press("TurnLayer/btn_close");
+  EXPECT_TRUE(all<ActivityLayer>().at(0)->visible());
+  EXPECT_TRUE(waitFor<QuestionLayer>()) << "the quiz stands before the wheel";
 }
 
 TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBetAndStopOnItsWin) {

@@ -183,7 +183,8 @@ void ActivityLayer::askForContent(int id, int type) {
       if (Utility::getCurLevel() < g_turn_iReqLevel)
         return Utility::showWarning(word("warningWord.plist", "turn_lv_limit", g_turn_iReqLevel));
       Middle::setFlurryEvent("click_turn");
-      return openPopupOver(*this, LayerId::Turn);
+      // On the next frame: chosen first, the wheel is chosen while this screen is built, before it has its place.
+      return after("wheel", 0, [this](float) { openPopupOver(*this, LayerId::Turn); });
     case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPage(createScreen<ActivityEatLayer>());
     case activityType::dailyStars:
       Middle::setFlurryEvent("click_star");
