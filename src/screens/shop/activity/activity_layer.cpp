@@ -294,6 +294,8 @@ void ActivityLayer::showPage(Owned<UILayer> page) {
   Node* area = node("content_bg");
   const Size room = area->size();
   const float scale = std::min({1.f, room.width / page->width(), room.height / page->height()});
+  // Shrunk about its origin, its upper left corner, which stays at the top of the area.
+  page->setAnchor(anchor::bottomLeft);
   page->setScale(scale);
   page->setPosition({(room.width - page->width() * scale) / 2, room.height});
   page_ = area->addChild(std::move(page));
