@@ -2,7 +2,9 @@
 
 #include "client/activity/activity_values.h"
 #include "client/client.h"
+#include "client/items/info_popups.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "screens/shop/activity/activity_layer.h"
 #include "screens/shop/activity/activity_mammon_layer.h"
@@ -164,6 +166,32 @@ TEST_F(Events, ARefusedBetMakesTheButtonUsableAgain) {
     EXPECT_TRUE(nodeNamed("btn_bet") &&
                 all<ActivityMammonLayer>().at(0)->getTouch(nodeNamed("btn_bet"))->getIsEnabled());
   }
+}
+
+TEST_F(Events, VipGiftsSkipOffersWithoutAGiftAndGreyThoseSoldOut) {
+  openAt(8, R"({"id": 8, "time": 100, "desc": "Gifts", "det": [
+    {"detid": 1, "max": 1, "items": [{"id": 90001, "qty": 50, "lv": 100}]},
+    {"detid": 2, "max": 1, "cnt": 1, "items": [{"id": 90001, "qty": 60, "lv": 120}, {"id": 40003, "icon": 40003, "bagqty": 2}]},
+    {"detid": 3, "max": 2, "items": [{"id": 90001, "qty": 70, "lv": 140}, {"id": 10001, "bagqty": 4}]}]})");
+  EXPECT_THAT(texts(), testing::Contains(word("vipWord.plist", "vip_gift", 2)));
+  EXPECT_THAT(texts(), testing::Not(testing::Contains("100"))) << "an offer without a gift";
+  EXPECT_THAT(texts(), testing::Contains(word("btnWord.plist", "btn_buy2")));
+  const auto offers = all<UILayer>();
+  for (UILayer* offer : offers) {
+    if (offer->layoutName() != "activity_vip2.map" || offer->node<Label>("lab_price2")->text() != "70") continue;
+    press(offer->node("btn_buy"));
+  }
+  EXPECT_EQ(lastRequest("act.rec8"), (Object{{"id", 8}, {"detid", 3}}));
+}
+
+TEST_F(Events, ABoxThatTheVipScreenOverTheEventsAskedForOpensOnce) {
+  openAt(1);
+  setVariables({{"vip", 0}});
+  press("btn_vip");
+  ASSERT_TRUE(waitFor<VIPNewLayer>());
+  press("btn_icon");
+  EXPECT_EQ(lastRequest("item.getbox"), (Object{{"id", 40003}}));
+  EXPECT_EQ(all<InfoPopup>().size(), 1u);
 }
 
 TEST_F(Events, TheMealIsRefusedOnTheSpotWhileItCoolsOrTheEnergyIsFull) {
