@@ -10,6 +10,7 @@
 #include "screens/adventure/risk/risk_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
+#include "screens/competition/slave/slave_routes.h"
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
@@ -62,6 +63,7 @@ void addAllRoutes(RouteTable& table) {
   addRiskRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
+  addSlaveRoutes(table);
   addSoulRoutes(table);
   addStarRoutes(table);
   addStartupRoutes(table);
