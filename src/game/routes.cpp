@@ -3,6 +3,7 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/adventure/boss/boss_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
@@ -36,6 +37,7 @@ void addAllRoutes(RouteTable& table) {
   addAuctionRoutes(table);
   addBagRoutes(table);
   addBattleRoutes(table);
+  addBossRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
   addConnectionRoutes(table);
