@@ -7,6 +7,7 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
+#include "screens/adventure/tower/tower_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
@@ -59,6 +60,7 @@ void addAllRoutes(RouteTable& table) {
   addTombRoutes(table);
   addTotemRoutes(table);
   addTourRoutes(table);
+  addTowerRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }
