@@ -45,6 +45,7 @@ constexpr std::string_view words = "trialtowerWord.plist";
 constexpr int reportedRows = 7;
 constexpr float reportSpacer = 40, slideSeconds = 0.5f, jumpDelay = 0.4f;
 constexpr int walkedFloors = 10;
+constexpr int checkTag = 2;  ///< the button of a lost floor's row
 constexpr Color numberColor{255, 185, 0}, greyed{128, 128, 128}, ruleColor{150, 89, 5};
 constexpr std::array runButtons{"btn_next_floor", "btn_fast_fight", "btn_reward_leave", "btn_leave"};
 
@@ -265,7 +266,11 @@ void TrialTowerLayer::showReport() {
   const int rows = std::min(reportRows_, reportedRows);
   for (int row = rows; row >= 1; --row) {
     const bool newest = row == 1;
-    reportList_->addSubNode(createBattleInfo(curFloorInFastFight_ - row, !newest || fastFight_ || lastAutoWin_));
+    const int floor = curFloorInFastFight_ - row;
+    Node* added = reportList_->addSubNode(createBattleInfo(floor, !newest || fastFight_ || lastAutoWin_));
+    if (Node* check = added->childByTag(checkTag)) {
+      reportList_->addTouchCallFunc(check, [this, floor] { handleCheckFastFight(floor); });
+    }
   }
 }
 
@@ -284,8 +289,7 @@ Owned<Node> TrialTowerLayer::createBattleInfo(int floor, bool won) {
     piece::put(*check, piece::text(word("btnWord.plist", "btn_check"), 16, engine::color::black), anchor::centre,
                check->size().centre());
     check->setScale(0.9f);
-    Node* button = piece::put(*row, std::move(check), anchor::right, {width, height / 2});
-    row->addTouchRect(button).setCallFunc([this, floor] { handleCheckFastFight(floor); });
+    piece::put(*row, std::move(check), anchor::right, {width, height / 2}, 0)->setTag(checkTag);
   }
   // A dotted rule under the row.
   for (int dash = 0; dash < static_cast<int>(width / 5); ++dash) {
