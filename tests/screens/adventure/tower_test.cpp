@@ -151,6 +151,29 @@ TEST_F(Tower, TheReportClimbsPastTheLastSevenFloorsWithoutFightingAndReplaysTheL
   EXPECT_EQ(g_tower_iCurFloor, 13);
 }
 
+TEST_F(Tower, AReportWithoutALossClimbsOneFloorMore) {
+  openTower(3);
+  server.answerNext("tower.autofight", R"({"info": {"floor": 6, "record": 62, "fcount": 1}, "start": 3})");
+  press("btn_fast_fight");
+  wait(slide);
+  waitUntil([] { return reportRows().size() == 4; });
+  waitForClimb();
+  EXPECT_THAT(reportRows(), ElementsAre("Floor 3   Experience", "Floor 4   Experience", "Floor 5   Experience",
+                                        "Floor 6   Experience"));
+  EXPECT_EQ(sent("tower.fight"), 0u);
+}
+
+TEST_F(Tower, AnAutomaticFightThatIsNotFreeAsksFirst) {
+  receive("tower.getinfo", R"({"info": {"floor": 3, "record": 62, "fcount": 2}})");
+  open(SceneId::TrialTower);
+  wait(slide);
+  press("btn_fast_fight");
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "tower_autofight", g_tower_iPriceAutoFight));
+  EXPECT_EQ(sent("tower.autofight"), 0u);
+  agree();
+  EXPECT_EQ(sent("tower.autofight"), 1u);
+}
+
 TEST_F(Tower, LeavingDuringTheReportLeavesNothingClimbingForTheNextTower) {
   openTower(3);
   server.answerNext("tower.autofight", R"({"info": {"floor": 13, "record": 62, "fcount": 1}, "start": 3,

@@ -18,8 +18,6 @@
 #include "core/config/adventure.h"
 #include "core/constants/events.h"
 #include "core/constants/resources.h"
-#include "core/node_geometry.h"
-#include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "core/state/fight_flags.h"
