@@ -10,12 +10,14 @@
 #include "screens/adventure/tower/tower_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
+#include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/star/star_routes.h"
 #include "screens/growth/totem/totem_routes.h"
+#include "screens/growth/training/training_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -41,6 +43,7 @@ void addAllRoutes(RouteTable& table) {
   addBossRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
   addDetailsRoutes(table);
@@ -61,6 +64,7 @@ void addAllRoutes(RouteTable& table) {
   addTotemRoutes(table);
   addTourRoutes(table);
   addTowerRoutes(table);
+  addTrainingRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }
