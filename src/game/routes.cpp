@@ -6,6 +6,7 @@
 #include "screens/adventure/boss/boss_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/coast/coast_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/adventure/tower/tower_routes.h"
 #include "screens/competition/arena/arena_routes.h"
@@ -30,6 +31,7 @@
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
+#include "screens/social/manor/manor_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
@@ -43,6 +45,7 @@ void addAllRoutes(RouteTable& table) {
   addBossRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoastRoutes(table);
   addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
@@ -54,6 +57,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
+  addManorRoutes(table);
   addPetRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
