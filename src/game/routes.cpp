@@ -9,6 +9,7 @@
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
+#include "screens/growth/mercenary/mercenary_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
@@ -48,6 +49,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
+  addMercenaryRoutes(table);
   addPetRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
