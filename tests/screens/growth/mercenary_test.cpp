@@ -9,6 +9,7 @@
 #include "client/player/system_buff.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
+#include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/growth/mercenary/mercenary_layer.h"
 #include "screens/growth/mercenary/mercenary_new_layer.h"
 #include "screens/growth/mercenary/mercenary_team_layer.h"
@@ -188,6 +189,7 @@ TEST_F(Mercenaries, PagesWrapAtTheirCountAndStayAcrossTabs) {
   press("btn_1");
   EXPECT_EQ(textOf("lab_page"), "2/1");
   EXPECT_THAT(names(), IsEmpty());
+  EXPECT_FALSE(isShown("icon_lv0"));
   press("btn_down");
   EXPECT_EQ(textOf("lab_page"), "1/1");
   press("btn_up");
@@ -303,6 +305,16 @@ TEST_F(Mercenaries, AFightComesBackToTheSceneOfTheRouteThatOpenedTheScreen) {
   EXPECT_THAT(origins, ElementsAre(SceneId::MercenaryFight, SceneId::AtlasMercenary));
 }
 
+TEST_F(Mercenaries, TheWorldMapsRouteOpensTheScreenOverTheMapAndClosingShowsTheMap) {
+  open(SceneId::AtlasMercenary);
+  auto* screen = waitFor<MercenaryNewLayer>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->visibleInTree());
+  EXPECT_EQ(shown<AtlasLayer>(), nullptr);
+  press("btn_close");
+  EXPECT_NE(shown<AtlasLayer>(), nullptr);
+}
+
 // The line-up
 
 class TeamLineUp : public Mercenaries {
@@ -345,6 +357,7 @@ TEST_F(TeamLineUp, TheOwnSetsAreSwappedAndShownSkippingASetWithoutACoat) {
   openTeam(100000);
   press("btn_1");
   EXPECT_FALSE(holdsFigure("mer_bg2"));
+  EXPECT_FALSE(isShown("icon_lv2"));
   carry("icon_role1", "mer_bg0");
   EXPECT_EQ(lastRequest("team.userexchange"), (Object{{"pos1", 1}, {"pos2", 0}}));
   EXPECT_EQ(client().mercenary.teamInfo.users, (std::vector<int>{1, 0, 2}));

@@ -160,13 +160,16 @@ void MercenaryGrid::drawPage() {
     icon->removeChildByTag(badgeTag);
     setText(at("lab_name", cell), "");
     setVisible(at("lv_bg", cell), false);
-    setText(at("icon_lv", cell), "");
+    setVisible(at("icon_lv", cell), false);
     const int index = first + cell;
     if (index >= std::ssize(people)) continue;
     const LUser& person = people[index];
     showFigure(icon, CoatFigure{.coatId = person.icon}, {.at = cellFigureAt, .scale = cellScale, .tag = figureTag});
     setText(at("lab_name", cell), person.name);
+    // An own set without a coat has nobody to show.
+    if (person.icon < 0) continue;
     setVisible(at("lv_bg", cell), true);
+    setVisible(at("icon_lv", cell), true);
     Utility::refreshNodeWithString(node(at("icon_lv", cell)), std::to_string(person.level), 0, white, levelFontSize);
     putBadge(*icon, badgeOf(person));
   }
