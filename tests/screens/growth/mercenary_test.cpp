@@ -384,6 +384,17 @@ TEST_F(TeamLineUp, TheOwnSetsAreSwappedAndShownSkippingASetWithoutACoat) {
   press("icon_role0");
   EXPECT_EQ(sent("manor.userinfo"), 2u);
   EXPECT_EQ(lastRequest("manor.userinfo"), (Object{{"uid", Utility::getSelfId()}, {"idx", 1}}));
+  ASSERT_NE(waitFor<RoleInfo2Layer>(), nullptr);
+  shown<RoleInfo2Layer>()->handleClose();
+
+  // A line-up of one place: the other sets and slots stand nowhere in it.
+  receive("team.userinfo", R"({"list": [0]})");
+  press("icon_role1");
+  press("mer_bg1");
+  carry("icon_role2", "mer_bg0");
+  carry("mer_bg1", "mer_bg0");
+  EXPECT_EQ(sent("manor.userinfo"), 2u);
+  EXPECT_EQ(sent("team.userexchange"), 2u);
 }
 
 TEST_F(TeamLineUp, MercenariesAreHiredSwappedAndDismissed) {

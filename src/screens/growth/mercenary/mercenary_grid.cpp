@@ -88,7 +88,7 @@ void MercenaryGrid::bindSlots() {
     onTap(holder, [this, slot] {
       closeMenu();
       if (const std::optional<SlotOccupant> occupant = occupantOf(slot)) {
-        tapSlot(slot, *occupant, *node(at("mer_bg", slot)));
+        handleTapMer(slot, *occupant, *node(at("mer_bg", slot)));
       }
     });
     onDrag(holder, [this, slot] { return pickUpSlot(slot); });
@@ -102,7 +102,7 @@ void MercenaryGrid::bindCells() {
       closeMenu();
       const std::vector<LUser> people = listed();
       const int index = page_ * iMaxUserOnePage_Mer + cell;
-      if (index < std::ssize(people)) tapPerson(people[index], *node(at("icon_role", cell)));
+      if (index < std::ssize(people)) handleTapFriends(people[index], *node(at("icon_role", cell)));
     });
     onDrag(icon, [this, cell] { return pickUpPerson(cell); });
   }

@@ -53,8 +53,8 @@ class MercenaryGrid : public DragScreen {
   virtual std::optional<SlotOccupant> occupantOf(int slot) const = 0;
   virtual Badge badgeOf(const LUser& person) const = 0;
   virtual void switchTab(int tab) = 0;
-  virtual void tapSlot(int slot, const SlotOccupant& occupant, Node& holder) = 0;
-  virtual void tapPerson(const LUser& person, Node& cell) = 0;
+  virtual void handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) = 0;
+  virtual void handleTapFriends(const LUser& person, Node& cell) = 0;
   virtual void dropPerson(int id, int slot) = 0;
   virtual void dropSlotOnSlot(int from, int to) = 0;
   virtual void dropSlotOff(int slot) = 0;

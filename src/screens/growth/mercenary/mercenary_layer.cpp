@@ -113,11 +113,11 @@ void MercenaryLayer::switchTab(int tab) {
   event_refreshFriends();
 }
 
-void MercenaryLayer::tapSlot(int slot, const SlotOccupant& occupant, Node& holder) {
+void MercenaryLayer::handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) {
   tapFriendSlot(slot, occupant, holder, tab_ == 0);
 }
 
-void MercenaryLayer::tapPerson(const LUser& person, Node& cell) { tapFriend(person, cell, tab_ == 0); }
+void MercenaryLayer::handleTapFriends(const LUser& person, Node& cell) { tapFriend(person, cell, tab_ == 0); }
 
 // Menus: each entry acts on whoever it was opened for, and on nobody once they have left the slot or the list.
 
@@ -128,7 +128,7 @@ void MercenaryLayer::tapFriendSlot(int slot, const SlotOccupant& occupant, Node&
   std::vector<MenuEntry> entries{{"btn_check", [id] { PlayerRequests::sendSystemCheckUser(id); }},
                                  {"btn_pri_mail", [this, person] { writeTo(person); }},
                                  {"btn_fight", [this, id] { fight(id); }}};
-  if (offersFire) entries.emplace_back("btn_fire", [id] { MercenaryRequests::sendBuddyFire(id); });
+  if (offersFire) entries.emplace_back("btn_fire", [id] { handleFireInMer(id); });
   openMenu(holder, std::move(entries), [this, slot, id] {
     const std::optional<SlotOccupant> now = occupantOf(slot);
     return now && now->id == id;
@@ -141,10 +141,14 @@ void MercenaryLayer::tapFriend(const LUser& person, Node& cell, bool offersHire)
                                  {"btn_pri_mail", [this, person] { writeTo(person); }},
                                  {"btn_fight", [this, id] { fight(id); }}};
   if (offersHire && !isMercenary(id)) {
-    entries.emplace_back("btn_hire", [id] { MercenaryRequests::sendBuddyHire(id, slotForFriend()); });
+    entries.emplace_back("btn_hire", [id] { handleHireInFirends(id); });
   }
   openMenu(cell, std::move(entries), [this, id] { return isListed(id); });
 }
+
+void MercenaryLayer::handleFireInMer(int id) { MercenaryRequests::sendBuddyFire(id); }
+
+void MercenaryLayer::handleHireInFirends(int id) { MercenaryRequests::sendBuddyHire(id, slotForFriend()); }
 
 // Drops
 

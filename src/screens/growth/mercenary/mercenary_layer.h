@@ -32,6 +32,8 @@ class MercenaryLayer : public MercenaryGrid {
 
   void tapFriendSlot(int slot, const SlotOccupant& occupant, Node& holder, bool offersFire);
   void tapFriend(const LUser& person, Node& cell, bool offersHire);
+  static void handleFireInMer(int id);
+  static void handleHireInFirends(int id);
   void dropFriend(int id, int slot);
   void exchangeFriends(int from, int to);
   void fireFriend(int slot);
@@ -40,8 +42,8 @@ class MercenaryLayer : public MercenaryGrid {
   std::optional<SlotOccupant> occupantOf(int slot) const override;
   Badge badgeOf(const LUser& person) const override;
   void switchTab(int tab) override;
-  void tapSlot(int slot, const SlotOccupant& occupant, Node& holder) override;
-  void tapPerson(const LUser& person, Node& cell) override;
+  void handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) override;
+  void handleTapFriends(const LUser& person, Node& cell) override;
   void dropPerson(int id, int slot) override { dropFriend(id, slot); }
   void dropSlotOnSlot(int from, int to) override { exchangeFriends(from, to); }
   void dropSlotOff(int slot) override { fireFriend(slot); }

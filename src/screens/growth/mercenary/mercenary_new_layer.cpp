@@ -117,7 +117,7 @@ void MercenaryNewLayer::switchTab(int tab) {
 
 // Menus
 
-void MercenaryNewLayer::tapSlot(int slot, const SlotOccupant& occupant, Node& holder) {
+void MercenaryNewLayer::handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) {
   if (!onSystemTab()) return tapFriendSlot(slot, occupant, holder, true);
   if (occupant.isPlayer) return PlayerRequests::sendSystemCheckUser(occupant.id);
   const int id = occupant.id;
@@ -130,7 +130,7 @@ void MercenaryNewLayer::tapSlot(int slot, const SlotOccupant& occupant, Node& ho
            });
 }
 
-void MercenaryNewLayer::tapPerson(const LUser& person, Node& cell) {
+void MercenaryNewLayer::handleTapFriends(const LUser& person, Node& cell) {
   if (!onSystemTab()) return tapFriend(person, cell, true);
   const int id = person.id;
   std::vector<MenuEntry> entries{{"btn_check", [id] { HiringRequests::sendBuddyMerInfo(id, 0); }}};

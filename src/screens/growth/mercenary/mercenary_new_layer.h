@@ -24,8 +24,8 @@ class MercenaryNewLayer : public MercenaryLayer {
   std::optional<SlotOccupant> occupantOf(int slot) const override;
   Badge badgeOf(const LUser& person) const override;
   void switchTab(int tab) override;
-  void tapSlot(int slot, const SlotOccupant& occupant, Node& holder) override;
-  void tapPerson(const LUser& person, Node& cell) override;
+  void handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) override;
+  void handleTapFriends(const LUser& person, Node& cell) override;
   void dropPerson(int id, int slot) override;
   void dropSlotOnSlot(int from, int to) override;
   void dropSlotOff(int slot) override;

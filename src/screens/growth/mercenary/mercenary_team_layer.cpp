@@ -172,7 +172,7 @@ void MercenaryTeamLayer::event_refreshTeamUser() {
 
 // Taps: the mercenaries have a menu; an own set shows its hero at once.
 
-void MercenaryTeamLayer::tapSlot(int slot, const SlotOccupant& occupant, Node& holder) {
+void MercenaryTeamLayer::handleTapMer(int slot, const SlotOccupant& occupant, Node& holder) {
   if (tab_ == 1) return showInfoOf(slot);
   if (occupant.isPlayer) return PlayerRequests::sendSystemCheckUser(occupant.id);
   const int id = occupant.id;
@@ -185,7 +185,7 @@ void MercenaryTeamLayer::tapSlot(int slot, const SlotOccupant& occupant, Node& h
            });
 }
 
-void MercenaryTeamLayer::tapPerson(const LUser& person, Node& cell) {
+void MercenaryTeamLayer::handleTapFriends(const LUser& person, Node& cell) {
   if (tab_ == 1) {
     if (const std::optional<int> place = placeOf(person.id)) showInfoOf(*place);
     return;
