@@ -21,6 +21,7 @@
 #include "ui/action/tab_looks.h"
 #include "ui/figure/figures.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
@@ -39,6 +40,7 @@ constexpr Point slotFigureAt{0.23f, 0.3f};
 constexpr Point playerMarkAt{0.8f, 0.3f};
 constexpr Point farMarkAt{0.85f, 0.3f};
 constexpr Point menuPlace{0.8f, 0.5f};
+constexpr Point menuPlaceLeft{0.2f, 0.5f};
 constexpr float badgeScale = 1.2f;
 constexpr int levelFontSize = 20;
 constexpr int menuWidth = 130;
@@ -80,6 +82,9 @@ bool MercenaryGrid::build(LayerId layout, HelpType help) {
 void MercenaryGrid::onEnter() {
   if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
 }
+
+// Many figures were loaded for the grid.
+void MercenaryGrid::onCleanUp() { Utility::dropUnusedPictures(); }
 
 void MercenaryGrid::bindSlots() {
   for (int slot = 0; slot < slotCount; ++slot) {
@@ -257,18 +262,30 @@ void MercenaryGrid::drawSlot(int slot, const std::optional<SlotOccupant>& occupa
 void MercenaryGrid::openMenu(Node& beside, std::vector<MenuEntry> entries, std::function<bool()> stillThere) {
   closeMenu();
   if (entries.empty()) return;
-  auto menu = createScreen<PopMenuLayer>();
+  const auto build = [&](PopMenuLayer::Arrow arrow) {
+    Owned<PopMenuLayer> menu = createScreen<PopMenuLayer>();
+    if (!menu) return menu;
+    menu->setItemWidth(menuWidth);
+    for (const MenuEntry& entry : entries) {
+      menu->addMenuItem(word("btnWord.plist", entry.first), {*this, [this, stillThere, act = entry.second] {
+                                                               closeMenu();
+                                                               if (stillThere()) act();
+                                                             }});
+    }
+    menu->completeAdd(arrow);
+    return menu;
+  };
+  // Beside the person, on their right unless the window ends first.
+  Owned<PopMenuLayer> menu = build(PopMenuLayer::Arrow::LeftMiddle);
   if (!menu) return;
-  menu->setItemWidth(menuWidth);
-  for (MenuEntry& entry : entries) {
-    menu->addMenuItem(word("btnWord.plist", entry.first), {*this, [this, stillThere, act = std::move(entry.second)] {
-                                                             closeMenu();
-                                                             if (stillThere()) act();
-                                                           }});
+  const Point right = beside.toWorld(Utility::getNodePositionByAnchorPoint(&beside, menuPlace));
+  if (right.x + menu->size().width <= static_cast<float>(Utility::getScreenWidth())) {
+    menu->setPosition(Utility::getPositionInDesNode(this, &beside, menuPlace) - menu->size().at(anchor::left));
+  } else {
+    menu = build(PopMenuLayer::Arrow::RightMiddle);
+    if (!menu) return;
+    menu->setPosition(Utility::getPositionInDesNode(this, &beside, menuPlaceLeft) - menu->size().at(anchor::right));
   }
-  menu->completeAdd(PopMenuLayer::Arrow::LeftMiddle);
-  const Point place = Utility::getPositionInDesNode(this, &beside, menuPlace);
-  menu->setPosition(place - menu->size().at(anchor::left));
   menu_ = addChild(std::move(menu));
 }
 

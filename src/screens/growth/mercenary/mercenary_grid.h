@@ -39,6 +39,7 @@ class MercenaryGrid : public DragScreen {
   /// Where a fight from here comes back to.
   void setMainScene(SceneId scene) { returnScene_ = scene; }
   void onEnter() override;
+  void onCleanUp() override;
 
  protected:
   enum class Badge { None, Hired, Unhirable };

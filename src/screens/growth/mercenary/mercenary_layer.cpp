@@ -23,7 +23,7 @@ bool MercenaryLayer::init() {
 
 bool MercenaryLayer::buildFriends(HelpType help) {
   if (!build(LayerId::Mercenary, help)) return false;
-  Utility::checkTeachHelp(*this, static_cast<int>(help));
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::Mercenary));
   FriendsRequests::sendBuddyList();
   listen(event::refreshMercenary, &MercenaryLayer::event_refreshMer);
   listen(event::refreshBuddy, &MercenaryLayer::event_refreshFriends);

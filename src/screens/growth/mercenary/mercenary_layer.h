@@ -12,7 +12,8 @@ class MercenaryLayer : public MercenaryGrid {
   bool init() override;
 
  protected:
-  /// Builds the screen, asks for the friends, and listens; the system mercenaries' screen adds to it.
+  /// Builds the screen, asks for the friends, and listens; the system mercenaries' screen adds to it. `help` is the
+  /// page of its help button; the first-time hint is the friends' either way.
   bool buildFriends(HelpType help);
 
   static bool isFitLevel(int level);
