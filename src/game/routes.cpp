@@ -16,6 +16,7 @@
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
+#include "screens/growth/mercenary/mercenary_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
@@ -62,6 +63,7 @@ void addAllRoutes(RouteTable& table) {
   addLeagueRoutes(table);
   addMailRoutes(table);
   addManorRoutes(table);
+  addMercenaryRoutes(table);
   addPetRoutes(table);
   addRiskRoutes(table);
   addShopRoutes(table);

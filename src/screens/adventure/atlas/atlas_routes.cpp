@@ -18,9 +18,17 @@ Owned<Scene> worldMap(SceneId origin, MapEntry entry) {
   return AtlasLayer::scene(entry);
 }
 
+/// The mercenaries cover the map, their father, beside it as when the head bar opens them: a father that holds its
+/// pop-up would hide it too.
 Owned<Scene> worldMapWithMercenaries(SceneId) {
   Owned<Scene> scene = AtlasLayer::scene(MapEntry::Plain);
-  if (scene) openPopupOn(*scene, LayerId::AtlasMercenary);
+  if (!scene) return nullptr;
+  for (Node* child : scene->children()) {
+    if (auto* map = dynamic_cast<AtlasLayer*>(child)) {
+      openPopupOver(*map, LayerId::AtlasMercenary);
+      break;
+    }
+  }
   return scene;
 }
 

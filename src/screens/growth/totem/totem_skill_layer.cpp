@@ -64,23 +64,6 @@ WizardSkill* skillWithId(int id) {
 
 }  // namespace
 
-std::vector<OwnSet> ownSets() {
-  const int inUse = client().getMyIntVar(var::equIdx);
-  std::vector<OwnSet> sets;
-  for (int set = 0; set < 3; ++set) {
-    const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set));
-    if (!coat) {
-      sets.push_back({.index = set});
-      continue;
-    }
-    sets.push_back({.index = set,
-                    .coat = set == inUse ? client().getMyIntVar(var::icon) : coat->iCoatId,
-                    .name = Utility::getCurName(),
-                    .level = Utility::getCurLevel()});
-  }
-  return sets;
-}
-
 bool TotemSkillLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TotemSkill))) return false;
   setMoveCancelsTap(true);

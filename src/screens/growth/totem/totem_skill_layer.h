@@ -5,19 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "client/mercenary/own_sets.h"
 #include "client/wizard/wizard.h"
 #include "ui/screen/drag_screen.h"
-
-/// One of the player's own equipment sets, as the line-up shows it.
-struct OwnSet {
-  int index = 0;
-  int coat = -1;  ///< its look; -1 for a set without a coat
-  std::string name;
-  int level = 0;
-};
-
-/// The player's three sets: the look of the set in use is the player's own.
-std::vector<OwnSet> ownSets();
 
 /// The totem's skills: dragged onto the three sets and off them again, and upgraded with holy water. The replies
 /// carry nothing, so the screen applies what it asked for when they come.

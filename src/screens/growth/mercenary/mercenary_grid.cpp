@@ -1,0 +1,311 @@
+#include "screens/growth/mercenary/mercenary_grid.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "client/bag/worn.h"
+#include "client/friends/friends_requests.h"
+#include "client/mail/mail.h"
+#include "core/checked.h"
+#include "core/constants/events.h"
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
+#include "core/node_geometry.h"
+#include "core/resource_paths.h"
+#include "core/screen.h"
+#include "core/sounds.h"
+#include "core/sprite_looks.h"
+#include "core/words.h"
+#include "ui/action/tab_looks.h"
+#include "ui/figure/figures.h"
+#include "ui/router/fight_handoff.h"
+#include "ui/router/global_scene.h"
+#include "ui/router/route_table.h"
+#include "ui/router/router.h"
+#include "widgets/badges.h"
+#include "widgets/role_head_layer.h"
+
+namespace {
+
+constexpr int figureTag = 100;
+constexpr int badgeTag = 101;
+constexpr int markTag = 101;
+constexpr float cellScale = 0.65f;
+constexpr float slotScale = 0.55f;
+constexpr float cellDragScale = 0.455f;
+constexpr Point cellFigureAt{0.5f, 0.25f};
+constexpr Point slotFigureAt{0.23f, 0.3f};
+constexpr Point playerMarkAt{0.8f, 0.3f};
+constexpr Point farMarkAt{0.85f, 0.3f};
+constexpr Point menuPlace{0.8f, 0.5f};
+constexpr Point menuPlaceLeft{0.2f, 0.5f};
+constexpr float badgeScale = 1.2f;
+constexpr int levelFontSize = 20;
+constexpr int menuWidth = 130;
+constexpr Color white{255, 255, 255};
+constexpr std::string_view tabGroup = "group1";
+
+std::string at(std::string_view stem, int index) { return fmt::format("{}{}", stem, index); }
+
+Owned<Sprite> localizedPicture(std::string_view file) {
+  return Sprite::createOrEmpty(Utility::findLocalizationFile(file, folder::localization));
+}
+
+}  // namespace
+
+bool MercenaryGrid::build(LayerId layout, HelpType help) {
+  if (!initLayerWithMapFile(routeTable().layoutOf(layout))) return false;
+  help_ = help;
+  setMoveCancelsTap(true);
+  Node* ground = node("layer_bg");
+  ground->setScaleX(safeRatio(Utility::getScreenWidth(), ground->width()));
+  bindSlots();
+  bindCells();
+
+  const PressLook look{ActionCallFun::selectedCallFunInFriend, ActionCallFun::unselectedCallFunInFriend};
+  for (int tab = 0; tab < 2; ++tab) {
+    addTab(
+        at("btn_", tab), look, [this, tab] { switchTab(tab); }, tabGroup);
+  }
+  selectedInTouchGroup("btn_0", tabGroup);
+  onTap("btn_close", &MercenaryGrid::handleClose);
+  onTap("btn_help", &MercenaryGrid::handleHelp);
+  onTap("btn_up", &MercenaryGrid::handleUp);
+  onTap("btn_down", &MercenaryGrid::handleDown);
+  coverFather();
+  return true;
+}
+
+// A head bar that was raised over another screen would take this one's touches.
+void MercenaryGrid::onEnter() {
+  if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
+}
+
+// Many figures were loaded for the grid.
+void MercenaryGrid::onCleanUp() { Utility::dropUnusedPictures(); }
+
+void MercenaryGrid::bindSlots() {
+  for (int slot = 0; slot < slotCount; ++slot) {
+    setVisible(at("merbg", slot), false);
+    const std::string holder = at("mer_bg", slot);
+    onTap(holder, [this, slot] {
+      closeMenu();
+      if (const std::optional<SlotOccupant> occupant = occupantOf(slot)) {
+        handleTapMer(slot, *occupant, *node(at("mer_bg", slot)));
+      }
+    });
+    onDrag(holder, [this, slot] { return pickUpSlot(slot); });
+  }
+}
+
+void MercenaryGrid::bindCells() {
+  for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
+    const std::string icon = at("icon_role", cell);
+    onTap(icon, [this, cell] {
+      closeMenu();
+      const std::vector<LUser> people = listed();
+      const int index = page_ * iMaxUserOnePage_Mer + cell;
+      if (index < std::ssize(people)) handleTapFriends(people[index], *node(at("icon_role", cell)));
+    });
+    onDrag(icon, [this, cell] { return pickUpPerson(cell); });
+  }
+}
+
+std::optional<Cargo> MercenaryGrid::pickUpPerson(int cell) {
+  const std::vector<LUser> people = listed();
+  const int index = page_ * iMaxUserOnePage_Mer + cell;
+  if (index >= std::ssize(people)) return std::nullopt;
+  const LUser& person = people[index];
+  Owned<ActionSprite> icon = Utility::getWaitActSpriteWithCoat(1, person.icon, true, false);
+  icon->setScale(cellDragScale);
+  icon->setVisible(false);
+  return Cargo{.icon = std::move(icon), .onDrop = [this, id = person.id](Node& target) {
+                 if (const std::optional<int> slot = slotOf(target)) dropPerson(id, *slot);
+               }};
+}
+
+std::optional<Cargo> MercenaryGrid::pickUpSlot(int slot) {
+  const std::optional<SlotOccupant> occupant = occupantOf(slot);
+  if (!occupant) return std::nullopt;
+  Owned<ActionSprite> icon = Utility::getWaitActSpriteWithCoat(occupant->coatType, occupant->coat, true, false);
+  icon->setScale(slotScale);
+  icon->setVisible(false);
+  // The slot may have changed hands before the finger lifts: then the drag is over.
+  return Cargo{.icon = std::move(icon), .onDrop = [this, slot, id = occupant->id](Node& target) {
+                 const std::optional<SlotOccupant> now = occupantOf(slot);
+                 if (!now || now->id != id) return;
+                 const std::optional<int> to = slotOf(target);
+                 if (to) return dropSlotOnSlot(slot, *to);
+                 dropSlotOff(slot);
+               }};
+}
+
+std::optional<int> MercenaryGrid::slotOf(const Node& target) const {
+  for (int slot = 0; slot < slotCount; ++slot) {
+    if (find(at("mer_bg", slot)) == &target) return slot;
+  }
+  return std::nullopt;
+}
+
+// The page
+
+int MercenaryGrid::pageCount() const {
+  const int count = static_cast<int>(listed().size());
+  return (count + iMaxUserOnePage_Mer - 1) / iMaxUserOnePage_Mer;
+}
+
+void MercenaryGrid::drawPage() {
+  const std::vector<LUser> people = listed();
+  const int first = page_ * iMaxUserOnePage_Mer;
+  for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
+    Node* icon = node(at("icon_role", cell));
+    icon->removeChildByTag(figureTag);
+    icon->removeChildByTag(badgeTag);
+    setText(at("lab_name", cell), "");
+    setVisible(at("lv_bg", cell), false);
+    setVisible(at("icon_lv", cell), false);
+    const int index = first + cell;
+    if (index >= std::ssize(people)) continue;
+    const LUser& person = people[index];
+    showFigure(icon, CoatFigure{.coatId = person.icon}, {.at = cellFigureAt, .scale = cellScale, .tag = figureTag});
+    setText(at("lab_name", cell), person.name);
+    // An own set without a coat has nobody to show.
+    if (person.icon < 0) continue;
+    setVisible(at("lv_bg", cell), true);
+    setVisible(at("icon_lv", cell), true);
+    Utility::refreshNodeWithString(node(at("icon_lv", cell)), std::to_string(person.level), 0, white, levelFontSize);
+    putBadge(*icon, badgeOf(person));
+  }
+  setText("lab_page", fmt::format("{}/{}", page_ + 1, pageCount()));
+}
+
+void MercenaryGrid::redrawBadges() {
+  const std::vector<LUser> people = listed();
+  const int first = page_ * iMaxUserOnePage_Mer;
+  for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
+    Node* icon = node(at("icon_role", cell));
+    icon->removeChildByTag(badgeTag);
+    const int index = first + cell;
+    if (index < std::ssize(people) && icon->childByTag(figureTag)) putBadge(*icon, badgeOf(people[index]));
+  }
+}
+
+void MercenaryGrid::putBadge(Node& cell, Badge badge) {
+  if (badge == Badge::None) return;
+  if (badge == Badge::Unhirable) Utility::setSpriteChildrenGrayTexture(&cell, false);
+  Owned<Sprite> picture = localizedPicture(badge == Badge::Hired ? "G-6.png" : "unhirable.png");
+  picture->setScale(badgeScale);
+  picture->setAnchor(anchor::topRight);
+  picture->setTag(badgeTag);
+  picture->setZ(1);
+  Utility::addChildByAnchorPos(&cell, std::move(picture), anchor::topRight, {});
+}
+
+// Paging: the page is kept across tabs, and may lie past a shorter list until the player pages.
+
+void MercenaryGrid::handleDown() {
+  closeMenu();
+  ++page_;
+  if (page_ >= pageCount()) page_ = 0;
+  drawPage();
+}
+
+void MercenaryGrid::handleUp() {
+  closeMenu();
+  --page_;
+  if (page_ < 0) page_ = std::max(0, pageCount() - 1);
+  drawPage();
+}
+
+// The slots
+
+void MercenaryGrid::showFrames(int open) {
+  for (int slot = 0; slot < slotCount; ++slot) setVisible(at("merbg", slot), slot < open);
+}
+
+void MercenaryGrid::drawSlot(int slot, const std::optional<SlotOccupant>& occupant) {
+  Node* holder = node(at("mer_bg", slot));
+  for (const int tag : {figureTag, markTag, markTag + 1}) holder->removeChildByTag(tag);
+  setVisible(at("icon_mer_lv", slot), false);
+  setVisible(at("mer_name", slot), false);
+  if (!occupant || occupant->coat < 0) return;
+
+  Owned<ActionSprite> figure = Utility::getWaitActSpriteWithCoat(occupant->coatType, occupant->coat, true, false);
+  if (occupant->isPlayer) figure->changeWeapon(occupant->coatType, occupant->coat, Utility::getCurWeaponId());
+  figure->setScale(slotScale);
+  figure->setTag(figureTag);
+  ActionSprite* shown = Utility::addChildByAnchorPos(holder, std::move(figure), slotFigureAt, {});
+  if (occupant->isPlayer) {
+    Owned<Sprite> mark = localizedPicture("t-11.png");
+    mark->setTag(markTag);
+    Utility::addChildByAnchorPos(holder, std::move(mark), playerMarkAt, {});
+  }
+  setVisible(at("icon_mer_lv", slot), true);
+  setVisible(at("mer_name", slot), true);
+  setText(at("mer_name", slot), occupant->name);
+  Utility::refreshNodeWithString(node(at("icon_mer_lv", slot)), std::to_string(occupant->level), 0, white,
+                                 levelFontSize);
+  if (occupant->inRange) {
+    shown->playAni(PlayMode::Loop, 1, true);
+    return;
+  }
+  Utility::setSpriteChildrenGrayTexture(shown, false);
+  Owned<Sprite> far = Sprite::createOrEmpty(Utility::getImagePath("mail/G-5.png"));
+  far->setTag(markTag);
+  Utility::addChildByAnchorPos(holder, std::move(far), farMarkAt, {});
+}
+
+// Menus
+
+void MercenaryGrid::openMenu(Node& beside, std::vector<MenuEntry> entries, std::function<bool()> stillThere) {
+  closeMenu();
+  if (entries.empty()) return;
+  const auto build = [&](PopMenuLayer::Arrow arrow) {
+    Owned<PopMenuLayer> menu = createScreen<PopMenuLayer>();
+    if (!menu) return menu;
+    menu->setItemWidth(menuWidth);
+    for (const MenuEntry& entry : entries) {
+      menu->addMenuItem(word("btnWord.plist", entry.first), {*this, [this, stillThere, act = entry.second] {
+                                                               closeMenu();
+                                                               if (stillThere()) act();
+                                                             }});
+    }
+    menu->completeAdd(arrow);
+    return menu;
+  };
+  // Beside the person, on their right unless the window ends first.
+  Owned<PopMenuLayer> menu = build(PopMenuLayer::Arrow::LeftMiddle);
+  if (!menu) return;
+  const Point right = beside.toWorld(Utility::getNodePositionByAnchorPoint(&beside, menuPlace));
+  if (right.x + menu->size().width <= static_cast<float>(Utility::getScreenWidth())) {
+    menu->setPosition(Utility::getPositionInDesNode(this, &beside, menuPlace) - menu->size().at(anchor::left));
+  } else {
+    menu = build(PopMenuLayer::Arrow::RightMiddle);
+    if (!menu) return;
+    menu->setPosition(Utility::getPositionInDesNode(this, &beside, menuPlaceLeft) - menu->size().at(anchor::right));
+  }
+  menu_ = addChild(std::move(menu));
+}
+
+void MercenaryGrid::closeMenu() {
+  if (menu_) menu_->removeFromParent();
+}
+
+void MercenaryGrid::writeTo(const LUser& person) {
+  openPopupOn(*this, LayerId::WriteMail, PopupOpenStyle::Dim,
+              WriteMailData{.receiverId = person.id, .receiverName = person.name});
+}
+
+void MercenaryGrid::fight(int id) {
+  askForFight(*this, returnScene_);
+  FriendsRequests::sendBuddyFight(id);
+}
+
+void MercenaryGrid::handleClose() {
+  closeMenu();
+  UILayer::handleClose();
+}
+
+void MercenaryGrid::handleHelp() { openHelp(*this, help_); }
