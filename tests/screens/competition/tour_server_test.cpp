@@ -11,6 +11,7 @@
 #include "screens/competition/tour/tour_server_main_layer.h"
 #include "screens/competition/tour/tour_server_race_layer.h"
 #include "screens/competition/tour/tour_team_layer.h"
+#include "screens/home/hub/home_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/router/route_table.h"
 
@@ -133,10 +134,21 @@ TEST_F(TourServers, AfterAReplayTheSceneOpensTheBracketOnTheTabOfTheReplay) {
   openScene(SceneId::TourServerRace);
   ASSERT_NE(shown<TourServerRaceLayer>(), nullptr);
   EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 3u);
+  EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
+  receive("serteamtour.getinfo", R"({"season": 1, "isstart": false, "info": {}})");
+  EXPECT_TRUE(nodeNamed("layer_cur_race")->children().empty());
   // Not running: closing leads back to the star, on the same tab.
+  receive("serteamtour.getinfo");
   press("btn_close");
   ASSERT_NE(shown<TourServerMainLayer>(), nullptr);
   EXPECT_EQ(shown<TourServerMainLayer>()->placeIds()[0], 3002);
+}
+
+TEST_F(TourServers, ClosingTheBracketWhileTheTournamentRunsLeavesForHome) {
+  openScene(SceneId::TourServerRace);
+  receive("tour.server", R"({"season": 4, "isstart": true, "info": {}})");
+  press("btn_close");
+  EXPECT_NE(waitFor<HomeLayer>(), nullptr);
 }
 
 TEST_F(TourServers, APlateShowsItsServersPlayersOrItsTeamAndTheRulesAndMatchesTheirTab) {

@@ -140,12 +140,15 @@ void TourServerRaceLayer::drawChampion(Node& winnerBg, const RacePersonalData& c
 void TourServerRaceLayer::setUpButton(Node& button, const TourBattle& match) {
   if (match.win == 0) return button.setVisible(false);
   if (match.id1 == 0 || match.id2 == 0) return setEnabled(&button, false, false);
-  onTap(&button, [this, tab = tab_, fname = match.fname, time = match.time] {
-    Middle::setFlurryEvent("tour_server_replay_battle");
-    g_sys_iServerTourType = tab;
-    askForFight(*this, SceneId::TourServerRace);
-    BattleRequests::sendBattleGetVedio(tabOf(tab).replayKind, fname, time);
-  });
+  // What names the fight is kept here, so that the button replays it whatever the model holds by then.
+  onTap(&button, [this, tab = tab_, fname = match.fname, time = match.time] { handleReplayBattle(tab, fname, time); });
+}
+
+void TourServerRaceLayer::handleReplayBattle(int tab, const std::string& fname, int time) {
+  Middle::setFlurryEvent("tour_server_replay_battle");
+  g_sys_iServerTourType = tab;
+  askForFight(*this, SceneId::TourServerRace);
+  BattleRequests::sendBattleGetVedio(tabOf(tab).replayKind, fname, time);
 }
 
 void TourServerRaceLayer::handleTeamInfo(int place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/screen/ui_layer.h"
 #include "widgets/knockout_bracket.h"
@@ -26,6 +27,7 @@ class TourServerRaceLayer : public UILayer {
 
   void handleSelcet(int tab);
   void handleTeamInfo(int place);
+  void handleReplayBattle(int tab, const std::string& fname, int time);
   void handleMyRace();
   void handleRaceRule();
   void handleExchange();
