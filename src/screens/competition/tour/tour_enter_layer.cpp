@@ -211,8 +211,7 @@ bool TourSignInfoLayer::init() {
       Node* holder = node(side);
       Owned<RoleInfo3Layer> panel = createScreen<RoleInfo3Layer>();
       if (!panel) return nullptr;
-      panel->ignoreAnchorForPosition(false);
-      panel->setAnchor(anchor::topLeft);
+      // A screen hangs from its upper left corner.
       panel->setPosition(Utility::getNodePositionByAnchorPoint(holder, anchor::topLeft));
       return holder->addChild(std::move(panel));
     };
