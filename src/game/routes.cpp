@@ -5,15 +5,18 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/coast/coast_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
+#include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
 #include "screens/growth/pet/pet_routes.h"
 #include "screens/growth/skill/skill_routes.h"
 #include "screens/growth/soul/soul_routes.h"
 #include "screens/growth/star/star_routes.h"
 #include "screens/growth/totem/totem_routes.h"
+#include "screens/growth/training/training_routes.h"
 #include "screens/growth/treasure/treasure_routes.h"
 #include "screens/home/bag/bag_routes.h"
 #include "screens/home/convert/convert_routes.h"
@@ -26,6 +29,7 @@
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
+#include "screens/social/manor/manor_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
@@ -38,6 +42,8 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoastRoutes(table);
+  addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
   addDetailsRoutes(table);
@@ -48,6 +54,7 @@ void addAllRoutes(RouteTable& table) {
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
+  addManorRoutes(table);
   addPetRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
@@ -57,6 +64,7 @@ void addAllRoutes(RouteTable& table) {
   addTombRoutes(table);
   addTotemRoutes(table);
   addTourRoutes(table);
+  addTrainingRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);
 }

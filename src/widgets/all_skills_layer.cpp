@@ -24,7 +24,7 @@ bool AllSkillsLayer::init() {
   setText("lab_title", word(catalogue_.titleWords, catalogue_.titleKey));
   list_ = addListOver(node("layer_scroll_bg"));
   for (int skill = catalogue_.first; skill <= catalogue_.last; ++skill) {
-    const std::string name = numberedWord(catalogue_.skillWords, "skill_name", skill);
+    const std::string name = numberedWord(catalogue_.skillWords, catalogue_.nameKey, skill);
     if (!name.empty()) list_->addSubNode(createItem(skill, name));
   }
   Utility::checkTeach(*this);
@@ -38,8 +38,9 @@ Owned<UILayer> AllSkillsLayer::createItem(int skill, std::string_view name) {
   Utility::addChildInCenterPos(item->node("icon"), catalogue_.icon(skill));
 
   Node* content = item->node("content");
-  auto description = Utility::createWord(numberedWord(catalogue_.skillWords, "skill_des", skill), {descriptionWidth, 0},
-                                         engine::TextAlign::left, font::plain, 20, descriptionColour);
+  auto description =
+      Utility::createWord(numberedWord(catalogue_.skillWords, catalogue_.descriptionKey, skill), {descriptionWidth, 0},
+                          engine::TextAlign::left, font::plain, 20, descriptionColour);
   description->setAnchor(content->anchor());
   description->setPosition(content->position());
   const float height = description->height();

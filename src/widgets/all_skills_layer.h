@@ -14,8 +14,9 @@ struct SkillCatalogue {
   LayerId id = LayerId::PetAllSkillContent;
   /// The title: a word of a file.
   std::string_view titleWords, titleKey;
-  /// The file of "skill_name" and "skill_des" followed by a skill's number.
+  /// The file of the names and descriptions: their keys followed by a skill's number.
   std::string_view skillWords;
+  std::string_view nameKey = "skill_name", descriptionKey = "skill_des";
   /// The numbers, both included; a number without a name is left out.
   int first = 0, last = 0;
   std::function<Owned<Sprite>(int skill)> icon;

@@ -21,6 +21,8 @@ inline int g_sys_iEneryMax = 200;
 inline int g_sys_iReqLvSkipbattle = 40;
 /// From this VIP level on, a player of any level may skip a battle.
 inline constexpr int g_sys_iVipLevelSkipbattle = 1;
+/// From this VIP level on, the training room has a VIP seat.
+inline constexpr int g_sys_iVipLevelVipTrainRoom = 3;
 inline int g_server_timezone = 8;
 
 // Sent with the feature's own replies.

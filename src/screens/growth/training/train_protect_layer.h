@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+#include "ui/screen/ui_layer.h"
+
+/// The choice of a shield for the player's seat: a low or an advanced protection item, each with how many are held.
+class TrainProtectLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void envet_refreshLowNum(int count);
+  void envet_refreshAdvNum(int count);
+  void refreshNum(std::size_t choice, int count);
+  void handleProtect(std::size_t choice);
+
+  std::array<Node*, 2> buttons_{};
+  std::array<int, 2> counts_{};
+};
