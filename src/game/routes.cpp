@@ -6,6 +6,8 @@
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/coast/coast_routes.h"
+#include "screens/adventure/door/door_routes.h"
+#include "screens/adventure/risk/risk_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
@@ -48,6 +50,7 @@ void addAllRoutes(RouteTable& table) {
   addConvertRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addDoorRoutes(table);
   addForgeRoutes(table);
   addFriendRoutes(table);
   addHenshinRoutes(table);
@@ -56,6 +59,7 @@ void addAllRoutes(RouteTable& table) {
   addMailRoutes(table);
   addManorRoutes(table);
   addPetRoutes(table);
+  addRiskRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);
