@@ -173,6 +173,10 @@ void KnockoutBracket::showRaceInfo() {
                                   Utility::getImagePath(fmt::format("world-vs/line-{}ok.png", level)));
     }
     if (!entrant.champion) continue;
+    if (options_.drawChampion) {
+      options_.drawChampion(*screen_.node("winner_bg"), entrant);
+      continue;
+    }
     const int icon = options_.championIcon(entrant);
     if (icon < 1) continue;
     Owned<Sprite> portrait = Utility::createCoatHeadIconWithDesCoatId(icon);

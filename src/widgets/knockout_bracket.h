@@ -66,6 +66,8 @@ class KnockoutBracket {
   struct Options {
     /// The coat of the champion's portrait; below 1 draws none.
     std::function<int(const RacePersonalData& champion)> championIcon;
+    /// When given, draws the champion on "winner_bg" in place of the one portrait.
+    std::function<void(Node& winnerBg, const RacePersonalData& champion)> drawChampion;
     /// Sets the button of a listed match up; it is shown and takes touches before. Buttons of a round without matches
     /// are hidden.
     std::function<void(Node& button, int round, int index, const TourBattle& match)> setUpButton;

@@ -12,6 +12,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/pet/pet_food_layer.h"
 #include "screens/growth/pet/pet_layer.h"
+#include "screens/shop/helper/helper_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/router/route_table.h"
 
@@ -124,6 +125,17 @@ TEST_F(PetFarm, TheFirstSetWithoutAPetLeadsToTheHelpCentreOnce) {
   press("btn_pet1");
   press("btn_pet2");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_pet"));
+}
+
+// The help centre covers the farm, beside it: as the farm's child it would hide itself with it.
+TEST_F(PetFarm, TheHelpCentreShowsInPlaceOfTheFarm) {
+  DataBase::saveTeachPet(g_iCurUid, false);
+  press("btn_pet2");
+  agree();
+  auto* helper = waitFor<HelperLayer>();
+  ASSERT_NE(helper, nullptr);
+  EXPECT_TRUE(helper->visibleInTree());
+  EXPECT_EQ(shown<PetLayer>(), nullptr);
 }
 
 // Three plots of level 3; food 1 is on offer.

@@ -2,11 +2,15 @@
 
 #include "core/sounds.h"
 #include "screens/competition/tour/tour_bet_layer.h"
+#include "screens/competition/tour/tour_enter_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_main_layer.h"
 #include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
 #include "screens/competition/tour/tour_scene.h"
+#include "screens/competition/tour/tour_server_main_layer.h"
+#include "screens/competition/tour/tour_server_race_layer.h"
+#include "screens/competition/tour/tour_server_scene.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -28,9 +32,29 @@ void addTourRoutes(RouteTable& routes) {
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
   routes.add<TourMainLayer>(LayerId::TourMain).layout("world-vs-main.map").sample({.answers = {{"tour.getinfo"}}});
+  routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world-enter.map").sample({.answers = {{"teamtour.getinfo"}}});
+  routes.add<TourSignInfoLayer>(LayerId::TourSignInfo)
+      .layout([](const RouteSwitches&) {
+        return std::string(iTourType == teamTour ? "world-info1.map" : "world-info.map");
+      })
+      .sample({.prepare = [] { iTourType = teamTour; }});
   routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
   routes.add<TourMyRaceLayer>(LayerId::TourMyRace)
       .layout("world_myrace_bg.map")
       .sample({.answers = {{"tour.getmymatch"}}, .argument = [] { return 1; }});
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
+
+  // Between servers. After a replay the scene opens on the bracket.
+  routes.add(SceneId::TourServer, [](SceneId) { return TourServerScene::scene(false); }).layout("world-server.map");
+  routes.add(SceneId::TourServerRace, [](SceneId) { return TourServerScene::scene(true); }).layout("world-server.map");
+  routes.add<TourServerMainLayer>(LayerId::TourServerMain)
+      .layout("starwar.map")
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 1; }});
+  routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
+      .layout("starwar-race.map")
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 2; }});
+  routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
+    return 2;
+  }});
+  routes.addLayout(LayerId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team1.map"); });
 }

@@ -27,13 +27,26 @@ std::string tourRuleText(int type) {
 
 bool TourRaceRule::init() {
   Middle::setFlurryEvent("click_tour_rule");
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourRaceRule))) return false;
+  if (!showRules(LayerId::TourRaceRule, tourRuleText(iTourType))) return false;
+  Utility::checkTeach(*this);
+  return true;
+}
+
+bool TourServerRaceRule::init() {
+  Middle::setFlurryEvent("click_tour_server_rule");
+  if (!showRules(LayerId::TourServerRaceRule, word("tourServerWord.plist", tab_ == 2 ? "rule_team" : "rule"))) {
+    return false;
+  }
+  Utility::checkTeach(*this);
+  return true;
+}
+
+bool TourRaceRule::showRules(LayerId layout, const std::string& text) {
+  if (!initLayerWithMapFile(routeTable().layoutOf(layout))) return false;
   onTap("btn_close", &UILayer::handleClose);
   setText("lab_title", word("tourWord.plist", "rule_title"));
   Node* place = node("layer_scroll_bg");
-  addListOver(place)->addSubNode(Utility::createWord(tourRuleText(iTourType), {place->width(), 0},
-                                                     engine::TextAlign::left, font::plain, piece::textSize,
-                                                     engine::color::white));
-  Utility::checkTeach(*this);
+  addListOver(place)->addSubNode(Utility::createWord(text, {place->width(), 0}, engine::TextAlign::left, font::plain,
+                                                     piece::textSize, engine::color::white));
   return true;
 }

@@ -4,16 +4,20 @@
 
 #include <algorithm>
 
+#include "client/client.h"
+#include "client/tour/tour.h"
 #include "core/checked.h"
 #include "core/node_geometry.h"
 #include "core/screen.h"
 #include "platform/engine/drawable/color_layer.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
 namespace {
 
 constexpr int shownMembers = 3;
+constexpr int rows = 4;
 constexpr float portraitScale = 0.3f, portraitX = 23, nameX = 56;
 /// The lowest plates of each side open their panel higher, so that it stays on the screen.
 constexpr float raisedBy = 80;
@@ -23,16 +27,31 @@ constexpr std::uint8_t dimAlpha = 128;
 }  // namespace
 
 void TourTeamLayer::initLayer(Node& panel, Node& plate, int place, const RacePersonalData& entrant) {
-  initLayerWithMapFile("tour_server_team1.map");
-  setCloseOnOutsideTouch(true);
-  const int members = std::min(shownMembers, static_cast<int>(entrant.memberIcons.size()));
-  for (int member = 0; member < members; ++member) {
-    const std::string* name = findAt(entrant.memberNames, member);
-    if (!name) continue;
-    createRoleInfo(*node(fmt::format("btn_info{}", member + 1)), entrant.memberIcons[static_cast<std::size_t>(member)],
-                   *name);
+  std::vector<Member> members;
+  const int listed = std::min(entrant.memberIcons.size(), entrant.memberNames.size());
+  for (int member = 0; member < std::min(shownMembers, listed); ++member) {
+    members.push_back({entrant.memberIcons[member], entrant.memberNames[member]});
   }
+  showBeside(panel, plate, place, members, 1);
   if (!entrant.serverName.empty()) setText("lab_server_name", entrant.serverName);
+}
+
+void TourServerTeamLayer::initLayer(Node& panel, Node& plate, int serverId, int place) {
+  std::vector<Member> members;
+  const auto team = client().tour.serverTourTeams.find(serverId);
+  if (team != client().tour.serverTourTeams.end()) {
+    // A player without an id leaves the row empty.
+    for (const LUser& player : team->second) members.push_back({player.id != 0 ? player.icon : 0, player.name});
+  }
+  showBeside(panel, plate, place, members, 0);
+}
+
+void TourTeamLayer::showBeside(Node& panel, Node& plate, int place, const std::vector<Member>& members, int firstRow) {
+  initLayerWithMapFile(routeTable().layoutOf(LayerId::TourServerTeam));
+  setCloseOnOutsideTouch(true);
+  for (int member = 0; member < std::ssize(members) && firstRow + member < rows; ++member) {
+    createMemberRow(*node(fmt::format("btn_info{}", firstRow + member)), members[member].icon, members[member].name);
+  }
 
   const float raise = place % 8 >= 6 ? raisedBy : 0;
   const bool rightHalf = place >= 8;
@@ -50,11 +69,11 @@ void TourTeamLayer::initLayer(Node& panel, Node& plate, int place, const RacePer
   addChild(std::move(dim), -2);
 }
 
-void TourTeamLayer::createRoleInfo(Node& holder, int icon, const std::string& name) {
+void createMemberRow(Node& row, int icon, const std::string& name) {
   if (icon < 1) return;
-  const float middle = holder.height() / 2;
+  const float middle = row.height() / 2;
   Owned<Sprite> portrait = Utility::createCoatHeadIconWithDesCoatId(icon);
   portrait->setScale(portraitScale);
-  piece::put(holder, std::move(portrait), anchor::centre, {portraitX, middle});
-  piece::put(holder, piece::text(name), anchor::left, {nameX, middle});
+  piece::put(row, std::move(portrait), anchor::centre, {portraitX, middle});
+  piece::put(row, piece::text(name), anchor::left, {nameX, middle});
 }

@@ -197,7 +197,7 @@ void PetLayer::refreshPet() {
 /// The help centre opens on the answer about pets.
 void PetLayer::handleHelper() {
   g_helper_iFaqIndex = noPetAnswer;
-  openPopupOn(*this, LayerId::Helper);
+  openPopupOver(*this, LayerId::Helper);
 }
 
 void PetLayer::clearPet() {
