@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "sandbox/host/driver/driver.h"
+#include "sandbox/server/practice_server.h"
+#include "ui/router/route_table.h"
+
+// For the route sweep, the monkey and the benchmark that opens every route: one way to ready a screen's route.
+namespace sandbox {
+
+/// What a pop-up is opened with once its route's sample has been heard.
+struct PopupOpening {
+  RouteArgument argument;
+  /// The screen that it is opened on; the scene for none.
+  Node* father = nullptr;
+};
+
+/// Readies the model for a registered route as the sample beside it says, and answers what the screen is then opened
+/// with; nothing when the game does not settle on the way.
+std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id);
+std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id);
+
+}  // namespace sandbox
