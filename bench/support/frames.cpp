@@ -7,8 +7,11 @@ namespace bench {
 
 void runFrame() {
   engine::director().step();
+  // What the host draws: during a fade, the outgoing scene for its first half.
+  engine::Scene* shown = engine::director().shownScene();
+  if (!shown) return;
   engine::renderer().pushClip({});
-  engine::director().runningScene()->visit(engine::renderer(), {});
+  shown->visit(engine::renderer(), {});
   engine::renderer().popClip();
 }
 
