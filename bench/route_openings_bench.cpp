@@ -147,6 +147,9 @@ void slowestOpening(benchmark::State& state) {
                  opening.longestFrame * 1e3, opening.longestFrame <= oneFrame ? "within" : "OVER", opening.frames,
                  opening.seconds * 1e3);
     }
+    const auto within =
+        std::ranges::count_if(openings, [](const Opening& each) { return each.longestFrame <= oneFrame; });
+    fmt::print("  {} of {} within one frame\n", within, openings.size());
     if (!unopened.empty())
       return state.SkipWithError(fmt::format("did not open: {}", fmt::join(unopened, ", ")).c_str());
     state.SetIterationTime(openings.empty() ? 0 : openings.front().longestFrame);
