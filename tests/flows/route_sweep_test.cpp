@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <ranges>
 
 #include "client/session/session.h"
@@ -103,9 +104,10 @@ struct Census {
   bool operator==(const Census&) const = default;
 };
 
-/// The areas of a screen are tapped one after another on one opening. What a tap opens over it is closed
-/// again, and as long as that leaves nothing changed that can be counted or touched, the next area is tapped; after a
-/// tap that does change something, everything is closed, checked for leaks and opened anew.
+/// The areas of a screen, as it first opens, are tapped one after another on one opening. What a tap opens over it is
+/// closed again, and the next area is tapped if it is still there: the same area, in the same place. An area that a tap
+/// took away or rebuilt waits for a fresh opening, and so does everything after a tap that took the screen itself away
+/// or lost the connection. Whatever the taps of an opening left behind is counted when everything is closed.
 class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
@@ -143,26 +145,47 @@ class Sweeper : public RouteSamples {
   void sweep(Route route, int failuresBefore) {
     route_ = route;
     const auto failing = [&] { return failureCount() != failuresBefore; };
-    for (std::size_t next = 0, opening = 0; !failing(); ++opening) {
+    // The areas of the first opening, and whether each has been tapped.
+    std::vector<TapPoint> areas;
+    std::vector<bool> done;
+    for (int opening = 0; !failing(); ++opening) {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
       lookForCutText("on opening");
-      const std::vector<TapPoint> areas = tapPointsUnder(screen);
+      const std::vector<TapPoint> opened = tapPointsUnder(screen);
+      if (opening == 0) {
+        areas = opened;
+        done.assign(areas.size(), false);
+      }
+      // This opening's own areas for those of the first that it has, named and placed alike; the others are gone.
+      std::vector<std::optional<TapPoint>> here(areas.size());
+      for (std::size_t index = 0; index < areas.size(); ++index) {
+        const auto like = std::ranges::find_if(opened, [&](const TapPoint& each) { return each.isLike(areas[index]); });
+        if (like != opened.end()) {
+          here[index] = *like;
+        } else {
+          done[index] = true;
+        }
+      }
       std::vector<std::string> tapped;
-      for (bool unchanged = true; unchanged && next < areas.size() && !failing(); ++next) {
-        SCOPED_TRACE(fmt::format("tapping {}", areas[next].name));
-        const Census open;
+      for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
+        if (done[index] || !isStillThere(*here[index], screen)) continue;
+        SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
         const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
-        tapAndAgree(areas[next].point);
-        lookForCutText("after tapping " + areas[next].name);
-        tapped.push_back(areas[next].name);
+        tapAndAgree(here[index]->point);
+        done[index] = true;
+        lookForCutText("after tapping " + here[index]->name);
+        tapped.push_back(here[index]->name);
         closeWhatOpened(shownBefore, screen);
-        unchanged =
-            Census() == open && client().session.netStatus == NetStatus::InGame && tapPointsUnder(screen) == areas;
+        if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
       }
       closeEverything(closed, tapped);
-      if (next >= areas.size()) break;
+      if (std::ranges::find(done, false) == done.end()) break;
     }
+  }
+
+  static bool isStillThere(const TapPoint& area, const Handle<Node>& screen) {
+    return std::ranges::any_of(tapPointsUnder(screen), [&](const TapPoint& each) { return each.isStill(area); });
   }
 
   /// On the whole scene, so that what a tap opened over the screen is read too.

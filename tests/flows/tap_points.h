@@ -14,8 +14,15 @@
 struct TapPoint {
   Point point;
   std::string name;
+  /// The area itself, which is gone once its screen has rebuilt it.
+  Handle<const TouchRect> area;
 
-  bool operator==(const TapPoint&) const = default;
+  /// The same area of the same screen, still where it was: a rebuilt one is another, though named alike.
+  bool isStill(const TapPoint& other) const {
+    return point == other.point && name == other.name && area && area == other.area.get();
+  }
+  /// An area of a screen opened anew that is named and placed as one of an earlier opening.
+  bool isLike(const TapPoint& other) const { return point == other.point && name == other.name; }
 };
 
 /// The layout and node of an area; for a node that code made and did not name, its class and place.
@@ -36,7 +43,7 @@ inline std::vector<TapPoint> tapPointsUnder(Node& root) {
     for (const TouchRect* area : screen->touchAreas()) {
       const Point point = screen->toWorld(area->centre());
       if (area->touchable() && engine::director().visibleRect().contains(point)) {
-        points.push_back({point, nameOfArea(*screen, *area)});
+        points.push_back({point, nameOfArea(*screen, *area), area});
       }
     }
   }

@@ -49,6 +49,12 @@ TEST_F(CutTextCheck, NamesEachLabelThatCannotBeReadWholeAndWhy) {
   tip.runAction(act::delay(10));
   label(tip, "lbl_drifting", "A line that drifts up and out", {0, 30});
 
+  // And a banner that slides in through the top of the window, while it moves.
+  Node& banner = *screen.addChild(make<Node>());
+  banner.setPosition(400, 630);
+  banner.runAction(act::delay(10));
+  label(banner, "lbl_sliding", "Sliding in", {});
+
   // Rows scroll past the ends of a list, but not past its sides.
   PagedScrollLayer& list = *screen.addChild(PagedScrollLayer::layerWithSize({200, 100}));
   list.setPosition(500, 100);

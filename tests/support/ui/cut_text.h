@@ -97,7 +97,8 @@ inline std::vector<CutText> cutTextUnder(engine::Node& root) {
     if (points < 1) continue;
 
     // From the innermost clip out to the window. A label that moves of itself inside a clip, or with a panel of its
-    // own that moves there, is a marquee, which slides through that clip on purpose.
+    // own that moves there, is a marquee, which slides through that clip on purpose; so is one outside any clip that
+    // moves through the window's edge, as a banner slides in from above and out again.
     std::vector<Bound> bounds;
     bool moves = label->actionCount() > 0;
     for (const engine::Node* above = label->parent(); above; above = above->parent()) {
@@ -111,7 +112,8 @@ inline std::vector<CutText> cutTextUnder(engine::Node& root) {
       bounds.push_back({above->worldBox(), "the clip of a " + sandbox::classNameOf(*above),
                         marquee || (list && list->horizontal()), marquee || (list && !list->horizontal())});
     }
-    bounds.push_back({engine::director().visibleRect(), "the window"});
+    const bool slidesThroughWindow = bounds.empty() && moves;
+    bounds.push_back({engine::director().visibleRect(), "the window", slidesThroughWindow, slidesThroughWindow});
     Rect seen = world.apply(label->textArea());
     std::vector<std::string> past;
     for (const Bound& bound : bounds) {
