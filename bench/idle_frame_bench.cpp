@@ -19,7 +19,7 @@ namespace {
 
 thread_local std::size_t allocations = 0;
 
-using Route = std::variant<SceneId, LayerId>;
+using sandbox::Route;
 
 struct BusyScreen {
   std::string_view name;
@@ -40,13 +40,6 @@ bool isRegistered(Route route) {
   return std::visit([](auto id) { return routeTable().find(id) != nullptr; }, route);
 }
 
-/// "pop-up 150", as the router's own lines name a route.
-std::string describe(Route route) {
-  const bool isScene = std::holds_alternative<SceneId>(route);
-  return fmt::format("{} {}", isScene ? "scene" : "pop-up",
-                     std::visit([](auto id) { return static_cast<int>(id); }, route));
-}
-
 /// Opens the screen as its route's sample readies it: a scene in place of the empty one, a pop-up on it.
 bool open(bench::RunningGame& game, SceneId id) {
   const std::optional<RouteArgument> argument = sandbox::prepareRoute(game.driver, game.server, id);
@@ -65,7 +58,7 @@ bool open(bench::RunningGame& game, LayerId id) {
 
 void idleFrame(benchmark::State& state, Route route) {
   bench::RunningGame game;
-  if (!isRegistered(route)) return state.SkipWithError((describe(route) + " has no route yet").c_str());
+  if (!isRegistered(route)) return state.SkipWithError((sandbox::describeRoute(route) + " has no route yet").c_str());
   const sandbox::HeadlessGl gl(engine::director().frameSize());
   if (!gl.ok()) return state.SkipWithError("no GL context");
   if (!std::visit([&](auto id) { return open(game, id); }, route)) return state.SkipWithError("it did not open");

@@ -26,7 +26,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Route = std::variant<SceneId, LayerId>;
+using sandbox::Route;
 
 constexpr double oneFrame = 1.0 / 60;
 constexpr int slowestShown = 10;
@@ -41,15 +41,6 @@ struct Opening {
   double longestFrame = 0;
   int frames = 0;
 };
-
-/// "pop-up 107 (bag.map)", as the router's own lines name a route.
-std::string describe(Route route) {
-  const bool isScene = std::holds_alternative<SceneId>(route);
-  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
-  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up",
-                     std::visit([](auto id) { return static_cast<int>(id); }, route),
-                     layout.empty() ? "" : " (" + layout + ")");
-}
 
 double secondsOf(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
@@ -132,7 +123,7 @@ void slowestOpening(benchmark::State& state) {
     std::vector<std::string> unopened;
     for (const Route route : routes) {
       const std::optional<Opening> opening = std::visit([&](auto id) { return open(*game, id); }, route);
-      opening ? openings.push_back(*opening) : unopened.push_back(describe(route));
+      opening ? openings.push_back(*opening) : unopened.push_back(sandbox::describeRoute(route));
       closeEverything(*game);
       // Some routes sign out, or start the game anew; the next one starts from a veteran in the game.
       if (client().session.netStatus != NetStatus::InGame) startGame();
@@ -143,17 +134,18 @@ void slowestOpening(benchmark::State& state) {
         "The slowest {} of {} openings to their first drawn frame, by their longest frame against one ({:.1f} ms):\n",
         slowestShown, openings.size(), oneFrame * 1e3);
     for (const Opening& opening : openings | std::views::take(slowestShown)) {
-      fmt::print("  {:<44} longest frame {:>6.2f} ms   {:<6}   all {:>3} frames {:>7.2f} ms\n", describe(opening.route),
-                 opening.longestFrame * 1e3, opening.longestFrame <= oneFrame ? "within" : "OVER", opening.frames,
-                 opening.seconds * 1e3);
+      fmt::print("  {:<44} longest frame {:>6.2f} ms   {:<6}   all {:>3} frames {:>7.2f} ms\n",
+                 sandbox::describeRoute(opening.route), opening.longestFrame * 1e3,
+                 opening.longestFrame <= oneFrame ? "within" : "OVER", opening.frames, opening.seconds * 1e3);
     }
     const auto within =
         std::ranges::count_if(openings, [](const Opening& each) { return each.longestFrame <= oneFrame; });
     fmt::print("  {} of {} within one frame\n", within, openings.size());
     if (!unopened.empty())
       return state.SkipWithError(fmt::format("did not open: {}", fmt::join(unopened, ", ")).c_str());
-    state.SetIterationTime(openings.empty() ? 0 : openings.front().longestFrame);
-    state.SetLabel(fmt::format("{} of {} routes", describe(openings.front().route), openings.size()));
+    if (openings.empty()) return state.SkipWithError("no route is registered");
+    state.SetIterationTime(openings.front().longestFrame);
+    state.SetLabel(fmt::format("{} of {} routes", sandbox::describeRoute(openings.front().route), openings.size()));
   }
 }
 BENCHMARK(slowestOpening)->UseManualTime()->Iterations(1)->Repetitions(1);

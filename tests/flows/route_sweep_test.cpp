@@ -25,7 +25,7 @@
 
 namespace {
 
-using Route = std::variant<SceneId, LayerId>;
+using sandbox::Route;
 
 /// The routes whose ids share a ten, swept in one process: the sign-in, which costs more than most screens' taps, is
 /// paid once a window for all of them. A route added to the game joins its block by its id.
@@ -41,18 +41,6 @@ constexpr int idsABlock = 10;
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
-
-int numberOf(Route route) {
-  return std::visit([](auto id) { return static_cast<int>(id); }, route);
-}
-
-/// "pop-up 107 (bag.map)", as the router's own lines name a route.
-std::string describe(Route route) {
-  const bool isScene = std::holds_alternative<SceneId>(route);
-  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
-  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route),
-                     layout.empty() ? "" : " (" + layout + ")");
-}
 
 template <class Id>
 void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
@@ -117,7 +105,8 @@ class Sweeper : public RouteSamples {
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
-      const std::string where = fmt::format("sweeping {} at {}x{}", describe(route), window.width, window.height);
+      const std::string where =
+          fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
       // Stays in the output of a run that crashes, which prints no failure.
       std::fprintf(stderr, "%s\n", where.c_str());
       SCOPED_TRACE(where);

@@ -1,5 +1,7 @@
 #include "sandbox/host/shortcuts/route_preparation.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "client/client.h"
@@ -36,6 +38,13 @@ std::optional<Node*> opened(Driver& driver, PracticeServer& server, LayerId id) 
 }
 
 }  // namespace
+
+std::string describeRoute(Route route) {
+  const bool isScene = std::holds_alternative<SceneId>(route);
+  const int number = std::visit([](auto id) { return static_cast<int>(id); }, route);
+  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
+  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", number, layout.empty() ? "" : " (" + layout + ")");
+}
 
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id) {
   // The player is on the server that they signed in to, as the screens of the sign-in would have left it.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "sandbox/host/driver/driver.h"
 #include "sandbox/server/practice_server.h"
@@ -8,6 +10,12 @@
 
 // For the route sweep, the monkey and the benchmark that opens every route: one way to ready a screen's route.
 namespace sandbox {
+
+/// A registered screen, by its id.
+using Route = std::variant<SceneId, LayerId>;
+
+/// "pop-up 107 (bag.map)", as the router's own lines name a route.
+std::string describeRoute(Route route);
 
 /// What a pop-up is opened with once its route's sample has been heard.
 struct PopupOpening {
