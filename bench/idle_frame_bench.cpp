@@ -40,20 +40,28 @@ bool isRegistered(Route route) {
   return std::visit([](auto id) { return routeTable().find(id) != nullptr; }, route);
 }
 
-/// Opens the screen as its route's sample readies it: a scene in place of the empty one, a pop-up on it.
+/// Opens the screen as its route's sample readies it, a scene in place of the empty one and a pop-up on it; false when
+/// it can't be made.
 bool open(bench::RunningGame& game, SceneId id) {
   const std::optional<RouteArgument> argument = sandbox::prepareRoute(game.driver, game.server, id);
   if (!argument) return false;
-  openScene(id, SceneId::None, *argument);
+  // Straight from its route, since the loading scene's pictures would be loaded by the frames before the measured ones.
+  const SceneRoute& route = *routeTable().find(id);
+  Owned<Scene> scene = route.build ? route.build(SceneId::None, *argument) : nullptr;
+  if (!scene) return false;
+  engine::director().replaceScene(std::move(scene));
   return true;
 }
 
 bool open(bench::RunningGame& game, LayerId id) {
   const std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game.driver, game.server, id);
   if (!opening) return false;
-  Node& father = opening->father ? *opening->father : *engine::director().runningScene();
-  openPopupOn(father, id, PopupOpenStyle::Plain, opening->argument);
-  return true;
+  const sandbox::BuildWatch watch(id);
+  // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
+  opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
+                  : openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  game.settle();
+  return watch.screen() != nullptr;
 }
 
 void idleFrame(benchmark::State& state, Route route) {

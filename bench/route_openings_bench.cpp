@@ -80,20 +80,12 @@ std::optional<Opening> open(bench::RunningGame& game, SceneId id) {
 std::optional<Opening> open(bench::RunningGame& game, LayerId id) {
   const std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game.driver, game.server, id);
   if (!opening) return std::nullopt;
-  const PopupRoute registered = *routeTable().find(id);
-  bool built = false;
-  PopupRoute& watched = routeTable().replace(id, registered.build) = registered;
-  watched.build = [&](const RouteArgument& given, Node* father) {
-    Owned<UILayer> made = registered.build(given, father);
-    built = made != nullptr;
-    return made;
-  };
-  Node& father = opening->father ? *opening->father : *engine::director().runningScene();
+  const sandbox::BuildWatch watch(id);
   const auto start = Clock::now();
-  openPopupOn(father, id, PopupOpenStyle::Plain, opening->argument);
-  std::optional<Opening> timed = timeFrames(game, id, Clock::now() - start, [&] { return built; });
-  watched = registered;
-  return timed;
+  // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
+  opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
+                  : openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  return timeFrames(game, id, Clock::now() - start, [&] { return watch.built(); });
 }
 
 /// Back to an empty scene; a screen that closes may still ask the server for something.

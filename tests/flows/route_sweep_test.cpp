@@ -216,22 +216,12 @@ class Sweeper : public RouteSamples {
 
   Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
     const Opening opening = prepare(id);
-    const PopupRoute registered = *routeTable().find(id);
-    Handle<UILayer> screen;
-    bool built = false;
-    PopupRoute& watched = routeTable().replace(id, registered.build) = registered;
-    watched.build = [&](const RouteArgument& given, Node* father) {
-      Owned<UILayer> made = registered.build(given, father);
-      screen = made.get();
-      built = made != nullptr;
-      return made;
-    };
+    const sandbox::BuildWatch watch(id);
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
-    watched = registered;
-    EXPECT_TRUE(built || bareServer_) << "the pop-up did not open; does its route need a sample?";
+    EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
     wait(reactionSeconds);
-    return screen;
+    return Handle<Node>(watch.screen());
   }
 
   /// Closes the screens that a tap opened, outermost first, as their close buttons would.

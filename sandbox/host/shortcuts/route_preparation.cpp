@@ -66,4 +66,16 @@ std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server,
   return PopupOpening{argumentOf(sample), father};
 }
 
+BuildWatch::BuildWatch(LayerId id)
+    : registered_(*routeTable().find(id)), watched_(routeTable().replace(id, registered_.build) = registered_) {
+  watched_.build = [this](const RouteArgument& given, Node* father) {
+    Owned<UILayer> made = registered_.build(given, father);
+    screen_ = made.get();
+    built_ = made != nullptr;
+    return made;
+  };
+}
+
+BuildWatch::~BuildWatch() { watched_ = registered_; }
+
 }  // namespace sandbox

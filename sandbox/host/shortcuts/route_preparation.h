@@ -29,4 +29,24 @@ struct PopupOpening {
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id);
 std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id);
 
+/// While it lives, the pop-up's route keeps hold of the screen that it builds; the route is as it was afterwards.
+class BuildWatch {
+ public:
+  explicit BuildWatch(LayerId id);
+  ~BuildWatch();
+  BuildWatch(const BuildWatch&) = delete;
+  BuildWatch& operator=(const BuildWatch&) = delete;
+
+  /// Whether the route has built a screen, which may have gone since.
+  bool built() const { return built_; }
+  /// Null until then, and once it has gone.
+  UILayer* screen() const { return screen_.get(); }
+
+ private:
+  PopupRoute registered_;
+  PopupRoute& watched_;
+  Handle<UILayer> screen_;
+  bool built_ = false;
+};
+
 }  // namespace sandbox
