@@ -50,6 +50,7 @@ void ClientDelegate::clearUserData() {
   mainTask = {};
   activity.activities.clear();
   activity.clearActivityBaseInfoList();
+  activity.myClaim.reset();
 
   g_turn_iType = 0;
   g_turn_isNeedInit = true;

@@ -5,6 +5,9 @@
 #include "screens/adventure/atlas/atlas_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
+#include "screens/adventure/coast/coast_routes.h"
+#include "screens/adventure/door/door_routes.h"
+#include "screens/adventure/risk/risk_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
 #include "screens/competition/arena/arena_routes.h"
 #include "screens/competition/tour/tour_routes.h"
@@ -28,6 +31,7 @@
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
+#include "screens/social/manor/manor_routes.h"
 #include "startup/startup_routes.h"
 #include "widgets/dialogs/dialog_routes.h"
 
@@ -40,18 +44,22 @@ void addAllRoutes(RouteTable& table) {
   addBattleRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addCoastRoutes(table);
   addCoatRoutes(table);
   addConnectionRoutes(table);
   addConvertRoutes(table);
   addDetailsRoutes(table);
   addDialogRoutes(table);
+  addDoorRoutes(table);
   addForgeRoutes(table);
   addFriendRoutes(table);
   addHenshinRoutes(table);
   addHubRoutes(table);
   addLeagueRoutes(table);
   addMailRoutes(table);
+  addManorRoutes(table);
   addPetRoutes(table);
+  addRiskRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
   addSoulRoutes(table);

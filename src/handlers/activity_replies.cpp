@@ -133,8 +133,17 @@ ReplyHandler dealActivityGetInfo(Merge merge, Event<> thenFire = event::initActi
   };
 }
 
+/// The answer to the player's own claim in the activity: its line plays the reward on the refresh that follows.
+void grantClaim(const Reply& reply) {
+  std::optional<ActivityClaim>& claim = client().activity.myClaim;
+  if (claim && claim->activityId == reply.integer(key::id)) claim->granted = true;
+}
+
+void dropClaim() { client().activity.myClaim.reset(); }
+
 ReplyHandler dealActivityReceive(Merge merge) {
   return [=](const Reply& reply) {
+    grantClaim(reply);
     ActivityBaseInfo* activity = activityOf(reply);
     if (!activity) return;
     mergeDetail(*activity, reply, merge);
@@ -165,6 +174,7 @@ struct SharedAction {
   }
 
   void operator()(const Reply& reply) const {
+    if (answersMe(reply)) grantClaim(reply);
     if (ActivityBaseInfo* activity = activityOf(reply)) {
       ActivityDetail* detail = reply.has(key::detId) ? mergeDetail(*activity, reply, merge) : nullptr;
       if (detail && usesUpTurn && answersMe(reply)) detail->rec = false;
@@ -185,8 +195,9 @@ ReplyRoute& addRow(ReplyTable& table, std::string_view command, ReplyHandler han
   return table.add(command, std::move(handler)).warns({{10, "activity_not_data"}, {11, "activity_not_open"}});
 }
 
+/// A refused claim plays nothing, whatever refreshes its line later.
 ReplyRoute& addClaim(ReplyTable& table, std::string_view command, ReplyHandler handler) {
-  return addRow(table, command, std::move(handler)).warns({{8, "use_fullbag"}});
+  return addRow(table, command, std::move(handler)).warns({{8, "use_fullbag"}}).afterFailure(dropClaim);
 }
 
 void addDescriptions(ReplyTable& table) {
@@ -220,8 +231,8 @@ void addClaims(ReplyTable& table) {
   }
   addClaim(table, cmd::actRec8, reward).then(showing("get_ok")).warns({{27, "vip_level"}});
   addClaim(table, cmd::actRec3, dealActivityReceive({.cnt = true})).then(showing("buy_ok"));
-  addClaim(table, cmd::actRec4,
-           dealActivityGetInfo({.rec = true, .cnt = true, .bagCounts = true}, event::refreshActivityContent))
+  addClaim(table, cmd::actRec4, grantClaim)
+      .then(dealActivityGetInfo({.rec = true, .cnt = true, .bagCounts = true}, event::refreshActivityContent))
       .then(showing("exchange_ok"));
   addRow(table, cmd::actRec2, dealActivityReceive2)
       .otherwise([] { Utility::showWarningWithKey("bet_fail"); })

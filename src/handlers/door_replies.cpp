@@ -49,7 +49,8 @@ void dealDoorFight(const Reply& reply) {
   updateDoorInfo(reply);
   updateDoorMonster(reply);
   fire(event::doorFight);
-  NetPort::replayBattleResult(reply);
+  // Without a battle the gate would wait for one for ever.
+  if (!NetPort::replayBattleResult(reply)) fire(event::replayBattleFail);
 }
 
 void dealDoorSkip(const Reply& reply) {
@@ -79,7 +80,7 @@ void dealDoorBuy() {
 void addDoorReplies(ReplyTable& table) {
   constexpr ReplyRoute::Wording closed{1, "door_not_open"};
   table.add(cmd::doorInit, dealDoorInit).warns({closed});
-  table.add(cmd::doorFight, dealDoorFight).warns({closed});
+  table.add(cmd::doorFight, dealDoorFight).warns({closed}).firesOnFailure(event::replayBattleFail);
   table.add(cmd::doorSkip, dealDoorSkip).warns({closed});
   table.add(cmd::doorMonsterInfo, dealDoorMonsterInfo);
   table.add(cmd::doorGetShop, dealDoorGetShop);

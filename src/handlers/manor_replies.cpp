@@ -251,11 +251,16 @@ void addManorReplies(ReplyTable& table) {
   addMove(table, cmd::manorAddExplore, dealManorAddExplore);
   addMove(table, cmd::manorClearCd, dealManorClearCD);
 
-  addMove(table, cmd::manorOccupy, dealManorOccupy).onCode(27, Utility::offerEnergy);
-  addMove(table, cmd::manorDefend, dealManorDefend);
-  addMove(table, cmd::manorInspire, dealManorInspire);
-  table.add(cmd::manorExit, dealManorExit).warns({{1, "explore_not_open"}});
-  table.add(cmd::manorGiveUp, dealManorGiveUp).warns({{1, "explore_not_open"}}).onCode(5, catchUpWithTheMap);
+  addMove(table, cmd::manorOccupy, dealManorOccupy)
+      .onCode(27, Utility::offerEnergy)
+      .firesOnFailure(event::manorOccupyFail);
+  addMove(table, cmd::manorDefend, dealManorDefend).firesOnFailure(event::manorDefendFail);
+  addMove(table, cmd::manorInspire, dealManorInspire).firesOnFailure(event::manorInspireFail);
+  table.add(cmd::manorExit, dealManorExit).warns({{1, "explore_not_open"}}).firesOnFailure(event::manorExitFail);
+  table.add(cmd::manorGiveUp, dealManorGiveUp)
+      .warns({{1, "explore_not_open"}})
+      .onCode(5, catchUpWithTheMap)
+      .firesOnFailure(event::manorGiveUpFail);
 
   table.add(cmd::manorLeaInfo, dealManorLeaInfo).warns({{5, "league_not_member2"}});
   table.add(cmd::manorGetReward, dealManorGetReward)

@@ -148,8 +148,10 @@ void dealRiskOpenQueue(const Reply& reply) {
 }
 
 void dealReceiveRiskInfoMultyMode(const Reply& push) {
-  client().risk.riskBoostInfo = {.time = {.seconds = push.integer(key::time)},
-                                 .users = push.list(key::users, readBooster)};
+  RiskBoostInfo& boost = client().risk.riskBoostInfo;
+  boost = {.users = push.list(key::users, readBooster)};
+  // Counted from now, like every time that the server tells.
+  boost.time.start(push.integer(key::time));
   fire(event::refreshRiskInfo);
   fire(event::refreshRiskUsersBoost);
 }
@@ -182,5 +184,7 @@ void addRiskReplies(ReplyTable& table) {
   table.add(cmd::riskBoost, dealRiskBoost).warns({{26, "risk_boost_invalid"}});
   table.add(cmd::riskGetSummon, dealRiskGetQueueInfo);
   table.add(cmd::riskOpenSum, dealRiskOpenQueue).informs({{8, "risk_queue_full"}});
+  // The queue shows the bid with its next refresh.
+  table.add(cmd::riskAddDia).informs({{12, "risk_queue_no_exist"}});
   table.add(cmd::recGetSumUser, dealReceiveRiskInfoMultyMode);
 }

@@ -32,18 +32,37 @@ const std::vector<TourBattle>& roundOf(const TourBracket& stages, int round) {
   }
 }
 
+// The segments of round r are "line_<16 >> r>_"; so are their pictures.
+int segmentsIn(int round) { return places >> round; }
+
+std::string plateName(int place) { return fmt::format("bg_info{}", place); }
+
+std::string segmentName(int round, int segment) { return fmt::format("line_{}_{}", segmentsIn(round), segment); }
+
+std::string buttonName(int round, int index) { return fmt::format("btn_{}_{}", matchesIn(round), index); }
+
+namespace {
+
+constexpr float nameX = 56;
+constexpr Color outColor{165, 165, 165};
+
+}  // namespace
+
+void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize) {
+  piece::put(plate, piece::text(name, fontSize, out ? outColor : engine::color::white), anchor::left,
+             {nameX, plate.height() / 2});
+  if (out) Utility::resetSpriteTexture(&plate, Utility::getImagePath("world-vs/s-name2.png"));
+}
+
 }  // namespace bracket
+
+using bracket::buttonName;
+using bracket::segmentsIn;
 
 namespace {
 
 constexpr float portraitScale = 0.3f, championScale = 0.7f;
-constexpr float portraitX = 23, nameX = 56;
-constexpr Color outColor{165, 165, 165};
-
-/// The segments of round r are "line_<16 >> r>_"; so are their pictures.
-int segmentsIn(int round) { return bracket::places >> round; }
-
-std::string buttonName(int round, int index) { return fmt::format("btn_{}_{}", bracket::matchesIn(round), index); }
+constexpr float portraitX = 23;
 
 }  // namespace
 
@@ -70,14 +89,14 @@ void KnockoutBracket::redrawButtons(const TourBracket& stages, int round) {
 
 void KnockoutBracket::reset() {
   for (int place = 0; place < bracket::places; ++place) {
-    auto* plate = screen_.node<Sprite>(fmt::format("bg_info{}", place));
+    auto* plate = screen_.node<Sprite>(bracket::plateName(place));
     plate->removeAllChildren();
     Utility::resetSpriteTexture(plate, Utility::getImagePath("world-vs/s-name1.png"));
   }
   for (int round = 0; round < bracket::rounds; ++round) {
     const std::string picture = Utility::getImagePath(fmt::format("world-vs/line-{}.png", segmentsIn(round)));
     for (int segment = 0; segment < segmentsIn(round); ++segment) {
-      Utility::resetSpriteTexture(screen_.node<Sprite>(fmt::format("line_{}_{}", segmentsIn(round), segment)), picture);
+      Utility::resetSpriteTexture(screen_.node<Sprite>(bracket::segmentName(round, segment)), picture);
     }
     for (int index = 0; index < bracket::matchesIn(round); ++index) {
       Node* button = screen_.node(buttonName(round, index));
@@ -145,12 +164,12 @@ void KnockoutBracket::initRaceBtn(const std::vector<TourBattle>& matches, int ro
 void KnockoutBracket::showRaceInfo() {
   for (int place = 0; place < std::ssize(entrants_); ++place) {
     const RacePersonalData& entrant = entrants_[static_cast<std::size_t>(place)];
-    createRoleInfo(*screen_.node<Sprite>(fmt::format("bg_info{}", place)), entrant);
+    createRoleInfo(*screen_.node<Sprite>(bracket::plateName(place)), entrant);
     for (int round = 0; round < bracket::rounds; ++round) {
       const int segment = entrant.position[static_cast<std::size_t>(round)];
       if (segment == -1) continue;
       const int level = segmentsIn(round);
-      Utility::resetSpriteTexture(screen_.node<Sprite>(fmt::format("line_{}_{}", level, segment)),
+      Utility::resetSpriteTexture(screen_.node<Sprite>(bracket::segmentName(round, segment)),
                                   Utility::getImagePath(fmt::format("world-vs/line-{}ok.png", level)));
     }
     if (!entrant.champion) continue;
@@ -170,7 +189,5 @@ void KnockoutBracket::createRoleInfo(Sprite& plate, const RacePersonalData& entr
   portrait->setScale(portraitScale);
   if (out) Utility::setSpriteGrayTexture(portrait.get());
   piece::put(plate, std::move(portrait), anchor::centre, {portraitX, middle});
-  piece::put(plate, piece::text(entrant.name, piece::textSize, out ? outColor : engine::color::white), anchor::left,
-             {nameX, middle});
-  if (out) Utility::resetSpriteTexture(&plate, Utility::getImagePath("world-vs/s-name2.png"));
+  bracket::nameOnPlate(plate, entrant.name, out, piece::textSize);
 }

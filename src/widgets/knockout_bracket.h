@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/tour/bracket.h"
@@ -43,6 +44,16 @@ int matchesIn(int round);
 /// The round whose matches take bets at that stage, or -1 for none.
 int betRound(int betStage);
 const std::vector<TourBattle>& roundOf(const TourBracket& stages, int round);
+/// 16, 8, 4 and 2 path segments, two out of each match of the round.
+int segmentsIn(int round);
+
+// The nodes that a bracket's layout names.
+std::string plateName(int place);
+std::string segmentName(int round, int segment);
+std::string buttonName(int round, int index);
+
+/// A side's name on its plate; a side that is out has the grey plate and a grey name.
+void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize);
 
 }  // namespace bracket
 

@@ -1,5 +1,7 @@
 #include "widgets/pieces.h"
 
+#include <algorithm>
+
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/node_builders.h"
@@ -46,6 +48,12 @@ Owned<Sprite> badge(std::string_view caption, std::string_view picture) {
 
 void fillBar(Sprite* bar, float share) {
   if (bar && bar->texture()) bar->setTextureRect({{}, {share * bar->texture()->size().width, bar->height()}});
+}
+
+void fillBar(Sprite* bar, float share, float leastWidth) {
+  if (!bar || !bar->texture()) return;
+  const float full = bar->texture()->size().width;
+  fillBar(bar, share > 0 && full > 0 ? std::clamp(std::max(share, leastWidth / full), 0.F, 1.F) : 0);
 }
 
 }  // namespace piece

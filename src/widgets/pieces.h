@@ -31,6 +31,8 @@ Owned<Sprite> badge(std::string_view text, std::string_view picture = "ui_bag/lv
 
 /// Shows that share, from 0 to 1, of a bar's picture, counted from its left end.
 void fillBar(Sprite* bar, float share);
+/// The same, never narrower than `leastWidth` for a share above 0, so that a little still shows.
+void fillBar(Sprite* bar, float share, float leastWidth);
 
 /// Adds the child with its `anchor` at `position`. Null is passed over.
 template <class T>

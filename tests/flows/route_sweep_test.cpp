@@ -21,6 +21,7 @@
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "tests/support/ui/cut_text.h"
+#include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -229,9 +230,10 @@ class Sweeper : public RouteSamples {
     std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
     std::erase_if(opened,
                   [&](UILayer* layer) { return Utility::contains(shownBefore, layer) || layer == swept.get(); });
+    // A screen inside another that the tap opened goes with it; one inside a list is a row, which its list owns.
     auto insideAnother = [&](const Node* layer) {
       for (const Node* above = layer->parent(); above; above = above->parent()) {
-        if (Utility::contains(opened, above)) return true;
+        if (Utility::contains(opened, above) || dynamic_cast<const ScrollList*>(above)) return true;
       }
       return false;
     };

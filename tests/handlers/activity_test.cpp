@@ -79,10 +79,10 @@ TEST_F(Activities, AReplyForOneThatWasNeverOpenedRefreshesNothing) {
   EXPECT_THAT(firedEvents(), IsEmpty());
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "get_ok"));
 
-  receive("act.rec2");
+  receive("act.rec2", R"({"id": 2, "dia": 160})");
   EXPECT_THAT(firedEvents(), ElementsAre("activiti_receive_fail"));
   receive("act.init2");
-  receive("act.rec2");
+  receive("act.rec2", R"({"id": 2, "dia": 160})");
   EXPECT_EQ(state.getActivityBaseInfoByType(2)->mammon.dia, 160);
 }
 
@@ -110,12 +110,12 @@ TEST_F(Activities, OnlyTheGreaterMonthCardHelpsAtTheDoorsAndNoCardKeepsTheRest) 
   EXPECT_EQ(state.monthCard2.type, -1);
   EXPECT_EQ(state.monthCard2.time, 50);
   EXPECT_THAT(state.monthCard2.diamonds, ElementsAre(1, 2));
-  receive("mcard.buy");
+  receive("mcard.buy", R"({"type": 2})");
   EXPECT_TRUE(client().systemBuff.mc);
 }
 
 TEST_F(Activities, TheStoresCardToldNoDaysWhileItIsNotHeldAndItsRewardIsToldLast) {
-  receive("act.getinfo9");
+  receive("act.getinfo9", R"({"rec": 2, "time2": 21})");
   EXPECT_EQ(state.monthCardState.time2, 21);
   receive("act.getinfo9", R"({"rec": 1, "time2": 5})");
   EXPECT_EQ(state.monthCardState.rec, 1);

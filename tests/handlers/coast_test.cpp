@@ -37,7 +37,7 @@ TEST_F(Coast, AbsentTeamsStayButAbsentFightsAndNamesGo) {
   for (const char* command : {"coast.getinfo", "coast.batrecord", "coast.leainfo"}) receive(command);
   EXPECT_EQ(coast.summary.time.left(), 29 * 3600);
   EXPECT_THAT(coast.report.bat.at(4), FieldsAre(5, false, "coast-5", _));
-  EXPECT_THAT(coast.leaInfo, FieldsAre("Iron Tide", 5, 3, 18600, 42000, 7, 7, 4, 6, 5));
+  EXPECT_THAT(coast.leaInfo, FieldsAre("Iron Oath", 5, 3, 18600, 42000, 7, 7, 4, 6, 5));
 
   for (const char* command : {"coast.getinfo", "coast.batrecord", "coast.leainfo"}) receive(command, "{}");
   EXPECT_EQ(coast.summary.teams.size(), 5);
@@ -120,8 +120,12 @@ TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   EXPECT_EQ(shownBanner(), "Durability +1%");
 
   clearPrompts();
+  // A repair without a mecha names none, so that no screen takes the last one's values for it.
   receive("coast.repair", R"({"userval": 7})");
-  EXPECT_THAT(factory.repair, FieldsAre(7, 0, 1, 75, 2120, 2830, 26250));
+  EXPECT_THAT(factory.repair, FieldsAre(7, 0, 0, 75, 2120, 2830, 26250));
+  receive("coast.upgradeskill", "{}");
+  EXPECT_EQ(factory.upgradedMecha.mid, 0);
+  EXPECT_TRUE(factory.upgradedMecha.equs.empty());
   EXPECT_EQ(shownBanner(), "");
 }
 

@@ -40,6 +40,14 @@ TEST_F(Doors, ASkipIsTakenOffAndEveryReplyReplacesTheMonsters) {
   EXPECT_THAT(firedEvents(), ElementsAre("door_init", "door_skip", "door_skip"));
 }
 
+TEST_F(Doors, AFightWithoutABattleEndsTheWaitForOne) {
+  receive("door.fight", R"({"stage": 5})");
+  EXPECT_EQ(door.stage, 5);
+  EXPECT_THAT(firedEvents(), ElementsAre("door_fight", "replay_battle_fail"));
+  receive("door.fight");
+  EXPECT_THAT(firedEvents(), ElementsAre("door_fight", "replay_battle"));
+}
+
 TEST_F(Doors, AGuardAndTheShopAreShown) {
   DoorRequests::sendDoorMonsterInfo(701);
   DoorRequests::sendDoorGetShop();
@@ -56,7 +64,7 @@ TEST_F(Doors, AGuardAndTheShopAreShown) {
 
 TEST_F(Doors, Refusals) {
   expectRefusals({{"door.init", 1, "door_not_open"},
-                  {"door.fight", 1, "door_not_open"},
+                  {"door.fight", 1, "door_not_open", {"replay_battle_fail"}},
                   {"door.skip", 1, "door_not_open"},
                   {"door.buy", 8, "use_fullbag"},
                   {"door.buy", 10, "manor_getreward_null"},

@@ -14,6 +14,9 @@ using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// Exploring finds manor 3, held by monsters.
+constexpr const char* foundMonsters = R"({"manorid": 3, "type": 1, "cid": 20052})";
+
 class Manors : public SignedIn {
  protected:
   const ManorState& state = client().manor;
@@ -60,7 +63,7 @@ TEST_F(Manors, EachMoveAtAFoundManorEndsInItsOwnState) {
                          {"manor.giveup", "{}", None, {left}}}) {
     SCOPED_TRACE(testing::Message() << move.command << move.reply);
     clearPrompts();
-    receive("manor.explore");
+    receive("manor.explore", foundMonsters);
     ASSERT_EQ(manor.status, ManorStatus::Found);
     firedEvents();
 
@@ -88,7 +91,7 @@ TEST_F(Manors, TheRewardOfInspiringIsAnnouncedWhileThePlayerIsStillThere) {
   engine::Object map;
   std::pair<int, int> seen;
   subscribe(map, event::manorInspire, [&] { seen = {manor.manorid, manor.value}; });
-  receive("manor.explore");
+  receive("manor.explore", foundMonsters);
   receive("manor.inspire");
   EXPECT_THAT(seen, FieldsAre(3, 2000));
 }
@@ -126,13 +129,15 @@ TEST_F(Manors, AnAttackWithoutEnergyOffersToBuySome) {
 TEST_F(Manors, Refusals) {
   const std::vector<std::string> failed{"manor_explore_fail"};
   const std::vector<std::string> reloaded{"manor_getinfo", "manor_league", "manor_notice"};
+  std::vector<std::string> givenUp{"manor_giveup_fail"};
+  givenUp.insert(givenUp.end(), reloaded.begin(), reloaded.end());
   expectRefusals({{"manor.explore", 1, "explore_not_open", failed},
                   {"manor.explore", 5, "league_not_member2", failed},
                   {"manor.explore", 11, "explore_cd", failed},
                   {"manor.explore", 3, "error0", failed},
                   {"manor.clearcd", 5, "league_not_member2"},
-                  {"manor.exit", 5, "error0"},
-                  {"manor.giveup", 5, "manor_info_change", reloaded},
+                  {"manor.exit", 5, "error0", {"manor_exit_fail"}},
+                  {"manor.giveup", 5, "manor_info_change", givenUp},
                   {"manor.userlist", 10, "manor_info_change", reloaded},
                   {"manor.getreward", 26, "manor_getreward_duplicate"},
                   {"manor.userinfo", 12, "manor_userinfo_err"}});

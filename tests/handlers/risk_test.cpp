@@ -21,7 +21,8 @@ TEST_F(Risk, ThePricesAreInBeforeTheScreenHearsOfTheRun) {
   engine::Object screen;
   int quotedPrice = 0;
   subscribe(screen, event::refreshRiskInfo, [&] { quotedPrice = g_risk_iBoostPrice; });
-  receive("risk.enter");
+  receive("risk.enter", R"({"info": "@riskInfo", "boost": "@corvinsBoost", "list": "@riskRunners", "tune": "@riskCards",
+                           "params": {"boost": 800}})");
   EXPECT_EQ(quotedPrice, 800);
   EXPECT_EQ(risk.riskUsers.size(), 8);
   EXPECT_EQ(risk.riskBoostInfo.uid, 3002);
@@ -70,8 +71,8 @@ TEST_F(Risk, TheLootIsToldWhenARunEndsOrIsRobbed) {
 }
 
 TEST_F(Risk, ABoostRunsAtOnceOrQueues) {
-  receive("risk.boost", R"({"boost": "@riskBoost", "open": false})");
-  receive("risk.boost", R"({"boost": "@riskBoost", "open": true})");
+  receive("risk.boost", R"({"boost": "@corvinsBoost", "open": false})");
+  receive("risk.boost", R"({"boost": "@corvinsBoost", "open": true})");
   receive("risk.getsummon");
   receive("risk.opensum", R"({"id": 2, "dia": 900})");
   receive("risk.opensum", "{}");
@@ -80,7 +81,9 @@ TEST_F(Risk, ABoostRunsAtOnceOrQueues) {
                                          "refresh_boostqueue", "refresh_boostqueue"));
 
   receive("rec.getsumuser", R"({"time": 60, "users": [{"uid": 7, "name": "Liv"}]})");
-  EXPECT_THAT(risk.riskBoostInfo, FieldsAre(0, IsEmpty(), FieldsAre(60, 0), ElementsAre(FieldsAre(7, "Liv", 1))));
+  EXPECT_THAT(risk.riskBoostInfo, FieldsAre(0, IsEmpty(), testing::_, ElementsAre(FieldsAre(7, "Liv", 1))));
+  // Counted from its arrival.
+  EXPECT_EQ(risk.riskBoostInfo.time.left(), 60);
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_riskinfo", "refresh_riskusersboost"));
 }
 
@@ -92,7 +95,7 @@ TEST_F(Risk, Refusals) {
                   {"risk.rob", 26, "risk_rob_empty"},
                   {"risk.boost", 26, "risk_boost_invalid"},
                   {"risk.opensum", 8, "risk_queue_full"},
-                  {"risk.adddia", 3, ""},
+                  {"risk.adddia", 12, "risk_queue_no_exist"},
                   {"rec.getsumuser", 3, "error0"}});
 }
 

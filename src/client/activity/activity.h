@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,21 @@ struct MonthCard2 {
   bool rec = false;           ///< today's reward was collected
 };
 
+/// A line of an activity that the player has asked for, from the request until its answer has been shown.
+struct ActivityClaim {
+  int activityId = 0;
+  int detid = 0;
+  /// The answer granted it, and the line is to play its reward.
+  bool granted = false;
+};
+
 struct ActivityState {
   std::vector<Activity> activities;
   std::vector<ActivityBaseInfo> activityBaseInfos;  ///< those opened since the login
   MonthCardState monthCardState;
   MonthCard2 monthCard2;
+  /// The player's own claim. Another player's in a shared activity, or a refresh for any other reason, plays nothing.
+  std::optional<ActivityClaim> myClaim;
 
   /// Type 0 stands for any.
   Found<ActivityBaseInfo> getActivityBaseInfoById(int id, int type = 0) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Risk runs, as the server tunes them.
 
 // Pushed at login and kept on the device.
@@ -20,3 +22,6 @@ inline int g_risk_iBlessPrice = 10;
 inline int g_risk_iBlessAddPrice = 5;
 inline int g_risk_iDiaBoostQueue1 = 100;
 inline int g_risk_iDiaBoostQueue2 = 1000;
+
+/// The boost's bonus in percent, by the number of boosters less one; past its end a boost gives 20.
+inline std::vector<int> g_risk_vAddRequ;

@@ -83,6 +83,8 @@ void dealDefCoastRepair(const Reply& reply) {
   repair.userval = reply.integer(key::userVal);
   repair.repu = reply.integer(key::repu);
 
+  // Without a mecha the repair names none.
+  repair.mid = 0;
   const Reply mecha = reply.object(key::mecha);
   if (!mecha) return;
   repair.mid = mecha.integer(key::mid);
@@ -104,8 +106,11 @@ void dealDefCoastUpgradeInfo(const Reply& reply) {
   client().coast.factory.upgradeInfo = {.hon = reply.integer(key::hon), .val = reply.integer(key::val)};
 }
 
+/// A reply without a mecha names none, so that no screen takes an older result for it.
 void dealDefCoastUpgradeSkill(const Reply& reply) {
-  if (const Reply mecha = reply.object(key::mecha)) updateUpgradedMecha(mecha, client().coast.factory.upgradedMecha);
+  DefCoastMechaInfo& upgraded = client().coast.factory.upgradedMecha;
+  upgraded = {};
+  if (const Reply mecha = reply.object(key::mecha)) updateUpgradedMecha(mecha, upgraded);
 }
 
 }  // namespace

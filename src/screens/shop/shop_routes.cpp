@@ -1,6 +1,8 @@
 #include "screens/shop/shop_routes.h"
 
 #include "client/activity/activity_values.h"
+#include "screens/shop/activity/activity_layer.h"
+#include "screens/shop/activity/month_card_layer.h"
 #include "screens/shop/card/card_layer.h"
 #include "screens/shop/charge/charge_any_layers.h"
 #include "screens/shop/charge/charge_layer.h"
@@ -90,5 +92,12 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<QuestionLayer>(LayerId::Question)
       .layout("activity_question.map")
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
+  routes.add<ActivityLayer>(LayerId::Activity)
+      .layout("activity_main.map")
+      .sample({.answers = {{"act.getlist"}}, .prepare = [] { g_act_iDefaultType = -1; }});
+  routes.add<MonthCardLayer>(LayerId::MonthCard)
+      .layout("activity_monthCard.map")
+      .sample({.answers = {{"act.getinfo9"}}});
+  routes.addLayout(LayerId::ActivityEat, [](const RouteSwitches&) { return "activity_eat.map"; });
   routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }

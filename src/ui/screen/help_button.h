@@ -25,6 +25,8 @@ enum class HelpType {
   Decompose = 18,
   HenshinBubble = 19,
   Arena = 20,
+  DefCoast = 21,
+  DefCoastFactory = 22,
   Arch = 23,
   Amulet = 24,
   Glyph = 25,

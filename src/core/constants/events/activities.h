@@ -16,6 +16,7 @@ inline constexpr Event<> refreshTurnNotice{"refresh_turn_notice"};
 inline constexpr Event<> turnDivineSucceed{"turn_divine_succeed"};
 inline constexpr Event<> turnDivineFail{"turn_divine_fail"};
 inline constexpr Event<> turnGetReward{"turn_get_reward"};
+inline constexpr Event<> turnClose{"turn_close"};  ///< the lucky wheel was closed by its button
 inline constexpr Event<> refreshActivityList{"refresh_activity_list"};
 inline constexpr Event<> initActivityContent{"init_activity_content"};
 inline constexpr Event<> refreshActivityContent{"refresh_activity_content"};

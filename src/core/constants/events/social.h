@@ -35,6 +35,12 @@ inline constexpr Event<> manorLeagueUserList{"manor_league_userlist"};
 inline constexpr Event<> manorNotice{"manor_notice"};
 inline constexpr Event<> manorExploreSucceed{"manor_explore_succeed"};
 inline constexpr Event<> manorExploreFail{"manor_explore_fail"};
+// A move at a manor that the server refused.
+inline constexpr Event<> manorOccupyFail{"manor_occupy_fail"};
+inline constexpr Event<> manorDefendFail{"manor_defend_fail"};
+inline constexpr Event<> manorInspireFail{"manor_inspire_fail"};
+inline constexpr Event<> manorExitFail{"manor_exit_fail"};
+inline constexpr Event<> manorGiveUpFail{"manor_giveup_fail"};
 
 // Friends, chat, mail and the auction
 inline constexpr Event<> refreshBuddy{"refresh_buddy"};

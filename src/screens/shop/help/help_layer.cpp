@@ -52,6 +52,9 @@ std::string_view layoutOf(HelpType type) {
     case Glyph: return "help_hushenfu_1.map";
     case MercenarySystem: return "help_mercenary_sys.map";
     case MercenaryTeam: return "help_team.map";
+    // The coast's screens show their help as text.
+    case DefCoast:
+    case DefCoastFactory: break;
   }
   return {};
 }

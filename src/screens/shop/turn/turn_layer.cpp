@@ -86,7 +86,11 @@ bool TurnLayer::init() {
   setVisible("layer_trun_type_help", false);
   for (int index = 0; index < 2; ++index) node(fmt::format("btn_divine{}", index))->parent()->setVisible(false);
 
-  onTap("btn_close", &TurnLayer::handleClose);
+  // The events screen that it may have been opened over chooses another of its activities.
+  onTap("btn_close", [this] {
+    fire(event::turnClose);
+    handleClose();
+  });
   onTap("btn_help", &TurnLayer::handleHelp);
   onTap("btn_bag", [this] { enterFeature(Feature::Bag, this); });
   for (int type = 0; type < 3; ++type)

@@ -22,7 +22,6 @@
 #include "core/node_geometry.h"
 #include "core/state/feature_switches.h"
 #include "core/words.h"
-#include "platform/engine/drawable/color_layer.h"
 #include "screens/shop/vip/vip_values.h"
 #include "ui/list/list_over.h"
 #include "ui/router/route_table.h"
@@ -31,6 +30,7 @@
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 #include "widgets/text_rows.h"
+#include "widgets/vip_offer.h"
 
 namespace {
 
@@ -153,32 +153,8 @@ void VIPNewLayer::refreshVipBox() {
   const ActivityDetail* gift = giftOfLevel(*activity, level);
   if (!gift) return;
 
-  auto panel = UILayer::layerWithMapFile("activity_vip2.map");
-  panel->setSwallowTouches(false);
-  panel->setText("lab_title", word("vipWord.plist", "vip_gift", level));
-  const ActivityItem& price = gift->items[0];
-  const ActivityItem& box = gift->items[1];
-  Node* icon = Utility::addChildInCenterPos(panel->node("btn_icon"), Utility::createActivityItemIcon(box));
-  if (icon && Utility::getItemType(box.id) == ItemKind::Box && box.icon > 0)
-    panel->onTap("btn_icon", [this, id = box.id] { handleBox(id); });
-  panel->setText("lab_itemname", Utility::getItemName(box.nid < 1 ? box.id : box.nid));
-
-  // The former price, struck through.
-  auto* former = panel->node<Label>("lab_price1");
-  panel->setText(former, price.lv);
-  constexpr float strokeHeight = 2, overhang = 5;
-  Node* stroke = former->parent()->addChild(
-      ColorLayer::create({255, 0, 0, 255}, {former->width() + 2 * overhang, strokeHeight}), former->z() + 1);
-  const Point leftMiddle =
-      former->position() + Point{-former->anchor().x * former->width(), (0.5f - former->anchor().y) * former->height()};
-  stroke->setPosition(leftMiddle - Point{overhang, strokeHeight / 2});
-  panel->setText("lab_price2", price.qty);
-
-  const bool left = gift->cnt < gift->max;
-  panel->onTap("btn_buy", [this, detailId = gift->detid] { handleBuy(detailId); });
-  panel->setEnabled("btn_buy", left);
-  if (!left) panel->setText("lab_buy", word("btnWord.plist", "btn_buy2"));
-
+  auto panel = createVipOffer(
+      *gift, {.box = [this](int id) { handleBox(id); }, .buy = [this](int detailId) { handleBuy(detailId); }});
   panel->setPosition({0, holder->height()});
   holder->addChild(std::move(panel));
 }

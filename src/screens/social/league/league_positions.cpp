@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "client/client.h"
+#include "client/player/variables.h"
 #include "core/config/league.h"
+#include "core/constants/player_vars.h"
 #include "core/words.h"
 
 namespace {
@@ -33,6 +36,13 @@ PositionText positionOf(const LeagueMember& member) {
   const Color color = tier == "label_1" ? firstTierColor : engine::color::white;
   // A holder of the line-up right is named by that right, in the colour of the tier.
   return {member.embattle ? word("btnWord.plist", "btn_commander") : word("leagueWord.plist", tier), color};
+}
+
+bool mayEditLineUp() {
+  const LeagueState& league = client().league;
+  if (league.leagueInfo.pos != LeaguePost::Member || league.leagueInfo.embattle) return true;
+  const auto own = league.getLeagueMember(client().getMyIntVar(var::dbId));
+  return own && own->embattle;
 }
 
 }  // namespace leaguePositions

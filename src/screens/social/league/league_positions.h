@@ -19,5 +19,7 @@ bool hasTiers();
 std::string tierKey(int devotion);
 /// The leader in orange, a vice leader in yellow, an ordinary member by tier, or by the line-up right.
 PositionText positionOf(const LeagueMember& member);
+/// The leader, a vice leader or the holder of the line-up right may set the war's line-up.
+bool mayEditLineUp();
 
 }  // namespace leaguePositions

@@ -1,9 +1,14 @@
 #include "screens/social/league/league_routes.h"
 
+#include "screens/social/league/league_embattle_layer.h"
 #include "screens/social/league/league_forms.h"
 #include "screens/social/league/league_games_layers.h"
 #include "screens/social/league/league_layer.h"
 #include "screens/social/league/league_rank_layer.h"
+#include "screens/social/league/league_refine_layer.h"
+#include "screens/social/league/league_spring_layer.h"
+#include "screens/social/league/league_war_enter.h"
+#include "screens/social/league/league_war_race.h"
 #include "screens/social/league/league_weekly_rank_layer.h"
 #include "ui/router/route_table.h"
 
@@ -30,6 +35,23 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
   routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map");
   routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank).layout("league_weekly_rank.map");
+  const RouteSample withWar{.answers = {{"lea.getinfo"}, {"lea.gettourinfo"}}};
+  routes.add<LeagueWarEnter>(LayerId::LeagueWarEnter).layout("league_war_enter.map").sample(withWar);
+  routes.add<LeagueRaceRule>(LayerId::LeagueRaceRule).layout("world_mybet_bg.map");
+  const auto raceLayout = [](const RouteSwitches& switches) {
+    return switches.newLeague ? "league_war_race -new.map" : "league_war_race.map";
+  };
+  routes.add<LeagueWarRace>(LayerId::LeagueWarRace).layout(raceLayout).sample(withWar);
+  routes.add<LeagueWarRace>(SceneId::LeagueWarRace).layout(raceLayout).sample(withWar);
+  routes.add<LeagueEmbattleLayer>(LayerId::LeagueEmbattle)
+      .layout("league_buzhen.map")
+      .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
+  routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
+      .layout("league_spring.map")
+      .sample({.answers = {{"lea.getinfo"}}});
+  routes.add<LeagueRefineLayer>(LayerId::LeagueRefine)
+      .layout("league_refine.map")
+      .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
     return true;
   }});

@@ -1,0 +1,44 @@
+#include "screens/adventure/coast/coast_routes.h"
+
+#include "screens/adventure/coast/def_coast_factory_layers.h"
+#include "screens/adventure/coast/def_coast_layer.h"
+#include "screens/adventure/coast/def_coast_mecha_layers.h"
+#include "screens/adventure/coast/def_coast_report_layers.h"
+#include "screens/adventure/coast/def_coast_team_layers.h"
+#include "ui/router/route_table.h"
+
+void addCoastRoutes(RouteTable& routes) {
+  constexpr std::string_view map = "haian.map";
+  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map);
+  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); }).layout(map);
+  // The map opens these over itself.
+  routes.add<DefCoastLeaInfoLayer>(LayerId::DefCoastLeaInfo).layout("tiaozhanxinxi.map");
+  routes.add<DefCoastBatReportLayer>(LayerId::DefCoastBatReport).layout("zhankuang.map");
+  routes.add<DefCoastGetRewardLayer>(LayerId::DefCoastGetReward).layout("canyujiangli.map");
+  // The two panels share one layout.
+  constexpr std::string_view teams = "haiandiqing.map";
+  routes.add<DefCoastEnemyTeamOption>(LayerId::DefCoastEnemyTeamOption).layout(teams);
+  routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption).layout(teams).sample({.argument = [] {
+    return 1;
+  }});
+  routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map");
+  routes.add<DefCoastShopLayer>(LayerId::DefCoastShop).layout("chejianshangdian.map");
+  routes.add(SceneId::DefCoastMechaInfo, [](SceneId) { return DefCoastFactoryLayer::sceneWithMechainfo(); })
+      .layout("jixiegongchang.map")
+      .sample({.answers = {{"coast.mechainfo"}}});
+
+  // The detail opens these over itself, about the mecha that it shows.
+  const RouteSample aMecha{.answers = {{"coast.mechainfo"}}, .argument = [] { return 1; }};
+  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo).layout("jijiachejian.map").sample(aMecha);
+  routes.add<DefCoastMechaRepairLayer>(LayerId::DefCoastMechaRepair)
+      .layout("xiufu.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.repairinfo"}}, .argument = [] { return 1; }});
+  routes.add<DefCoastMechaUpgradeLayer>(LayerId::DefCoastMechaUpgrade)
+      .layout("peijianshengji.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.upgradeinfo"}}, .argument = [] {
+                 return DefCoastMechaEqu{.id = 101, .name = "Piston Arm", .lv = 5, .attr = 1, .val = 250};
+               }});
+  routes.add<DefCoastMechaTrainLayer>(LayerId::DefCoastMechaTrain)
+      .layout("xuanlianxuanze.map")
+      .sample({.answers = {{"coast.mechainfo"}, {"coast.inittrain"}}});
+}

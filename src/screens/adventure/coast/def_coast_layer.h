@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "ui/screen/ui_layer.h"
+
+/// The coast's map: the five defending teams, the countdown to the next battle, and the way to every other screen of
+/// the coast. While it is open the coast's screens share `DefCoastGobal`.
+class DefCoastLayer : public UILayer {
+ public:
+  bool init() override;
+  void handleClose() override;
+  void handleHelp() override;
+
+  /// The map with the battle report over it at once when the battle is over, as a replayed fight returns to it.
+  static Owned<Scene> sceneWithBatrep();
+
+ protected:
+  void onCleanUp() override;
+
+ private:
+  void animate();
+  void update(float seconds);
+  void showTeamInfo();
+  void showCountdown();
+  void handleReward();
+  void handleTeam(int team);
+
+  void eventGetInfo();
+  void eventLeaInfo();
+  void eventBatReport();
+  void eventUserTeam();
+  void eventMonsterTeam();
+  void eventLeaMechaList();
+
+  std::array<Node*, 3> fogs_{};
+  float secondsSinceCount_ = 1;  ///< so that the first frame counts
+  int curTeam_ = 1;              ///< the team whose panel was asked for last
+};

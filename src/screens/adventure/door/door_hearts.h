@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screen/ui_layer.h"
+
+/// Up to five hearts, "heart0" to "heart4", of ten points each: full, half or empty. Without the month card there are
+/// only three, and the last two stay hidden.
+void showDoorHearts(UILayer& screen);
+/// The points that one fight or skip takes at least.
+bool doorHasAHeart();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/prompt/pop_menu_layer.h"
+#include "ui/screen/ui_layer.h"
+
+/// Who boosts next, and the player's own places in the queue of boosts with the diamonds bid on each: nine places,
+/// opened one after the other. Pop-up 72, on the risk screen.
+class RiskBoostQueueLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  static constexpr int places = 9;
+
+  void event_refresh();
+  void event_refreshGold();
+  void showWaiting(int index);
+  void showPlace(int index, int open);
+
+  void handleTapPos(Node& place, int index);
+  void handleAddDia(int placeId, int diamonds);
+  void handleOpenQueue();
+  void sendOpenOneQueue();
+  void closeMenu();
+
+  Handle<PopMenuLayer> menu_;
+};

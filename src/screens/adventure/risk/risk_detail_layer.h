@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "screens/adventure/risk/risk_tune.h"
+#include "ui/screen/ui_layer.h"
+
+/// Before a run: the five rides with the chosen one's length and reward, blessings, a new ride, the best ride, and the
+/// start. Pop-up 70, on the risk screen.
+class RiskDetailLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void event_refresh();
+  void chooseRide(int ride);
+  bool offersCall() const;
+
+  void handleBless();
+  void handleRefreshRide();
+  void handleCall();
+  void handleBeginRisk();
+
+  RiskTune tune_;
+  std::array<Point, riskRides> rideStarts_{};
+};

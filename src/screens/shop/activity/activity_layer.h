@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/router/ids.h"
+#include "ui/screen/ui_layer.h"
+
+class ActivityItemLayer;
+class ScrollList;
+struct ActivityBaseInfo;
+
+/// The timed activities: a list of them on the left, and the chosen one on the right, as rows of its lines, as a
+/// panel of its own, or as the screen of a feature that the events show among them.
+class ActivityLayer : public UILayer {
+ public:
+  bool init() override;
+  void handleClose() override;
+  /// The betting panel shows the balance without a win that its reels have not stopped on yet.
+  void refreshDiamond(int diamonds);
+
+ private:
+  void initActivityList();
+  void handleActivity(int index);
+  /// After the lucky wheel, which opens over this screen, the activity before it.
+  void handlePrevActivity();
+  void activityExit(int index);
+  void askForContent(int id, int type);
+  void emptyContent();
+  void createActivityContent();
+  void createRows(const ActivityBaseInfo& info);
+  void createActivityIntro(const ActivityBaseInfo& info);
+  void createActivityGetTitle();
+  /// A screen of another feature, or a panel, shrunk to the content area where it is larger.
+  void showPage(Owned<UILayer> page);
+  void showPage(LayerId id);
+  void refreshActivityContent();
+  void refreshCounters();
+  void eventRefreshGold();
+  void event_fail();
+  void run();
+
+  ScrollList* list_ = nullptr;
+  ScrollList* content_ = nullptr;
+  /// By the activity's place in the model's list; null for an activity without a picture.
+  std::vector<Handle<Node>> cells_;
+  int currentId_ = -1;
+  int currentType_ = -1;
+  int selected_ = -1;
+  Handle<Label> timeLabel_;
+  int introBuilt_ = 0;
+  std::vector<Handle<ActivityItemLayer>> rows_;
+  Handle<UILayer> page_;
+};

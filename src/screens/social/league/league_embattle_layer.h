@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/screen/ui_layer.h"
+
+class PagedScrollLayer;
+
+/// The order in which the league's members fight in the war. The leader, the vice leaders and the holder of the
+/// line-up right move members up and down and save it; everyone else reads it.
+class LeagueEmbattleLayer : public UILayer {
+ public:
+  bool init() override;
+
+ private:
+  void createItem(int index);
+  void handleUp(int index);
+  void handleDown(int index);
+  void refreshMove();
+  void refreshEmbattle();
+  void fillMember(UILayer& row, int index);
+  static bool isEmbattle();
+
+  PagedScrollLayer* list_ = nullptr;
+  std::vector<UILayer*> rows_;  ///< in line-up order; they live as long as the screen
+  int selected_ = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/screen/ui_layer.h"
+
+/// The league's daily spring: one member summons it at a price, and the others drink from it until it is dry.
+class LeagueSpringLayer : public UILayer {
+ public:
+  bool init() override;
+  void handleClose() override;
+
+ private:
+  void event_refresh();
+  void handleDrink();
+  void handleSummon();
+  void sendLeagueSummonSpring();
+  void showOpened();
+  void showDrinker(bool justDrank);
+
+  bool summonSent_ = false;
+  bool shownOpen_ = false;
+  bool drinkSent_ = false;
+};

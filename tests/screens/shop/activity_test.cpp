@@ -1,0 +1,261 @@
+#include "client/activity/activity.h"
+
+#include "client/activity/activity_values.h"
+#include "client/client.h"
+#include "client/items/info_popups.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
+#include "screens/shop/activity/activity_item_layer.h"
+#include "screens/shop/activity/activity_layer.h"
+#include "screens/shop/activity/activity_mammon_layer.h"
+#include "screens/shop/activity/month_card2_layer.h"
+#include "screens/shop/activity/month_card_layer.h"
+#include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/question/question_layer.h"
+#include "screens/shop/turn/turn_layer.h"
+#include "screens/shop/vip/vip_new_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+using sfs::Object;
+
+template <class T>
+void collect(Node& root, std::vector<T*>& found) {
+  if (auto* wanted = dynamic_cast<T*>(&root)) found.push_back(wanted);
+  for (Node* child : root.children()) collect(*child, found);
+}
+
+class Events : public ByHand {
+ protected:
+  template <class T>
+  static std::vector<T*> all() {
+    std::vector<T*> found;
+    collect(scene(), found);
+    return found;
+  }
+
+  void openAt(int type, std::string_view init = {}) {
+    receive("act.getlist");
+    g_act_iDefaultType = type;
+    if (!init.empty()) server.answerNext(fmt::format("act.init{}", type), init);
+    open(LayerId::Activity);
+    settle();
+  }
+  Node* buttonOfRow(std::size_t index) { return all<ActivityItemLayer>().at(index)->node("btn_get"); }
+  /// The rewards that rise over the scene, each a picture with its amount.
+  static int rewardsShown() {
+    int shown = 0;
+    for (Node* child : scene().children()) {
+      for (Node* part : child->children()) {
+        if (const auto* digits = dynamic_cast<GlyphLabel*>(part); digits && digits->text().starts_with(":")) ++shown;
+      }
+    }
+    return shown;
+  }
+  void claim(std::size_t row) {
+    press(buttonOfRow(row));
+    agree();
+  }
+};
+
+constexpr std::string_view twoGifts = R"({"id": 1, "time": 100, "desc": "Gifts", "det": [
+  {"detid": 1, "iapid": 0, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 5}, {"id": 90003, "qty": 6},
+                                                          {"id": 90001, "qty": 7}]},
+  {"detid": 2, "iapid": 99, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 9}]}]})";
+
+TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
+  openAt(1, twoGifts);
+  ASSERT_EQ(all<ActivityItemLayer>().size(), 2u);
+  EXPECT_THAT(texts(), testing::Contains("0.99"));
+
+  server.answerNext("act.rec1", Object{{"ret", 10}});
+  claim(0);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "activity_not_data"));
+  clearPrompts();
+  carry(Point{560, 100}, Point{560, 400});
+  claim(1);
+  EXPECT_EQ(lastRequest("act.rec1"), (Object{{"id", 1}, {"detid", 2}}));
+  EXPECT_EQ(rewardsShown(), 1) << "only the granted line's one reward";
+  EXPECT_FALSE(client().activity.myClaim);
+}
+
+TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays) {
+  openAt(13);
+  claim(0);
+  EXPECT_EQ(lastRequest("act.rec13"), (Object{{"id", 13}, {"detid", 1}}));
+  const int played = rewardsShown();
+  EXPECT_EQ(played, 2) << "the goods, without the price";
+  receive("act.rec13", R"({"id": 13, "detid": 1, "cnt": 3})");
+  EXPECT_EQ(rewardsShown(), played) << "another player's purchase";
+}
+
+TEST_F(Events, ClosingLeavesTheSharedActivityThatIsShown) {
+  openAt(11);
+  ASSERT_EQ(all<ActivityItemLayer>().size(), 2u);
+  press("btn_close");
+  EXPECT_EQ(lastRequest("act.exit11"), (Object{{"id", 11}}));
+  EXPECT_FALSE(shown<ActivityLayer>());
+}
+
+TEST_F(Events, ATypeThatIsNotRunningWarnsAndShowsNothing) {
+  openAt(107);
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "not_open"));
+  EXPECT_TRUE(all<ActivityItemLayer>().empty());
+}
+
+TEST_F(Events, TheFrameGoesToTheChosenActivitysOwnCell) {
+  // The first activity has no picture, and so no cell.
+  server.answerNext("act.getlist", R"({"acts": [{"id": 7, "type": 7, "name": "Lost", "icon": 404},
+                                                {"id": 1, "type": 1, "name": "Top-up Rewards", "icon": 1},
+                                                {"id": 3, "type": 3, "name": "Festival Shop", "icon": 3}]})");
+  receive("act.getlist");
+  g_act_iDefaultType = 1;
+  open(LayerId::Activity);
+  settle();
+  std::vector<Node*> frames;
+  for (Node* found : all<Node>())
+    if (found->tag() == 999) frames.push_back(found);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->parent()->tag(), 0) << "the top-up gifts, the first in the list that has a picture";
+}
+
+TEST_F(Events, TheWheelOpensOverTheEventsWhichChooseTheActivityBeforeItWhenItCloses) {
+  openAt(104);
+  ASSERT_TRUE(waitFor<TurnLayer>());
+  EXPECT_FALSE(all<ActivityLayer>().at(0)->visible());
+  press("TurnLayer/btn_close");
+  EXPECT_TRUE(all<ActivityLayer>().at(0)->visible());
+  EXPECT_TRUE(waitFor<QuestionLayer>()) << "the quiz stands before the wheel";
+}
+
+TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBetAndStopOnItsWin) {
+  openAt(2);
+  const auto panel = [] { return all<ActivityMammonLayer>().at(0); };
+  EXPECT_EQ(textOf("lab_count"), "3");
+  const int diamonds = client().getMyIntVar("diamond");
+
+  // A VIP gift bought over the panel refreshes the activities: nothing spins.
+  setVariables({{"vip", 0}});
+  press("btn_vip");
+  ASSERT_TRUE(waitFor<VIPNewLayer>());
+  press("btn_buy");
+  EXPECT_EQ(sent("act.rec8"), 1u);
+  press("btn_close");
+  EXPECT_FALSE(panel()->spinning());
+
+  press("btn_bet");
+  EXPECT_EQ(lastRequest("act.rec2"), (Object{{"id", 2}}));
+  EXPECT_TRUE(panel()->spinning());
+  EXPECT_EQ(textOf("lab_dia"), std::to_string(client().getMyIntVar("diamond") - 307)) << "the win shows at the end";
+  wait(6);
+  EXPECT_FALSE(panel()->spinning());
+  EXPECT_EQ(textOf("lab_dia"), std::to_string(client().getMyIntVar("diamond")));
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds - 50 + 207);
+  EXPECT_EQ(textOf("lab_count"), "2");
+}
+
+TEST_F(Events, ARefusedBetMakesTheButtonUsableAgain) {
+  openAt(2);
+  for (const int code : {11, 14}) {
+    SCOPED_TRACE(code);
+    server.answerNext("act.rec2", Object{{"ret", code}});
+    press("btn_bet");
+    clearPrompts();
+    EXPECT_FALSE(all<ActivityMammonLayer>().at(0)->spinning());
+    EXPECT_TRUE(nodeNamed("btn_bet") &&
+                all<ActivityMammonLayer>().at(0)->getTouch(nodeNamed("btn_bet"))->getIsEnabled());
+  }
+}
+
+TEST_F(Events, VipGiftsSkipOffersWithoutAGiftAndGreyThoseSoldOut) {
+  openAt(8, R"({"id": 8, "time": 100, "desc": "Gifts", "det": [
+    {"detid": 1, "max": 1, "items": [{"id": 90001, "qty": 50, "lv": 100}]},
+    {"detid": 2, "max": 1, "cnt": 1, "items": [{"id": 90001, "qty": 60, "lv": 120}, {"id": 40003, "icon": 40003, "bagqty": 2}]},
+    {"detid": 3, "max": 2, "items": [{"id": 90001, "qty": 70, "lv": 140}, {"id": 10001, "bagqty": 4}]}]})");
+  EXPECT_THAT(texts(), testing::Contains(word("vipWord.plist", "vip_gift", 2)));
+  EXPECT_THAT(texts(), testing::Not(testing::Contains("100"))) << "an offer without a gift";
+  EXPECT_THAT(texts(), testing::Contains(word("btnWord.plist", "btn_buy2")));
+  const auto offers = all<UILayer>();
+  for (UILayer* offer : offers) {
+    if (offer->layoutName() != "activity_vip2.map" || offer->node<Label>("lab_price2")->text() != "70") continue;
+    press(offer->node("btn_buy"));
+  }
+  EXPECT_EQ(lastRequest("act.rec8"), (Object{{"id", 8}, {"detid", 3}}));
+}
+
+TEST_F(Events, ABoxThatTheVipScreenOverTheEventsAskedForOpensOnce) {
+  openAt(1);
+  setVariables({{"vip", 0}});
+  press("btn_vip");
+  ASSERT_TRUE(waitFor<VIPNewLayer>());
+  press("btn_icon");
+  EXPECT_EQ(lastRequest("item.getbox"), (Object{{"id", 40003}}));
+  EXPECT_EQ(all<InfoPopup>().size(), 1u);
+}
+
+TEST_F(Events, TheMealIsRefusedOnTheSpotWhileItCoolsOrTheEnergyIsFull) {
+  openAt(105);
+  setVariables({{"hp", 200}});
+  press("btn_eat");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "get_loginEng_full"));
+  EXPECT_EQ(sent("sys.givehp"), 0u);
+  clearPrompts();
+  setVariables({{"hp", 20}});
+  press("btn_eat");
+  EXPECT_EQ(sent("sys.givehp"), 1u);
+  EXPECT_TRUE(isShown("eatTime"));
+  EXPECT_FALSE(isShown("food"));
+}
+
+TEST_F(Events, TheStoresMonthCardStartsTheStoreOnceWithATopUpScreenOpenOverIt) {
+  server.answerNext("act.getinfo9", R"({"rec": 1})");
+  openAt(9);
+  ASSERT_TRUE(shown<MonthCardLayer>());
+  EXPECT_FALSE(isShown("ttf_day"));
+  press("btn_buy");
+  EXPECT_EQ(lastRequest("iap.buyandroid"), (Object{{"id", 8}, {"fid", 0}}));
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 1u);
+
+  open(LayerId::Charge);
+  receive("iap.buyandroid", R"({"id": 8, "pid": "again", "oid": "order-1"})");
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 1u) << "a repeated answer starts nothing";
+  press("iap1");
+  EXPECT_EQ(javaSide().calls("notifyToPay").size(), 2u) << "the top-up's own order, once";
+}
+
+TEST_F(Events, TheEarnedCardWarnsBelowItsThresholdAndBuysAtIt) {
+  server.answerNext("mcard.init", R"({"diamonds": [100, 300, 600], "golds": [1, 2, 3], "diamond": 300})");
+  openAt(108);
+  ASSERT_TRUE(shown<MonthCard2Layer>());
+  press("btn_buy3");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "monthCard_bug", 600));
+  EXPECT_EQ(sent("mcard.buy"), 0u);
+  clearPrompts();
+  press("btn_buy2");
+  EXPECT_EQ(lastRequest("mcard.buy"), (Object{{"type", 2}}));
+  EXPECT_TRUE(isShown("btn_addCard"));
+}
+
+TEST_F(Events, TheEarnedCardsBarReadsOnlyTheThresholdsThatItHas) {
+  const struct {
+    int diamonds;
+    std::vector<int> thresholds;
+    int width;
+  } cases[] = {
+      {200, {100, 300, 600}, 119 + 100 * 246 / 200},
+      {50, {100, 300, 600}, 50 * 119 / 100},
+      {0, {100, 300, 600}, 0},
+      {700, {100, 300, 600}, 119 + 246 + 251 + 120},
+      {300, {100, 300, 600}, 119 + 246},
+      {50, {}, 0},
+      {150, {100}, 0},
+      {350, {100, 300}, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.diamonds);
+    EXPECT_EQ(MonthCard2Layer::barWidth(test.diamonds, test.thresholds), test.width);
+  }
+}
+
+}  // namespace
