@@ -128,7 +128,7 @@ int play(const Options& options) {
 
   Host host(options, std::move(window));
   // Somebody at the window can carry on by hand from wherever the walk ends.
-  if (options.player == Player::Veteran && !host.walkIn() && options.script) {
+  if (options.player != Player::New && !host.walkIn() && options.script) {
     return fail("the veteran did not get into the game");
   }
   if (!options.script) {

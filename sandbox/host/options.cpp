@@ -39,8 +39,13 @@ bool readLoginHost(Options& options, std::string_view text) {
 }
 
 bool readPlayer(Options& options, std::string_view text) {
-  options.player = text == nameOf(Player::Veteran) ? Player::Veteran : Player::New;
-  return text == nameOf(options.player);
+  for (const Player player : {Player::New, Player::Veteran, Player::Servant}) {
+    if (text == nameOf(player)) {
+      options.player = player;
+      return true;
+    }
+  }
+  return false;
 }
 
 template <auto field>
@@ -95,6 +100,13 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
   return options;
 }
 
-std::string_view nameOf(Player player) { return player == Player::Veteran ? "veteran" : "new"; }
+std::string_view nameOf(Player player) {
+  switch (player) {
+    case Player::Veteran: return "veteran";
+    case Player::Servant: return "servant";
+    case Player::New: break;
+  }
+  return "new";
+}
 
 }  // namespace sandbox

@@ -76,7 +76,7 @@ struct Desk::Scope {
 };
 
 Desk::Desk(const ServerOptions& options)
-    : roles(options.dataFolder, options.player == Player::Veteran),
+    : roles(options.dataFolder, options.player != Player::New),
       facts{{"host", PracticeServer::host}, {"signingConstant", options.signingConstant}},
       book_(AnswerBook::load(answersFolderOf(options))) {
   // A remembered veteran keeps its own values, and gains the variables that the sample has been given since.
@@ -86,6 +86,8 @@ Desk::Desk(const ServerOptions& options)
     for (const auto& [name, value] : remembered->variables) role.variables.put(name, value);
     role.kept = remembered->kept;
   }
+  // The answers that differ for the servant read this.
+  role.kept.put("servant", options.player == Player::Servant);
   roles.add(std::move(role));
 }
 

@@ -37,6 +37,7 @@ Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
   addArchHooks(hooks);
+  addArenaHooks(hooks);
   addAtlasHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);
@@ -45,6 +46,7 @@ Hooks allHooks() {
   addMercenaryHooks(hooks);
   addPetHooks(hooks);
   addSkillHooks(hooks);
+  addSlaveHooks(hooks);
   addSoulHooks(hooks);
   return hooks;
 }

@@ -57,6 +57,7 @@ void raiseLevels(Exchange& exchange);
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
+void addArenaHooks(Hooks& hooks);
 void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
@@ -65,6 +66,7 @@ void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
+void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -13,8 +13,9 @@
 
 namespace sandbox {
 
-/// Who signs in: somebody without a role yet, or the owner of the sample role that has seen everything.
-enum class Player { New, Veteran };
+/// Who signs in: somebody without a role yet, or the owner of the sample role that has seen everything; or that
+/// owner on a server that still runs the older arena, where another player keeps the role as a slave.
+enum class Player { New, Veteran, Servant };
 
 struct ServerOptions {
   Player player = Player::Veteran;

@@ -3,13 +3,16 @@
 #include "app/comnet_server_layer.h"
 #include "battle/battle_routes.h"
 #include "screens/adventure/atlas/atlas_routes.h"
+#include "screens/adventure/boss/boss_routes.h"
 #include "screens/adventure/carnival/carnival_routes.h"
 #include "screens/adventure/chaltour/chaltour_routes.h"
 #include "screens/adventure/coast/coast_routes.h"
 #include "screens/adventure/door/door_routes.h"
 #include "screens/adventure/risk/risk_routes.h"
 #include "screens/adventure/tomb/tomb_routes.h"
+#include "screens/adventure/tower/tower_routes.h"
 #include "screens/competition/arena/arena_routes.h"
+#include "screens/competition/slave/slave_routes.h"
 #include "screens/competition/tour/tour_routes.h"
 #include "screens/growth/coat/coat_routes.h"
 #include "screens/growth/henshin/henshin_routes.h"
@@ -42,6 +45,7 @@ void addAllRoutes(RouteTable& table) {
   addAuctionRoutes(table);
   addBagRoutes(table);
   addBattleRoutes(table);
+  addBossRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
   addCoastRoutes(table);
@@ -62,12 +66,14 @@ void addAllRoutes(RouteTable& table) {
   addRiskRoutes(table);
   addShopRoutes(table);
   addSkillRoutes(table);
+  addSlaveRoutes(table);
   addSoulRoutes(table);
   addStarRoutes(table);
   addStartupRoutes(table);
   addTombRoutes(table);
   addTotemRoutes(table);
   addTourRoutes(table);
+  addTowerRoutes(table);
   addTrainingRoutes(table);
   addTreasureRoutes(table);
   addTutorialRoutes(table);

@@ -30,7 +30,8 @@ RouteSwitches readRouteSwitches() {
           .serverTour = open.servertour,
           .chargeEnabled = client().session.chargeEnabled,
           .newLeague = g_sys_openNewleague,
-          .present = open.present};
+          .present = open.present,
+          .newMercenaries = open.mer};
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void dealArenaNewRankBox(const Reply& reply) {
   arena.lastRank = reply.integer(key::lastRank);
   arena.rankBoxReceived = reply.flag(key::rec);
   arena.rankBoxRank = reply.integer(key::rank);
-  arena.rankBoxTime = reply.integer(key::time);
+  arena.rankBoxTime.start(reply.integer(key::time));
   reply.update(key::rankBox, arena.rankBoxes, readArenaRankBox);
   fire(event::newArenaRankBox);
 }
@@ -195,7 +195,7 @@ void dealArenaNewBuff(const Reply& reply) {
   arena.buffBought = reply.integer(key::cur);
   arena.buffBuyMax = reply.integer(key::max);
   arena.buffStackMax = reply.integer(key::max1);
-  arena.buffTime = reply.integer(key::time);
+  arena.buffTime.start(reply.integer(key::time));
   reply.update(key::buffVal, arena.buffValues);
   reply.update(key::buffs, arena.buffs, readArenaBuff);
   fire(event::eventKeyNewArenaInitBuff);
@@ -219,7 +219,7 @@ void mergeBoughtBuff(const Reply& bought) {
 void dealArenaNewAddBuff(const Reply& reply) {
   ArenaNewInfo& arena = client().arenaNew;
   for (ArenaNewBuff& buff : arena.buffs) buff.isNew = false;
-  arena.buffTime = reply.integer(key::time);
+  arena.buffTime.start(reply.integer(key::time));
   mergeBoughtBuff(reply.object(key::buff));
   arena.buffBought = std::min(safeAdd(arena.buffBought, 1), arena.buffBuyMax);
   fire(event::eventKeyNewArenaAddBuff);
@@ -229,7 +229,7 @@ void dealArenaNewClearBuff() {
   ArenaNewInfo& arena = client().arenaNew;
   arena.buffs.clear();
   arena.buffBought = 0;
-  arena.buffTime = 0;
+  arena.buffTime = {};
   Utility::showInfoWithKey("clear_ok");
   fire(event::eventKeyNewArenaClearBuff);
 }

@@ -24,3 +24,12 @@ ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place) {
   }
   return hero;
 }
+
+Owned<ActionSprite> playerFigure(std::string_view actionFile) {
+  auto figure = ActionSprite::spriteWithActionFile(actionFile);
+  const int coatType = Utility::getCurCoatType();
+  const int coat = Utility::getCurCoatId();
+  figure->changeCoat(coat, true, Utility::getCurCoatLevel(), Utility::getCurCoatEvo());
+  figure->changeWeapon(coatType, coat, Utility::getCurWeaponId());
+  return figure;
+}

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/figure/figures.h"
 
 /// The hero as a set dresses it: its coat (transformed, for the set in use) and its weapon. Without a coat in the set
 /// it only takes the old figure away, and answers null.
 ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place = {});
+
+/// The player's hero as dressed now, its coat and weapon, moving by that action file; not yet playing.
+Owned<ActionSprite> playerFigure(std::string_view actionFile);

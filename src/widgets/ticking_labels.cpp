@@ -6,6 +6,7 @@
 
 #include "core/config/system.h"
 #include "platform/engine/drawable/label.h"
+#include "widgets/number_texts.h"
 
 namespace ticking {
 
@@ -34,6 +35,12 @@ void countdown(Label& label, std::function<Countdown()> source, std::function<vo
         shown.setText(Utility::getLeftTimeString(left, format));
         if (changed) changed(left);
       });
+}
+
+void activityCountdown(Label& label, std::function<Countdown()> source) {
+  tick(
+      label, [source = std::move(source)] { return source().left(); },
+      [](Label& shown, int left) { shown.setText(Utility::createActivityTime(left)); });
 }
 
 void serverClock(Label& label) {

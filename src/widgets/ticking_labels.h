@@ -17,6 +17,9 @@ namespace ticking {
 void countdown(Label& label, std::function<Countdown()> source, std::function<void(int left)> changed = {},
                CountdownFormat format = CountdownFormat::HoursMinutesSeconds);
 
+/// The same countdown in the words of the timed events: days, hours, minutes and seconds.
+void activityCountdown(Label& label, std::function<Countdown()> source);
+
 /// The server's time of day, in the server's zone.
 void serverClock(Label& label);
 

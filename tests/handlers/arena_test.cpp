@@ -118,7 +118,8 @@ TEST_F(HonourArena, ABoughtBuffIsNewOnlyWhenItGrew) {
   EXPECT_EQ(arena.buffBought, 3);
 
   receive("arena1.clearbuff");
-  EXPECT_THAT(std::tie(arena.buffs, arena.buffBought, arena.buffTime), FieldsAre(IsEmpty(), 0, 0));
+  EXPECT_THAT(std::tie(arena.buffs, arena.buffBought), FieldsAre(IsEmpty(), 0));
+  EXPECT_EQ(arena.buffTime.left(), 0);
 }
 
 TEST_F(HonourArena, AClaimIsAnnouncedOnlyWhenTheBoxWasGiven) {

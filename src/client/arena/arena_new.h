@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "client/countdown.h"
+
 /// An opponent in the honour arena.
 struct ArenaUserBase {
   int uid = 0;
@@ -102,7 +104,7 @@ struct ArenaNewInfo {
   int lastRank = 0;  ///< at the last settlement
   bool rankBoxReceived = false;
   int rankBoxRank = 0;
-  int rankBoxTime = 0;  ///< seconds until the next settlement
+  Countdown rankBoxTime;  ///< until the next settlement
   std::vector<ArenaNewRankBoxInfo> rankBoxes;
 
   // Honour boxes.
@@ -124,7 +126,7 @@ struct ArenaNewInfo {
   int buffBought = 0;           ///< "cur"
   int buffBuyMax = 0;           ///< "max"
   int buffStackMax = 0;         ///< "max1": of one type
-  int buffTime = 0;             ///< seconds that they last
+  Countdown buffTime;           ///< until they run out
 
   // The weekly or the overall ranking, whichever came last.
   std::vector<ArenaNewRank> ranks;

@@ -24,7 +24,8 @@ struct RouteSwitches {
   bool serverTour = false;
   bool chargeEnabled = false;
   bool newLeague = false;
-  bool present = false;  ///< diamonds can be bought for friends
+  bool present = false;         ///< diamonds can be bought for friends
+  bool newMercenaries = false;  ///< "mer": a cross-server boss room takes hired mercenaries
 };
 
 /// A screen's layout file; a few depend on the server's switches, which lets the server give a feature a new look

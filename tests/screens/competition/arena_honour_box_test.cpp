@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/client.h"
+#include "platform/engine/drawable/label.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "tests/support/game/by_hand.h"
 
@@ -47,6 +48,23 @@ TEST_F(ArenaHonourBoxes, OnlyAReachedUnclaimedBoxCanBeClaimedAndStaysClaimed) {
   press(claimOf(0));
   EXPECT_EQ(sent("arena1.rechonbox"), 1u);
   EXPECT_THAT(texts(), testing::Contains(word("btnWord.plist", "btn_get2")));
+}
+
+}  // namespace
+
+namespace {
+
+// The practice server remembers a claim.
+TEST_F(ArenaHonourBoxes, AClaimedBoxComesBackClaimed) {
+  setVariables({{"weekhonour", 320}});
+  open(LayerId::ArenaNewHonourBox);
+  settle();
+  press(claimOf(1));
+  shown<ArenaNewHonourBoxLayer>()->handleClose();
+  open(LayerId::ArenaNewHonourBox);
+  settle();
+  EXPECT_EQ(dynamic_cast<Label*>(claimOf(1)->childByTag(100))->text(), word("btnWord.plist", "btn_get2"));
+  EXPECT_NE(dynamic_cast<Label*>(claimOf(2)->childByTag(100))->text(), word("btnWord.plist", "btn_get2"));
 }
 
 }  // namespace

@@ -277,10 +277,12 @@ TEST_F(Chat, ACallToABossRoomIsFollowedOnlyByWhoeverMayGo) {
   AtlasState& atlas = client().atlas;
   atlas.maxAtlasId = 4;
   atlas.currentAtlasId = 1;
+  atlas.atlasBossId = 9;
   openWindow();
   hear(R"("one": true, "cnt": "400_7_1_0_5")");
   tapText("F-4");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "room_sub_fail"));
+  EXPECT_EQ(atlas.atlasBossId, AtlasState::none) << "an older invitation must not be joined by itself";
   dismiss();
 
   hear(R"("one": true, "cnt": "300_7_1_0_5")");
@@ -288,7 +290,8 @@ TEST_F(Chat, ACallToABossRoomIsFollowedOnlyByWhoeverMayGo) {
   client().rooms.serverRoomId = 2;
   tapText("F-3");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "exit_team"));
-  EXPECT_EQ(atlas.currentAtlasId, 1);
+  EXPECT_EQ(atlas.currentAtlasId, 3);
+  EXPECT_EQ(atlas.atlasBossId, 7);
   clearPrompts();
 
   client().rooms.serverRoomId = RoomsState::noRoom;

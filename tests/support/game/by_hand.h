@@ -7,6 +7,8 @@
 /// The veteran, for the tests of a screen that is worked by touch.
 class ByHand : public SignedIn {
  protected:
+  using SignedIn::SignedIn;
+
   // Each waits for the server's answer.
   void press(const Target& target) {
     tap(target);

@@ -69,7 +69,7 @@ class Game : public Stage {
 /// The veteran in the game, with no screen to react: for the model, requests, handlers and widgets.
 class SignedIn : public Game {
  protected:
-  SignedIn() { signIn(); }
+  explicit SignedIn(sandbox::Player player = sandbox::Player::Veteran) : Game(player) { signIn(); }
 };
 
 /// The veteran on the home screen.

@@ -72,6 +72,8 @@ bool AtlasLevel::init() {
   addStages(*node("layer_drag"));
 
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
+  // A call for helpers followed from the chat leads to the chapter's boss rooms, which open on the map.
+  listen(event::closeAtlasBoss, &AtlasLevel::handleClose);
   client().mainTask.jumpPending = false;
   Utility::checkTeach(*this);
   return true;

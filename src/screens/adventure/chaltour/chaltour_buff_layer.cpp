@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "client/chaltour/chaltour.h"
@@ -15,8 +14,8 @@
 #include "core/config/adventure.h"
 #include "core/constants/events.h"
 #include "core/words.h"
-#include "ui/figure/action_sprite.h"
 #include "ui/list/list_over.h"
+#include "widgets/buff_gauges.h"
 #include "widgets/gold_layer.h"
 #include "widgets/pieces.h"
 
@@ -24,9 +23,6 @@ namespace {
 
 constexpr int perPage = 5;
 constexpr int buyAll = 0;
-
-/// Buffs of these types add a share, the others a number.
-bool isShare(int type) { return type == 4 || type == 5 || type == 10 || type == 11; }
 
 }  // namespace
 
@@ -89,7 +85,6 @@ void ChalTourBuffLayer::handleAdd(int type) { ChaltourRequests::sendChaltourAddB
 void ChalTourBuffLayer::event_refresh_buff() {
   const ChaltourState& chaltour = client().chaltour;
   setEnabled("btn_add_all", !chaltour.buffsFull);
-  const int steps = g_chaltour_iBuffUp;
   for (const Buff& buff : chaltour.chalTourBuffs) {
     const auto type = std::ranges::find(g_chaltour_vBuffType, buff.type);
     if (type == g_chaltour_vBuffType.end()) continue;
@@ -99,20 +94,9 @@ void ChalTourBuffLayer::event_refresh_buff() {
     // A step that the server did not price adds nothing.
     const int* step = findAt(g_chaltour_vBuffValue, position);
     const int value = buff.cnt * (step ? *step : 0);
-    (*item)->setText("lab_value", isShare(buff.type) ? fmt::format("{}%", value) : fmt::format("+{}", value));
-
-    // The gauge fills from the bottom, one share a step, and never past its picture.
+    (*item)->setText("lab_value", buffGauge::valueText(buff.type, value));
     auto* gauge = (*item)->node<Sprite>("icon_rate");
-    gauge->setVisible(true);
-    const Size full = gauge->texture() ? gauge->texture()->size() : gauge->size();
-    const int bought = std::clamp(buff.cnt, 0, std::max(steps, 0));
-    const float shown =
-        steps < 1 ? 0 : std::trunc(full.height / static_cast<float>(steps) * static_cast<float>(bought));
-    gauge->setTextureRect({{0, std::trunc(full.height - shown)}, {full.width, shown}});
-    if (buff.isNew) {
-      Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("ui-buffTX.act");
-      glow->playAni(PlayMode::OnceThenHide, 1, true);
-      piece::put(*gauge, std::move(glow), anchor::centre, gauge->size().centre());
-    }
+    buffGauge::fill(*gauge, g_chaltour_iBuffUp, buff.cnt);
+    if (buff.isNew) buffGauge::celebrate(*gauge);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,13 @@
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/drawable/color_layer.h"
-#include "platform/engine/drawable/glyph_label.h"
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
+#include "widgets/rank_rows.h"
 
 namespace {
 
@@ -45,42 +44,17 @@ constexpr PopupInfo popups[] = {
 constexpr Color4 backdropColor{0, 0, 0, 128};
 constexpr int backdropZ = -2;
 constexpr int textSize = 20;
-constexpr Color rankColor{122, 37, 0}, ownColor{250, 201, 78};
+constexpr Color ownColor{250, 201, 78};
 
-/// A player's line: the rank, the head, the name, the level and the score, on a band as wide as the list.
+/// A player's line: the rank, the head, the name, the level and the score.
 Owned<Node> createScoreInfo(const ChalTop16User& entry, float width) {
-  Owned<Layer> band = Utility::createLandscapeBg(Utility::getImagePath("jingjichang/hen.png"), static_cast<int>(width));
-  const float height = band->height();
-  auto row = make<Node>();
-  row->setSize({width, height});
-  const float middle = height / 2;
-  row->addChild(std::move(band))->setPosition(0, middle);
-
-  static constexpr std::array<std::string_view, 3> medals{"jingjichang/1st.png", "jingjichang/2nd.png",
-                                                          "jingjichang/3rd.png"};
-  Owned<Node> rank;
-  if (const std::string_view* medal = findAt(medals, entry.rank - 1)) {
-    rank = piece::image(*medal);
-  } else {
-    rank = GlyphLabel::create(std::to_string(entry.rank), Utility::getImagePath("jingjichang/hero-num.png"), {36, 26},
-                              '0');
-  }
-  piece::put(*row, std::move(rank), anchor::centre, {40, middle});
-
-  constexpr float plateX = 85;
-  Node* plate = piece::put(*row, piece::image("jingjichang/touxiang-di.png"), anchor::left, {plateX, middle});
-  if (Owned<Sprite> head = Utility::createCoatHeadIcon(entry.icon + 20000)) {
-    head->setScale(safeRatio(plate->height() + 16, head->height()));
-    piece::put(*plate, std::move(head), anchor::centre, plate->size().centre());
-  }
-  const float nameX = std::trunc(plateX + plate->width() + 10);
-  piece::put(*row, Utility::createWord(entry.name, font::plain, textSize, rankColor), anchor::left, {nameX, middle});
-  piece::put(*row,
-             Utility::createIconWithNum(Utility::getImagePath("jingjichang/lv.png"), entry.level, rankColor, textSize),
-             anchor::left, {330, middle});
-  const std::string score = Utility::findLocalizationFile("jifen.png", folder::localization);
-  piece::put(*row, Utility::createIconWithNum(score, entry.score, rankColor, textSize), anchor::left, {415, middle});
-  return row;
+  return Utility::createRankRow({.rank = entry.rank,
+                                 .head = Utility::createCoatHeadIcon(entry.icon + 20000),
+                                 .name = entry.name,
+                                 .level = entry.level,
+                                 .valueIcon = Utility::findLocalizationFile("jifen.png", folder::localization),
+                                 .value = entry.score},
+                                width);
 }
 
 }  // namespace

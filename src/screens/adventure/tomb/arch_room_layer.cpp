@@ -35,6 +35,7 @@
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
 #include "widgets/role_head_layer.h"
+#include "widgets/set_figure.h"
 
 namespace {
 
@@ -53,15 +54,6 @@ std::string roomKeyOf(std::string_view stem, std::string_view key, std::string_v
 }
 
 /// An action file played in the player's own coat.
-Owned<ActionSprite> heroFigure(const std::string& file) {
-  auto figure = ActionSprite::spriteWithActionFile(file);
-  const int coatType = Utility::getCurCoatType();
-  const int coat = Utility::getCurCoatId();
-  figure->changeCoat(coat, true, Utility::getCurCoatLevel(), Utility::getCurCoatEvo());
-  figure->changeWeapon(coatType, coat, Utility::getCurWeaponId());
-  return figure;
-}
-
 Owned<ActionSprite> coatFigure(const std::string& file, int coat) {
   auto figure = ActionSprite::spriteWithActionFile(file);
   figure->changeCoat(coat);
@@ -246,7 +238,7 @@ void ArchRoomLayer::onRuning(float seconds) {
 void ArchRoomLayer::createSelfRole(const std::string& file, Point offset) {
   if (hero_) hero_->removeFromParent();
   Node* strips = strips_[0]->parent();
-  hero_ = strips->addChild(heroFigure(file));
+  hero_ = strips->addChild(playerFigure(file));
   hero_->setPosition(node("icon_room")->x() + offset.x, strips_[0]->y() + offset.y);
 }
 

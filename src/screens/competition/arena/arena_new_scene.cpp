@@ -86,6 +86,7 @@ bool ArenaNewScene::init() {
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
   addChatStrip(*this, ChatHost::Arena);
 
+  Utility::checkTeachHelp(*this, static_cast<int>(HelpType::Arena));
   ArenaRequests::sendArenaNewInit();
   Utility::checkTeach(*this);
   return true;

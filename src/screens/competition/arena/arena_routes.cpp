@@ -1,15 +1,33 @@
 #include "screens/competition/arena/arena_routes.h"
 
 #include "client/arena/arena_new.h"
+#include "client/client.h"
+#include "client/player/system_buff.h"
 #include "screens/competition/arena/arena_appellation_layer.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
+#include "screens/competition/arena/arena_layer.h"
+#include "screens/competition/arena/arena_new_battle_record_layer.h"
+#include "screens/competition/arena/arena_new_buff_layer.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
+#include "screens/competition/arena/arena_new_rank_box_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/competition/arena/arena_new_set_slogan_layer.h"
+#include "screens/competition/arena/rank_list_layer.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 
 void addArenaRoutes(RouteTable& routes) {
-  routes.add<ArenaNewScene>(SceneId::ArenaNew).layout("arena - new1.map");
+  // Both arenas' ids open the one that the server has switched on.
+  const auto honourArena = [] { return client().systemBuff.arena; };
+  const auto arenaScene = [honourArena](SceneId) {
+    return honourArena() ? Utility::createScene(createScreen<ArenaNewScene>())
+                         : Utility::createScene(createScreen<ArenaLayer>());
+  };
+  const auto arenaLayout = [honourArena](const RouteSwitches&) {
+    return honourArena() ? "arena - new1.map" : "arena.map";
+  };
+  routes.add(SceneId::Arena, arenaScene).layout(arenaLayout);
+  routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout);
   routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
     return ArenaUserBase{.uid = 3004,
                          .type = 1,
@@ -26,5 +44,16 @@ void addArenaRoutes(RouteTable& routes) {
   }});
   routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
   routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
+  routes.add<ArenaNewRankBoxLayer>(LayerId::ArenaNewRankBox)
+      .layout([](const RouteSwitches&) {
+        return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
+      })
+      .sample({.answers = {{"arena1.initrankbox"}}});
+  routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord).layout("arena_fight_info.map");
+  routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map");
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
+  routes.add<RankListLayer>(LayerId::RankList).layout("arena_heros.map").sample({.argument = [] { return 0; }});
+  routes.add<RankListLayer>(LayerId::ArenaRankList).layout("arena_heros_new.map").sample({.argument = [] {
+    return 1;
+  }});
 }

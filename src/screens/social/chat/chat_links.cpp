@@ -47,14 +47,16 @@ void handleAtlasBoss(const PublicChat& call) {
   constexpr int phrasesPerChapter = 100;
   if (call.parts.empty()) return;
 
+  // Whichever line was followed last replaces any earlier invitation, even one that can't be taken up.
   AtlasState& atlas = client().atlas;
   const int chapter = call.parts.front() / phrasesPerChapter;
-  const bool onWorldMap = client().session.sceneState == SceneState::StageMap;
-  if (chapter < 0 || chapter >= atlas.maxAtlasId) return Utility::showWarningWithKey("room_sub_fail");
-  if (onWorldMap && client().rooms.serverRoomId != RoomsState::noRoom) return Utility::showInfoWithKey("exit_team");
-
   atlas.currentAtlasId = chapter;
+  atlas.atlasBossId = AtlasState::none;
+  if (chapter < 0 || chapter >= atlas.maxAtlasId) return Utility::showWarningWithKey("room_sub_fail");
   atlas.atlasBossId = valueAt(call.parts, 1, AtlasState::none);
+
+  const bool onWorldMap = client().session.sceneState == SceneState::StageMap;
+  if (onWorldMap && client().rooms.serverRoomId != RoomsState::noRoom) return Utility::showInfoWithKey("exit_team");
   if (!onWorldMap) return openScene(SceneId::AtlasBoss);
   fire(event::closeAtlasBoss);
   RoomsRequests::sendServerRoomType(chapter);

@@ -50,8 +50,6 @@ bool HomeTalkLayer::init() {
   setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
   collapse();
   subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChatSoon);
-  // A record says that it was one after its fight has been handed on, and is watched on the arena's ground.
-  subscribe(*this, event::replayBattleCheck, [] { g_fight_isShameRecord = true; });
   return true;
 }
 
@@ -85,4 +83,9 @@ void HomeTalkLayer::refreshChatSoon() {
   if (!isScheduled("refresh_chat")) after("refresh_chat", 0, [this](float) { refreshChat(); });
 }
 
-void HomeTalkLayer::awaitRecord() { askForFight(*this, sceneOf(host_)); }
+// A record of the chat is watched on the arena's ground. Only the strip's own ask marks it so: a fight that another
+// screen of the scene asks for keeps the ground of its own road.
+void HomeTalkLayer::awaitRecord() {
+  g_fight_isShameRecord = true;
+  askForFight(*this, sceneOf(host_), [] { g_fight_isShameRecord = false; });
+}

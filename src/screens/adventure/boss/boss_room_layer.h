@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/countdown.h"
+#include "client/player/users.h"
+#include "client/rooms/rooms.h"
+#include "screens/adventure/atlas/atlas_layer.h"
+#include "screens/social/chat/home_talk_layer.h"
+#include "ui/router/ids.h"
+#include "ui/screen/ui_layer.h"
+
+class PopMenuLayer;
+class ScrollList;
+
+/// A member of the party as the room shows him.
+struct RoomMember {
+  UserBase user;
+  bool mercenary = false;  ///< hired from the server, not a player
+};
+
+/// Where players gather in a party for a chapter's boss: the open parties on the left, the joined one on the right,
+/// with its members in fighting order. The party's owner orders and removes members and starts the fight; everybody
+/// may call for helpers in the chat once a minute. The rooms of this server and those across servers differ only in
+/// where the parties live and which requests they take, which is what a derived room says.
+class BossRoomLayer : public UILayer {
+ public:
+  void handleClose() override;
+
+ protected:
+  struct Options {
+    ChatHost chatHost;
+    SceneId returnScene;
+  };
+
+  explicit BossRoomLayer(Options options) : options_(options) {}
+
+  /// Builds what every room has from the layout of `id`, and fills the lists once.
+  bool build(LayerId id);
+
+  // What the party's source says and takes
+
+  virtual bool inParty() const = 0;
+  virtual bool ownsParty() const = 0;
+  virtual void createParty(bool leagueOnly) = 0;
+  virtual void joinParty(int index) = 0;
+  virtual void leaveParty() = 0;
+  /// Leaves the party, or stops watching the rooms, as the room closes.
+  virtual void leaveRooms() = 0;
+  virtual void sendFight() = 0;
+  virtual void swapMembers(int uid1, int uid2) = 0;
+  virtual void checkMember(const RoomMember& member) = 0;
+  /// The entries of the member menu beyond the check, for the party's owner or for a member.
+  virtual void addMenuEntries(PopMenuLayer& menu, const RoomMember& member, bool owner) = 0;
+  /// The chat line that calls for helpers, of the chosen talk.
+  virtual std::string talkLine(int talk) const = 0;
+
+  // Drawing
+
+  /// The party cells of the first rooms.
+  void showRooms(const std::vector<GameRoom>& rooms);
+  /// Shows the new-party panel while the player is in no party, and else the party with these members, of whom the
+  /// first `ordered` have a place in the fighting order.
+  void showMembers(const std::vector<RoomMember>& members, int ordered);
+  /// Adds a menu entry that acts on the member whose cell opened the menu, while he is still a member.
+  void addMenuEntry(PopMenuLayer& menu, std::string_view wordKey, const RoomMember& member,
+                    std::function<void(const RoomMember&)> act);
+  void closeMenu();
+
+  int chapter() const { return chapter_; }
+  ScrollList* roomList() const { return roomList_; }
+  int shownRooms() const { return shownRooms_; }
+
+ private:
+  void addBossBadge();
+  void handleNewTeam();
+  void handleCheckFaction();
+  void handleAttack();
+  void handleBossTalk();
+  void resetTalkButton();
+  void showMemberCount(int count);
+  void addMemberCell(const RoomMember& member, int index, int ordered);
+  void handlePopMenu(const RoomMember& member, Node& cell);
+  bool isMember(int uid) const;
+
+  const Options options_;
+  Handle<AtlasLayer> atlasLayer_;
+  ScrollList* roomList_ = nullptr;
+  ScrollList* memberList_ = nullptr;
+  Handle<PopMenuLayer> menu_;
+  std::vector<int> talkIds_;
+  std::vector<RoomMember> members_;
+  Countdown talkCountdown_;
+  bool leagueOnly_ = false;
+  bool talking_ = false;
+  int chapter_ = 0;
+  int ordered_ = 0;
+  int shownRooms_ = 0;
+};

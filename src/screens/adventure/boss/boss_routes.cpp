@@ -1,0 +1,32 @@
+#include "screens/adventure/boss/boss_routes.h"
+
+#include <string>
+
+#include "client/client.h"
+#include "screens/adventure/boss/atlas_boss_layer.h"
+#include "screens/adventure/boss/atlas_server_boss_layer.h"
+#include "screens/adventure/boss/atlas_server_boss_new_layer.h"
+#include "ui/router/route_table.h"
+
+void addBossRoutes(RouteTable& routes) {
+  // A party of this server, whose owner the player is not.
+  routes.add<AtlasBossLayer>(LayerId::AtlasBoss)
+      .layout("atlas-boss.map")
+      .sample({.answers = {{"room.subscribe"}}, .prepare = [] { client().atlas.currentAtlasId = 1; }});
+
+  // While "mer" is on, the owner of a party may hire mercenaries into it.
+  routes
+      .add(LayerId::AtlasServerBoss,
+           [](const RouteArgument& argument, Node* father) {
+             return routeTable().switches().newMercenaries
+                        ? RouteTable::build<AtlasServerBossNewLayer>(argument, father)
+                        : RouteTable::build<AtlasServerBossLayer>(argument, father);
+           })
+      .layout([](const RouteSwitches& switches) {
+        return std::string(switches.newMercenaries ? "atlas-boss-new.map" : "atlas-boss.map");
+      })
+      .sample({.answers = {{"sr.subscribe"},
+                           {"sr.join", R"({"rid": 21, "level": 20, "users": [{"id": 3001, "name": "Brynja", "icon": 6},
+                                          {"id": 3003, "name": "Dagny", "icon": 16}]})"}},
+               .prepare = [] { client().atlas.currentAtlasId = 4; }});
+}
