@@ -8,6 +8,7 @@
 #include "battle/battle_layer.h"
 #include "battle/record/record_decoder.h"
 #include "bench/support/figures.h"
+#include "bench/support/frames.h"
 #include "bench/support/running_game.h"
 #include "client/battle/battle_parsers.h"
 #include "core/state/fight_flags.h"
@@ -18,14 +19,6 @@
 #include "ui/router/router.h"
 
 namespace {
-
-/// Inside an empty clip everything is visited, painted, uploaded and batched; only the draw calls are left out.
-void runFrame() {
-  engine::director().step();
-  engine::renderer().pushClip({});
-  engine::director().runningScene()->visit(engine::renderer(), {});
-  engine::renderer().popClip();
-}
 
 /// The seconds that each frame takes, from the entrance to the result panel, shortest first. The game is
 /// started afresh, so that nothing is cached that the loading scene has not loaded.
@@ -42,7 +35,7 @@ std::vector<double> framesOfTheTeamFight() {
   std::vector<double> frames;
   for (const BattleLayer* battle = sandbox::shown<BattleLayer>(); battle && !battle->isBattleOver();) {
     const auto start = std::chrono::steady_clock::now();
-    runFrame();
+    bench::runFrame();
     frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(frames);

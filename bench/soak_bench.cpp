@@ -1,5 +1,7 @@
-// Laps of home, bag, stage map, battle and back, by touch. Nothing may pile up. This counts rather than times, so it
-// has a main function of its own.
+// Laps from home through one screen of each group of features, by touch from where a player enters it, and back:
+// the bag (growth), the stage map and a fight (adventure), the honour arena (competition), the league, the item shop
+// and the daily tasks (events). Nothing may pile up. This counts rather than times, so it has a main function of its
+// own.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -45,6 +47,38 @@ constexpr std::string_view lap = R"(
   tap AtlasLevel/btn_close
   wait 1
   tap AtlasLayer/btn_back
+  until HomeLayer
+  wait 2
+  tap btn_arena
+  until ArenaNewScene
+  wait 2
+  draw
+  tap ArenaNewScene/btn_close
+  until HomeLayer
+  wait 2
+  # In a window of this width the league's building stands under the buttons at the side, until the globe turns.
+  drag btn_risk btn_arena
+  wait 1
+  tap btn_league
+  until LeagueLayer
+  wait 1
+  draw
+  tap LeagueLayer/btn_close
+  until HomeLayer
+  wait 2
+  tap HomeUILayer/btn_itemshop
+  until ItemShopLayer
+  wait 1
+  draw
+  tap ItemShopLayer/btn_close
+  until HomeLayer
+  wait 1
+  tap btn_achieve
+  until AchieveLayer
+  wait 1
+  draw
+  tap AchieveLayer/btn_close
+  wait 1
   until HomeLayer
   wait 5
   draw

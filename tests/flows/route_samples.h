@@ -1,25 +1,25 @@
 #pragma once
 
+#include <optional>
+
+#include "sandbox/host/shortcuts/route_preparation.h"
 #include "tests/support/game/first_screens.h"
-#include "ui/router/route_table.h"
 
 /// Readies the model for a route as the sample beside it says, and answers what the screen is then opened with.
 class RouteSamples : public FirstScreens {
  protected:
   using FirstScreens::FirstScreens;
 
-  struct Opening {
-    RouteArgument argument;
-    /// The screen that it is opened on; the scene for none.
-    Node* father = nullptr;
-  };
+  using Opening = sandbox::PopupOpening;
 
   /// Answers what the scene is opened with.
-  RouteArgument prepare(SceneId id);
-  Opening prepare(LayerId id);
+  RouteArgument prepare(SceneId id) { return settled(sandbox::prepareRoute(driver, server, id)); }
+  Opening prepare(LayerId id) { return settled(sandbox::prepareRoute(driver, server, id)); }
 
  private:
-  void hear(const RouteSample& sample);
-  /// Opens a pop-up that another one hangs from, and answers it.
-  Node* opened(LayerId id);
+  template <class Prepared>
+  static Prepared settled(std::optional<Prepared> prepared) {
+    EXPECT_TRUE(prepared) << "the game does not settle; on screen:\n" << sandbox::describeTree();
+    return prepared.value_or(Prepared());
+  }
 };

@@ -26,7 +26,7 @@
 
 namespace {
 
-using Route = std::variant<SceneId, LayerId>;
+using sandbox::Route;
 
 /// The routes whose ids share a ten, swept in one process: the sign-in, which costs more than most screens' taps, is
 /// paid once a window for all of them. A route added to the game joins its block by its id.
@@ -42,18 +42,6 @@ constexpr int idsABlock = 10;
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
-
-int numberOf(Route route) {
-  return std::visit([](auto id) { return static_cast<int>(id); }, route);
-}
-
-/// "pop-up 107 (bag.map)", as the router's own lines name a route.
-std::string describe(Route route) {
-  const bool isScene = std::holds_alternative<SceneId>(route);
-  const std::string layout = std::visit([](auto id) { return routeTable().layoutOf(id); }, route);
-  return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", numberOf(route),
-                     layout.empty() ? "" : " (" + layout + ")");
-}
 
 template <class Id>
 void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
@@ -118,7 +106,8 @@ class Sweeper : public RouteSamples {
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
-      const std::string where = fmt::format("sweeping {} at {}x{}", describe(route), window.width, window.height);
+      const std::string where =
+          fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
       // Stays in the output of a run that crashes, which prints no failure.
       std::fprintf(stderr, "%s\n", where.c_str());
       SCOPED_TRACE(where);
@@ -228,22 +217,12 @@ class Sweeper : public RouteSamples {
 
   Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
     const Opening opening = prepare(id);
-    const PopupRoute registered = *routeTable().find(id);
-    Handle<UILayer> screen;
-    bool built = false;
-    PopupRoute& watched = routeTable().replace(id, registered.build) = registered;
-    watched.build = [&](const RouteArgument& given, Node* father) {
-      Owned<UILayer> made = registered.build(given, father);
-      screen = made.get();
-      built = made != nullptr;
-      return made;
-    };
+    const sandbox::BuildWatch watch(id);
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
-    watched = registered;
-    EXPECT_TRUE(built || bareServer_) << "the pop-up did not open; does its route need a sample?";
+    EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
     wait(reactionSeconds);
-    return screen;
+    return Handle<Node>(watch.screen());
   }
 
   /// Closes the screens that a tap opened, outermost first, as their close buttons would.

@@ -29,12 +29,13 @@ class ListContent : public UILayer {
 
     const Rect view = nodeToParent().inverse().apply(Rect{{}, list->size()});
     const engine::Affine world = parentToWorld * nodeToParent();
-    for (Node* item : children()) {
-      if (reaches(item->y(), item->height() * item->scaleY(), view.minY(), view.maxY()) &&
-          reaches(item->x(), item->width() * item->scaleX(), view.minX(), view.maxX())) {
-        item->visit(renderer, world);
+    // Every frame: a copy of the items would allocate in each.
+    forEachChild([&](Node& item) {
+      if (reaches(item.y(), item.height() * item.scaleY(), view.minY(), view.maxY()) &&
+          reaches(item.x(), item.width() * item.scaleX(), view.minX(), view.maxX())) {
+        item.visit(renderer, world);
       }
-    }
+    });
   }
 };
 

@@ -142,6 +142,11 @@ class Node : public Object {
 
   /// In drawing order. A copy, so the tree may change while it is walked.
   std::vector<Node*> children() const;
+  /// In drawing order, without the copy: for a walk that changes nothing in the tree, as drawing does.
+  template <class Visit>
+  void forEachChild(Visit visit) const {
+    for (const auto& child : children_) visit(*child);
+  }
   std::size_t childCount() const { return children_.size(); }
   /// The first child with the tag; null when there is none, or when that one is no `T`.
   template <class T = Node>

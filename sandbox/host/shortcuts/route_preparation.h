@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "sandbox/host/driver/driver.h"
+#include "sandbox/server/practice_server.h"
+#include "ui/router/route_table.h"
+
+// For the route sweep, the monkey and the benchmark that opens every route: one way to ready a screen's route.
+namespace sandbox {
+
+/// A registered screen, by its id.
+using Route = std::variant<SceneId, LayerId>;
+
+/// "pop-up 107 (bag.map)", as the router's own lines name a route.
+std::string describeRoute(Route route);
+
+/// What a pop-up is opened with once its route's sample has been heard.
+struct PopupOpening {
+  RouteArgument argument;
+  /// The screen that it is opened on; the scene for none.
+  Node* father = nullptr;
+};
+
+/// Readies the model for a registered route as the sample beside it says, and answers what the screen is then opened
+/// with; nothing when the game does not settle on the way.
+std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id);
+std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id);
+
+/// While it lives, the pop-up's route keeps hold of the screen that it builds; the route is as it was afterwards.
+class BuildWatch {
+ public:
+  explicit BuildWatch(LayerId id);
+  ~BuildWatch();
+  BuildWatch(const BuildWatch&) = delete;
+  BuildWatch& operator=(const BuildWatch&) = delete;
+
+  /// Whether the route has built a screen, which may have gone since.
+  bool built() const { return built_; }
+  /// Null until then, and once it has gone.
+  UILayer* screen() const { return screen_.get(); }
+
+ private:
+  PopupRoute registered_;
+  PopupRoute& watched_;
+  Handle<UILayer> screen_;
+  bool built_ = false;
+};
+
+}  // namespace sandbox
