@@ -177,7 +177,7 @@ TEST_F(Helper, AButtonChecksAgainAndAScreenThatIsMissingLeavesTheCentreUsable) {
 
 TEST_F(Helper, TheTowerOffersAnAttemptWhenNoneIsLeftAndIsEnteredOnceItIsBought) {
   bool entered = false;
-  routeTable().add(SceneId::TrialTower, [&](SceneId) {
+  routeTable().replace(SceneId::TrialTower, [&](SceneId) {
     entered = true;
     return make<Scene>();
   });
