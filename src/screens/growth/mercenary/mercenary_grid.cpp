@@ -8,6 +8,7 @@
 #include "client/bag/worn.h"
 #include "client/friends/friends_requests.h"
 #include "client/mail/mail.h"
+#include "client/player/player_queries.h"
 #include "core/checked.h"
 #include "core/constants/events.h"
 #include "core/constants/resources.h"
@@ -54,6 +55,15 @@ Owned<Sprite> localizedPicture(std::string_view file) {
 }
 
 }  // namespace
+
+SlotOccupant SlotOccupant::player() {
+  return {.id = Utility::getSelfId(),
+          .isPlayer = true,
+          .coatType = Utility::getCurCoatType(),
+          .coat = Utility::getCurCoatId(),
+          .name = Utility::getCurName(),
+          .level = Utility::getCurLevel()};
+}
 
 bool MercenaryGrid::build(LayerId layout, HelpType help) {
   if (!initLayerWithMapFile(routeTable().layoutOf(layout))) return false;

@@ -25,6 +25,9 @@ struct SlotOccupant {
   int level = 0;
   /// Out of range, a mercenary stands greyed and still, with a mark.
   bool inRange = true;
+
+  /// The player in one of the slots, dressed and named as now.
+  static SlotOccupant player();
 };
 
 /// Three mercenary slots over a paged grid of people in two tabs, each person with a menu, and people dragged into

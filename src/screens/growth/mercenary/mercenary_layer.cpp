@@ -59,12 +59,7 @@ std::optional<SlotOccupant> MercenaryLayer::friendOccupant(int slot) {
   const int id = client().mercenary.mercenaryIds.at(slot);
   if (id == 0) return std::nullopt;
   if (id == Utility::getSelfId()) {
-    return SlotOccupant{.id = id,
-                        .isPlayer = true,
-                        .coatType = Utility::getCurCoatType(),
-                        .coat = Utility::getCurCoatId(),
-                        .name = Utility::getCurName(),
-                        .level = Utility::getCurLevel()};
+    return SlotOccupant::player();
   }
   // A mercenary who is no longer a friend leaves the slot empty.
   const Found<LUser> buddy = Utility::getMercenaryWithUid(id);

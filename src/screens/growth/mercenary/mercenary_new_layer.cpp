@@ -64,12 +64,7 @@ std::optional<SlotOccupant> MercenaryNewLayer::systemOccupant(int slot) {
   if (slot >= std::ssize(hire) || hire[slot].id == 0) return std::nullopt;
   const int id = hire[slot].id;
   if (id == Utility::getSelfId()) {
-    return SlotOccupant{.id = id,
-                        .isPlayer = true,
-                        .coatType = Utility::getCurCoatType(),
-                        .coat = Utility::getCurCoatId(),
-                        .name = Utility::getCurName(),
-                        .level = Utility::getCurLevel()};
+    return SlotOccupant::player();
   }
   const Found<LUser> mercenary = Utility::getSysMercenaryWithUid(id);
   if (!mercenary) return std::nullopt;

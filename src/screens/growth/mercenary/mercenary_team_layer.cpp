@@ -103,12 +103,7 @@ std::optional<SlotOccupant> MercenaryTeamLayer::occupantOf(int slot) const {
   if (slot >= std::ssize(hire) || hire[slot].id == 0) return std::nullopt;
   const int id = hire[slot].id;
   if (id == Utility::getSelfId()) {
-    return SlotOccupant{.id = id,
-                        .isPlayer = true,
-                        .coatType = Utility::getCurCoatType(),
-                        .coat = Utility::getCurCoatId(),
-                        .name = Utility::getCurName(),
-                        .level = Utility::getCurLevel()};
+    return SlotOccupant::player();
   }
   const Found<LUser> mercenary = Utility::getTeamMercenaryWithUid(id);
   if (!mercenary || mercenary->icon == -1) return std::nullopt;
