@@ -80,21 +80,6 @@ class BossRooms : public MapTest {
     }
     return names;
   }
-  static std::vector<std::string> menu() {
-    std::vector<std::string> entries;
-    if (auto* shownMenu = shown<PopMenuLayer>()) {
-      for (Label* label : sandbox::allShown<Label>(shownMenu)) entries.push_back(label->text());
-    }
-    return entries;
-  }
-  void choose(std::string_view entry) {
-    const std::string text = word("btnWord.plist", entry);
-    for (Label* label : sandbox::allShown<Label>(shown<PopMenuLayer>())) {
-      if (label->text() == text) return press(label);
-    }
-    ADD_FAILURE() << "no entry " << entry;
-  }
-  static std::string button(std::string_view key) { return word("btnWord.plist", key); }
   /// The details of whoever was looked at cover the room.
   void closeDetails() {
     press("btn_close");

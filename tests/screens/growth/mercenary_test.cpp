@@ -46,21 +46,6 @@ class Mercenaries : public ByHand {
     }
     return shown;
   }
-  static std::vector<std::string> menu() {
-    std::vector<std::string> entries;
-    if (auto* shownMenu = shown<PopMenuLayer>()) {
-      for (Label* label : sandbox::allShown<Label>(shownMenu)) entries.push_back(label->text());
-    }
-    return entries;
-  }
-  static std::string button(std::string_view key) { return word("btnWord.plist", key); }
-  void choose(std::string_view entry) {
-    const std::string text = button(entry);
-    for (Label* label : sandbox::allShown<Label>(shown<PopMenuLayer>())) {
-      if (label->text() == text) return press(label);
-    }
-    ADD_FAILURE() << "no entry " << entry;
-  }
   /// A touch outside a menu only closes it.
   void dismissMenu() { press(Point{600, 36}); }
   static bool holdsFigure(std::string_view holder) { return nodeNamed(holder)->childByTag(100) != nullptr; }

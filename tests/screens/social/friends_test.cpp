@@ -37,21 +37,6 @@ class Friends : public ByHand {
     }
     return shown;
   }
-  static std::vector<std::string> menu() {
-    std::vector<std::string> entries;
-    if (auto* shownMenu = shown<PopMenuLayer>()) {
-      for (Label* label : sandbox::allShown<Label>(shownMenu)) entries.push_back(label->text());
-    }
-    return entries;
-  }
-  void choose(std::string_view entry) {
-    const std::string text = word("btnWord.plist", entry);
-    for (Label* label : sandbox::allShown<Label>(shown<PopMenuLayer>())) {
-      if (label->text() == text) return press(label);
-    }
-    ADD_FAILURE() << "no entry " << entry;
-  }
-  static std::string button(std::string_view key) { return word("btnWord.plist", key); }
 };
 
 TEST_F(Friends, AWaitingRequestOpensItsTabWithABadge) {

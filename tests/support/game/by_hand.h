@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/words.h"
+#include "platform/engine/drawable/label.h"
+#include "sandbox/host/driver/inspector.h"
 #include "tests/support/game/game.h"
+#include "ui/prompt/pop_menu_layer.h"
 
 /// The veteran, for the tests of a screen that is worked by touch.
 class ByHand : public SignedIn {
@@ -25,4 +31,21 @@ class ByHand : public SignedIn {
   }
 
   std::size_t sent(std::string_view command) { return server.received(command).size(); }
+
+  // A person's menu, by the words of its entries.
+  static std::string button(std::string_view key) { return word("btnWord.plist", key); }
+  static std::vector<std::string> menu() {
+    std::vector<std::string> entries;
+    if (auto* shownMenu = shown<PopMenuLayer>()) {
+      for (Label* label : sandbox::allShown<Label>(shownMenu)) entries.push_back(label->text());
+    }
+    return entries;
+  }
+  void choose(std::string_view key) {
+    const std::string text = button(key);
+    for (Label* label : sandbox::allShown<Label>(shown<PopMenuLayer>())) {
+      if (label->text() == text) return press(label);
+    }
+    ADD_FAILURE() << "no entry " << key;
+  }
 };
