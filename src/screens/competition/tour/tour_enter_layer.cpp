@@ -70,11 +70,7 @@ void putWaitingFigure(Node& holder, int coat) {
 
 bool TourEnterLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourEnter))) return false;
-  const bool bothKinds = client().systemBuff.teamtour;
-  setVisible("btn_person", bothKinds);
-  setVisible("btn_team", bothKinds);
-  addTab("btn_person", Utility::tourTabLook(), [this] { handleSelcet(personalTour); });
-  addTab("btn_team", Utility::tourTabLook(), [this] { handleSelcet(teamTour); });
+  addKindTabs(*this, client().systemBuff.teamtour, personalTour, teamTour, [this](int kind) { handleSelcet(kind); });
   selectedInTouchGroup(iTourType == teamTour ? "btn_team" : "btn_person");
   setType();
   event_refreshInfo();

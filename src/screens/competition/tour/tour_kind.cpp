@@ -4,6 +4,8 @@
 #include "client/tour/team_tour_requests.h"
 #include "client/tour/tour.h"
 #include "client/tour/tour_requests.h"
+#include "ui/screen/ui_layer.h"
+#include "widgets/badges.h"
 
 const TourKind& tourKind(int type) {
   static constexpr TourKind personal{.getInfo = TourRequests::sendTourGetInfo,
@@ -34,4 +36,11 @@ const TourKind& tourKind(int type) {
 void askForTour(int type) {
   client().tour.clearUserTourInfo();
   tourKind(type).getInfo();
+}
+
+void addKindTabs(UILayer& screen, bool bothShown, int personal, int team, const std::function<void(int kind)>& select) {
+  screen.setVisible("btn_person", bothShown);
+  screen.setVisible("btn_team", bothShown);
+  screen.addTab("btn_person", Utility::tourTabLook(), [select, personal] { select(personal); });
+  screen.addTab("btn_team", Utility::tourTabLook(), [select, team] { select(team); });
 }

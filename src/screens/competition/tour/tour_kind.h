@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "client/shop/shop.h"
+
+class UILayer;
 
 /// The tournament on show: 3 the team tournament, any other value the personal one.
 inline int iTourType = 0;
@@ -28,6 +32,10 @@ struct TourKind {
 
 const TourKind& tourKind(int type);
 inline const TourKind& tourKind() { return tourKind(iTourType); }
+
+/// The tabs "btn_person" and "btn_team" of a tournament's screen, shown only while the server holds both kinds; each
+/// hands `select` its own kind.
+void addKindTabs(UILayer& screen, bool bothShown, int personal, int team, const std::function<void(int kind)>& select);
 
 /// Forgets the tournament on show and asks for that of the type.
 void askForTour(int type);

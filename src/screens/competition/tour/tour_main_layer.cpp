@@ -40,11 +40,7 @@ const TourBracket& stages() { return client().tour.userTourStages; }
 
 bool TourMainLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourMain))) return false;
-  const bool bothKinds = client().systemBuff.teamtour;
-  setVisible("btn_person", bothKinds);
-  setVisible("btn_team", bothKinds);
-  addTab("btn_person", Utility::tourTabLook(), [this] { handleSelcet(personalTour); });
-  addTab("btn_team", Utility::tourTabLook(), [this] { handleSelcet(teamTour); });
+  addKindTabs(*this, client().systemBuff.teamtour, personalTour, teamTour, [this](int kind) { handleSelcet(kind); });
   selectedInTouchGroup(iTourType == teamTour ? "btn_team" : "btn_person");
   for (int place = 0; place < bracket::places; ++place) {
     onTap(fmt::format("bg_info{}", place), [this, place] { handleTeamInfo(place); });

@@ -13,6 +13,7 @@
 #include "core/sounds.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/label.h"
+#include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_team_layer.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
@@ -69,11 +70,7 @@ bool TourServerMainLayer::init() {
   onTap("btn_close", &TourServerMainLayer::handleClose);
   onTap("btn_race_rule", &TourServerMainLayer::handleRaceRule);
   onTap("btn_tour_pre", &TourServerMainLayer::handleTourPre);
-  const bool teams = client().systemBuff.tst;
-  setVisible("btn_person", teams);
-  setVisible("btn_team", teams);
-  addTab("btn_person", Utility::tourTabLook(), [this] { handleSelcet(1); });
-  addTab("btn_team", Utility::tourTabLook(), [this] { handleSelcet(2); });
+  addKindTabs(*this, client().systemBuff.tst, 1, 2, [this](int kind) { handleSelcet(kind); });
   upside_ = node("upside")->position();
   for (int row = 0; row < rows; ++row) setVisible(at("bg_info", row), false);
   setVisible("bg_server_name", false);

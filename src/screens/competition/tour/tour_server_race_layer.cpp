@@ -21,6 +21,7 @@
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
+#include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_team_layer.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
@@ -68,11 +69,7 @@ bool TourServerRaceLayer::init() {
   for (int place = 0; place < bracket::places; ++place) {
     onTap(fmt::format("bg_info{}", place), [this, place] { handleTeamInfo(place); });
   }
-  const bool teams = client().systemBuff.tst;
-  setVisible("btn_person", teams);
-  setVisible("btn_team", teams);
-  addTab("btn_person", Utility::tourTabLook(), [this] { handleSelcet(1); });
-  addTab("btn_team", Utility::tourTabLook(), [this] { handleSelcet(2); });
+  addKindTabs(*this, client().systemBuff.tst, 1, 2, [this](int kind) { handleSelcet(kind); });
   bracket_.emplace(
       *this, KnockoutBracket::Options{
                  .drawChampion = [this](Node& winnerBg,
