@@ -80,6 +80,30 @@ TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
   EXPECT_FALSE(client().activity.myClaim);
 }
 
+TEST_F(Events, AClaimedLineReadsClaimedWhenTheActivityIsReadAgain) {
+  const auto progressOf = [](ActivityItemLayer& row) {
+    std::vector<Label*> labels;
+    collect(row, labels);
+    for (const Label* label : labels)
+      if (label->text().starts_with("(")) return label->text();
+    return std::string();
+  };
+  for (const int type : {1, 4, 7}) {
+    SCOPED_TRACE(type);
+    openAt(type);
+    claim(0);
+    press("btn_close");
+    openAt(type);
+    EXPECT_EQ(sent(fmt::format("act.getinfo{}", type)), 1u);
+    const auto rows = all<ActivityItemLayer>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_THAT(progressOf(*rows[0]), testing::StartsWith("(1/"));
+    EXPECT_FALSE(rows[0]->getTouch(rows[0]->node("btn_get"))->getIsEnabled());
+    EXPECT_THAT(progressOf(*rows[1]), testing::StartsWith("(0/")) << "only the claimed line";
+    press("btn_close");
+  }
+}
+
 TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays) {
   openAt(13);
   claim(0);
