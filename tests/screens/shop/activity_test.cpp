@@ -4,6 +4,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "screens/shop/activity/activity_layer.h"
@@ -15,6 +16,7 @@
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "widgets/number_texts.h"
 
 namespace {
 
@@ -78,6 +80,17 @@ TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
   EXPECT_EQ(lastRequest("act.rec1"), (Object{{"id", 1}, {"detid", 2}}));
   EXPECT_EQ(rewardsShown(), 1) << "only the granted line's one reward";
   EXPECT_FALSE(client().activity.myClaim);
+}
+
+TEST_F(Events, TheIntroCountsTheActivitysTimeDownToNothing) {
+  openAt(1, twoGifts);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(100)));
+  engine::wallClock().advance(30);
+  frames(1);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(70)));
+  engine::wallClock().advance(100);
+  frames(1);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(0)));
 }
 
 TEST_F(Events, AClaimedLineReadsClaimedWhenTheActivityIsReadAgain) {
