@@ -121,8 +121,8 @@ TEST_F(PracticeAnswers, AnAnswerChangesVariablesThenRepliesThenPushesAndIsRememb
 TEST_F(PracticeAnswers, AValueKeptUnderANameOfTheRequestGoesOverTheFragmentThatReadsIt) {
   ask("well.fill", {{"pos", 2}});
   restart();
-  EXPECT_EQ(ask("well.buckets")["list"], (Array{Object{{"full", false}, {"size", 1}, {"pos", 1}},
-                                                Object{{"full", true}, {"size", 1}}}));
+  EXPECT_EQ(ask("well.buckets")["list"],
+            (Array{Object{{"full", false}, {"size", 1}, {"pos", 1}}, Object{{"full", true}, {"size", 1}}}));
 }
 
 TEST_F(PracticeAnswers, ExperienceGainsEveryLevelWhoseNeedItMeetsUpToTheLast) {

@@ -10,6 +10,7 @@
 #include "client/activity/activity_values.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/countdown.h"
 #include "client/items/info_popups.h"
 #include "client/player/player_queries.h"
 #include "client/player/wallet.h"
@@ -19,7 +20,6 @@
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/constants/resources.h"
-#include "core/game_time.h"
 #include "core/localized_files.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
@@ -40,7 +40,6 @@
 #include "ui/screen/create_screen.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
-#include "widgets/number_texts.h"
 #include "widgets/pieces.h"
 #include "widgets/ticking_labels.h"
 
@@ -261,8 +260,8 @@ void ActivityLayer::createActivityIntro(const ActivityBaseInfo& info) {
   const float timeTop = -(barHeight + introGap);
   Label* timeTitle = piece::put(*intro, piece::text(activityWord("actTimeTitle"), textSize, timeTitleColor),
                                 anchor::topLeft, {introMargin, timeTop});
-  Label* time =
-      piece::put(*intro, piece::text("", textSize), anchor::topLeft, {introMargin + timeTitle->width() + introGap, timeTop});
+  Label* time = piece::put(*intro, piece::text("", textSize), anchor::topLeft,
+                           {introMargin + timeTitle->width() + introGap, timeTop});
   Countdown left;
   left.start(info.time);
   ticking::activityCountdown(*time, [left] { return left; });
@@ -335,4 +334,3 @@ void ActivityLayer::event_fail() {
   g_act_iMyGetType = ActivityRequest::None;
   client().activity.myClaim.reset();
 }
-
