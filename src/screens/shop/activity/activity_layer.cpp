@@ -47,7 +47,8 @@ namespace {
 
 constexpr int frameTag = 999;
 constexpr Color nameColor{243, 205, 158};
-constexpr int nameSize = 22;
+// Smaller than the other texts, so that a name of two words fits under its picture without sliding.
+constexpr int nameSize = 18;
 constexpr float nameHeight = 0.2f;  // of the picture
 constexpr Color headingColor{250, 167, 11};
 constexpr Color timeTitleColor{31, 189, 206};
