@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <ranges>
 
@@ -23,6 +24,7 @@
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
+#include "ui/router/router.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ struct Block {
 };
 
 constexpr int idsABlock = 10;
+/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost.
+const int rounds = [] {
+  const char* text = std::getenv("SWEEP_ROUNDS");
+  return text ? std::max(1, std::atoi(text)) : 1;
+}();
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
@@ -94,9 +101,10 @@ struct Census {
 };
 
 /// The areas of a screen, as it first opens, are tapped one after another on one opening. What a tap opens over it is
-/// closed again, and the next area is tapped if it is still there: the same area, in the same place. An area that a tap
-/// took away or rebuilt waits for a fresh opening, and so does everything after a tap that took the screen itself away
-/// or lost the connection. Whatever the taps of an opening left behind is counted when everything is closed.
+/// closed again; a scene that it asks for is checked and not built, since that scene is swept on its own route. The
+/// next area is tapped if it is still there: the same area, in the same place. An area that a tap took away or rebuilt
+/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection.
+/// Whatever the taps of an opening left behind is counted when everything is closed.
 class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
@@ -106,17 +114,19 @@ class Sweeper : public RouteSamples {
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
-      const std::string where =
-          fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
-      // Stays in the output of a run that crashes, which prints no failure.
-      std::fprintf(stderr, "%s\n", where.c_str());
-      SCOPED_TRACE(where);
-      const int failuresBefore = failureCount();
-      sweep(route, failuresBefore);
-      for (const auto& [cut, after] : std::exchange(cutText_, {})) {
-        ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+      for (int round = 0; round < rounds; ++round) {
+        const std::string where =
+            fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
+        // Stays in the output of a run that crashes, which prints no failure.
+        std::fprintf(stderr, "%s\n", where.c_str());
+        SCOPED_TRACE(where);
+        const int failuresBefore = failureCount();
+        sweep(route, failuresBefore);
+        for (const auto& [cut, after] : std::exchange(cutText_, {})) {
+          ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+        }
+        if (failureCount() != failuresBefore) startAfresh();
       }
-      if (failureCount() != failuresBefore) startAfresh();
     }
   }
 
@@ -158,20 +168,29 @@ class Sweeper : public RouteSamples {
         }
       }
       std::vector<std::string> tapped;
-      for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
-        if (done[index] || !isStillThere(*here[index], screen)) continue;
-        SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
-        const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
-        tapAndAgree(here[index]->point);
-        done[index] = true;
-        lookForCutText("after tapping " + here[index]->name);
-        tapped.push_back(here[index]->name);
-        closeWhatOpened(shownBefore, screen);
-        if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
+      {
+        // A scene that a tap asks for is swept on its own route, so the swept screen stays for the next tap.
+        const SceneHold held(checkRequest);
+        for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
+          if (done[index] || !isStillThere(*here[index], screen)) continue;
+          SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
+          const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
+          tapAndAgree(here[index]->point);
+          done[index] = true;
+          lookForCutText("after tapping " + here[index]->name);
+          tapped.push_back(here[index]->name);
+          closeWhatOpened(shownBefore, screen);
+          if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
+        }
       }
       closeEverything(closed, tapped);
       if (std::ranges::find(done, false) == done.end()) break;
     }
+  }
+
+  /// A scene that a tap asks for must be one that opens, with what its route wants.
+  static void checkRequest(const SceneRequest& request) {
+    if (!request.refusal.empty()) ADD_FAILURE() << "asked for a scene that does not open: " << request.refusal;
   }
 
   static bool isStillThere(const TapPoint& area, const Handle<Node>& screen) {
