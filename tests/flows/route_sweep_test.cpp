@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <ranges>
 
@@ -174,12 +175,12 @@ class Sweeper : public RouteSamples {
         for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
           if (done[index] || !isStillThere(*here[index], screen)) continue;
           SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
-          const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
+          const std::vector<Handle<UILayer>> before = screensUnder(scene());
           tapAndAgree(here[index]->point);
           done[index] = true;
           lookForCutText("after tapping " + here[index]->name);
           tapped.push_back(here[index]->name);
-          closeWhatOpened(shownBefore, screen);
+          closeWhatOpened(before, screen);
           if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
         }
       }
@@ -244,11 +245,21 @@ class Sweeper : public RouteSamples {
     return Handle<Node>(watch.screen());
   }
 
-  /// Closes the screens that a tap opened, outermost first, as their close buttons would.
-  void closeWhatOpened(const std::vector<UILayer*>& shownBefore, const Handle<Node>& swept) {
+  /// Every screen in the tree, shown or not.
+  static std::vector<Handle<UILayer>> screensUnder(Node& root) {
+    std::vector<Handle<UILayer>> screens;
+    if (auto* screen = dynamic_cast<UILayer*>(&root)) screens.emplace_back(screen);
+    for (Node* child : root.children()) std::ranges::move(screensUnder(*child), std::back_inserter(screens));
+    return screens;
+  }
+
+  /// Closes the screens that a tap opened, outermost first, as their close buttons would. A part of a screen that the
+  /// tap only showed, such as a view of the chat strip, was there before, and stays with its screen.
+  void closeWhatOpened(const std::vector<Handle<UILayer>>& before, const Handle<Node>& swept) {
     std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
-    std::erase_if(opened,
-                  [&](UILayer* layer) { return Utility::contains(shownBefore, layer) || layer == swept.get(); });
+    std::erase_if(opened, [&](UILayer* layer) {
+      return layer == swept.get() || std::ranges::any_of(before, [&](const auto& each) { return each == layer; });
+    });
     // A screen inside another that the tap opened goes with it; one inside a list is a row, which its list owns.
     auto insideAnother = [&](const Node* layer) {
       for (const Node* above = layer->parent(); above; above = above->parent()) {
