@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "client/session/session.h"
 #include "core/event_bus.h"
@@ -104,8 +106,9 @@ struct Census {
 /// The areas of a screen, as it first opens, are tapped one after another on one opening. What a tap opens over it is
 /// closed again; a scene that it asks for is checked and not built, since that scene is swept on its own route. The
 /// next area is tapped if it is still there: the same area, in the same place. An area that a tap took away or rebuilt
-/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection.
-/// Whatever the taps of an opening left behind is counted when everything is closed.
+/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection;
+/// in the next windows, an area whose tap ended an opening so is tapped after the others. Whatever the taps of an
+/// opening left behind is counted when everything is closed.
 class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
@@ -122,7 +125,7 @@ class Sweeper : public RouteSamples {
         std::fprintf(stderr, "%s\n", where.c_str());
         SCOPED_TRACE(where);
         const int failuresBefore = failureCount();
-        sweep(route, failuresBefore);
+        sweep(route, round, failuresBefore);
         for (const auto& [cut, after] : std::exchange(cutText_, {})) {
           ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
         }
@@ -143,8 +146,9 @@ class Sweeper : public RouteSamples {
   }
 
  private:
-  void sweep(Route route, int failuresBefore) {
+  void sweep(Route route, int round, int failuresBefore) {
     route_ = route;
+    std::set<std::string>& enders = enders_[{route, round}];
     const auto failing = [&] { return failureCount() != failuresBefore; };
     // The areas of the first opening, and whether each has been tapped.
     std::vector<TapPoint> areas;
@@ -156,6 +160,8 @@ class Sweeper : public RouteSamples {
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0) {
         areas = opened;
+        // What ended an opening in another window goes last, so that the rest are tapped before it.
+        std::ranges::stable_partition(areas, [&](const TapPoint& area) { return !enders.contains(area.name); });
         done.assign(areas.size(), false);
       }
       // This opening's own areas for those of the first that it has, named and placed alike; the others are gone.
@@ -186,6 +192,7 @@ class Sweeper : public RouteSamples {
       }
       closeEverything(closed, tapped);
       if (std::ranges::find(done, false) == done.end()) break;
+      if (!tapped.empty()) enders.insert(tapped.back());
     }
   }
 
@@ -306,6 +313,9 @@ class Sweeper : public RouteSamples {
   }
 
   Route route_;
+  /// For each route and round, the areas whose tap ended an opening before every area was tapped: one that took the
+  /// screen away, or rebuilt what came after it.
+  std::map<std::pair<Route, int>, std::set<std::string>> enders_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;
