@@ -353,11 +353,43 @@ class TidyLayer : public UILayer {
   }
 };
 
-/// Sweeps a leaky pop-up and a tidy one in one block, holding back the failures to read them.
+/// A part of a pop-up that counts how often it was closed.
+class Panel : public UILayer {
+ public:
+  explicit Panel(int& closings) : closings_(closings) {}
+
+  void handleClose() override {
+    ++closings_;
+    UILayer::handleClose();
+  }
+
+ private:
+  int& closings_;
+};
+
+/// A pop-up whose close button only shows a panel of its own, which lives as long as the pop-up.
+class PanelLayer : public UILayer {
+ public:
+  explicit PanelLayer(int& panelClosings) : panelClosings_(panelClosings) {}
+
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    Panel* panel = addChild(createScreen<Panel>(panelClosings_));
+    panel->setVisible(false);
+    onTap("btn_close", [panel] { panel->setVisible(true); });
+    return true;
+  }
+
+ private:
+  int& panelClosings_;
+};
+
+/// Sweeps pop-ups of its own, holding back the failures to read them.
 class LeakySweep : public Sweeper {
  protected:
   static constexpr auto leaky = static_cast<LayerId>(9999);
   static constexpr auto tidy = static_cast<LayerId>(9998);
+  static constexpr auto withPanel = static_cast<LayerId>(9997);
 
   void signedIn() override {
     routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
@@ -365,6 +397,8 @@ class LeakySweep : public Sweeper {
       ++tidyOpenings_;
       return createScreen<TidyLayer>();
     });
+    routeTable().add(withPanel,
+                     [this](const RouteArgument&, Node*) { return createScreen<PanelLayer>(panelClosings_); });
   }
   int failureCount() const override { return failures_.size(); }
 
@@ -383,6 +417,7 @@ class LeakySweep : public Sweeper {
 
   std::vector<Owned<Node>> kept_;
   int tidyOpenings_ = 0;
+  int panelClosings_ = 0;
   testing::TestPartResultArray failures_;
 };
 
@@ -395,6 +430,11 @@ TEST_F(LeakySweep, NamesTheRouteLayoutAndNodeOfTheTapsBeforeALeakAndBlamesNoOthe
   EXPECT_GT(tidyOpenings_, 0);
   EXPECT_THAT(messages, testing::Each(testing::Not(testing::HasSubstr("pop-up 9998"))));
   kept_.clear();
+}
+
+TEST_F(LeakySweep, LeavesAPartOfAScreenThatATapOnlyShowedToItsScreen) {
+  EXPECT_THAT(messagesOfSweeping({withPanel}), testing::IsEmpty());
+  EXPECT_EQ(panelClosings_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyBlock()),
