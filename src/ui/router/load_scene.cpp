@@ -144,8 +144,8 @@ void LoadScene::loadingCallBack() {
   unreadImages_ = paths.size();
   for (const std::string& path : paths) {
     engine::textureCache().loadInBackground(path, guard([this](auto) {
-      if (--unreadImages_ == 0) loadingEnd();
-    }));
+                                              if (--unreadImages_ == 0) loadingEnd();
+                                            }));
   }
 }
 
