@@ -174,10 +174,17 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     if (shown<CarnivalBgLayer>()) open(SceneId::Home);
   }
 
+  /// Not the tutorial's overlay, which leads only a newcomer, and the newcomer's runs with it.
+  static std::vector<LayerId> popupsToGoTo() {
+    std::vector<LayerId> ids = routeTable().layerIds();
+    std::erase(ids, LayerId::Teach);
+    return ids;
+  }
+
   static std::vector<sandbox::Route> allRoutes() {
     std::vector<sandbox::Route> routes;
     for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
-    for (const LayerId id : routeTable().layerIds()) routes.emplace_back(id);
+    for (const LayerId id : popupsToGoTo()) routes.emplace_back(id);
     return routes;
   }
 
@@ -200,7 +207,7 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     if (const std::vector<sandbox::Route> mine = unseen(share()); !mine.empty()) return oneOf(mine);
     if (const std::vector<sandbox::Route> others = unseen(allRoutes()); !others.empty()) return oneOf(others);
     if (chance_.below(4) == 0) return oneOf(routeTable().sceneIds());
-    return oneOf(routeTable().layerIds());
+    return oneOf(popupsToGoTo());
   }
 
   void remember(std::string line) {
