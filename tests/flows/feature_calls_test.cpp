@@ -21,6 +21,7 @@
 #include "client/items/info_popups.h"
 #include "client/league/league.h"
 #include "client/mail/mail.h"
+#include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "client/slave/slave.h"
@@ -100,6 +101,7 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
   }
   std::vector<std::string> refused;
 
+  using ByHand::agree;
   using ByHand::choose;
   using ByHand::press;
   using Game::open;
@@ -186,6 +188,21 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
     press(node);
   }
 
+  /// The helper centre with every task open, over the home screen, which opens the activities for it.
+  Node* helperCentre(const std::function<void()>& ready = {}) {
+    g_sys_openNewArena = true;
+    client().training.trainInfo = {};
+    client().league.leagueInfo = {
+        .drink = true, .drum = true, .lottery = true, .refine = true, .train = true, .reveal = true};
+    client().league.league.lv = 99;
+    client().systemBuff.question = client().systemBuff.act = true;
+    // The first opening after the sign-in lists only what is known then, and asks for the rest.
+    Node* hub = home();
+    if (Node* first = routeOver(*hub, LayerId::Helper)) dynamic_cast<UILayer*>(first)->handleClose();
+    settle();
+    if (ready) ready();
+    return routeOver(*hub, LayerId::Helper);
+  }
   /// Brings the helper centre's row of the entry to the top of its list, and takes its way there.
   void pressHelperEntry(int entry) {
     const std::string title = word("helperWord.plist", fmt::format("enter{}", entry));
@@ -657,31 +674,40 @@ std::vector<Call> helperCalls() {
   std::vector<Call> calls;
   for (const Way& way : ways) {
     const int entry = static_cast<int>(way.entry);
-    const auto centre = [ready = way.ready](FeatureCalls& game) -> Node* {
-      g_sys_openNewArena = true;
-      client().training.trainInfo = {};
-      client().league.leagueInfo = {
-          .drink = true, .drum = true, .lottery = true, .refine = true, .train = true, .reveal = true};
-      client().league.league.lv = 99;
-      client().systemBuff.question = client().systemBuff.act = true;
-      // Over the home screen, which opens the activities for it. The first opening after the sign-in lists only what
-      // is known then, and asks for the rest.
-      Node* home = game.home();
-      if (Node* first = game.routeOver(*home, LayerId::Helper)) dynamic_cast<UILayer*>(first)->handleClose();
-      game.settle();
-      if (ready) ready();
-      return game.routeOver(*home, LayerId::Helper);
-    };
+    const auto centre = [ready = way.ready](FeatureCalls& game) { return game.helperCentre(ready); };
     calls.push_back({fmt::format("HelperEntry{}", entry), centre,
                      [entry](FeatureCalls& game) { game.pressHelperEntry(entry); }, way.opens, way.father});
   }
   return calls;
 }
 
+/// The VIP screen, offered where an allowance of the day is used up.
+std::vector<Call> vipCalls() {
+  const auto usedUp = [] { client().player.systemInfo.goldExchanges = 1000; };
+  return {
+      {"HomeGoldExchangeUsedUpToTheVipScreen", [](FeatureCalls& game) { return game.home(); },
+       [usedUp](FeatureCalls& game) {
+         usedUp();
+         game.press("btn_functions");
+         game.wait(0.4);
+         game.press("HomeUILayer/btn_exgold");
+         game.agree();
+       },
+       LayerId::Vip, Father::Home},
+      {"HelperGoldExchangeUsedUpToTheVipScreen", [](FeatureCalls& game) { return game.helperCentre(); },
+       [usedUp](FeatureCalls& game) {
+         usedUp();
+         game.pressHelperEntry(static_cast<int>(HelperEntry::ExchangeGold));
+         game.agree();
+       },
+       LayerId::Vip, Father::Caller},
+  };
+}
+
 std::vector<Call> everyCall() {
   std::vector<Call> calls;
-  for (auto table :
-       {exchangeShopCalls, mailCalls, growthCalls, adventureCalls, homeCalls, noticeBoardCalls, helperCalls}) {
+  for (auto table : {exchangeShopCalls, mailCalls, growthCalls, adventureCalls, homeCalls, noticeBoardCalls,
+                     helperCalls, vipCalls}) {
     std::ranges::move(table(), std::back_inserter(calls));
   }
   return calls;
