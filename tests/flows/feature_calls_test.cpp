@@ -583,6 +583,15 @@ std::vector<Call> homeCalls() {
     calls.push_back(homeCall(
         fmt::format("HomeBuilding_{}", node), [node](FeatureCalls& game) { game.tapBuilding(node); }, feature));
   }
+  calls.push_back(homeCall(
+      "HomeBuilding_btn_tourserver",
+      [](FeatureCalls& game) {
+        game.receive("sys.getbuff", R"({"serverjoin": true, "servertour": true})");
+        game.tapBuilding("btn_tourserver");
+        // The rocket lifts off first.
+        game.wait(2);
+      },
+      Feature::TourServer));
   for (const auto& [node, feature] : buttons) {
     calls.push_back(homeCall(
         fmt::format("HomeButton_{}", node),
