@@ -275,13 +275,13 @@ TEST_F(Router, ARouteDeclaresItsLayoutWhichTheServersSwitchesMayChoose) {
     return now.teamSkills ? "team.map" : "plain.map";
   });
   routeTable().add<Hall>(SceneId::Atlas).layout("map.map");
-  routeTable().addLayout(LayerId::BattleBackground, [](const RouteSwitches&) { return "sky.map"; });
+  routeTable().addLayout(LayoutId::BattleBackground, [](const RouteSwitches&) { return "sky.map"; });
 
   EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "plain.map");
   switches.teamSkills = true;
   EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "team.map");
   EXPECT_EQ(routeTable().layoutOf(SceneId::Atlas), "map.map");
-  EXPECT_EQ(routeTable().layoutOf(LayerId::BattleBackground), "sky.map");
+  EXPECT_EQ(routeTable().layoutOf(LayoutId::BattleBackground), "sky.map");
   EXPECT_EQ(routeTable().layoutOf(LayerId::Bag), "");
   EXPECT_EQ(routeTable().layoutOf(LayerId::Totem), "");
 }

@@ -39,6 +39,10 @@ Node& rootOf(Node& node) {
 
 void openScene(SceneId next, SceneId origin, RouteArgument argument) {
   const SceneRoute* route = routeTable().find(next);
+  if (route && route->below) {
+    next = *route->below;
+    route = routeTable().find(next);
+  }
   if (!route) logLine("no screen for scene {}", static_cast<int>(next));
   if (!route || !takes(*route, argument, "scene", static_cast<int>(next))) {
     // Any other scene can simply stay, but a battle that is over has no other way out.

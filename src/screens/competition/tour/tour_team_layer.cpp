@@ -47,7 +47,7 @@ void TourServerTeamLayer::initLayer(Node& panel, Node& plate, int serverId, int 
 }
 
 void TourTeamLayer::showBeside(Node& panel, Node& plate, int place, const std::vector<Member>& members, int firstRow) {
-  initLayerWithMapFile(routeTable().layoutOf(LayerId::TourServerTeam));
+  initLayerWithMapFile(routeTable().layoutOf(LayoutId::TourServerTeam));
   setCloseOnOutsideTouch(true);
   for (int member = 0; member < std::ssize(members) && firstRow + member < rows; ++member) {
     createMemberRow(*node(fmt::format("btn_info{}", firstRow + member)), members[member].icon, members[member].name);

@@ -57,7 +57,7 @@ bool AchieveLayer::init() {
     onTap("btn_close", &AchieveLayer::handleClose);
   } else {
     setSwallowTouches(false);
-    if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::DailyTasks))) return false;
+    if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::DailyTasks))) return false;
   }
   Node* background = node("layer_bg");
   list_ = addListOver(background, {.parent = background->parent()});
