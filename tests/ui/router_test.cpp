@@ -225,13 +225,10 @@ TEST(RouteTable, AnIdHasOneRoute) {
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(LayerId::Bag); }), "a pop-up id has one route");
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(SceneId::Home); }), "a scene id has one route");
   EXPECT_DEATH(twice([](RouteTable& table) { table.addStep(SceneId::InitGame, [] {}); }), "a scene id has one route");
-  EXPECT_DEATH(
-      {
-        RouteTable table;
-        table.add<Hall>(LayerId::Bag);
-        table.addLayout(LayerId::Bag, {});
-      },
-      "a pop-up id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addSceneBelow(SceneId::MainTask, SceneId::Home); }),
+               "a scene id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addLayout(LayoutId::ActivityEat, {}); }),
+               "a layout id names one layout");
 }
 
 TEST_F(Router, APopUpThatDoesNotComeLeavesNothingToSwallowTouches) {
