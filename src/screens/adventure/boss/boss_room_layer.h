@@ -47,7 +47,7 @@ class BossRoomLayer : public UILayer {
   virtual void createParty(bool leagueOnly) = 0;
   /// The party of the room list's cell.
   virtual void handleJoinRoom(int index) = 0;
-  /// Leaves the party, which the owner's leaving breaks up.
+  /// Leaves the party, and stays in the rooms.
   virtual void handleDismiss() = 0;
   /// Leaves the party, or stops watching the rooms, as the room closes.
   virtual void leaveRooms() = 0;
@@ -76,6 +76,7 @@ class BossRoomLayer : public UILayer {
   ScrollList* roomList() const { return roomList_; }
   int shownRooms() const { return shownRooms_; }
 
+  // The room's nodes, looked up once it is built.
   Node* closeButton = nullptr;
   Node* newTeamButton = nullptr;
   Node* dismissButton = nullptr;
