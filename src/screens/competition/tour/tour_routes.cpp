@@ -28,11 +28,11 @@ auto tourScene(int type) {
 }  // namespace
 
 void addTourRoutes(RouteTable& routes) {
-  routes.add(SceneId::Tour, tourScene(personalTour)).layout("world-vs.map");
+  routes.add(SceneId::Tour, tourScene(personalTour)).layout("world_bg1.map");
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
-  routes.add<TourMainLayer>(LayerId::TourMain).layout("world-vs-main.map").sample({.answers = {{"tour.getinfo"}}});
-  routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world-enter.map").sample({.answers = {{"teamtour.getinfo"}}});
+  routes.add<TourMainLayer>(LayerId::TourMain).layout("world_race.map").sample({.answers = {{"tour.getinfo"}}});
+  routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world_enter1.map").sample({.answers = {{"teamtour.getinfo"}}});
   routes.add<TourSignInfoLayer>(LayerId::TourSignInfo)
       .layout([](const RouteSwitches&) {
         return std::string(iTourType == teamTour ? "world-info1.map" : "world-info.map");
@@ -45,16 +45,17 @@ void addTourRoutes(RouteTable& routes) {
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
 
   // Between servers. After a replay the scene opens on the bracket.
-  routes.add(SceneId::TourServer, [](SceneId) { return TourServerScene::scene(false); }).layout("world-server.map");
-  routes.add(SceneId::TourServerRace, [](SceneId) { return TourServerScene::scene(true); }).layout("world-server.map");
+  routes.add(SceneId::TourServer, [](SceneId) { return TourServerScene::scene(false); }).layout("tour_server_bg.map");
+  routes.add(SceneId::TourServerRace, [](SceneId) { return TourServerScene::scene(true); })
+      .layout("tour_server_bg.map");
   routes.add<TourServerMainLayer>(LayerId::TourServerMain)
-      .layout("starwar.map")
+      .layout("tour_server_main.map")
       .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 1; }});
   routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
-      .layout("starwar-race.map")
+      .layout("tour_server_race.map")
       .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 2; }});
   routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
     return 2;
   }});
-  routes.addLayout(LayerId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team1.map"); });
+  routes.addLayout(LayerId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
 }

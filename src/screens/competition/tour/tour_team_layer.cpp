@@ -32,7 +32,7 @@ void TourTeamLayer::initLayer(Node& panel, Node& plate, int place, const RacePer
   for (int member = 0; member < std::min(shownMembers, listed); ++member) {
     members.push_back({entrant.memberIcons[member], entrant.memberNames[member]});
   }
-  showBeside(panel, plate, place, members, 1);
+  showBeside("tour_server_team1.map", panel, plate, place, members, 1);
   if (!entrant.serverName.empty()) setText("lab_server_name", entrant.serverName);
 }
 
@@ -43,11 +43,12 @@ void TourServerTeamLayer::initLayer(Node& panel, Node& plate, int serverId, int 
     // A player without an id leaves the row empty.
     for (const LUser& player : team->second) members.push_back({player.id != 0 ? player.icon : 0, player.name});
   }
-  showBeside(panel, plate, place, members, 0);
+  showBeside(routeTable().layoutOf(LayerId::TourServerTeam), panel, plate, place, members, 0);
 }
 
-void TourTeamLayer::showBeside(Node& panel, Node& plate, int place, const std::vector<Member>& members, int firstRow) {
-  initLayerWithMapFile(routeTable().layoutOf(LayerId::TourServerTeam));
+void TourTeamLayer::showBeside(const std::string& layout, Node& panel, Node& plate, int place,
+                               const std::vector<Member>& members, int firstRow) {
+  initLayerWithMapFile(layout);
   setCloseOnOutsideTouch(true);
   for (int member = 0; member < std::ssize(members) && firstRow + member < rows; ++member) {
     createMemberRow(*node(fmt::format("btn_info{}", firstRow + member)), members[member].icon, members[member].name);

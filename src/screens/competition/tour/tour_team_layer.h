@@ -20,8 +20,9 @@ class TourTeamLayer : public UILayer {
     int icon = 0;
     std::string name;
   };
-  /// The rows from `firstRow` on take the members, as many as there are rows.
-  void showBeside(Node& panel, Node& plate, int place, const std::vector<Member>& members, int firstRow);
+  /// Reads `layout`, whose rows from `firstRow` on take the members, as many as there are rows.
+  void showBeside(const std::string& layout, Node& panel, Node& plate, int place, const std::vector<Member>& members,
+                  int firstRow);
 };
 
 /// The players of a server of the cross-server bracket, the same way.
