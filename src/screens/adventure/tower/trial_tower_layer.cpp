@@ -324,7 +324,8 @@ void TrialTowerLayer::handleCheckFastFight(int /*floor*/) {
 
 void TrialTowerLayer::handleFastFightConfirm() {
   isFastFight = false;
-  view_.resetFloorNum(towerFloor() - 2);
+  // The floor that the hero stands on keeps the number that it had as he climbed onto it.
+  view_.resetFloorNum(towerFloor() - 1);
   exchangeUI(Slide::ReportToRun);
 }
 
