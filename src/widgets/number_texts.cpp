@@ -1,6 +1,8 @@
 #include "widgets/number_texts.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "core/checked.h"
 #include "core/words.h"
@@ -42,8 +44,28 @@ std::string createMonthCardTime(int seconds) {
 }
 
 std::string createActivityTime(int seconds) {
-  const Span left(seconds);
-  return word("activityWord.plist", "actTime", left.days, left.hours, left.minutes, left.seconds);
+  std::string text;
+  writeActivityTime(activityTimeWords(), seconds, text);
+  return text;
+}
+
+std::string activityTimeWords() { return Utility::getWordWithFile("activityWord.plist", "actTime"); }
+
+void writeActivityTime(std::string_view words, int seconds, std::string& text) {
+  const int total = std::max(seconds, 0);
+  constexpr int minute = 60, hour = 60 * minute, day = 24 * hour;
+  const std::array<int, 4> numbers{total / day, total / hour % 24, total / minute % 60, total % minute};
+  text.clear();
+  std::size_t filled = 0;
+  for (const char letter : words) {
+    if (letter != '@' || filled == numbers.size()) {
+      text.push_back(letter);
+    } else if (filled == 0) {
+      fmt::format_to(std::back_inserter(text), "{}", numbers[filled++]);  // the days are not padded
+    } else {
+      fmt::format_to(std::back_inserter(text), "{:02}", numbers[filled++]);
+    }
+  }
 }
 
 }  // namespace Utility

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Utility {
 
@@ -16,5 +17,10 @@ std::string createArenaTime(int seconds);
 std::string createMonthCardTime(int seconds);
 /// Days, hours, minutes and seconds.
 std::string createActivityTime(int seconds);
+/// The words of `createActivityTime`, with a mark for each of its four numbers.
+std::string activityTimeWords();
+/// `createActivityTime` in those words, written over `text` in the room that it has, so that a clock that shows it
+/// anew every second allocates nothing once its text has been as long.
+void writeActivityTime(std::string_view words, int seconds, std::string& text);
 
 }  // namespace Utility

@@ -1,6 +1,7 @@
 #include "widgets/ticking_labels.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,7 +41,11 @@ void countdown(Label& label, std::function<Countdown()> source, std::function<vo
 void activityCountdown(Label& label, std::function<Countdown()> source) {
   tick(
       label, [source = std::move(source)] { return source().left(); },
-      [](Label& shown, int left) { shown.setText(Utility::createActivityTime(left)); });
+      // Written in a kept text, since it changes every second.
+      [words = Utility::activityTimeWords(), text = std::string()](Label& shown, int left) mutable {
+        Utility::writeActivityTime(words, left, text);
+        shown.setText(text);
+      });
 }
 
 void serverClock(Label& label) {

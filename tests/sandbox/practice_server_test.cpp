@@ -36,7 +36,10 @@ class PracticeAnswers : public WiredClient {
               "!set": {"hp": 5}, "!push": {"rec.splash": "@prize"}},
         "2": {"ret": 9}
       },
-      "well.look": {"seen": {"turn": "draws", "of": [1, 2, 3]}}
+      "well.look": {"seen": {"turn": "draws", "of": [1, 2, 3]}},
+      "@bucket": {"full": false, "size": 1},
+      "well.fill": {"!keep": {"bucket${pos}": {"full": true}}},
+      "well.buckets": {"list": [{"@": ["bucket", "$kept.bucket1"], "pos": 1}, {"@": ["bucket", "$kept.bucket2"]}]}
     })");
     restart();
   }
@@ -113,6 +116,13 @@ TEST_F(PracticeAnswers, AnAnswerChangesVariablesThenRepliesThenPushesAndIsRememb
   restart();
   EXPECT_EQ(client->mySelf()->variables["gold"], 90);
   EXPECT_EQ(ask("well.draw", {{"pos", 1}})["left"], 1);
+}
+
+TEST_F(PracticeAnswers, AValueKeptUnderANameOfTheRequestGoesOverTheFragmentThatReadsIt) {
+  ask("well.fill", {{"pos", 2}});
+  restart();
+  EXPECT_EQ(ask("well.buckets")["list"],
+            (Array{Object{{"full", false}, {"size", 1}, {"pos", 1}}, Object{{"full", true}, {"size", 1}}}));
 }
 
 TEST_F(PracticeAnswers, ExperienceGainsEveryLevelWhoseNeedItMeetsUpToTheLast) {

@@ -128,8 +128,10 @@ sfs::Array Expander::expandElements(const sfs::Array& elements) {
 
 sfs::Object Expander::expandMembers(const sfs::Object& members) {
   sfs::Object expanded = expandBases(members["@"]);
-  for (const auto& [key, pattern] : members) {
-    if (key == "@") continue;
+  for (const auto& [written, pattern] : members) {
+    if (written == "@") continue;
+    // A name may be made of the request's values, as a kept value of one line among many is.
+    const std::string key = written.find("${") == std::string::npos ? written : interpolate(written);
     if (const std::size_t colon = key.find(':'); colon != std::string::npos) {
       expanded.put(key.substr(0, colon), retype(expand(pattern), key.substr(colon + 1)));
     } else {
@@ -143,7 +145,9 @@ sfs::Object Expander::expandBases(const sfs::Value& names) {
   sfs::Object merged;
   if (names.isNull()) return merged;
   for (const sfs::Value& name : names.getOr(sfs::Array{names})) {
-    const sfs::Value base = expandFragment(plainText(name));
+    // "$kept.line1": what the server remembers of this one goes over the fragments before it, when it has any.
+    const std::string written = plainText(name);
+    const sfs::Value base = written.starts_with('$') ? expandText(written) : expandFragment(written);
     if (!base.isNull() && !base.get<sfs::Object>()) fail("a base is no object:", plainText(name));
     for (const auto& [key, value] : base.getOr<sfs::Object>()) merged.put(key, value);
   }

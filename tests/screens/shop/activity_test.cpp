@@ -3,18 +3,27 @@
 #include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/label.h"
+#include "screens/home/hub/home_layer.h"
+#include "screens/shop/activity/activity_eat_layer.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "screens/shop/activity/activity_layer.h"
 #include "screens/shop/activity/activity_mammon_layer.h"
+#include "screens/shop/activity/activity_vip_box_layer.h"
 #include "screens/shop/activity/month_card2_layer.h"
 #include "screens/shop/activity/month_card_layer.h"
+#include "screens/shop/card/card_layer.h"
 #include "screens/shop/charge/charge_layer.h"
+#include "screens/shop/checkin/checkin_layer.h"
+#include "screens/shop/day_task/achieve_layer.h"
 #include "screens/shop/question/question_layer.h"
+#include "screens/shop/tree/wishing_tree_layer.h"
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "widgets/number_texts.h"
 
 namespace {
 
@@ -57,6 +66,30 @@ class Events : public ByHand {
     press(buttonOfRow(row));
     agree();
   }
+  /// Slides the list of activities until the one of that name shows in it whole, and touches it.
+  void chooseByTouch(ActivityLayer& events, std::string_view name) {
+    Node* list = events.node("list_bg");
+    const Rect room = list->worldBox();
+    for (int slides = 0; slides < 10; ++slides) {
+      std::vector<Label*> labels;
+      collect(*list, labels);
+      const auto caption = std::ranges::find(labels, name, &Label::text);
+      if (caption == labels.end()) break;
+      Node* cell = (*caption)->parent();
+      const Rect box = cell->worldBox();
+      if (box.minY() >= room.minY() && box.maxY() <= room.maxY()) return press(cell);
+      // Half the list's height at a time: the finger goes up to bring a lower one in.
+      const float step = (box.minY() < room.minY() ? room.size.height : -room.size.height) / 2;
+      carry(room.centre(), room.centre() + Point{0, step});
+      frames(30);
+    }
+    ADD_FAILURE() << "no activity " << name << " to touch";
+  }
+  static bool isUnder(const Node& node, const Node& holder) {
+    for (const Node* above = node.parent(); above; above = above->parent())
+      if (above == &holder) return true;
+    return false;
+  }
 };
 
 constexpr std::string_view twoGifts = R"({"id": 1, "time": 100, "desc": "Gifts", "det": [
@@ -78,6 +111,41 @@ TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
   EXPECT_EQ(lastRequest("act.rec1"), (Object{{"id", 1}, {"detid", 2}}));
   EXPECT_EQ(rewardsShown(), 1) << "only the granted line's one reward";
   EXPECT_FALSE(client().activity.myClaim);
+}
+
+TEST_F(Events, TheIntroCountsTheActivitysTimeDownToNothing) {
+  openAt(1, twoGifts);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(100)));
+  engine::wallClock().advance(30);
+  frames(1);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(70)));
+  engine::wallClock().advance(100);
+  frames(1);
+  EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(0)));
+}
+
+TEST_F(Events, AClaimedLineReadsClaimedWhenTheActivityIsReadAgain) {
+  const auto progressOf = [](ActivityItemLayer& row) {
+    std::vector<Label*> labels;
+    collect(row, labels);
+    for (const Label* label : labels)
+      if (label->text().starts_with("(")) return label->text();
+    return std::string();
+  };
+  for (const int type : {1, 4, 7}) {
+    SCOPED_TRACE(type);
+    openAt(type);
+    claim(0);
+    press("btn_close");
+    openAt(type);
+    EXPECT_EQ(sent(fmt::format("act.getinfo{}", type)), 1u);
+    const auto rows = all<ActivityItemLayer>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_THAT(progressOf(*rows[0]), testing::StartsWith("(1/"));
+    EXPECT_FALSE(rows[0]->getTouch(rows[0]->node("btn_get"))->getIsEnabled());
+    EXPECT_THAT(progressOf(*rows[1]), testing::StartsWith("(0/")) << "only the claimed line";
+    press("btn_close");
+  }
 }
 
 TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays) {
@@ -118,6 +186,57 @@ TEST_F(Events, TheFrameGoesToTheChosenActivitysOwnCell) {
     if (found->tag() == 999) frames.push_back(found);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0]->parent()->tag(), 0) << "the top-up gifts, the first in the list that has a picture";
+}
+
+/// A panel that the events screen builds inside its content area, by the name of its activity in the list.
+struct EmbeddedPanel {
+  std::string_view activity;
+  std::string_view layout;
+  std::function<std::vector<ContentPanel*>()> shownPanels;
+};
+
+template <class Panel>
+std::vector<ContentPanel*> panelsOf() {
+  std::vector<Panel*> found;
+  collect(*engine::director().runningScene(), found);
+  return {found.begin(), found.end()};
+}
+
+TEST_F(Events, EachEmbeddedPanelOpensInsideTheContentAreaWhenItsActivityIsTouched) {
+  const EmbeddedPanel panels[] = {
+      {"Lucky Bet", "activity_cat.map", panelsOf<ActivityMammonLayer>},
+      {"VIP Boxes", "activity_vip1.map", panelsOf<ActivityVipBoxLayer>},
+      {"Month Card", "activity_monthCard.map", panelsOf<MonthCardLayer>},
+      {"Check-in", "activity_qiandao.map", panelsOf<CheckinLayer>},
+      {"Card Draw", "activity_card.map", panelsOf<CardLayer>},
+      {"Quiz", "activity_question.map", panelsOf<QuestionLayer>},
+      {"Meal Time", "activity_eat.map", panelsOf<ActivityEatLayer>},
+      // The tasks' own page, without the close button of the one that the home screen opens.
+      {"Daily Stars", "activity_renwu2.map", panelsOf<AchieveLayer>},
+      {"Gold Card", "activity_monthCard-new1.map", panelsOf<MonthCard2Layer>},
+      {"Wishing Tree", "wish.map", panelsOf<WishingTreeLayer>},
+  };
+  engine::director().replaceScene(HomeLayer::scene());
+  settle();
+  for (const EmbeddedPanel& row : panels) {
+    SCOPED_TRACE(row.activity);
+    press("btn_activity");
+    ActivityLayer* events = waitFor<ActivityLayer>();
+    ASSERT_TRUE(events);
+    ASSERT_EQ(all<ActivityLayer>().size(), 1u);
+    chooseByTouch(*events, row.activity);
+
+    const std::vector<ContentPanel*> opened = row.shownPanels();
+    ASSERT_EQ(opened.size(), 1u);
+    ContentPanel& panel = *opened[0];
+    EXPECT_EQ(panel.layoutName(), row.layout);
+    EXPECT_EQ(panel.father(), nullptr);
+    EXPECT_TRUE(isUnder(panel, *events->node("content_bg")));
+    EXPECT_TRUE(panel.visibleInTree()) << "a panel inside the events hides neither them nor itself";
+    press(events->node("btn_close"));  // its own, and not that of a page inside it
+    EXPECT_TRUE(all<ActivityLayer>().empty());
+    EXPECT_TRUE(row.shownPanels().empty()) << "the panel goes with the events";
+  }
 }
 
 TEST_F(Events, TheWheelOpensOverTheEventsWhichChooseTheActivityBeforeItWhenItCloses) {

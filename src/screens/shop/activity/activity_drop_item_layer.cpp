@@ -16,8 +16,7 @@
 ActivityDropItemLayer::ActivityDropItemLayer() : ActivityItemLayer(RowKind{.type = activityType::priceDrop}) {}
 
 bool ActivityDropItemLayer::init() {
-  if (!initLayerWithMapFile("activity_drop_item.map")) return false;
-  setSwallowTouches(false);
+  if (!initPanel("activity_drop_item.map")) return false;
   onTap("btn_get", &ActivityDropItemLayer::handleGet);
   onTap("btn_drop", &ActivityDropItemLayer::handleDrop);
   return true;

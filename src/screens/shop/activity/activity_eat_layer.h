@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The meal: a fixed amount of energy, then a cool-down until the next one. The server grants it and starts the wait.
-class ActivityEatLayer : public UILayer {
+class ActivityEatLayer : public ContentPanel {
  public:
   bool init() override;
 

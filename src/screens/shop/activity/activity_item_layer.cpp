@@ -185,8 +185,7 @@ void ActivityItemLayer::showItemInfo(int itemId) {
 }
 
 bool ActivityItemLayer::init() {
-  if (!initLayerWithMapFile("activity_item.map")) return false;
-  setSwallowTouches(false);
+  if (!initPanel("activity_item.map")) return false;
   onTap("btn_get", &ActivityItemLayer::handleGet);
   if (!kind_.buttonWord.empty()) setText("lab_btn_get", word("btnWord.plist", kind_.buttonWord));
   return true;

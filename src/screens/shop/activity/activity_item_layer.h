@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "client/activity/activity.h"
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// How the rows of one type of activity differ.
 struct RowKind {
@@ -36,7 +36,7 @@ const RowKind* rowKindOf(int type);
 
 /// One line of an activity: what it offers, its count against its limit, and the button that claims, buys, exchanges
 /// or reserves it. The server decides every claim; the row shows the line and asks.
-class ActivityItemLayer : public UILayer {
+class ActivityItemLayer : public ContentPanel {
  public:
   explicit ActivityItemLayer(const RowKind& kind) : kind_(kind) {}
   bool init() override;

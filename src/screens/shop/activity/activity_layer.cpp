@@ -10,6 +10,7 @@
 #include "client/activity/activity_values.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
+#include "client/countdown.h"
 #include "client/items/info_popups.h"
 #include "client/player/player_queries.h"
 #include "client/player/wallet.h"
@@ -19,7 +20,6 @@
 #include "core/constants/events.h"
 #include "core/constants/player_vars.h"
 #include "core/constants/resources.h"
-#include "core/game_time.h"
 #include "core/localized_files.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
@@ -40,21 +40,21 @@
 #include "ui/screen/create_screen.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
-#include "widgets/number_texts.h"
 #include "widgets/pieces.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
 constexpr int frameTag = 999;
 constexpr Color nameColor{243, 205, 158};
-constexpr int nameSize = 22;
+// Smaller than the other texts, so that a name of two words fits under its picture without sliding.
+constexpr int nameSize = 18;
 constexpr float nameHeight = 0.2f;  // of the picture
 constexpr Color headingColor{250, 167, 11};
 constexpr Color timeTitleColor{31, 189, 206};
 constexpr int headingSize = 24, textSize = 20;
 constexpr float introMargin = 25, introGap = 10;
 constexpr float headingAt = 0.36f;  // of the bar's width
-constexpr float tickSeconds = 1;
 constexpr Color counterColor = engine::color::white;
 
 std::string activityWord(std::string_view key) { return Utility::getWordWithFile("activityWord.plist", key); }
@@ -105,7 +105,6 @@ bool ActivityLayer::init() {
   listen(event::eventKeyArchItemGot, [this](const ItemRef& item) {
     if (item && visible()) Utility::createItemInfoLayer(this, item);
   });
-  every("run", tickSeconds, [this](float) { run(); });
 
   if (g_act_iDefaultType == anyActivity) {
     handleActivity(0);
@@ -216,7 +215,6 @@ void ActivityLayer::emptyContent() {
   content_->removeAllSubNode(true);
   if (page_) page_->removeFromParent();
   page_ = nullptr;
-  timeLabel_ = nullptr;
   rows_.clear();
 }
 
@@ -263,9 +261,11 @@ void ActivityLayer::createActivityIntro(const ActivityBaseInfo& info) {
   const float timeTop = -(barHeight + introGap);
   Label* timeTitle = piece::put(*intro, piece::text(activityWord("actTimeTitle"), textSize, timeTitleColor),
                                 anchor::topLeft, {introMargin, timeTop});
-  timeLabel_ = piece::put(*intro, piece::text(Utility::createActivityTime(info.time), textSize), anchor::topLeft,
-                          {introMargin + timeTitle->width() + introGap, timeTop});
-  introBuilt_ = Utility::getCurrentTime();
+  Label* time = piece::put(*intro, piece::text("", textSize), anchor::topLeft,
+                           {introMargin + timeTitle->width() + introGap, timeTop});
+  Countdown left;
+  left.start(info.time);
+  ticking::activityCountdown(*time, [left] { return left; });
 
   const float textTop = timeTop - timeTitle->height() - introGap;
   Layer* text =
@@ -334,10 +334,4 @@ void ActivityLayer::event_fail() {
   g_act_isMyGet = false;
   g_act_iMyGetType = ActivityRequest::None;
   client().activity.myClaim.reset();
-}
-
-void ActivityLayer::run() {
-  if (!timeLabel_ || !client().activity.getActivityBaseInfoById(currentId_)) return;
-  const int time = client().activity.getActivityBaseInfoById(currentId_)->time;
-  timeLabel_->setText(Utility::createActivityTime(time + introBuilt_ - Utility::getCurrentTime()));
 }

@@ -37,7 +37,6 @@ class ActivityLayer : public UILayer {
   void refreshCounters();
   void eventRefreshGold();
   void event_fail();
-  void run();
 
   ScrollList* list_ = nullptr;
   ScrollList* content_ = nullptr;
@@ -46,8 +45,6 @@ class ActivityLayer : public UILayer {
   int currentId_ = -1;
   int currentType_ = -1;
   int selected_ = -1;
-  Handle<Label> timeLabel_;
-  int introBuilt_ = 0;
   std::vector<Handle<ActivityItemLayer>> rows_;
   Handle<UILayer> page_;
 };

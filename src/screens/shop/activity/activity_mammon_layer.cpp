@@ -49,8 +49,7 @@ std::optional<ActivityBaseInfo> betOf(int id) {
 }  // namespace
 
 bool ActivityMammonLayer::init() {
-  if (!initLayerWithMapFile("activity_cat.map")) return false;
-  setSwallowTouches(false);
+  if (!initPanel("activity_cat.map")) return false;
   onTap("btn_bet", &ActivityMammonLayer::handleBet);
   digitHeight_ = std::trunc(node("layer_num0")->height());
   const std::string strip = Utility::getImagePath("notice/big-num3.png");

@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The lucky-number bet: a stake of diamonds a limited number of times, and a win that the server draws, shown on five
 /// digit reels that stop one after another, units first. Reels above the ceiling are crossed out.
-class ActivityMammonLayer : public UILayer {
+class ActivityMammonLayer : public ContentPanel {
  public:
   static constexpr int reelCount = 5;
 

@@ -9,8 +9,7 @@
 #include "widgets/vip_offer.h"
 
 bool ActivityVipBoxLayer::init() {
-  if (!initLayerWithMapFile("activity_vip1.map")) return false;
-  setSwallowTouches(false);
+  if (!initPanel("activity_vip1.map")) return false;
   Node* place = node("content_bg");
   list_ = addListOver(place, {.direction = ScrollDirection::Horizontal, .parent = place->parent()});
   listen(event::refreshActivityContent, &ActivityVipBoxLayer::refreshLayer);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 class ScrollList;
 
 /// The VIP gifts of an activity, each at a reduced price: a strip of offers that the server checks against the
 /// player's VIP level.
-class ActivityVipBoxLayer : public UILayer {
+class ActivityVipBoxLayer : public ContentPanel {
  public:
   explicit ActivityVipBoxLayer(int activityId) : activityId_(activityId) {}
   bool init() override;

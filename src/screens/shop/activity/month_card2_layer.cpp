@@ -76,8 +76,7 @@ int MonthCard2Layer::barWidth(int diamonds, const std::vector<int>& thresholds) 
 }
 
 bool MonthCard2Layer::init() {
-  if (!initLayerWithMapFile("activity_monthCard-new1.map")) return false;
-  setSwallowTouches(false);
+  if (!initPanel("activity_monthCard-new1.map", Father::Covered)) return false;
   onTap("btn_help", &MonthCard2Layer::handleHelp);
   ScrollList* title = addListOver(node("title_bg"));
   title->addSubNode(Utility::createWord(cardWord("title1"), {title->width(), 0}, engine::TextAlign::left, font::plain,

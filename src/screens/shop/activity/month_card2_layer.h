@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The month card that is earned: each of its three levels opens once the diamonds that the player has bought reach its
 /// threshold, and a card that is held can be raised to a higher level later.
-class MonthCard2Layer : public UILayer {
+class MonthCard2Layer : public ContentPanel {
  public:
   static constexpr int levels = 3;
 

@@ -19,9 +19,7 @@ constexpr int notBought = 1, toCollect = 2;
 }  // namespace
 
 bool MonthCardLayer::init() {
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::MonthCard))) return false;
-  setSwallowTouches(false);
-  coverFather();
+  if (!initPanel(routeTable().layoutOf(LayerId::MonthCard), Father::Covered)) return false;
   dayText_ = node<Label>("ttf_day")->text();
   onTap("btn_buy", &MonthCardLayer::handleButton);
   listen(event::iapGetProductId, [this] { orders_.startStore(); });

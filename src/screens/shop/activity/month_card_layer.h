@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/top_up.h"
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The month card of the store: bought as a product, it pays a reward on each of its days, which the owner collects.
-class MonthCardLayer : public UILayer {
+class MonthCardLayer : public ContentPanel {
  public:
   bool init() override;
 

@@ -57,8 +57,7 @@ void showAfter(Node& target, float seconds) {
 }  // namespace
 
 bool CardLayer::init() {
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Card))) return false;
-  setSwallowTouches(false);
+  if (!initPanel(routeTable().layoutOf(LayerId::Card))) return false;
   for (int index = 0; index < cards; ++index) {
     const std::string name = fmt::format("btn_card{}", index);
     Utility::addChildInCenterPos(node(name), Sprite::createOrEmpty(Utility::getImagePath("pai/pai-1.png")));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// Five face-down cards: a draw turns the chosen one over and shows what the server gave, times the card's factor.
 /// The events screen shows it as one of its pages.
-class CardLayer : public UILayer {
+class CardLayer : public ContentPanel {
  public:
   static constexpr int cards = 5;
 

@@ -37,9 +37,7 @@ std::string noticePicture(std::string_view name) { return Utility::getImagePath(
 
 bool CheckinLayer::init() {
   SignRequests::sendSigGetInfo();
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Checkin))) return false;
-  setSwallowTouches(false);
-  coverFather();
+  if (!initPanel(routeTable().layoutOf(LayerId::Checkin), Father::Covered)) return false;
 
   Node* dateBg = node("date_bg");
   dateBg->setVisible(false);

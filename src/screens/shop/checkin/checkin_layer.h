@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The month's calendar: a check-in a day, missed days made up for diamonds, and five boxes that open at so many
 /// check-ins. The events screen shows it as one of its pages.
-class CheckinLayer : public UILayer {
+class CheckinLayer : public ContentPanel {
  public:
   static constexpr int days = 30;
   static constexpr int boxSlots = 5;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 struct DaskInfo;
 class ScrollList;
 
 /// The day's tasks, each with its progress and the stars that it gives once done. From the home screen it has a close
 /// button; inside the events screen it is one of the pages, in a layout without one.
-class AchieveLayer : public UILayer {
+class AchieveLayer : public ContentPanel {
  public:
   bool init() override;
 

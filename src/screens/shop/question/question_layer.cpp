@@ -42,8 +42,7 @@ std::string answerButton(int index) { return fmt::format("btn_select{}", index);
 }  // namespace
 
 bool QuestionLayer::init() {
-  setSwallowTouches(false);
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Question))) return false;
+  if (!initPanel(routeTable().layoutOf(LayerId::Question))) return false;
   showAnswerButtons(false);
 
   onTap("btn_close", &QuestionLayer::handleClose);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 /// The daily quiz: one question at a time, four answers, and rewards for the answer; diamonds buy another question.
 /// The events screen shows it as one of its pages.
-class QuestionLayer : public UILayer {
+class QuestionLayer : public ContentPanel {
  public:
   static constexpr int answers = 4;
 

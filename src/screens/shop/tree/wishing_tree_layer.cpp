@@ -116,8 +116,7 @@ std::string createNoticeContent(const TreeNotice& notice) {
 
 bool WishingTreeLayer::init() {
   for (const char* file : {"ui-xys-lujing1.act", "ui-xys-lujing2.act"}) ActionSprite::spriteWithActionFile(file);
-  setSwallowTouches(false);
-  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::WishingTree))) return false;
+  if (!initPanel(routeTable().layoutOf(LayerId::WishingTree))) return false;
 
   for (const char* hidden : {"layer_price", "lab_name1", "lab_name2"}) setVisible(hidden, false);
   for (const GrowthGroup& group : growth)

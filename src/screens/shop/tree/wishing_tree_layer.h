@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen/ui_layer.h"
+#include "ui/screen/content_panel.h"
 
 class ScrollList;
 struct ActivityItem;
@@ -9,7 +9,7 @@ struct TreeNotice;
 /// The wishing tree: first it is watered, and grows a stage with each watering; then it grants wishes, the first
 /// free and the others for diamonds, each of up to two rewards, the second for VIP players only. The events screen
 /// shows it as one of its pages.
-class WishingTreeLayer : public UILayer {
+class WishingTreeLayer : public ContentPanel {
  public:
   bool init() override;
   void handleHelp() override;
