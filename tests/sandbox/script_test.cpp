@@ -81,6 +81,38 @@ TEST_F(Scripts, TouchTheTopmostScreenAndADragOffAButtonIsNoTap) {
   EXPECT_TRUE(below);
 }
 
+TEST_F(Scripts, TapATextOrTheNthOfANameAndSeeWhatIsWritten) {
+  const Handle<SignLayer> below = show(createScreen<SignLayer>());
+  const Handle<SignLayer> above = show(createScreen<SignLayer>());
+  // Counted in drawing order, the second is the one on top.
+  EXPECT_THAT(run("tap btn_close 3"), Optional(HasSubstr("only 2 nodes named btn_close are shown")));
+  EXPECT_EQ(run("see obod\ntap btn_close 2"), std::nullopt);
+  EXPECT_FALSE(above);
+  EXPECT_TRUE(below);
+  EXPECT_EQ(run("tap input_bg\ntype Ada\ntap \"Sign\"\nsee Ada"), std::nullopt);
+  EXPECT_EQ(textOf("lab_signed"), "Ada");
+
+  const std::pair<std::string_view, std::string_view> refused[] = {
+      {"see Secret", "no text with \"Secret\" is shown"},
+      {"tap \"Secret\"", "no text \"Secret\" is shown"},
+      {"tap \"Sig\"", "no text \"Sig\" is shown"},
+      {"tap btn_close 2", "only 1 nodes named btn_close are shown"},
+      {"tap btn_close 0", "expected: tap NAME [N]"},
+      {"tap btn_close 1.5", "expected: tap NAME [N]"},
+      {"drag 1 2 3", "expected: drag NAME NAME, or drag X Y X Y"},
+      {"drag 1 2 3 x", "expected: drag NAME NAME, or drag X Y X Y"}};
+  for (const auto& [line, reason] : refused) {
+    EXPECT_THAT(run(std::string(line)), Optional(HasSubstr(fmt::format("line 1: {}: {}", line, reason))));
+  }
+}
+
+TEST_F(Scripts, AFingerCannotTapWhatLiesOutsideTheWindow) {
+  const Handle<SignLayer> screen = show(createScreen<SignLayer>());
+  screen->setPosition({2000, 0});
+  EXPECT_THAT(run("tap btn_sign"), Optional(HasSubstr("btn_sign lies outside the window")));
+  EXPECT_EQ(textOf("lab_signed"), "Nobody");
+}
+
 TEST_F(Scripts, StopAtTheFirstLineThatFailsAndNameIt) {
   show(createScreen<SignLayer>());
   for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "until BagLayer", "until SignLayer bag.map",
@@ -103,6 +135,12 @@ TEST_F(GameScripts, OpenScenesAndPopUpsByNumberWithTheirArgument) {
   for (const auto& [line, reason] : refused) {
     EXPECT_THAT(run(std::string(line)), Optional(HasSubstr(fmt::format("line 1: {}: {}", line, reason))));
   }
+}
+
+TEST_F(GameScripts, DragBetweenPointsTurnsTheGlobeToABuildingOutOfSight) {
+  EXPECT_EQ(run("until HomeLayer"), std::nullopt);
+  EXPECT_THAT(run("tap btn_treasure"), Optional(HasSubstr("lies outside the window")));
+  EXPECT_EQ(run("drag 300 300 900 300\nwait 2\ntap btn_treasure\nuntil TreasureLayer"), std::nullopt);
 }
 
 TEST_F(Scripts, NoFramePassesWhileSomethingIsBusy) {

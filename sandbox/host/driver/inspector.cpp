@@ -92,13 +92,28 @@ std::vector<Node*> allNamed(std::string_view name, Node* root) {
   return nodes;
 }
 
-Node* named(std::string_view name, Node* root) {
-  const auto nodes = allNamed(name, root);
+namespace {
+
+/// Of nodes in drawing order, the topmost whose centre is inside the window, or else the topmost.
+Node* topmost(const std::vector<Node*>& nodes) {
   const auto inWindow = std::find_if(nodes.rbegin(), nodes.rend(), [](const Node* node) {
     return engine::director().visibleRect().contains(aimAt(*node));
   });
   if (inWindow != nodes.rend()) return *inWindow;
   return nodes.empty() ? nullptr : nodes.back();
+}
+
+}  // namespace
+
+Node* named(std::string_view name, Node* root) { return topmost(allNamed(name, root)); }
+
+Node* showing(std::string_view text, Match match, Node* root) {
+  auto nodes = visibleNodes(root);
+  std::erase_if(nodes, [&](const Node* node) {
+    const auto own = ownText(*node);
+    return !own || (match == Match::Whole ? *own != text : own->find(text) == std::string::npos);
+  });
+  return topmost(nodes);
 }
 
 std::vector<std::string> visibleTexts(Node* root) {

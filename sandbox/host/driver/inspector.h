@@ -42,6 +42,13 @@ engine::Node* named(std::string_view name, engine::Node* root = nullptr);
 /// Where a finger aims at a node: the middle of its touch area, or else its own.
 engine::Point aimAt(const engine::Node& node);
 
+/// How a text is looked for.
+enum class Match { Whole, Part };
+
+/// The topmost visible node that shows the text, whole or within it, whose centre is inside the window, or else the
+/// topmost; null when there is none.
+engine::Node* showing(std::string_view text, Match match = Match::Whole, engine::Node* root = nullptr);
+
 /// The texts that can be read in a tree.
 std::vector<std::string> visibleTexts(engine::Node* root = nullptr);
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/checked.h"
+#include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
@@ -55,21 +56,72 @@ Failure until(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
+/// "TEXT" in quotes, as tree prints it.
+std::optional<std::string_view> quoted(std::string_view text) {
+  if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) return std::nullopt;
+  return text.substr(1, text.size() - 2);
+}
+
+/// Of the nodes of a name, the one that the player means: the topmost, or the nth of a list's rows, counted from 1 in
+/// the list's order.
+Failure pick(const Arguments& arguments, const engine::Node*& target) {
+  if (const auto text = quoted(arguments.text)) {
+    target = showing(*text);
+    return target ? Failure() : fmt::format("no text \"{}\" is shown", *text);
+  }
+  if (arguments.words.size() == 1) {
+    target = named(arguments.text);
+    return target ? Failure() : notShown(arguments.text);
+  }
+  const auto index = arguments.number(1);
+  if (arguments.words.size() != 2 || !index || *index < 1 || *index != std::floor(*index)) {
+    return "expected: tap NAME [N], tap \"TEXT\" or tap X Y";
+  }
+  const auto nodes = allNamed(arguments.words[0]);
+  const auto row = static_cast<std::size_t>(*index);
+  if (nodes.size() < row) return fmt::format("only {} nodes named {} are shown", nodes.size(), arguments.words[0]);
+  target = nodes[row - 1];
+  return {};
+}
+
 Failure tap(Driver& driver, const Arguments& arguments) {
   driver.finishSceneChange();
   if (const auto x = arguments.number(0), y = arguments.number(1); x && y && arguments.words.size() == 2) {
     driver.tap({static_cast<float>(*x), static_cast<float>(*y)});
     return {};
   }
-  if (arguments.words.size() != 1) return "expected: tap NAME, or tap X Y";
-  const engine::Node* target = named(arguments.text);
-  if (!target) return notShown(arguments.text);
-  driver.tap(aimAt(*target));
+  const engine::Node* target = nullptr;
+  if (Failure failure = pick(arguments, target)) return failure;
+  // A finger cannot reach what lies outside the window, such as a row that the list has not scrolled to.
+  const engine::Point at = aimAt(*target);
+  if (!engine::director().visibleRect().contains(at)) {
+    return fmt::format("{} lies outside the window, at {:.0f} {:.0f}", arguments.text, at.x, at.y);
+  }
+  driver.tap(at);
   return {};
 }
 
+Failure see(const Arguments& arguments) {
+  if (arguments.text.empty()) return "expected: see TEXT";
+  if (!showing(arguments.text, Match::Part)) return fmt::format("no text with \"{}\" is shown", arguments.text);
+  return {};
+}
+
+/// Between two nodes, or two points of the design area: a point is what turns the home screen's globe.
 Failure drag(Driver& driver, const Arguments& arguments) {
-  if (arguments.words.size() != 2) return "expected: drag NAME NAME";
+  const auto point = [&](std::size_t first) -> std::optional<engine::Point> {
+    const auto x = arguments.number(first), y = arguments.number(first + 1);
+    if (!x || !y) return std::nullopt;
+    return engine::Point{static_cast<float>(*x), static_cast<float>(*y)};
+  };
+  if (arguments.words.size() == 4) {
+    const auto from = point(0), to = point(2);
+    if (!from || !to) return "expected: drag NAME NAME, or drag X Y X Y";
+    driver.finishSceneChange();
+    driver.drag(*from, *to);
+    return {};
+  }
+  if (arguments.words.size() != 2) return "expected: drag NAME NAME, or drag X Y X Y";
   driver.finishSceneChange();
   const engine::Node* from = named(arguments.words[0]);
   const engine::Node* to = named(arguments.words[1]);
@@ -138,6 +190,7 @@ Script::Script(Driver& driver, std::ostream& output) {
   addCommand("type", std::bind_front(type, std::ref(driver)));
   addCommand("scene", std::bind_front(scene, std::ref(driver)));
   addCommand("popup", std::bind_front(popup, std::ref(driver)));
+  addCommand("see", see);
   addCommand("shot", std::bind_front(shot, std::ref(driver)));
   addCommand("tree", [&output](const Arguments&) {
     output << describeTree() << std::flush;
