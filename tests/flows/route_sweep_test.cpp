@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "client/session/session.h"
 #include "core/event_bus.h"
@@ -23,6 +27,7 @@
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
+#include "ui/router/router.h"
 
 namespace {
 
@@ -39,6 +44,11 @@ struct Block {
 };
 
 constexpr int idsABlock = 10;
+/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost.
+const int rounds = [] {
+  const char* text = std::getenv("SWEEP_ROUNDS");
+  return text ? std::max(1, std::atoi(text)) : 1;
+}();
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Long enough for a screen's entrance, and for what a tap sets off.
 constexpr double reactionSeconds = 0.5;
@@ -94,9 +104,11 @@ struct Census {
 };
 
 /// The areas of a screen, as it first opens, are tapped one after another on one opening. What a tap opens over it is
-/// closed again, and the next area is tapped if it is still there: the same area, in the same place. An area that a tap
-/// took away or rebuilt waits for a fresh opening, and so does everything after a tap that took the screen itself away
-/// or lost the connection. Whatever the taps of an opening left behind is counted when everything is closed.
+/// closed again; a scene that it asks for is checked and not built, since that scene is swept on its own route. The
+/// next area is tapped if it is still there: the same area, in the same place. An area that a tap took away or rebuilt
+/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection;
+/// in the next windows, an area whose tap ended an opening so is tapped after the others. Whatever the taps of an
+/// opening left behind is counted when everything is closed.
 class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
@@ -106,17 +118,19 @@ class Sweeper : public RouteSamples {
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
-      const std::string where =
-          fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
-      // Stays in the output of a run that crashes, which prints no failure.
-      std::fprintf(stderr, "%s\n", where.c_str());
-      SCOPED_TRACE(where);
-      const int failuresBefore = failureCount();
-      sweep(route, failuresBefore);
-      for (const auto& [cut, after] : std::exchange(cutText_, {})) {
-        ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+      for (int round = 0; round < rounds; ++round) {
+        const std::string where =
+            fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
+        // Stays in the output of a run that crashes, which prints no failure.
+        std::fprintf(stderr, "%s\n", where.c_str());
+        SCOPED_TRACE(where);
+        const int failuresBefore = failureCount();
+        sweep(route, round, failuresBefore);
+        for (const auto& [cut, after] : std::exchange(cutText_, {})) {
+          ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
+        }
+        if (failureCount() != failuresBefore) startAfresh();
       }
-      if (failureCount() != failuresBefore) startAfresh();
     }
   }
 
@@ -132,8 +146,9 @@ class Sweeper : public RouteSamples {
   }
 
  private:
-  void sweep(Route route, int failuresBefore) {
+  void sweep(Route route, int round, int failuresBefore) {
     route_ = route;
+    std::set<std::string>& enders = enders_[{route, round}];
     const auto failing = [&] { return failureCount() != failuresBefore; };
     // The areas of the first opening, and whether each has been tapped.
     std::vector<TapPoint> areas;
@@ -145,6 +160,8 @@ class Sweeper : public RouteSamples {
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0) {
         areas = opened;
+        // What ended an opening in another window goes last, so that the rest are tapped before it.
+        std::ranges::stable_partition(areas, [&](const TapPoint& area) { return !enders.contains(area.name); });
         done.assign(areas.size(), false);
       }
       // This opening's own areas for those of the first that it has, named and placed alike; the others are gone.
@@ -158,20 +175,30 @@ class Sweeper : public RouteSamples {
         }
       }
       std::vector<std::string> tapped;
-      for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
-        if (done[index] || !isStillThere(*here[index], screen)) continue;
-        SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
-        const std::vector<UILayer*> shownBefore = sandbox::allShown<UILayer>();
-        tapAndAgree(here[index]->point);
-        done[index] = true;
-        lookForCutText("after tapping " + here[index]->name);
-        tapped.push_back(here[index]->name);
-        closeWhatOpened(shownBefore, screen);
-        if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
+      {
+        // A scene that a tap asks for is swept on its own route, so the swept screen stays for the next tap.
+        const SceneHold held(checkRequest);
+        for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
+          if (done[index] || !isStillThere(*here[index], screen)) continue;
+          SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
+          const std::vector<Handle<UILayer>> before = screensUnder(scene());
+          tapAndAgree(here[index]->point);
+          done[index] = true;
+          lookForCutText("after tapping " + here[index]->name);
+          tapped.push_back(here[index]->name);
+          closeWhatOpened(before, screen);
+          if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
+        }
       }
       closeEverything(closed, tapped);
       if (std::ranges::find(done, false) == done.end()) break;
+      if (!tapped.empty()) enders.insert(tapped.back());
     }
+  }
+
+  /// A scene that a tap asks for must be one that opens, with what its route wants.
+  static void checkRequest(const SceneRequest& request) {
+    if (!request.refusal.empty()) ADD_FAILURE() << "asked for a scene that does not open: " << request.refusal;
   }
 
   static bool isStillThere(const TapPoint& area, const Handle<Node>& screen) {
@@ -225,11 +252,21 @@ class Sweeper : public RouteSamples {
     return Handle<Node>(watch.screen());
   }
 
-  /// Closes the screens that a tap opened, outermost first, as their close buttons would.
-  void closeWhatOpened(const std::vector<UILayer*>& shownBefore, const Handle<Node>& swept) {
+  /// Every screen in the tree, shown or not.
+  static std::vector<Handle<UILayer>> screensUnder(Node& root) {
+    std::vector<Handle<UILayer>> screens;
+    if (auto* screen = dynamic_cast<UILayer*>(&root)) screens.emplace_back(screen);
+    for (Node* child : root.children()) std::ranges::move(screensUnder(*child), std::back_inserter(screens));
+    return screens;
+  }
+
+  /// Closes the screens that a tap opened, outermost first, as their close buttons would. A part of a screen that the
+  /// tap only showed, such as a view of the chat strip, was there before, and stays with its screen.
+  void closeWhatOpened(const std::vector<Handle<UILayer>>& before, const Handle<Node>& swept) {
     std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
-    std::erase_if(opened,
-                  [&](UILayer* layer) { return Utility::contains(shownBefore, layer) || layer == swept.get(); });
+    std::erase_if(opened, [&](UILayer* layer) {
+      return layer == swept.get() || std::ranges::any_of(before, [&](const auto& each) { return each == layer; });
+    });
     // A screen inside another that the tap opened goes with it; one inside a list is a row, which its list owns.
     auto insideAnother = [&](const Node* layer) {
       for (const Node* above = layer->parent(); above; above = above->parent()) {
@@ -276,6 +313,9 @@ class Sweeper : public RouteSamples {
   }
 
   Route route_;
+  /// For each route and round, the areas whose tap ended an opening before every area was tapped: one that took the
+  /// screen away, or rebuilt what came after it.
+  std::map<std::pair<Route, int>, std::set<std::string>> enders_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;
@@ -313,11 +353,43 @@ class TidyLayer : public UILayer {
   }
 };
 
-/// Sweeps a leaky pop-up and a tidy one in one block, holding back the failures to read them.
+/// A part of a pop-up that counts how often it was closed.
+class Panel : public UILayer {
+ public:
+  explicit Panel(int& closings) : closings_(closings) {}
+
+  void handleClose() override {
+    ++closings_;
+    UILayer::handleClose();
+  }
+
+ private:
+  int& closings_;
+};
+
+/// A pop-up whose close button only shows a panel of its own, which lives as long as the pop-up.
+class PanelLayer : public UILayer {
+ public:
+  explicit PanelLayer(int& panelClosings) : panelClosings_(panelClosings) {}
+
+  bool init() override {
+    if (!initLayerWithMapFile("login_reward.map")) return false;
+    Panel* panel = addChild(createScreen<Panel>(panelClosings_));
+    panel->setVisible(false);
+    onTap("btn_close", [panel] { panel->setVisible(true); });
+    return true;
+  }
+
+ private:
+  int& panelClosings_;
+};
+
+/// Sweeps pop-ups of its own, holding back the failures to read them.
 class LeakySweep : public Sweeper {
  protected:
   static constexpr auto leaky = static_cast<LayerId>(9999);
   static constexpr auto tidy = static_cast<LayerId>(9998);
+  static constexpr auto withPanel = static_cast<LayerId>(9997);
 
   void signedIn() override {
     routeTable().add(leaky, [this](const RouteArgument&, Node*) { return createScreen<LeakyLayer>(kept_); });
@@ -325,6 +397,8 @@ class LeakySweep : public Sweeper {
       ++tidyOpenings_;
       return createScreen<TidyLayer>();
     });
+    routeTable().add(withPanel,
+                     [this](const RouteArgument&, Node*) { return createScreen<PanelLayer>(panelClosings_); });
   }
   int failureCount() const override { return failures_.size(); }
 
@@ -343,6 +417,7 @@ class LeakySweep : public Sweeper {
 
   std::vector<Owned<Node>> kept_;
   int tidyOpenings_ = 0;
+  int panelClosings_ = 0;
   testing::TestPartResultArray failures_;
 };
 
@@ -355,6 +430,11 @@ TEST_F(LeakySweep, NamesTheRouteLayoutAndNodeOfTheTapsBeforeALeakAndBlamesNoOthe
   EXPECT_GT(tidyOpenings_, 0);
   EXPECT_THAT(messages, testing::Each(testing::Not(testing::HasSubstr("pop-up 9998"))));
   kept_.clear();
+}
+
+TEST_F(LeakySweep, LeavesAPartOfAScreenThatATapOnlyShowedToItsScreen) {
+  EXPECT_THAT(messagesOfSweeping({withPanel}), testing::IsEmpty());
+  EXPECT_EQ(panelClosings_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RouteSweep, testing::ValuesIn(everyBlock()),

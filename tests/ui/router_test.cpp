@@ -1,5 +1,7 @@
 #include "ui/router/router.h"
 
+#include <fmt/format.h>
+
 #include "core/state/app_flags.h"
 #include "platform/engine/render/texture_cache.h"
 #include "tests/support/ui/stage.h"
@@ -214,6 +216,31 @@ TEST_F(Router, ASceneIsBuiltWithItsArgumentAndAnotherIsLoggedAndOpensNothingButA
   openScene(SceneId::Atlas, SceneId::Battle);
   EXPECT_TRUE(waitFor<Hall>());
   engine::setLogListener(earlier);
+}
+
+TEST_F(Router, AHeldSceneIsHeardOfAfterTheSameChecksAndNotBuilt) {
+  routeTable().add<Vault>(SceneId::Atlas);
+  show(createScreen<Cellar>());
+  std::vector<std::string> heard;
+  {
+    const SceneHold hold([&](const SceneRequest& request) {
+      heard.push_back(fmt::format("{} from {} with '{}': '{}'", static_cast<int>(request.next),
+                                  static_cast<int>(request.origin), request.argumentType, request.refusal));
+    });
+    openScene(SceneId::Atlas, SceneId::Home, Hatch{3});
+    openScene(SceneId::Atlas, SceneId::Home, 7);
+    openScene(SceneId::Manor, SceneId::Home);
+    // A battle that is over leads home, but not even it leaves.
+    openScene(SceneId::Manor, SceneId::Battle);
+    wait(2);
+    EXPECT_FALSE(LoadScene::exists());
+    EXPECT_TRUE(shown<Cellar>());
+  }
+  EXPECT_THAT(heard, testing::ElementsAre("8 from 7 with 'Hatch': ''", "8 from 7 with 'int': 'scene 8 wants Hatch'",
+                                          "179 from 7 with '': 'no screen for scene 179'", "7 from 13 with '': ''"));
+
+  openScene(SceneId::Atlas, SceneId::Home, Hatch{3});
+  EXPECT_TRUE(waitFor<Vault>());
 }
 
 TEST(RouteTable, AnIdHasOneRoute) {

@@ -1,5 +1,7 @@
 #include "ui/router/router.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/scene/director.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
@@ -9,23 +11,26 @@ namespace {
 
 constexpr float fadeToLoadingSeconds = 0.5f;
 
-/// Whether the route takes what the opener hands over; `what` names the route for the log.
-template <class Route>
-bool takes(const Route& route, const RouteArgument& argument, std::string_view what, int id) {
-  if (route.wants && !argument.is(*route.wants)) {
-    logLine("{} {} wants {}", what, id, route.wants->name);
-    return false;
+/// Why the id's route does not take what the opener hands over, logged; empty when it does. `what` names the route.
+template <class Id>
+std::string refusalOf(Id id, const RouteArgument& argument, std::string_view what) {
+  const auto* route = routeTable().find(id);
+  std::string refusal;
+  if (!route) {
+    refusal = fmt::format("no screen for {} {}", what, static_cast<int>(id));
+  } else if (route->wants && !argument.is(*route->wants)) {
+    refusal = fmt::format("{} {} wants {}", what, static_cast<int>(id), route->wants->name);
   }
-  return true;
+  if (!refusal.empty()) logLine("{}", refusal);
+  return refusal;
 }
 
-bool canOpen(LayerId id, const RouteArgument& argument) {
-  const PopupRoute* route = routeTable().find(id);
-  if (!route) {
-    logLine("no screen for pop-up {}", static_cast<int>(id));
-    return false;
-  }
-  return takes(*route, argument, "pop-up", static_cast<int>(id));
+bool canOpen(LayerId id, const RouteArgument& argument) { return refusalOf(id, argument, "pop-up").empty(); }
+
+/// Set while scenes are held.
+std::function<void(const SceneRequest&)>& heldScenes() {
+  static std::function<void(const SceneRequest&)> heard;
+  return heard;
 }
 
 /// The top of the tree that the node is in.
@@ -38,14 +43,17 @@ Node& rootOf(Node& node) {
 }  // namespace
 
 void openScene(SceneId next, SceneId origin, RouteArgument argument) {
-  const SceneRoute* route = routeTable().find(next);
-  if (!route) logLine("no screen for scene {}", static_cast<int>(next));
-  if (!route || !takes(*route, argument, "scene", static_cast<int>(next))) {
+  const auto& held = heldScenes();
+  if (std::string refusal = refusalOf(next, argument, "scene"); !refusal.empty()) {
     // Any other scene can simply stay, but a battle that is over has no other way out.
-    if (origin != SceneId::Battle) return;
+    if (origin != SceneId::Battle) {
+      if (held) held({next, origin, argument.typeName(), std::move(refusal)});
+      return;
+    }
     next = SceneId::Home;
     argument = {};
   }
+  if (held) return held({next, origin, argument.typeName()});
   engine::director().replaceScene(LoadScene::scene(next, origin, std::move(argument)), fadeToLoadingSeconds);
 }
 
@@ -69,3 +77,8 @@ void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style, RouteArg
   father.addChild(
       LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::InsteadOfFather}));
 }
+
+SceneHold::SceneHold(std::function<void(const SceneRequest&)> heard)
+    : earlier_(std::exchange(heldScenes(), std::move(heard))) {}
+
+SceneHold::~SceneHold() { heldScenes() = std::move(earlier_); }

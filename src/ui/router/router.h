@@ -3,6 +3,10 @@
 // How one screen opens another: by id, without knowing its class. An id that has no route, and an argument that is not
 // what the pop-up declares, are logged and open nothing.
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "core/engine_names.h"
 #include "ui/router/ids.h"
 #include "ui/router/route_argument.h"
@@ -19,6 +23,31 @@ enum class PopupOpenStyle {
 /// Fades to the loading scene, which leads on to `next`, built with the argument that its screen declares. A battle
 /// returns to its `origin` when it closes.
 void openScene(SceneId next, SceneId origin = SceneId::None, RouteArgument argument = {});
+
+/// A scene that was asked for while scenes are held.
+struct SceneRequest {
+  SceneId next;
+  SceneId origin;
+  /// Of the argument; empty for none.
+  std::string_view argumentType;
+  /// Why the scene's route refuses the request, as the log says it, which leaves the running scene; empty when the
+  /// request leads somewhere. A battle that is over and asks for a scene that does not open leads home.
+  std::string refusal = {};
+};
+
+/// While it lives, `openScene` keeps the running scene and hands each request to `heard`, as the checks of the route
+/// and its argument leave it, in place of leading to it. The route sweep holds scenes while it taps, since it opens
+/// every scene on its own route: what a tap would lead to need not be built again, nor the swept screen after it.
+class SceneHold {
+ public:
+  explicit SceneHold(std::function<void(const SceneRequest& request)> heard);
+  ~SceneHold();
+  SceneHold(const SceneHold&) = delete;
+  SceneHold& operator=(const SceneHold&) = delete;
+
+ private:
+  std::function<void(const SceneRequest&)> earlier_;
+};
 
 // A pop-up appears in the next frame; until then the waiting overlay keeps touches away. The pop-up's `father()` is the
 // screen that is named here, if any.
