@@ -71,11 +71,27 @@ BuildWatch::BuildWatch(LayerId id)
   watched_.build = [this](const RouteArgument& given, Node* father) {
     Owned<UILayer> made = registered_.build(given, father);
     screen_ = made.get();
+    argument_ = given;
     built_ = made != nullptr;
     return made;
   };
 }
 
 BuildWatch::~BuildWatch() { watched_ = registered_; }
+
+SceneBuildWatch::SceneBuildWatch(SceneId id)
+    : registered_(*routeTable().find(id)), watched_(routeTable().replace(id, registered_.build) = registered_) {
+  if (!registered_.build) return;
+  watched_.build = [this](SceneId origin, const RouteArgument& given) {
+    Owned<Scene> made = registered_.build(origin, given);
+    scene_ = made.get();
+    origin_ = origin;
+    argument_ = given;
+    built_ = made != nullptr;
+    return made;
+  };
+}
+
+SceneBuildWatch::~SceneBuildWatch() { watched_ = registered_; }
 
 }  // namespace sandbox

@@ -41,11 +41,38 @@ class BuildWatch {
   bool built() const { return built_; }
   /// Null until then, and once it has gone.
   UILayer* screen() const { return screen_.get(); }
+  /// What the newest screen was opened with.
+  const RouteArgument& argument() const { return argument_; }
 
  private:
   PopupRoute registered_;
   PopupRoute& watched_;
   Handle<UILayer> screen_;
+  RouteArgument argument_;
+  bool built_ = false;
+};
+
+/// The same for a scene's route, which a scene that only starts something never builds.
+class SceneBuildWatch {
+ public:
+  explicit SceneBuildWatch(SceneId id);
+  ~SceneBuildWatch();
+  SceneBuildWatch(const SceneBuildWatch&) = delete;
+  SceneBuildWatch& operator=(const SceneBuildWatch&) = delete;
+
+  bool built() const { return built_; }
+  /// Null until then, and once it has gone.
+  Scene* scene() const { return scene_.get(); }
+  /// The scene that asked for the newest one.
+  SceneId origin() const { return origin_; }
+  const RouteArgument& argument() const { return argument_; }
+
+ private:
+  SceneRoute registered_;
+  SceneRoute& watched_;
+  Handle<Scene> scene_;
+  SceneId origin_ = SceneId::None;
+  RouteArgument argument_;
   bool built_ = false;
 };
 

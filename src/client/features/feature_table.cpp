@@ -179,7 +179,7 @@ const FeatureInfo features[] = {
     {.feature = Feature::Turn, .level = &g_turn_iReqLevel, .levelWord = "turn_lv_limit",
      .offered = switchedOn<&SystemBuff::turn>, .whenWithheld = WhenWithheld::Warn,
      .analytics = "click_turn", .open = covering<LayerId::Turn>},
-    {.feature = Feature::Vip, .open = child<LayerId::Vip, Plain>},
+    {.feature = Feature::Vip, .open = covering<LayerId::Vip>},
 };
 // clang-format on
 
