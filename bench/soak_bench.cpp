@@ -1,6 +1,6 @@
 // Laps from home through one screen of each group of features, by touch from where a player enters it, and back:
 // the bag (growth), the stage map and a fight (adventure), the honour arena (competition), the league, the item shop
-// and the daily tasks (events). Nothing may pile up. This counts rather than times, so it has a main function of its
+// and the events screen (events). Nothing may pile up. This counts rather than times, so it has a main function of its
 // own.
 
 #include <fmt/format.h>
@@ -73,11 +73,11 @@ constexpr std::string_view lap = R"(
   tap ItemShopLayer/btn_close
   until HomeLayer
   wait 1
-  tap btn_achieve
-  until AchieveLayer
+  tap btn_activity
+  until ActivityLayer
   wait 1
   draw
-  tap AchieveLayer/btn_close
+  tap ActivityLayer/btn_close
   wait 1
   until HomeLayer
   wait 5

@@ -94,7 +94,7 @@ bool BattleLayer::init() {
   }
 
   listen(event::replayBattle, &BattleLayer::event_enter_battle);
-  listen(event::finishTeachTeamAtlas, [this] { closeInto(SceneId::Atlas); });
+  listen(event::finishTeachTeamAtlas, &BattleLayer::finshTeachTeamAtlas);
   listen(event::battleBoutChosen, &BattleLayer::stopPlaying);
   refreshBtnStatus();
   refreshFastBattleStatus();
@@ -147,6 +147,8 @@ void BattleLayer::stopPlaying() {
 }
 
 void BattleLayer::handleClose() { closeInto(setting_.fromSceneId); }
+
+void BattleLayer::finshTeachTeamAtlas() { closeInto(SceneId::Atlas); }
 
 void BattleLayer::closeInto(SceneId target) {
   fire(event::battleClosed);

@@ -7,14 +7,21 @@
 
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <ranges>
+#include <set>
+#include <variant>
+#include <vector>
 
 #include "app/comnet_server_layer.h"
 #include "game/native_entry.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/random.h"
 #include "platform/engine/text/keyboard.h"
+#include "screens/adventure/carnival/carnival_bg_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "tests/flows/route_samples.h"
+#include "tests/flows/route_tally.h"
 #include "tests/flows/tap_points.h"
 #include "ui/router/route_table.h"
 
@@ -23,7 +30,12 @@ namespace {
 constexpr int shortRun = 400;
 /// So many steps in a row without any reaction mean that touches are blocked.
 constexpr int patience = 250;
-constexpr std::size_t rememberedLines = 60;
+/// The steps of a block and what led to it, with their log lines.
+constexpr std::size_t rememberedLines = 2000;
+/// The runs of the veteran, each of which sees its own share of the screens first.
+constexpr int veteranRuns = 4;
+/// Out of how many steps one disturbs the game: often while the run has screens of its share still to see.
+constexpr int disturbOddsWhileSeeing = 4, disturbOdds = 25;
 
 int setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -44,17 +56,22 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
   ~Monkey() override { engine::setLogListener(earlierListener_); }
 
   void play(int steps) {
+    tally_.emplace(built_);
     for (int step = 0, quietSteps = 0; step < steps && !HasFailure(); ++step) {
       const std::vector<UILayer*> before = sandbox::allShown<UILayer>();
       reacted_ = false;
       // Anything but a touch would get a stuck game moving again, and so hide it.
-      quietSteps == 0 && chance_.below(25) == 0 ? disturb() : touch();
+      const bool seeing = !newcomer_ && !unseen(share()).empty();
+      quietSteps == 0 && chance_.below(seeing ? disturbOddsWhileSeeing : disturbOdds) == 0 ? disturb() : touch();
       quietSteps = reacted_ || sandbox::allShown<UILayer>() != before ? 0 : quietSteps + 1;
       EXPECT_LT(quietSteps, patience) << "touches stay blocked";
       if (HasFailure()) report(step);
       firedEvents();
       server.forgetReceived();
     }
+    const std::vector<sandbox::Route> unbuilt = tally_->unbuilt();
+    fmt::print("reached {} of {} routes that build a screen; not:\n  {}\n", tally_->watched() - unbuilt.size(),
+               tally_->watched(), fmt::join(unbuilt | std::views::transform(sandbox::describeRoute), "\n  "));
   }
 
  private:
@@ -116,35 +133,81 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     }
   }
 
-  /// Left alone, the monkey would seldom find its way to most screens. The newcomer's tutorial leads the way instead,
-  /// and a lost game goes back to the same role.
+  /// Left alone, the monkey would seldom find its way to most screens. It goes to one that it has not seen yet while
+  /// there is one. The newcomer's tutorial leads the way instead, and a lost game goes back to the same role.
   void goElsewhere() {
     if (newcomer_) {
       if (client().isServerConnected()) return wait(0.5);
       remember("> come back");
+      // The routes are the game's, and a launch makes them anew.
+      tally_.reset();
       relaunch();
+      tally_.emplace(built_);
       tapSignIn();
       // The monkey may have signed in afresh, as an account without a role.
       return enterOrCreateRole();
     }
     if (!client().isServerConnected() || client().getMyIntVar("dbid") != sandbox::veteran::roleId) {
       remember("> start afresh");
+      tally_.reset();
       quit();
       signIn();
+      tally_.emplace(built_);
     }
     open(SceneId::Home);
-    if (chance_.below(4) == 0) {
-      const SceneId id = oneOf(routeTable().sceneIds());
-      remember(fmt::format("> scene {}", static_cast<int>(id)));
-      prepare(id);
-      open(id, SceneId::Home);
+    const sandbox::Route route = nextRoute();
+    goneTo_.insert(route);
+    remember("> " + sandbox::describeRoute(route));
+    if (const auto* next = std::get_if<SceneId>(&route)) {
+      prepare(*next);
+      open(*next, SceneId::Home);
     } else {
-      const LayerId id = oneOf(routeTable().layerIds());
-      remember(fmt::format("> pop-up {}", static_cast<int>(id)));
-      open(id, prepare(id));
+      const LayerId id = std::get<LayerId>(route);
+      const Opening opening = prepare(id);
+      // One with no father has none to hide.
+      opening.father ? openPopupOn(*opening.father, id, PopupOpenStyle::Plain, opening.argument)
+                     : openPopup(id, PopupOpenStyle::Plain, opening.argument);
+      settle();
     }
-    // That screen has no buttons: it is only ever shown for a lost connection.
+    // These screens have no buttons: the first is only ever shown for a lost connection, the other behind a fight.
     if (shown<ComnetServerLayer>()) server.dropConnections();
+    if (shown<CarnivalBgLayer>()) open(SceneId::Home);
+  }
+
+  /// Not the tutorial's overlay, which leads only a newcomer, and the newcomer's runs with it.
+  static std::vector<LayerId> popupsToGoTo() {
+    std::vector<LayerId> ids = routeTable().layerIds();
+    std::erase(ids, LayerId::Teach);
+    return ids;
+  }
+
+  static std::vector<sandbox::Route> allRoutes() {
+    std::vector<sandbox::Route> routes;
+    for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
+    for (const LayerId id : popupsToGoTo()) routes.emplace_back(id);
+    return routes;
+  }
+
+  /// Every so many of the routes, so that the runs of the veteran see all of them between them.
+  std::vector<sandbox::Route> share() const {
+    const std::vector<sandbox::Route> all = allRoutes();
+    std::vector<sandbox::Route> routes;
+    for (std::size_t i = GetParam() % veteranRuns; i < all.size(); i += veteranRuns) routes.push_back(all[i]);
+    return routes;
+  }
+
+  /// Those that have built no screen and were not gone to before; an id that only starts something builds none.
+  std::vector<sandbox::Route> unseen(std::vector<sandbox::Route> routes) const {
+    std::erase_if(routes, [this](sandbox::Route route) { return built_.contains(route) || goneTo_.contains(route); });
+    return routes;
+  }
+
+  /// One of the run's share that it has not seen, else any that it has not seen; else a pop-up mostly.
+  sandbox::Route nextRoute() {
+    if (const std::vector<sandbox::Route> mine = unseen(share()); !mine.empty()) return oneOf(mine);
+    if (const std::vector<sandbox::Route> others = unseen(allRoutes()); !others.empty()) return oneOf(others);
+    if (chance_.below(4) == 0) return oneOf(routeTable().sceneIds());
+    return oneOf(popupsToGoTo());
   }
 
   void remember(std::string line) {
@@ -161,6 +224,9 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
   bool reacted_ = false;
   engine::LogListener earlierListener_;
   std::deque<std::string> recent_;
+  std::set<sandbox::Route> built_;
+  std::set<sandbox::Route> goneTo_;
+  std::optional<RouteTally> tally_;
 };
 
 TEST_P(Monkey, NeitherBreaksNorBlocksTheGame) {

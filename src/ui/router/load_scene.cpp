@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "core/constants/resources.h"
 #include "core/files.h"
 #include "core/localized_files.h"
@@ -128,18 +130,23 @@ void LoadScene::loadingSheetImages(std::size_t from) {
     return;
   }
   for (const std::string& sheet : sheets) Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));
-  loadingCallBack(0);
+  loadingCallBack();
 }
 
-void LoadScene::loadingCallBack(std::size_t from) {
-  const auto& images = preload_.images();
-  for (std::size_t i = from; i < images.size(); ++i) {
-    const std::string path = Utility::getImagePath(images[i]);
-    if (!Utility::isExistFile(path) || Utility::getSpriteFrame(path)) continue;
-    engine::textureCache().loadInBackground(path, guard([this, i](auto) { loadingCallBack(i + 1); }));
-    return;
+// All are asked for at once: the reader still takes them one after another, but none waits for a frame between.
+void LoadScene::loadingCallBack() {
+  std::vector<std::string> paths;
+  for (const std::string& image : preload_.images()) {
+    std::string path = Utility::getImagePath(image);
+    if (Utility::isExistFile(path) && !Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
   }
-  loadingEnd();
+  if (paths.empty()) return loadingEnd();
+  unreadImages_ = paths.size();
+  for (const std::string& path : paths) {
+    engine::textureCache().loadInBackground(path, guard([this](auto) {
+                                              if (--unreadImages_ == 0) loadingEnd();
+                                            }));
+  }
 }
 
 void LoadScene::loadingEnd() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/engine_names.h"
@@ -8,8 +9,8 @@
 #include "ui/router/preload_list.h"
 #include "ui/router/route_argument.h"
 
-/// What shows between two scenes: a tip and an animation, while the next scene's pictures are read one after another
-/// in the background. Screens use router.h.
+/// What shows between two scenes: a tip and an animation, while the next scene's pictures are read in the background.
+/// Screens use router.h.
 class LoadScene : public Layer {
  public:
   static Owned<Scene> scene(SceneId next, SceneId origin, RouteArgument argument);
@@ -30,7 +31,7 @@ class LoadScene : public Layer {
 
   void loading();
   void loadingSheetImages(std::size_t from);
-  void loadingCallBack(std::size_t from);
+  void loadingCallBack();
   void loadingEnd();
   void fallBack();
 
@@ -39,4 +40,5 @@ class LoadScene : public Layer {
   RouteArgument argument_;
   int animationNumber_ = 0;
   PreloadList preload_;
+  std::size_t unreadImages_ = 0;
 };

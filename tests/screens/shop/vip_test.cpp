@@ -2,9 +2,11 @@
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/texture.h"
+#include "screens/home/hub/home_layer.h"
 #include "screens/shop/charge/charge_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
@@ -92,4 +94,16 @@ TEST_F(Vip, TheTopUpAndTheVipScreenTakeEachOthersPlace) {
   EXPECT_EQ(shown<VIPNewLayer>(), nullptr);
 }
 
+// The home screen opens it as a feature when the energy for sale runs out; it hides its father, and so must not be
+// inside it.
+TEST_F(Vip, OfferedOnTheHomeScreenItHidesTheHomeScreenAndNotItself) {
+  open(SceneId::Home);
+  client().player.systemInfo.energyBought = Utility::getVipTimes(VipAllowance::energyPurchases);
+  press("btn_buyeng");
+  agree();
+  ASSERT_NE(waitFor<VIPNewLayer>(), nullptr) << sandbox::describeTree();
+  EXPECT_EQ(shown<HomeLayer>(), nullptr);
+  press("btn_close");
+  EXPECT_NE(shown<HomeLayer>(), nullptr);
+}
 }  // namespace

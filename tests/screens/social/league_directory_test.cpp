@@ -163,4 +163,12 @@ TEST_F(LeagueDirectory, TheWeeklyRankingIsRedrawnWholeAndGreysFromTheSeventeenth
   EXPECT_EQ(nameColor(16), (Color{136, 136, 136}));
 }
 
+// The league's own row stands above the list, and must leave the close button its touches.
+TEST_F(LeagueDirectory, TheWeeklyRankingClosesByItsButton) {
+  open(LayerId::LeagueWeeklyRank);
+  press("btn_close");
+  wait(1);
+  EXPECT_FALSE(isShown("layer_rank")) << sandbox::describeTree();
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/object.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/render/image_formats.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/scheduler.h"
 
@@ -32,12 +33,16 @@ std::optional<std::string> readPicture(std::string_view path) {
   return contents;
 }
 
-TexturePtr decodeFile(const std::string& path) {
-  std::optional<std::string> contents = readPicture(path);
-  std::optional<Image> image = contents ? decodeImage(*contents, path) : std::nullopt;
+TexturePtr decodeFile(std::string path, std::string contents) {
+  std::optional<Image> image = decodeImage(contents, path);
   if (!image) return nullptr;
   const Size size = image->size();
-  return makeFileTexture(path, std::move(*contents), size, std::move(image));
+  return makeFileTexture(std::move(path), std::move(contents), size, std::move(image));
+}
+
+TexturePtr decodeFile(const std::string& path) {
+  std::optional<std::string> contents = readPicture(path);
+  return contents ? decodeFile(path, std::move(*contents)) : nullptr;
 }
 
 }  // namespace
@@ -97,7 +102,13 @@ TextureCache::~TextureCache() = default;
 TexturePtr TextureCache::load(std::string_view path) {
   if (TexturePtr held = find(path)) return held;
   std::optional<std::string> contents = readPicture(path);
-  const std::optional<Size> size = contents ? measureImage(*contents, path) : std::nullopt;
+  if (!contents) return nullptr;
+  // Only a PNG tells its size without being decoded; any other picture keeps the decoding that measured it.
+  if (!isPng(*contents)) {
+    TexturePtr texture = decodeFile(std::string(path), std::move(*contents));
+    return texture ? keep(std::move(texture)) : nullptr;
+  }
+  const std::optional<Size> size = measureImage(*contents, path);
   return size ? keep(makeFileTexture(std::string(path), std::move(*contents), *size, std::nullopt)) : nullptr;
 }
 

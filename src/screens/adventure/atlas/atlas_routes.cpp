@@ -44,12 +44,14 @@ void addAtlasRoutes(RouteTable& routes) {
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
       .layout(layout)
       .sample(inAChapter);
+  // Each of these shows the map too, whose pictures the loading scene reads first.
   routes.add(SceneId::AtlasWipe, [](SceneId) { return AtlasLayer::sceneWithWipe(client().atlas.currentAtlasId); })
+      .layout(layout)
       .sample(inAChapter);
   for (const SceneId rooms : {SceneId::AtlasBoss, SceneId::AtlasServerBoss}) {
-    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); }).sample(inAChapter);
+    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); }).layout(layout).sample(inAChapter);
   }
-  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries);
+  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries).layout(layout);
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel);

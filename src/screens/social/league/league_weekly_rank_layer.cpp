@@ -52,6 +52,8 @@ bool LeagueWeeklyRankLayer::init() {
 void LeagueWeeklyRankLayer::createMyLeagueInfo() {
   Node* place = node("bg_self_league");
   auto row = UILayer::layerWithMapFile("league_weeklyrank_item.map");
+  // Newer than the screen, it would be asked first and keep every touch, the close button's too.
+  row->setSwallowTouches(false);
   row->setPosition(Utility::getPositionInDesNode(this, place, anchor::topLeft));
   Utility::addChildInCenterPos(row->node("lab_rank"),
                                Label::create(word("leagueWord.plist", "btn_league_mine"), "Helvetica", fontSize))
