@@ -37,16 +37,6 @@ bool maySkip() {
   return Utility::getVipLevel() >= g_sys_iVipLevelSkipbattle || Utility::getCurLevel() >= g_sys_iReqLvSkipbattle;
 }
 
-/// Some fights start from a pop-up, and return to the scene under it.
-SceneId sceneBehind(SceneId origin) {
-  switch (origin) {
-    case SceneId::MainTask: return SceneId::Home;
-    case SceneId::CarnivalLevel: return SceneId::Carnival;
-    case SceneId::DefCoastMechaTrain: return SceneId::DefCoastMechaInfo;
-    default: return origin;
-  }
-}
-
 Owned<Scene> sceneAround(Owned<BattleLayer> layer) {
   if (!layer) return nullptr;
   auto scene = make<Scene>();
@@ -156,7 +146,7 @@ void BattleLayer::stopPlaying() {
   BattleSpeed::leaveBattle();
 }
 
-void BattleLayer::handleClose() { closeInto(sceneBehind(setting_.fromSceneId)); }
+void BattleLayer::handleClose() { closeInto(setting_.fromSceneId); }
 
 void BattleLayer::finshTeachTeamAtlas() { closeInto(SceneId::Atlas); }
 
