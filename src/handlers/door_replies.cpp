@@ -27,14 +27,14 @@ void updateDoorInfo(const Reply& reply) {
   constexpr int monthCardHearts = 20;
 
   DoorInfo& door = client().door;
-  reply.update(key::stage, door.doorStage);
-  if (reply.update(key::heart, door.doorHearts) && !client().systemBuff.mc) {
-    door.doorHearts = safeSubtract(door.doorHearts, monthCardHearts);
+  reply.update(key::stage, door.stage);
+  if (reply.update(key::heart, door.heart) && !client().systemBuff.mc) {
+    door.heart = safeSubtract(door.heart, monthCardHearts);
   }
-  reply.update(key::skip, door.doorSkipsLeft);
-  reply.update(key::allSkip, door.doorSkipsTotal);
-  reply.update(key::gold, door.doorSkipPrices);
-  reply.update(key::warrior, door.doorWarrior);
+  reply.update(key::skip, door.skip);
+  reply.update(key::allSkip, door.allskip);
+  reply.update(key::gold, door.gold);
+  reply.update(key::warrior, door.warrior);
 }
 
 void updateDoorMonster(const Reply& reply) { client().door.monsters = reply.list(key::monster, readMonster); }
@@ -55,7 +55,7 @@ void dealDoorFight(const Reply& reply) {
 
 void dealDoorSkip(const Reply& reply) {
   updateDoorInfo(reply);
-  client().door.doorSkipsLeft = safeSubtract(client().door.doorSkipsLeft, 1);
+  client().door.skip = safeSubtract(client().door.skip, 1);
   updateDoorMonster(reply);
   fire(event::doorSkip);
 }

@@ -17,32 +17,32 @@ class Doors : public SignedIn {
 
 TEST_F(Doors, TwentyHeartsBelongToTheMonthCard) {
   receive("door.init", R"({"heart": 25})");
-  EXPECT_EQ(door.doorHearts, 5);
+  EXPECT_EQ(door.heart, 5);
   receive("door.init", "{}");
-  EXPECT_EQ(door.doorHearts, 5);
+  EXPECT_EQ(door.heart, 5);
   client().systemBuff.mc = true;
   receive("door.init", R"({"heart": 25})");
-  EXPECT_EQ(door.doorHearts, 25);
+  EXPECT_EQ(door.heart, 25);
 }
 
 TEST_F(Doors, ASkipIsTakenOffAndEveryReplyReplacesTheMonsters) {
   DoorRequests::sendDoorInit();
   DoorRequests::sendDoorSkip();
   settle();
-  EXPECT_EQ(door.doorStage, 4);
-  EXPECT_EQ(door.doorSkipsLeft, 2);
+  EXPECT_EQ(door.stage, 4);
+  EXPECT_EQ(door.skip, 2);
   EXPECT_THAT(door.monsters.at(0), FieldsAre(701, "Gate Ogre", 101));
 
   receive("door.skip", "{}");
-  EXPECT_EQ(door.doorSkipsLeft, 1);
+  EXPECT_EQ(door.skip, 1);
   EXPECT_THAT(door.monsters, testing::IsEmpty());
-  EXPECT_THAT(door.doorSkipPrices, ElementsAre(0, 20000, 50000));
+  EXPECT_THAT(door.gold, ElementsAre(0, 20000, 50000));
   EXPECT_THAT(firedEvents(), ElementsAre("door_init", "door_skip", "door_skip"));
 }
 
 TEST_F(Doors, AFightWithoutABattleEndsTheWaitForOne) {
   receive("door.fight", R"({"stage": 5})");
-  EXPECT_EQ(door.doorStage, 5);
+  EXPECT_EQ(door.stage, 5);
   EXPECT_THAT(firedEvents(), ElementsAre("door_fight", "replay_battle_fail"));
   receive("door.fight");
   EXPECT_THAT(firedEvents(), ElementsAre("door_fight", "replay_battle"));

@@ -62,7 +62,7 @@ std::vector<BattleReward> rewardsOf(const BattleInfo& battle, SceneId origin) {
       {RewardKind::Experience, battle.iExp},
       {RewardKind::Honour, battle.iHonour},
       {RewardKind{safeAdd(starDustBase, battle.iStarType)}, battle.iStarType == 0 ? 0 : battle.iStar},
-      {RewardKind::WarriorStone, origin == SceneId::Door ? client().door.doorWarrior : 0}};
+      {RewardKind::WarriorStone, origin == SceneId::Door ? client().door.warrior : 0}};
   std::erase_if(rewards, [](BattleReward reward) { return reward.amount == 0; });
   return rewards;
 }

@@ -13,12 +13,12 @@ struct DoorMonster {
 
 /// The ladder of doors.
 struct DoorInfo {
-  int doorStage = 0;   ///< 0 to 9
-  int doorHearts = 0;  ///< ten points a heart
-  int doorSkipsLeft = 0;
-  int doorSkipsTotal = 0;           ///< skips of the whole ladder
-  std::vector<int> doorSkipPrices;  ///< the price of each skip
-  int doorWarrior = 0;              ///< warrior stones won
+  int stage = 0;          ///< 0 to 9
+  int heart = 0;          ///< heart points, ten a heart
+  int skip = 0;           ///< skips left
+  int allskip = 0;        ///< skips of the whole ladder
+  std::vector<int> gold;  ///< the price of each skip
+  int warrior = 0;        ///< warrior stones won
   std::vector<DoorMonster> monsters;
   std::vector<ArchShopData> doorShop;
 };

@@ -25,7 +25,7 @@ class Doors : public ByHand {
   }
   void openGate(bool monthCard, std::string_view init = {}) {
     openDoors(monthCard, init);
-    press(fmt::format("stage{}", client().door.doorStage));
+    press(fmt::format("stage{}", client().door.stage));
     ASSERT_TRUE(shown<DoorGateLayer>());
   }
   template <class Screen>

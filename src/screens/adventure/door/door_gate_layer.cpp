@@ -31,7 +31,7 @@ const DoorInfo& door() { return client().door; }
 
 /// The price of the next skip; none past the server's list.
 std::optional<int> nextSkipPrice() {
-  const int* price = findAt(door().doorSkipPrices, door().doorSkipsTotal - door().doorSkipsLeft);
+  const int* price = findAt(door().gold, door().allskip - door().skip);
   return price ? std::optional(*price) : std::nullopt;
 }
 
@@ -40,11 +40,11 @@ std::optional<int> nextSkipPrice() {
 bool DoorGateLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::DoorGate))) return false;
   onTap("btn_close", &DoorGateLayer::handleClose);
-  setText("lab_title", word(doorWords, "stage_title", door().doorStage + 1));
+  setText("lab_title", word(doorWords, "stage_title", door().stage + 1));
   onTap("btn_fight", &DoorGateLayer::handleFight);
   setEnabled("btn_fight", canFight());
   onTap("btn_skip", &DoorGateLayer::handleSkip);
-  setEnabled("btn_skip", door().doorSkipsLeft > 0 && canFight() && door().doorStage < lastStage);
+  setEnabled("btn_skip", door().skip > 0 && canFight() && door().stage < lastStage);
 
   showDoorHearts(*this);
   if (!client().systemBuff.mc) {

@@ -17,7 +17,7 @@ constexpr int hearts = 5, heartsWithoutCard = 3;
 }  // namespace
 
 void showDoorHearts(UILayer& screen) {
-  const int points = client().door.doorHearts;
+  const int points = client().door.heart;
   const bool monthCard = client().systemBuff.mc;
   for (int k = 0; k < hearts; ++k) {
     auto* heart = screen.node<Sprite>(fmt::format("heart{}", k));
@@ -29,4 +29,4 @@ void showDoorHearts(UILayer& screen) {
   }
 }
 
-bool doorHasAHeart() { return client().door.doorHearts >= pointsAHeart; }
+bool doorHasAHeart() { return client().door.heart >= pointsAHeart; }

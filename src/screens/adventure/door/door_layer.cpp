@@ -69,9 +69,9 @@ void DoorLayer::event_refresh_info() {
   const DoorInfo& door = client().door;
   for (int stage = 0; stage < stages; ++stage) {
     auto* button = node<Sprite>(stageName(stage));
-    setEnabled(button, stage == door.doorStage, false);
+    setEnabled(button, stage == door.stage, false);
     // Passed doors are grey; those ahead only closed.
-    if (stage < door.doorStage) {
+    if (stage < door.stage) {
       Utility::setSpriteGrayTexture(button);
     } else {
       Utility::setSpriteNormalTexture(button);
@@ -79,7 +79,7 @@ void DoorLayer::event_refresh_info() {
   }
   Node* skips = node("lab_skip_times");
   skips->removeAllChildren();
-  auto count = Utility::createWord(std::to_string(door.doorSkipsLeft), "Helvetica", 20, skipColour);
+  auto count = Utility::createWord(std::to_string(door.skip), "Helvetica", 20, skipColour);
   count->setAnchor(anchor::left);
   Utility::addChildByAnchorPos(skips, std::move(count), anchor::right);
   showDoorHearts(*this);
