@@ -37,16 +37,6 @@ bool maySkip() {
   return Utility::getVipLevel() >= g_sys_iVipLevelSkipbattle || Utility::getCurLevel() >= g_sys_iReqLvSkipbattle;
 }
 
-/// Some fights start from a pop-up, and return to the scene under it.
-SceneId sceneBehind(SceneId origin) {
-  switch (origin) {
-    case SceneId::MainTask: return SceneId::Home;
-    case SceneId::CarnivalLevel: return SceneId::Carnival;
-    case SceneId::DefCoastMechaTrain: return SceneId::DefCoastMechaInfo;
-    default: return origin;
-  }
-}
-
 Owned<Scene> sceneAround(Owned<BattleLayer> layer) {
   if (!layer) return nullptr;
   auto scene = make<Scene>();
@@ -104,7 +94,7 @@ bool BattleLayer::init() {
   }
 
   listen(event::replayBattle, &BattleLayer::event_enter_battle);
-  listen(event::finishTeachTeamAtlas, [this] { closeInto(SceneId::Atlas); });
+  listen(event::finishTeachTeamAtlas, &BattleLayer::finshTeachTeamAtlas);
   listen(event::battleBoutChosen, &BattleLayer::stopPlaying);
   refreshBtnStatus();
   refreshFastBattleStatus();
@@ -156,7 +146,9 @@ void BattleLayer::stopPlaying() {
   BattleSpeed::leaveBattle();
 }
 
-void BattleLayer::handleClose() { closeInto(sceneBehind(setting_.fromSceneId)); }
+void BattleLayer::handleClose() { closeInto(setting_.fromSceneId); }
+
+void BattleLayer::finshTeachTeamAtlas() { closeInto(SceneId::Atlas); }
 
 void BattleLayer::closeInto(SceneId target) {
   fire(event::battleClosed);

@@ -77,6 +77,8 @@ class BattleLayer : public UILayer, public InvertibleBackground {
   void refreshBtnStatus();
   void stopPlaying();
   void closeInto(SceneId target);
+  /// The guide to the boss rooms goes on on the world map.
+  void finshTeachTeamAtlas();
   void event_enter_battle();
 
   // Playing: battle_layer_playback.cpp

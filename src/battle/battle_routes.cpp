@@ -66,7 +66,7 @@ BattleResources preloadBattle(PreloadList& list, SceneId origin) {
   const BattleInfo& battle = client().battle.battleInfo;
   g_fight_isSplitBattle = origin == LeagueWarRace;
   BattleResources resources = preLoadRes(g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
-  list.addLayout(routeTable().layoutOf(LayerId::BattleBackground));
+  list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
   list.addImages(resources.images);
   list.addSheets(resources.sheets);
   loadSoundsAndLooks(resources, battle);
@@ -99,7 +99,7 @@ void addBattleRoutes(RouteTable& routes) {
       .preloads(preload)
       .layout([](const RouteSwitches& switches) { return switches.skillResist ? "fight -2.map" : "fight.map"; })
       .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
-  routes.addLayout(LayerId::BattleBackground,
+  routes.addLayout(LayoutId::BattleBackground,
                    [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
   routes.add<VsListLayer>(LayerId::VsList)
       .layout("world_myrace_bg.map")

@@ -68,8 +68,11 @@ std::vector<Block> everyBlock() {
   RouteTable table;
   addAllRoutes(table);
   std::vector<Block> blocks;
+  // A scene that opens the scene below a pop-up is swept as that scene.
+  std::vector<SceneId> scenes = table.sceneIds();
+  std::erase_if(scenes, [&](SceneId id) { return table.find(id)->below.has_value(); });
   for (const bool bare : {false, true}) {
-    addBlocks(blocks, table.sceneIds(), bare);
+    addBlocks(blocks, scenes, bare);
     addBlocks(blocks, table.layerIds(), bare);
   }
   return blocks;

@@ -5,10 +5,15 @@
 #include <fmt/format.h>
 
 #include "battle/battle_layer.h"
+#include "client/tutorial/tutorial_values.h"
+#include "core/state/app_flags.h"
+#include "core/store/flags.h"
 #include "platform/engine/scene/director.h"
+#include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/home/tutorial/task_guide_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/home/tutorial/teach_pointer.h"
+#include "screens/home/tutorial/teach_steps.h"
 #include "tests/support/game/first_screens.h"
 
 namespace {
@@ -64,38 +69,38 @@ std::string boxText(const Rect& box) {
   return fmt::format("[{}, {}] to [{}, {}]", box.minX(), box.minY(), box.maxX(), box.maxY());
 }
 
+/// The hand of the overlay points at the node, and the guide leaves the node and the others uncovered.
+void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::string_view> uncovered) {
+  SCOPED_TRACE(fmt::format("{} pointing at {}", overlay.layoutName(), name));
+  UILayer* screen = screenBelowNaming(overlay, name);
+  ASSERT_NE(screen, nullptr);
+  const Rect target = screen->find(name)->worldBox();
+  const Node* pointer = overlay.find("hand") ? overlay.find("hand") : overlay.find("btn_flag");
+  ASSERT_NE(pointer, nullptr);
+  const Rect hand = pointer->children().front()->worldBox();
+  EXPECT_TRUE(hand.contains(target.centre())) << "hand " << boxText(hand) << ", node " << boxText(target);
+  const Rect window = engine::director().visibleRect();
+  EXPECT_TRUE(hand.minX() >= window.minX() && hand.maxX() <= window.maxX() && hand.minY() >= window.minY() &&
+              hand.maxY() <= window.maxY())
+      << "hand " << boxText(hand) << ", window " << boxText(window);
+
+  std::vector<Rect> guide;
+  collectBoxes(*overlay.find("guide"), guide);
+  ASSERT_FALSE(guide.empty());
+  uncovered.push_back(name);
+  for (const std::string_view other : uncovered) {
+    const Node* node = screen->find(other);
+    ASSERT_NE(node, nullptr) << other;
+    for (const Rect& box : guide) {
+      EXPECT_FALSE(box.intersects(node->worldBox()))
+          << other << " " << boxText(node->worldBox()) << " under the guide's " << boxText(box);
+    }
+  }
+}
+
 class TutorialPointers : public FirstScreens, public testing::WithParamInterface<Size> {
  protected:
   TutorialPointers() : FirstScreens(sandbox::Player::New) {}
-
-  /// The hand of the overlay points at the node, and the guide leaves the node and the others uncovered.
-  static void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::string_view> uncovered) {
-    SCOPED_TRACE(fmt::format("{} pointing at {}", overlay.layoutName(), name));
-    UILayer* screen = screenBelowNaming(overlay, name);
-    ASSERT_NE(screen, nullptr);
-    const Rect target = screen->find(name)->worldBox();
-    const Node* pointer = overlay.find("hand") ? overlay.find("hand") : overlay.find("btn_flag");
-    ASSERT_NE(pointer, nullptr);
-    const Rect hand = pointer->children().front()->worldBox();
-    EXPECT_TRUE(hand.contains(target.centre())) << "hand " << boxText(hand) << ", node " << boxText(target);
-    const Rect window = engine::director().visibleRect();
-    EXPECT_TRUE(hand.minX() >= window.minX() && hand.maxX() <= window.maxX() && hand.minY() >= window.minY() &&
-                hand.maxY() <= window.maxY())
-        << "hand " << boxText(hand) << ", window " << boxText(window);
-
-    std::vector<Rect> guide;
-    collectBoxes(*overlay.find("guide"), guide);
-    ASSERT_FALSE(guide.empty());
-    uncovered.push_back(name);
-    for (const std::string_view other : uncovered) {
-      const Node* node = screen->find(other);
-      ASSERT_NE(node, nullptr) << other;
-      for (const Rect& box : guide) {
-        EXPECT_FALSE(box.intersects(node->worldBox()))
-            << other << " " << boxText(node->worldBox()) << " under the guide's " << boxText(box);
-      }
-    }
-  }
 
   void takeStep(const Step& step) {
     ASSERT_TRUE(waitUntil([&] {
@@ -146,6 +151,26 @@ TEST_P(TutorialPointers, EveryHandIsOnItsNodeAndNoGuideCoversIt) {
   ASSERT_NE(tip, nullptr);
   expectPointedAt(*tip, "btn_next", {"btn_replay", "btn_close"});
 }
+
+/// The veteran, who has just opened the boss rooms with the fight that ends the first chapter.
+class BossRoomGuidePointer : public Game, public testing::WithParamInterface<Size> {};
+
+TEST_P(BossRoomGuidePointer, TheHandIsOnTheFirstBossOfTheWorldMap) {
+  signIn(GetParam());
+  g_sys_iTeachStatus = teach::finished;
+  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  setVariables({{"atlas", 200}});
+  open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
+  ASSERT_TRUE(waitUntil([] {
+    const TeachLayer* overlay = shown<TeachLayer>();
+    return overlay && overlay->layoutName() == "teach_team_atlas_02.map";
+  }));
+  wait(1);
+  expectPointedAt(*shown<TeachLayer>(), "boss0", {});
+}
+
+INSTANTIATE_TEST_SUITE_P(, BossRoomGuidePointer, testing::Values(Size{960, 640}, Size{1136, 640}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 INSTANTIATE_TEST_SUITE_P(, TutorialPointers, testing::Values(Size{960, 640}, Size{1136, 640}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

@@ -252,13 +252,10 @@ TEST(RouteTable, AnIdHasOneRoute) {
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(LayerId::Bag); }), "a pop-up id has one route");
   EXPECT_DEATH(twice([](RouteTable& table) { table.add<Hall>(SceneId::Home); }), "a scene id has one route");
   EXPECT_DEATH(twice([](RouteTable& table) { table.addStep(SceneId::InitGame, [] {}); }), "a scene id has one route");
-  EXPECT_DEATH(
-      {
-        RouteTable table;
-        table.add<Hall>(LayerId::Bag);
-        table.addLayout(LayerId::Bag, {});
-      },
-      "a pop-up id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addSceneBelow(SceneId::MainTask, SceneId::Home); }),
+               "a scene id has one route");
+  EXPECT_DEATH(twice([](RouteTable& table) { table.addLayout(LayoutId::ActivityEat, {}); }),
+               "a layout id names one layout");
 }
 
 TEST_F(Router, APopUpThatDoesNotComeLeavesNothingToSwallowTouches) {
@@ -302,13 +299,13 @@ TEST_F(Router, ARouteDeclaresItsLayoutWhichTheServersSwitchesMayChoose) {
     return now.teamSkills ? "team.map" : "plain.map";
   });
   routeTable().add<Hall>(SceneId::Atlas).layout("map.map");
-  routeTable().addLayout(LayerId::BattleBackground, [](const RouteSwitches&) { return "sky.map"; });
+  routeTable().addLayout(LayoutId::BattleBackground, [](const RouteSwitches&) { return "sky.map"; });
 
   EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "plain.map");
   switches.teamSkills = true;
   EXPECT_EQ(routeTable().layoutOf(LayerId::Skill), "team.map");
   EXPECT_EQ(routeTable().layoutOf(SceneId::Atlas), "map.map");
-  EXPECT_EQ(routeTable().layoutOf(LayerId::BattleBackground), "sky.map");
+  EXPECT_EQ(routeTable().layoutOf(LayoutId::BattleBackground), "sky.map");
   EXPECT_EQ(routeTable().layoutOf(LayerId::Bag), "");
   EXPECT_EQ(routeTable().layoutOf(LayerId::Totem), "");
 }

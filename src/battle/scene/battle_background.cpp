@@ -27,7 +27,7 @@ Owned<UILayer> makeLayout(int id) {
   if (id == battleBg::coast) return UILayer::layerWithMapFile("fight_bg014.map");
   const PopupRoute* park = id == battleBg::carnival ? routeTable().find(LayerId::Carnival) : nullptr;
   if (auto screen = park ? park->build({}, nullptr) : nullptr) return screen;
-  return UILayer::layerWithMapFile(routeTable().layoutOf(LayerId::BattleBackground));
+  return UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::BattleBackground));
 }
 
 Point worldPointOf(const Node& node, Point fraction) { return node.toWorld(node.size().at(fraction)); }

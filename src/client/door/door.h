@@ -14,9 +14,9 @@ struct DoorMonster {
 /// The ladder of doors.
 struct DoorInfo {
   int stage = 0;          ///< 0 to 9
-  int heart = 0;          ///< hearts left
+  int heart = 0;          ///< heart points, ten a heart
   int skip = 0;           ///< skips left
-  int allskip = 0;        ///< skips in all
+  int allskip = 0;        ///< skips of the whole ladder
   std::vector<int> gold;  ///< the price of each skip
   int warrior = 0;        ///< warrior stones won
   std::vector<DoorMonster> monsters;

@@ -85,7 +85,7 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<AchieveLayer>(LayerId::Achieve)
       .layout("achieve.map")
       .sample({.answers = {{"daytask.getinfo"}}, .prepare = [] { g_sys_opneDayStar = false; }});
-  routes.addLayout(LayerId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
+  routes.addLayout(LayoutId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
   routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<WishingTreeLayer>(LayerId::WishingTree).layout("wish.map").sample({.answers = {{"tree.init"}}});
@@ -98,6 +98,6 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<MonthCardLayer>(LayerId::MonthCard)
       .layout("activity_monthCard.map")
       .sample({.answers = {{"act.getinfo9"}}});
-  routes.addLayout(LayerId::ActivityEat, [](const RouteSwitches&) { return "activity_eat.map"; });
+  routes.addLayout(LayoutId::ActivityEat, [](const RouteSwitches&) { return "activity_eat.map"; });
   routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
 }

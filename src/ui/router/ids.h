@@ -1,243 +1,274 @@
 #pragma once
 
+#include <string_view>
+
 // The two ranges overlap, but a number need not mean the same in both, so they are two types. The numbers are fixed:
 // server replies and word keys carry some of them.
+//
+// Each id is declared once, in one of the lists below, as X(name, number); the enums and the tables of every id with
+// its name are made from them.
 
-/// A full-screen scene. Some are the home screen or the world map with a pop-up already open on it.
-enum class SceneId {
-  None = -1,
-  Relogin = 1,
-  ChangeRole = 2,
-  Home = 7,
-  Atlas = 8,
-  AtlasLevel = 9,
-  AtlasWipe = 10,
-  AtlasBoss = 11,
-  AtlasServerBoss = 12,
-  Battle = 13,
-  InitGame = 15,
-  Bag = 16,
-  Skill = 17,
-  Forge = 18,
-  Arena = 19,
-  Shop = 20,
-  TrialTower = 22,
-  League = 23,
-  LeagueRank = 24,
-  LeagueWarRace = 27,
-  Reconnect = 39,
-  ReconnectWaiting = 40,
-  MainMenu = 41,
-  MainLogin = 42,
-  MainLoginKO = 43,
-  RoleList = 48,
-  Tour = 52,
-  TourEnter = 53,
-  TrainRoom = 57,
-  Slave = 62,
-  Soul = 67,
-  Risk = 69,
-  Friend = 75,
-  Mercenary = 78,
-  MercenaryFight = 80,
-  AtlasMercenary = 81,
-  Pet = 90,
-  Opening = 104,
-  TourServer = 108,
-  TourServerRace = 110,
-  ChalTour = 116,
-  Star = 127,
-  ArenaNew = 137,
-  Henshin = 140,
-  Carnival = 147,
-  DefCoastBatReport = 152,
-  DefCoastMechaInfo = 158,
-  ArchMain = 166,
-  ArchRoomList = 167,
-  ArchRoom = 168,
-  Manor = 179,
-  Door = 183,
+/// Full-screen scenes. Some are the home screen or the world map with a pop-up already open on it; the last three name
+/// a pop-up that a fight starts from, and open the scene below it.
+#define STORMRANK_SCENE_IDS(X) \
+  X(Relogin, 1)                \
+  X(ChangeRole, 2)             \
+  X(Home, 7)                   \
+  X(Atlas, 8)                  \
+  X(AtlasLevel, 9)             \
+  X(AtlasWipe, 10)             \
+  X(AtlasBoss, 11)             \
+  X(AtlasServerBoss, 12)       \
+  X(Battle, 13)                \
+  X(InitGame, 15)              \
+  X(Bag, 16)                   \
+  X(Skill, 17)                 \
+  X(Forge, 18)                 \
+  X(Arena, 19)                 \
+  X(Shop, 20)                  \
+  X(TrialTower, 22)            \
+  X(League, 23)                \
+  X(LeagueRank, 24)            \
+  X(LeagueWarRace, 27)         \
+  X(Reconnect, 39)             \
+  X(ReconnectWaiting, 40)      \
+  X(MainMenu, 41)              \
+  X(MainLogin, 42)             \
+  X(MainLoginKO, 43)           \
+  X(RoleList, 48)              \
+  X(Tour, 52)                  \
+  X(TourEnter, 53)             \
+  X(TrainRoom, 57)             \
+  X(Slave, 62)                 \
+  X(Soul, 67)                  \
+  X(Risk, 69)                  \
+  X(Friend, 75)                \
+  X(Mercenary, 78)             \
+  X(MercenaryFight, 80)        \
+  X(AtlasMercenary, 81)        \
+  X(Pet, 90)                   \
+  X(Opening, 104)              \
+  X(TourServer, 108)           \
+  X(TourServerRace, 110)       \
+  X(ChalTour, 116)             \
+  X(Star, 127)                 \
+  X(ArenaNew, 137)             \
+  X(Henshin, 140)              \
+  X(Carnival, 147)             \
+  X(DefCoastBatReport, 152)    \
+  X(DefCoastMechaInfo, 158)    \
+  X(ArchMain, 166)             \
+  X(ArchRoomList, 167)         \
+  X(ArchRoom, 168)             \
+  X(Manor, 179)                \
+  X(Door, 183)                 \
+  X(MainTask, 132)             \
+  X(CarnivalLevel, 148)        \
+  X(DefCoastMechaTrain, 161)
 
-  // Never opened: these only name where a fight was started.
-  MainTask = 132,
-  CarnivalLevel = 148,
-  DefCoastMechaTrain = 161,
-};
+/// Pop-up screens. Carnival is the park alone, which the battle also shows behind a carnival fight.
+#define STORMRANK_LAYER_IDS(X)     \
+  X(Login, 0)                      \
+  X(ChangePassword, 3)             \
+  X(LinkMail, 4)                   \
+  X(RegisterAlter, 5)              \
+  X(BindAccount, 6)                \
+  X(Home, 7)                       \
+  X(AtlasLevel, 9)                 \
+  X(AtlasWipe, 10)                 \
+  X(AtlasBoss, 11)                 \
+  X(AtlasServerBoss, 12)           \
+  X(Bag, 16)                       \
+  X(Skill, 17)                     \
+  X(Forge, 18)                     \
+  X(Shop, 20)                      \
+  X(ItemShop, 21)                  \
+  X(League, 23)                    \
+  X(LeagueRank, 24)                \
+  X(LeagueCreate, 25)              \
+  X(LeagueEgg, 26)                 \
+  X(LeagueWarRace, 27)             \
+  X(LeagueWarEnter, 28)            \
+  X(LeagueSpring, 29)              \
+  X(LeagueRefine, 30)              \
+  X(LeagueDrum, 31)                \
+  X(LeagueShowInfo, 32)            \
+  X(LeagueSetting, 33)             \
+  X(LeagueRaceRule, 34)            \
+  X(LeagueWeeklyRank, 35)          \
+  X(LeagueEmbattle, 36)            \
+  X(RankList, 37)                  \
+  X(Treasure, 38)                  \
+  X(Reconnect, 39)                 \
+  X(RegisterProtocolKO, 44)        \
+  X(UserAgreement, 45)             \
+  X(ForgetPassword, 46)            \
+  X(ServerList, 47)                \
+  X(RoleList, 48)                  \
+  X(AccountLoginAndRegister, 49)   \
+  X(AccountRegister, 50)           \
+  X(AccountSet, 51)                \
+  X(TourMain, 54)                  \
+  X(TourEnter, 55)                 \
+  X(TourSignInfo, 56)              \
+  X(TrainRoom, 57)                 \
+  X(TrainProtect, 58)              \
+  X(Convert, 59)                   \
+  X(ConvertSetGold, 60)            \
+  X(ConvertSetDesCoat, 61)         \
+  X(Slave, 62)                     \
+  X(LoserList, 63)                 \
+  X(OneSlave, 64)                  \
+  X(SlaveFriendList, 65)           \
+  X(SoulRefine, 66)                \
+  X(SoulCreate, 67)                \
+  X(SoulSetting, 68)               \
+  X(RiskDetail, 70)                \
+  X(RiskRob, 71)                   \
+  X(RiskBoostQueue, 72)            \
+  X(SoulExchange, 73)              \
+  X(CouponExchange, 74)            \
+  X(Friend, 75)                    \
+  X(Mail, 76)                      \
+  X(WriteMail, 77)                 \
+  X(Mercenary, 78)                 \
+  X(MercenaryTeam, 79)             \
+  X(AtlasMercenary, 81)            \
+  X(TourMyBet, 82)                 \
+  X(TourMyRace, 83)                \
+  X(TourRaceRule, 84)              \
+  X(RoleInfo, 85)                  \
+  X(RoleInfo2, 86)                 \
+  X(SkillInfo, 87)                 \
+  X(CoatEvoSkillInfo, 88)          \
+  X(PetSkillInfo, 89)              \
+  X(Pet, 90)                       \
+  X(PetFood, 91)                   \
+  X(Charge, 92)                    \
+  X(Vip, 93)                       \
+  X(LevelUp, 94)                   \
+  X(FirstCharge, 95)               \
+  X(Feedback, 96)                  \
+  X(LoginReward, 97)               \
+  X(Teach, 98)                     \
+  X(Help, 99)                      \
+  X(UnlockInfo, 100)               \
+  X(Notice, 101)                   \
+  X(Helper, 102)                   \
+  X(Content, 103)                  \
+  X(ExGold, 105)                   \
+  X(ExGoldBatch, 106)              \
+  X(ExchangeShop, 107)             \
+  X(TourServerMain, 109)           \
+  X(TourServerRace, 110)           \
+  X(TourServerRaceRule, 111)       \
+  X(ChangeRoleName, 113)           \
+  X(Card, 114)                     \
+  X(Question, 115)                 \
+  X(ChalTourBox, 117)              \
+  X(ChalTourBuff, 118)             \
+  X(ChalTourRank, 119)             \
+  X(ChalTourRule, 120)             \
+  X(Rule, 121)                     \
+  X(ForgeChooseGem, 122)           \
+  X(ForgeLevelHelp, 123)           \
+  X(ForgeGemQuickSynConfirm, 124)  \
+  X(Turn, 125)                     \
+  X(TurnMyRewardList, 126)         \
+  X(Star, 127)                     \
+  X(Decompose, 128)                \
+  X(Achieve, 129)                  \
+  X(Activity, 130)                 \
+  X(Checkin, 131)                  \
+  X(MainTask, 132)                 \
+  X(TaskGuide, 133)                \
+  X(MonthCard, 134)                \
+  X(ArenaChallenge, 138)           \
+  X(ArenaAppellation, 139)         \
+  X(ArenaNewRankBox, 141)          \
+  X(ArenaNewHonourBox, 142)        \
+  X(ArenaNewBattleRecord, 143)     \
+  X(ArenaNewSetSlogan, 144)        \
+  X(ArenaNewBuff, 145)             \
+  X(ArenaRankList, 146)            \
+  X(Carnival, 147)                 \
+  X(CarnivalLevel, 148)            \
+  X(WishingTree, 149)              \
+  X(DefCoast, 150)                 \
+  X(DefCoastLeaInfo, 151)          \
+  X(DefCoastBatReport, 152)        \
+  X(DefCoastGetReward, 153)        \
+  X(DefCoastEnemyTeamOption, 154)  \
+  X(DefCoastPlayerTeamOption, 155) \
+  X(DefCoastFactory, 156)          \
+  X(DefCoastShop, 157)             \
+  X(DefCoastMechaInfo, 158)        \
+  X(DefCoastMechaRepair, 159)      \
+  X(DefCoastMechaUpgrade, 160)     \
+  X(DefCoastMechaTrain, 161)       \
+  X(PetAllSkillContent, 162)       \
+  X(CoatEvoAllSkillContent, 163)   \
+  X(GiftCharge, 164)               \
+  X(WantCharge, 165)               \
+  X(ArchRoomList, 167)             \
+  X(ArchRoom, 168)                 \
+  X(ArchRescue, 169)               \
+  X(ArchConfigTeam, 170)           \
+  X(ArchViewEnemy, 171)            \
+  X(ArchCheck, 172)                \
+  X(ArchShop, 173)                 \
+  X(GlyphCompose, 174)             \
+  X(AmuletRefine, 175)             \
+  X(Auction, 176)                  \
+  X(AuctionBid, 177)               \
+  X(AuctionLastInfo, 178)          \
+  X(Manor, 179)                    \
+  X(ManorAll, 180)                 \
+  X(ManorLeague, 181)              \
+  X(ManorUserList, 182)            \
+  X(Door, 183)                     \
+  X(DoorGate, 184)                 \
+  X(VsList, 185)                   \
+  X(CoatEvoAttr, 186)              \
+  X(Totem, 187)                    \
+  X(TotemSkill, 188)               \
+  X(WizardSkillInfo, 189)
+
+/// Layouts that no screen of their own opens: a panel drawn inside another screen, or the battle's background.
+#define STORMRANK_LAYOUT_IDS(X) \
+  X(BattleBackground, 14)       \
+  X(TourServerTeam, 112)        \
+  X(ActivityEat, 135)           \
+  X(DailyTasks, 136)
+
+#define STORMRANK_ENUMERATOR(name, number) name = number,
+
+/// A full-screen scene.
+enum class SceneId { None = -1, STORMRANK_SCENE_IDS(STORMRANK_ENUMERATOR) };
 
 /// A pop-up screen.
-enum class LayerId {
-  Login = 0,
-  ChangePassword = 3,
-  LinkMail = 4,
-  RegisterAlter = 5,
-  BindAccount = 6,
-  Home = 7,
-  AtlasLevel = 9,
-  AtlasWipe = 10,
-  AtlasBoss = 11,
-  AtlasServerBoss = 12,
-  Bag = 16,
-  Skill = 17,
-  Forge = 18,
-  Shop = 20,
-  ItemShop = 21,
-  League = 23,
-  LeagueRank = 24,
-  LeagueCreate = 25,
-  LeagueEgg = 26,
-  LeagueWarRace = 27,
-  LeagueWarEnter = 28,
-  LeagueSpring = 29,
-  LeagueRefine = 30,
-  LeagueDrum = 31,
-  LeagueShowInfo = 32,
-  LeagueSetting = 33,
-  LeagueRaceRule = 34,
-  LeagueWeeklyRank = 35,
-  LeagueEmbattle = 36,
-  RankList = 37,
-  Treasure = 38,
-  Reconnect = 39,
-  RegisterProtocolKO = 44,
-  UserAgreement = 45,
-  ForgetPassword = 46,
-  ServerList = 47,
-  RoleList = 48,
-  AccountLoginAndRegister = 49,
-  AccountRegister = 50,
-  AccountSet = 51,
-  TourMain = 54,
-  TourEnter = 55,
-  TourSignInfo = 56,
-  TrainRoom = 57,
-  TrainProtect = 58,
-  Convert = 59,
-  ConvertSetGold = 60,
-  ConvertSetDesCoat = 61,
-  Slave = 62,
-  LoserList = 63,
-  OneSlave = 64,
-  SlaveFriendList = 65,
-  SoulRefine = 66,
-  SoulCreate = 67,
-  SoulSetting = 68,
-  RiskDetail = 70,
-  RiskRob = 71,
-  RiskBoostQueue = 72,
-  SoulExchange = 73,
-  CouponExchange = 74,
-  Friend = 75,
-  Mail = 76,
-  WriteMail = 77,
-  Mercenary = 78,
-  MercenaryTeam = 79,
-  AtlasMercenary = 81,
-  TourMyBet = 82,
-  TourMyRace = 83,
-  TourRaceRule = 84,
-  RoleInfo = 85,
-  RoleInfo2 = 86,
-  SkillInfo = 87,
-  CoatEvoSkillInfo = 88,
-  PetSkillInfo = 89,
-  Pet = 90,
-  PetFood = 91,
-  Charge = 92,
-  Vip = 93,
-  LevelUp = 94,
-  FirstCharge = 95,
-  Feedback = 96,
-  LoginReward = 97,
-  Teach = 98,
-  Help = 99,
-  UnlockInfo = 100,
-  Notice = 101,
-  Helper = 102,
-  Content = 103,
-  ExGold = 105,
-  ExGoldBatch = 106,
-  ExchangeShop = 107,
-  TourServerMain = 109,
-  TourServerRace = 110,
-  TourServerRaceRule = 111,
-  ChangeRoleName = 113,
-  Card = 114,
-  Question = 115,
-  ChalTourBox = 117,
-  ChalTourBuff = 118,
-  ChalTourRank = 119,
-  ChalTourRule = 120,
-  Rule = 121,
-  ForgeChooseGem = 122,
-  ForgeLevelHelp = 123,
-  ForgeGemQuickSynConfirm = 124,
-  Turn = 125,
-  TurnMyRewardList = 126,
-  Star = 127,
-  Decompose = 128,
-  Achieve = 129,
-  Activity = 130,
-  Checkin = 131,
-  MainTask = 132,
-  TaskGuide = 133,
-  MonthCard = 134,
-  ArenaChallenge = 138,
-  ArenaAppellation = 139,
-  ArenaNewRankBox = 141,
-  ArenaNewHonourBox = 142,
-  ArenaNewBattleRecord = 143,
-  ArenaNewSetSlogan = 144,
-  ArenaNewBuff = 145,
-  ArenaRankList = 146,
-  /// The park alone, which the battle also shows behind a carnival fight.
-  Carnival = 147,
-  CarnivalLevel = 148,
-  WishingTree = 149,
-  DefCoast = 150,
-  DefCoastLeaInfo = 151,
-  DefCoastBatReport = 152,
-  DefCoastGetReward = 153,
-  DefCoastEnemyTeamOption = 154,
-  DefCoastPlayerTeamOption = 155,
-  DefCoastFactory = 156,
-  DefCoastShop = 157,
-  DefCoastMechaInfo = 158,
-  DefCoastMechaRepair = 159,
-  DefCoastMechaUpgrade = 160,
-  DefCoastMechaTrain = 161,
-  PetAllSkillContent = 162,
-  CoatEvoAllSkillContent = 163,
-  GiftCharge = 164,
-  WantCharge = 165,
-  ArchRoomList = 167,
-  ArchRoom = 168,
-  ArchRescue = 169,
-  ArchConfigTeam = 170,
-  ArchViewEnemy = 171,
-  ArchCheck = 172,
-  ArchShop = 173,
-  GlyphCompose = 174,
-  AmuletRefine = 175,
-  Auction = 176,
-  AuctionBid = 177,
-  AuctionLastInfo = 178,
-  Manor = 179,
-  ManorAll = 180,
-  ManorLeague = 181,
-  ManorUserList = 182,
-  Door = 183,
-  DoorGate = 184,
-  VsList = 185,
-  CoatEvoAttr = 186,
-  Totem = 187,
-  TotemSkill = 188,
-  WizardSkillInfo = 189,
+enum class LayerId { STORMRANK_LAYER_IDS(STORMRANK_ENUMERATOR) };
 
-  // Never opened: these only name a layout.
-  BattleBackground = 14,
-  TourServerTeam = 112,
-  ActivityEat = 135,
-  DailyTasks = 136,
-  Henshin = 140,
-  ArchMain = 166,
+/// A layout that is named by a number of the pop-up range, and opened by no id.
+enum class LayoutId { STORMRANK_LAYOUT_IDS(STORMRANK_ENUMERATOR) };
+
+#undef STORMRANK_ENUMERATOR
+
+template <class Id>
+struct NamedId {
+  Id id;
+  std::string_view name;
 };
+
+#define STORMRANK_NAMED_SCENE(name, number) {SceneId::name, #name},
+#define STORMRANK_NAMED_LAYER(name, number) {LayerId::name, #name},
+#define STORMRANK_NAMED_LAYOUT(name, number) {LayoutId::name, #name},
+
+/// Every id that is declared, in the order of its list.
+inline constexpr NamedId<SceneId> everySceneId[] = {STORMRANK_SCENE_IDS(STORMRANK_NAMED_SCENE)};
+inline constexpr NamedId<LayerId> everyLayerId[] = {STORMRANK_LAYER_IDS(STORMRANK_NAMED_LAYER)};
+inline constexpr NamedId<LayoutId> everyLayoutId[] = {STORMRANK_LAYOUT_IDS(STORMRANK_NAMED_LAYOUT)};
+
+#undef STORMRANK_NAMED_SCENE
+#undef STORMRANK_NAMED_LAYER
+#undef STORMRANK_NAMED_LAYOUT

@@ -81,16 +81,21 @@ void RouteTable::addStep(SceneId id, std::function<void()> start) {
   scenes_[id] = {.start = std::move(start)};
 }
 
+void RouteTable::addSceneBelow(SceneId id, SceneId below) {
+  assert(!scenes_.contains(id) && "a scene id has one route");
+  scenes_[id] = {.below = below};
+}
+
 PopupRoute& RouteTable::add(LayerId id, PopupRoute::Build build) {
-  assert(!popups_.contains(id) && !layoutsOnly_.contains(id) && "a pop-up id has one route");
+  assert(!popups_.contains(id) && "a pop-up id has one route");
   PopupRoute& route = replace(id, std::move(build));
   route.wants = ArgumentType{};
   return route;
 }
 
-void RouteTable::addLayout(LayerId id, LayoutChoice choose) {
-  assert(!popups_.contains(id) && !layoutsOnly_.contains(id) && "a pop-up id has one route");
-  layoutsOnly_[id] = std::move(choose);
+void RouteTable::addLayout(LayoutId id, LayoutChoice choose) {
+  assert(!layouts_.contains(id) && "a layout id names one layout");
+  layouts_[id] = std::move(choose);
 }
 
 SceneRoute& RouteTable::replace(SceneId id, SceneRoute::Build build) {
@@ -127,8 +132,11 @@ std::string RouteTable::layoutOf(SceneId id) const {
 
 std::string RouteTable::layoutOf(LayerId id) const {
   const PopupRoute* route = find(id);
-  if (route && route->layoutFile) return route->layoutFile(switches());
-  const LayoutChoice* named = findAt(layoutsOnly_, id);
+  return route && route->layoutFile ? route->layoutFile(switches()) : std::string();
+}
+
+std::string RouteTable::layoutOf(LayoutId id) const {
+  const LayoutChoice* named = findAt(layouts_, id);
   return named && *named ? (*named)(switches()) : std::string();
 }
 

@@ -63,6 +63,8 @@ struct SceneRoute {
   std::function<RouteArgument(int number)> fromNumber;
   /// Runs in place of `build`, for an id that only starts something which changes the scene later.
   std::function<void()> start;
+  /// Opened in place of this id, which names a pop-up that lies on that scene.
+  std::optional<SceneId> below;
   /// Adds to the pictures of the scene's own layout, and may load other things at once.
   Preload preload;
   float fadeSeconds = 0.2f;
@@ -146,6 +148,9 @@ class RouteTable {
   }
   /// An id that opens no scene itself; the loading scene stays until `start` has led somewhere.
   void addStep(SceneId id, std::function<void()> start);
+  /// An id that names a pop-up of the scene `below`, as a fight started there does, which the battle returns to: it
+  /// opens that scene.
+  void addSceneBelow(SceneId id, SceneId below);
 
   template <class Screen>
   PopupRoute& add(LayerId id) {
@@ -179,8 +184,7 @@ class RouteTable {
     return screen;
   }
 
-  /// For an id that opens nothing, and only names a layout.
-  void addLayout(LayerId id, LayoutChoice choose);
+  void addLayout(LayoutId id, LayoutChoice choose);
 
   /// For a test's stand-in, which takes the place of the route if there is one, and takes any argument. The layout and
   /// the sample that the route declares stay.
@@ -198,6 +202,7 @@ class RouteTable {
   /// The layout file that the id declares, as the switches choose it now; empty for one that declares none.
   std::string layoutOf(SceneId id) const;
   std::string layoutOf(LayerId id) const;
+  std::string layoutOf(LayoutId id) const;
 
   /// Asked anew whenever a switch matters. All are off until this is set.
   void readSwitchesWith(std::function<RouteSwitches()> read) { readSwitches_ = std::move(read); }
@@ -206,7 +211,7 @@ class RouteTable {
  private:
   std::map<SceneId, SceneRoute> scenes_;
   std::map<LayerId, PopupRoute> popups_;
-  std::map<LayerId, LayoutChoice> layoutsOnly_;
+  std::map<LayoutId, LayoutChoice> layouts_;
   std::function<RouteSwitches()> readSwitches_;
 };
 

@@ -43,6 +43,7 @@ Node& rootOf(Node& node) {
 }  // namespace
 
 void openScene(SceneId next, SceneId origin, RouteArgument argument) {
+  if (const SceneRoute* route = routeTable().find(next); route && route->below) next = *route->below;
   const auto& held = heldScenes();
   if (std::string refusal = refusalOf(next, argument, "scene"); !refusal.empty()) {
     // Any other scene can simply stay, but a battle that is over has no other way out.

@@ -7,7 +7,10 @@
 #include "client/player/system_buff.h"
 #include "client/rooms/rooms.h"
 #include "core/config/growth.h"
+#include "core/localized_files.h"
+#include "core/words.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/resource/plist.h"
 #include "screens/adventure/boss/atlas_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_new_layer.h"
@@ -86,6 +89,20 @@ class BossRooms : public MapTest {
     ASSERT_TRUE(shown<BossRoomLayer>());
   }
   static std::size_t chatStrips() { return sandbox::allShown<HomeTalkLayer>().size(); }
+  /// The game comes back with the rooms' words as an update without any call for helpers would bring them: the words
+  /// are read once a game, and the sign-in has read them.
+  void withoutCallsForHelp() {
+    quit();
+    const engine::Plist words = engine::readPlist(Utility::getWordPath("atlasWord.plist"));
+    std::string entries;
+    for (const engine::Plist::Entry& entry : words.entries()) {
+      if (!entry.key.starts_with("boss_talk")) {
+        entries += fmt::format("<key>{}</key><string>{}</string>", entry.key, entry.value.text());
+      }
+    }
+    folder.write("word/en.lproj/atlasWord.plist", plistText(entries));
+    signIn();
+  }
 
   std::vector<SceneId> battles;
 };
@@ -217,6 +234,18 @@ TEST_F(BossRooms, ACallForHelpNamesThePartyAndWaitsAMinute) {
   EXPECT_EQ(textOf("btn_talk"), word("atlasWord.plist", "boss0"));
   press("btn_talk");
   EXPECT_EQ(sent("sys.pubchat"), 2u);
+}
+
+TEST_F(BossRooms, WithoutAnyCallInTheWordsTheTalkSendsNothingAndStaysReady) {
+  withoutCallsForHelp();
+  openServerRooms();
+  ASSERT_TRUE(waitFor<AtlasServerBossLayer>());
+  ASSERT_FALSE(findWord("atlasWord.plist", "boss_talk0"));
+  ownServerParty("");
+  press("btn_talk");
+  press("btn_talk");
+  EXPECT_EQ(sent("sys.pubchat"), 0u);
+  EXPECT_EQ(textOf("btn_talk"), word("atlasWord.plist", "boss0"));
 }
 
 // Hired mercenaries

@@ -6,9 +6,11 @@
 #include "core/config/adventure.h"
 #include "core/sprite_looks.h"
 #include "core/state/fight_flags.h"
+#include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/tower/trial_tower_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -59,6 +61,22 @@ class Tower : public ByHand {
     }
     ADD_FAILURE() << "nothing says " << text;
     return nullptr;
+  }
+
+  /// The number on the floor that the hero stands on: the nearest one below his feet.
+  static int floorUnderHero() {
+    const std::vector<ActionSprite*> heroes = sandbox::allShown<ActionSprite>(shown<TrialTowerLayer>());
+    if (heroes.size() != 1) {
+      ADD_FAILURE() << heroes.size() << " heroes";
+      return -1;
+    }
+    const float feet = heroes.front()->worldBox().minY();
+    const GlyphLabel* under = nullptr;
+    for (const GlyphLabel* number : sandbox::allShown<GlyphLabel>(shown<TrialTowerLayer>())) {
+      const float y = number->worldBox().centre().y;
+      if (y < feet && (!under || y > under->worldBox().centre().y)) under = number;
+    }
+    return under ? std::stoi(under->text()) : -1;
   }
 
   std::vector<SceneId> battles;
@@ -161,6 +179,24 @@ TEST_F(Tower, AReportWithoutALossClimbsOneFloorMore) {
   EXPECT_THAT(reportRows(), ElementsAre("Floor 3   Experience", "Floor 4   Experience", "Floor 5   Experience",
                                         "Floor 6   Experience"));
   EXPECT_EQ(sent("tower.fight"), 0u);
+}
+
+TEST_F(Tower, OnceTheReportClosesTheHeroStandsOnTheFloorBelowTheNextOneToFight) {
+  // After a loss at floor 6 the report has climbed to floor 5; after a run without a loss, one floor more.
+  for (const auto& [battle, reached] : {std::pair{R"(, "bat": "@lostMonsterFight")", 5}, {"", 6}}) {
+    openTower(3);
+    EXPECT_EQ(floorUnderHero(), 2);
+    server.answerNext("tower.autofight",
+                      fmt::format(R"({{"info": {{"floor": 6, "record": 62, "fcount": 1}}, "start": 3{}}})", battle));
+    press("btn_fast_fight");
+    wait(slide);
+    waitUntil([] { return reportRows().size() == 4; });
+    waitForClimb();
+    EXPECT_EQ(floorUnderHero(), reached);
+    press("btn_fastfight_confirm");
+    wait(slide);
+    EXPECT_EQ(floorUnderHero(), 5) << battle;
+  }
 }
 
 TEST_F(Tower, AnAutomaticFightThatIsNotFreeAsksFirst) {

@@ -1,17 +1,28 @@
 // The tutorial's overlay, the main task panel and its jumps, by touch.
 
+#include <typeindex>
+
+#include "battle/battle_layer.h"
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
 #include "client/items/item.h"
 #include "client/main_task/main_task.h"
+#include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "client/tutorial/tutorial_values.h"
+#include "core/state/app_flags.h"
 #include "core/store/flags.h"
+#include "screens/adventure/atlas/atlas_layer.h"
+#include "screens/adventure/boss/atlas_boss_layer.h"
+#include "screens/adventure/boss/atlas_server_boss_layer.h"
+#include "screens/adventure/boss/atlas_server_boss_new_layer.h"
 #include "screens/home/bag/bag_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/tutorial/main_task_layer.h"
 #include "screens/home/tutorial/task_guide_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
+#include "screens/home/tutorial/teach_pointer.h"
+#include "screens/home/tutorial/teach_steps.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -145,6 +156,69 @@ TEST_F(Tutorial, TheForgeStepsReinforceTheFirstPieceOfTheSetThatIsWorn) {
   EXPECT_EQ(stepOnShow(), "teach4_02_4.map");
   tapOverlay();
   EXPECT_EQ(lastRequest("equ.reinforce1"), (sfs::Object{{"pos", -11}}));
+}
+
+TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirstBossRooms) {
+  // The fight at the end of the first chapter, won for the first time, opens its boss rooms.
+  g_sys_iTeachStatus = teach::finished;
+  setVariables({{"atlas", 114}});
+  client().atlas.currentAtlasId = 1;
+  client().atlas.currentLevelId = 14;
+  open(SceneId::AtlasLevel);
+  wait(2);
+  tap("btn_level15");
+  BattleLayer* battle = waitFor<BattleLayer>();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 1);
+  tap("btn_skip");
+  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_01.map"; }, 120));
+  EXPECT_EQ(g_sys_iTeachStatus, teach::bossRooms);
+
+  // Its first step takes the player from the result to the world map, whose second points at the first boss.
+  tapOverlay();
+  ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_02.map"; }));
+  TeachLayer* overlay = shown<TeachLayer>();
+  EXPECT_EQ(overlay->parent(), shown<AtlasLayer>());
+  EXPECT_EQ(overlay->pointedNode(), "boss0");
+  ASSERT_NE(screenBelowNaming(*overlay, "boss0"), nullptr);
+
+  // ... and taps it: the first chapter's rooms open over the map, and a party can be made there.
+  tapOverlay();
+  ASSERT_TRUE(waitFor<AtlasBossLayer>());
+  EXPECT_FALSE(shown<TeachLayer>());
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 2);
+  EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 1}}));
+  tap("btn_newteam");
+  settle();
+  EXPECT_TRUE(server.received("room.createroom").size() == 1);
+  EXPECT_TRUE(isShown("layer_team"));
+
+  // The guide is over: the world map no longer starts it.
+  shown<AtlasBossLayer>()->handleClose();
+  open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
+  wait(1);
+  EXPECT_FALSE(shown<TeachLayer>());
+}
+
+TEST_F(Tutorial, TheGuidesTapOnTheFirstBossOpensWhicheverRoomsTheServerHoldsForIt) {
+  g_sys_iTeachStatus = teach::finished;
+  setVariables({{"atlas", 200}});
+  const std::string acrossServers = R"({"!push": {"sr.subscribe": {"@": "serverRooms", "ret": 0}}})";
+  for (const auto& [answer, mercenaries, opened] :
+       {std::tuple{std::string(), false, std::type_index(typeid(AtlasBossLayer))},
+        {acrossServers, false, std::type_index(typeid(AtlasServerBossLayer))},
+        {acrossServers, true, std::type_index(typeid(AtlasServerBossNewLayer))}}) {
+    DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+    client().systemBuff.mer = mercenaries;
+    if (!answer.empty()) server.answerNext("sr.roomtype", answer);
+    open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
+    ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_02.map"; }));
+    tapOverlay();
+    const BossRoomLayer* room = waitFor<BossRoomLayer>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(std::type_index(typeid(*room)), opened);
+    EXPECT_FALSE(shown<TeachLayer>());
+  }
 }
 
 /// The veteran on the home screen, with a task of the server's.

@@ -51,12 +51,12 @@ void AtlasBossLayer::event_refresh_roomlist() {
 
 void AtlasBossLayer::createParty(bool leagueOnly) { RoomsRequests::sendRoomCreate(chapter(), leagueOnly); }
 
-void AtlasBossLayer::joinParty(int index) {
+void AtlasBossLayer::handleJoinRoom(int index) {
   if (joined_) return Utility::showInfoWithKey("exit_team");
   RoomsRequests::sendRoomJoin(index);
 }
 
-void AtlasBossLayer::leaveParty() { RoomsRequests::sendRoomLeave(false); }
+void AtlasBossLayer::handleDismiss() { RoomsRequests::sendRoomLeave(false); }
 
 void AtlasBossLayer::leaveRooms() {
   joined_ ? RoomsRequests::sendRoomLeave(true) : RoomsRequests::sendRoomUnsubscribe();

@@ -17,8 +17,8 @@ class AtlasBossLayer : public BossRoomLayer {
   bool inParty() const override { return joined_.has_value(); }
   bool ownsParty() const override { return joined_ && RoomsState::isRoomOwner(*joined_); }
   void createParty(bool leagueOnly) override;
-  void joinParty(int index) override;
-  void leaveParty() override;
+  void handleJoinRoom(int index) override;
+  void handleDismiss() override;
   void leaveRooms() override;
   void sendFight() override;
   void swapMembers(int uid1, int uid2) override;

@@ -69,13 +69,13 @@ bool AtlasServerBossLayer::ownsParty() const { return client().rooms.isServerRoo
 
 void AtlasServerBossLayer::createParty(bool /*leagueOnly*/) { RoomsRequests::sendServerRoomCreate(chapter()); }
 
-void AtlasServerBossLayer::joinParty(int index) {
+void AtlasServerBossLayer::handleJoinRoom(int index) {
   if (inARoom()) return Utility::showInfoWithKey("exit_team");
   const GameRoom* room = findAt(client().rooms.gameRooms, index);
   if (room && !ownsParty()) RoomsRequests::sendServerRoomJoin(room->id);
 }
 
-void AtlasServerBossLayer::leaveParty() {
+void AtlasServerBossLayer::handleDismiss() {
   if (inARoom()) RoomsRequests::sendServerRoomLeave(currentRoom(), false);
 }
 

@@ -24,8 +24,8 @@ class AtlasServerBossLayer : public BossRoomLayer {
   bool inParty() const override;
   bool ownsParty() const override;
   void createParty(bool leagueOnly) override;
-  void joinParty(int index) override;
-  void leaveParty() override;
+  void handleJoinRoom(int index) override;
+  void handleDismiss() override;
   void leaveRooms() override;
   void sendFight() override;
   void swapMembers(int uid1, int uid2) override;

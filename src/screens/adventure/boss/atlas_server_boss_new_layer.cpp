@@ -26,10 +26,11 @@ bool mayHire() { return Utility::getCurLevel() >= g_mer_iLevelUnLockMerOne; }
 
 bool AtlasServerBossNewLayer::init() {
   if (!buildServerRoom(LayerId::AtlasServerBoss)) return false;
-  Node* area = node("layer_left");
-  mercenaryList_ = addListOver<ScrollLayer>(area);
-  mercenaryList_->setVisible(false);
-  onTap("btn_hire_mercenary", &AtlasServerBossNewLayer::handleHireMercenary);
+  hireButton = node("btn_hire_mercenary");
+  hireLabel = node("lab_hire_mercenary");
+  mercenaryList = addListOver<ScrollLayer>(roomArea);
+  mercenaryList->setVisible(false);
+  onTap(hireButton, &AtlasServerBossNewLayer::handleHireMercenary);
   listen(event::refreshMercenaryList, &AtlasServerBossNewLayer::event_refresh_mercenary_list);
   listen(event::showRoleInfo2, [this] { GlobalEvent::showRoleInfo2Layer(this); });
   refreshHireButton();
@@ -41,7 +42,7 @@ bool AtlasServerBossNewLayer::init() {
 
 void AtlasServerBossNewLayer::event_refresh_userlist() {
   AtlasServerBossLayer::event_refresh_userlist();
-  if (!mercenaryList_) return;
+  if (!mercenaryList) return;
   if (!inParty()) showHirePanel(false);
   refreshHireButton();
   // A cell says whether its mercenary is in the party.
@@ -53,35 +54,35 @@ bool AtlasServerBossNewLayer::isMercenary(int uid) const {
 }
 
 void AtlasServerBossNewLayer::refreshHireButton() {
-  setText("lab_hire_mercenary", word("btnWord.plist", hirePanelShown_ ? "btn_back" : "btn_hire_mercenary"));
-  node("btn_hire_mercenary")->parent()->setVisible(inParty() && ownsParty() && mayHire());
+  setText(hireLabel, word("btnWord.plist", hirePanelShown ? "btn_back" : "btn_hire_mercenary"));
+  hireButton->parent()->setVisible(inParty() && ownsParty() && mayHire());
 }
 
-void AtlasServerBossNewLayer::handleHireMercenary() { showHirePanel(!hirePanelShown_); }
+void AtlasServerBossNewLayer::handleHireMercenary() { showHirePanel(!hirePanelShown); }
 
 void AtlasServerBossNewLayer::showHirePanel(bool shown) {
-  hirePanelShown_ = shown;
+  hirePanelShown = shown;
   refreshHireButton();
-  mercenaryList_->setVisible(shown);
+  mercenaryList->setVisible(shown);
   roomList()->setVisible(!shown);
 }
 
 void AtlasServerBossNewLayer::event_refresh_mercenary_list() {
   const RoomsState& rooms = client().rooms;
-  mercenaryList_->removeAllSubNode(false);
+  mercenaryList->removeAllSubNode(false);
   for (const LUser& mercenary : rooms.serverRoomMercenaries) {
-    UILayer* cell = mercenaryList_->addRow("atlas_boss_teammercenarylayer.map");
+    UILayer* cell = mercenaryList->addRow("atlas_boss_teammercenarylayer.map");
     cell->setText("lab_name", mercenary.name);
     Node* iconHolder = cell->node("icon_bg");
     if (Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(mercenary.icon)) {
       if (head->width() > 0) head->setScale(iconHolder->width() / head->width());
       Utility::addChildInCenterPos(iconHolder, std::move(head));
     }
-    mercenaryList_->addTouchCallFunc(iconHolder, [this, id = mercenary.id] { handelCheckMer(id); });
+    mercenaryList->addTouchCallFunc(iconHolder, [this, id = mercenary.id] { handelCheckMer(id); });
     cell->setText("lab_gold", rooms.serverRoomHirePrice);
     const bool hired = findBy(rooms.serverRoomUsers, &UserBase::id, mercenary.id) != nullptr;
     cell->setText("lab_hire", word("btnWord.plist", hired ? "btn_fire" : "btn_hire"));
-    mercenaryList_->addTouchCallFunc(cell->node("btn_hire"), [this, hired, mercenary] {
+    mercenaryList->addTouchCallFunc(cell->node("btn_hire"), [this, hired, mercenary] {
       hired ? HiringRequests::sendServerRoomFire(mercenary.id) : handleHire(mercenary);
     });
   }

@@ -24,6 +24,9 @@ class AtlasServerBossNewLayer : public AtlasServerBossLayer {
   void handleHire(const LUser& mercenary);
   void handelCheckMer(int mercenaryId);
 
-  ScrollList* mercenaryList_ = nullptr;
-  bool hirePanelShown_ = false;
+  Node* hireButton = nullptr;
+  Node* hireLabel = nullptr;
+  ScrollList* mercenaryList = nullptr;
+  /// The mercenaries on offer show where the parties do.
+  bool hirePanelShown = false;
 };

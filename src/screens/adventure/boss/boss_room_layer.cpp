@@ -10,6 +10,7 @@
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "core/constants/events.h"
+#include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
@@ -51,29 +52,43 @@ bool BossRoomLayer::build(LayerId id) {
   addChild(ColorLayer::create(dimColor), -1)->setPosition(toLocal({}));
   stretchToWidth(*node("left_bg"), panelWidth);
   stretchToWidth(*node("right_bg"), panelWidth);
+  closeButton = node("btn_close");
+  newTeamButton = node("btn_newteam");
+  dismissButton = node("btn_dismiss");
+  fightButton = node("btn_fight");
+  roomArea = node("layer_left");
+  memberArea = node("layer_right");
+  teamSizeLabel = node("lab_teamnum");
+  memberCountLabel = node("lab_curnum");
+  fightLabel = node("lab_attack");
+  talkButton = node("btn_talk");
+  newTeamPanel = node("layer_new");
+  teamPanel = node("layer_team");
+  leagueOnlyArea = node("check_faction_bg");
+  leagueOnlyCheck = node("check_faction");
   const RoomsState& rooms = client().rooms;
-  setText("lab_teamnum", word(words, "boss1", rooms.minMembers, rooms.maxMembers));
+  setText(teamSizeLabel, word(words, "boss1", rooms.minMembers, rooms.maxMembers));
   // Looked up for the layout's sake: nothing is written into them.
   node("lab_curboss");
   node("lab_recommend");
   chapter_ = client().atlas.currentAtlasId;
   addBossBadge();
 
-  onTap("btn_close", &BossRoomLayer::handleClose);
-  onTap("btn_newteam", &BossRoomLayer::handleNewTeam, "atlas_new_team.wav");
-  onTap("btn_dismiss", [this] { leaveParty(); });
-  onTap("btn_fight", &BossRoomLayer::handleAttack);
-  onTap("check_faction_bg", &BossRoomLayer::handleCheckFaction);
-  onTap("btn_talk", &BossRoomLayer::handleBossTalk);
-  roomList_ = addListOver<ScrollLayer>(node("layer_left"));
-  memberList_ = addListOver(node("layer_right"));
+  onTap(closeButton, &BossRoomLayer::handleClose);
+  onTap(newTeamButton, &BossRoomLayer::handleNewTeam, "atlas_new_team.wav");
+  onTap(dismissButton, &BossRoomLayer::handleDismiss);
+  onTap(fightButton, &BossRoomLayer::handleAttack);
+  onTap(leagueOnlyArea, &BossRoomLayer::handleCheckFaction);
+  onTap(talkButton, &BossRoomLayer::handleBossTalk);
+  roomList_ = addListOver<ScrollLayer>(roomArea);
+  memberList = addListOver(memberArea);
   addChatStrip(*this, options_.chatHost, 10);
 
   const auto hasTalk = [](int talk) { return !findWord(words, fmt::format("boss_talk{}", talk)).value_or("").empty(); };
-  for (int talk = 0; hasTalk(talk); ++talk) talkIds_.push_back(talk);
+  for (int talk = 0; hasTalk(talk); ++talk) talkIds.push_back(talk);
   resetTalkButton();
-  setVisible("layer_new", true);
-  setVisible("layer_team", false);
+  setVisible(newTeamPanel, true);
+  setVisible(teamPanel, false);
   // Any member may be sent into the fight, by the owner's press.
   askForFight(*this, options_.returnScene);
   return true;
@@ -95,16 +110,16 @@ void BossRoomLayer::handleClose() {
   UILayer::handleClose();
 }
 
-void BossRoomLayer::handleNewTeam() { createParty(leagueOnly_); }
+void BossRoomLayer::handleNewTeam() { createParty(leagueOnly); }
 
 void BossRoomLayer::handleCheckFaction() {
-  leagueOnly_ = !leagueOnly_;
-  Utility::resetSpriteTexture(node<Sprite>("check_faction"),
-                              Utility::getImagePath(leagueOnly_ ? "atlas/fang-2.png" : "atlas/fang-1.png"));
+  leagueOnly = !leagueOnly;
+  Utility::resetSpriteTexture(dynamic_cast<Sprite*>(leagueOnlyCheck),
+                              Utility::getImagePath(leagueOnly ? "atlas/fang-2.png" : "atlas/fang-1.png"));
 }
 
 void BossRoomLayer::handleAttack() {
-  if (!ownsParty()) return leaveParty();
+  if (!ownsParty()) return handleDismiss();
   const int least = client().rooms.minMembers;
   if (ordered_ == 0 || ordered_ < least) {
     return Utility::showInfo(word("warningWord.plist", "error6", least));
@@ -117,17 +132,16 @@ void BossRoomLayer::handleAttack() {
 
 void BossRoomLayer::handleBossTalk() {
   // Without a line to say, the button stays as it is.
-  if (talkIds_.empty() || talking_) return;
-  const int talk = talkIds_[Utility::getIntRandom(static_cast<int>(talkIds_.size()))];
+  if (talkIds.empty() || talking_) return;
+  const int talk = talkIds[Utility::getIntRandom(static_cast<int>(talkIds.size()))];
   talking_ = true;
-  talkCountdown_.start(talkCooldown);
-  Node* button = node("btn_talk");
-  setEnabled(button, false);
-  button->removeAllChildren();
-  Label* left =
-      piece::put(*button, piece::text("", piece::textSize, countdownColor), anchor::centre, button->size().centre());
+  talkStart = Utility::getCurrentTime();
+  setEnabled(talkButton, false);
+  talkButton->removeAllChildren();
+  talkLabel = piece::put(*talkButton, piece::text("", piece::textSize, countdownColor), anchor::centre,
+                         talkButton->size().centre());
   ticking::countdown(
-      *left, [this] { return talkCountdown_; },
+      *talkLabel, [this] { return Countdown{.seconds = talkCooldown, .recvTime = talkStart}; },
       [this](int seconds) {
         if (seconds == 0) resetTalkButton();
       },
@@ -137,11 +151,10 @@ void BossRoomLayer::handleBossTalk() {
 
 void BossRoomLayer::resetTalkButton() {
   talking_ = false;
-  Node* button = node("btn_talk");
-  button->removeAllChildren();
-  piece::put(*button, piece::text(word(words, "boss0"), piece::textSize, readyColor), anchor::centre,
-             button->size().centre());
-  setEnabled(button, true);
+  talkButton->removeAllChildren();
+  talkLabel = piece::put(*talkButton, piece::text(word(words, "boss0"), piece::textSize, readyColor), anchor::centre,
+                         talkButton->size().centre());
+  setEnabled(talkButton, true);
 }
 
 // The lists
@@ -156,36 +169,35 @@ void BossRoomLayer::showRooms(const std::vector<GameRoom>& rooms) {
     cell->setText("lab_count", fmt::format("{}/{}", room.userCount, room.maxUsers));
     cell->setText("lab_leaguename", room.leaderName);
     cell->setVisible("lab_leaguename", !room.leaderName.empty());
-    roomList_->addTouchCallFunc(cell->node("btn_enter"), [this, index] { joinParty(index); });
+    roomList_->addTouchCallFunc(cell->node("btn_enter"), [this, index] { handleJoinRoom(index); });
   }
 }
 
 void BossRoomLayer::showMembers(const std::vector<RoomMember>& members, int ordered) {
-  memberList_->removeAllSubNode(false);
+  memberList->removeAllSubNode(false);
   members_ = members;
   ordered_ = ordered;
   const bool joined = inParty();
-  setVisible("layer_new", !joined);
-  setVisible("layer_team", joined);
+  setVisible(newTeamPanel, !joined);
+  setVisible(teamPanel, joined);
   if (!joined) return;
 
   const bool owner = ownsParty();
-  node("btn_talk")->parent()->setVisible(owner);
-  node("btn_dismiss")->parent()->setVisible(owner);
-  setText("lab_attack", word("btnWord.plist", owner ? "btn_att" : "btn_exitTeam"));
+  talkButton->parent()->setVisible(owner);
+  dismissButton->parent()->setVisible(owner);
+  setText(fightLabel, word("btnWord.plist", owner ? "btn_att" : "btn_exitTeam"));
   showMemberCount(static_cast<int>(members.size()));
   for (int index = 0; index < std::ssize(members); ++index) addMemberCell(members[index], index, ordered);
 }
 
 void BossRoomLayer::showMemberCount(int count) {
-  Node* label = node("lab_curnum");
-  label->removeAllChildren();
-  piece::put(*label, piece::text(std::to_string(count), piece::textSize, countColor), anchor::left,
-             {label->width() + 5, label->height() / 2});
+  memberCountLabel->removeAllChildren();
+  piece::put(*memberCountLabel, piece::text(std::to_string(count), piece::textSize, countColor), anchor::left,
+             {memberCountLabel->width() + 5, memberCountLabel->height() / 2});
 }
 
 void BossRoomLayer::addMemberCell(const RoomMember& member, int index, int ordered) {
-  UILayer* cell = memberList_->addRow("atlas_boss_teammemberlayer.map");
+  UILayer* cell = memberList->addRow("atlas_boss_teammemberlayer.map");
   cell->setText("lab_name", member.user.name);
   Node* iconHolder = cell->node("icon_bg");
   if (Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(member.user.icon)) {
@@ -193,48 +205,65 @@ void BossRoomLayer::addMemberCell(const RoomMember& member, int index, int order
     Utility::addChildInCenterPos(iconHolder, std::move(head));
   }
 
-  // The arrows swap the two members that they were drawn between, the upper one first; a new order draws them anew.
   const bool owner = ownsParty();
-  const auto bindSwap = [&](std::string_view arrow, int upper, bool shown) {
-    cell->setVisible(arrow, shown);
-    if (!shown) return;
-    memberList_->addTouchCallFunc(
-        cell->node(arrow),
-        [this, first = members_[upper].user.id, second = members_[upper + 1].user.id] { swapMembers(first, second); });
-  };
-  bindSwap("btn_up", index - 1, owner && index > 0 && index < ordered);
-  bindSwap("btn_down", index, owner && index + 1 < ordered);
+  const int uid = member.user.id;
+  const bool up = owner && index > 0 && index < ordered, down = owner && index + 1 < ordered;
+  cell->setVisible("btn_up", up);
+  cell->setVisible("btn_down", down);
+  if (up) memberList->addTouchCallFunc(cell->node("btn_up"), [this, uid] { handleUpExchangePos(uid); });
+  if (down) memberList->addTouchCallFunc(cell->node("btn_down"), [this, uid] { handleDownExchangePos(uid); });
   Node* name = cell->node("name_bg");
-  memberList_->addTouchCallFunc(name, [this, member, name] { handlePopMenu(member, *name); });
+  memberList->addTouchCallFunc(name, [this, member, name, owner] {
+    owner ? handlePopMenu(member, *name) : handlePopMenuNotCreator(member, *name);
+  });
+}
+
+// Moves within the fighting order name the members, not their places, so that a press acts on whom it was drawn for.
+
+void BossRoomLayer::handleUpExchangePos(int uid) {
+  const int position = positionOf(uid);
+  if (ownsParty() && position > 0 && position < ordered_) swapMembers(members_[position - 1].user.id, uid);
+}
+
+void BossRoomLayer::handleDownExchangePos(int uid) {
+  const int position = positionOf(uid);
+  if (ownsParty() && position >= 0 && position + 1 < ordered_) swapMembers(uid, members_[position + 1].user.id);
+}
+
+int BossRoomLayer::positionOf(int uid) const {
+  const auto found = std::ranges::find(members_, uid, [](const RoomMember& member) { return member.user.id; });
+  return found == members_.end() ? -1 : static_cast<int>(found - members_.begin());
 }
 
 // The member menu
 
-void BossRoomLayer::handlePopMenu(const RoomMember& member, Node& cell) {
+void BossRoomLayer::handlePopMenu(const RoomMember& member, Node& cell) { openMemberMenu(member, cell, true); }
+
+void BossRoomLayer::handlePopMenuNotCreator(const RoomMember& member, Node& cell) {
+  openMemberMenu(member, cell, false);
+}
+
+void BossRoomLayer::openMemberMenu(const RoomMember& member, Node& cell, bool owner) {
   closeMenu();
   if (!member.mercenary && Utility::getIsMySelf(member.user.id)) return checkMember(member);
   auto menu = createScreen<PopMenuLayer>();
   if (!menu) return;
   addMenuEntry(*menu, "btn_check", member, [this](const RoomMember& chosen) { checkMember(chosen); });
-  addMenuEntries(*menu, member, ownsParty());
+  addMenuEntries(*menu, member, owner);
   menu->completeAdd(PopMenuLayer::Arrow::LeftMiddle);
   const Point onCell = Utility::getPositionInDesNode(this, &cell, menuPlaceOnCell);
   menu->setPosition(onCell - menu->size().at(anchor::left));
-  menu_ = addChild(std::move(menu), 20);
+  popMenu = addChild(std::move(menu), 20);
 }
 
 void BossRoomLayer::addMenuEntry(PopMenuLayer& menu, std::string_view wordKey, const RoomMember& member,
                                  std::function<void(const RoomMember&)> act) {
   menu.addMenuItem(word("btnWord.plist", wordKey), {*this, [this, member, act = std::move(act)] {
                                                       closeMenu();
-                                                      if (isMember(member.user.id)) act(member);
+                                                      if (positionOf(member.user.id) >= 0) act(member);
                                                     }});
 }
 
-bool BossRoomLayer::isMember(int uid) const {
-  return std::ranges::any_of(members_, [uid](const RoomMember& member) { return member.user.id == uid; });
-}
-
 void BossRoomLayer::closeMenu() {
-  if (menu_) menu_->removeFromParent();
+  if (popMenu) popMenu->removeFromParent();
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "client/countdown.h"
 #include "client/player/users.h"
 #include "client/rooms/rooms.h"
 #include "screens/adventure/atlas/atlas_layer.h"
@@ -46,11 +45,14 @@ class BossRoomLayer : public UILayer {
   virtual bool inParty() const = 0;
   virtual bool ownsParty() const = 0;
   virtual void createParty(bool leagueOnly) = 0;
-  virtual void joinParty(int index) = 0;
-  virtual void leaveParty() = 0;
+  /// The party of the room list's cell.
+  virtual void handleJoinRoom(int index) = 0;
+  /// Leaves the party, and stays in the rooms.
+  virtual void handleDismiss() = 0;
   /// Leaves the party, or stops watching the rooms, as the room closes.
   virtual void leaveRooms() = 0;
   virtual void sendFight() = 0;
+  /// Asks for two members to trade places in the fighting order.
   virtual void swapMembers(int uid1, int uid2) = 0;
   virtual void checkMember(const RoomMember& member) = 0;
   /// The entries of the member menu beyond the check, for the party's owner or for a member.
@@ -74,6 +76,22 @@ class BossRoomLayer : public UILayer {
   ScrollList* roomList() const { return roomList_; }
   int shownRooms() const { return shownRooms_; }
 
+  // The room's nodes, looked up once it is built.
+  Node* closeButton = nullptr;
+  Node* newTeamButton = nullptr;
+  Node* dismissButton = nullptr;
+  Node* fightButton = nullptr;
+  Node* roomArea = nullptr;
+  Node* memberArea = nullptr;
+  Node* teamSizeLabel = nullptr;
+  Node* memberCountLabel = nullptr;
+  Node* fightLabel = nullptr;
+  Node* talkButton = nullptr;
+  Node* newTeamPanel = nullptr;
+  Node* teamPanel = nullptr;
+  Node* leagueOnlyArea = nullptr;
+  Node* leagueOnlyCheck = nullptr;
+
  private:
   void addBossBadge();
   void handleNewTeam();
@@ -83,18 +101,29 @@ class BossRoomLayer : public UILayer {
   void resetTalkButton();
   void showMemberCount(int count);
   void addMemberCell(const RoomMember& member, int index, int ordered);
+  /// The member trades places with the one above him, or below him, wherever the order has put him since.
+  void handleUpExchangePos(int uid);
+  void handleDownExchangePos(int uid);
+  /// The menu of the party's owner, and that of a member.
   void handlePopMenu(const RoomMember& member, Node& cell);
-  bool isMember(int uid) const;
+  void handlePopMenuNotCreator(const RoomMember& member, Node& cell);
+  void openMemberMenu(const RoomMember& member, Node& cell, bool owner);
+  /// Where the member stands in the party; -1 once he has left it.
+  int positionOf(int uid) const;
 
   const Options options_;
   Handle<AtlasLayer> atlasLayer_;
   ScrollList* roomList_ = nullptr;
-  ScrollList* memberList_ = nullptr;
-  Handle<PopMenuLayer> menu_;
-  std::vector<int> talkIds_;
+  ScrollList* memberList = nullptr;
+  Handle<PopMenuLayer> popMenu;
+  /// The text on the talk button: the call, or the time until the next one.
+  Label* talkLabel = nullptr;
+  /// The numbers of the calls for helpers that the words hold.
+  std::vector<int> talkIds;
   std::vector<RoomMember> members_;
-  Countdown talkCountdown_;
-  bool leagueOnly_ = false;
+  /// When the last call went out.
+  int talkStart = 0;
+  bool leagueOnly = false;
   bool talking_ = false;
   int chapter_ = 0;
   int ordered_ = 0;

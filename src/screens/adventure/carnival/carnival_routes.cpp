@@ -11,4 +11,5 @@ void addCarnivalRoutes(RouteTable& routes) {
   routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
   // The scene opens it on itself.
   routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel).layout("atlas-holiday.map");
+  routes.addSceneBelow(SceneId::CarnivalLevel, SceneId::Carnival);
 }

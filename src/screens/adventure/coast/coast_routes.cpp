@@ -41,4 +41,5 @@ void addCoastRoutes(RouteTable& routes) {
   routes.add<DefCoastMechaTrainLayer>(LayerId::DefCoastMechaTrain)
       .layout("xuanlianxuanze.map")
       .sample({.answers = {{"coast.mechainfo"}, {"coast.inittrain"}}});
+  routes.addSceneBelow(SceneId::DefCoastMechaTrain, SceneId::DefCoastMechaInfo);
 }

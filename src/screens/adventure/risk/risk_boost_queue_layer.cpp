@@ -127,10 +127,10 @@ void RiskBoostQueueLayer::handleTapPos(Node& place, int index) {
   if (!menu) return;
   if (index < open) {
     const int placeId = queue().sums[index].id;
-    for (const int bid : {g_risk_iDiaBoostQueue1, g_risk_iDiaBoostQueue2}) {
-      menu->addMenuItem(word("btnWord.plist", "btn_add_dia", bid),
-                        {*this, [this, placeId, bid] { handleAddDia(placeId, bid); }});
-    }
+    menu->addMenuItem(word("btnWord.plist", "btn_add_dia", g_risk_iDiaBoostQueue1),
+                      {*this, [this, placeId] { handleAddDia1(placeId); }});
+    menu->addMenuItem(word("btnWord.plist", "btn_add_dia", g_risk_iDiaBoostQueue2),
+                      {*this, [this, placeId] { handleAddDia2(placeId); }});
   } else {
     menu->addMenuItem(word("btnWord.plist", "btn_open"), {*this, &RiskBoostQueueLayer::handleOpenQueue});
   }
@@ -143,6 +143,10 @@ void RiskBoostQueueLayer::handleTapPos(Node& place, int index) {
 void RiskBoostQueueLayer::closeMenu() {
   if (menu_) menu_->removeFromParent();
 }
+
+void RiskBoostQueueLayer::handleAddDia1(int placeId) { handleAddDia(placeId, g_risk_iDiaBoostQueue1); }
+
+void RiskBoostQueueLayer::handleAddDia2(int placeId) { handleAddDia(placeId, g_risk_iDiaBoostQueue2); }
 
 void RiskBoostQueueLayer::handleAddDia(int placeId, int diamonds) {
   closeMenu();

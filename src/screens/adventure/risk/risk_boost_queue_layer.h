@@ -18,6 +18,9 @@ class RiskBoostQueueLayer : public UILayer {
   void showPlace(int index, int open);
 
   void handleTapPos(Node& place, int index);
+  /// The smaller bid and the larger one, on a place of the queue.
+  void handleAddDia1(int placeId);
+  void handleAddDia2(int placeId);
   void handleAddDia(int placeId, int diamonds);
   void handleOpenQueue();
   void sendOpenOneQueue();

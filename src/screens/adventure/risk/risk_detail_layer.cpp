@@ -109,10 +109,12 @@ void RiskDetailLayer::handleRefreshRide() {
 }
 
 void RiskDetailLayer::handleCall() {
-  const Callback send{*this, [] { RiskRequests::sendRiskSummon(); }};
+  const Callback send{*this, &RiskDetailLayer::sendSummon};
   if (cards().risk2 > 0) return Utility::showConfirmCallFunUseCard(summonCard, send);
   Utility::confirmPrice("risk_2", send, tune_.summon);
 }
+
+void RiskDetailLayer::sendSummon() { RiskRequests::sendRiskSummon(); }
 
 void RiskDetailLayer::handleBeginRisk() {
   RiskRequests::sendRiskStart();

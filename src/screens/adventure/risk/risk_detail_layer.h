@@ -19,6 +19,7 @@ class RiskDetailLayer : public UILayer {
   void handleBless();
   void handleRefreshRide();
   void handleCall();
+  void sendSummon();
   void handleBeginRisk();
 
   RiskTune tune_;

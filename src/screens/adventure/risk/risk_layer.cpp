@@ -193,6 +193,10 @@ void RiskLayer::event_refresh_riskinfo() {
   tune_ = readRiskTune();
   refreshRiskTimesToday();
   refreshRobberyTimesToday();
+  refreshTimeInfo();
+}
+
+void RiskLayer::refreshTimeInfo() {
   refreshRiskTime(run().riskcd.left());
   refreshRobberyTime(run().robcd.left());
   refreshBoostTime();
@@ -273,7 +277,7 @@ void RiskLayer::refreshBoostTime() {
   const int left = boost().time.left();
   setVisible("btn_boostqueue", false);
   if (boosterId() <= 0 || left <= 0) {
-    stopBoost();
+    stopBosst();
     return;
   }
   boostBar_->setVisible(true);
@@ -292,7 +296,7 @@ void RiskLayer::startBoost(int left, bool multi) {
   // Without the boost's length the bar stays empty while the boost lasts.
   const float seconds =
       tune_.boostSeconds > 0 ? static_cast<float>(tune_.boostSeconds) * percent / 100 : static_cast<float>(left);
-  boostBar_->runAction(act::sequence(act::progressFromTo(seconds, percent, 0), act::call([this] { stopBoost(); })));
+  boostBar_->runAction(act::sequence(act::progressFromTo(seconds, percent, 0), act::call([this] { stopBosst(); })));
   boostOpensQueue_ = multi;
   setEnabled("btn_boost", multi);
 
@@ -314,7 +318,7 @@ void RiskLayer::startBoost(int left, bool multi) {
                                               act::spawn(act::fadeTo(1, 255), act::scaleTo(1, 2.6f, height)))));
 }
 
-void RiskLayer::stopBoost() {
+void RiskLayer::stopBosst() {
   boostBar_->setVisible(false);
   for (const std::string_view name : {"boost_effect", "lab_boost_reward", "layer_boost"}) setVisible(name, false);
   node("boost_light")->stopAllActions();

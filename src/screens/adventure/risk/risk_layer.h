@@ -28,6 +28,8 @@ class RiskLayer : public UILayer {
   void event_refresh_riskinfo();
   void refreshRiskTimesToday();
   void refreshRobberyTimesToday();
+  /// The run's, the robbery's and the boost's time.
+  void refreshTimeInfo();
   void refreshRiskTime(int left);
   void refreshRobberyTime(int left);
 
@@ -43,7 +45,7 @@ class RiskLayer : public UILayer {
   // The boost
   void refreshBoostTime();
   void startBoost(int left, bool multi);
-  void stopBoost();
+  void stopBosst();
   int boosterId() const;
 
   void event_refresh_user();

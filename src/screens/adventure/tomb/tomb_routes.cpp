@@ -36,6 +36,7 @@ void addTombRoutes(RouteTable& routes) {
       .layout("tomb-2.map")
       .fades(fadeSeconds)
       .sample(inARoom);
+  routes.add<ArchRoomListLayer>(LayerId::ArchRoomList).layout("tomb-2.map").sample(inARoom);
   // On a scene of its own a room has no list below it.
   routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).fades(fadeSeconds).sample(inARoom);
   routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);

@@ -148,7 +148,7 @@ void TowerView::moveStrips(float distance) {
     if (UILayer* layer = layoutOf(centre)) {
       Node* number = layer->node("bg_floor_num");
       number->setVisible(true);
-      showFloorNum(*number, ++topFloorNum_);
+      refreshFloorNum(*number, ++topFloorNum_);
     }
   });
   recycle(edges_, topEdgeY_, [](Node&) {});
@@ -164,14 +164,14 @@ void TowerView::moveFigure(float distance, int mode, int k) {
   }
 }
 
-void TowerView::renumber(int lowest) {
+void TowerView::resetFloorNum(int lowest) {
   std::vector<Node*> shown;
   for (Node* centre : centreFloors_->children()) {
     if (centre->y() > 0) shown.push_back(centre);
   }
   std::ranges::sort(shown, {}, [](const Node* centre) { return centre->y(); });
   for (Node* centre : shown) {
-    if (UILayer* layer = layoutOf(*centre)) showFloorNum(*layer->node("bg_floor_num"), lowest++);
+    if (UILayer* layer = layoutOf(*centre)) refreshFloorNum(*layer->node("bg_floor_num"), lowest++);
   }
   topFloorNum_ = lowest - 1;
 }
@@ -194,8 +194,12 @@ void TowerView::changeRoleAct(Form form) {
   role_->playAni(form == Form::Jump ? PlayMode::Once : PlayMode::Loop, 1, false);
 }
 
-void TowerView::showFloorNum(Node& holder, int number) {
+void TowerView::refreshFloorNum(Node& holder, int number) {
   holder.removeAllChildren();
+  showFloorNum(holder, number);
+}
+
+void TowerView::showFloorNum(Node& holder, int number) {
   auto digits =
       GlyphLabel::create(std::to_string(std::max(0, number)), Utility::getImagePath("pata/p-num.png"), {20, 25}, '0');
   piece::put(holder, std::move(digits), anchor::centre, holder.size().centre());

@@ -28,7 +28,7 @@ class TowerView {
   void climb(int floors, float delay = 0);
   bool climbing() const { return climbing_; }
   /// The numbers of the floors that show, from the lowest up, counted on from that one.
-  void renumber(int lowest);
+  void resetFloorNum(int lowest);
 
   void changeRoleAct(Form form);
   int roleSide() const { return roleSide_; }
@@ -40,6 +40,8 @@ class TowerView {
   void floorMove();
   void moveStrips(float distance);
   void moveFigure(float distance, int mode, int k);
+  /// The number of a floor, in place of the one that it showed.
+  void refreshFloorNum(Node& holder, int number);
   void showFloorNum(Node& holder, int number);
 
   Node& screen_;

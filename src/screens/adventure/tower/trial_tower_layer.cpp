@@ -62,17 +62,12 @@ bool TrialTowerLayer::init() {
   if (RoleHeadLayer* bar = addHeadBar(*this, "TrialTowerScene")) bar->setMerIsVisible(false);
 
   onTap("btn_close", &TrialTowerLayer::handleClose);
-  onTap("btn_add_times", [] { Utility::buyTowerTimes(); });
+  onTap("btn_add_times", &TrialTowerLayer::handleBuyTimes);
   setVisible("btn_add_times",
              Utility::getVipTimes(VipAllowance::towerPurchases) != 0 && client().session.chargeEnabled);
   for (int entry = 0; entry < std::ssize(enterFloor_); ++entry) {
     onTap(entryNode("btn_enter", entry), [this, entry] { handleEnter(entry); });
   }
-  onTap("btn_fastfight_confirm", &TrialTowerLayer::handleFastFightConfirm);
-  onTap("btn_next_floor", &TrialTowerLayer::handleNextFloor);
-  onTap("btn_fast_fight", &TrialTowerLayer::handleFastFight);
-  onTap("btn_reward_leave", &TrialTowerLayer::handleRewardLeave);
-  onTap("btn_leave", &TrialTowerLayer::handleClose);
   // Off the window's right edge, however wide the panel is.
   const Node* panel = node("layer_enter");
   panelIn_ = panel->position();
@@ -100,6 +95,8 @@ void TrialTowerLayer::readConfig() {
 int TrialTowerLayer::towerFloor() { return tower().floor; }
 
 void TrialTowerLayer::handleClose() { openScene(SceneId::Home); }
+
+void TrialTowerLayer::handleBuyTimes() { Utility::buyTowerTimes(); }
 
 /// No touch starts another move while the hero climbs, except in the report, whose confirmation must stay open.
 bool TrialTowerLayer::onTouchBegan(const Touch& touch) { return !touchLocked_ && UILayer::onTouchBegan(touch); }
@@ -140,6 +137,10 @@ void TrialTowerLayer::enterRecordTowerFloor() {
   setVisible("layer_enter", false);
   setVisible("layer_content", true);
   setVisible("layer_fastfight_info", false);
+  onTap("btn_next_floor", &TrialTowerLayer::handleNextFloor);
+  onTap("btn_fast_fight", &TrialTowerLayer::handleFastFight);
+  onTap("btn_reward_leave", &TrialTowerLayer::handleRewardLeave);
+  onTap("btn_leave", &TrialTowerLayer::handleClose);
   for (const char* button : runButtons) setEnabled(button, true);
   if (curFloor_ >= maxFloor_) {
     // At the top only the reward is left.
@@ -147,8 +148,22 @@ void TrialTowerLayer::enterRecordTowerFloor() {
   } else if (curFloor_ == 0) {
     setEnabled("btn_reward_leave", false);
   }
-  event_refresh_info();
+  refreshExpInfo();
 }
+
+// A panel on its way out takes no taps.
+
+void TrialTowerLayer::exitFirstTowerFloor() {
+  for (int entry = 0; entry < std::ssize(enterFloor_); ++entry) onTap(entryNode("btn_enter", entry), {}, {});
+}
+
+void TrialTowerLayer::exitRecordTowerFloor() {
+  for (const char* button : runButtons) onTap(button, {}, {});
+}
+
+void TrialTowerLayer::enterFastFight() { onTap("btn_fastfight_confirm", &TrialTowerLayer::handleFastFightConfirm); }
+
+void TrialTowerLayer::exitFastFight() { onTap("btn_fastfight_confirm", {}, {}); }
 
 void TrialTowerLayer::exchangeUI(Slide slide) {
   constexpr std::string_view entry = "layer_enter", run = "layer_content", report = "layer_fastfight_info";
@@ -158,9 +173,14 @@ void TrialTowerLayer::exchangeUI(Slide slide) {
     setVisible(panel, true);
     if (panel != leaving) node(panel)->setPosition(panelOut_);
   }
+  switch (slide) {
+    case Slide::EntryToRun: exitFirstTowerFloor(); break;
+    case Slide::RunToReport: exitRecordTowerFloor(); break;
+    case Slide::ReportToRun: exitFastFight(); break;
+  }
   node(leaving)->runAction(act::sequence(act::moveTo(slideSeconds, panelOut_), act::hide()));
   node(arriving)->runAction(act::sequence(act::moveTo(slideSeconds, panelIn_), act::call([this, arriving, run] {
-                                            if (arriving == run) enterRecordTowerFloor();
+                                            arriving == run ? enterRecordTowerFloor() : enterFastFight();
                                           })));
 }
 
@@ -198,7 +218,7 @@ void TrialTowerLayer::event_enter_towerfight() {
 
 void TrialTowerLayer::handleNextFloor() {
   fightAfterMove_ = true;
-  touchLocked_ = !fastFight_;
+  touchLocked_ = !isFastFight;
   view_.changeRoleAct(TowerView::Form::Run);
   view_.climb(1);
 }
@@ -209,7 +229,7 @@ void TrialTowerLayer::onArrival() {
     askForFight(*this, SceneId::TrialTower);
     TowerRequests::sendTowerFight();
   }
-  if (fastFight_) return fastFight();
+  if (isFastFight) return fastFight();
   touchLocked_ = false;
 }
 
@@ -234,7 +254,7 @@ void TrialTowerLayer::event_refresh_fastfight_info(bool won) {
   curFloor_ = towerFloor() - 1;
   curFloorInFastFight_ = tower().towerAutoFightResult;
   reportRows_ = 0;
-  fastFight_ = true;
+  isFastFight = true;
   fastFight();
 }
 
@@ -245,7 +265,7 @@ void TrialTowerLayer::fastFight() {
   if (reached < towerFloor()) {
     handleNextFloor();
   } else {
-    fastFight_ = false;
+    isFastFight = false;
     if (lastAutoWin_ && reached < maxFloor_) {
       handleNextFloor();
     } else {
@@ -265,7 +285,7 @@ void TrialTowerLayer::showReport() {
   for (int row = rows; row >= 1; --row) {
     const bool newest = row == 1;
     const int floor = curFloorInFastFight_ - row;
-    Node* added = reportList_->addSubNode(createBattleInfo(floor, !newest || fastFight_ || lastAutoWin_));
+    Node* added = reportList_->addSubNode(createBattleInfo(floor, !newest || isFastFight || lastAutoWin_));
     if (Node* check = added->childByTag(checkTag)) {
       reportList_->addTouchCallFunc(check, [this, floor] { handleCheckFastFight(floor); });
     }
@@ -303,8 +323,9 @@ void TrialTowerLayer::handleCheckFastFight(int /*floor*/) {
 }
 
 void TrialTowerLayer::handleFastFightConfirm() {
-  fastFight_ = false;
-  view_.renumber(towerFloor() - 2);
+  isFastFight = false;
+  // The floor that the hero stands on keeps the number that it had as he climbed onto it.
+  view_.resetFloorNum(towerFloor() - 1);
   exchangeUI(Slide::ReportToRun);
 }
 
@@ -327,12 +348,17 @@ int TrialTowerLayer::getCurAllExp() const {
   return std::accumulate(floorExp_.begin(), floorExp_.begin() + passed, 0);
 }
 
+void TrialTowerLayer::showNumber(std::string_view label, std::string_view text) {
+  Utility::refreshNodeWithString(node(label), text, 5, numberColor, 20);
+}
+
 void TrialTowerLayer::event_refresh_info() {
-  const auto show = [this](std::string_view label, std::string_view text) {
-    Node* holder = node(label);
-    Utility::refreshNodeWithString(holder, text, 5, numberColor, 20);
-  };
-  show("lab_times", std::to_string(tower().fcount));
-  show("lab_next_exp", curFloor_ == maxFloor_ ? word(words, "12") : std::to_string(getFloorExp(towerFloor() - 1)));
-  show("lab_all_exp", std::to_string(getCurAllExp()));
+  showNumber("lab_times", std::to_string(tower().fcount));
+  refreshExpInfo();
+}
+
+void TrialTowerLayer::refreshExpInfo() {
+  showNumber("lab_next_exp",
+             curFloor_ == maxFloor_ ? word(words, "12") : std::to_string(getFloorExp(towerFloor() - 1)));
+  showNumber("lab_all_exp", std::to_string(getCurAllExp()));
 }

@@ -25,8 +25,13 @@ class TrialTowerLayer : public UILayer {
   void initTowerFloor();
   void enterFirstTowerFloor();
   void enterRecordTowerFloor();
+  void exitFirstTowerFloor();
+  void exitRecordTowerFloor();
+  void enterFastFight();
+  void exitFastFight();
   void exchangeUI(Slide slide);
 
+  void handleBuyTimes();
   void handleEnter(int entry);
   bool isCheckTimes();
   void handleNextFloor();
@@ -38,6 +43,8 @@ class TrialTowerLayer : public UILayer {
   void onArrival();
 
   void event_refresh_info();
+  void refreshExpInfo();
+  void showNumber(std::string_view label, std::string_view text);
   void event_enter_towerfight();
   void event_refresh_fastfight_info(bool won);
   void event_reward_leave(int experience);
@@ -61,6 +68,6 @@ class TrialTowerLayer : public UILayer {
   bool fightAfterMove_ = false;
   bool touchLocked_ = false;
   /// The report of an automatic fight is climbing past. The screen's own: a new screen starts without it.
-  bool fastFight_ = false;
+  bool isFastFight = false;
   bool lastAutoWin_ = false;
 };

@@ -57,5 +57,5 @@ void addTourRoutes(RouteTable& routes) {
   routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
     return 2;
   }});
-  routes.addLayout(LayerId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
+  routes.addLayout(LayoutId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
 }

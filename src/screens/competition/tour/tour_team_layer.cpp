@@ -43,7 +43,7 @@ void TourServerTeamLayer::initLayer(Node& panel, Node& plate, int serverId, int 
     // A player without an id leaves the row empty.
     for (const LUser& player : team->second) members.push_back({player.id != 0 ? player.icon : 0, player.name});
   }
-  showBeside(routeTable().layoutOf(LayerId::TourServerTeam), panel, plate, place, members, 0);
+  showBeside(routeTable().layoutOf(LayoutId::TourServerTeam), panel, plate, place, members, 0);
 }
 
 void TourTeamLayer::showBeside(const std::string& layout, Node& panel, Node& plate, int place,

@@ -12,5 +12,6 @@ void addTutorialRoutes(RouteTable& routes) {
       })
       .sample({.argument = [] { return 0; }});
   routes.add<MainTaskLayer>(LayerId::MainTask).layout("renwu.map");
+  routes.addSceneBelow(SceneId::MainTask, SceneId::Home);
   routes.add<TaskGuideLayer>(LayerId::TaskGuide).layout("teach5_03.map").sample({.argument = [] { return 0; }});
 }

@@ -23,7 +23,7 @@ int waitLeft() { return client().player.systemInfo.giveHp.left(); }
 }  // namespace
 
 bool ActivityEatLayer::init() {
-  if (!initPanel(routeTable().layoutOf(LayerId::ActivityEat), Father::Covered)) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityEat), Father::Covered)) return false;
   setText("word", word("activityWord.plist", "actEatWord", g_sys_give_hp_cd / secondsAnHour, g_sys_give_hp));
   listen(event::eatGiveHpCd, &ActivityEatLayer::refresh_eatInfo);
   onTap("btn_eat", &ActivityEatLayer::get_eatFoodInfo);

@@ -56,7 +56,7 @@ bool AchieveLayer::init() {
     if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Achieve))) return false;
     onTap("btn_close", &AchieveLayer::handleClose);
   } else {
-    if (!initPanel(routeTable().layoutOf(LayerId::DailyTasks))) return false;
+    if (!initPanel(routeTable().layoutOf(LayoutId::DailyTasks))) return false;
   }
   Node* background = node("layer_bg");
   list_ = addListOver(background, {.parent = background->parent()});
