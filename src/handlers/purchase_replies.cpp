@@ -43,9 +43,18 @@ void dealIapBuyAndroid(const Reply& reply) {
 
 void showBought() { Utility::showInfoWithKey("iap_buy_ok"); }
 
+/// A paid order of the store's month card tells the card's new state, which its page shows at once.
+void keepStoreCard(const Reply& reply) {
+  MonthCardState& card = client().activity.monthCardState;
+  reply.update(key::time2, card.time2);
+  if (reply.update(key::rec, card.rec)) fire(event::refreshActivityMonthCard);
+}
+
 /// A gift is told by its key alone, whatever the value.
 void dealIapCheckAndroid(const Reply& reply) {
-  reply.has(key::isPresent) ? Utility::showWarningWithKey("iap_present_ok") : showBought();
+  if (reply.has(key::isPresent)) return Utility::showWarningWithKey("iap_present_ok");
+  showBought();
+  keepStoreCard(reply);
 }
 
 void checkAgainLater() {
@@ -58,9 +67,7 @@ void checkAgainLater() {
 
 void dealIapCheckApp(const Reply& reply) {
   showBought();
-  MonthCardState& card = client().activity.monthCardState;
-  reply.update(key::time2, card.time2);
-  if (reply.update(key::rec, card.rec)) fire(event::refreshActivityMonthCard);
+  keepStoreCard(reply);
   if (const Product* product = findAt(s_fPrice, client().purchase.iapItemId)) Middle::purchaseEvent(product->price);
 }
 

@@ -1,10 +1,11 @@
-// The pet farm: its plots are kept, up to nine. What a new plot is, and how long a fed plot rests, are read from
-// the answers in answers/pet.json, which the hooks take them out of.
+// The pet farm: its plots are kept, up to nine, and a fed pet is the player's own kept one. What a new plot is, how
+// long a fed plot rests and what a meal gives are read from the answers in answers/pet.json, which the hooks apply.
 
 #include <algorithm>
 #include <functional>
 
 #include "sandbox/server/hooks.h"
+#include "sandbox/server/hooks/kept_items.h"
 
 namespace sandbox {
 namespace {
@@ -61,6 +62,15 @@ void clearAll(Exchange& exchange) {
 
 void feed(Exchange& exchange) {
   const auto fed = static_cast<std::size_t>(exchange.integer("landidx"));
+  const sfs::Array& plots = plotsOf(exchange);
+  const int plotLevel = fed < plots.size() ? plots[fed].getOr<sfs::Object>().getOr("lv", 1) : 1;
+  // A position without a pet gets the sample answer's.
+  if (sfs::Object* pet = itemAt(exchange, exchange.integer("petpos"))) {
+    sfs::Object names = *pet;
+    names.put("plot", plotLevel);
+    for (const auto& [key, value] : exchange.expand("@fedPet", names).getOr<sfs::Object>()) pet->put(key, value);
+    exchange.answer.put("pet", *pet);
+  }
   const int rest = exchange.answer.getOr("rest", 0);
   exchange.answer.erase("rest");
   changeEach(exchange, [fed, rest](std::size_t index, sfs::Object& plot) {

@@ -343,6 +343,20 @@ TEST_F(Events, TheStoresMonthCardStartsTheStoreOnceWithATopUpScreenOpenOverIt) {
   EXPECT_EQ(javaSide().calls("notifyToPay").size(), 2u) << "the top-up's own order, once";
 }
 
+TEST_F(Events, TheStoresMonthCardOnceItsOrderIsPaidOffersTheDaysRewardInPlaceOfTheSale) {
+  server.answerNext("act.getinfo9", R"({"rec": 1})");
+  openAt(9);
+  ASSERT_TRUE(shown<MonthCardLayer>());
+  press("btn_buy");
+  wait(3.5);
+  ASSERT_EQ(sent("iap.checkandroid"), 1u);
+  EXPECT_TRUE(isShown("ttf_day"));
+  EXPECT_EQ(textOf("btn_buy"), word("btnWord.plist", "btn_get"));
+  press("btn_buy");
+  EXPECT_EQ(sent("act.rec9"), 1u);
+  EXPECT_EQ(sent("iap.buyandroid"), 1u) << "the card is bought once";
+}
+
 TEST_F(Events, TheEarnedCardWarnsBelowItsThresholdAndBuysAtIt) {
   server.answerNext("mcard.init", R"({"diamonds": [100, 300, 600], "golds": [1, 2, 3], "diamond": 300})");
   openAt(108);

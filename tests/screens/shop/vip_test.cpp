@@ -69,6 +69,14 @@ TEST_F(Vip, ALevelsBoxIsBoughtUntilItIsSoldOut) {
   open(LayerId::Vip);
   EXPECT_EQ(lastRequest("act.getinfo8"), (Object{{"id", 8}}));
   EXPECT_EQ(textOf("lab_buy"), word("btnWord.plist", "btn_buy2")) << "the server remembers";
+}
+
+TEST_F(Vip, ALevelWithoutABoxOffersNone) {
+  setVariables({{"vip", 0}});
+  server.answerNext("act.init8", R"({"id": 8, "time": 600, "det": [{"detid": 1, "max": 1, "items": [
+    {"id": 90001, "qty": 50, "lv": 100}, {"id": 40003, "icon": 40003, "nid": 40003, "qty": 1, "bagqty": 1}]}]})");
+  open(LayerId::Vip);
+  EXPECT_TRUE(isShown("btn_buy"));
   press("btn_down");
   EXPECT_FALSE(isShown("btn_buy")) << "VIP 2 has no box";
 }
