@@ -46,7 +46,8 @@ struct Block {
 };
 
 constexpr int idsABlock = 10;
-/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost.
+/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost at the
+/// least, since the later rounds find the route's files already read.
 const int rounds = [] {
   const char* text = std::getenv("SWEEP_ROUNDS");
   return text ? std::max(1, std::atoi(text)) : 1;
