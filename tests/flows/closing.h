@@ -18,8 +18,9 @@ inline std::vector<Handle<UILayer>> screensUnder(Node& root) {
   return screens;
 }
 
-/// The shown screens that are not among `kept`, outermost first. A part of a screen that is only shown, such as a view
-/// of the chat strip, goes with its screen; one inside a list is a row, which its list owns.
+/// The shown screens that are not among `kept`, outermost first: one inside another of them goes with it, and one
+/// inside a list is a row, which its list owns. A part of a kept screen that has only been shown since, such as a view
+/// of the chat strip, stays with it when `kept` holds the hidden screens too.
 inline std::vector<Handle<UILayer>> outermostShownBut(const std::vector<Handle<UILayer>>& kept) {
   std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
   std::erase_if(opened, [&](UILayer* layer) {
