@@ -1,5 +1,6 @@
-// A seeded monkey plays the veteran, and a newcomer through the tutorial. MONKEY_STEPS and MONKEY_SEED make a run
-// longer, or another one:
+// A seeded monkey plays the veteran, and a newcomer through the tutorial. Each run of the veteran goes to the screens
+// of its share one after another, with a short random walk from each, and plays freely once it has seen them: between
+// them, the short runs open every screen of the game. MONKEY_STEPS and MONKEY_SEED make a run longer, or another one:
 //
 //     MONKEY_STEPS=25000 ./check flows/Monkey
 
