@@ -12,3 +12,8 @@ bool ContentPanel::initPanel(std::string_view file, Father father) {
   if (father == Father::Covered) coverFather();
   return true;
 }
+
+void ContentPanel::embed() {
+  // The panels that only the events screen shows, and the tasks' page for it, have no close button.
+  if (Node* close = find("btn_close")) close->setVisible(false);
+}

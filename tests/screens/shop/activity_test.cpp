@@ -233,6 +233,9 @@ TEST_F(Events, EachEmbeddedPanelOpensInsideTheContentAreaWhenItsActivityIsTouche
     EXPECT_EQ(panel.father(), nullptr);
     EXPECT_TRUE(isUnder(panel, *events->node("content_bg")));
     EXPECT_TRUE(panel.visibleInTree()) << "a panel inside the events hides neither them nor itself";
+    if (const Node* own = panel.find("btn_close")) {
+      EXPECT_FALSE(own->visibleInTree()) << "only the events close, and a panel that closed would leave them empty";
+    }
     press(events->node("btn_close"));  // its own, and not that of a page inside it
     EXPECT_TRUE(all<ActivityLayer>().empty());
     EXPECT_TRUE(row.shownPanels().empty()) << "the panel goes with the events";
