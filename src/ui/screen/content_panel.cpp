@@ -14,6 +14,6 @@ bool ContentPanel::initPanel(std::string_view file, Father father) {
 }
 
 void ContentPanel::embed() {
-  // The panels that only the events screen shows, and the tasks' page for it, have no close button.
+  // The meal, which only the events screen shows, and the tasks' page for it ("activity_renwu2.map") have none.
   if (Node* close = find("btn_close")) close->setVisible(false);
 }
