@@ -214,7 +214,7 @@ sfs::Value Desk::expandIn(const Scope& scope, const sfs::Value& pattern) const {
     turns.put(name, turn);
     return turn;
   };
-  return Expander(book_.fragments, lookUpHere, takeTurn, scope.request.command).expand(pattern);
+  return Expander(book_.fragments, fixedFragments_, lookUpHere, takeTurn, scope.request.command).expand(pattern);
 }
 
 sfs::Value Desk::lookUp(const Scope& scope, std::string_view name) const {

@@ -75,6 +75,8 @@ class Desk {
   std::mutex mutex_;
   std::condition_variable released_;
   const AnswerBook book_;
+  /// The fragments that expand alike whoever asks and whenever: see `Expander`.
+  mutable AnswerBook::Patterns fixedFragments_;
   const Hooks hooks_ = allHooks();
   std::map<std::string, std::deque<Scripted>, std::less<>> scripted_;
   std::set<std::string, std::less<>> held_;

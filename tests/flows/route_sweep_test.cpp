@@ -14,19 +14,21 @@
 #include <map>
 #include <optional>
 #include <ranges>
-#include <set>
 
 #include "client/session/session.h"
 #include "core/event_bus.h"
 #include "core/lists.h"
 #include "game/routes.h"
+#include "platform/engine/action/action_runner.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/inspector.h"
+#include "sandbox/host/shortcuts/quick_sign_in.h"
 #include "tests/flows/closing.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -45,14 +47,15 @@ struct Block {
 };
 
 constexpr int idsABlock = 10;
-/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost.
+/// How many times each route is swept in its block: SWEEP_ROUNDS=3 shows what three times the routes would cost at the
+/// least, since the later rounds find the route's files already read.
 const int rounds = [] {
   const char* text = std::getenv("SWEEP_ROUNDS");
   return text ? std::max(1, std::atoi(text)) : 1;
 }();
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
-/// Long enough for a screen's entrance, and for what a tap sets off.
-constexpr double reactionSeconds = 0.5;
+/// Longer than a screen's entrance, and than what a tap sets off, take to come to rest.
+constexpr int reactionFrames = engine::Director::framesPerSecond / 2;
 
 template <class Id>
 void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
@@ -110,9 +113,9 @@ struct Census {
 /// The areas of a screen, as it first opens, are tapped one after another on one opening. What a tap opens over it is
 /// closed again; a scene that it asks for is checked and not built, since that scene is swept on its own route. The
 /// next area is tapped if it is still there: the same area, in the same place. An area that a tap took away or rebuilt
-/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection;
-/// in the next windows, an area whose tap ended an opening so is tapped after the others. Whatever the taps of an
-/// opening left behind is counted when everything is closed.
+/// waits for a fresh opening, and so does everything after a tap that closed the screen itself or lost the connection.
+/// In the next windows, an area whose tap took away or rebuilt others still to be tapped goes after them, and one whose
+/// tap closed the screen goes last. Whatever the taps of an opening left behind is counted when everything is closed.
 class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
@@ -152,7 +155,11 @@ class Sweeper : public RouteSamples {
  private:
   void sweep(Route route, int round, int failuresBefore) {
     route_ = route;
-    std::set<std::string>& enders = enders_[{route, round}];
+    std::map<std::string, Lateness>& late = late_[{route, round}];
+    const auto latenessOf = [&](const TapPoint& area) {
+      const auto known = late.find(area.name);
+      return known == late.end() ? Lateness::None : known->second;
+    };
     const auto failing = [&] { return failureCount() != failuresBefore; };
     // The areas of the first opening, and whether each has been tapped.
     std::vector<TapPoint> areas;
@@ -164,8 +171,8 @@ class Sweeper : public RouteSamples {
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0) {
         areas = opened;
-        // What ended an opening in another window goes last, so that the rest are tapped before it.
-        std::ranges::stable_partition(areas, [&](const TapPoint& area) { return !enders.contains(area.name); });
+        // What ended an opening early in another window goes after the rest, so that they are tapped before it.
+        std::ranges::stable_sort(areas, std::less(), latenessOf);
         done.assign(areas.size(), false);
       }
       // This opening's own areas for those of the first that it has, named and placed alike; the others are gone.
@@ -178,35 +185,43 @@ class Sweeper : public RouteSamples {
           done[index] = true;
         }
       }
+      // The areas as they are now: after a tap, those that it took away or rebuilt are no longer among them.
+      std::vector<TapPoint> present = opened;
+      const auto isPresent = [&](std::size_t index) {
+        return std::ranges::any_of(present, [&](const TapPoint& each) { return each.isStill(*here[index]); });
+      };
       std::vector<std::string> tapped;
       {
         // A scene that a tap asks for is swept on its own route, so the swept screen stays for the next tap.
         const SceneHold held(checkRequest);
         for (std::size_t index = 0; index < areas.size() && !failing(); ++index) {
-          if (done[index] || !isStillThere(*here[index], screen)) continue;
-          SCOPED_TRACE(fmt::format("tapping {}", here[index]->name));
+          if (done[index] || !isPresent(index)) continue;
+          const std::string& name = here[index]->name;
+          SCOPED_TRACE(fmt::format("tapping {}", name));
           const std::vector<Handle<UILayer>> before = screensUnder(scene());
           tapAndAgree(here[index]->point);
           done[index] = true;
-          lookForCutText("after tapping " + here[index]->name);
-          tapped.push_back(here[index]->name);
+          lookForCutText("after tapping " + name);
+          tapped.push_back(name);
           closeWhatOpened(before, screen);
-          if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) break;
+          if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) {
+            late[name] = Lateness::EndsTheScreen;
+            break;
+          }
+          present = tapPointsUnder(screen);
+          for (std::size_t later = index + 1; later < areas.size(); ++later) {
+            if (!done[later] && !isPresent(later)) late[name] = std::max(late[name], Lateness::TakesOthersAway);
+          }
         }
       }
       closeEverything(closed, tapped);
       if (std::ranges::find(done, false) == done.end()) break;
-      if (!tapped.empty()) enders.insert(tapped.back());
     }
   }
 
   /// A scene that a tap asks for must be one that opens, with what its route wants.
   static void checkRequest(const SceneRequest& request) {
     if (!request.refusal.empty()) ADD_FAILURE() << "asked for a scene that does not open: " << request.refusal;
-  }
-
-  static bool isStillThere(const TapPoint& area, const Handle<Node>& screen) {
-    return std::ranges::any_of(tapPointsUnder(screen), [&](const TapPoint& each) { return each.isStill(area); });
   }
 
   /// On the whole scene, so that what a tap opened over the screen is read too.
@@ -242,7 +257,7 @@ class Sweeper : public RouteSamples {
       engine::director().replaceScene(route.build(SceneId::None, argument));
       settle();
     }
-    wait(reactionSeconds);
+    waitForRest();
     return Handle<Node>(&scene());
   }
 
@@ -252,8 +267,25 @@ class Sweeper : public RouteSamples {
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
     EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
-    wait(reactionSeconds);
+    waitForRest();
     return Handle<Node>(watch.screen());
+  }
+
+  /// Steps until what an opening or a tap set off has come to rest, or for half a second at most: until no action that
+  /// ends, such as a screen's entrance, is under way, no one-shot timer is due within the half second, no pop-up is
+  /// being loaded nor an answer awaited, and the game has stopped talking to the server. Loops and repeating timers go
+  /// on for ever, and do not count; what would only come after the half second was never waited for.
+  void waitForRest() {
+    sandbox::GameActivity activity(server);
+    engine::Scheduler& scheduler = engine::scheduler();
+    for (int framesLeft = reactionFrames; framesLeft > 0; --framesLeft) {
+      const bool moving = activity.isMoving();
+      if (!moving && scheduler.actions().endingCount() == 0 && !WaitingLayer::current() &&
+          scheduler.soonestOnce() > framesLeft * engine::Director::frameSeconds) {
+        return;
+      }
+      frames(1);
+    }
   }
 
   /// Closes the screens that a tap opened, as their close buttons would.
@@ -273,7 +305,7 @@ class Sweeper : public RouteSamples {
       confirm();
       settle();
     }
-    wait(reactionSeconds);
+    waitForRest();
   }
 
   void closeEverything(const Census& before, const std::vector<std::string>& tapped) {
@@ -292,10 +324,12 @@ class Sweeper : public RouteSamples {
     EXPECT_EQ(after.timers, before.timers) << "timers " << where;
   }
 
+  /// What a tap did that left areas to a fresh opening, in the order in which such taps go in the next windows.
+  enum class Lateness { None, TakesOthersAway, EndsTheScreen };
+
   Route route_;
-  /// For each route and round, the areas whose tap ended an opening before every area was tapped: one that took the
-  /// screen away, or rebuilt what came after it.
-  std::map<std::pair<Route, int>, std::set<std::string>> enders_;
+  /// For each route and round, the areas whose tap left others to a fresh opening, and how.
+  std::map<std::pair<Route, int>, std::map<std::string, Lateness>> late_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;

@@ -90,6 +90,23 @@ TEST_F(PracticeAnswers, AListOfOutcomesIsChosenByAValueOrInTurnsThatTheRoleKeeps
   EXPECT_EQ(server->expand(R"("$kept.turns.draws")"), 4);
 }
 
+// A fragment that comes out the same every time is expanded once; one that reads a name, or holds one that does, is
+// expanded anew for every answer that uses it.
+TEST_F(PracticeAnswers, AFragmentSeesTheValuesAndTurnsOfEachAnswer) {
+  folder.write("answers/purse.json", R"({
+    "@purse": {"gold": "$me.gold", "prize": "@prize"}, "@inPurse": {"purse": "@purse"},
+    "@coin": {"turn": "flips", "of": ["heads", "tails"]}
+  })");
+  restart();
+  const char* pattern = R"(["@inPurse", "@coin"])";
+  const auto expected = [](int gold, const char* side) {
+    return Array{Object{{"purse", Object{{"gold", gold}, {"prize", Object{{"id", 1}, {"qty", 2}}}}}}, side};
+  };
+  EXPECT_EQ(server->expand(pattern), expected(100, "heads"));
+  EXPECT_EQ(ask("well.draw", {{"pos", 1}})["ret"], 0);
+  EXPECT_EQ(server->expand(pattern), expected(90, "tails"));
+}
+
 TEST_F(PracticeAnswers, AMistakeIsReportedByName) {
   std::string reports;
   const auto previous = engine::setMissListener([&](std::string_view report) { reports += report; });

@@ -46,22 +46,26 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
 
 bool settleGame(Driver& driver, PracticeServer& server) {
   constexpr int quietFramesNeeded = 2;
-  const engine::Director& director = engine::director();
+  GameActivity activity(server);
   int quietFrames = 0;
-  std::size_t requests = server.receivedCount();
   return driver.waitUntil([&] {
-    // The driver lets the server answer after every frame, so by now only the count shows that it was asked.
-    const std::size_t requestsBefore = std::exchange(requests, server.receivedCount());
-    const bool asked = requests != requestsBefore;
-    // A transfer that has just ended has left its answer in the queue.
-    const sfs::Client* connection = NetPort::getSmartFox();
-    const bool behind = connection && connection->isBehind();
-    const bool talking =
-        asked || behind || server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
-    const bool moving = talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
-    quietFrames = moving ? 0 : quietFrames + 1;
+    quietFrames = activity.isMoving() ? 0 : quietFrames + 1;
     return quietFrames > quietFramesNeeded;
   });
+}
+
+GameActivity::GameActivity(PracticeServer& server) : server_(server), requests_(server.receivedCount()) {}
+
+bool GameActivity::isMoving() {
+  // The driver lets the server answer after every frame, so by now only the count shows that it was asked.
+  const std::size_t requestsBefore = std::exchange(requests_, server_.receivedCount());
+  const bool asked = requests_ != requestsBefore;
+  // A transfer that has just ended has left its answer in the queue.
+  const sfs::Client* connection = NetPort::getSmartFox();
+  const bool behind = connection && connection->isBehind();
+  const bool talking = asked || behind || server_.settle() || http::busy() || !engine::scheduler().mainThread().empty();
+  const engine::Director& director = engine::director();
+  return talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
 }
 
 }  // namespace sandbox

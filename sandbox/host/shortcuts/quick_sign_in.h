@@ -13,4 +13,16 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server);
 /// Steps until nothing is on the wire and no scene is changing, however long a chain of requests that takes.
 bool settleGame(Driver& driver, PracticeServer& server);
 
+/// Tells, once a frame, whether the game has talked to a server or changed scene since the frame before.
+class GameActivity {
+ public:
+  explicit GameActivity(PracticeServer& server);
+
+  bool isMoving();
+
+ private:
+  PracticeServer& server_;
+  std::size_t requests_;
+};
+
 }  // namespace sandbox

@@ -39,9 +39,13 @@ std::string joined(const sfs::Value& pieces) {
 
 }  // namespace
 
-Expander::Expander(const AnswerBook::Patterns& fragments, NameLookUp lookUp, TurnTaker takeTurn,
-                   std::string_view subject)
-    : fragments_(fragments), lookUp_(std::move(lookUp)), takeTurn_(std::move(takeTurn)), subject_(subject) {}
+Expander::Expander(const AnswerBook::Patterns& fragments, AnswerBook::Patterns& fixedFragments, NameLookUp lookUp,
+                   TurnTaker takeTurn, std::string_view subject)
+    : fragments_(fragments),
+      fixedFragments_(fixedFragments),
+      lookUp_(std::move(lookUp)),
+      takeTurn_(std::move(takeTurn)),
+      subject_(subject) {}
 
 sfs::Value Expander::expand(const sfs::Value& pattern) {
   if (const auto* text = pattern.get<std::string>()) return expandText(*text);
@@ -62,12 +66,15 @@ sfs::Value Expander::expandText(std::string_view text) {
 }
 
 sfs::Value Expander::expandFragment(std::string_view name) {
+  if (const auto fixed = fixedFragments_.find(name); fixed != fixedFragments_.end()) return fixed->second;
   const auto fragment = fragments_.find(name);
   if (fragment == fragments_.end()) return fail("no fragment is named", name);
   if (fragmentDepth_ == deepestFragment) return fail("a fragment holds itself:", name);
+  const int dependenciesBefore = dependencies_;
   ++fragmentDepth_;
   sfs::Value value = expand(fragment->second);
   --fragmentDepth_;
+  if (dependencies_ == dependenciesBefore) fixedFragments_.emplace(name, value);
   return value;
 }
 
@@ -95,7 +102,7 @@ sfs::Value Expander::expandOutcome(const sfs::Object& outcomes) {
   const int count = static_cast<int>(elements->size());
   const auto turnName = outcomes.getOr<std::string>("turn");
   const int index = turnName.empty() ? std::clamp(valueOf(outcomes.getOr<std::string>("at")).getOr(0), 0, count - 1)
-                                     : takeTurn_(turnName) % count;
+                                     : takeTurn(turnName) % count;
   const sfs::Value& taken = (*elements)[index];
   return asWritten ? expand(taken) : taken;
 }
@@ -162,7 +169,13 @@ std::string Expander::interpolate(std::string_view text) {
   return fmt::format("{}{}{}", text.substr(0, open), filling, interpolate(text.substr(close + 1)));
 }
 
+int Expander::takeTurn(std::string_view name) {
+  ++dependencies_;
+  return takeTurn_(name);
+}
+
 sfs::Value Expander::valueOf(std::string_view expression) {
+  ++dependencies_;
   auto lookUp = [this](std::string_view name) { return counters_.contains(name) ? counters_[name] : lookUp_(name); };
   std::optional<sfs::Value> value = evaluate(expression, lookUp);
   return value ? std::move(*value) : fail("this is no expression:", expression);
@@ -187,6 +200,7 @@ sfs::Value Expander::retype(const sfs::Value& value, std::string_view type) {
 }
 
 sfs::Value Expander::fail(std::string_view what, std::string_view culprit) {
+  ++dependencies_;
   reportFault(fmt::format("{}: {} \"{}\"", subject_, what, culprit));
   return {};
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/checked.h"
 #include "core/files.h"
 #include "core/store/sealed_text.h"
 #include "core/text.h"
@@ -30,6 +29,7 @@ Record::Record(std::string_view name) {
   // Without a writable folder the record lives in memory alone.
   if (const auto folder = engine::files::writableFolder(); !folder.empty()) stem_ = absolute(folder) / name;
   unsaved_ = !load();
+  index();
   saveUnlessBatched();
 }
 
@@ -70,10 +70,22 @@ void Record::saveUnlessBatched() {
   if (is_regular_file(stem_, error)) Utility::cpfile(stem_, pathWith(backupSuffix));
 }
 
-bool Record::isExistNode(std::string_view key) const { return findBy(fields_, &RecordField::key, key) != nullptr; }
+/// Of a key that a damaged file holds twice, the first counts, as it did when read.
+void Record::index() {
+  positions_.clear();
+  for (std::size_t position = 0; position < fields_.size(); ++position)
+    positions_.emplace(fields_[position].key, position);
+}
+
+const RecordField* Record::find(std::string_view key) const {
+  const auto position = positions_.find(key);
+  return position == positions_.end() ? nullptr : &fields_[position->second];
+}
+
+bool Record::isExistNode(std::string_view key) const { return find(key) != nullptr; }
 
 std::string Record::getStringForKey(std::string_view key) const {
-  const auto* field = findBy(fields_, &RecordField::key, key);
+  const auto* field = find(key);
   return field ? field->text : std::string();
 }
 
@@ -90,11 +102,12 @@ bool Record::getBoolForKey(std::string_view key) const { return getStringForKey(
 std::string Record::getSecretForKey(std::string_view key) const { return openSealedText(getStringForKey(key), key); }
 
 void Record::setStringForKey(std::string_view key, std::string_view value) {
-  if (auto* field = findBy(fields_, &RecordField::key, key); !field) {
+  if (const auto position = positions_.find(key); position == positions_.end()) {
+    positions_.emplace(key, fields_.size());
     fields_.push_back({std::string(key), std::string(value)});
     unsaved_ = true;
-  } else if (field->text != value) {
-    field->text = value;
+  } else if (RecordField& field = fields_[position->second]; field.text != value) {
+    field.text = value;
     unsaved_ = true;
   }
   saveUnlessBatched();
@@ -112,6 +125,7 @@ void Record::setSecretForKey(std::string_view key, std::string_view value) {
 
 void Record::clear() {
   fields_.clear();
+  positions_.clear();
   unsaved_ = true;
   saveUnlessBatched();
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -81,9 +82,13 @@ class Record {
   std::filesystem::path pathWith(std::string_view suffix) const;
   bool load();
   void saveUnlessBatched();
+  const RecordField* find(std::string_view key) const;
+  void index();
 
   std::filesystem::path stem_;
   RecordFields fields_;
+  /// Where each key is in `fields_`, which keeps the order of the file: the config alone holds thousands of keys.
+  std::map<std::string, std::size_t, std::less<>> positions_;
   int openBatches_ = 0;
   bool unsaved_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/engine/action/action_runner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/base/sweep.h"
@@ -18,6 +20,12 @@ ActionRunner::~ActionRunner() {
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
   return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {node}, tag}));
+}
+
+std::size_t ActionRunner::endingCount() const {
+  return std::ranges::count_if(running_, [](const auto& running) {
+    return !running->playback.stopped && running->playback.node.onStage() && std::isfinite(running->action.duration());
+  });
 }
 
 void ActionRunner::advance(std::size_t count, float seconds) {

@@ -25,6 +25,9 @@ class ActionRunner {
 
   RunningAction& start(Node& node, Action action, int tag);
   std::size_t size() const { return running_.size(); }
+  /// How many of the actions of nodes on the stage come to an end and have not yet: those that bring something in,
+  /// say, but not those that go on for ever.
+  std::size_t endingCount() const;
   /// Advances the oldest `count` actions.
   void advance(std::size_t count, float seconds);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -107,6 +108,16 @@ void Scheduler::unscheduleAll(const Object& owner) {
 bool Scheduler::isScheduled(const Object& owner, std::string_view name) const { return find(owner, name) != nullptr; }
 
 std::size_t Scheduler::timerCount() const { return std::ranges::count_if(timers_, &Timer::active); }
+
+double Scheduler::soonestOnce() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& timer : timers_) {
+    if (timer->once && timer->active() && (!timer->node || timer->node->onStage())) {
+      soonest = std::min(soonest, timer->interval - timer->elapsed);
+    }
+  }
+  return soonest;
+}
 
 void Scheduler::tick(float seconds) {
   // Whatever this frame adds lies past these counts, and so waits for the next.

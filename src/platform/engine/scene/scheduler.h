@@ -46,6 +46,9 @@ class Scheduler {
   void unscheduleAll(const Object& owner);
   bool isScheduled(const Object& owner, std::string_view name) const;
   std::size_t timerCount() const;
+  /// Seconds until the soonest timer set with `after` fires, of those that are not waiting for their node to come on
+  /// stage; infinite when none is set.
+  double soonestOnce() const;
 
   /// Speeds up or slows down timers and actions alike.
   float timeScale() const { return timeScale_; }
