@@ -14,6 +14,7 @@
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
 #include "platform/sfs/client.h"
+#include "ui/router/load_layer.h"
 
 namespace sandbox {
 namespace {
@@ -58,7 +59,8 @@ bool settleGame(Driver& driver, PracticeServer& server) {
     const bool behind = connection && connection->isBehind();
     const bool talking =
         asked || behind || server.settle() || http::busy() || !engine::scheduler().mainThread().empty();
-    const bool moving = talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
+    const bool moving =
+        talking || director.pendingScene() || director.isFading() || g_sys_isLoading || LoadLayer::anyPending();
     quietFrames = moving ? 0 : quietFrames + 1;
     return quietFrames > quietFramesNeeded;
   });

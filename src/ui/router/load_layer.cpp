@@ -1,7 +1,9 @@
 #include "ui/router/load_layer.h"
 
 #include "platform/engine/action/actions.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/route_table.h"
@@ -12,6 +14,12 @@ constexpr std::string_view waitName = "loading";
 constexpr Color4 dimColor{0, 0, 0, 179};
 /// Longer than any pop-up takes to come in.
 constexpr float longestOpening = 1;
+/// After that, the pictures that are still being read are read by the frames that draw them.
+constexpr float longestReading = 0.25f;
+
+struct PendingOpenings {
+  int count = 0;
+};
 
 bool isMoving(const Node& node) {
   for (const Node* step = &node; step; step = step->parent()) {
@@ -53,54 +61,84 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
   if (Scene* scene = engine::director().runningScene()) scene->addChild(layerWithNextLayer(std::move(request)));
 }
 
+bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count > 0; }
+
 bool LoadLayer::init() {
+  ++engine::service<PendingOpenings>().count;
   Utility::addWaitLayer(waitName);
+  readPictures();
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
+}
+
+// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache.
+void LoadLayer::readPictures() {
+  PreloadList pictures;
+  pictures.addLayout(routeTable().layoutOf(request_.id));
+  for (const std::string& path : pictures.imageFiles()) {
+    ++unreadPictures_;
+    engine::textureCache().loadAsync(path, guard([this](auto) { --unreadPictures_; }));
+  }
 }
 
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
 // would carry it off by as far as the father had still to go, and leave it out of sight, taking every touch.
 void LoadLayer::waitForFather(float seconds) {
+  waited_ += seconds;
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
-  if (inFathersSpace && isMoving(*request_.father) && (waited_ += seconds) < longestOpening) return;
+  if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;
+  if (unreadPictures_ > 0 && waited_ < longestReading) return;
   unschedule("loading");
   loading();
 }
 
 // However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked.
-void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
+void LoadLayer::onCleanUp() {
+  Utility::removeWaitLayer(waitName);
+  --engine::service<PendingOpenings>().count;
+}
 
+// The screen that replaces its father is built with the screen that the father was opened over, which the pop-up may
+// cover in its turn.
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
-  if (request_.place == Place::InsteadOfFather) return replaceFather(route);
-  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
-  if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
-
-  // Building may have closed the father, and this loader with it.
-  if (built && alive()) {
-    const Handle<UILayer> popup = built.get();
-    Owned<Node> top = dress(std::move(built), request_.style);
-    top->setZ(route.z);
-    attach(std::move(top));
-    if (popup && request_.father && route.afterAttach) route.afterAttach(*popup);
-  }
-  removeFromParent();
-}
-
-// The screen that is replaced hands on the screen that it was opened over, which the pop-up may cover in its turn.
-void LoadLayer::replaceFather(const PopupRoute& route) {
-  const Handle<Scene> scene = engine::director().runningScene();
   const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
-  Owned<UILayer> built = route.build(request_.argument, replaced ? replaced->father() : nullptr);
+  Node* father = request_.place != Place::InsteadOfFather ? request_.father.get()
+                 : replaced                               ? replaced->father()
+                                                          : nullptr;
+  Owned<UILayer> built = route.build(request_.argument, father);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
   // Building may have closed the father, and this loader with it.
-  if (!built || !alive() || !scene) return removeFromParent();
-  const Handle<UILayer> popup = built.get();
+  if (!built || !alive()) return removeFromParent();
+  UILayer* popup = built.get();
   Owned<Node> top = dress(std::move(built), request_.style);
   top->setZ(route.z);
-  scene->addChild(std::move(top));
+  showWhenReady(std::move(top), popup);
+}
+
+void LoadLayer::showWhenReady(Owned<Node> top, UILayer* popup) {
+  built_ = std::move(top);
+  popup_ = popup;
+  if (isReadyToShow(*built_, 0)) return show();
+  everyFrame("showing", [this, waited = 0.f](float seconds) mutable {
+    if (!popup_) return removeFromParent();
+    if (isReadyToShow(*built_, waited += seconds)) show();
+  });
+}
+
+void LoadLayer::show() {
+  unschedule("showing");
+  const Handle<UILayer> popup = popup_;
+  if (request_.place != Place::InsteadOfFather) {
+    attach(std::move(built_));
+    const PopupRoute* route = routeTable().find(request_.id);
+    if (popup && request_.father && route && route->afterAttach) route->afterAttach(*popup);
+    return removeFromParent();
+  }
+  const Handle<Scene> scene = engine::director().runningScene();
+  if (!scene) return removeFromParent();
+  scene->addChild(std::move(built_));
   // This loader goes with the screen that it replaces, which shows what it covered as it goes.
   if (request_.father) request_.father->removeFromParent();
   if (popup && popup->coversItsFather()) popup->coverFather();
