@@ -1,5 +1,7 @@
 #include "platform/engine/render/texture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -23,6 +25,14 @@ std::optional<std::string> readPicture(std::string_view path) {
   std::optional<std::string> contents = files::read(path);
   if (!contents) reportMissing("picture", path);
   return contents;
+}
+
+/// The C library keeps the memory that a thread's pictures took for that thread, after the main thread has freed them
+/// once their copies are in the GL context; a decoder that runs out of work hands it back.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 /// At most this many pictures are decoded at once, and one thread is always left to the main one.
@@ -77,6 +87,11 @@ class TextureCache::Loader : public Object {
       });
       --undecoded_;
       lock.lock();
+      if (waiting_.empty()) {
+        lock.unlock();
+        giveBackFreedMemory();
+        lock.lock();
+      }
     }
   }
 
