@@ -134,8 +134,8 @@ TEST_F(PlayerQueries, TheSpiritSinksWithTheOxygenAndSurvivesEmptyLists) {
 }
 
 TEST_F(PlayerQueries, SoulsAreNamedAndWeighedByGrade) {
-  EXPECT_EQ(getSoulName(2, 9), "Soul Essence");
-  EXPECT_EQ(getSoulName_OpenBox(95000, 9), "Rending Spirit");
+  EXPECT_EQ(getSoulName(2, 9), "Essence");
+  EXPECT_EQ(getSoulName_OpenBox(95000, 9), "Dire Ghost");
   EXPECT_EQ(getSoulName_OpenBox(95001, 9), "");
   g_soul_vPower = {120, 240};
   EXPECT_EQ(getSoulLevelPower({.type = 3, .lv = 2}), 240);

@@ -19,7 +19,8 @@ TEST_F(Daily, EventsComeInTheirOrder) {
       {"tree.init",
        {"refresh_tree_info", "refresh_tree_reward", "refresh_tree_notice", "refresh_tree", "add_enter_helper:10",
         "refresh_helper:21", "refresh_helper:22"}},
-      {"tree.wish", {"refresh_tree_info", "tree_wish", "refresh_tree_notice", "refresh_helper:22"}},
+      // The wish's coupons come first, as the server changes the count before it answers.
+      {"tree.wish", {"refresh_coupon", "refresh_tree_info", "tree_wish", "refresh_tree_notice", "refresh_helper:22"}},
       {"tree.getinfo",
        {"refresh_tree_info", "refresh_tree_notice", "refresh_tree", "refresh_tree_reward", "add_enter_helper:10",
         "refresh_helper:21", "refresh_helper:22"}},

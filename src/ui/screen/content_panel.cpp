@@ -12,3 +12,8 @@ bool ContentPanel::initPanel(std::string_view file, Father father) {
   if (father == Father::Covered) coverFather();
   return true;
 }
+
+void ContentPanel::embed() {
+  // The meal, which only the events screen shows, and the tasks' page for it ("activity_renwu2.map") have none.
+  if (Node* close = find("btn_close")) close->setVisible(false);
+}

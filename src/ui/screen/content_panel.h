@@ -17,6 +17,10 @@ class ContentPanel : public UILayer {
   /// A panel of the layout alone, which the caller fills. Never null, as `layerWithMapFile`.
   static Owned<ContentPanel> panelWithMapFile(std::string_view file);
 
+  /// Inside the events screen the panel is a part of that screen, which alone closes: its own close button, which it
+  /// keeps for opening on its own, goes.
+  void embed();
+
  protected:
   enum class Father { Left, Covered };
 

@@ -113,6 +113,29 @@ TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
   EXPECT_FALSE(client().activity.myClaim);
 }
 
+// A name that wraps grows about its middle, away from the foot of the row as much as towards it.
+TEST_F(Events, EachItemsNameHasItsMiddleUnderItsFrameWhateverItsLines) {
+  openAt(1, R"({"id": 1, "time": 100, "desc": "Gifts", "det": [{"detid": 1, "iapid": 0, "max": 1, "rec": true,
+      "items": [{"id": 90002, "qty": 5}, {"id": 10002, "qty": 10}]}]})");
+  ASSERT_EQ(all<ActivityItemLayer>().size(), 1u);
+  Node* strip = all<ActivityItemLayer>().front()->node("item_bg");
+  std::vector<Sprite*> frames;
+  std::vector<Label*> names;
+  for (Node* child : strip->children()) {
+    if (auto* name = dynamic_cast<Label*>(child)) names.push_back(name);
+    if (auto* frame = dynamic_cast<Sprite*>(child); frame && !frame->children().empty()) frames.push_back(frame);
+  }
+  ASSERT_EQ(names.size(), 2u);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_GT(names[1]->height(), 2 * names[0]->height()) << "the fixture wants a name of three lines";
+  for (std::size_t item = 0; item < 2; ++item) {
+    SCOPED_TRACE(names[item]->text());
+    const Point frame = frames[item]->worldBox().centre(), name = names[item]->worldBox().centre();
+    EXPECT_NEAR(name.x, frame.x, 1);
+    EXPECT_NEAR(frame.y - name.y, 75, 1);
+  }
+}
+
 TEST_F(Events, TheIntroCountsTheActivitysTimeDownToNothing) {
   openAt(1, twoGifts);
   EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(100)));
@@ -233,6 +256,9 @@ TEST_F(Events, EachEmbeddedPanelOpensInsideTheContentAreaWhenItsActivityIsTouche
     EXPECT_EQ(panel.father(), nullptr);
     EXPECT_TRUE(isUnder(panel, *events->node("content_bg")));
     EXPECT_TRUE(panel.visibleInTree()) << "a panel inside the events hides neither them nor itself";
+    if (const Node* own = panel.find("btn_close")) {
+      EXPECT_FALSE(own->visibleInTree()) << "only the events close, and a panel that closed would leave them empty";
+    }
     press(events->node("btn_close"));  // its own, and not that of a page inside it
     EXPECT_TRUE(all<ActivityLayer>().empty());
     EXPECT_TRUE(row.shownPanels().empty()) << "the panel goes with the events";

@@ -289,7 +289,7 @@ void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {
   piece::put(strip,
              Utility::createWord(labelOf(index), {static_cast<float>(kind_.spacing - 10), 0}, engine::TextAlign::centre,
                                  font::plain, itemLabelSize, itemLabelColor),
-             anchor::top, centre - Point{0, labelBelow - itemLabelSize / 2.f});
+             anchor::centre, centre - Point{0, labelBelow});
 
   const char* sign = nullptr;
   switch (kind_.signs) {

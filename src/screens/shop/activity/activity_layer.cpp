@@ -37,6 +37,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/content_panel.h"
 #include "ui/screen/create_screen.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
@@ -291,6 +292,7 @@ void ActivityLayer::showPage(LayerId id) {
 
 void ActivityLayer::showPage(Owned<UILayer> page) {
   if (!page) return;
+  if (auto* panel = dynamic_cast<ContentPanel*>(page.get())) panel->embed();
   Node* area = node("content_bg");
   const Size room = area->size();
   const float scale = std::min({1.f, room.width / page->width(), room.height / page->height()});
