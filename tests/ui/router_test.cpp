@@ -52,10 +52,12 @@ struct Broken : UILayer {
 /// Shows a picture that no layout lists, so that nothing reads it ahead.
 struct Framed : UILayer {
   bool init() override {
+    newest = this;
     picture = addChild(Sprite::create("images/public/icon_close.png"));
     return picture != nullptr;
   }
   Handle<Sprite> picture;
+  static inline Handle<Framed> newest;
 };
 
 class Router : public Stage {
@@ -379,6 +381,20 @@ TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNot
   father->removeFromParent();
   frames(3);
   EXPECT_FALSE(shown<Framed>());
+  EXPECT_FALSE(LoadLayer::anyPending());
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(DrawnRouter, APopUpThatClosesItselfBeforeItIsShownStaysClosed) {
+  ASSERT_TRUE(gl.ok());
+  frames(1);
+  openPopup(LayerId::Mail);
+  engine::director().step();
+  ASSERT_TRUE(Framed::newest);
+  EXPECT_FALSE(shown<Framed>());
+  Framed::newest->handleClose();
+  frames(3);
+  EXPECT_FALSE(Framed::newest);
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
 }

@@ -1,5 +1,7 @@
 #include "ui/router/load_layer.h"
 
+#include <utility>
+
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -92,10 +94,12 @@ void LoadLayer::waitForFather(float seconds) {
   loading();
 }
 
-// However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked.
+// However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked, nor a
+// pop-up hidden.
 void LoadLayer::onCleanUp() {
   Utility::removeWaitLayer(waitName);
   --engine::service<PendingOpenings>().count;
+  if (hidden_) hidden_->setVisible(true);
 }
 
 // The screen that replaces its father is built with the screen that the father was opened over, which the pop-up may
@@ -103,45 +107,47 @@ void LoadLayer::onCleanUp() {
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
+  const bool replacing = request_.place == Place::InsteadOfFather;
   const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
-  Node* father = request_.place != Place::InsteadOfFather ? request_.father.get()
-                 : replaced                               ? replaced->father()
-                                                          : nullptr;
+  Node* father = !replacing ? request_.father.get() : replaced ? replaced->father() : nullptr;
   Owned<UILayer> built = route.build(request_.argument, father);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
   // Building may have closed the father, and this loader with it.
-  if (!built || !alive()) return removeFromParent();
-  UILayer* popup = built.get();
+  const Handle<Scene> scene = engine::director().runningScene();
+  if (!built || !alive() || (replacing && !scene)) return removeFromParent();
+  popup_ = built.get();
   Owned<Node> top = dress(std::move(built), request_.style);
   top->setZ(route.z);
-  showWhenReady(std::move(top), popup);
+  Node& placed = *top;
+  if (replacing) {
+    scene->addChild(std::move(top));
+  } else {
+    attach(std::move(top));
+    if (popup_ && request_.father && route.afterAttach) route.afterAttach(*popup_);
+  }
+  showWhenReady(placed);
 }
 
-void LoadLayer::showWhenReady(Owned<Node> top, UILayer* popup) {
-  built_ = std::move(top);
-  popup_ = popup;
-  if (isReadyToShow(*built_, 0)) return show();
+// It waits in its place, hidden, where it can close itself as ever.
+void LoadLayer::showWhenReady(Node& top) {
+  // One that hid itself in building shows itself when it will.
+  if (!top.visible() || isReadyToShow(top, 0)) return show();
+  top.setVisible(false);
+  hidden_ = &top;
   everyFrame("showing", [this, waited = 0.f](float seconds) mutable {
-    if (!popup_) return removeFromParent();
-    if (isReadyToShow(*built_, waited += seconds)) show();
+    if (!hidden_) return removeFromParent();
+    if (isReadyToShow(*hidden_, waited += seconds)) show();
   });
 }
 
 void LoadLayer::show() {
   unschedule("showing");
-  const Handle<UILayer> popup = popup_;
-  if (request_.place != Place::InsteadOfFather) {
-    attach(std::move(built_));
-    const PopupRoute* route = routeTable().find(request_.id);
-    if (popup && request_.father && route && route->afterAttach) route->afterAttach(*popup);
-    return removeFromParent();
-  }
-  const Handle<Scene> scene = engine::director().runningScene();
-  if (!scene) return removeFromParent();
-  scene->addChild(std::move(built_));
+  const Handle<Node> top = std::exchange(hidden_, nullptr);
+  if (top) top->setVisible(true);
+  if (request_.place != Place::InsteadOfFather) return removeFromParent();
   // This loader goes with the screen that it replaces, which shows what it covered as it goes.
   if (request_.father) request_.father->removeFromParent();
-  if (popup && popup->coversItsFather()) popup->coverFather();
+  if (popup_ && popup_->coversItsFather()) popup_->coverFather();
 }
 
 void LoadLayer::attach(Owned<Node> top) {

@@ -4,8 +4,8 @@
 #include "ui/screen/ui_layer.h"
 
 /// Stands in for a pop-up for a frame, or until its father has come to rest and the pictures that its layout lists are
-/// decoded; then builds it, and gives it its place once its pictures are ready to draw, so that it appears whole a
-/// frame or two later rather than in pieces. Screens use router.h.
+/// decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
+/// whole a frame or two later rather than in pieces. Screens use router.h.
 struct PopupRoute;
 
 class LoadLayer : public UILayer {
@@ -38,14 +38,14 @@ class LoadLayer : public UILayer {
   void readPictures();
   void waitForFather(float seconds);
   void loading();
-  void showWhenReady(Owned<Node> top, UILayer* popup);
+  void showWhenReady(Node& top);
   void show();
   void attach(Owned<Node> top);
 
   Request request_;
   float waited_ = 0;
   std::size_t unreadPictures_ = 0;
-  /// Built, and not shown yet.
-  Owned<Node> built_;
   Handle<UILayer> popup_;
+  /// In its place, until its pictures are ready to draw.
+  Handle<Node> hidden_;
 };

@@ -124,7 +124,11 @@ bool Renderer::prepare(Node& node, double seconds) {
   const auto budget =
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   preparing_ = Preparation{.end = std::chrono::steady_clock::now() + budget, .mustFit = seconds <= 0};
+  // As the node will be shown, which it may not be yet.
+  const bool visible = node.visible();
+  node.Node::setVisible(true);
   node.visit(*this, {});
+  node.Node::setVisible(visible);
   return std::exchange(preparing_, std::nullopt)->done;
 }
 

@@ -31,10 +31,10 @@ class Renderer {
   /// `size`, and reads that back upright. Not for use while drawing.
   Image capture(Node& node, Size size);
 
-  /// Readies what drawing the node and its children will take, so that the frame that first shows them need not wait:
-  /// pictures that await decoding go to the decoder threads, and the rest are painted and copied into the GL context
-  /// until `seconds` have gone, one at least. True once nothing is left, and at once while nothing is drawn, as before
-  /// the first frame. Not for use while drawing.
+  /// Readies what drawing the node and its children will take, whether it is shown yet or not, so that the frame that
+  /// first shows them need not wait: pictures that await decoding go to the decoder threads, and the rest are painted
+  /// and copied into the GL context until `seconds` have gone, one at least when there are any. True once nothing is
+  /// left, and at once while nothing is drawn, as before the first frame. Not for use while drawing.
   bool prepare(Node& node, double seconds);
 
   /// For `Node::draw`. The corners are in world space.
