@@ -398,3 +398,18 @@ TEST_F(DrawnRouter, APopUpThatClosesItselfBeforeItIsShownStaysClosed) {
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
 }
+
+TEST_F(DrawnRouter, ASceneReplacesTheLoadingSceneOnlyOnceItsPicturesAreReady) {
+  ASSERT_TRUE(gl.ok());
+  routeTable().add<Framed>(SceneId::Atlas);
+  openScene(SceneId::Atlas);
+  const Framed* screen = nullptr;
+  waitUntil([&] {
+    for (Node* child : engine::director().runningScene()->children()) {
+      if (const auto* framed = dynamic_cast<const Framed*>(child)) screen = framed;
+    }
+    return screen != nullptr;
+  });
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->picture->texture()->awaitsDecoding());
+}

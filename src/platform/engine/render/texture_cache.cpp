@@ -28,10 +28,13 @@ std::optional<std::string> readPicture(std::string_view path) {
 }
 
 /// The C library keeps the memory that a thread's pictures took for that thread, after the main thread has freed them
-/// once their copies are in the GL context; a decoder that runs out of work hands it back.
+/// once their copies are in the GL context; a decoder that runs out of work hands it back. The address sanitizer
+/// brings an allocator of its own, which the C library's trimming must not touch.
 void giveBackFreedMemory() {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && defined(__has_feature)
+#if !__has_feature(address_sanitizer)
   malloc_trim(0);
+#endif
 #endif
 }
 
