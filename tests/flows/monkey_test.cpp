@@ -1,5 +1,6 @@
-// A seeded monkey plays the veteran, and a newcomer through the tutorial. MONKEY_STEPS and MONKEY_SEED make a run
-// longer, or another one:
+// A seeded monkey plays the veteran, and a newcomer through the tutorial. Each run of the veteran goes to the screens
+// of its share one after another, with a short random walk from each, and plays freely once it has seen them: between
+// them, the short runs open every screen of the game. MONKEY_STEPS and MONKEY_SEED make a run longer, or another one:
 //
 //     MONKEY_STEPS=25000 ./check flows/Monkey
 
@@ -17,9 +18,11 @@
 #include "game/native_entry.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/random.h"
+#include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 #include "screens/adventure/carnival/carnival_bg_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
+#include "tests/flows/closing.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/route_tally.h"
 #include "tests/flows/tap_points.h"
@@ -27,15 +30,17 @@
 
 namespace {
 
-constexpr int shortRun = 400;
+constexpr int shortRun = 250;
 /// So many steps in a row without any reaction mean that touches are blocked.
 constexpr int patience = 250;
 /// The steps of a block and what led to it, with their log lines.
 constexpr std::size_t rememberedLines = 2000;
 /// The runs of the veteran, each of which sees its own share of the screens first.
-constexpr int veteranRuns = 4;
-/// Out of how many steps one disturbs the game: often while the run has screens of its share still to see.
-constexpr int disturbOddsWhileSeeing = 4, disturbOdds = 25;
+constexpr int veteranRuns = 10;
+/// Out of how many steps one disturbs the game.
+constexpr int disturbOdds = 25;
+/// While the run has screens of its share still to see, it goes to one after a walk of at most so many steps.
+constexpr int longestWalk = 6;
 
 int setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -57,12 +62,18 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
 
   void play(int steps) {
     tally_.emplace(built_);
-    for (int step = 0, quietSteps = 0; step < steps && !HasFailure(); ++step) {
+    for (int step = 0, quietSteps = 0, walked = 0, walk = 0; step < steps && !HasFailure(); ++step, ++walked) {
       const std::vector<UILayer*> before = sandbox::allShown<UILayer>();
       reacted_ = false;
       // Anything but a touch would get a stuck game moving again, and so hide it.
       const bool seeing = !newcomer_ && !unseen(share()).empty();
-      quietSteps == 0 && chance_.below(seeing ? disturbOddsWhileSeeing : disturbOdds) == 0 ? disturb() : touch();
+      if (quietSteps == 0 && seeing && walked >= walk) {
+        goElsewhere();
+        walked = 0;
+        walk = 1 + chance_.below(longestWalk);
+      } else {
+        quietSteps == 0 && chance_.below(disturbOdds) == 0 ? disturb() : touch();
+      }
       quietSteps = reacted_ || sandbox::allShown<UILayer>() != before ? 0 : quietSteps + 1;
       EXPECT_LT(quietSteps, patience) << "touches stay blocked";
       if (HasFailure()) report(step);
@@ -88,7 +99,12 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     if (points.empty() || chance_.below(8) == 0) return anywhere();
     constexpr std::size_t topmost = 12;
     if (points.size() > topmost && chance_.below(2) == 0) points.erase(points.begin(), points.end() - topmost);
-    return oneOf(points).point;
+    // Mostly one that has not been touched yet, so that a screen's own roads are walked before its known ones.
+    std::vector<TapPoint> untouched = points;
+    std::erase_if(untouched, [this](const TapPoint& each) { return touched_.contains(each.name); });
+    const TapPoint& chosen = !untouched.empty() && chance_.below(4) != 0 ? oneOf(untouched) : oneOf(points);
+    touched_.insert(chosen.name);
+    return chosen.point;
   }
 
   void touch() {
@@ -154,13 +170,13 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
       signIn();
       tally_.emplace(built_);
     }
-    open(SceneId::Home);
     const sandbox::Route route = nextRoute();
     goneTo_.insert(route);
+    goHome();
     remember("> " + sandbox::describeRoute(route));
     if (const auto* next = std::get_if<SceneId>(&route)) {
-      prepare(*next);
-      open(*next, SceneId::Home);
+      const RouteArgument argument = prepare(*next);
+      open(*next, SceneId::Home, argument);
     } else {
       const LayerId id = std::get<LayerId>(route);
       const Opening opening = prepare(id);
@@ -172,6 +188,23 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
     // These screens have no buttons: the first is only ever shown for a lost connection, the other behind a fight.
     if (shown<ComnetServerLayer>()) server.dropConnections();
     if (shown<CarnivalBgLayer>()) open(SceneId::Home);
+  }
+
+  /// Back on the home screen without what was opened over it, closed as its close buttons would. When it is not the
+  /// running scene, or what is open over it does not close, the home screen is built anew, and shown without the
+  /// loading scene, which taps pass through often enough.
+  void goHome() {
+    constexpr int closings = 3;
+    for (int round = 0; round < closings && home_.get() == &scene(); ++round) {
+      const std::vector<Handle<UILayer>> opened = outermostShownBut(homeScreens_);
+      if (opened.empty()) return;
+      closeEach(opened);
+      settle();
+    }
+    engine::director().replaceScene(routeTable().find(SceneId::Home)->build(SceneId::None, {}));
+    settle();
+    home_ = &scene();
+    homeScreens_ = screensUnder(scene());
   }
 
   /// Not the tutorial's overlay, which leads only a newcomer, and the newcomer's runs with it.
@@ -226,6 +259,11 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
   std::deque<std::string> recent_;
   std::set<sandbox::Route> built_;
   std::set<sandbox::Route> goneTo_;
+  /// The names of the touch areas that have been tapped or dragged from, which name their screen too.
+  std::set<std::string> touched_;
+  Handle<Scene> home_;
+  /// The screens of the home scene as it opened.
+  std::vector<Handle<UILayer>> homeScreens_;
   std::optional<RouteTally> tally_;
 };
 
@@ -235,7 +273,7 @@ TEST_P(Monkey, NeitherBreaksNorBlocksTheGame) {
   play(setting("MONKEY_STEPS", shortRun));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Range(1, veteranRuns + 1));
 
 class NewcomerMonkey : public Monkey {
  protected:

@@ -22,6 +22,7 @@
 #include "game/routes.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/inspector.h"
+#include "tests/flows/closing.h"
 #include "tests/flows/route_samples.h"
 #include "tests/flows/tap_points.h"
 #include "tests/support/ui/cut_text.h"
@@ -255,36 +256,12 @@ class Sweeper : public RouteSamples {
     return Handle<Node>(watch.screen());
   }
 
-  /// Every screen in the tree, shown or not.
-  static std::vector<Handle<UILayer>> screensUnder(Node& root) {
-    std::vector<Handle<UILayer>> screens;
-    if (auto* screen = dynamic_cast<UILayer*>(&root)) screens.emplace_back(screen);
-    for (Node* child : root.children()) std::ranges::move(screensUnder(*child), std::back_inserter(screens));
-    return screens;
-  }
-
-  /// Closes the screens that a tap opened, outermost first, as their close buttons would. A part of a screen that the
-  /// tap only showed, such as a view of the chat strip, was there before, and stays with its screen.
-  void closeWhatOpened(const std::vector<Handle<UILayer>>& before, const Handle<Node>& swept) {
-    std::vector<UILayer*> opened = sandbox::allShown<UILayer>();
-    std::erase_if(opened, [&](UILayer* layer) {
-      return layer == swept.get() || std::ranges::any_of(before, [&](const auto& each) { return each == layer; });
-    });
-    // A screen inside another that the tap opened goes with it; one inside a list is a row, which its list owns.
-    auto insideAnother = [&](const Node* layer) {
-      for (const Node* above = layer->parent(); above; above = above->parent()) {
-        if (Utility::contains(opened, above) || dynamic_cast<const ScrollList*>(above)) return true;
-      }
-      return false;
-    };
-    std::vector<Handle<UILayer>> outermost;
-    for (UILayer* layer : opened | std::views::reverse) {
-      if (!insideAnother(layer)) outermost.emplace_back(layer);
-    }
-    if (outermost.empty()) return;
-    for (const Handle<UILayer>& layer : outermost) {
-      if (layer) layer->handleClose();
-    }
+  /// Closes the screens that a tap opened, as their close buttons would.
+  void closeWhatOpened(std::vector<Handle<UILayer>> before, const Handle<Node>& swept) {
+    if (auto* screen = dynamic_cast<UILayer*>(swept.get())) before.emplace_back(screen);
+    const std::vector<Handle<UILayer>> opened = outermostShownBut(before);
+    if (opened.empty()) return;
+    closeEach(opened);
     settle();
     frames(1);
   }
