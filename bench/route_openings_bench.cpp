@@ -20,6 +20,7 @@
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/router.h"
 
@@ -85,7 +86,8 @@ std::optional<Opening> open(bench::RunningGame& game, LayerId id) {
   // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
   opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
                   : openPopup(id, PopupOpenStyle::Plain, opening->argument);
-  return timeFrames(game, id, Clock::now() - start, [&] { return watch.built(); });
+  // Built, and shown once its pictures are ready to draw.
+  return timeFrames(game, id, Clock::now() - start, [&] { return watch.built() && !LoadLayer::anyPending(); });
 }
 
 /// Back to an empty scene; a screen that closes may still ask the server for something.

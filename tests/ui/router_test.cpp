@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/state/app_flags.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "sandbox/host/device/headless_gl.h"
 #include "tests/support/ui/stage.h"
 #include "ui/prompt/wait_layer.h"
+#include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/route_table.h"
 
@@ -45,12 +49,34 @@ struct Broken : UILayer {
   bool init() override { return false; }
 };
 
+/// Shows a picture that no layout lists, so that nothing reads it ahead.
+struct Framed : UILayer {
+  bool init() override {
+    newest = this;
+    picture = addChild(Sprite::create("images/public/icon_close.png"));
+    return picture != nullptr;
+  }
+  Handle<Sprite> picture;
+  static inline Handle<Framed> newest;
+};
+
 class Router : public Stage {
  protected:
   Router() {
     routeTable().add<Hall>(SceneId::Home);
     routeTable().add<Cellar>(LayerId::Bag);
   }
+};
+
+/// A router in a game that draws every frame, as on a phone.
+class DrawnRouter : public Router {
+ protected:
+  DrawnRouter() {
+    driver.showFramesWith([] { engine::renderer().drawFrame(); });
+    routeTable().add<Framed>(LayerId::Mail);
+  }
+
+  sandbox::HeadlessGl gl{{960, 640}};
 };
 
 TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
@@ -325,3 +351,65 @@ TEST_F(Router, TipsAboutPurchasesWaitUntilPurchasesAreAllowed) {
 }
 
 }  // namespace
+
+// Building takes the frame that builds; the pictures are decoded on other threads and copied in a frame after it, and
+// only then is the pop-up shown, whole.
+TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
+  ASSERT_TRUE(gl.ok());
+  frames(1);
+  openPopup(LayerId::Mail);
+  int framesUntilShown = 0;
+  while (!shown<Framed>() && framesUntilShown < 10) {
+    frames(1);
+    ++framesUntilShown;
+  }
+  Framed* popup = shown<Framed>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(framesUntilShown, 2);
+  EXPECT_FALSE(popup->picture->texture()->awaitsDecoding());
+  EXPECT_TRUE(engine::renderer().prepare(*popup, 0)) << "something is left for the frame to do";
+  EXPECT_FALSE(LoadLayer::anyPending());
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNothing) {
+  ASSERT_TRUE(gl.ok());
+  Hall* father = show(createScreen<Hall>());
+  openPopupOn(*father, LayerId::Mail);
+  engine::director().step();
+  EXPECT_TRUE(LoadLayer::anyPending());
+  father->removeFromParent();
+  frames(3);
+  EXPECT_FALSE(shown<Framed>());
+  EXPECT_FALSE(LoadLayer::anyPending());
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(DrawnRouter, APopUpThatClosesItselfBeforeItIsShownStaysClosed) {
+  ASSERT_TRUE(gl.ok());
+  frames(1);
+  openPopup(LayerId::Mail);
+  engine::director().step();
+  ASSERT_TRUE(Framed::newest);
+  EXPECT_FALSE(shown<Framed>());
+  Framed::newest->handleClose();
+  frames(3);
+  EXPECT_FALSE(Framed::newest);
+  EXPECT_FALSE(LoadLayer::anyPending());
+  EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(DrawnRouter, ASceneReplacesTheLoadingSceneOnlyOnceItsPicturesAreReady) {
+  ASSERT_TRUE(gl.ok());
+  routeTable().add<Framed>(SceneId::Atlas);
+  openScene(SceneId::Atlas);
+  const Framed* screen = nullptr;
+  waitUntil([&] {
+    for (Node* child : engine::director().runningScene()->children()) {
+      if (const auto* framed = dynamic_cast<const Framed*>(child)) screen = framed;
+    }
+    return screen != nullptr;
+  });
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->picture->texture()->awaitsDecoding());
+}

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
 #include "platform/sfs/client.h"
+#include "ui/router/load_layer.h"
 
 namespace sandbox {
 namespace {
@@ -65,7 +66,7 @@ bool GameActivity::isMoving() {
   const bool behind = connection && connection->isBehind();
   const bool talking = asked || behind || server_.settle() || http::busy() || !engine::scheduler().mainThread().empty();
   const engine::Director& director = engine::director();
-  return talking || director.pendingScene() || director.isFading() || g_sys_isLoading;
+  return talking || director.pendingScene() || director.isFading() || g_sys_isLoading || LoadLayer::anyPending();
 }
 
 }  // namespace sandbox

@@ -10,10 +10,12 @@ namespace sandbox {
 /// on an empty scene.
 bool signInAsVeteran(Driver& driver, PracticeServer& server);
 
-/// Steps until nothing is on the wire and no scene is changing, however long a chain of requests that takes.
+/// Steps until nothing is on the wire, no scene is changing and no pop-up waits for its pictures, however long a chain
+/// of requests that takes.
 bool settleGame(Driver& driver, PracticeServer& server);
 
-/// Tells, once a frame, whether the game has talked to a server or changed scene since the frame before.
+/// Tells, once a frame, whether the game has talked to a server, changed scene or still holds a pop-up back for its
+/// pictures since the frame before.
 class GameActivity {
  public:
   explicit GameActivity(PracticeServer& server);

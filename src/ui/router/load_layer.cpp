@@ -1,7 +1,11 @@
 #include "ui/router/load_layer.h"
 
+#include <utility>
+
 #include "platform/engine/action/actions.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/route_table.h"
@@ -12,6 +16,12 @@ constexpr std::string_view waitName = "loading";
 constexpr Color4 dimColor{0, 0, 0, 179};
 /// Longer than any pop-up takes to come in.
 constexpr float longestOpening = 1;
+/// After that, the pictures that are still being read are read by the frames that draw them.
+constexpr float longestReading = 0.25f;
+
+struct PendingOpenings {
+  int count = 0;
+};
 
 bool isMoving(const Node& node) {
   for (const Node* step = &node; step; step = step->parent()) {
@@ -53,57 +63,91 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
   if (Scene* scene = engine::director().runningScene()) scene->addChild(layerWithNextLayer(std::move(request)));
 }
 
+bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count > 0; }
+
 bool LoadLayer::init() {
+  ++engine::service<PendingOpenings>().count;
   Utility::addWaitLayer(waitName);
+  readPictures();
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
+}
+
+// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache.
+void LoadLayer::readPictures() {
+  PreloadList pictures;
+  pictures.addLayout(routeTable().layoutOf(request_.id));
+  for (const std::string& path : pictures.imageFiles()) {
+    ++unreadPictures_;
+    engine::textureCache().loadAsync(path, guard([this](auto) { --unreadPictures_; }));
+  }
 }
 
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
 // would carry it off by as far as the father had still to go, and leave it out of sight, taking every touch.
 void LoadLayer::waitForFather(float seconds) {
+  waited_ += seconds;
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
-  if (inFathersSpace && isMoving(*request_.father) && (waited_ += seconds) < longestOpening) return;
+  if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;
+  if (unreadPictures_ > 0 && waited_ < longestReading) return;
   unschedule("loading");
   loading();
 }
 
-// However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked.
-void LoadLayer::onCleanUp() { Utility::removeWaitLayer(waitName); }
+// However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked, nor a
+// pop-up hidden.
+void LoadLayer::onCleanUp() {
+  Utility::removeWaitLayer(waitName);
+  --engine::service<PendingOpenings>().count;
+  if (hidden_) hidden_->setVisible(true);
+}
 
+// The screen that replaces its father is built with the screen that the father was opened over, which the pop-up may
+// cover in its turn.
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
   if (route.preload) route.preload();
-  if (request_.place == Place::InsteadOfFather) return replaceFather(route);
-  Owned<UILayer> built = route.build(request_.argument, request_.father.get());
-  if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
-
-  // Building may have closed the father, and this loader with it.
-  if (built && alive()) {
-    const Handle<UILayer> popup = built.get();
-    Owned<Node> top = dress(std::move(built), request_.style);
-    top->setZ(route.z);
-    attach(std::move(top));
-    if (popup && request_.father && route.afterAttach) route.afterAttach(*popup);
-  }
-  removeFromParent();
-}
-
-// The screen that is replaced hands on the screen that it was opened over, which the pop-up may cover in its turn.
-void LoadLayer::replaceFather(const PopupRoute& route) {
-  const Handle<Scene> scene = engine::director().runningScene();
+  const bool replacing = request_.place == Place::InsteadOfFather;
   const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
-  Owned<UILayer> built = route.build(request_.argument, replaced ? replaced->father() : nullptr);
+  Node* father = !replacing ? request_.father.get() : replaced ? replaced->father() : nullptr;
+  Owned<UILayer> built = route.build(request_.argument, father);
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
   // Building may have closed the father, and this loader with it.
-  if (!built || !alive() || !scene) return removeFromParent();
-  const Handle<UILayer> popup = built.get();
+  const Handle<Scene> scene = engine::director().runningScene();
+  if (!built || !alive() || (replacing && !scene)) return removeFromParent();
+  popup_ = built.get();
   Owned<Node> top = dress(std::move(built), request_.style);
   top->setZ(route.z);
-  scene->addChild(std::move(top));
+  Node& placed = *top;
+  if (replacing) {
+    scene->addChild(std::move(top));
+  } else {
+    attach(std::move(top));
+    if (popup_ && request_.father && route.afterAttach) route.afterAttach(*popup_);
+  }
+  showWhenReady(placed);
+}
+
+// It waits in its place, hidden, where it can close itself as ever.
+void LoadLayer::showWhenReady(Node& top) {
+  // One that hid itself in building shows itself when it will.
+  if (!top.visible() || isReadyToShow(top, 0)) return show();
+  top.setVisible(false);
+  hidden_ = &top;
+  everyFrame("showing", [this, waited = 0.f](float seconds) mutable {
+    if (!hidden_) return removeFromParent();
+    if (isReadyToShow(*hidden_, waited += seconds)) show();
+  });
+}
+
+void LoadLayer::show() {
+  unschedule("showing");
+  const Handle<Node> top = std::exchange(hidden_, nullptr);
+  if (top) top->setVisible(true);
+  if (request_.place != Place::InsteadOfFather) return removeFromParent();
   // This loader goes with the screen that it replaces, which shows what it covered as it goes.
   if (request_.father) request_.father->removeFromParent();
-  if (popup && popup->coversItsFather()) popup->coverFather();
+  if (popup_ && popup_->coversItsFather()) popup_->coverFather();
 }
 
 void LoadLayer::attach(Owned<Node> top) {

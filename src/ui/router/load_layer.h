@@ -3,8 +3,9 @@
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
-/// Stands in for a pop-up for a frame, or until its father has come to rest, then builds it and gives it its place.
-/// Screens use router.h.
+/// Stands in for a pop-up for a frame, or until its father has come to rest and the pictures that its layout lists are
+/// decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
+/// whole a frame or two later rather than in pieces. Screens use router.h.
 struct PopupRoute;
 
 class LoadLayer : public UILayer {
@@ -24,6 +25,8 @@ class LoadLayer : public UILayer {
   /// The caller adds it to the request's father.
   static Owned<LoadLayer> layerWithNextLayer(Request request);
   static void addNextLayerInCurScene(Request request);
+  /// Whether a pop-up is on its way, and not shown yet.
+  static bool anyPending();
 
   explicit LoadLayer(Request request) : request_(std::move(request)) {}
   bool init() override;
@@ -32,11 +35,17 @@ class LoadLayer : public UILayer {
   void onCleanUp() override;
 
  private:
+  void readPictures();
   void waitForFather(float seconds);
   void loading();
-  void replaceFather(const PopupRoute& route);
+  void showWhenReady(Node& top);
+  void show();
   void attach(Owned<Node> top);
 
   Request request_;
   float waited_ = 0;
+  std::size_t unreadPictures_ = 0;
+  Handle<UILayer> popup_;
+  /// In its place, until its pictures are ready to draw.
+  Handle<Node> hidden_;
 };

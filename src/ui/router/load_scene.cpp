@@ -125,8 +125,8 @@ void LoadScene::loadingSheetImages(std::size_t from) {
   for (std::size_t i = from; i < sheets.size(); ++i) {
     const std::string path = Utility::getImagePath(sheets[i]);
     if (!Utility::isExistFile(path)) continue;
-    engine::textureCache().loadInBackground(Utility::findResource(folder::language, path),
-                                            guard([this, i](auto) { loadingSheetImages(i + 1); }));
+    engine::textureCache().loadAsync(Utility::findResource(folder::language, path),
+                                     guard([this, i](auto) { loadingSheetImages(i + 1); }));
     return;
   }
   for (const std::string& sheet : sheets) Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));
@@ -135,17 +135,13 @@ void LoadScene::loadingSheetImages(std::size_t from) {
 
 // All are asked for at once: the reader still takes them one after another, but none waits for a frame between.
 void LoadScene::loadingCallBack() {
-  std::vector<std::string> paths;
-  for (const std::string& image : preload_.images()) {
-    std::string path = Utility::getImagePath(image);
-    if (Utility::isExistFile(path) && !Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
-  }
+  const std::vector<std::string> paths = preload_.imageFiles();
   if (paths.empty()) return loadingEnd();
   unreadImages_ = paths.size();
   for (const std::string& path : paths) {
-    engine::textureCache().loadInBackground(path, guard([this](auto) {
-                                              if (--unreadImages_ == 0) loadingEnd();
-                                            }));
+    engine::textureCache().loadAsync(path, guard([this](auto) {
+                                       if (--unreadImages_ == 0) loadingEnd();
+                                     }));
   }
 }
 
@@ -155,12 +151,20 @@ void LoadScene::loadingEnd() {
 
   const SceneRoute* route = routeTable().find(next_);
   if (route && route->start) return route->start();
-  Owned<Scene> built = route ? route->build(origin_, argument_) : nullptr;
-  if (!built) return fallBack();
-  if (engine::service<NewestLoadScene>().scene == this) {
-    carryBoxesOver(parent(), *built);
-    engine::director().replaceScene(std::move(built), route->fadeSeconds);
-  }
+  built_ = route ? route->build(origin_, argument_) : nullptr;
+  if (!built_) return fallBack();
+  // The loading animation goes on until the scene's pictures are ready to draw.
+  if (isReadyToShow(*built_, 0)) return show(route->fadeSeconds);
+  everyFrame("showing", [this, fadeSeconds = route->fadeSeconds, waited = 0.f](float seconds) mutable {
+    if (isReadyToShow(*built_, waited += seconds)) show(fadeSeconds);
+  });
+}
+
+void LoadScene::show(float fadeSeconds) {
+  unschedule("showing");
+  if (engine::service<NewestLoadScene>().scene != this) return;
+  carryBoxesOver(parent(), *built_);
+  engine::director().replaceScene(std::move(built_), fadeSeconds);
 }
 
 void LoadScene::fallBack() {

@@ -5,12 +5,13 @@
 
 #include "core/engine_names.h"
 #include "platform/engine/scene/layer.h"
+#include "platform/engine/scene/scene.h"
 #include "ui/router/ids.h"
 #include "ui/router/preload_list.h"
 #include "ui/router/route_argument.h"
 
-/// What shows between two scenes: a tip and an animation, while the next scene's pictures are read in the background.
-/// Screens use router.h.
+/// What shows between two scenes: a tip and an animation, while the next scene's pictures are read in the background,
+/// and then, once it is built, made ready to draw. Screens use router.h.
 class LoadScene : public Layer {
  public:
   static Owned<Scene> scene(SceneId next, SceneId origin, RouteArgument argument);
@@ -33,6 +34,7 @@ class LoadScene : public Layer {
   void loadingSheetImages(std::size_t from);
   void loadingCallBack();
   void loadingEnd();
+  void show(float fadeSeconds);
   void fallBack();
 
   SceneId next_;
@@ -41,4 +43,6 @@ class LoadScene : public Layer {
   int animationNumber_ = 0;
   PreloadList preload_;
   std::size_t unreadImages_ = 0;
+  /// The next scene, while its pictures are made ready.
+  Owned<Scene> built_;
 };

@@ -1,7 +1,20 @@
 #include "ui/router/preload_list.h"
 
+#include "core/files.h"
 #include "core/lists.h"
+#include "core/resource_paths.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/render/renderer.h"
 #include "ui/figure/preload.h"
+
+namespace {
+
+/// What each frame of waiting may spend on copying pictures into the GL context.
+constexpr double copySecondsPerFrame = 0.005;
+/// About as long as a pop-up takes to come in.
+constexpr float longestWaitToShow = 0.5f;
+
+}  // namespace
 
 void PreloadList::addImages(const std::vector<std::string>& names) { Utility::mergeVector(images_, names); }
 
@@ -9,4 +22,18 @@ void PreloadList::addSheets(const std::vector<std::string>& names) { Utility::me
 
 void PreloadList::addLayout(std::string_view mapFile) {
   if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));
+}
+
+std::vector<std::string> PreloadList::imageFiles() const {
+  std::vector<std::string> paths;
+  for (const std::string& image : images_) {
+    std::string path = Utility::getImagePath(image);
+    if (Utility::isExistFile(path) && !Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+bool isReadyToShow(Node& screen, float waited) {
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0);
+  return ready || waited >= longestWaitToShow;
 }

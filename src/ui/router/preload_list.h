@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine_names.h"
+
 /// The pictures that the loading scene reads in the background before it builds the next scene. Names count from the
 /// picture folder. Empty and repeated ones are left out, and one without a file is skipped.
 class PreloadList {
@@ -15,9 +17,16 @@ class PreloadList {
   void addLayout(std::string_view mapFile);
 
   const std::vector<std::string>& images() const { return images_; }
+  /// The files of the images that are there and in no sheet that is loaded, which are the ones to read.
+  std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 
  private:
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
 };
+
+/// Whether a screen that is built, and not shown yet, may be shown: once its pictures are decoded and copied into the
+/// GL context, which each frame of waiting brings closer, or once it has waited too long for them and would rather wait
+/// in the frame that shows it. `waited` is 0 in the frame that built it, whose time building took.
+bool isReadyToShow(Node& screen, float waited);

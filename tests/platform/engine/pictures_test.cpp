@@ -2,6 +2,8 @@
 // The library's header needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include <map>
+#include <string>
 #include <thread>
 
 #include "platform/engine/action/actions.h"
@@ -115,24 +117,53 @@ TEST_F(Pictures, AKeyKeepsItsFirstTextureUntilNothingUsesIt) {
   EXPECT_FALSE(textureCache().find("key"));
 }
 
-TEST_F(Pictures, BackgroundLoadsCompleteInOrderOnTheMainThreadAlsoWhenTheyFail) {
+TEST_F(Pictures, AsynchronousLoadsCompleteOnTheMainThreadAlsoWhenTheyFail) {
   expectMisses();
   writePicture("a.png", plainImage(4, 4, orange));
-  std::vector<TexturePtr> results;
+  std::map<std::string, TexturePtr> results;
   for (const char* path : {"absent.png", "a.png"}) {
-    textureCache().loadInBackground(path, [&, mainThread = std::this_thread::get_id()](TexturePtr texture) {
+    textureCache().loadAsync(path, [&, path, mainThread = std::this_thread::get_id()](TexturePtr texture) {
       EXPECT_EQ(std::this_thread::get_id(), mainThread);
-      results.push_back(std::move(texture));
+      results.emplace(path, std::move(texture));
     });
   }
   EXPECT_TRUE(results.empty());
   while (results.size() < 2) frames(1);
-  EXPECT_FALSE(results[0]);
-  ASSERT_TRUE(results[1]);
-  EXPECT_EQ(textureCache().find("a.png"), results[1]);
+  EXPECT_FALSE(results["absent.png"]);
+  ASSERT_TRUE(results["a.png"]);
+  EXPECT_EQ(textureCache().find("a.png"), results["a.png"]);
+  EXPECT_FALSE(results["a.png"]->awaitsDecoding());
+  EXPECT_THAT(misses, ElementsAre(HasSubstr("absent.png")));
 
-  textureCache().loadInBackground("absent.png", [](TexturePtr) { ADD_FAILURE() << "completed after the shutdown"; });
+  textureCache().loadAsync("absent.png", [](TexturePtr) { ADD_FAILURE() << "completed after the shutdown"; });
   shutDownServices();
+}
+
+// A screen that was built while its pictures were still being decoded holds textures without pixels, which the
+// decoding then fills; one that has gone meanwhile gets nothing.
+TEST_F(Pictures, DecodedPixelsGoToTheTextureMadeMeanwhileAndNotToOneThatHasGone) {
+  writePicture("early.png", plainImage(4, 4, orange));
+  writePicture("gone.png", plainImage(4, 4, orange));
+  folder.write("photo.jpg", jpegOf(plainImage(16, 8, orange)));
+  bool loaded = false;
+  textureCache().loadAsync("early.png", [&](TexturePtr) { loaded = true; });
+  const TexturePtr early = textureCache().load("early.png");
+  const TexturePtr photo = textureCache().load("photo.jpg");
+  TexturePtr gone = textureCache().load("gone.png");
+  for (const TexturePtr& texture : {early, photo, gone}) EXPECT_TRUE(texture->awaitsDecoding()) << texture->name();
+  EXPECT_EQ(photo->size(), (Size{16, 8}));
+
+  textureCache().decodeAsync(*photo);
+  textureCache().decodeAsync(*gone);
+  gone.reset();
+  textureCache().dropUnused();
+  while (textureCache().isDecoding() || !loaded) frames(1);
+  frames(1);
+  EXPECT_EQ(textureCache().find("early.png"), early);
+  EXPECT_FALSE(early->awaitsDecoding());
+  EXPECT_FALSE(photo->awaitsDecoding());
+  EXPECT_THAT(photo->image().pixel(15, 7), isAbout(orange));
+  EXPECT_FALSE(textureCache().find("gone.png"));
 }
 
 TEST_F(Pictures, ASheetStaysWholeWhileOneFrameIsShownAndCanBeReadAgain) {

@@ -37,6 +37,9 @@ std::optional<Image> decodeImage(std::string_view contents, std::string_view nam
 
 std::optional<Size> measureImage(std::string_view contents, std::string_view name) {
   if (isPng(contents)) return measurePng(contents, name);
+  if (isJpeg(contents)) {
+    if (const std::optional<Size> size = measureJpeg(contents)) return size;
+  }
   const std::optional<Image> image = decodeImage(contents, name);
   return image ? std::optional(image->size()) : std::nullopt;
 }

@@ -22,6 +22,8 @@ void logDamagedPicture(std::string_view name, std::string_view reason);
 
 std::optional<Size> measurePng(std::string_view contents, std::string_view name);
 std::optional<Image> decodePng(std::string_view contents, std::string_view name);
+/// Read from the header of a file that ends as a whole one does; nothing, and no log line, for any other.
+std::optional<Size> measureJpeg(std::string_view contents);
 std::optional<Image> decodeJpeg(std::string_view contents, std::string_view name);
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace {
 
 /// Each scan of a progressive file costs a pass over the picture, and a hostile file can hold thousands.
 constexpr int maxScans = 100;
+/// The marker that ends a whole file.
+constexpr std::string_view endOfImage = "\xff\xd9";
 
 /// The library reports a failure through a call-back that must not return, so that jumps back into `read`. Nothing with
 /// a destructor lives in the frames between the two.
@@ -33,13 +35,16 @@ class JpegReader {
   JpegReader& operator=(const JpegReader&) = delete;
   ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
 
+  bool measure(std::string_view contents, Size& size) {
+    if (setjmp(escape_)) return false;
+    readHeader(contents);
+    size = {static_cast<float>(jpeg_.image_width), static_cast<float>(jpeg_.image_height)};
+    return true;
+  }
+
   bool read(std::string_view contents, Image& image) {
     if (setjmp(escape_)) return false;
-    jpeg_create_decompress(&jpeg_);
-    jpeg_.progress = &progress_;
-    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
-    jpeg_read_header(&jpeg_, TRUE);
-    if (!isAllowedSize(jpeg_.image_width, jpeg_.image_height)) giveUp("unreasonable size");
+    readHeader(contents);
 
     jpeg_.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg_);
@@ -54,6 +59,14 @@ class JpegReader {
   const char* reason() const { return reason_; }
 
  private:
+  void readHeader(std::string_view contents) {
+    jpeg_create_decompress(&jpeg_);
+    jpeg_.progress = &progress_;
+    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(contents.data()), contents.size());
+    jpeg_read_header(&jpeg_, TRUE);
+    if (!isAllowedSize(jpeg_.image_width, jpeg_.image_height)) giveUp("unreasonable size");
+  }
+
   static JpegReader& of(j_common_ptr jpeg) { return *static_cast<JpegReader*>(jpeg->client_data); }
 
   [[noreturn]] static void fail(j_common_ptr jpeg) {
@@ -75,6 +88,13 @@ class JpegReader {
 };
 
 }  // namespace
+
+std::optional<Size> measureJpeg(std::string_view contents) {
+  if (!contents.ends_with(endOfImage)) return std::nullopt;
+  JpegReader reader;
+  Size size;
+  return reader.measure(contents, size) ? std::optional(size) : std::nullopt;
+}
 
 std::optional<Image> decodeJpeg(std::string_view contents, std::string_view name) {
   JpegReader reader;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/pipeline.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 
 namespace engine {
@@ -117,7 +119,42 @@ void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
   pipeline_->begin(Affine{2 / pixels.width, 0, 0, 2 / pixels.height, -1, -1} * worldToPixels);
 }
 
+bool Renderer::prepare(Node& node, double seconds) {
+  if (!pipeline_) return true;
+  const auto budget =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  preparing_ = Preparation{.end = std::chrono::steady_clock::now() + budget, .mustFit = seconds <= 0};
+  // As the node will be shown, which it may not be yet.
+  const bool visible = node.visible();
+  node.Node::setVisible(true);
+  node.visit(*this, {});
+  node.Node::setVisible(visible);
+  return std::exchange(preparing_, std::nullopt)->done;
+}
+
+// A copy is let in when the time that copies of its size have taken so far says that it fits.
+void Renderer::prepareTexture(const Texture& texture) {
+  const Texture::Upload& copy = texture.upload_;
+  if (!copy.retired.expired() && !copy.stale) return;
+  if (texture.awaitsDecoding()) {
+    preparing_->done = false;
+    return textureCache().decodeAsync(texture);
+  }
+  const double bytes = texture.size().width * texture.size().height * Image::bytesPerPixel;
+  const auto start = std::chrono::steady_clock::now();
+  const auto expected = std::chrono::duration<double>(bytes * secondsPerByte_);
+  if (preparing_->mustFit && start + expected > preparing_->end) {
+    preparing_->done = false;
+    return;
+  }
+  preparing_->mustFit = true;
+  upload(texture);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (bytes > 0) secondsPerByte_ += (seconds / bytes - secondsPerByte_) / 8;
+}
+
 void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {
+  if (preparing_) return prepareTexture(texture);
   const unsigned id = upload(texture);
   if (id != batchTexture_ || shading != batchShading_ || batch_.size() == Pipeline::maxQuads) {
     flush();
@@ -161,12 +198,14 @@ unsigned Renderer::upload(const Texture& texture) {
 }
 
 void Renderer::pushClip(const Rect& worldArea) {
+  if (preparing_) return;
   flush();
   clips_.push_back(clips_.back().intersection(worldToPixels_.apply(worldArea)));
   applyClip();
 }
 
 void Renderer::popClip() {
+  if (preparing_) return;
   flush();
   clips_.pop_back();
   applyClip();

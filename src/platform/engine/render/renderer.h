@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/base/color.h"
@@ -29,6 +31,12 @@ class Renderer {
   /// `size`, and reads that back upright. Not for use while drawing.
   Image capture(Node& node, Size size);
 
+  /// Readies what drawing the node and its children will take, whether it is shown yet or not, so that the frame that
+  /// first shows them need not wait: pictures that await decoding go to the decoder threads, and the rest are painted
+  /// and copied into the GL context until `seconds` have gone, one at least when there are any. True once nothing is
+  /// left, and at once while nothing is drawn, as before the first frame. Not for use while drawing.
+  bool prepare(Node& node, double seconds);
+
   /// For `Node::draw`. The corners are in world space.
   void draw(const Texture& texture, const Quad& quad, Shading shading = Shading::tinted);
   void fill(const Affine& world, const Rect& area, Color4 color);
@@ -48,6 +56,15 @@ class Renderer {
   void flush();
   void applyClip();
   unsigned upload(const Texture& texture);
+  void prepareTexture(const Texture& texture);
+
+  /// While `prepare` visits.
+  struct Preparation {
+    std::chrono::steady_clock::time_point end;
+    /// The first copy goes in even when it does not fit, so that each frame with time for copies gets on.
+    bool mustFit = false;
+    bool done = true;
+  };
 
   std::unique_ptr<Pipeline> pipeline_;  // made by the first frame, when there is a context
   std::shared_ptr<std::vector<unsigned>> retiredTextures_;
@@ -60,6 +77,9 @@ class Renderer {
   Affine worldToPixels_;
   std::vector<Rect> clips_;  // in pixels, each inside the one before
   int drawCalls_ = 0;
+  std::optional<Preparation> preparing_;
+  /// What copying a texture in takes, on average of late.
+  double secondsPerByte_ = 1e-9;
 };
 
 Renderer& renderer();

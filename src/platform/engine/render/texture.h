@@ -16,7 +16,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture that can be drawn. It needs no GL context: its pixels are made when somebody first asks for them, and
 /// uploaded when it is first drawn.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   /// Makes the pixels, as often as they are needed, into an image that is empty or, when they are kept (see
   /// `repaint`), holds the last ones.
@@ -24,6 +24,11 @@ class Texture {
 
   static TexturePtr fromImage(Image image, std::string name = {});
   static TexturePtr fromPainter(Size size, Painter painter, std::string name = {});
+  /// A picture file's, by its path, of the size that the file says. It keeps the file's contents, which are small, and
+  /// not its pixels: many are never drawn, and a drawn one's live in the GL context. The contents are decoded when the
+  /// pixels are first needed, here or by a decoder thread; `decoded`, when given, saves the first decoding.
+  static TexturePtr fromFile(std::string path, std::shared_ptr<const std::string> contents, Size size,
+                             std::optional<Image> decoded);
 
   Texture(Size size, Painter painter, std::optional<Image> image, std::string name);
   Texture(const Texture&) = delete;
@@ -37,6 +42,15 @@ class Texture {
   /// Good until the texture is next drawn.
   const Image& image() const;
 
+  /// The file that a picture file's texture decodes, which never changes and may be read on any thread; null for
+  /// any other texture.
+  const std::shared_ptr<const std::string>& fileContents() const { return fileContents_; }
+  /// Whether it is a picture file's that has neither pixels nor a copy in the GL context, so that drawing it would
+  /// first decode the file.
+  bool awaitsDecoding() const;
+  /// Takes pixels decoded elsewhere from its file, unless it needs them no longer.
+  void takePixels(Image image) const;
+
   /// Has the painter paint again before the texture is next drawn, over the same copy in the GL context. From then on
   /// the texture keeps its pixels, so that a picture that keeps changing, such as a clock's, needs no new memory.
   void repaint();
@@ -47,6 +61,7 @@ class Texture {
 
  private:
   friend class Renderer;
+  friend class TextureCache;
 
   /// The copy in the GL context. `retired` is its renderer's list of copies to delete, and expires with the renderer.
   struct Upload {
@@ -63,11 +78,14 @@ class Texture {
   std::string name_;
   Size size_;
   Painter painter_;
+  std::shared_ptr<const std::string> fileContents_;
   bool smooth_ = true;
   bool keepsPixels_ = false;
   mutable bool paintedAgain_ = false;
   mutable std::optional<Image> image_;
   mutable Upload upload_;
+  /// A decoder thread has its file.
+  mutable bool decoding_ = false;
 };
 
 }  // namespace engine

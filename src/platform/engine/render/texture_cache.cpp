@@ -1,11 +1,15 @@
 #include "platform/engine/render/texture_cache.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/object.h"
@@ -17,45 +21,56 @@
 namespace engine {
 namespace {
 
-/// The texture keeps the file's contents, which are small, and not its pixels: many are never drawn, and a drawn one's
-/// live in the GL context. `decoded` saves the first decoding.
-TexturePtr makeFileTexture(std::string path, std::string contents, Size size, std::optional<Image> decoded) {
-  auto painter = [path, contents = std::move(contents), size](Image& image) {
-    std::optional<Image> decoded = decodeImage(contents, path);
-    image = decoded ? std::move(*decoded) : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
-  };
-  return std::make_shared<Texture>(size, std::move(painter), std::move(decoded), std::move(path));
-}
-
 std::optional<std::string> readPicture(std::string_view path) {
   std::optional<std::string> contents = files::read(path);
   if (!contents) reportMissing("picture", path);
   return contents;
 }
 
-TexturePtr decodeFile(std::string path, std::string contents) {
-  std::optional<Image> image = decodeImage(contents, path);
-  if (!image) return nullptr;
-  const Size size = image->size();
-  return makeFileTexture(std::move(path), std::move(contents), size, std::move(image));
+/// The C library keeps the memory that a thread's pictures took for that thread, after the main thread has freed them
+/// once their copies are in the GL context; a decoder that runs out of work hands it back. The address sanitizer
+/// brings an allocator of its own, which the C library's trimming must not touch.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__) && defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+  malloc_trim(0);
+#endif
+#endif
 }
 
-TexturePtr decodeFile(const std::string& path) {
-  std::optional<std::string> contents = readPicture(path);
-  return contents ? decodeFile(path, std::move(*contents)) : nullptr;
-}
+/// At most this many pictures are decoded at once, and one thread is always left to the main one.
+unsigned decoderCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
 
 }  // namespace
 
-/// One thread that decodes the files asked for, in order. Completions never leave the main thread.
+/// A picture file that a decoder thread reads, and what it made of it.
+struct TextureCache::Decoding {
+  std::string path;
+  /// Read by the decoder when the caller has none.
+  std::shared_ptr<const std::string> contents;
+  /// The texture that takes the pixels; none for a load, which keeps what it decoded.
+  std::optional<std::weak_ptr<const Texture>> target;
+  std::optional<Image> image;
+};
+
+/// Threads that decode the files asked for. Completions never leave the main thread.
 class TextureCache::Loader : public Object {
  public:
-  explicit Loader(TextureCache& cache) : cache_(cache) {}
+  explicit Loader(TextureCache& cache) : cache_(cache) {
+    for (unsigned i = 0; i < decoderCount(); ++i)
+      threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
 
-  void request(std::string_view path, Completion done) {
-    completions_.push_back(std::move(done));
+  ~Loader() override {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    threads_.clear();
+  }
+
+  void request(Decoding decoding, Completion done) {
+    const std::uint64_t ticket = nextTicket_++;
+    completions_.emplace(ticket, std::move(done));
     const std::scoped_lock lock(mutex_);
-    paths_.emplace_back(path);
+    waiting_.emplace_back(ticket, std::move(decoding));
     ++undecoded_;
     wake_.notify_one();
   }
@@ -65,35 +80,51 @@ class TextureCache::Loader : public Object {
  private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !paths_.empty(); }) && !stop.stop_requested()) {
-      const std::string path = std::move(paths_.front());
-      paths_.pop_front();
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+      auto [ticket, decoding] = std::move(waiting_.front());
+      waiting_.pop_front();
       lock.unlock();
-      mainThread_.post([this, life = life_, texture = decodeFile(path)]() mutable {
-        if (life.alive()) complete(std::move(texture));
+      decode(decoding);
+      mainThread_.post([this, life = life_, ticket, decoding = std::move(decoding)]() mutable {
+        if (life.alive()) complete(ticket, std::move(decoding));
       });
       --undecoded_;
       lock.lock();
+      if (waiting_.empty()) {
+        lock.unlock();
+        giveBackFreedMemory();
+        lock.lock();
+      }
     }
   }
 
-  void complete(TexturePtr texture) {
-    const Completion done = std::move(completions_.front());
-    completions_.pop_front();
-    if (texture) texture = cache_.keep(std::move(texture));
-    if (done) done(std::move(texture));
+  static void decode(Decoding& decoding) {
+    if (!decoding.contents) {
+      if (std::optional<std::string> read = files::read(decoding.path)) {
+        decoding.contents = std::make_shared<const std::string>(std::move(*read));
+      }
+    }
+    if (decoding.contents) decoding.image = decodeImage(*decoding.contents, decoding.path);
+  }
+
+  void complete(std::uint64_t ticket, Decoding decoding) {
+    const auto found = completions_.find(ticket);
+    const Completion done = std::move(found->second);
+    completions_.erase(found);
+    cache_.finish(std::move(decoding), done);
   }
 
   TextureCache& cache_;
   const Life life_ = life();
   const MainThreadQueue mainThread_ = scheduler().mainThread();
-  std::deque<Completion> completions_;
+  std::map<std::uint64_t, Completion> completions_;
+  std::uint64_t nextTicket_ = 0;
 
   std::atomic<int> undecoded_ = 0;
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::deque<std::string> paths_;
-  std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};  // last, so that it ends first
+  std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
+  std::vector<std::jthread> threads_;  // last, so that they end first
 };
 
 TextureCache::TextureCache() = default;
@@ -101,28 +132,61 @@ TextureCache::~TextureCache() = default;
 
 TexturePtr TextureCache::load(std::string_view path) {
   if (TexturePtr held = find(path)) return held;
-  std::optional<std::string> contents = readPicture(path);
-  if (!contents) return nullptr;
-  // Only a PNG tells its size without being decoded; any other picture keeps the decoding that measured it.
-  if (!isPng(*contents)) {
-    TexturePtr texture = decodeFile(std::string(path), std::move(*contents));
-    return texture ? keep(std::move(texture)) : nullptr;
-  }
+  std::optional<std::string> read = readPicture(path);
+  if (!read) return nullptr;
+  auto contents = std::make_shared<const std::string>(std::move(*read));
   const std::optional<Size> size = measureImage(*contents, path);
-  return size ? keep(makeFileTexture(std::string(path), std::move(*contents), *size, std::nullopt)) : nullptr;
+  return size ? keep(Texture::fromFile(std::string(path), std::move(contents), *size, std::nullopt)) : nullptr;
 }
 
-void TextureCache::loadInBackground(std::string_view path, Completion done) {
-  if (TexturePtr held = find(path)) {
+void TextureCache::loadAsync(std::string_view path, Completion done) {
+  TexturePtr held = find(path);
+  if (held && !held->awaitsDecoding()) {
     if (done) scheduler().mainThread().post([held, done = std::move(done)] { done(held); });
     return;
   }
+  loader().request({.path = std::string(path), .contents = held ? held->fileContents() : nullptr}, std::move(done));
+}
+
+void TextureCache::decodeAsync(const Texture& texture) {
+  if (!texture.awaitsDecoding() || texture.decoding_) return;
+  texture.decoding_ = true;
+  loader().request({.path = texture.name(), .contents = texture.fileContents(), .target = texture.weak_from_this()},
+                   nullptr);
+}
+
+TextureCache::Loader& TextureCache::loader() {
   if (!loader_) {
     loader_ = std::make_unique<Loader>(*this);
-    // The thread reads through the search paths, so it has to end before they do.
+    // The threads read through the search paths, so they have to end before those do.
     beforeShutDown([this] { loader_.reset(); });
   }
-  loader_->request(path, std::move(done));
+  return *loader_;
+}
+
+// A load that finds the texture made meanwhile, as a screen that was built while the decoder was at it makes one,
+// hands the pixels to that.
+void TextureCache::finish(Decoding decoding, const Completion& done) {
+  if (decoding.target) {
+    // A damaged file is drawn blank, as when it is decoded in the frame that draws it.
+    if (const std::shared_ptr<const Texture> target = decoding.target->lock()) {
+      target->decoding_ = false;
+      const Size size = target->size();
+      target->takePixels(decoding.image ? std::move(*decoding.image)
+                                        : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)));
+    }
+    return;
+  }
+  if (!decoding.contents) reportMissing("picture", decoding.path);
+  TexturePtr texture = decoding.image ? find(decoding.path) : nullptr;
+  if (texture) {
+    texture->takePixels(std::move(*decoding.image));
+  } else if (decoding.image) {
+    const Size size = decoding.image->size();
+    texture = keep(
+        Texture::fromFile(std::move(decoding.path), std::move(decoding.contents), size, std::move(decoding.image)));
+  }
+  if (done) done(std::move(texture));
 }
 
 bool TextureCache::isDecoding() const { return loader_ && loader_->busy(); }

@@ -21,10 +21,13 @@ class TextureCache {
   /// The texture held under `path`, or else that picture file's. Null when the file is missing, which is reported, or
   /// damaged, which is logged.
   TexturePtr load(std::string_view path);
-  /// Decodes the file on another thread and calls `done` in a later frame, with null on failure. Wrap `done` in its
-  /// owner's `guard`.
-  void loadInBackground(std::string_view path, Completion done);
-  /// Whether the background thread still has pictures to read.
+  /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
+  /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`.
+  void loadAsync(std::string_view path, Completion done);
+  /// Has a decoder thread decode the pixels of a picture file's texture that awaits decoding, which it takes in a
+  /// later frame if it still needs them then. Asking again while one is at it does nothing.
+  void decodeAsync(const Texture& texture);
+  /// Whether the decoder threads still have pictures to read.
   bool isDecoding() const;
   /// Whether `load` has something to read. Reports nothing.
   bool exists(std::string_view path) const;
@@ -41,11 +44,14 @@ class TextureCache {
 
  private:
   class Loader;
+  struct Decoding;
 
+  Loader& loader();
   TexturePtr keep(TexturePtr texture);
+  void finish(Decoding decoding, const Completion& done);
 
   std::map<std::string, TexturePtr, std::less<>> textures_;
-  std::unique_ptr<Loader> loader_;  // started by the first background load
+  std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
 };
 
 TextureCache& textureCache();
