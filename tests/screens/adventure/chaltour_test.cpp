@@ -155,3 +155,33 @@ TEST_F(ChalTour, WithoutALadderTheWarningLeadsHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server spends an attempt on each fight and remembers whom the player beat.
+TEST_F(ChalTour, AFightSpendsAnAttemptAndTheBeatenGuardianStaysBeaten) {
+  EXPECT_EQ(textOf("lab_battle_times"), "3");
+  press("btn_fight");
+  wait(0.4);
+  tap("btn_cancel");
+  BattleLayer* battle = waitFor<BattleLayer>();
+  ASSERT_TRUE(battle);
+  waitUntil([&] { return battle->isBattleOver(); });
+  wait(3);
+  tap("btn_close");
+  ASSERT_TRUE(waitFor<ChalTourLayer>());
+  wait(0.6);
+  settle();
+  EXPECT_EQ(textOf("lab_battle_times"), "2");
+  press("btn_next");
+  agree();
+  openTournament();
+  const std::vector<Top16User>& ladder = client().chaltour.chalTop16Info.users;
+  ASSERT_GE(ladder.size(), 7u);
+  EXPECT_EQ(client().chaltour.chalTop16Info.passCount, 6);
+  EXPECT_TRUE(ladder[5].win) << "the sixth was beaten";
+  EXPECT_FALSE(ladder[6].win);
+  EXPECT_EQ(textOf("lab_battle_times"), "2");
+}
+
+}  // namespace
