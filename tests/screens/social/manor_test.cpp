@@ -233,10 +233,10 @@ TEST_F(ManorMap, ANameThatHoldsAMarkIsWrittenAsItIs) {
   receive("manor.getinfo", R"({"num": 3, "status": 0, "notice": [
     {"leaname1": "#uname1#", "uname1": "Fenna", "num1": 6, "leaname2": "#num#", "uname2": "", "num2": 1,
      "manorid": 5, "succ": false, "attack": true}]})");
-  // The practice word is "#uname1# of #leaname1# was beaten at #type# #id# by #leaname2#, after #num# rounds."
+  // The practice word is "#uname1# of #leaname1# was beaten at #type# #id# by #leaname2#. Rounds fought: #num#."
   const ManorNotice& notice = manor().notices.front();
   EXPECT_EQ(manorNotices::textOf(notice), "Fenna of #uname1# was beaten at " + word("leagueWord.plist", "manor_type5") +
-                                              " 5 by #num#, after 6 rounds.");
+                                              " 5 by #num#. Rounds fought: 6.");
   EXPECT_THAT(texts(nodeNamed("notice_bg")), testing::Contains(manorNotices::textOf(notice)));
 }
 
