@@ -148,8 +148,8 @@ class Sweeper : public RouteSamples {
  private:
   void sweepRounds(Route route, const std::string& bySample) {
     for (int round = 0; round < rounds; ++round) {
-      const std::string where = fmt::format("sweeping {}{} at {}x{}", sandbox::describeRoute(route), bySample,
-                                            window_.width, window_.height);
+      const std::string where =
+          fmt::format("sweeping {}{} at {}x{}", sandbox::describeRoute(route), bySample, window_.width, window_.height);
       // Stays in the output of a run that crashes, which prints no failure.
       std::fprintf(stderr, "%s\n", where.c_str());
       SCOPED_TRACE(where);

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "battle/battle_layer.h"
+#include "core/sprite_looks.h"
 #include "core/store/settings.h"
 #include "platform/engine/audio/audio.h"
-#include "core/sprite_looks.h"
 #include "screens/adventure/chaltour/chaltour_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "tests/support/game/by_hand.h"

@@ -102,7 +102,8 @@ TEST_F(Totem, AFeedThatReachesALevelWithoutAnOrbLightsNone) {
     open(LayerId::Totem);
     wait(0.5);
     server.answerNext("wizard.addexp", fmt::format(R"({{"wid": 12, "type": 1, "grade": 2, "level": {}, "exp": 20,
-                                                       "goldnum": 3, "addexp": 200, "crit": 1}})", level));
+                                                       "goldnum": 3, "addexp": 200, "crit": 1}})",
+                                                   level));
     press("btn_addexp2");
     wait(3);
     EXPECT_EQ(textOf("lab_exp"), "20/1300") << level;
