@@ -50,9 +50,8 @@ struct RouteSample {
   std::optional<LayerId> over = {};
 };
 
-/// The ways in which the sweep opens a screen, each swept on its own: a screen that shows other things for another
-/// argument declares a sample for each, `.sample({.argument = [] { return 1; }}).sample({.argument = [] { return 2;
-/// }})`. Without any, it is opened once with nothing.
+/// The ways in which the sweep opens a screen, each swept on its own. A screen that shows other things for another
+/// argument declares a sample for each, calling `sample` once for each; without any, it is opened once with nothing.
 struct SweepSamples {
   std::vector<RouteSample> declared;
 

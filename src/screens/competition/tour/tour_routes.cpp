@@ -1,6 +1,7 @@
 #include "screens/competition/tour/tour_routes.h"
 
 #include <vector>
+
 #include "core/sounds.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_enter_layer.h"
@@ -12,7 +13,6 @@
 #include "screens/competition/tour/tour_server_main_layer.h"
 #include "screens/competition/tour/tour_server_race_layer.h"
 #include "screens/competition/tour/tour_server_scene.h"
-
 #include "ui/router/route_table.h"
 
 namespace {
