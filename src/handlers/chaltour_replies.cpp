@@ -70,7 +70,9 @@ void dealChaltourGetHeorInfo(const Reply& reply) {
   showFighter(getBattleHeroFromObj(reply.object(key::hero), HeroKind::Player));
 }
 
-void dealChaltourFight(const Reply& reply) { replayFight(reply, fightRules::duelForNothing); }
+void dealChaltourFight(const Reply& reply) {
+  if (!replayFight(reply, fightRules::duelForNothing)) fire(event::replayBattleFail);
+}
 
 void dealChaltourRecRew(const Reply& reply) {
   updateRewardAmounts(reply);
@@ -147,7 +149,10 @@ void addChaltourReplies(ReplyTable& table) {
     fire(event::chalTourNotData);
   });
   add(cmd::chalTourGetHeroInfo).then(dealChaltourGetHeorInfo);
-  add(cmd::chalTourFight).then(dealChaltourFight).warns({{8, "arena_fight_times_over"}});
+  add(cmd::chalTourFight)
+      .then(dealChaltourFight)
+      .warns({{8, "arena_fight_times_over"}})
+      .firesOnFailure(event::replayBattleFail);
   add(cmd::chalTourNext);
   add(cmd::chalTourRecRew).then(dealChaltourRecRew);
   add(cmd::chalTourGetScore).then(dealChaltourGetScore);

@@ -31,9 +31,11 @@ TEST(FillMarks, InsertedTextIsNotSearchedAndSpareMarksStay) {
   EXPECT_EQ(fillMarks("@/@", std::vector{1, 2, 3}), "1/2");
 }
 
-// A count in our English words may be 1, so none stands before a noun that would then be plural.
+// A count in our English words may be 1, so none stands before a noun that would then be plural. The manor's news
+// marks its count "#num#".
 TEST(PackWords, ReadRightForACountOfOne) {
-  const std::regex pluralOfOne(R"(\b1 (diamonds|crystals|rounds)\b)");
+  const std::regex pluralOfOne(
+      R"(\b1 ((?!in )\w+ )?(diamonds|crystals|rounds|tokens|stars|duels|prizes|stones|boosts|floors)\b)");
   const std::regex text("<string>([^<]*)</string>");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(sandbox::packFolder() / "word/en.lproj")) {
@@ -46,6 +48,7 @@ TEST(PackWords, ReadRightForACountOfOne) {
          ++found) {
       std::string filled = (*found)[1];
       std::ranges::replace(filled, '@', '1');
+      filled = std::regex_replace(filled, std::regex("#num#"), "1");
       EXPECT_FALSE(std::regex_search(filled, pluralOfOne)) << entry.path().filename() << ": " << (*found)[1];
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -12,9 +13,13 @@ class RouteSamples : public FirstScreens {
 
   using Opening = sandbox::PopupOpening;
 
-  /// Answers what the scene is opened with.
-  RouteArgument prepare(SceneId id) { return settled(sandbox::prepareRoute(driver, server, id)); }
-  Opening prepare(LayerId id) { return settled(sandbox::prepareRoute(driver, server, id)); }
+  /// Answers what the scene is opened with, by the route's first sample unless another is named.
+  RouteArgument prepare(SceneId id, std::size_t sample = 0) {
+    return settled(sandbox::prepareRoute(driver, server, id, sample));
+  }
+  Opening prepare(LayerId id, std::size_t sample = 0) {
+    return settled(sandbox::prepareRoute(driver, server, id, sample));
+  }
 
  private:
   template <class Prepared>

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <tuple>
 
 #include "client/session/session.h"
 #include "core/event_bus.h"
@@ -125,18 +126,10 @@ class Sweeper : public RouteSamples {
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
-      for (int round = 0; round < rounds; ++round) {
-        const std::string where =
-            fmt::format("sweeping {} at {}x{}", sandbox::describeRoute(route), window.width, window.height);
-        // Stays in the output of a run that crashes, which prints no failure.
-        std::fprintf(stderr, "%s\n", where.c_str());
-        SCOPED_TRACE(where);
-        const int failuresBefore = failureCount();
-        sweep(route, round, failuresBefore);
-        for (const auto& [cut, after] : std::exchange(cutText_, {})) {
-          ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
-        }
-        if (failureCount() != failuresBefore) startAfresh();
+      const std::size_t samples = sandbox::samplesOf(route);
+      for (std::size_t sample = 0; sample < samples; ++sample) {
+        sample_ = sample;
+        sweepRounds(route, samples == 1 ? "" : fmt::format(" by its sample {}", sample + 1));
       }
     }
   }
@@ -153,9 +146,25 @@ class Sweeper : public RouteSamples {
   }
 
  private:
+  void sweepRounds(Route route, const std::string& bySample) {
+    for (int round = 0; round < rounds; ++round) {
+      const std::string where =
+          fmt::format("sweeping {}{} at {}x{}", sandbox::describeRoute(route), bySample, window_.width, window_.height);
+      // Stays in the output of a run that crashes, which prints no failure.
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      const int failuresBefore = failureCount();
+      sweep(route, round, failuresBefore);
+      for (const auto& [cut, after] : std::exchange(cutText_, {})) {
+        ADD_FAILURE() << cut.describe() << " at " << window_.width << "x" << window_.height << ", shown " << after;
+      }
+      if (failureCount() != failuresBefore) startAfresh();
+    }
+  }
+
   void sweep(Route route, int round, int failuresBefore) {
     route_ = route;
-    std::map<std::string, Lateness>& late = late_[{route, round}];
+    std::map<std::string, Lateness>& late = late_[{route, sample_, round}];
     const auto latenessOf = [&](const TapPoint& area) {
       const auto known = late.find(area.name);
       return known == late.end() ? Lateness::None : known->second;
@@ -249,7 +258,7 @@ class Sweeper : public RouteSamples {
 
   /// The loading scene is the same every time, so only the first opening takes that road.
   Handle<Node> openRoute(SceneId id, bool throughRouter) {
-    const RouteArgument argument = prepare(id);
+    const RouteArgument argument = prepare(id, sample_);
     const SceneRoute& route = *routeTable().find(id);
     if (throughRouter || !route.build) {
       open(id, SceneId::None, argument);
@@ -262,7 +271,7 @@ class Sweeper : public RouteSamples {
   }
 
   Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
-    const Opening opening = prepare(id);
+    const Opening opening = prepare(id, sample_);
     const sandbox::BuildWatch watch(id);
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     settle();
@@ -328,8 +337,10 @@ class Sweeper : public RouteSamples {
   enum class Lateness { None, TakesOthersAway, EndsTheScreen };
 
   Route route_;
-  /// For each route and round, the areas whose tap left others to a fresh opening, and how.
-  std::map<std::pair<Route, int>, std::map<std::string, Lateness>> late_;
+  /// Which of the route's samples readies it.
+  std::size_t sample_ = 0;
+  /// For each route, sample and round, the areas whose tap left others to a fresh opening, and how.
+  std::map<std::tuple<Route, std::size_t, int>, std::map<std::string, Lateness>> late_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;

@@ -78,7 +78,7 @@ TEST_F(Chaltour, Refusals) {
   expectRefusals({{"chaltour.gethero", 10, "", {"chaltour_not_data"}},
                   {"chaltour.gethero", 13, "common_13"},
                   {"chaltour.next", 11, "chal_tour_timeout"},
-                  {"chaltour.fight", 8, "arena_fight_times_over"},
+                  {"chaltour.fight", 8, "arena_fight_times_over", {"replay_battle_fail"}},
                   {"chaltour.addbuff", 8, "buff_full"},
                   {"chaltour.addbuff", 12, "chal_tour_final_not_add"}});
 }

@@ -46,16 +46,20 @@ std::string describeRoute(Route route) {
   return fmt::format("{} {}{}", isScene ? "scene" : "pop-up", number, layout.empty() ? "" : " (" + layout + ")");
 }
 
-std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id) {
+std::size_t samplesOf(Route route) {
+  return std::visit([](auto id) { return routeTable().find(id)->sweepSamples.count(); }, route);
+}
+
+std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id, std::size_t index) {
   // The player is on the server that they signed in to, as the screens of the sign-in would have left it.
   client().session.accountInfo.serverId = veteran::serverId;
-  const RouteSample& sample = routeTable().find(id)->sweepSample;
+  const RouteSample& sample = routeTable().find(id)->sweepSamples.at(index);
   if (!hear(driver, server, sample)) return std::nullopt;
   return argumentOf(sample);
 }
 
-std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id) {
-  const RouteSample& sample = routeTable().find(id)->sweepSample;
+std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id, std::size_t index) {
+  const RouteSample& sample = routeTable().find(id)->sweepSamples.at(index);
   Node* father = nullptr;
   if (sample.over) {
     const std::optional<Node*> over = opened(driver, server, *sample.over);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,10 +25,13 @@ struct PopupOpening {
   Node* father = nullptr;
 };
 
-/// Readies the model for a registered route as the sample beside it says, and answers what the screen is then opened
-/// with; nothing when the game does not settle on the way.
-std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id);
-std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id);
+/// How many ways the sweep opens the route: one for each sample beside it, and one without any.
+std::size_t samplesOf(Route route);
+
+/// Readies the model for a registered route as a sample beside it says, the first unless another is named, and answers
+/// what the screen is then opened with; nothing when the game does not settle on the way.
+std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id, std::size_t sample = 0);
+std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id, std::size_t sample = 0);
 
 /// While it lives, the pop-up's route keeps hold of the screen that it builds; the route is as it was afterwards.
 class BuildWatch {

@@ -37,8 +37,13 @@ SceneRoute& SceneRoute::layout(LayoutChoice choose) {
   return *this;
 }
 
+const RouteSample& SweepSamples::at(std::size_t index) const {
+  static const RouteSample none;
+  return index < declared.size() ? declared[index] : none;
+}
+
 SceneRoute& SceneRoute::sample(RouteSample given) {
-  sweepSample = std::move(given);
+  sweepSamples.declared.push_back(std::move(given));
   return *this;
 }
 
@@ -65,7 +70,7 @@ PopupRoute& PopupRoute::layout(LayoutChoice choose) {
 }
 
 PopupRoute& PopupRoute::sample(RouteSample given) {
-  sweepSample = std::move(given);
+  sweepSamples.declared.push_back(std::move(given));
   return *this;
 }
 
@@ -100,7 +105,7 @@ void RouteTable::addLayout(LayoutId id, LayoutChoice choose) {
 
 SceneRoute& RouteTable::replace(SceneId id, SceneRoute::Build build) {
   SceneRoute& route = scenes_[id];
-  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSamples = route.sweepSamples};
 }
 
 SceneRoute& RouteTable::replace(SceneId id, SceneRoute::PlainBuild build) {
@@ -110,7 +115,7 @@ SceneRoute& RouteTable::replace(SceneId id, SceneRoute::PlainBuild build) {
 
 PopupRoute& RouteTable::replace(LayerId id, PopupRoute::Build build) {
   PopupRoute& route = popups_[id];
-  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSample = route.sweepSample};
+  return route = {.build = std::move(build), .layoutFile = route.layoutFile, .sweepSamples = route.sweepSamples};
 }
 
 PopupRoute& RouteTable::replace(LayerId id, std::function<Owned<UILayer>(const RouteArgument&)> build) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -48,6 +50,17 @@ struct RouteSample {
   std::optional<LayerId> over = {};
 };
 
+/// The ways in which the sweep opens a screen, each swept on its own. A screen that shows other things for another
+/// argument declares a sample for each, calling `sample` once for each; without any, it is opened once with nothing.
+struct SweepSamples {
+  std::vector<RouteSample> declared;
+
+  /// The sample of that opening; the empty one past those declared.
+  const RouteSample& at(std::size_t index) const;
+  /// At least one.
+  std::size_t count() const { return std::max<std::size_t>(declared.size(), 1); }
+};
+
 /// How one scene id is opened.
 struct SceneRoute {
   /// Answers the scene, or null when it can't be made. `origin` is the scene that asked for it.
@@ -69,12 +82,13 @@ struct SceneRoute {
   Preload preload;
   float fadeSeconds = 0.2f;
   LayoutChoice layoutFile;
-  RouteSample sweepSample;
+  SweepSamples sweepSamples;
 
   SceneRoute& preloads(Preload step);
   SceneRoute& fades(float seconds);
   SceneRoute& layout(std::string_view file);
   SceneRoute& layout(LayoutChoice choose);
+  /// Each call adds a way for the sweep to open it.
   SceneRoute& sample(RouteSample given);
 };
 
@@ -93,13 +107,14 @@ struct PopupRoute {
   std::function<void(UILayer& screen)> afterAttach;
   int z = 0;
   LayoutChoice layoutFile;
-  RouteSample sweepSample;
+  SweepSamples sweepSamples;
 
   PopupRoute& preloads(std::function<void()> step);
   PopupRoute& onceAttached(std::function<void(UILayer&)> step);
   PopupRoute& atZ(int order);
   PopupRoute& layout(std::string_view file);
   PopupRoute& layout(LayoutChoice choose);
+  /// Each call adds a way for the sweep to open it.
   PopupRoute& sample(RouteSample given);
 };
 

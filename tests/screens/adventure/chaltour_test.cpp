@@ -1,10 +1,17 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+
 #include "battle/battle_layer.h"
 #include "core/sprite_looks.h"
+#include "core/store/settings.h"
+#include "platform/engine/audio/audio.h"
 #include "screens/adventure/chaltour/chaltour_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/figure/action_sprite.h"
 
 namespace {
 
@@ -105,6 +112,45 @@ TEST_F(ChalTour, AFightStartsFromTheNoticeAndComesBackToAFreshLadder) {
   ASSERT_NO_FATAL_FAILURE(fightAndComeBack());
   EXPECT_EQ(sent("chaltour.gethero"), 2u);
   EXPECT_TRUE(canMoveOn());
+}
+
+TEST_F(ChalTour, ARefusedFightLeavesNoFightAskedFor) {
+  for (const std::string_view answer : {R"({"ret": 8})", R"({"ret": 14})", R"({"ret": 0})"}) {
+    server.answerNext("chaltour.fight", answer);
+    press("btn_fight");
+    wait(0.4);
+    tap("btn_cancel");
+    settle();
+    clearPrompts();
+    // Another screen's fight, which the tournament did not ask for, stays where it is.
+    receive("atlas.fight");
+    wait(2);
+    EXPECT_FALSE(shown<BattleLayer>()) << answer;
+    EXPECT_TRUE(shown<ChalTourLayer>()) << answer;
+  }
+}
+
+TEST_F(ChalTour, ThePairOnACardInFocusWakesUnderOneGlowAndOneSound) {
+  auto heard = std::make_shared<std::vector<std::string>>();
+  struct Listener : engine::AudioOutput {
+    explicit Listener(std::shared_ptr<std::vector<std::string>> heard) : heard(std::move(heard)) {}
+    void playEffect(const std::filesystem::path& file) override { heard->push_back(file.filename()); }
+    std::shared_ptr<std::vector<std::string>> heard;
+  };
+  engine::audio().setOutput(std::make_unique<Listener>(heard));
+  g_sys_isSound = true;
+  receive("chaltour.gethero", R"({"passcnt": 1, "hero": [{"type": 1, "index": 1, "name": "Foe 1", "icon": 1},
+                                                         {"type": 2, "index": 2, "icon": 2}]})");
+  wait(0.1);
+  int glows = 0;
+  const std::function<void(const Node&)> count = [&](const Node& node) {
+    const auto* sprite = dynamic_cast<const ActionSprite*>(&node);
+    if (sprite && sprite->fileName() == "ui-tongrenzhuanwaitaoTX.act") ++glows;
+    for (const Node* child : node.children()) count(*child);
+  };
+  count(*nodeNamed("top16_bg"));
+  EXPECT_EQ(glows, 1);
+  EXPECT_EQ(std::ranges::count(*heard, "tongren2.wav"), 1);
 }
 
 TEST_F(ChalTour, TheNoticesFirstButtonLeadsToTheBuffs) {

@@ -73,6 +73,19 @@ TEST_F(CoastTeams, WithoutAMechaTheLastPlaceIsTheMechasAndEmpty) {
   EXPECT_EQ(lastRequest("coast.join"), (sfs::Object{{"team", 1}, {"pos", 60}}));
 }
 
+TEST_F(CoastTeams, ATeamWhoseMechaStandsPastTheLineStillReplacesTheTeamShownBefore) {
+  openTeam(1);
+  server.answerNext("coast.userteam", R"({"teams": [{"type": 1, "pos": 10, "uid": 3005, "uname": "Ysolde"},
+                                                  {"type": 2, "pos": 75, "uid": 2, "uname": "Seawall", "cid": 20201}]})");
+  press("btn_teaminfo_2");
+  EXPECT_EQ(client().coast.defcoast_gobal_curteam, 2);
+  EXPECT_EQ(nameIn(0), "Ysolde");
+  for (int index : {1, 2, 3, 5}) EXPECT_EQ(nameIn(index), coastWord("word_unknown")) << index;
+  EXPECT_EQ(kindIn(6), coastWord("word_roletype_robot"));
+  EXPECT_FALSE(shows(6, "btn_join"));
+  EXPECT_FALSE(shows(2, "btn_move_left"));
+}
+
 TEST_F(CoastTeams, TheMechaMovesAlongTheLineButNotPastItsEnds) {
   openTeam(1);
   tapIn(2, "btn_move_right");

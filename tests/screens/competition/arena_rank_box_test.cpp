@@ -58,11 +58,12 @@ TEST_F(ArenaRankBoxes, WithNothingToClaimEveryRangeIsListedFromTheLastAndTheOwnO
   EXPECT_EQ(textOf("lab_rank"), word("arenaWord.plist", "rankBox_empty"));
   const std::vector<UILayer*> shown = rows();
   ASSERT_EQ(shown.size(), 3u);
-  // Ranks are written in five digits at most.
-  EXPECT_EQ(shown.at(0)->node<Label>("lab_rankNum")->text(), "12000");
+  // Each range is told by its last rank, written whole.
+  EXPECT_EQ(shown.at(0)->node<Label>("lab_rankNum")->text(), "112000");
   EXPECT_EQ(shown.at(1)->node<Label>("lab_rankNum")->text(), "12000");
   EXPECT_EQ(shown.at(2)->node<Label>("lab_rankNum")->text(), "10");
   EXPECT_FLOAT_EQ(shown.at(0)->node("lab_rankNum")->position().x, 90);
+  EXPECT_FLOAT_EQ(shown.at(1)->node("lab_rankNum")->position().x, 90);
   EXPECT_EQ(std::vector({shown.at(0)->node("sp_rank")->visible(), shown.at(1)->node("sp_rank")->visible(),
                          shown.at(2)->node("sp_rank")->visible()}),
             std::vector({false, false, true}));

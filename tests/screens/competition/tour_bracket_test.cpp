@@ -168,6 +168,7 @@ TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
   ]})");
   press("btn_myrace");
   ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
+  EXPECT_EQ(textOf("lab_title"), word("btnWord.plist", "btn_tour_myrace"));
   const std::vector<TourMyRaceItemLayer*> rows = sandbox::allShown<TourMyRaceItemLayer>();
   ASSERT_EQ(rows.size(), 3u);
   const auto lostMark = [](TourMyRaceItemLayer* row, int side) {

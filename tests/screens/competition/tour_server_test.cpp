@@ -166,6 +166,7 @@ TEST_F(TourServers, APlateShowsItsServersPlayersOrItsTeamAndTheRulesAndMatchesTh
   press("btn_myrace");
   EXPECT_EQ(sent("tour.getservermatch"), 1u);
   ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
+  EXPECT_EQ(textOf("lab_title"), word("btnWord.plist", "btn_tour_liminary"));
   shown<TourMyRaceLayer>()->handleClose();
 
   press("btn_team");

@@ -1,6 +1,11 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/config/equipment.h"
+#include "sandbox/paths.h"
 #include "screens/growth/star/decompose_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
 
@@ -93,6 +98,24 @@ TEST_F(Decompose, ConfirmedItemsTurnIntoStarsAndLeaveTheSlots) {
   EXPECT_FALSE(holdsIcon("pos0"));
   EXPECT_FALSE(holdsIcon("pos1"));
   EXPECT_EQ(textOf("lab_getstar"), "");
+}
+
+TEST_F(DecomposeScreen, WithoutACentreToWhirlTheSlotsEmptyAtOnce) {
+  // The layout as the pack has it, but for the name of the node that holds the slots.
+  std::ifstream packed(sandbox::packFolder() / "ui/star_decompose.map");
+  std::stringstream layout;
+  layout << packed.rdbuf();
+  const std::string named = "<key>var</key><string>center</string>";
+  std::string text = layout.str();
+  ASSERT_NE(text.find(named), std::string::npos);
+  folder.write("ui/star_decompose.map",
+               text.replace(text.find(named), named.size(), "<key>var</key><string>hub</string>"));
+  open(LayerId::Decompose);
+  carry("bag_3", "pos_area");
+  press("btn_dec");
+  agree();
+  EXPECT_EQ(sent("equ.disen"), 1u);
+  EXPECT_FALSE(holdsIcon("pos0"));
 }
 
 TEST_F(Decompose, ASlotShowsItsItemWithoutButtons) {

@@ -77,6 +77,18 @@ TEST_F(SoulBag, ASoulPutOnStaysLiftedUntilTheAnswer) {
   EXPECT_FALSE(iconIn(cellOf(0)));
 }
 
+TEST_F(SoulBag, ASoulThatAReplyTakesAwayWhileItIsCarriedIsNotPutOn) {
+  const auto centreOf = [](const std::string& name) { return nodeNamed(name)->worldBox().centre(); };
+  driver.press(centreOf(cellOf(0)));
+  driver.moveTo(centreOf(slotOf(4)));
+  receive("exp.getbag", R"({"frag": 1, "equiped": [], "bag": [{"type": 5, "lv": 2, "attr": 1, "pos": 1001}]})");
+  driver.release();
+  settle();
+  EXPECT_EQ(sent("exp.equip"), 0u);
+  EXPECT_FALSE(iconIn(cellOf(0)));
+  EXPECT_TRUE(iconIn(cellOf(1))->visible());
+}
+
 TEST_F(SoulBag, DropsThatMeanNothingSendNothingAndLeaveTheSoulInPlace) {
   struct Drop {
     std::string from, to;

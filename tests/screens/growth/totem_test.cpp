@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include "client/client.h"
 #include "client/wizard/wizard.h"
 #include "core/config/growth.h"
+#include "core/config/wizard_tables.h"
+#include "platform/engine/drawable/progress.h"
+#include "sandbox/host/driver/inspector.h"
 #include "screens/growth/totem/totem_layer.h"
 #include "screens/growth/totem/totem_skill_layer.h"
 #include "tests/support/game/by_hand.h"
@@ -78,6 +83,32 @@ TEST_F(Totem, ARefusedEvolveLetsThePlayerTryAgain) {
     EXPECT_TRUE(enabled("btn_evo")) << code;
   }
   EXPECT_EQ(sent("wizard.upgrade"), 2u);
+}
+
+TEST_F(Totem, AStepThatNeedsNoExperienceShowsAnEmptyBar) {
+  // The step that the practice totem climbs to, needing nothing.
+  folder.write("configXml/wizard.csv", "12,1,2,4,2000,10,4,0,0,40000,10001,4,10002,2,5,15,400,20,10,30,5,5,10,5,3\n");
+  DataBase::readWizardConfig();
+  open(LayerId::Totem);
+  wait(0.5);
+  EXPECT_EQ(textOf("lab_exp"), "420/0");
+  const auto bars = sandbox::allShown<Progress>(nodeNamed("layer_addexp"));
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars.front()->percentage(), 0);
+}
+
+TEST_F(Totem, AFeedThatReachesALevelWithoutAnOrbLightsNone) {
+  for (const int level : {9, 0}) {
+    open(LayerId::Totem);
+    wait(0.5);
+    server.answerNext("wizard.addexp", fmt::format(R"({{"wid": 12, "type": 1, "grade": 2, "level": {}, "exp": 20,
+                                                       "goldnum": 3, "addexp": 200, "crit": 1}})",
+                                                   level));
+    press("btn_addexp2");
+    wait(3);
+    EXPECT_EQ(textOf("lab_exp"), "20/1300") << level;
+    press("btn_close");
+  }
 }
 
 // The practice totem owns skills 1 (level 2, on set 1), 2 (on set 2) and 3, which is not equipped; its step allows

@@ -97,6 +97,17 @@ TEST_F(Bag, AnItemThatIsReplacedMeanwhileIsNeitherDroppedNorThrownAway) {
   EXPECT_EQ(sent("item.sell"), 0);
 }
 
+TEST_F(Bag, AnAmuletTakenApartWhileItIsCarriedIsNotPutOn) {
+  press("btn_amu");
+  const auto centreOf = [](std::string_view name) { return nodeNamed(name)->worldBox().centre(); };
+  driver.press(centreOf("bag_2"));
+  driver.moveTo(centreOf("btn_amuicon"));
+  receive("amu.disen", R"({"pos": 1, "num": 12, "bag": []})");
+  driver.release();
+  settle();
+  EXPECT_EQ(sent("amu.equip"), 0);
+}
+
 TEST_F(Bag, TheButtonsOfTheDetailsDependOnTheKindOfItem) {
   struct Case {
     const char *cell, *button;

@@ -6,9 +6,13 @@
 
 #include "client/league/league.h"
 #include "client/mail/mail.h"
+#include "client/tutorial/tutorial_values.h"
 #include "core/config/league.h"
 #include "core/state/feature_switches.h"
+#include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
+#include "screens/adventure/coast/def_coast_layer.h"
+#include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/league/league_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/list/scroll_list.h"
@@ -245,6 +249,31 @@ TEST_F(League, AnActivityAboveTheLeaguesLevelOpensOnlyWhereItChecksNothing) {
   settle();
   EXPECT_THAT(opened, ElementsAre(LayerId::LeagueDrum));
   g_league_iReqLeaLvDrum = 1;
+}
+
+TEST_F(League, TheCoastsGuidesAreDueOnceTheLeagueReachesItsLevelAndShowOnTheFirstVisit) {
+  const int coastLevel = g_league_iReqLeaLvDefCoast;
+  g_league_iReqLeaLvDefCoast = 9;
+  openOn(LeagueTab::Activities);
+  settle();
+  EXPECT_EQ(DataBase::readHelpAutoPopup(21), HelpPopup::notDue);
+  shown<LeagueLayer>()->removeFromParent();
+  frames(1);
+  g_league_iReqLeaLvDefCoast = coastLevel;
+  openOn(LeagueTab::Activities);
+  settle();
+  EXPECT_EQ(DataBase::readHelpAutoPopup(21), HelpPopup::due);
+  EXPECT_EQ(DataBase::readHelpAutoPopup(22), HelpPopup::due);
+
+  // The coast's entry is the last, past the window's edge.
+  ScrollList& list = *sandbox::allShown<ScrollList>(nodeNamed("enter_bg")).front();
+  drag(Point{800, 207}, Point{200, 207});
+  wait(1);
+  tap(dynamic_cast<UILayer&>(*list.getSubNodeByIndex(list.getSubNodeCount() - 1)).node("bg"));
+  ASSERT_TRUE(waitFor<DefCoastLayer>());
+  EXPECT_TRUE(waitFor<TeachLayer>());
+  EXPECT_EQ(g_sys_iTeachHelpType, 21);
+  EXPECT_EQ(DataBase::readHelpAutoPopup(21), HelpPopup::shown);
 }
 
 TEST_F(League, TheWarOpensItsBracketOnceItHasStartedAndElseItsEntry) {

@@ -68,7 +68,11 @@ TEST_F(ManorMap, EveryRefusedMoveEndsIdle) {
       {"manor.occupy", "btn_occupy", 3, 20037, 1, ManorStatus::Found},
       {"manor.occupy", "btn_occupy", 1, 20052, 5, ManorStatus::Found},
       {"manor.occupy", "btn_occupy", 3, 20037, 27, ManorStatus::Found},
+      {"manor.occupy", "btn_occupy", 3, 20037, 14, ManorStatus::Found},
       {"manor.inspire", "btn_occupy", 2, 20014, 5, ManorStatus::Found},
+      {"manor.inspire", "btn_occupy", 2, 20014, 14, ManorStatus::Found},
+      {"manor.exit", "btn_exit", 3, 20037, 14, ManorStatus::Found},
+      {"manor.explore", "btn_explore", 0, 0, 14, ManorStatus::None},
       {"manor.exit", "btn_exit", 3, 20037, 1, ManorStatus::Found},
       {"manor.giveup", "btn_giveup", 2, 20014, 1, ManorStatus::Holding},
       {"manor.giveup", "btn_giveup", 2, 20014, 5, ManorStatus::Holding},
@@ -229,10 +233,10 @@ TEST_F(ManorMap, ANameThatHoldsAMarkIsWrittenAsItIs) {
   receive("manor.getinfo", R"({"num": 3, "status": 0, "notice": [
     {"leaname1": "#uname1#", "uname1": "Fenna", "num1": 6, "leaname2": "#num#", "uname2": "", "num2": 1,
      "manorid": 5, "succ": false, "attack": true}]})");
-  // The practice word is "#uname1# of #leaname1# was beaten at #type# #id# by #leaname2#, after #num# rounds."
+  // The practice word is "#uname1# of #leaname1# was beaten at #type# #id# by #leaname2#. Rounds fought: #num#."
   const ManorNotice& notice = manor().notices.front();
   EXPECT_EQ(manorNotices::textOf(notice), "Fenna of #uname1# was beaten at " + word("leagueWord.plist", "manor_type5") +
-                                              " 5 by #num#, after 6 rounds.");
+                                              " 5 by #num#. Rounds fought: 6.");
   EXPECT_THAT(texts(nodeNamed("notice_bg")), testing::Contains(manorNotices::textOf(notice)));
 }
 

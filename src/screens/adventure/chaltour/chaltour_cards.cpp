@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/resource_paths.h"
@@ -37,9 +39,12 @@ Owned<ActionSprite> statue(std::string_view file, bool stone = true) {
   return figure;
 }
 
-void wakeUp(Node& card, Node& figure) {
-  figure.setVisible(false);
-  figure.runAction(act::sequence(act::delay(wakeSeconds), act::show()));
+/// The card's figures come to life together, under one glow and one sound.
+void wakeUp(Node& card, std::initializer_list<Node*> figures) {
+  for (Node* figure : figures) {
+    figure->setVisible(false);
+    figure->runAction(act::sequence(act::delay(wakeSeconds), act::show()));
+  }
   Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("ui-tongrenzhuanwaitaoTX.act");
   glow->playAni(PlayMode::OnceThenHide, 1, true);
   piece::put(card, std::move(glow), anchor::centre, card.size().at({0.5f, 1.1f}), 1);
@@ -87,7 +92,7 @@ void createCoat(Node& card, const Top16User& hero, bool inFocus, int passCount, 
       figure = Utility::getWaitActSpriteWithCoat(1, hero.icon, false);
       if (!figure) return;
       figure->playAni(PlayMode::Loop);
-      wakeUp(card, *figure);
+      wakeUp(card, {figure.get()});
     } else {
       figure = statue(fmt::format("tongren-{}.act", hero.icon % 4 + 1));
       if (behind) Utility::setSpriteChildrenGrayTexture(figure.get(), true);
@@ -100,8 +105,7 @@ void createCoat(Node& card, const Top16User& hero, bool inFocus, int passCount, 
     if (inFocus) {
       if (looks.fifteenth) first->changeCoat(looks.fifteenth->icon);
       if (looks.sixteenth) second->changeCoat(looks.sixteenth->icon);
-      wakeUp(card, *first);
-      wakeUp(card, *second);
+      wakeUp(card, {first.get(), second.get()});
     } else if (behind) {
       Utility::setSpriteChildrenGrayTexture(first.get(), true);
       Utility::setSpriteChildrenGrayTexture(second.get(), true);

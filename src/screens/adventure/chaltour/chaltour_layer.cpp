@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "app/global_event.h"
 #include "client/chaltour/chaltour_requests.h"
@@ -76,6 +77,10 @@ bool ChalTourLayer::init() {
   listen(event::refreshChalTourBox, &ChalTourLayer::event_refresh_box);
   listen(event::showRoleInfo2, &ChalTourLayer::event_showRoleInfo);
   listen(event::chalTourNotData, &ChalTourLayer::event_not_data);
+  // Not enough money never reaches the fight's row.
+  listen(event::fail, [this] {
+    if (std::exchange(fightAsked_, false)) withdrawFight(*this);
+  });
   after("askForLadder", slideSeconds, [] { ChaltourRequests::sendChaltourGetHero(); });
   Utility::checkTeach(*this);
   return true;
@@ -129,7 +134,8 @@ void ChalTourLayer::handleFight() {
 }
 
 void ChalTourLayer::startFight() {
-  askForFight(*this, SceneId::ChalTour);
+  fightAsked_ = true;
+  askForFight(*this, SceneId::ChalTour, [this] { fightAsked_ = false; });
   ChaltourRequests::sendChaltourFight();
 }
 

@@ -55,6 +55,8 @@ class ChalTourLayer : public UILayer {
   int current_ = 0;
   int previous_ = -1;
   bool moving_ = false;
+  /// A fight is asked for and its answer has not come.
+  bool fightAsked_ = false;
   /// Of each card in turn, the opponent's place in the model's list.
   std::vector<int> heroPositions_;
   std::vector<Node*> cards_;

@@ -208,16 +208,17 @@ void DefCoastPlayerTeamOption::eventUserTeam() {
       slots_[row - 1] = member;
     }
   }
-  if (mecha) {
+  // A mecha past the line stays unshown, and its place at the end of the line is drawn empty; the team is drawn all
+  // the same, so that nothing of the team shown before stays.
+  const bool placed = mecha && mecha->pos / 10 >= 0 && mecha->pos / 10 <= lastSlot;
+  if (placed) {
     const int k = mecha->pos / 10;
-    // A mecha past the line leaves it unshown.
-    if (k < 0 || k > lastSlot) return;
     std::shift_right(slots_.begin() + k, slots_.end(), 1);
     slots_[k] = *mecha;
     mechaIndex_ = k;
   }
   for (int i = 0; i < lineSize; ++i) setInfoCell(i);
-  if (!mecha) showEmptyMechaPlace();
+  if (!placed) showEmptyMechaPlace();
 }
 
 /// The reply lists those who moved; the others keep their places.

@@ -25,8 +25,7 @@ namespace {
 
 constexpr int labelTag = 100;
 constexpr Color boxNameColor{254, 221, 71};
-// Ranks are written in five digits at most; a long one moves left to keep inside its row.
-constexpr int rankDigits = 100000;
+// A rank of more than four digits moves left to keep inside its row.
 constexpr int longRank = 10000;
 constexpr float longRankX = 90;
 
@@ -84,7 +83,7 @@ void ArenaNewRankBoxLayer::createItem(const ArenaNewRankBoxInfo& info, int index
   row->setText("lab_name", Utility::getBoxName(info.nid));
   setRankBox(info, row->node("btn_box"), *row);
   Node* rankNumber = row->node("lab_rankNum");
-  row->setText(rankNumber, info.rank2 % rankDigits);
+  row->setText(rankNumber, info.rank2);
   if (info.rank2 > longRank) rankNumber->setPosition({longRankX, rankNumber->position().y});
   if (index != currentRange_) {
     row->setVisible("sp_rank", false);

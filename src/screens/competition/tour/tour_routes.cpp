@@ -1,5 +1,7 @@
 #include "screens/competition/tour/tour_routes.h"
 
+#include <vector>
+
 #include "core/sounds.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_enter_layer.h"
@@ -41,21 +43,21 @@ void addTourRoutes(RouteTable& routes) {
   routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
   routes.add<TourMyRaceLayer>(LayerId::TourMyRace)
       .layout("world_myrace_bg.map")
-      .sample({.answers = {{"tour.getmymatch"}}, .argument = [] { return 1; }});
+      .sample({.answers = {{"tour.getmymatch"}}, .argument = [] { return 1; }})
+      .sample({.answers = {{"tour.getservermatch"}}, .argument = [] { return 2; }});
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");
 
   // Between servers. After a replay the scene opens on the bracket.
   routes.add(SceneId::TourServer, [](SceneId) { return TourServerScene::scene(false); }).layout("tour_server_bg.map");
   routes.add(SceneId::TourServerRace, [](SceneId) { return TourServerScene::scene(true); })
       .layout("tour_server_bg.map");
-  routes.add<TourServerMainLayer>(LayerId::TourServerMain)
-      .layout("tour_server_main.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 1; }});
-  routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
-      .layout("tour_server_race.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 2; }});
-  routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
-    return 2;
-  }});
+  // Each of them shows the servers' tournament for 1, and the teams' for 2.
+  const auto bothTabs = [](PopupRoute& route, std::vector<RouteSample::Answer> answers) {
+    for (int tab : {1, 2}) route.sample({.answers = answers, .argument = [tab] { return tab; }});
+  };
+  const std::vector<RouteSample::Answer> brackets{{"tour.server"}, {"serteamtour.getinfo"}};
+  bothTabs(routes.add<TourServerMainLayer>(LayerId::TourServerMain).layout("tour_server_main.map"), brackets);
+  bothTabs(routes.add<TourServerRaceLayer>(LayerId::TourServerRace).layout("tour_server_race.map"), brackets);
+  bothTabs(routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map"), {});
   routes.addLayout(LayoutId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
 }

@@ -175,8 +175,8 @@ void DecomposeLayer::handleDecompose() {
 }
 
 void DecomposeLayer::decomposeAction() {
-  // The slots come back at once where nothing can whirl them away.
-  Node* centre = node("center");
+  // A layout without the centre has nothing to whirl away: its slots come back at once.
+  Node* centre = find("center");
   if (!centre) return refreshExtBag();
   constexpr float whirl = 0.5f, pause = 0.2f;
   centre->stopAllActions();

@@ -21,6 +21,7 @@
 #include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "core/state/feature_switches.h"
+#include "core/store/flags.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/label.h"
@@ -32,6 +33,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
 
@@ -413,7 +415,15 @@ void LeagueLayer::initActivityEnter() {
   for (int type : {drum, egg, war, refine}) addActivityEnter(type);
   if (open.manor) addActivityEnter(manor);
   addActivityEnter(spring);
-  if (open.coast) addActivityEnter(coastDefence);
+  if (open.coast) {
+    addActivityEnter(coastDefence);
+    // The coast opens with the league's level, not the player's, so its first-time guides are due from here.
+    if (isAvailable(activity(coastDefence))) {
+      for (HelpType guide : {HelpType::DefCoast, HelpType::DefCoastFactory}) {
+        DataBase::saveHelpAutoPopup(static_cast<int>(guide), HelpPopup::due);
+      }
+    }
+  }
 }
 
 void LeagueLayer::addActivityEnter(int type) {

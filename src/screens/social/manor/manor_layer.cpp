@@ -88,6 +88,7 @@ bool ManorLayer::init() {
                               event::manorExitFail, event::manorGiveUpFail}) {
     listen(refused, &ManorLayer::moveRefused);
   }
+  listen(event::fail, &ManorLayer::event_fail);
 
   ManorRequests::sendManorGetInfo();
   every("run", 1, [this] { run(); });
@@ -143,22 +144,26 @@ void ManorLayer::handleOccupy() {
   if (manor().type == ownLeague) {
     if (manor().cid == 0) return ManorRequests::sendManorDefend();
     ManorRequests::sendManorInspire();
+    moveRequested_ = true;
     return setAllTouchNodeIsEnable(false);
   }
   // Short of energy, the player is offered more while today's purchases last.
   if (!Utility::isCanSendCmd(CostType::Energy, attackEnergy)) return;
   askForFight(*this, SceneId::Manor);
   ManorRequests::sendManorOccupy();
+  moveRequested_ = true;
   setAllTouchNodeIsEnable(false);
 }
 
 void ManorLayer::handleExit() {
   ManorRequests::sendManorExit();
+  moveRequested_ = true;
   createExplorEffect(3);
 }
 
 void ManorLayer::handleGiveup() {
   ManorRequests::sendManorGiveUp();
+  moveRequested_ = true;
   createExplorEffect(3);
   for (int place = 0; place < places; ++place) setEnabled(at("layer_coat", place), false, false);
 }
@@ -220,6 +225,7 @@ void ManorLayer::run() {
 }
 
 void ManorLayer::event_manor_getinfo() {
+  moveRequested_ = false;
   setAllTouchNodeIsEnable(true);
   setText("lab_explore_times", manor().num);
   node<Label>("lab_explore_times")->setColor(numberColor);
@@ -291,6 +297,11 @@ void ManorLayer::event_manor_explore_fail() {
 void ManorLayer::moveRefused() {
   withdrawFight(*this);
   event_manor_getinfo();
+}
+
+void ManorLayer::event_fail() {
+  if (exploreRequested_) event_manor_explore_fail();
+  if (moveRequested_) moveRefused();
 }
 
 void ManorLayer::event_manor_inspire() {

@@ -37,6 +37,8 @@ class ManorLayer : public UILayer {
   void event_manor_explore_fail();
   /// A move at a manor was refused: the map goes back to what the model says.
   void moveRefused();
+  /// Code 14 names no command: whichever of this map's requests is out is refused.
+  void event_fail();
 
   void createExplorEffect(int kind);
   void setAllTouchNodeIsEnable(bool enabled);
@@ -46,4 +48,6 @@ class ManorLayer : public UILayer {
   std::unique_ptr<ManorSky> sky_;
   PagedScrollLayer* notices_ = nullptr;
   bool exploreRequested_ = false;
+  /// A move that disabled the buttons is awaiting its answer; code 14 answers no row, only "fail".
+  bool moveRequested_ = false;
 };
