@@ -170,8 +170,7 @@ TEST_F(Slaves, ACatchNeedsOneLeftAndARescueIsLeftToTheServer) {
   settle();
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "slave_catch"));
   EXPECT_EQ(sent("sla.catch"), 0u);
-  shown<LoserListLayer>()->handleClose();
-  settle();
+  press("LoserListLayer/btn_close");
 
   open(LayerId::SlaveFriendList);
   settle();
