@@ -245,7 +245,7 @@ TEST_F(MainTask, ShowsTheTaskItsProgressAndItsRewards) {
   receive("task.getinfo", R"({"cnt1": 4})");
   EXPECT_THAT(textOf("lab_target"), testing::HasSubstr("(4/5)"));
 
-  panel->handleClose();
+  tap(panel->node("btn_close"));
   settle();
   EXPECT_FALSE(client().mainTask.panelOpen);
   EXPECT_THAT(firedEvents(), testing::Contains("maintask_view_close"));
