@@ -139,15 +139,16 @@ TEST_F(CoastFactory, ABoughtMechaJoinsTheFactoryAndStaysBought) {
   press("btn_shop");
   ASSERT_NE(waitFor<DefCoastShopLayer>(), nullptr);
   tapIn(offer(1), "btn_buy");
-  shown<DefCoastShopLayer>()->handleClose();
-  settle();
+  press("DefCoastShopLayer/btn_close");
   EXPECT_TRUE(shows(mechaLine(3), "lab_exp"));
   EXPECT_EQ(text(mechaLine(3), "lab_dur"), "100%");
 
   press("btn_shop");
   ASSERT_NE(waitFor<DefCoastShopLayer>(), nullptr);
   EXPECT_EQ(text(offer(1), "lab_btnbuy"), word("btnWord.plist", "btn_buy2"));
-  EXPECT_FALSE(offer(1)->tap("btn_buy"));
+  const std::size_t bought = sent("coast.buymecha");
+  tapIn(offer(1), "btn_buy");
+  EXPECT_EQ(sent("coast.buymecha"), bought);
 }
 
 }  // namespace
