@@ -50,6 +50,30 @@ TEST_F(Prompts, EachButtonOfAChoiceCallsBackAndCloses) {
   EXPECT_THAT(calls, ElementsAre("confirm", "cancel", "close"));
 }
 
+// The box grows from nothing, past its size and back, while its buttons are already there to be touched.
+TEST_F(Prompts, AButtonAnswersWhereItIsDrawnAtEveryFrameOfTheOpening) {
+  constexpr int openingFrames = 24;  // a little over the 0.35 s that it takes
+  for (const auto& [button, call] : {std::pair{"btn_confirm", "confirm"}, {"btn_cancel", "cancel"}}) {
+    for (int frame = 1; frame <= openingFrames; ++frame) {
+      // Near each corner of the picture, and in its middle.
+      for (const Point spot : {Point{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}}) {
+        calls.clear();
+        showNotification({.message = "Fight now?",
+                          .type = NotificationType::Choice,
+                          .onConfirm = noting("confirm"),
+                          .onCancel = noting("cancel")});
+        frames(frame);
+        const Rect drawn = nodeNamed(button)->worldBox();
+        tap(drawn.origin + Point{drawn.size.width * spot.x, drawn.size.height * spot.y});
+        frames(1);
+        clearPrompts();
+        EXPECT_THAT(calls, ElementsAre(call))
+            << button << " at frame " << frame << ", at " << spot.x << ", " << spot.y << " of its picture";
+      }
+    }
+  }
+}
+
 TEST_F(Prompts, BoxesStackAndACallBackEndsWithItsScreen) {
   Utility::showConfirmCallFun("lower", noting("lower"));
   showNotification(
@@ -121,12 +145,11 @@ TEST_F(Prompts, AMenuIsTappedWhereItWasPlacedAndClosesFromOutside) {
   const Handle<PopMenuLayer> menu = show(std::move(built));
   EXPECT_EQ(menu->size(), (Size{116, 173}));
 
-  TouchRect* inspect = menu->touchAreas()[1];
-  inspect->selected();
-  EXPECT_EQ(inspect->node()->color(), (Color{128, 128, 128}));
-  inspect->unselected();
-
-  tap({458, 200 + 102 - 23});
+  const Node* inspect = menu->touchAreas()[1]->node();
+  driver.press({458, 200 + 102 - 23});
+  EXPECT_EQ(inspect->color(), (Color{128, 128, 128})) << "dark under the finger";
+  driver.release();
+  EXPECT_EQ(inspect->color(), engine::color::white);
   EXPECT_THAT(calls, ElementsAre("Inspect"));
   EXPECT_FALSE(tapsGetThrough());
   EXPECT_FALSE(menu);
