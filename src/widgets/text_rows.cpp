@@ -19,10 +19,11 @@ constexpr Color plainInk{61, 18, 1};
 /// Answers the bullet's size.
 Size addBullet(Layer& row) { return piece::put(row, piece::image("iap/vip-11.png"), anchor::left, {0, -15})->size(); }
 
-/// Gives the row its size, and rules it off from `lineX` on.
+/// Gives the row its size, and rules it off from `lineX` to its right edge.
 void finishRow(Layer& row, Size size, float lineX) {
   row.setSize(size);
-  row.addChild(ColorLayer::create({175, 136, 69, 255}, {size.width, 2}), -1)->setPosition(lineX, -size.height);
+  const float length = std::max(size.width - lineX, 0.f);
+  row.addChild(ColorLayer::create({175, 136, 69, 255}, {length, 2}), -1)->setPosition(lineX, -size.height);
 }
 
 }  // namespace

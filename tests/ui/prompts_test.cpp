@@ -155,6 +155,16 @@ TEST_F(Prompts, AMenuIsTappedWhereItWasPlacedAndClosesFromOutside) {
   EXPECT_FALSE(menu);
 }
 
+TEST_F(Prompts, AMenuCompletedAgainForAnotherArrowKeepsOneFrame) {
+  auto menu = createScreen<PopMenuLayer>();
+  for (const char* item : {"Chat", "Inspect"}) menu->addMenuItem(item, noting(item));
+  menu->completeAdd(PopMenuLayer::Arrow::LeftMiddle);
+  const std::size_t once = menu->children().size();
+  menu->completeAdd(PopMenuLayer::Arrow::LeftBottom);
+  EXPECT_EQ(menu->children().size(), once);
+  EXPECT_EQ(once, 3u);
+}
+
 TEST_F(Prompts, ASimpleNoteLastsTwoSeconds) {
   const Handle<Node> note = show(SimpleInfoLayer::layerWithContent("Double experience"));
   wait(1.9);

@@ -3,6 +3,7 @@
 #include "client/items/item.h"
 #include "client/turn/turn.h"
 #include "core/game_time.h"
+#include "platform/engine/drawable/color_layer.h"
 #include "tests/support/game/game.h"
 #include "tests/widgets/looks.h"
 #include "widgets/add_attr_info_core.h"
@@ -10,6 +11,7 @@
 #include "widgets/chat_lines.h"
 #include "widgets/notice_texts.h"
 #include "widgets/number_texts.h"
+#include "widgets/text_rows.h"
 
 using namespace Utility;
 
@@ -107,6 +109,21 @@ TEST_F(ChatTexts, EachKindOfLineHasItsColoursAndChannel) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->boundingBox().maxX(), 400);
   EXPECT_EQ(report->height(), view->height());
+}
+
+TEST_F(Texts, BenefitRowsAreRuledOffWithinTheirWidth) {
+  const Owned<Layer> rows[] = {createMonthCardContentBg("Gold every day.", 300, false),
+                               createVipContentBg("Gold", "A thousand a day, and a little more than that.", 300, true)};
+  for (const Owned<Layer>& row : rows) {
+    int rules = 0;
+    for (const Node* child : row->children()) {
+      if (!dynamic_cast<const ColorLayer*>(child)) continue;
+      ++rules;
+      EXPECT_GT(child->boundingBox().minX(), 0);
+      EXPECT_FLOAT_EQ(child->boundingBox().maxX(), 300);
+    }
+    EXPECT_EQ(rules, 1);
+  }
 }
 
 TEST_F(Transformation, BonusesStandBesideTheirValuesAndTheHealthAndSkillPointsEndWhereTheyEnded) {

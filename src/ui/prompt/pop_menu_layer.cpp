@@ -34,7 +34,10 @@ void PopMenuLayer::addMenuItem(std::string_view text, Callback handler) {
 }
 
 void PopMenuLayer::completeAdd(Arrow arrow) {
-  setSize(addChild(createBgLayer(arrow), -1)->size());
+  // Completed again with another arrow, the menu keeps one frame.
+  if (frame_) frame_->removeFromParent();
+  frame_ = addChild(createBgLayer(arrow), -1);
+  setSize(frame_->size());
   int top = totalHeight();
   for (Node* item : items_) {
     item->setPosition(width() / 2, top);

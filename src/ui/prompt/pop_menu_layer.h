@@ -6,8 +6,8 @@
 #include "core/callback.h"
 #include "ui/screen/ui_layer.h"
 
-/// A menu of buttons beside whatever was tapped. Add the items, call `completeAdd`, then place it. A touch outside
-/// closes it; a tap on an item does not.
+/// A menu of buttons beside whatever was tapped. Add the items, call `completeAdd` (again for another arrow), then
+/// place it. A touch outside closes it; a tap on an item does not.
 class PopMenuLayer : public UILayer {
  public:
   /// Where the little arrow that points at the menu's subject sits.
@@ -25,5 +25,6 @@ class PopMenuLayer : public UILayer {
   int totalHeight() const;
 
   std::vector<Node*> items_;
+  Node* frame_ = nullptr;
   int itemWidth_ = 86;
 };

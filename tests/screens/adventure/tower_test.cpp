@@ -179,6 +179,15 @@ TEST_F(Tower, AReportWithoutALossClimbsOneFloorMore) {
   EXPECT_THAT(reportRows(), ElementsAre("Floor 3   Experience", "Floor 4   Experience", "Floor 5   Experience",
                                         "Floor 6   Experience"));
   EXPECT_EQ(sent("tower.fight"), 0u);
+
+  // The oldest row lies below the report's title, not under it.
+  float titleBottom = 0, firstRowTop = 0;
+  for (const Label* label : sandbox::allShown<Label>(nodeNamed("layer_fastfight_info"))) {
+    if (label->text() == "Auto climb") titleBottom = label->worldBox().minY();
+    if (label->text() == "Floor 3   Experience") firstRowTop = label->worldBox().maxY();
+  }
+  ASSERT_GT(titleBottom, 0);
+  EXPECT_LT(firstRowTop, titleBottom);
 }
 
 TEST_F(Tower, OnceTheReportClosesTheHeroStandsOnTheFloorBelowTheNextOneToFight) {

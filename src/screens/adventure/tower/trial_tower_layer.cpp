@@ -294,6 +294,8 @@ void TrialTowerLayer::showReport() {
 
 Owned<Node> TrialTowerLayer::createBattleInfo(int floor, bool won) {
   auto row = make<UILayer>();
+  // The list hangs each row from its place by the row's anchor, below the one before.
+  row->ignoreAnchorForPosition(false);
   auto picture = piece::image(won ? "jingjichang/win.png" : "jingjichang/lost.png");
   const float width = reportList_->width(), height = picture->height() + 5;
   row->setSize({width, height});
