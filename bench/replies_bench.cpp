@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
 #include "net/dispatcher.h"

@@ -28,6 +28,8 @@ namespace {
 constexpr int smallText = 12;
 constexpr int soulGrades = 7;
 constexpr int levelledPetSkill = 27, lastPetSkill = 28;
+/// What a head portrait measures, so that a blank one is placed and scaled like the others.
+constexpr Size headSize{56, 56};
 
 /// The picture whose path has the number in the place of "{}", if the number is one of those that have any.
 Owned<Sprite> numbered(fmt::format_string<int&> path, int number, int first, int last) {
@@ -87,7 +89,11 @@ Owned<Sprite> createCoatIconWithSpriteFrameName(std::string_view path) {
 
 Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
   loadCoatImages(0, look);
-  return frameIfAny(getImageNameWithPartsTag(partTag::head, look, 0));
+  if (auto head = frameIfAny(getImageNameWithPartsTag(partTag::head, look, 0))) return head;
+  logLine("no head of coat {}", look);
+  auto blank = Sprite::create();
+  blank->setSize(headSize);
+  return blank;
 }
 
 Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }

@@ -12,7 +12,8 @@ struct EmhItem;
 struct Glyph;
 
 // The pictures of whatever the player can own, win or learn. The numbers come from the server, which may know more than
-// the resources do: ANY OF THESE MAY ANSWER NULL, which is only logged. `addChild` and `addChildInCenterPos` take null.
+// the resources do: ANY OF THESE BUT THE HEADS MAY ANSWER NULL, which is only logged. `addChild` and
+// `addChildInCenterPos` take null.
 namespace Utility {
 
 /// A box goes by its icon id. `variant` tells the levels of a gem apart; a `level` above 0 adds a badge.
@@ -26,6 +27,8 @@ Owned<Sprite> createActivityItemIcon(const ActivityItem& item);
 Owned<Sprite> createCoatIcon(int look);
 /// For a coat icon that is a frame of the sheet which bears its name.
 Owned<Sprite> createCoatIconWithSpriteFrameName(std::string_view path);
+/// Never null: a coat that the resources do not know yet, as a rival's may be, has a blank head of the usual size, so
+/// that a list of players draws on without its portrait.
 Owned<Sprite> createCoatHeadIconWithDesCoatId(int look);
 Owned<Sprite> createCoatHeadIcon(int coatItemId);
 

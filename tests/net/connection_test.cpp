@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/comnet_server_layer.h"
 #include "app/global_event.h"
 #include "client/arena/arena_requests.h"
@@ -18,6 +20,7 @@
 #include "screens/home/hub/home_layer.h"
 #include "tests/support/game/game.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/prompt/prompts.h"
 #include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
 
@@ -156,6 +159,33 @@ TEST_F(Connected, RefusalsByTheThousandShowEachTextOnceAndOnlyTheNewestFew) {
   server.dropConnections();
   waitUntil([] { return shownWarning() == warning("0"); });
   EXPECT_EQ(openBoxes(), 4);
+}
+
+TEST_F(Connected, BannersByTheThousandShowEachTextOnceAndOnlyTheNewestFew) {
+  const auto banners = [] {
+    std::vector<std::string> texts;
+    for (Node* node : scene().children()) {
+      const auto* banner = dynamic_cast<NotificationLayer*>(node);
+      if (banner && banner->notification().type == NotificationType::Info)
+        texts.push_back(banner->notification().message);
+    }
+    return texts;
+  };
+  const std::string mail = word("infoWord.plist", "info_0");
+  // Bursts of mail from a friend, each while the banner of the one before is still in sight.
+  for (int burst = 0; burst < 10; ++burst) {
+    for (int count = 0; count < 200; ++count) server.pushSample("rec.budmsg");
+    settle();
+    EXPECT_THAT(banners(), ElementsAre(mail)) << burst;
+    wait(0.5);
+  }
+
+  for (int line = 0; line < 10; ++line) Utility::showInfo(fmt::format("line {}", line));
+  EXPECT_THAT(banners(), ElementsAre("line 7", "line 8", "line 9"));
+  // Banners leave by themselves, and the last one leaves the scene as it was.
+  wait(5);
+  EXPECT_THAT(banners(), IsEmpty());
+  EXPECT_EQ(openBoxes(), 0);
 }
 
 TEST_F(Connected, ARefusedLoginLeadsToTheMenuOrStartsOver) {

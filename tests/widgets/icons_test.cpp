@@ -185,11 +185,15 @@ TEST_F(Icons, NumberedIconsExistOverTheirWholeRangeAndNowhereElse) {
   }
 }
 
-TEST_F(Icons, WhatTheResourcesDoNotKnowHasNoIconAndIsNotReported) {
+// A head is drawn in lists of players, so an unknown one is a blank that lies and scales like the others.
+TEST_F(Icons, WhatTheResourcesDoNotKnowHasNoIconOrABlankHeadAndIsNotReported) {
   for (const int id : {INT_MIN, -1, 0, 9999, 29999, 90009, INT_MAX}) {
     EXPECT_EQ(createActivityItemIcon({.id = id, .lv = 3}), nullptr) << id;
     EXPECT_EQ(createItemIcon(ItemKind::Equipment, id, id, 1), nullptr) << id;
-    EXPECT_EQ(createCoatHeadIcon(id), nullptr) << id;
+    const Owned<Sprite> head = createCoatHeadIcon(id);
+    ASSERT_NE(head, nullptr) << id;
+    EXPECT_EQ(head->texture(), nullptr) << id;
+    EXPECT_GT(head->height(), 0) << id;
   }
 }
 

@@ -108,7 +108,6 @@ void TeamStatus::resetHeadIcon(std::span<const BattleHero> team, int current) {
   for (std::size_t place = 0; place < std::min(team.size(), teamIcons_.size()); ++place) {
     const std::size_t turn = current + place;
     Sprite* head = teamIcons_[place]->addChild(Utility::createCoatHeadIcon(team[turn % team.size()].iCoatId));
-    if (!head) continue;
     head->setScale(place == 0 ? fighterIconScale : teamIconScale);
     if (place >= headIconSlots) head->setPosition(teamIcons_[place]->size().centre());
     if (turn >= team.size()) Utility::setSpriteGrayTexture(head);

@@ -18,10 +18,9 @@ constexpr float headScale = 0.35f;
 void showHero(UILayer& row, const BattleHero& hero, Side side) {
   row.setText(sidedName("lab_name", side), hero.sName);
   const Node* place = row.node(sidedName("layer_icon", side));
-  if (Sprite* head = place->parent()->addChild(Utility::createCoatHeadIcon(hero.iCoatId), place->z())) {
-    head->setPosition(place->position());
-    head->setScale(side == Side::Left ? headScale : -headScale, headScale);
-  }
+  Sprite* head = place->parent()->addChild(Utility::createCoatHeadIcon(hero.iCoatId), place->z());
+  head->setPosition(place->position());
+  head->setScale(side == Side::Left ? headScale : -headScale, headScale);
 }
 
 void showPicture(UILayer& row, const std::string& name, std::string_view picture) {

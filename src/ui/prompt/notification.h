@@ -32,7 +32,7 @@ struct Notification {
   bool closeOnConfirm = true;
 };
 
-/// Shows it at once, over any others, on the given scene or else the one that is coming on stage. A warning without an
-/// action is not shown twice at a time, and only the newest few stay open. Answers the dialog, or the one like it that
-/// is open already; null without a scene.
+/// Shows it at once, over any others, on the given scene or else the one that is coming on stage. A banner, or a
+/// warning without an action, is not shown twice at a time, and only the newest few of each stay. Answers the dialog,
+/// or the one like it that is open already; null without a scene.
 Node* showNotification(Notification notification, Scene* scene = nullptr);

@@ -22,21 +22,25 @@ constexpr int textSize = 20;
 constexpr int buttonTextSize = 30;
 constexpr Color boxTextColor{90, 50, 0};
 constexpr float buttonTop = 70;
-/// Refusals can come by the thousand; beyond these the oldest gives way.
-constexpr std::size_t mostPlainWarnings = 3;
+/// Refusals and pushes can come by the thousand; beyond these of one kind the oldest gives way.
+constexpr std::size_t mostPlainMessages = 3;
 
-/// A box that only tells something: one more like it says nothing new.
-bool isPlainWarning(const Notification& notification) {
-  return notification.type == NotificationType::Warning && !notification.onConfirm;
+/// A banner, or a box that only tells something: one more like it says nothing new.
+bool isPlain(const Notification& notification) {
+  return notification.type == NotificationType::Info ||
+         (notification.type == NotificationType::Warning && !notification.onConfirm);
 }
 
-std::vector<NotificationLayer*> plainWarningsOn(const Scene& scene) {
-  std::vector<NotificationLayer*> boxes;
+/// Those of that kind, oldest first.
+std::vector<NotificationLayer*> plainMessagesOn(const Scene& scene, NotificationType type) {
+  std::vector<NotificationLayer*> shown;
   for (Node* child : scene.children()) {
-    auto* box = dynamic_cast<NotificationLayer*>(child);
-    if (box && isPlainWarning(box->notification())) boxes.push_back(box);
+    auto* message = dynamic_cast<NotificationLayer*>(child);
+    if (message && message->notification().type == type && isPlain(message->notification())) {
+      shown.push_back(message);
+    }
   }
-  return boxes;
+  return shown;
 }
 
 Owned<Node> createButton(const std::string& caption, std::string_view usualKey) {
@@ -49,12 +53,12 @@ Owned<Node> createButton(const std::string& caption, std::string_view usualKey) 
 Node* showNotification(Notification notification, Scene* scene) {
   if (!scene) scene = engine::director().incomingScene();
   if (!scene) return nullptr;
-  if (isPlainWarning(notification)) {
-    const std::vector<NotificationLayer*> open = plainWarningsOn(*scene);
+  if (isPlain(notification)) {
+    const std::vector<NotificationLayer*> open = plainMessagesOn(*scene, notification.type);
     const auto same = std::ranges::find(open, notification.message,
-                                        [](const NotificationLayer* box) { return box->notification().message; });
+                                        [](const NotificationLayer* shown) { return shown->notification().message; });
     if (same != open.end()) return *same;
-    if (open.size() >= mostPlainWarnings) open.front()->removeFromParent();
+    if (open.size() >= mostPlainMessages) open.front()->removeFromParent();
   }
   return scene->addChild(createScreen<NotificationLayer>(std::move(notification)), notificationZ);
 }

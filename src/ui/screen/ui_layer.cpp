@@ -26,6 +26,8 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
   layoutName_ = file;
   nodeVars_ = map->takeNodeVars();
   touchAreas_ = map->takeTouchAreas();
+  areasAfterDrop_ = touchAreas_.size();
+  indexTouchAreas();
   touchGroups_.clear();
 
   for (const auto& area : touchAreas_) {

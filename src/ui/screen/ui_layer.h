@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/callback.h"
@@ -252,12 +253,20 @@ class UILayer : public Layer {
   Point pointOf(const Node& target, Point fraction) const;
   bool touchBegan(const Touch& touch);
   bool slideOnto(TouchRect* area);
+  /// Drops the areas whose nodes have gone, once there are twice as many as were left the last time, so that a screen
+  /// that rebuilds its rows keeps few and adding one costs the same however many there are.
+  void dropGoneAreasNowAndThen();
+  void indexTouchAreas();
   void coast();
   void uncoverFather();
 
   std::string layoutName_;
   std::vector<NodeVar> nodeVars_;
   std::vector<std::unique_ptr<TouchRect>> touchAreas_;
+  /// The first of `touchAreas_` for each node. An entry whose area has lost its node is stale: the memory of a node
+  /// may be taken by a new one, whose first area then takes the entry.
+  std::unordered_map<const Node*, TouchRect*> areaOfNode_;
+  std::size_t areasAfterDrop_ = 0;
   std::vector<TouchGroup> touchGroups_;
   TouchState touch_;
   Drag drag_;

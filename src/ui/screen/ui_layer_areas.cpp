@@ -49,11 +49,29 @@ void UILayer::place(TouchRect& area) const {
       Utility::Emh_SCALE_TOUCHRECT(part == Rect() ? whole : Rect{whole.origin + part.origin, part.size}, area.offset);
 }
 
-TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
-  // The areas of nodes that have gone go with the next one, so that a screen that rebuilds its rows keeps none.
+void UILayer::indexTouchAreas() {
+  areaOfNode_.clear();
+  for (const auto& area : touchAreas_) {
+    if (const Node* target = area->node()) areaOfNode_.try_emplace(target, area.get());
+  }
+}
+
+void UILayer::dropGoneAreasNowAndThen() {
+  constexpr std::size_t fewAreas = 16;
+  if (touchAreas_.size() < std::max(2 * areasAfterDrop_, fewAreas)) return;
   std::erase_if(touchAreas_, [](const auto& area) { return !area->node(); });
+  areasAfterDrop_ = touchAreas_.size();
+  indexTouchAreas();
+}
+
+TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
+  dropGoneAreasNowAndThen();
   TouchRect& area = *touchAreas_.emplace_back(std::make_unique<TouchRect>(target, options.tag, rect, options.effect));
   area.fit = {.followsNode = false, .hangsDown = options.hangsDown, .unscaled = options.unscaled};
+  if (target) {
+    const auto [entry, added] = areaOfNode_.try_emplace(target, &area);
+    if (!added && entry->second->node() != target) entry->second = &area;
+  }
   return area;
 }
 
@@ -89,15 +107,19 @@ void UILayer::setTouchRectWithOffset(NodeRef button, int offset) {
 
 void UILayer::removeTouchRect(int tag) {
   std::erase_if(touchAreas_, [tag](const auto& area) { return area->tag == tag; });
+  indexTouchAreas();
 }
 
 void UILayer::removeAllTouchRects() {
   touchAreas_.clear();
+  areaOfNode_.clear();
+  areasAfterDrop_ = 0;
   touchGroups_.clear();
 }
 
 void UILayer::resortTouchPriority() {
   std::ranges::stable_sort(touchAreas_, std::greater(), [](const auto& area) { return area->tag; });
+  indexTouchAreas();
 }
 
 void UILayer::showTouchRect(int z, int firstTag) {
@@ -108,11 +130,10 @@ void UILayer::showTouchRect(int z, int firstTag) {
 }
 
 TouchRect* UILayer::getTouch(const Node* target) const {
-  if (!target) return nullptr;
-  const auto found = std::ranges::find(touchAreas_, target, &TouchRect::node);
-  if (found == touchAreas_.end()) return nullptr;
-  place(**found);
-  return found->get();
+  const auto found = areaOfNode_.find(target);
+  if (!target || found == areaOfNode_.end() || found->second->node() != target) return nullptr;
+  place(*found->second);
+  return found->second;
 }
 
 TouchRect* UILayer::getTouch(int tag) const {

@@ -187,6 +187,52 @@ TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
   EXPECT_EQ(lastRequest("bat.getvedio"), (Object{{"fname", "duel-9"}, {"time", 100}, {"type", 3}}));
 }
 
+/// Every portrait named in the value is of a coat that came to the server after the pack was made.
+sfs::Value withUnknownHeads(const sfs::Value& value) {
+  constexpr int unknownCoat = 500;
+  if (const auto* object = value.get<Object>()) {
+    Object changed;
+    for (const sfs::Entry& entry : *object) {
+      const bool head = entry.key.starts_with("icon") && entry.value.get<int>();
+      changed.put(entry.key, head ? sfs::Value(unknownCoat) : withUnknownHeads(entry.value));
+    }
+    return changed;
+  }
+  if (const auto* list = value.get<sfs::Array>()) {
+    sfs::Array changed;
+    for (const sfs::Value& element : *list) changed.push_back(withUnknownHeads(element));
+    return changed;
+  }
+  return value;
+}
+
+class TourUnknownHeads : public ByHand {
+ protected:
+  TourUnknownHeads() {
+    for (std::string_view command : {"tour.getinfo", "teamtour.getinfo", "tour.getmybet", "tour.getmymatch"}) {
+      server.answerNext(command, *withUnknownHeads(server.sampleAnswer(command)).get<Object>());
+    }
+    iTourType = personalTour;
+    open(SceneId::Tour);
+    settle();
+  }
+};
+
+TEST_F(TourUnknownHeads, TheBracketTheBetsTheMatchesAndTheChampionDrawWithoutThem) {
+  ASSERT_NE(shown<TourMainLayer>(), nullptr);
+  EXPECT_EQ(textOf("bg_info4"), "Corvin");
+  press("btn_mybet");
+  ASSERT_NE(shown<TourMyBetLayer>(), nullptr);
+  EXPECT_EQ(sandbox::allShown<TourMyBetItemLayer>().size(), 3u);
+  press(shown<TourMyBetLayer>()->node("btn_close"));
+  press("btn_myrace");
+  ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
+  EXPECT_EQ(sandbox::allShown<TourMyRaceItemLayer>().size(), 3u);
+  press(shown<TourMyRaceLayer>()->node("btn_close"));
+  press("btn_team");
+  EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "tests/ui/hand_made_layouts.h"
@@ -169,6 +171,33 @@ TEST_F(ScreenTouch, AnAreaFollowsItsNodeAndItsHoldersWhileOneGivenInTheScreensSp
   tap(centreOf(added));
   tap(onA);
   EXPECT_THAT(calls, ElementsAre("a", "added", "anywhere"));
+}
+
+// A list is rebuilt by removing its rows and adding new ones, whose memory may be that of the old.
+TEST_F(ScreenTouch, RowsBuiltAgainAndAgainAnswerByTheirOwnFirstAreasOnly) {
+  UILayer& screen = twoButtons();
+  constexpr int rowsPerRound = 40;
+  std::vector<Point> places;
+  for (int round = 0; round < 3; ++round) {
+    Node* list = screen.addChild(make<Node>());
+    std::vector<Node*> rows;
+    for (int index = 0; index < rowsPerRound; ++index) {
+      Node* row = list->addChild(make<Node>());
+      row->setSize({20, 20});
+      row->setPosition(screen.toLocal({500.f + index % 8 * 30, 100.f + index / 8 * 30}));
+      screen.addTouchRect(row);
+      // The second area of a row is never the one that its handler goes to.
+      if (index % 5 == 0) screen.addTouchRect(row);
+      screen.onTap(row, note(fmt::format("{}.{}", round, index)));
+      rows.push_back(row);
+    }
+    tap(rows[round * 10]);
+    places.push_back(centreOf(rows[round * 10 + 1]));
+    list->removeFromParent();
+    frames(1);
+  }
+  for (const Point place : places) tap(place);
+  EXPECT_THAT(calls, ElementsAre("0.0", "1.10", "2.20"));
 }
 
 TEST_F(ScreenTouch, QuickPressesGrowFromTheRestingScale) {

@@ -74,10 +74,9 @@ void AtlasServerBossNewLayer::event_refresh_mercenary_list() {
     UILayer* cell = mercenaryList->addRow("atlas_boss_teammercenarylayer.map");
     cell->setText("lab_name", mercenary.name);
     Node* iconHolder = cell->node("icon_bg");
-    if (Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(mercenary.icon)) {
-      if (head->width() > 0) head->setScale(iconHolder->width() / head->width());
-      Utility::addChildInCenterPos(iconHolder, std::move(head));
-    }
+    Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(mercenary.icon);
+    head->setScale(iconHolder->width() / head->width());
+    Utility::addChildInCenterPos(iconHolder, std::move(head));
     mercenaryList->addTouchCallFunc(iconHolder, [this, id = mercenary.id] { handelCheckMer(id); });
     cell->setText("lab_gold", rooms.serverRoomHirePrice);
     const bool hired = findBy(rooms.serverRoomUsers, &UserBase::id, mercenary.id) != nullptr;

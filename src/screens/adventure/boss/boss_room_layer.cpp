@@ -200,10 +200,9 @@ void BossRoomLayer::addMemberCell(const RoomMember& member, int index, int order
   UILayer* cell = memberList->addRow("atlas_boss_teammemberlayer.map");
   cell->setText("lab_name", member.user.name);
   Node* iconHolder = cell->node("icon_bg");
-  if (Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(member.user.icon)) {
-    if (head->height() > 0) head->setScale(iconHolder->height() / head->height());
-    Utility::addChildInCenterPos(iconHolder, std::move(head));
-  }
+  Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(member.user.icon);
+  head->setScale(iconHolder->height() / head->height());
+  Utility::addChildInCenterPos(iconHolder, std::move(head));
 
   const bool owner = ownsParty();
   const int uid = member.user.id;

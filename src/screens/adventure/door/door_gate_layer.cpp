@@ -70,7 +70,7 @@ void DoorGateLayer::showGuards() {
     spot->setVisible(guard != nullptr);
     if (!guard) continue;
     auto head = Utility::createCoatHeadIconWithDesCoatId(guard->icon);
-    if (head && head->height() > 0) head->setScale(spot->height() / head->height());
+    head->setScale(spot->height() / head->height());
     Utility::addChildInCenterPos(spot, std::move(head));
     const int mid = guard->mid;
     onTap(spot, [mid] { DoorRequests::sendDoorMonsterInfo(mid); });

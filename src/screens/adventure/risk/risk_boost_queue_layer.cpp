@@ -82,7 +82,7 @@ void RiskBoostQueueLayer::showWaiting(int index) {
   const RiskBoostQueueUser* waiting = findAt(queue().users, index);
   if (!waiting) return;
   auto head = Utility::createCoatHeadIconWithDesCoatId(waiting->icon);
-  if (head && head->height() > 0) head->setScale(spot->height() / head->height());
+  head->setScale(spot->height() / head->height());
   Utility::addChildInCenterPos(spot, std::move(head));
   Utility::addChildInCenterPos(nameSpot, Utility::createWord(waiting->name, "Helvetica", nameFontSize, cream));
   if (!PlayerVariables::isMe(waiting->id)) return;

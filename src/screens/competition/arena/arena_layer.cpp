@@ -207,7 +207,7 @@ void ArenaLayer::refreshEnemy(const UserBase& enemy, int index) {
   Owned<Sprite> icon = Utility::createCoatIcon(enemy.icon);
   if (!icon) {
     icon = Utility::createCoatHeadIcon(enemy.icon + 20000);
-    if (icon && icon->width() > 0) icon->setScale(button->width() / icon->width());
+    icon->setScale(button->width() / icon->width());
   }
   if (Sprite* shown = Utility::addChildInCenterPos(button, std::move(icon))) shown->setTag(iconTag);
   auto* level = node<Label>(fmt::format("enemy_level{}", index));

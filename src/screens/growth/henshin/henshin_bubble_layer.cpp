@@ -137,10 +137,9 @@ Owned<Node> HenshinBubbleLayer::createActIcon(const HenshinActInfo& act) const {
     cell = piece::image(fmt::format("haidi/actIcon{}.png", act.icon));
   } else {
     cell = piece::image("haidi/kongkuang.png");
-    if (auto head = Utility::createCoatHeadIconWithDesCoatId(act.icon)) {
-      head->setScale((cell->size().height - 10) / head->size().height);
-      Utility::addChildInCenterPos(cell.get(), std::move(head))->setZ(-1);
-    }
+    auto head = Utility::createCoatHeadIconWithDesCoatId(act.icon);
+    head->setScale((cell->size().height - 10) / head->size().height);
+    Utility::addChildInCenterPos(cell.get(), std::move(head))->setZ(-1);
   }
   auto name = Utility::createWord(act.name, "Helvetica", nameSize, nameColor);
   const float overflow = std::trunc(name->size().width - cell->size().width);
@@ -193,10 +192,9 @@ void HenshinBubbleLayer::showUseIcon(const HenshinActInfo& act) {
     goldBar_->setOtherIcon(itemCost ? act.itemid : GoldLayer::noOtherIcon);
   } else {
     Sprite* card = Utility::addChildInCenterPos(holder, piece::image("public/ka-di.png"));
-    if (auto head = Utility::createCoatHeadIconWithDesCoatId(act.icon)) {
-      head->setScale((holder->size().height + 4) / head->size().height);
-      Utility::addChildInCenterPos(card, std::move(head));
-    }
+    auto head = Utility::createCoatHeadIconWithDesCoatId(act.icon);
+    head->setScale((holder->size().height + 4) / head->size().height);
+    Utility::addChildInCenterPos(card, std::move(head));
     goldBar_->refreshOtherIcon(Utility::createCoatHeadIconWithDesCoatId(act.icon));
   }
   setText("lab_usevalue", word("forgeWord.plist", "forge_times", amount));

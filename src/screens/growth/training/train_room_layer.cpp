@@ -161,11 +161,10 @@ Owned<Node> TrainRoomLayer::createRoom(const TrainingRoom& room, std::size_t ind
 void TrainRoomLayer::setMyRoomFlag(Node& room) {
   room.removeChildByTag(ownMarkTag);
   auto mark = piece::image("training/t-10.png");
-  if (auto head = Utility::createCoatHeadIconWithDesCoatId(coatId())) {
-    head->setScale(0.35f);
-    head->setPosition(35, 35);
-    mark->addChild(std::move(head));
-  }
+  auto head = Utility::createCoatHeadIconWithDesCoatId(coatId());
+  head->setScale(0.35f);
+  head->setPosition(35, 35);
+  mark->addChild(std::move(head));
   piece::put(room, std::move(mark), anchor::bottomLeft, {229, 16}, 1)->setTag(ownMarkTag);
 }
 

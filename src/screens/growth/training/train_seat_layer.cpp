@@ -63,10 +63,9 @@ void TrainSeatLayer::refresh() {
   Node* place = node("icon");
   const Point middle = Utility::getPositionInDesNode(ground, place, anchor::centre);
   const int look = isOwn() ? Utility::getSuperCoatId(seat_.icon, Utility::getCurCoatLevel()) : seat_.icon;
-  if (auto portrait = Utility::createCoatHeadIconWithDesCoatId(look)) {
-    portrait->setScale(portraitScale);
-    piece::put(*ground, std::move(portrait), anchor::centre, middle, place->z())->setTag(portraitTag);
-  }
+  auto portrait = Utility::createCoatHeadIconWithDesCoatId(look);
+  portrait->setScale(portraitScale);
+  piece::put(*ground, std::move(portrait), anchor::centre, middle, place->z())->setTag(portraitTag);
   if (isOwn()) {
     setText("lab_btn1", trainWord("seat4"));
     // Only a seat of the shared rooms can be shielded.
