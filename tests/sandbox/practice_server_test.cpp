@@ -327,3 +327,52 @@ TEST_F(PracticeGame, ANewPlayerRegistersAndEntersAtLevelOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the world refuses, it refuses in the state that its own answers know, and a refusal changes nothing.
+TEST_F(PracticeGame, RefusesInTheStatesThatItsAnswersKnowAndTakesNothingForIt) {
+  logIn();
+  struct Case {
+    const char* command;
+    Object request;
+    Object variables;
+    int ret;
+    const char* spent = "";
+    int left = 0;
+  };
+  for (const auto& [command, request, variables, ret, spent, left] : std::vector<Case>{
+           {"act.rec8", {{"id", 8}, {"detid", 9}}, {{"vip", 7}, {"diamond", 5000}}, 27},
+           {"act.rec8", {{"id", 8}, {"detid", 7}}, {{"vip", 7}, {"diamond", 5000}}, 0, "diamond", 4500},
+           {"manor.occupy", {}, {{"hp", 9}}, 27},
+           {"manor.occupy", {}, {{"hp", 10}}, 0, "hp", 0},
+           {"equ.buy", {{"pos", 2}}, {{"gold", 4999}}, 14},
+           {"equ.buy", {{"pos", 2}}, {{"gold", 5000}}, 0, "gold", 0},
+       }) {
+    server->setVariables(variables);
+    const auto answered = server->takeAnswered();
+    EXPECT_EQ(ask(command, request).getOr("ret", -1), ret) << command << " " << describe(variables);
+    const auto after = server->takeAnswered();
+    ASSERT_EQ(after.size(), 1u);
+    if (ret != 0) {
+      EXPECT_EQ(after[0].after, after[0].before) << command;
+    } else {
+      EXPECT_EQ(after[0].after.getOr(spent, -1), left) << command;
+    }
+  }
+  // The occupation above took one of the five tries of the manor; four more go, and then exploring is refused.
+  for (int spent = 0; spent < 4; ++spent) ask("manor.defend");
+  EXPECT_EQ(ask("manor.explore").getOr("ret", -1), 12);
+}
+
+TEST_F(PracticeGame, TheKeeperOfTheLastMysteryDoorWins) {
+  logIn();
+  // The ladder starts before the fourth door.
+  for (int door = 3; door < 9; ++door) ASSERT_TRUE(ask("door.fight").getOr<Object>("bat").getOr("win", false)) << door;
+  const Object lost = ask("door.fight");
+  EXPECT_FALSE(lost.getOr<Object>("bat").getOr("win", true));
+  EXPECT_EQ(lost.getOr("stage", 0), 9);
+  EXPECT_EQ(ask("door.skip").getOr("stage", -1), 0);
+}
+
+}  // namespace

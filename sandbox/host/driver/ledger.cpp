@@ -18,6 +18,7 @@
 #include "platform/engine/scene/scene.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/prompt/notification_layer.h"
+#include "widgets/gold_layer.h"
 #include "widgets/item_pictures.h"
 
 namespace sandbox {
@@ -238,7 +239,16 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
 
 Ledger::Ledger(Driver& driver, PracticeServer& server) : server_(server) {
   server_.takeAnswered();
-  driver.watch({.lifting = [this](engine::Point at) { lifting(at); }, .stepped = [this] { stepped(); }});
+  // The driver may outlive the books.
+  const std::weak_ptr<Ledger*> books = self_;
+  driver.watch({.lifting =
+                    [books](engine::Point at) {
+                      if (const auto alive = books.lock()) (*alive)->lifting(at);
+                    },
+                .stepped =
+                    [books] {
+                      if (const auto alive = books.lock()) (*alive)->stepped();
+                    }});
 }
 
 std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) {
@@ -381,7 +391,7 @@ void Ledger::settle(const Open& open) {
     constexpr std::size_t creditsKept = 64;
     if (credits_.size() > creditsKept) credits_.erase(credits_.begin(), credits_.end() - creditsKept);
   }
-  if (open_.empty()) compareWithServer(variables);
+  compareLabels(variables);
 }
 
 void Ledger::claim(const Entry& gain) {
@@ -399,11 +409,18 @@ void Ledger::claim(const Entry& gain) {
   }
 }
 
-void Ledger::compareWithServer(const std::vector<std::string>& variables) {
-  for (const std::string& variable : variables) {
-    const int kept = numberIn(sfs::Object{{"v", server_.variable(variable)}}, "v");
-    const int seen = PlayerVariables::getMyIntVar(variable);
-    if (seen != kept) faults_.push_back(fmt::format("the game shows {} {} where the server keeps {}", variable, seen, kept));
+void Ledger::compareLabels(const std::vector<std::string>& variables) {
+  static constexpr std::pair<std::string_view, std::string_view> shownIn[] = {{var::gold, "golds"},
+                                                                               {var::diamond, "diamonds"}};
+  for (GoldLayer* bar : allShown<GoldLayer>()) {
+    for (const auto& [variable, name] : shownIn) {
+      if (std::ranges::find(variables, variable) == variables.end()) continue;
+      engine::Node* label = named(name, bar);
+      const std::vector<std::string> shownText = label ? visibleTexts(label) : std::vector<std::string>();
+      const std::string held = std::to_string(PlayerVariables::getMyIntVar(variable));
+      if (shownText.empty() || shownText.front() == held) continue;
+      faults_.push_back(fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
+    }
   }
 }
 

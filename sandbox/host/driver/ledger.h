@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace sandbox {
 /// The books of a game that a driver plays against the practice server. A price that a confirmation shows, once the
 /// player agrees and the server says yes, must move that currency by as much in the player's variables, and no more;
 /// a refusal must move nothing. A gain that floats up must be in the player's variables too. Each that does not
-/// arrive is a fault, named by its command, and so is a variable that the game shows otherwise than the server keeps.
+/// arrive is a fault, named by its command, and so is a label that shows such a variable otherwise than it is.
 ///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
@@ -61,7 +62,8 @@ class Ledger {
   void stepped();
   void noteGains();
   void settle(const Open& open);
-  void compareWithServer(const std::vector<std::string>& variables);
+  /// The labels that show those variables must show what the player holds.
+  void compareLabels(const std::vector<std::string>& variables);
   /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
   void claim(const Entry& gain);
 
@@ -79,6 +81,7 @@ class Ledger {
   std::vector<Credit> credits_;
   std::string lastCommand_;
   std::vector<std::string> faults_;
+  std::shared_ptr<Ledger*> self_ = std::make_shared<Ledger*>(this);
 };
 
 }  // namespace sandbox
