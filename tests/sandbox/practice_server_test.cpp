@@ -365,14 +365,35 @@ TEST_F(PracticeGame, RefusesInTheStatesThatItsAnswersKnowAndTakesNothingForIt) {
   EXPECT_EQ(ask("manor.explore").getOr("ret", -1), 12);
 }
 
-TEST_F(PracticeGame, TheKeeperOfTheLastMysteryDoorWins) {
+// A bought piece lies in the bag when it is opened again, until the bag is full.
+TEST_F(PracticeGame, APieceBoughtAtTheShopGoesIntoTheBagUntilItIsFull) {
+  logIn();
+  // One page of sixteen places, the last three of them free.
+  server->setVariables({{"bagpage", 1}, {"gold", 100000}});
+  const auto idsAt = [&](int first, int last) {
+    std::vector<int> ids;
+    for (const sfs::Value& thing : ask("equ.bag", {{"page", 1}}).getOr<Array>("list")) {
+      const auto item = thing.getOr<Object>();
+      if (item.getOr("pos", -1) >= first && item.getOr("pos", -1) <= last) ids.push_back(item.getOr("id", 0));
+    }
+    return ids;
+  };
+  for (const int pos : {0, 1, 2}) EXPECT_EQ(ask("equ.buy", {{"pos", pos}}).getOr("ret", -1), 0) << pos;
+  EXPECT_THAT(idsAt(13, 15), ElementsAre(1008, 2008, 3008));
+  EXPECT_EQ(ask("equ.buy", {{"pos", 3}}).getOr("ret", -1), 8);
+  EXPECT_EQ(server->variable("gold"), 100000 - 4000 - 4500 - 5000);
+}
+
+TEST_F(PracticeGame, EveryThirdFightAtTheMysteryDoorsIsLostAndTheDoorStays) {
   logIn();
   // The ladder starts before the fourth door.
-  for (int door = 3; door < 9; ++door) ASSERT_TRUE(ask("door.fight").getOr<Object>("bat").getOr("win", false)) << door;
-  const Object lost = ask("door.fight");
-  EXPECT_FALSE(lost.getOr<Object>("bat").getOr("win", true));
-  EXPECT_EQ(lost.getOr("stage", 0), 9);
-  EXPECT_EQ(ask("door.skip").getOr("stage", -1), 0);
+  std::vector<std::pair<bool, int>> fights;
+  for (int fight = 0; fight < 4; ++fight) {
+    const Object reply = ask("door.fight");
+    fights.emplace_back(reply.getOr<Object>("bat").getOr("win", false), reply.getOr("stage", -1));
+  }
+  EXPECT_THAT(fights, ElementsAre(std::pair(true, 4), std::pair(true, 5), std::pair(false, 5), std::pair(true, 6)));
+  EXPECT_EQ(server->variable("warrior"), 120 + 3 * 15);
 }
 
 }  // namespace
