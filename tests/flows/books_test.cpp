@@ -45,11 +45,13 @@ TEST_F(Books, APriceThatArrivesSettlesAndOneThatDoesNotIsNamedWithItsCommand) {
   const std::string free = R"({"!push": {"que.getquestion": {"@": "nextQuestion", "cur": 2, "max": 5}}})";
   server.answerNext("que.refresh", free);
   refreshTheQuestion();
-  EXPECT_THAT(faults(), ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 90"));
+  EXPECT_THAT(faults(),
+              ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 90"));
 
   server.answerNext("que.refresh", R"({"!add": {"diamond": -15}})");
   refreshTheQuestion();
-  EXPECT_THAT(faults(), ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 75"));
+  EXPECT_THAT(faults(),
+              ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 75"));
 }
 
 TEST_F(Books, ARefusalTakesNothing) {
@@ -108,7 +110,8 @@ TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
            {word("confirmWord.plist", "quick_reinforce", 12), {}},
        }) {
     std::vector<std::pair<std::string, int>> read;
-    for (const auto& entry : sandbox::Ledger::entriesOfConfirmation(text)) read.emplace_back(entry.variable, entry.amount);
+    for (const auto& entry : sandbox::Ledger::entriesOfConfirmation(text))
+      read.emplace_back(entry.variable, entry.amount);
     EXPECT_EQ(read, entries) << text;
   }
 }

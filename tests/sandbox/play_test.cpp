@@ -34,7 +34,8 @@ TEST_F(Play, AHeadlessRunTakesAPictureOfTheAskedSize) {
 }
 
 TEST_F(Play, TheChannelChoosesTheTopUpScreen) {
-  ASSERT_EQ(play("--headless --player veteran --channel 800036", "popup 92\nuntil ChargeMolPointsLayer\n"), 0) << output();
+  ASSERT_EQ(play("--headless --player veteran --channel 800036", "popup 92\nuntil ChargeMolPointsLayer\n"), 0)
+      << output();
 }
 
 TEST_F(Play, WhatCannotBeDoneEndsTheRunWithItsReason) {

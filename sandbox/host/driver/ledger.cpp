@@ -145,8 +145,9 @@ const std::vector<PricedWord>& pricedWords() {
   return words;
 }
 
-/// What the books leave to the server, each with the reason: a command's price or gain of one variable, or with no
-/// variable named, all that its confirmation shows.
+/// What the books leave to the server, each with the reason: what a command moves of one variable; or, with no variable
+/// named, the price that its confirmation shows, which is paid in something that the player's variables do not keep,
+/// so that its word is not among the priced ones above.
 struct Exemption {
   std::string_view command;
   std::string_view variable;
@@ -154,6 +155,11 @@ struct Exemption {
 };
 constexpr Exemption exemptions[] = {
     {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
+    {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
+    {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which are things of the tomb"},
+    {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
+    {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
+    {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
 };
 
 /// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
@@ -264,7 +270,8 @@ std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) 
       } else if (const auto amount = wholeNumber(value)) {
         const std::string what = priceText(*amount, mark.variable);
         const bool paid = mark.sign < 0 || mark.variable == var::repuBuy;
-        entries.push_back({std::string(mark.variable), mark.sign * *amount, paid ? "the price of " + what : what + " bought"});
+        entries.push_back(
+            {std::string(mark.variable), mark.sign * *amount, paid ? "the price of " + what : what + " bought"});
       }
     }
     return entries;
@@ -274,7 +281,7 @@ std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) 
 
 std::optional<std::string_view> Ledger::exemption(std::string_view command, std::string_view variable) {
   for (const Exemption& exemption : exemptions) {
-    if (exemption.command == command && (exemption.variable.empty() || exemption.variable == variable)) {
+    if (exemption.command == command && exemption.variable == variable) {
       return exemption.reason;
     }
   }
@@ -376,8 +383,8 @@ void Ledger::settle(const Open& open) {
     if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) continue;
     const int moved = after - before;
     if (priced ? moved != owed : moved < owed) {
-      faults_.push_back(fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, variable,
-                                    before, after));
+      faults_.push_back(
+          fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, variable, before, after));
     }
   }
   if (answer.ret == 0) {
@@ -404,14 +411,14 @@ void Ledger::claim(const Entry& gain) {
   }
   std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
   if (owed > 0) {
-    faults_.push_back(fmt::format("{}: {} did not arrive: no answer gave {} {}", lastCommand_.empty() ? "?" : lastCommand_,
-                                  gain.what, owed, gain.variable));
+    faults_.push_back(fmt::format("{}: {} did not arrive: no answer gave {} {}",
+                                  lastCommand_.empty() ? "?" : lastCommand_, gain.what, owed, gain.variable));
   }
 }
 
 void Ledger::compareLabels(const std::vector<std::string>& variables) {
   static constexpr std::pair<std::string_view, std::string_view> shownIn[] = {{var::gold, "golds"},
-                                                                               {var::diamond, "diamonds"}};
+                                                                              {var::diamond, "diamonds"}};
   for (GoldLayer* bar : allShown<GoldLayer>()) {
     for (const auto& [variable, name] : shownIn) {
       if (std::ranges::find(variables, variable) == variables.end()) continue;
@@ -419,7 +426,8 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
       const std::vector<std::string> shownText = label ? visibleTexts(label) : std::vector<std::string>();
       const std::string held = std::to_string(PlayerVariables::getMyIntVar(variable));
       if (shownText.empty() || shownText.front() == held) continue;
-      faults_.push_back(fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
+      faults_.push_back(
+          fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
     }
   }
 }
