@@ -365,6 +365,21 @@ TEST_F(PracticeGame, RefusesInTheStatesThatItsAnswersKnowAndTakesNothingForIt) {
   EXPECT_EQ(ask("manor.explore").getOr("ret", -1), 12);
 }
 
+// The market's offers cost what they show, less the sale of every other visit.
+TEST_F(PracticeGame, TheMarketChargesTheShownPrice) {
+  logIn();
+  std::vector<int> paid;
+  for (int visit = 0; visit < 2; ++visit) {
+    const int discount = ask("item.shop").getOr("dsc", -1);
+    server->setVariables({{"diamond", 1000}});
+    ask("item.buy", {{"id", 106}});
+    ask("item.buy", {{"id", 302}});
+    paid.push_back(discount);
+    paid.push_back(1000 - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(paid, ElementsAre(0, 35 + 680, 80, (35 + 680) * 80 / 100));
+}
+
 // A bought piece lies in the bag when it is opened again, until the bag is full.
 TEST_F(PracticeGame, APieceBoughtAtTheShopGoesIntoTheBagUntilItIsFull) {
   logIn();
