@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "sandbox/host/device/java_side.h"
 #include "sandbox/host/device/speaker.h"
 #include "sandbox/host/device/window.h"
+#include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/driver/script.h"
 #include "sandbox/host/driver/walk.h"
 #include "sandbox/host/options.h"
@@ -42,6 +44,7 @@ class Host {
     NativeEntry::setFolders(options.resources, options.data);
     chooseLoginService(options);
     javaSide().account.userId = nameOf(options.player);
+    javaSide().device.channel = options.channel;
     if (options.script) Driver::startVirtualClock();
     if (window_) {
       engine::audio().setOutput(openSpeaker());
@@ -70,9 +73,22 @@ class Host {
 
   bool walkIn() { return walkIntoGame(driver_); }
 
+  /// On the practice server the books are kept too, and the first fault in them ends the run.
   Script::Failure playScript(std::istream& lines) {
     driver_.step();
-    return Script(driver_, std::cout).run(lines);
+    Script script(driver_, std::cout);
+    if (!server_) return script.run(lines);
+    Ledger ledger(driver_, *server_);
+    const auto faultsIn = [&ledger]() -> Script::Failure {
+      const auto faults = ledger.takeFaults();
+      if (faults.empty()) return std::nullopt;
+      return fmt::format("the books: {}", fmt::join(faults, "; "));
+    };
+    script.checkAfterEachLine(faultsIn);
+    if (auto failure = script.run(lines)) return failure;
+    driver_.wait(1);
+    ledger.close();
+    return faultsIn();
   }
 
  private:

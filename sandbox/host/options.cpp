@@ -48,6 +48,14 @@ bool readPlayer(Options& options, std::string_view text) {
   return false;
 }
 
+bool readChannel(Options& options, std::string_view text) {
+  int channel = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), channel);
+  if (error != std::errc() || stop != text.data() + text.size() || channel < 0) return false;
+  options.channel = channel;
+  return true;
+}
+
 template <auto field>
 bool readText(Options& options, std::string_view text) {
   options.*field = std::string(text);
@@ -79,6 +87,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
       {"--resources", readText<&Options::resources>},
       {"--login-host", readLoginHost},
       {"--player", readPlayer},
+      {"--channel", readChannel},
       {"--script", readText<&Options::script>},
   };
   Options options;

@@ -27,6 +27,8 @@ struct Options {
   /// Without one, the practice server is started.
   std::optional<Address> loginHost;
   Player player = Player::New;
+  /// The sales channel that the Java side reports: which top-up screens the game shows, and some words and sounds.
+  int channel = 0;
   /// "-" is standard input.
   std::optional<std::string> script;
 };

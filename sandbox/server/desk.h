@@ -60,6 +60,9 @@ class Desk {
 
   Roles roles;
   std::vector<Request> received;
+  /// Each game command answered, oldest first, until taken; only while somebody keeps the books.
+  std::vector<PracticeServer::Answered> answered;
+  bool notesAnswers = false;
   /// What answers know as "server.…".
   sfs::Object facts;
   bool isBare = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/engine/base/log.h"
 #include "sandbox/server/desk.h"
@@ -98,6 +99,12 @@ std::size_t PracticeServer::receivedCount() const {
 void PracticeServer::forgetReceived() {
   const Desk::Lock lock = parts_->desk.lock();
   parts_->desk.received.clear();
+}
+
+std::vector<PracticeServer::Answered> PracticeServer::takeAnswered() {
+  const Desk::Lock lock = parts_->desk.lock();
+  parts_->desk.notesAnswers = true;
+  return std::exchange(parts_->desk.answered, {});
 }
 
 int PracticeServer::connectionCount() const { return static_cast<int>(parts_->game.switchboard().openLines().size()); }

@@ -73,6 +73,18 @@ class PracticeServer {
   std::vector<std::string> receivedCommands() const;
   std::size_t receivedCount() const;
   void forgetReceived();
+
+  /// A game command as it was answered, with the player's variables on either side of the answer.
+  struct Answered {
+    std::string command;
+    sfs::Object params;
+    int ret = 0;
+    sfs::Object before;
+    sfs::Object after;
+  };
+  /// What was answered since the last call, oldest first, from the first call on. Answers that a test pushes unasked
+  /// are not among them.
+  std::vector<Answered> takeAnswered();
   int connectionCount() const;
 
   // What is answered

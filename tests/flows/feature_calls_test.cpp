@@ -35,6 +35,7 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
+#include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/home/hub/home_layer.h"
@@ -100,6 +101,8 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
     return line.starts_with("no screen for ") || (namesARoute && line.find(" wants ") != std::string_view::npos);
   }
   std::vector<std::string> refused;
+  /// What a call agrees to pay on its way reaches the player's variables.
+  sandbox::Ledger books{driver, server};
 
   using ByHand::agree;
   using ByHand::choose;
@@ -749,6 +752,7 @@ TEST_P(FeatureCalls, OpenTheirScreen) {
       },
       call.opens);
   EXPECT_THAT(refused, testing::IsEmpty()) << call.name;
+  EXPECT_THAT(books.takeFaults(), testing::IsEmpty()) << call.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, FeatureCalls, testing::ValuesIn(everyCall()),

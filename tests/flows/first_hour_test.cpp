@@ -6,6 +6,7 @@
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "platform/engine/text/edit_box.h"
+#include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/adventure/atlas/atlas_level.h"
 #include "screens/adventure/atlas/atlas_wipe.h"
@@ -25,6 +26,8 @@ namespace {
 class FirstHour : public FirstScreens {
  protected:
   FirstHour() : FirstScreens(sandbox::Player::New) {}
+
+  sandbox::Ledger books{driver, server};
 
   static std::string stepOnShow() {
     const TeachLayer* overlay = shown<TeachLayer>();
@@ -206,6 +209,7 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   EXPECT_EQ(client().getMyStrVar("nickname"), "Sigrun");
   EXPECT_EQ(g_sys_iTeachStatus, 5);
   EXPECT_FALSE(shown<TeachLayer>());
+  EXPECT_THAT(books.takeFaults(), testing::IsEmpty()) << "every price and gain of the first hour arrived";
 }
 
 }  // namespace

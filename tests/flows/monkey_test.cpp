@@ -20,6 +20,7 @@
 #include "platform/engine/base/random.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
+#include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/carnival/carnival_bg_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "tests/flows/closing.h"
@@ -74,6 +75,7 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
       } else {
         quietSteps == 0 && chance_.below(disturbOdds) == 0 ? disturb() : touch();
       }
+      for (const std::string& fault : books_.takeFaults()) ADD_FAILURE() << "the books: " << fault;
       quietSteps = reacted_ || sandbox::allShown<UILayer>() != before ? 0 : quietSteps + 1;
       EXPECT_LT(quietSteps, patience) << "touches stay blocked";
       if (HasFailure()) report(step);
@@ -265,6 +267,8 @@ class Monkey : public RouteSamples, public testing::WithParamInterface<int> {
   /// The screens of the home scene as it opened.
   std::vector<Handle<UILayer>> homeScreens_;
   std::optional<RouteTally> tally_;
+  /// Whatever the monkey agrees to pay, and is shown to gain, must reach the player's variables.
+  sandbox::Ledger books_{driver, server};
 };
 
 TEST_P(Monkey, NeitherBreaksNorBlocksTheGame) {

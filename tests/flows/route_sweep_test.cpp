@@ -43,6 +43,8 @@ struct Block {
   std::vector<Route> routes;
   bool bareServer;
   std::string name;
+  /// The sales channel that the device reports.
+  int channel = 0;
 
   friend void PrintTo(const Block& block, std::ostream* out) { *out << block.name; }
 };
@@ -69,6 +71,15 @@ void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare
   }
 }
 
+/// The top-up screens again on each sales channel that gives them a layout of their own: one that tops up any amount,
+/// one that pays by MOL Points, and one that sells by text message.
+void addChannelBlocks(std::vector<Block>& blocks) {
+  for (const int channel : {800000, 800036, 12}) {
+    blocks.push_back(
+        {{LayerId::Charge, LayerId::GiftCharge}, false, fmt::format("TopUpOnChannel{}_Veteran", channel), channel});
+  }
+}
+
 std::vector<Block> everyBlock() {
   RouteTable table;
   addAllRoutes(table);
@@ -80,6 +91,7 @@ std::vector<Block> everyBlock() {
     addBlocks(blocks, scenes, bare);
     addBlocks(blocks, table.layerIds(), bare);
   }
+  addChannelBlocks(blocks);
   return blocks;
 }
 
@@ -121,8 +133,9 @@ class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
   /// what it left behind is counted against it alone.
-  void sweep(const std::vector<Route>& routes, bool bareServer, Size window) {
+  void sweep(const std::vector<Route>& routes, bool bareServer, Size window, int channel = 0) {
     bareServer_ = bareServer;
+    channel_ = channel;
     window_ = window;
     startAfresh();
     for (const Route route : routes) {
@@ -243,6 +256,7 @@ class Sweeper : public RouteSamples {
 
   void startAfresh() {
     quit();
+    javaSide().device.channel = channel_;
     server.answerBarely(bareServer_);
     signIn(window_);
     signedIn();
@@ -344,13 +358,14 @@ class Sweeper : public RouteSamples {
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   bool bareServer_ = false;
+  int channel_ = 0;
   Size window_;
 };
 
 class RouteSweep : public Sweeper, public testing::WithParamInterface<Block> {};
 
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(GetParam().routes, GetParam().bareServer, window);
+  for (const Size window : windows) sweep(GetParam().routes, GetParam().bareServer, window, GetParam().channel);
 }
 
 /// A pop-up whose close button keeps a node alive, and does not close.

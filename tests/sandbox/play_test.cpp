@@ -33,6 +33,11 @@ TEST_F(Play, AHeadlessRunTakesAPictureOfTheAskedSize) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "stormrank/veteran"));
 }
 
+TEST_F(Play, TheChannelChoosesTheTopUpScreen) {
+  ASSERT_EQ(play("--headless --player veteran --channel 800036", "popup 92\nuntil ChargeMolPointsLayer\n"), 0)
+      << output();
+}
+
 TEST_F(Play, WhatCannotBeDoneEndsTheRunWithItsReason) {
   folder.write("walk", "wait 0\ntap btn_nothing\n");
   const std::pair<std::string_view, std::string_view> cases[] = {
@@ -43,6 +48,7 @@ TEST_F(Play, WhatCannotBeDoneEndsTheRunWithItsReason) {
       {"--size 800", "--size cannot be"},
       {"--login-host example:70000", "--login-host cannot be"},
       {"--player old", "--player cannot be"},
+      {"--channel mol", "--channel cannot be"},
       {"--data", "needs a value"},
       {"--fast", "no option --fast"},
   };

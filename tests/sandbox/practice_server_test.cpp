@@ -327,3 +327,88 @@ TEST_F(PracticeGame, ANewPlayerRegistersAndEntersAtLevelOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the world refuses, it refuses in the state that its own answers know, and a refusal changes nothing.
+TEST_F(PracticeGame, RefusesInTheStatesThatItsAnswersKnowAndTakesNothingForIt) {
+  logIn();
+  struct Case {
+    const char* command;
+    Object request;
+    Object variables;
+    int ret;
+    const char* spent = "";
+    int left = 0;
+  };
+  for (const auto& [command, request, variables, ret, spent, left] : std::vector<Case>{
+           {"act.rec8", {{"id", 8}, {"detid", 9}}, {{"vip", 7}, {"diamond", 5000}}, 27},
+           {"act.rec8", {{"id", 8}, {"detid", 7}}, {{"vip", 7}, {"diamond", 5000}}, 0, "diamond", 4500},
+           {"manor.occupy", {}, {{"hp", 9}}, 27},
+           {"manor.occupy", {}, {{"hp", 10}}, 0, "hp", 0},
+           {"equ.buy", {{"pos", 2}}, {{"gold", 4999}}, 14},
+           {"equ.buy", {{"pos", 2}}, {{"gold", 5000}}, 0, "gold", 0},
+       }) {
+    server->setVariables(variables);
+    const auto answered = server->takeAnswered();
+    EXPECT_EQ(ask(command, request).getOr("ret", -1), ret) << command << " " << describe(variables);
+    const auto after = server->takeAnswered();
+    ASSERT_EQ(after.size(), 1u);
+    if (ret != 0) {
+      EXPECT_EQ(after[0].after, after[0].before) << command;
+    } else {
+      EXPECT_EQ(after[0].after.getOr(spent, -1), left) << command;
+    }
+  }
+  // The occupation above took one of the five tries of the manor; four more go, and then exploring is refused.
+  for (int spent = 0; spent < 4; ++spent) ask("manor.defend");
+  EXPECT_EQ(ask("manor.explore").getOr("ret", -1), 12);
+}
+
+// The market's offers cost what they show, less the sale of every other visit.
+TEST_F(PracticeGame, TheMarketChargesTheShownPrice) {
+  logIn();
+  std::vector<int> paid;
+  for (int visit = 0; visit < 2; ++visit) {
+    const int discount = ask("item.shop").getOr("dsc", -1);
+    server->setVariables({{"diamond", 1000}});
+    ask("item.buy", {{"id", 106}});
+    ask("item.buy", {{"id", 302}});
+    paid.push_back(discount);
+    paid.push_back(1000 - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(paid, ElementsAre(0, 35 + 680, 80, (35 + 680) * 80 / 100));
+}
+
+// A bought piece lies in the bag when it is opened again, until the bag is full.
+TEST_F(PracticeGame, APieceBoughtAtTheShopGoesIntoTheBagUntilItIsFull) {
+  logIn();
+  // One page of sixteen places, the last three of them free.
+  server->setVariables({{"bagpage", 1}, {"gold", 100000}});
+  const auto idsAt = [&](int first, int last) {
+    std::vector<int> ids;
+    for (const sfs::Value& thing : ask("equ.bag", {{"page", 1}}).getOr<Array>("list")) {
+      const auto item = thing.getOr<Object>();
+      if (item.getOr("pos", -1) >= first && item.getOr("pos", -1) <= last) ids.push_back(item.getOr("id", 0));
+    }
+    return ids;
+  };
+  for (const int pos : {0, 1, 2}) EXPECT_EQ(ask("equ.buy", {{"pos", pos}}).getOr("ret", -1), 0) << pos;
+  EXPECT_THAT(idsAt(13, 15), ElementsAre(1008, 2008, 3008));
+  EXPECT_EQ(ask("equ.buy", {{"pos", 3}}).getOr("ret", -1), 8);
+  EXPECT_EQ(server->variable("gold"), 100000 - 4000 - 4500 - 5000);
+}
+
+TEST_F(PracticeGame, EveryThirdFightAtTheMysteryDoorsIsLostAndTheDoorStays) {
+  logIn();
+  // The ladder starts before the fourth door.
+  std::vector<std::pair<bool, int>> fights;
+  for (int fight = 0; fight < 4; ++fight) {
+    const Object reply = ask("door.fight");
+    fights.emplace_back(reply.getOr<Object>("bat").getOr("win", false), reply.getOr("stage", -1));
+  }
+  EXPECT_THAT(fights, ElementsAre(std::pair(true, 4), std::pair(true, 5), std::pair(false, 5), std::pair(true, 6)));
+  EXPECT_EQ(server->variable("warrior"), 120 + 3 * 15);
+}
+
+}  // namespace

@@ -58,6 +58,9 @@ void Driver::step(int frames) {
     settle();
     director().step();
     if (show_) show_();
+    for (const Watcher& watcher : watchers_) {
+      if (watcher.stepped) watcher.stepped();
+    }
   }
   settle();
 }
@@ -98,6 +101,9 @@ void Driver::moveTo(Point to, double seconds) {
 }
 
 void Driver::release() {
+  for (const Watcher& watcher : watchers_) {
+    if (watcher.lifting) watcher.lifting(finger_);
+  }
   touchDispatcher().touchEnded(finger, finger_);
   step();
 }

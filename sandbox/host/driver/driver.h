@@ -26,6 +26,14 @@ class Driver {
   /// has been idle.
   void waitFor(std::function<bool()> busy);
 
+  /// Somebody who looks over the player's shoulder, such as the books: `lifting` before the finger leaves the glass
+  /// there, and `stepped` after each frame.
+  struct Watcher {
+    std::function<void(engine::Point)> lifting;
+    std::function<void()> stepped;
+  };
+  void watch(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+
   /// For a host that has a window: `show` runs after every frame, and screenshots use that window's GL context.
   void showFramesWith(std::function<void()> show) { show_ = std::move(show); }
 
@@ -67,6 +75,7 @@ class Driver {
   void settle();
 
   std::vector<Activity> activities_;
+  std::vector<Watcher> watchers_;
   std::function<void()> show_;
   engine::Point finger_;
 };

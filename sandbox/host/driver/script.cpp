@@ -205,7 +205,9 @@ Script::Failure Script::run(std::istream& lines) const {
   for (std::string line; std::getline(lines, line); ++number) {
     const std::string_view command = trimmed(line);
     if (command.empty() || command.starts_with('#')) continue;
-    if (const Failure failure = runLine(command)) return fmt::format("line {}: {}: {}", number, command, *failure);
+    Failure failure = runLine(command);
+    if (!failure && check_) failure = check_();
+    if (failure) return fmt::format("line {}: {}: {}", number, command, *failure);
   }
   return {};
 }

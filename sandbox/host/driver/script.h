@@ -32,6 +32,8 @@ class Script {
   Script(Driver& driver, std::ostream& output);
 
   void addCommand(std::string name, Command command);
+  /// Runs after every line, and again at the end; the first failure ends the run there.
+  void checkAfterEachLine(std::function<Failure()> check) { check_ = std::move(check); }
 
   /// Stops at the first line that fails, and names it in the answer.
   Failure run(std::istream& lines) const;
@@ -40,6 +42,7 @@ class Script {
   Failure runLine(std::string_view line) const;
 
   std::map<std::string, Command, std::less<>> commands_;
+  std::function<Failure()> check_;
 };
 
 }  // namespace sandbox

@@ -112,9 +112,20 @@ void GameServer::handle(const Call& call) {
   if (!line.seat || call.message.action == Action::ManualDisconnect) return line.close();
   if (call.message.action == Action::Login) return logIn(call);
   if (call.message.action == Action::Logout) return logOut(call);
-  if (const auto answer = answerOrDrop(call, roleIdOf(line))) {
-    play(line, call.message.action == Action::CallExtension ? call.request.command : "", *answer);
+  const int roleId = roleIdOf(line);
+  const auto answer = answerOrDrop(call, roleId);
+  if (!answer) return;
+  if (call.message.action != Action::CallExtension || !desk_.notesAnswers) {
+    return play(line, call.message.action == Action::CallExtension ? call.request.command : "", *answer);
   }
+  const auto variables = [&] {
+    const Role* role = desk_.roles.find(roleId);
+    return role ? role->variables : sfs::Object();
+  };
+  PracticeServer::Answered answered{call.request.command, call.request.params, answer->getOr("ret", 0), variables()};
+  play(line, call.request.command, *answer);
+  answered.after = variables();
+  desk_.answered.push_back(std::move(answered));
 }
 
 void GameServer::shakeHands(const Call& call) {

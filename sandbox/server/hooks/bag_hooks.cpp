@@ -140,6 +140,15 @@ void convert(Exchange& exchange) {
   target > 0 ? exchange.answer.put("success", id == target ? 1 : 0) : exchange.answer.erase("success");
 }
 
+/// A piece bought at the equipment shop goes into the bag's first free place; a full bag refuses it.
+void buy(Exchange& exchange) {
+  if (exchange.answer.getOr("ret", 0) != 0) return;
+  KeptItems bag = bagOf(exchange);
+  const std::optional<int> free = bag.firstFree();
+  if (!free) return exchange.refuse(bagIsFull);
+  bag.put(exchange.expand("@shopPiece", {{"i", exchange.integer("pos")}}).getOr<sfs::Object>(), *free);
+}
+
 }  // namespace
 
 void addBagHooks(Hooks& hooks) {
@@ -164,6 +173,7 @@ void addBagHooks(Hooks& hooks) {
   hooks["item.sell"] = sell;
   hooks["item.merge"] = merge;
   hooks["item.use"] = use;
+  hooks["equ.buy"] = buy;
 }
 
 }  // namespace sandbox

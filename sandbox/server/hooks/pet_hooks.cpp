@@ -41,6 +41,9 @@ void buyPlot(Exchange& exchange) {
   const auto plot = exchange.answer.getOr<sfs::Object>("plot");
   exchange.answer.erase("plot");
   if (plotsOf(exchange).size() >= mostPlots) return exchange.refuse(noMorePlots);
+  // The price goes by the plots that the farm has.
+  const sfs::Value price = exchange.expand("@plotPrice", {{"plots", static_cast<int>(plotsOf(exchange).size())}});
+  exchange.add("diamond", -price.getOr(0));
   plotsOf(exchange).push_back(plot);
 }
 

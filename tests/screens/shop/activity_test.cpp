@@ -284,6 +284,7 @@ TEST_F(Events, TheReelsSpinOnlyForThePanelsOwnBetAndStopOnItsWin) {
   setVariables({{"vip", 0}});
   press("btn_vip");
   ASSERT_TRUE(waitFor<VIPNewLayer>());
+  setVariables({{"vip", 1}});
   press("btn_buy");
   EXPECT_EQ(sent("act.rec8"), 1u);
   press("btn_close");

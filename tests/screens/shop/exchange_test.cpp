@@ -138,7 +138,7 @@ TEST_F(CouponExchange, ExchangesWhatTheCouponsCoverAndCountsThem) {
   press(cells()[1]->node("btn_exchange"));
   agree();
   EXPECT_EQ(lastRequest("item.excoupon"), (Object{{"sid", 402}}));
-  EXPECT_THAT(texts(), testing::Contains("x 50"));
+  EXPECT_THAT(texts(), testing::Contains("x 30")) << "its price of 40 is paid";
 }
 
 TEST_F(CouponExchange, TheIconOpensTheDetailsOfItsGoods) {

@@ -63,11 +63,20 @@ TEST_F(Vip, ALevelsBoxIsBoughtUntilItIsSoldOut) {
   EXPECT_EQ(textOf("lab_price1"), "100");
   EXPECT_EQ(textOf("lab_price2"), "50");
   press("btn_buy");
+  EXPECT_EQ(shownWarning(), word("warningWord.plist", "vip_level"));
+  clearPrompts();
+  EXPECT_NE(textOf("lab_buy"), word("btnWord.plist", "btn_buy2")) << "a VIP 0 player is refused the first rank's box";
+
+  // A patron of the first rank buys its box.
+  setVariables({{"vip", 1}});
+  press("btn_buy");
   EXPECT_EQ(lastRequest("act.rec8"), (Object{{"id", 8}, {"detid", 1}}));
   EXPECT_EQ(textOf("lab_buy"), word("btnWord.plist", "btn_buy2"));
   press("btn_close");
   open(LayerId::Vip);
   EXPECT_EQ(lastRequest("act.getinfo8"), (Object{{"id", 8}}));
+  press("btn_up");
+  EXPECT_EQ(textOf("label_pagenum"), "1/10");
   EXPECT_EQ(textOf("lab_buy"), word("btnWord.plist", "btn_buy2")) << "the server remembers";
 }
 

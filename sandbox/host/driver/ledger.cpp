@@ -1,0 +1,441 @@
+#include "sandbox/host/driver/ledger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <regex>
+
+#include "client/player/variables.h"
+#include "core/constants/player_vars.h"
+#include "core/item_ids.h"
+#include "core/item_names.h"
+#include "core/words.h"
+#include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scene.h"
+#include "sandbox/host/driver/inspector.h"
+#include "ui/prompt/notification_layer.h"
+#include "widgets/gold_layer.h"
+#include "widgets/item_pictures.h"
+
+namespace sandbox {
+namespace {
+
+/// A confirmation's send runs in the frame after the tap, and its request is answered within a few more; one that
+/// sends nothing in this time, as for a shortage, has been given up.
+constexpr int framesToSend = 60;
+/// A reply's handler has run, and shown its gains, this long after the server answered.
+constexpr int framesToShow = 30;
+/// How far from a button's middle a finger still presses it, in points of the design area.
+constexpr float reachOfAButton = 100;
+/// Gains float up over the running scene at this z.
+constexpr int gainZ = 10;
+
+/// A currency that the player's variables keep, with how a gain of it is shown and how a confirmation names it.
+struct Currency {
+  std::string_view variable;
+  std::string_view name;
+  RewardType shownAs;
+  int itemId = 0;
+};
+
+constexpr Currency currencies[] = {
+    {var::diamond, "diamonds", RewardType::Diamond, itemId::diamond},
+    {var::gold, "gold", RewardType::Gold, itemId::gold},
+    {var::coupon, "coupons", RewardType::Coupon, itemId::coupon},
+    {var::hp, "energy", RewardType::Energy},
+    {var::exp, "experience", RewardType::Experience, itemId::experience},
+    {var::repu, "reputation", RewardType::Reputation},
+    {var::spirit, "spirit", RewardType::Spirit, itemId::spirit},
+};
+
+const Currency* currencyOf(std::string_view variable) {
+  const auto* found = std::ranges::find(currencies, variable, &Currency::variable);
+  return found == std::end(currencies) ? nullptr : found;
+}
+
+/// What one "@" of a confirmation's word holds.
+struct Mark {
+  int index = 0;
+  /// Empty: amounts with the names of their currencies, "100 Gold and 20 Diamond".
+  std::string_view variable;
+  /// The player pays it (the variable goes down), or gains it; spent reputation coins are counted up.
+  int sign = -1;
+};
+
+struct PricedWord {
+  std::string_view key;
+  std::vector<Mark> marks;
+};
+
+constexpr Mark diamonds{0, var::diamond};
+constexpr Mark gold{0, var::gold};
+
+/// The words of "confirmWord.plist" that show a price in something that the player's variables keep. The others ask
+/// about an item, a level, a name or nothing that costs.
+const std::vector<PricedWord>& pricedWords() {
+  static const std::vector<PricedWord> words{
+      {"add_all_buff", {diamonds}},
+      {"agSign", {diamonds}},
+      {"arena_0", {diamonds}},
+      {"arena_1", {diamonds}},
+      {"arena_2", {diamonds}},
+      {"arena_3", {diamonds}},
+      {"buy_energy", {diamonds, {1, var::hp, 1}}},
+      {"buy_engrave_crystal", {diamonds}},
+      {"buy_gem_blue", {diamonds}},
+      {"buy_gem_red", {diamonds}},
+      {"buy_gem_yellow", {diamonds}},
+      {"buy_slot_tune1", {diamonds}},
+      {"buy_slot_tune2", {diamonds}},
+      {"buy_slot_tune3", {diamonds}},
+      {"buy_slot_tune4", {diamonds}},
+      {"buybag", {diamonds}},
+      {"chaltour_next", {diamonds}},
+      {"clear_engrave", {diamonds}},
+      {"coat_evo", {{0, var::repuBuy, 1}}},
+      {"coatevo_activate", {{0, {}}}},
+      {"coatevo_lock_skill", {diamonds}},
+      {"coatevo_reset_skill", {gold}},
+      {"confirm_bet", {gold}},
+      {"confirm_refresh_rescue", {diamonds}},
+      {"confirm_rescue_by_dia", {diamonds}},
+      {"confirm_rescue_by_gold", {gold}},
+      {"confirm_reset_02", {diamonds}},
+      {"confirm_showitem", {diamonds}},
+      {"defcoast_seemonster_confirm", {diamonds}},
+      {"defcoast_unit_add_need", {diamonds}},
+      {"equshop_refresh", {diamonds}},
+      {"exchange_2", {{0, var::coupon}}},
+      {"exchange_3", {{0, var::repuBuy, 1}}},
+      {"exchange_4", {{0, var::warrior}}},
+      {"hire_mercenary", {gold}},
+      {"is_battle_shame", {diamonds}},
+      {"league_spring_summon", {diamonds}},
+      {"manor_add_explore", {diamonds}},
+      {"manor_clearcd", {diamonds}},
+      {"open_amuletSlot", {diamonds}},
+      {"pet_0", {diamonds}},
+      {"pet_1", {diamonds}},
+      {"pet_2", {diamonds}},
+      {"pet_3", {diamonds}},
+      {"pet_4", {diamonds}},
+      {"pet_cd_all", {diamonds}},
+      {"question_refresh", {diamonds}},
+      {"remove_gem", {gold}},
+      {"risk_0", {diamonds}},
+      {"risk_1", {diamonds}},
+      {"risk_2", {diamonds}},
+      {"risk_3", {diamonds}},
+      {"risk_4", {diamonds}},
+      {"risk_openqueue", {diamonds}},
+      {"risk_queue", {diamonds}},
+      {"skill_0", {diamonds}},
+      {"slave_0", {diamonds}},
+      {"slave_1", {diamonds}},
+      {"soul_0", {diamonds}},
+      {"soul_add_bag", {diamonds}},
+      {"tower_1", {diamonds}},
+      {"tower_autofight", {diamonds}},
+      {"treasure_change", {diamonds}},
+  };
+  return words;
+}
+
+/// What the books leave to the server, each with the reason: what a command moves of one variable; or, with no variable
+/// named, the price that its confirmation shows, which is paid in something that the player's variables do not keep,
+/// so that its word is not among the priced ones above.
+struct Exemption {
+  std::string_view command;
+  std::string_view variable;
+  std::string_view reason;
+};
+constexpr Exemption exemptions[] = {
+    {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
+    {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
+    {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which are things of the tomb"},
+    {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
+    {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
+    {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
+};
+
+/// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
+std::optional<std::vector<std::string>> marksOf(std::string_view pattern, std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t mark = pattern.find('@', start);
+    parts.push_back(pattern.substr(start, mark == pattern.npos ? pattern.npos : mark - start));
+    if (mark == pattern.npos) break;
+    start = mark + 1;
+  }
+  if (parts.size() < 2 || !text.starts_with(parts.front()) || !text.ends_with(parts.back())) return std::nullopt;
+  std::vector<std::string> values;
+  std::size_t at = parts.front().size();
+  const std::size_t end = text.size() - parts.back().size();
+  for (std::size_t part = 1; part + 1 < parts.size(); ++part) {
+    const std::size_t found = text.find(parts[part], at);
+    if (found == text.npos || found > end) return std::nullopt;
+    values.emplace_back(text.substr(at, found - at));
+    at = found + parts[part].size();
+  }
+  if (at > end) return std::nullopt;
+  values.emplace_back(text.substr(at, end - at));
+  return values;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string priceText(int amount, std::string_view variable) {
+  const Currency* currency = currencyOf(variable);
+  if (variable == var::repuBuy) return fmt::format("{} reputation coins", amount);
+  if (variable == var::warrior) return fmt::format("{} warrior points", amount);
+  return fmt::format("{} {}", amount, currency ? currency->name : variable);
+}
+
+/// "100 Gold and 20 Diamond": each amount followed by its currency's item name.
+void addNamedAmounts(std::string_view text, std::vector<Ledger::Entry>& entries) {
+  static const std::regex amount(R"((\d+) ([^\d]+?)\s*(?=\d|$))");
+  const std::string whole(text);
+  const std::string joiner = Utility::getWordWithFile("confirmWord.plist", "and");
+  for (std::sregex_iterator match(whole.begin(), whole.end(), amount), end; match != end; ++match) {
+    std::string name = (*match)[2].str();
+    if (!joiner.empty() && name.ends_with(joiner)) name.erase(name.size() - joiner.size());
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (const Currency& currency : currencies) {
+      if (currency.itemId == 0 || Utility::getItemName(currency.itemId) != name) continue;
+      const int paid = *wholeNumber((*match)[1].str());
+      entries.push_back({std::string(currency.variable), -paid, "the price of " + priceText(paid, currency.variable)});
+    }
+  }
+}
+
+int numberIn(const sfs::Object& variables, std::string_view name) {
+  if (const auto* value = variables.get<int>(name)) return *value;
+  if (const auto* value = variables.get<std::int64_t>(name)) return static_cast<int>(*value);
+  if (const auto* value = variables.get<double>(name)) return static_cast<int>(*value);
+  return 0;
+}
+
+/// The currency that a floating gain shows, and its amount; nothing for any other node.
+std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
+  const auto* picture = dynamic_cast<engine::Sprite*>(&node);
+  if (!picture || node.z() != gainZ) return std::nullopt;
+  for (engine::Node* child : node.children()) {
+    const auto* digits = dynamic_cast<engine::GlyphLabel*>(child);
+    if (!digits || !digits->text().starts_with(':')) continue;
+    const auto amount = wholeNumber(std::string_view(digits->text()).substr(1));
+    for (const Currency& currency : currencies) {
+      if (!amount || rewardPicture(currency.shownAs) != picture->pictureName()) continue;
+      return Ledger::Entry{std::string(currency.variable), *amount,
+                           fmt::format("the gain of {} {} that was shown", *amount, currency.name), true};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Ledger::Ledger(Driver& driver, PracticeServer& server) : server_(server) {
+  server_.takeAnswered();
+  // The driver may outlive the books.
+  const std::weak_ptr<Ledger*> books = self_;
+  driver.watch({.lifting =
+                    [books](engine::Point at) {
+                      if (const auto alive = books.lock()) (*alive)->lifting(at);
+                    },
+                .stepped =
+                    [books] {
+                      if (const auto alive = books.lock()) (*alive)->stepped();
+                    }});
+}
+
+std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) {
+  for (const PricedWord& priced : pricedWords()) {
+    const auto values = marksOf(Utility::getWordWithFile("confirmWord.plist", priced.key), text);
+    if (!values) continue;
+    std::vector<Entry> entries;
+    for (const Mark& mark : priced.marks) {
+      if (std::cmp_greater_equal(mark.index, values->size())) continue;
+      const std::string& value = (*values)[static_cast<std::size_t>(mark.index)];
+      if (mark.variable.empty()) {
+        addNamedAmounts(value, entries);
+      } else if (const auto amount = wholeNumber(value)) {
+        const std::string what = priceText(*amount, mark.variable);
+        const bool paid = mark.sign < 0 || mark.variable == var::repuBuy;
+        entries.push_back(
+            {std::string(mark.variable), mark.sign * *amount, paid ? "the price of " + what : what + " bought"});
+      }
+    }
+    return entries;
+  }
+  return {};
+}
+
+std::optional<std::string_view> Ledger::exemption(std::string_view command, std::string_view variable) {
+  for (const Exemption& exemption : exemptions) {
+    if (exemption.command == command && exemption.variable == variable) {
+      return exemption.reason;
+    }
+  }
+  return std::nullopt;
+}
+
+/// The box's button that a finger lifting there means: the one whose touch area's middle lies nearest.
+bool agrees(NotificationLayer& box, engine::Point at) {
+  std::string_view nearest;
+  float shortest = 0;
+  for (const std::string_view name : {"btn_confirm", "btn_cancel", "btn_close"}) {
+    const engine::Node* button = named(name, &box);
+    if (!button) continue;
+    const engine::Point aim = aimAt(*button);
+    const float distance = std::hypot(aim.x - at.x, aim.y - at.y);
+    if (nearest.empty() || distance < shortest) nearest = name, shortest = distance;
+  }
+  return nearest == "btn_confirm" && shortest <= reachOfAButton;
+}
+
+void Ledger::lifting(engine::Point at) {
+  auto* box = shown<NotificationLayer>();
+  if (!box) return;
+  const NotificationType type = box->notification().type;
+  if (type != NotificationType::Confirm && type != NotificationType::Choice) return;
+  if (!agrees(*box, at)) return;
+  auto entries = entriesOfConfirmation(box->notification().message);
+  if (!entries.empty()) agreed_ = Agreed{std::move(entries), framesToSend};
+}
+
+void Ledger::stepped() {
+  for (PracticeServer::Answered& answer : server_.takeAnswered()) {
+    Open open{std::move(answer), {}, framesToShow};
+    if (agreed_) {
+      open.entries = std::move(agreed_->entries);
+      agreed_.reset();
+    }
+    open_.push_back(std::move(open));
+  }
+  if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
+  noteGains();
+  std::vector<Open> due;
+  for (auto open = open_.begin(); open != open_.end();) {
+    if (--open->framesLeft > 0) {
+      ++open;
+      continue;
+    }
+    due.push_back(std::move(*open));
+    open = open_.erase(open);
+  }
+  for (const Open& open : due) settle(open);
+}
+
+void Ledger::noteGains() {
+  std::erase_if(gainsSeen_, [](const auto& handle) { return !handle; });
+  engine::Scene* scene = engine::director().runningScene();
+  if (!scene) return;
+  for (engine::Node* node : scene->children()) {
+    if (std::ranges::any_of(gainsSeen_, [node](const auto& seen) { return seen == node; })) continue;
+    const auto gain = gainShownBy(*node);
+    if (!gain) continue;
+    gainsSeen_.emplace_back(node);
+    // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
+    if (!open_.empty()) {
+      open_.back().entries.push_back(*gain);
+    } else {
+      claim(*gain);
+    }
+  }
+}
+
+void Ledger::settle(const Open& open) {
+  const PracticeServer::Answered& answer = open.answer;
+  lastCommand_ = answer.command;
+  std::vector<std::string> variables;
+  for (const Entry& entry : open.entries) {
+    if (std::ranges::find(variables, entry.variable) == variables.end()) variables.push_back(entry.variable);
+  }
+  for (const std::string& variable : variables) {
+    if (exemption(answer.command, variable)) continue;
+    const int before = numberIn(answer.before, variable), after = numberIn(answer.after, variable);
+    int owed = 0;
+    bool priced = false;
+    std::string what;
+    for (const Entry& entry : open.entries) {
+      if (entry.variable != variable) continue;
+      owed += entry.amount;
+      priced = priced || !entry.floated;
+      what += (what.empty() ? "" : ", ") + entry.what;
+    }
+    if (answer.ret != 0) {
+      if (priced && after != before) {
+        faults_.push_back(fmt::format("{}: refused with {}, yet {} went from {} to {} ({})", answer.command, answer.ret,
+                                      variable, before, after, what));
+      }
+      continue;
+    }
+    // Levels take experience away as they come.
+    if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) continue;
+    const int moved = after - before;
+    if (priced ? moved != owed : moved < owed) {
+      faults_.push_back(
+          fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, variable, before, after));
+    }
+  }
+  if (answer.ret == 0) {
+    for (const Currency& currency : currencies) {
+      int left = numberIn(answer.after, currency.variable) - numberIn(answer.before, currency.variable);
+      for (const Entry& entry : open.entries) {
+        if (entry.floated && entry.variable == currency.variable) left -= entry.amount;
+      }
+      if (left > 0) credits_.push_back({answer.command, std::string(currency.variable), left});
+    }
+    constexpr std::size_t creditsKept = 64;
+    if (credits_.size() > creditsKept) credits_.erase(credits_.begin(), credits_.end() - creditsKept);
+  }
+  compareLabels(variables);
+}
+
+void Ledger::claim(const Entry& gain) {
+  int owed = gain.amount;
+  for (auto credit = credits_.rbegin(); credit != credits_.rend() && owed > 0; ++credit) {
+    if (credit->variable != gain.variable) continue;
+    const int taken = std::min(owed, credit->amount);
+    credit->amount -= taken;
+    owed -= taken;
+  }
+  std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
+  if (owed > 0) {
+    faults_.push_back(fmt::format("{}: {} did not arrive: no answer gave {} {}",
+                                  lastCommand_.empty() ? "?" : lastCommand_, gain.what, owed, gain.variable));
+  }
+}
+
+void Ledger::compareLabels(const std::vector<std::string>& variables) {
+  static constexpr std::pair<std::string_view, std::string_view> shownIn[] = {{var::gold, "golds"},
+                                                                              {var::diamond, "diamonds"}};
+  for (GoldLayer* bar : allShown<GoldLayer>()) {
+    for (const auto& [variable, name] : shownIn) {
+      if (std::ranges::find(variables, variable) == variables.end()) continue;
+      engine::Node* label = named(name, bar);
+      const std::vector<std::string> shownText = label ? visibleTexts(label) : std::vector<std::string>();
+      const std::string held = std::to_string(PlayerVariables::getMyIntVar(variable));
+      if (shownText.empty() || shownText.front() == held) continue;
+      faults_.push_back(
+          fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
+    }
+  }
+}
+
+std::vector<std::string> Ledger::takeFaults() { return std::exchange(faults_, {}); }
+
+void Ledger::close() {
+  for (const Open& open : std::exchange(open_, {})) settle(open);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/base/object.h"
+#include "platform/engine/scene/node.h"
+#include "sandbox/host/driver/driver.h"
+#include "sandbox/server/practice_server.h"
+
+namespace sandbox {
+
+/// The books of a game that a driver plays against the practice server. A price that a confirmation shows, once the
+/// player agrees and the server says yes, must move that currency by as much in the player's variables, and no more;
+/// a refusal must move nothing. A gain that floats up must be in the player's variables too. Each that does not
+/// arrive is a fault, named by its command, and so is a label that shows such a variable otherwise than it is.
+///
+/// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
+class Ledger {
+ public:
+  /// Watches what the driver's player agrees to and sees, from now on.
+  Ledger(Driver& driver, PracticeServer& server);
+  Ledger(const Ledger&) = delete;
+  Ledger& operator=(const Ledger&) = delete;
+
+  /// Every fault since the last call, oldest first.
+  std::vector<std::string> takeFaults();
+  /// Settles whatever is still open, as at the end of a run.
+  void close();
+
+  /// A price, or a gain, that one command owes the player's books.
+  struct Entry {
+    std::string variable;
+    int amount = 0;
+    /// For the fault: "the price of 20 diamonds".
+    std::string what;
+    /// A gain that floated up, which may come with more of its kind; a price is exact.
+    bool floated = false;
+  };
+
+  /// The entries that a confirmation's text promises, by its word of "confirmWord.plist": nothing for one that names
+  /// no price that the player's variables keep.
+  static std::vector<Entry> entriesOfConfirmation(std::string_view text);
+  /// Why what the command moves of that variable is not for the books to check, or nothing when it is.
+  static std::optional<std::string_view> exemption(std::string_view command, std::string_view variable);
+
+ private:
+  struct Agreed {
+    std::vector<Entry> entries;
+    int framesLeft;
+  };
+  struct Open {
+    PracticeServer::Answered answer;
+    std::vector<Entry> entries;
+    int framesLeft;
+  };
+
+  void lifting(engine::Point at);
+  void stepped();
+  void noteGains();
+  void settle(const Open& open);
+  /// The labels that show those variables must show what the player holds.
+  void compareLabels(const std::vector<std::string>& variables);
+  /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
+  void claim(const Entry& gain);
+
+  /// What one answer raised a variable by beyond the gains that it showed.
+  struct Credit {
+    std::string command;
+    std::string variable;
+    int amount;
+  };
+
+  PracticeServer& server_;
+  std::optional<Agreed> agreed_;
+  std::vector<Open> open_;
+  std::vector<engine::Handle<engine::Node>> gainsSeen_;
+  std::vector<Credit> credits_;
+  std::string lastCommand_;
+  std::vector<std::string> faults_;
+  std::shared_ptr<Ledger*> self_ = std::make_shared<Ledger*>(this);
+};
+
+}  // namespace sandbox

@@ -1,0 +1,119 @@
+// The books of a played game: what the player agrees to pay, and is shown to gain, reaches the player's variables on
+// the server and on the screen, and a refusal takes nothing.
+
+#include <gmock/gmock.h>
+
+#include "client/client.h"
+#include "client/question/question.h"
+#include "sandbox/host/driver/ledger.h"
+#include "tests/support/game/by_hand.h"
+#include "widgets/gold_layer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Books : public ByHand {
+ protected:
+  Books() {
+    client().question = QuestionInfo();
+    open(LayerId::Question);
+    wait(1.2);
+    settle();
+  }
+
+  /// Once every answer has been shown.
+  std::vector<std::string> faults() {
+    wait(1);
+    return books.takeFaults();
+  }
+  void refreshTheQuestion() {
+    press("btn_refresh");
+    agree();
+  }
+
+  sandbox::Ledger books{driver, server};
+};
+
+TEST_F(Books, APriceThatArrivesSettlesAndOneThatDoesNotIsNamedWithItsCommand) {
+  setVariables({{"diamond", 100}});
+  refreshTheQuestion();
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
+
+  const std::string free = R"({"!push": {"que.getquestion": {"@": "nextQuestion", "cur": 2, "max": 5}}})";
+  server.answerNext("que.refresh", free);
+  refreshTheQuestion();
+  EXPECT_THAT(faults(),
+              ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 90"));
+
+  server.answerNext("que.refresh", R"({"!add": {"diamond": -15}})");
+  refreshTheQuestion();
+  EXPECT_THAT(faults(),
+              ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 90 to 75"));
+}
+
+TEST_F(Books, ARefusalTakesNothing) {
+  setVariables({{"diamond", 5}});
+  refreshTheQuestion();
+  EXPECT_THAT(faults(), IsEmpty()) << "the world refuses a shortage";
+  EXPECT_EQ(client().getMyIntVar("diamond"), 5);
+  clearPrompts();
+
+  setVariables({{"diamond", 100}});
+  server.answerNext("que.refresh", R"({"ret": 8, "!add": {"diamond": -10}})");
+  refreshTheQuestion();
+  EXPECT_THAT(faults(), ElementsAre("que.refresh: refused with 8, yet diamond went from 100 to 90 (the price of 10 "
+                                    "diamonds)"));
+}
+
+TEST_F(Books, AGainThatIsShownMustArrive) {
+  setVariables({{"gold", 1000}, {"coupon", 0}});
+  press("btn_select1");
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("gold"), 3000);
+
+  server.answerNext("que.answer", R"({"ans": "b", "gold": 2000, "coup": 1, "!add": {"coupon": 1}})");
+  press("btn_select1");
+  EXPECT_THAT(faults(), ElementsAre("que.answer: the gain of 2000 gold that was shown did not arrive: gold went from "
+                                    "3000 to 3000"));
+}
+
+TEST_F(Books, TheCornerBarShowsWhatWasPaid) {
+  setVariables({{"diamond", 100}});
+  auto* bar = Utility::createGoldLayer(nullptr);
+  ASSERT_NE(bar, nullptr);
+  press("btn_refresh");
+  confirm();
+  frames(5);
+  EXPECT_EQ(textOf("diamonds"), "90");
+  // A bar that missed the news.
+  bar->setText("diamonds", 100);
+  EXPECT_THAT(faults(), ElementsAre("the corner bar's diamonds show 100 where the player holds 90"));
+}
+
+// Which confirmations name a price, in what, and by which of their marks.
+TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
+  struct Case {
+    std::string text;
+    std::vector<std::pair<std::string, int>> entries;
+  };
+  for (const auto& [text, entries] : std::vector<Case>{
+           {word("confirmWord.plist", "buybag", 250), {{"diamond", -250}}},
+           {word("confirmWord.plist", "remove_gem", 1000), {{"gold", -1000}}},
+           {word("confirmWord.plist", "buy_energy", 20, 60), {{"diamond", -20}, {"hp", 60}}},
+           {word("confirmWord.plist", "exchange_3", 3000, "Brawler"), {{"repubuy", 3000}}},
+           {word("confirmWord.plist", "coatevo_activate", "1000 Gold and 10 Spirit Stones "),
+            {{"gold", -1000}, {"spirit", -10}}},
+           {word("confirmWord.plist", "league_quit"), {}},
+           {word("confirmWord.plist", "quick_reinforce", 12), {}},
+       }) {
+    std::vector<std::pair<std::string, int>> read;
+    for (const auto& entry : sandbox::Ledger::entriesOfConfirmation(text))
+      read.emplace_back(entry.variable, entry.amount);
+    EXPECT_EQ(read, entries) << text;
+  }
+}
+
+}  // namespace
