@@ -140,6 +140,8 @@ class ScrollList : public ClipLayer {
   std::vector<Handle<UILayer>> rows_;
   Point nextPosition_;
   Size contentSize_;
+  /// How far below the content's top each row of a top-down list begins, in the order added.
+  std::vector<float> rowTops_;
   int chosenIndex_ = -1;
   int previousChosenIndex_ = -1;
 

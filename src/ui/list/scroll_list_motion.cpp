@@ -17,6 +17,9 @@ constexpr float springPointsPerSecond = 250;
 constexpr float springEaseRate = 1.5f;
 constexpr int springActionTag = 1;
 
+/// Rows' places are sums of their heights, and the content's length is cut to whole points.
+constexpr float rowTolerance = 0.5f;
+
 /// The call-back may empty the list, which forgets it.
 void runCopyOf(const std::function<void()>& callback) {
   if (const auto copy = callback) copy();
@@ -39,7 +42,12 @@ void ScrollList::resetScrollLayerPos(ScrollEnd end) {
   if (end == ScrollEnd::Start) {
     content_->setPosition(0, topDown || (horizontal() && rules_.hangsFromTop) ? height() : 0);
   } else if (topDown) {
-    content_->setPosition(0, std::max(height(), contentSize_.height));
+    // The end in view, and a whole row at the top edge rather than the foot of one: the first row that begins at or
+    // below that edge goes up to it, which leaves less than a row free below the end.
+    float offset = std::max(height(), contentSize_.height);
+    const auto whole = std::ranges::lower_bound(rowTops_, offset - height() - rowTolerance);
+    if (whole != rowTops_.end()) offset = height() + *whole;
+    content_->setPosition(0, offset);
   }
 }
 

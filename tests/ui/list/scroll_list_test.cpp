@@ -43,6 +43,16 @@ TEST_F(Lists, ItemsAreStackedInEachDirection) {
   EXPECT_EQ(placeOf(list), (Point{0, 300}));
 }
 
+TEST_F(Lists, AtItsEndAListShowsTheLastItemAndAWholeOneAtTheTop) {
+  // Rows of 100 and a last of 50: flush with the end, the window's top would cut the second row in half.
+  auto& list = listOf<ScrollLayer>(3);
+  list.addSubNode(ColorLayer::create({}, {96, 46}));
+  list.resetScrollLayerPos(ScrollEnd::End);
+  EXPECT_EQ(placeOf(list), (Point{0, 400})) << "the third row at the top edge";
+  const Node& last = *list.getSubNodeByIndex(3);
+  EXPECT_GE(last.boundingBox().minY() + placeOf(list).y, 0) << "the last row whole";
+}
+
 TEST_F(Lists, AFlickCoastsAtItsLastQualifyingSpeedWhichIsCapped) {
   auto& list = listOf<ScrollLayer>(20);
   press(inWindow);
