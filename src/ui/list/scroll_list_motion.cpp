@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/action/actions.h"
 #include "ui/list/scroll_list.h"
@@ -25,6 +26,27 @@ void runCopyOf(const std::function<void()>& callback) {
   if (const auto copy = callback) copy();
 }
 
+/// Where the rows of a top-down list begin below the content's top, and within each row where its parts begin that no
+/// other part of it straddles (a message below its answer): the places at which the window's top edge cuts nothing.
+std::vector<float> bandTops(const Node& content, std::vector<float> tops) {
+  const auto depth = [&](float worldY) { return -content.toLocal({0, worldY}).y; };
+  for (const Node* row : content.children()) {
+    if (!row->visible()) continue;
+    const std::vector<Node*> parts = row->children();
+    for (const Node* part : parts) {
+      if (!part->visible() || part->worldBox().empty()) continue;
+      const float edge = part->worldBox().maxY();
+      const bool straddled = std::ranges::any_of(parts, [&](const Node* other) {
+        const Rect box = other->worldBox();
+        return other->visible() && !box.empty() && box.minY() < edge - rowTolerance && box.maxY() > edge + rowTolerance;
+      });
+      if (!straddled) tops.push_back(depth(edge));
+    }
+  }
+  std::ranges::sort(tops);
+  return tops;
+}
+
 }  // namespace
 
 ScrollList::Range ScrollList::range() const {
@@ -42,11 +64,13 @@ void ScrollList::resetScrollLayerPos(ScrollEnd end) {
   if (end == ScrollEnd::Start) {
     content_->setPosition(0, topDown || (horizontal() && rules_.hangsFromTop) ? height() : 0);
   } else if (topDown) {
-    // The end in view, and a whole row at the top edge rather than the foot of one: the first row that begins at or
-    // below that edge goes up to it, which leaves less than a row free below the end.
+    // The end in view, and a whole row or part of one at the top edge rather than the foot of one: the first that
+    // begins at or below that edge goes up to it, which leaves a little room free below the end.
     float offset = std::max(height(), contentSize_.height);
-    const auto whole = std::ranges::lower_bound(rowTops_, offset - height() - rowTolerance);
-    if (whole != rowTops_.end()) offset = height() + *whole;
+    content_->setPosition(0, offset);
+    const std::vector<float> tops = bandTops(*content_, rowTops_);
+    const auto whole = std::ranges::lower_bound(tops, offset - height() - rowTolerance);
+    if (whole != tops.end()) offset = height() + *whole;
     content_->setPosition(0, offset);
   }
 }

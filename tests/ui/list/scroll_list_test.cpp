@@ -53,6 +53,20 @@ TEST_F(Lists, AtItsEndAListShowsTheLastItemAndAWholeOneAtTheTop) {
   EXPECT_GE(last.boundingBox().minY() + placeOf(list).y, 0) << "the last row whole";
 }
 
+TEST_F(Lists, AtItsEndARowThatIsCutMayShowItsLowerPartWhole) {
+  // A row of 150, a head of 100 over a body of 50 that no part straddles, then one of 100: flush with the end, the
+  // window's top would cut the head 54 below its top, and the body's top, 100 below it, is the nearest edge after.
+  auto& list = add<ScrollLayer>(window);
+  auto row = make<Node>();
+  row->setSize({96, 150});
+  row->addChild(ColorLayer::create({}, {96, 50}));
+  row->addChild(ColorLayer::create({}, {96, 100}))->setPosition(0, 50);
+  list.addSubNode(std::move(row));
+  list.addSubNode(ColorLayer::create({}, {96, 96}));
+  list.resetScrollLayerPos(ScrollEnd::End);
+  EXPECT_EQ(placeOf(list), (Point{0, 300})) << "the body at the top edge";
+}
+
 TEST_F(Lists, AFlickCoastsAtItsLastQualifyingSpeedWhichIsCapped) {
   auto& list = listOf<ScrollLayer>(20);
   press(inWindow);
