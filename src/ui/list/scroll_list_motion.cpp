@@ -51,7 +51,7 @@ std::vector<float> bandTops(const Node& content, std::vector<float> tops) {
 
 ScrollList::Range ScrollList::range() const {
   if (horizontal()) return {width() - contentSize_.width, 0};
-  if (rules_.order == ScrollOrder::TopDown) return {height(), contentSize_.height};
+  if (rules_.order == ScrollOrder::TopDown) return {height(), contentSize_.height + endRoom_};
   return {height() - contentSize_.height, 0};
 }
 
@@ -64,15 +64,18 @@ void ScrollList::resetScrollLayerPos(ScrollEnd end) {
   if (end == ScrollEnd::Start) {
     content_->setPosition(0, topDown || (horizontal() && rules_.hangsFromTop) ? height() : 0);
   } else if (topDown) {
-    // The end in view, and a whole row or part of one at the top edge rather than the foot of one: the first that
-    // begins at or below that edge goes up to it, which leaves a little room free below the end.
-    float offset = std::max(height(), contentSize_.height);
-    content_->setPosition(0, offset);
-    const std::vector<float> tops = bandTops(*content_, rowTops_);
-    const auto whole = std::ranges::lower_bound(tops, offset - height() - rowTolerance);
-    if (whole != tops.end()) offset = height() + *whole;
-    content_->setPosition(0, offset);
+    content_->setPosition(0, std::max(height(), contentSize_.height + endRoom_));
   }
+}
+
+void ScrollList::endOnWholeRows() {
+  endRoom_ = 0;
+  const float cut = contentSize_.height - height();
+  if (horizontal() || rules_.order != ScrollOrder::TopDown || cut <= 0) return;
+  // The first row, or part of one, that begins at or below where the window's top edge would cut goes up to it.
+  const std::vector<float> tops = bandTops(*content_, rowTops_);
+  const auto whole = std::ranges::lower_bound(tops, cut - rowTolerance);
+  if (whole != tops.end()) endRoom_ = std::max(0.f, *whole - cut);
 }
 
 /// When the items fit the window both borders can be crossed at once: the left or the upper one then wins.

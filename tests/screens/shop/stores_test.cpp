@@ -124,7 +124,8 @@ TEST_F(EquipmentShop, SoldPiecesLeaveTheirPanelsEmpty) {
   EXPECT_EQ(shown<InfoPopup>(), nullptr) << "a sold piece has no card";
 
   // A piece that the list says is sold, as after a purchase on another device, leaves its panel empty too.
-  receive("equ.shop", R"({"shop": {"ltime": 600, "list": [{"id": 1008, "pos": 0, "sold": true}, {"id": 2008, "pos": 1}]}})");
+  receive("equ.shop",
+          R"({"shop": {"ltime": 600, "list": [{"id": 1008, "pos": 0, "sold": true}, {"id": 2008, "pos": 1}]}})");
   EXPECT_TRUE(nodeNamed("bag_0")->children().empty());
   EXPECT_EQ(filled(), 1);
 }

@@ -145,9 +145,8 @@ void LeagueLayer::addScrollingTip() {
   const float rise = place->height() + tip->height();
   const float speed = rise / tipSeconds;
   tip->setPosition({tipStart.x, place->height()});
-  tip->runAction(act::sequence(
-      act::moveBy(tip->height() / speed, {0, tip->height()}),
-      act::forever(act::sequence(act::place(tipStart), act::moveBy(tipSeconds, {0, rise})))));
+  tip->runAction(act::sequence(act::moveBy(tip->height() / speed, {0, tip->height()}),
+                               act::forever(act::sequence(act::place(tipStart), act::moveBy(tipSeconds, {0, rise})))));
   window->addChild(std::move(tip));
   place->parent()->addChild(std::move(window), place->z());
 }
