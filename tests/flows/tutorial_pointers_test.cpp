@@ -1,8 +1,11 @@
 // Where the tutorial's hands point, in each window that the game is laid out for: a newcomer plays the tutorial by
 // touch, and at every step that points, the hand's finger is on the node that the step names, the hand is wholly in the
-// window, and neither the guide nor its word covers that node. The same holds for the result's next-stage tip.
+// window, and neither the guide nor its word covers that node, nor what the step speaks of, at a step that talks too.
+// The same holds for the helper's guide and for the result's next-stage tip.
 
 #include <fmt/format.h>
+
+#include <span>
 
 #include "battle/battle_layer.h"
 #include "client/tutorial/tutorial_values.h"
@@ -69,6 +72,25 @@ std::string boxText(const Rect& box) {
   return fmt::format("[{}, {}] to [{}, {}]", box.minX(), box.minY(), box.maxX(), box.maxY());
 }
 
+/// Neither the overlay's guide nor its word covers any of the nodes of the screen that names the first.
+void expectUncovered(UILayer& overlay, const std::vector<std::string_view>& uncovered) {
+  ASSERT_FALSE(uncovered.empty());
+  UILayer* screen = screenBelowNaming(overlay, uncovered.front());
+  ASSERT_NE(screen, nullptr) << uncovered.front();
+  std::vector<Rect> guide;
+  ASSERT_NE(overlay.find("guide"), nullptr);
+  collectBoxes(*overlay.find("guide"), guide);
+  ASSERT_FALSE(guide.empty());
+  for (const std::string_view other : uncovered) {
+    const Node* node = screen->find(other);
+    ASSERT_NE(node, nullptr) << other;
+    for (const Rect& box : guide) {
+      EXPECT_FALSE(box.intersects(node->worldBox()))
+          << other << " " << boxText(node->worldBox()) << " under the guide's " << boxText(box);
+    }
+  }
+}
+
 /// The hand of the overlay points at the node, and the guide leaves the node and the others uncovered.
 void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::string_view> uncovered) {
   SCOPED_TRACE(fmt::format("{} pointing at {}", overlay.layoutName(), name));
@@ -83,19 +105,17 @@ void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::s
   EXPECT_TRUE(hand.minX() >= window.minX() && hand.maxX() <= window.maxX() && hand.minY() >= window.minY() &&
               hand.maxY() <= window.maxY())
       << "hand " << boxText(hand) << ", window " << boxText(window);
+  uncovered.insert(uncovered.begin(), name);
+  expectUncovered(overlay, uncovered);
+}
 
-  std::vector<Rect> guide;
-  collectBoxes(*overlay.find("guide"), guide);
-  ASSERT_FALSE(guide.empty());
-  uncovered.push_back(name);
-  for (const std::string_view other : uncovered) {
-    const Node* node = screen->find(other);
-    ASSERT_NE(node, nullptr) << other;
-    for (const Rect& box : guide) {
-      EXPECT_FALSE(box.intersects(node->worldBox()))
-          << other << " " << boxText(node->worldBox()) << " under the guide's " << boxText(box);
-    }
-  }
+/// The step's hand is on its node, and its guide leaves that and what the step speaks of in view.
+void expectStepPlaced(TeachLayer& overlay) {
+  const std::span<const std::string_view> spoken = overlay.describedNodes();
+  const std::vector<std::string_view> described(spoken.begin(), spoken.end());
+  if (!overlay.pointedNode().empty()) return expectPointedAt(overlay, overlay.pointedNode(), described);
+  SCOPED_TRACE(overlay.layoutName());
+  if (!described.empty()) expectUncovered(overlay, described);
 }
 
 class TutorialPointers : public FirstScreens, public testing::WithParamInterface<Size> {
@@ -112,7 +132,7 @@ class TutorialPointers : public FirstScreens, public testing::WithParamInterface
     // Long enough for the screen below to settle its nodes, and for its entrance.
     wait(1);
     TeachLayer* overlay = shown<TeachLayer>();
-    if (!overlay->pointedNode().empty()) expectPointedAt(*overlay, overlay->pointedNode(), {});
+    expectStepPlaced(*overlay);
     if (step.dragFrom) {
       drag(step.dragFrom, step.dragTo);
     } else {
@@ -168,6 +188,31 @@ TEST_P(BossRoomGuidePointer, TheHandIsOnTheFirstBossOfTheWorldMap) {
   wait(1);
   expectPointedAt(*shown<TeachLayer>(), "boss0", {});
 }
+
+/// The veteran, for whom the helper's guide is armed, as the end of the tutorial leaves it.
+class HelperGuidePointers : public Game, public testing::WithParamInterface<Size> {};
+
+TEST_P(HelperGuidePointers, TheHandsAreOnTheHelperAndItsQuestionOnEnergy) {
+  signIn(GetParam());
+  DataBase::saveTeachHelper(g_iCurUid, true);
+  open(SceneId::Home);
+  for (const std::string_view step : {"teach_helper.map", "teach_energy.map"}) {
+    ASSERT_TRUE(waitUntil([&] {
+      const TeachLayer* overlay = shown<TeachLayer>();
+      return overlay && overlay->layoutName() == step;
+    })) << "waiting for "
+        << step << "; on screen:\n"
+        << sandbox::describeTree();
+    wait(1);
+    TeachLayer* overlay = shown<TeachLayer>();
+    expectStepPlaced(*overlay);
+    if (step == "teach_helper.map") tap("btn_flag");
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HelperGuidePointers, testing::Values(Size{960, 640}, Size{1136, 640}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 INSTANTIATE_TEST_SUITE_P(, BossRoomGuidePointer, testing::Values(Size{960, 640}, Size{1136, 640}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });

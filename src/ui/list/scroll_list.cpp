@@ -63,6 +63,8 @@ void ScrollList::append(Owned<Node> item) {
     const bool topDown = rules_.order == ScrollOrder::TopDown;
     item->setAnchor(topDown ? anchor::topLeft : anchor::bottomLeft);
     item->setPosition(nextPosition_.x, topDown ? nextPosition_.y : contentSize_.height);
+    if (topDown) rowTops_.push_back(-nextPosition_.y);
+    endRoom_ = 0;
     nextPosition_.y -= itemSpacing + item->height();
     contentSize_.height = std::trunc(contentSize_.height + itemSpacing + item->height());
   }
@@ -91,6 +93,8 @@ void ScrollList::removeAllSubNode(bool resetPosition) {
 
   (horizontal() ? nextPosition_.x : nextPosition_.y) = 0;
   contentSize_ = {};
+  rowTops_.clear();
+  endRoom_ = 0;
   chosenIndex_ = previousChosenIndex_ = -1;
   speed_ = 0;
   callbacks_ = {};

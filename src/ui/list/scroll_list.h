@@ -72,6 +72,10 @@ class ScrollList : public ClipLayer {
 
   /// Only a vertical top-down list has an end to go to.
   void resetScrollLayerPos(ScrollEnd end);
+  /// Leaves room below the last row of a top-down list, less than a row, so that at its end the window's top edge
+  /// falls where a row, or a part of one that no other part straddles, begins, rather than through its text. Until
+  /// the rows change.
+  void endOnWholeRows();
   /// Slides the items back into range, if they are beyond an end.
   void scrollBack();
 
@@ -140,6 +144,10 @@ class ScrollList : public ClipLayer {
   std::vector<Handle<UILayer>> rows_;
   Point nextPosition_;
   Size contentSize_;
+  /// How far below the content's top each row of a top-down list begins, in the order added.
+  std::vector<float> rowTops_;
+  /// Room below the last row, which the end of the list includes.
+  float endRoom_ = 0;
   int chosenIndex_ = -1;
   int previousChosenIndex_ = -1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/action/actions.h"
 #include "ui/list/scroll_list.h"
@@ -17,16 +18,40 @@ constexpr float springPointsPerSecond = 250;
 constexpr float springEaseRate = 1.5f;
 constexpr int springActionTag = 1;
 
+/// Rows' places are sums of their heights, and the content's length is cut to whole points.
+constexpr float rowTolerance = 0.5f;
+
 /// The call-back may empty the list, which forgets it.
 void runCopyOf(const std::function<void()>& callback) {
   if (const auto copy = callback) copy();
+}
+
+/// Where the rows of a top-down list begin below the content's top, and within each row where its parts begin that no
+/// other part of it straddles (a message below its answer): the places at which the window's top edge cuts nothing.
+std::vector<float> bandTops(const Node& content, std::vector<float> tops) {
+  const auto depth = [&](float worldY) { return -content.toLocal({0, worldY}).y; };
+  for (const Node* row : content.children()) {
+    if (!row->visible()) continue;
+    const std::vector<Node*> parts = row->children();
+    for (const Node* part : parts) {
+      if (!part->visible() || part->worldBox().empty()) continue;
+      const float edge = part->worldBox().maxY();
+      const bool straddled = std::ranges::any_of(parts, [&](const Node* other) {
+        const Rect box = other->worldBox();
+        return other->visible() && !box.empty() && box.minY() < edge - rowTolerance && box.maxY() > edge + rowTolerance;
+      });
+      if (!straddled) tops.push_back(depth(edge));
+    }
+  }
+  std::ranges::sort(tops);
+  return tops;
 }
 
 }  // namespace
 
 ScrollList::Range ScrollList::range() const {
   if (horizontal()) return {width() - contentSize_.width, 0};
-  if (rules_.order == ScrollOrder::TopDown) return {height(), contentSize_.height};
+  if (rules_.order == ScrollOrder::TopDown) return {height(), contentSize_.height + endRoom_};
   return {height() - contentSize_.height, 0};
 }
 
@@ -39,8 +64,18 @@ void ScrollList::resetScrollLayerPos(ScrollEnd end) {
   if (end == ScrollEnd::Start) {
     content_->setPosition(0, topDown || (horizontal() && rules_.hangsFromTop) ? height() : 0);
   } else if (topDown) {
-    content_->setPosition(0, std::max(height(), contentSize_.height));
+    content_->setPosition(0, std::max(height(), contentSize_.height + endRoom_));
   }
+}
+
+void ScrollList::endOnWholeRows() {
+  endRoom_ = 0;
+  const float cut = contentSize_.height - height();
+  if (horizontal() || rules_.order != ScrollOrder::TopDown || cut <= 0) return;
+  // The first row, or part of one, that begins at or below where the window's top edge would cut goes up to it.
+  const std::vector<float> tops = bandTops(*content_, rowTops_);
+  const auto whole = std::ranges::lower_bound(tops, cut - rowTolerance);
+  if (whole != tops.end()) endRoom_ = std::max(0.f, *whole - cut);
 }
 
 /// When the items fit the window both borders can be crossed at once: the left or the upper one then wins.

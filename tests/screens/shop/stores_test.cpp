@@ -103,7 +103,7 @@ TEST_F(ItemShop, TheVipGoodsAreAskedForAgainOnceTheirTimeRunsOut) {
   EXPECT_EQ(textOf("lab_vip_time"), "00:00:00");
 }
 
-// Twelve pieces, the sixth sold; the restock is free once its fifty minutes have passed.
+// Twelve pieces, none sold yet; the restock is free once its fifty minutes have passed.
 class EquipmentShop : public ByHand {
  protected:
   EquipmentShop() { open(LayerId::Shop); }
@@ -111,17 +111,23 @@ class EquipmentShop : public ByHand {
 
 TEST_F(EquipmentShop, SoldPiecesLeaveTheirPanelsEmpty) {
   EXPECT_EQ(lastRequest("equ.shop"), (Object{{"refresh", false}}));
-  EXPECT_EQ(filled(), 11);
-  EXPECT_TRUE(nodeNamed("bag_5")->children().empty());
-  press("bag_5");
-  EXPECT_EQ(shown<InfoPopup>(), nullptr);
+  EXPECT_EQ(filled(), 12);
 
   press("bag_3");
   press("btn_buy");
   EXPECT_EQ(lastRequest("equ.buy"), (Object{{"pos", 3}}));
   EXPECT_TRUE(nodeNamed("bag_3")->children().empty());
   EXPECT_FALSE(nodeNamed("bag_4")->children().empty());
-  EXPECT_EQ(filled(), 10);
+  EXPECT_EQ(filled(), 11);
+  clearPrompts();
+  press("bag_3");
+  EXPECT_EQ(shown<InfoPopup>(), nullptr) << "a sold piece has no card";
+
+  // A piece that the list says is sold, as after a purchase on another device, leaves its panel empty too.
+  receive("equ.shop",
+          R"({"shop": {"ltime": 600, "list": [{"id": 1008, "pos": 0, "sold": true}, {"id": 2008, "pos": 1}]}})");
+  EXPECT_TRUE(nodeNamed("bag_0")->children().empty());
+  EXPECT_EQ(filled(), 1);
 }
 
 TEST_F(EquipmentShop, ARestockIsConfirmedUntilTheCountdownEnds) {

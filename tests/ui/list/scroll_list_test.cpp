@@ -43,6 +43,37 @@ TEST_F(Lists, ItemsAreStackedInEachDirection) {
   EXPECT_EQ(placeOf(list), (Point{0, 300}));
 }
 
+TEST_F(Lists, ListsThatEndOnWholeRowsShowTheLastItemAndAWholeOneAtTheTop) {
+  // Rows of 100 and a last of 50: flush with the end, the window's top would cut the second row in half.
+  auto& list = listOf<ScrollLayer>(3);
+  list.addSubNode(ColorLayer::create({}, {96, 46}));
+  list.resetScrollLayerPos(ScrollEnd::End);
+  EXPECT_EQ(placeOf(list), (Point{0, 350})) << "flush with the end";
+  list.endOnWholeRows();
+  list.resetScrollLayerPos(ScrollEnd::End);
+  EXPECT_EQ(placeOf(list), (Point{0, 400})) << "the third row at the top edge";
+  const Node& last = *list.getSubNodeByIndex(3);
+  EXPECT_GE(last.boundingBox().minY() + placeOf(list).y, 0) << "the last row whole";
+}
+
+TEST_F(Lists, ListsThatEndOnWholeRowsMayShowTheLowerPartOfACutRow) {
+  // A row of 150, a head of 100 over a body of 50 that no part straddles, then one of 100: flush with the end, the
+  // window's top would cut the head 54 below its top, and the body's top, 100 below it, is the nearest edge after.
+  auto& list = add<ScrollLayer>(window);
+  auto row = make<Node>();
+  row->setSize({96, 150});
+  row->addChild(ColorLayer::create({}, {96, 50}));
+  row->addChild(ColorLayer::create({}, {96, 100}))->setPosition(0, 50);
+  list.addSubNode(std::move(row));
+  list.addSubNode(ColorLayer::create({}, {96, 96}));
+  list.endOnWholeRows();
+  list.resetScrollLayerPos(ScrollEnd::End);
+  EXPECT_EQ(placeOf(list), (Point{0, 300})) << "the body at the top edge";
+  flick({0, 40});
+  seconds(2);
+  EXPECT_EQ(placeOf(list), (Point{0, 300})) << "the room below the end is the list's own";
+}
+
 TEST_F(Lists, AFlickCoastsAtItsLastQualifyingSpeedWhichIsCapped) {
   auto& list = listOf<ScrollLayer>(20);
   press(inWindow);

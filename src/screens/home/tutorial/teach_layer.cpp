@@ -1,6 +1,7 @@
 #include "screens/home/tutorial/teach_layer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
@@ -84,7 +85,19 @@ constexpr PointedStep pointedSteps[] = {
     {"teach5_01.map", "btn_maintask"},      // the status bar's Quest
     {"teach5_02.map", "btn_task"},          // the quest panel's Go
     {"teach_helper.map", "btn_helper"},     // the status bar's Helper
+    {"teach_energy.map", "faq1"},           // the helper's question on energy
     {"teach_team_atlas_02.map", "boss0"},   // the first boss, whose rooms open after chapter 1
+};
+
+/// Nodes of the screen below that a step speaks of, which its guide and word leave in view.
+struct DescribedStep {
+  std::string_view file;
+  std::array<std::string_view, 6> nodes;
+};
+constexpr DescribedStep describedSteps[] = {
+    {"teach2_02.map", {"level0"}},  // the chapters' flags, of which the newcomer has the first
+    {"teach3_03_2.map", {"skill_equ0", "skill_equ1", "skill_equ2", "skill_equ3", "skill_equ4", "skill_equ5"}},
+    {"teach_energy.map", {"faq1"}},  // the question that the step opens
 };
 
 UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
@@ -123,8 +136,15 @@ void TeachLayer::refreshWord() {
 
 void TeachLayer::onEnter() {
   UILayer::onEnter();
-  pointAt(*this, pointedNode());
-  everyFrame("pointer", [this](float) { pointAt(*this, pointedNode()); });
+  pointAt(*this, pointedNode(), describedNodes());
+  everyFrame("pointer", [this](float) { pointAt(*this, pointedNode(), describedNodes()); });
+}
+
+std::span<const std::string_view> TeachLayer::describedNodes() const {
+  const DescribedStep* step = findStep(describedSteps, stepFile_);
+  if (!step) return {};
+  const auto named = std::ranges::find(step->nodes, std::string_view());
+  return {step->nodes.begin(), named};
 }
 
 std::string_view TeachLayer::pointedNode() const {

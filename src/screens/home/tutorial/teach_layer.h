@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ui/screen/ui_layer.h"
 
@@ -29,6 +31,8 @@ class TeachLayer : public UILayer {
   void onEnter() override;
   /// The node of the screen below that the step on show points at; empty for a step that only talks.
   std::string_view pointedNode() const;
+  /// The nodes of the screen below that the step on show speaks of, which its guide leaves in view.
+  std::span<const std::string_view> describedNodes() const;
 
  private:
   enum class After { NextStep, Ends };

@@ -71,8 +71,8 @@ void placeHand(Node& hand, const Rect& target, const Rect& window) {
   if (across != 0) shiftInWorld(hand, {across, 0});
 }
 
-/// The guide where it lies in the layout, unless that hides what is pointed at; then across the window, up, or both.
-void placeGuide(Node& guide, Point rest, const Rect& hidden, const Rect& window) {
+/// The guide where it lies in the layout, unless that hides what must be seen; then across the window, up, or both.
+void placeGuide(Node& guide, Point rest, const std::vector<Rect>& seen, const Rect& window) {
   guide.setPosition(rest);
   const std::optional<Rect> cover = coverOf(guide);
   if (!cover) return;
@@ -80,8 +80,10 @@ void placeGuide(Node& guide, Point rest, const Rect& hidden, const Rect& window)
   const float up = window.minY() + window.maxY() - cover->minY() - cover->maxY();
   const std::array<Point, 4> shifts{Point{0, 0}, Point{across, 0}, Point{0, up}, Point{across, up}};
   for (const Point shift : shifts) {
-    const Rect moved{cover->origin + shift, cover->size};
-    if (!grown(moved, bob).intersects(hidden)) return shiftInWorld(guide, shift);
+    const Rect moved = grown({cover->origin + shift, cover->size}, bob);
+    if (std::ranges::none_of(seen, [&](const Rect& box) { return moved.intersects(box); })) {
+      return shiftInWorld(guide, shift);
+    }
   }
 }
 
@@ -96,23 +98,33 @@ UILayer* screenBelowNaming(UILayer& overlay, std::string_view name) {
   return overlay.parent() && !name.empty() ? screenNaming(*overlay.parent(), name, overlay) : nullptr;
 }
 
-const Node* pointAt(UILayer& overlay, std::string_view name) {
-  UILayer* screen = screenBelowNaming(overlay, name);
-  const Node* target = screen ? screen->find(name) : nullptr;  // that screen has it
+const Node* pointAt(UILayer& overlay, std::string_view name, std::span<const std::string_view> described) {
+  const std::string_view first = name.empty() && !described.empty() ? described.front() : name;
+  UILayer* screen = screenBelowNaming(overlay, first);
+  if (!screen) return nullptr;
+  const Node* target = name.empty() ? nullptr : screen->find(name);  // that screen has it
+  std::vector<Rect> seen;
+  for (const std::string_view other : described) {
+    if (const Node* node = screen->find(other); node && node->visible()) seen.push_back(node->worldBox());
+  }
   // "teach_helper.map" has a flag, the steps that point elsewhere a hand, and those that only talk neither.
   Node* hand = overlay.find("btn_flag");
   if (!hand) hand = overlay.find("hand");
-  if (!target || !hand || !hand->parent()) return target;
-
   const Rect window = engine::director().visibleRect();
-  const Rect goal = target->worldBox();
-  placeHand(*hand, goal, window);
+  if (target && hand && hand->parent()) {
+    const Rect goal = target->worldBox();
+    placeHand(*hand, goal, window);
+    const Rect handBox = hand->children().empty() ? hand->worldBox() : hand->children().front()->worldBox();
+    const Point low{std::min(goal.minX(), handBox.minX()), std::min(goal.minY(), handBox.minY())};
+    const Point high{std::max(goal.maxX(), handBox.maxX()), std::max(goal.maxY(), handBox.maxY())};
+    seen.push_back(Rect{low, {high.x - low.x, high.y - low.y}});
+  } else if (!name.empty()) {
+    return target;
+  }
 
-  Node& guide = *overlay.node("guide");
-  if (!guide.userData<Rest>()) guide.setUserData(Rest{guide.position()});
-  const Rect handBox = hand->children().empty() ? hand->worldBox() : hand->children().front()->worldBox();
-  const Point low{std::min(goal.minX(), handBox.minX()), std::min(goal.minY(), handBox.minY())};
-  const Point high{std::max(goal.maxX(), handBox.maxX()), std::max(goal.maxY(), handBox.maxY())};
-  placeGuide(guide, guide.userData<Rest>()->position, Rect{low, {high.x - low.x, high.y - low.y}}, window);
+  Node* guide = overlay.find("guide");
+  if (!guide || seen.empty()) return target;
+  if (!guide->userData<Rest>()) guide->setUserData(Rest{guide->position()});
+  placeGuide(*guide, guide->userData<Rest>()->position, seen, window);
   return target;
 }

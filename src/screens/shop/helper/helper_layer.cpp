@@ -97,6 +97,10 @@ void HelperLayer::createArticleList(std::string_view placeholder, ArticleKind ki
   if (!list) return;
   for (const HelperArticle& article : listArticles(kind)) {
     Node* row = list->addSubNode(createArticleRow(article.title, fontSize));
+    // A guide points at a question's button by its name.
+    if (kind == ArticleKind::Faq && !row->children().empty()) {
+      nameNode(fmt::format("faq{}", article.number), row->children().front());
+    }
     list->addTouchCallFunc(row, [kind, number = article.number] { openArticle(kind, number); });
   }
 }

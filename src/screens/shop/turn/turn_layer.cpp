@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/global_event.h"
 #include "client/client.h"
@@ -190,9 +191,14 @@ void TurnLayer::event_refresh_turn_info() {
     if (auto icon = piece::pictureIfAny(turnRewardPicture(reward.rtype))) {
       piece::put(*picture, std::move(icon), anchor::centre, {size.width * 0.5f, size.height * 0.8f})->setTag(0);
     }
-    piece::put(*picture, piece::text(numberedWord(turnWords, "reward", reward.rtype), slotWordSize, slotWordColor),
-               anchor::centre, {size.width * 0.5f, size.height * 0.52f});
-    picture->setRotation(static_cast<float>(slot) * slotDegrees);
+    Node* name =
+        piece::put(*picture, piece::text(numberedWord(turnWords, "reward", reward.rtype), slotWordSize, slotWordColor),
+                   anchor::centre, {size.width * 0.5f, size.height * 0.52f});
+    const float turned = static_cast<float>(slot) * slotDegrees;
+    // The name of a slot in the wheel's lower half is turned about, so that it reads the right way up at rest.
+    const float round = std::fmod(turned, 360.f);
+    if (round > 90 && round < 270) name->setRotation(180);
+    picture->setRotation(turned);
     Node* placed = piece::put(*wheel_, std::move(picture), anchor::bottom, wheel_->size().centre(), -1);
     placed->setTag(slot);
 

@@ -142,9 +142,13 @@ void LeagueLayer::addScrollingTip() {
   window->setPosition(Utility::getPositionInDesNode(place->parent(), place, anchor::bottomLeft));
   auto tip = Utility::createDiffColorWord(leagueWord("tip1"), "Helvetica", tipFontSize, anchor::topLeft,
                                           static_cast<int>(place->width()) - static_cast<int>(tipStart.x));
-  tip->setPosition(tipStart);
+  // Each round the rules rise from below the window until they have left it. The first opens with their first lines in
+  // view, at the same pace, so that the box is never found empty on opening.
   const float rise = place->height() + tip->height();
-  tip->runAction(act::forever(act::sequence(act::moveBy(tipSeconds, {0, rise}), act::place(tipStart))));
+  const float speed = rise / tipSeconds;
+  tip->setPosition({tipStart.x, place->height()});
+  tip->runAction(act::sequence(act::moveBy(tip->height() / speed, {0, tip->height()}),
+                               act::forever(act::sequence(act::place(tipStart), act::moveBy(tipSeconds, {0, rise})))));
   window->addChild(std::move(tip));
   place->parent()->addChild(std::move(window), place->z());
 }

@@ -74,6 +74,8 @@ void FeedBackLayer::event_refresh() {
     }
     history_->addSubNode(std::move(entry));
   }
+  // The newest whole at the foot, and no line cut in half at the top.
+  history_->endOnWholeRows();
   history_->resetScrollLayerPos(ScrollEnd::End);
 }
 

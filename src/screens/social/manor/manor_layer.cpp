@@ -337,5 +337,7 @@ void ManorLayer::event_manor_notice() {
     notices_->addSubNode(Utility::createWord(manorNotices::textOf(*notice), {notices_->width(), 0},
                                              engine::TextAlign::left, font::plain, piece::textSize, holdingColor));
   }
+  // The newest whole at the foot, and no line cut in half at the top.
+  notices_->endOnWholeRows();
   notices_->resetScrollLayerPos(ScrollEnd::End);
 }
