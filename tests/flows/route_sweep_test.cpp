@@ -25,6 +25,7 @@
 #include "sandbox/host/shortcuts/quick_sign_in.h"
 #include "tests/flows/closing.h"
 #include "tests/flows/route_samples.h"
+#include "tests/flows/sight_sweep.h"
 #include "tests/flows/tap_points.h"
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
@@ -136,6 +137,7 @@ class Sweeper : public RouteSamples {
         for (const auto& [cut, after] : std::exchange(cutText_, {})) {
           ADD_FAILURE() << cut.describe() << " at " << window.width << "x" << window.height << ", shown " << after;
         }
+        sight_.report(sandbox::describeRoute(route), window.width, window.height);
         if (failureCount() != failuresBefore) startAfresh();
       }
     }
@@ -168,6 +170,7 @@ class Sweeper : public RouteSamples {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
       lookForCutText("on opening");
+      sight_.look(driver, "on opening");
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0) {
         areas = opened;
@@ -202,6 +205,7 @@ class Sweeper : public RouteSamples {
           tapAndAgree(here[index]->point);
           done[index] = true;
           lookForCutText("after tapping " + name);
+          sight_.look(driver, "after tapping " + name);
           tapped.push_back(name);
           closeWhatOpened(before, screen);
           if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) {
@@ -332,6 +336,7 @@ class Sweeper : public RouteSamples {
   std::map<std::pair<Route, int>, std::map<std::string, Lateness>> late_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
+  SightSweep sight_;
   bool bareServer_ = false;
   Size window_;
 };

@@ -1,0 +1,542 @@
+#include "sandbox/host/driver/sight.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <tuple>
+
+#include "platform/engine/drawable/clip_node.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/resource/files.h"
+#include "platform/engine/scene/director.h"
+#include "sandbox/host/driver/inspector.h"
+#include "ui/list/clip_layer.h"
+#include "ui/screen/ui_layer.h"
+
+namespace sandbox {
+namespace {
+
+using engine::Color;
+using engine::Color4;
+using engine::Image;
+using engine::Label;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Sprite;
+
+/// What the common accessibility rule asks of large text and of the parts of a picture that must be made out.
+constexpr double leastContrast = 3;
+/// The share of a text's letters that may stand on a ground that they cannot be read on: the tips of a few letters
+/// over the edge of a picture do not make the word unreadable.
+constexpr double unreadableShare = 0.2;
+/// A marked pixel differs from the ground by at least this much in one channel: most of it is covered by a letter.
+constexpr int markedDifference = 64;
+/// A pixel of a picture this transparent is no part of what is seen of it.
+constexpr int seenAlpha = 64;
+/// A picture or fill as faint as this is a tint over what lies below, nothing to write on or to be hidden by.
+constexpr int faintOpacity = 100;
+/// How far, in points, a text or picture may stand past the edge of what holds it before a player sees that.
+constexpr float slack = 1.5f;
+/// How many letter pixels two texts must share before they are seen over each other.
+constexpr int sharedPixels = 4;
+
+enum class Kind { Text, Picture, Fill };
+
+/// A node as it is drawn, in drawing order.
+struct Drawn {
+  Node* node;
+  Kind kind;
+  /// In the world, inside the clips around it.
+  Rect box;
+  /// The innermost screen around it, or itself.
+  const UILayer* screen;
+  /// It, or a node above it within its screen, runs an action: a ticker, a loop, an effect.
+  bool moves;
+  /// The pack's style of a picture that letters or pictures are placed on; empty for others.
+  std::string_view style;
+};
+
+/// The pack's list of the pictures that are surfaces or frames, by name: "slot", "panel", "track".
+const std::map<std::string, std::string, std::less<>>& surfaceStyles() {
+  static const auto styles = [] {
+    std::map<std::string, std::string, std::less<>> read;
+    const std::optional<std::string> text = engine::files::read("sandbox/surfaces.txt");
+    std::string_view rest = text ? std::string_view(*text) : std::string_view();
+    while (!rest.empty()) {
+      const std::string_view line = rest.substr(0, rest.find('\n'));
+      rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+      if (const auto space = line.find(' '); space != line.npos) {
+        read.emplace(std::string(line.substr(space + 1)), std::string(line.substr(0, space)));
+      }
+    }
+    return read;
+  }();
+  return styles;
+}
+
+std::string_view styleOf(const Sprite& sprite) {
+  std::string_view name = sprite.pictureName();
+  if (const auto folder = name.rfind("images/"); folder != name.npos) name.remove_prefix(folder + 7);
+  const auto& styles = surfaceStyles();
+  const auto found = styles.find(name);
+  return found == styles.end() ? std::string_view() : std::string_view(found->second);
+}
+
+bool isBlank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
+}
+
+void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vector<Drawn>& drawn) {
+  if (!node.visible()) return;
+  if (const auto* layer = dynamic_cast<const UILayer*>(&node)) {
+    screen = layer;
+    moves = false;
+  }
+  moves = moves || node.actionCount() > 0;
+  const auto* clipLayer = dynamic_cast<const ClipLayer*>(&node);
+  if (dynamic_cast<const engine::ClipNode*>(&node) || (clipLayer && clipLayer->isClipBound())) {
+    clip = clip.intersection(node.worldBox());
+  }
+  const std::vector<Node*> children = node.children();
+  const auto front = std::ranges::find_if(children, [](const Node* child) { return child->z() >= 0; });
+  for (auto child = children.begin(); child != front; ++child) collect(**child, clip, screen, moves, drawn);
+
+  const auto add = [&](Kind kind, Rect box, std::string_view style = {}) {
+    if (box = box.intersection(clip); !box.empty()) drawn.push_back({&node, kind, box, screen, moves, style});
+  };
+  if (auto* label = dynamic_cast<Label*>(&node)) {
+    if (label->opacity() > 0 && !isBlank(label->shownText()))
+      add(Kind::Text, label->nodeToWorld().apply(label->textArea()));
+  } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
+    if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (sprite->texture() && node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), styleOf(*sprite));
+  }
+  for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
+}
+
+bool isAbove(const Node& above, const Node& node) {
+  for (const Node* step = node.parent(); step; step = step->parent()) {
+    if (step == &above) return true;
+  }
+  return false;
+}
+
+// Pixels
+
+/// A rectangle of the frame's pixels, the top row first: [left, right) x [top, bottom).
+struct Pixels {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool empty() const { return right <= left || bottom <= top; }
+  Pixels meet(const Pixels& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+};
+
+Pixels pixelsOf(const Rect& world, const Image& frame) {
+  const Point topLeft = engine::director().worldToFrame({world.minX(), world.maxY()});
+  const Point bottomRight = engine::director().worldToFrame({world.maxX(), world.minY()});
+  return {std::max(0, static_cast<int>(std::floor(topLeft.x))), std::max(0, static_cast<int>(std::floor(topLeft.y))),
+          std::min(frame.width, static_cast<int>(std::ceil(bottomRight.x))),
+          std::min(frame.height, static_cast<int>(std::ceil(bottomRight.y)))};
+}
+
+Rect worldOf(const Pixels& pixels) {
+  const Point low =
+      engine::director().frameToWorld({static_cast<float>(pixels.left), static_cast<float>(pixels.bottom)});
+  const Point high =
+      engine::director().frameToWorld({static_cast<float>(pixels.right), static_cast<float>(pixels.top)});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Of a channel of sRGB, its share of linear light.
+const std::array<double, 256>& linearLight() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> values{};
+    for (int index = 0; index < 256; ++index) {
+      const double share = index / 255.0;
+      values[index] = share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  return table;
+}
+
+double luminance(Color color) {
+  const auto& light = linearLight();
+  return 0.2126 * light[color.r] + 0.7152 * light[color.g] + 0.0722 * light[color.b];
+}
+
+double contrast(Color one, Color other) {
+  const double first = luminance(one), second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+Color blend(Color over, Color under, double share) {
+  const auto mix = [share](int top, int bottom) {
+    return static_cast<std::uint8_t>(std::lround(top * share + bottom * (1 - share)));
+  };
+  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
+}
+
+bool differs(Color4 one, Color4 other) {
+  return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >=
+         markedDifference;
+}
+
+/// A text's letters as they were found on the frame.
+struct Letters {
+  int count = 0;
+  /// Around the letter pixels; meaningful when there are any.
+  Pixels bounds{1 << 30, 1 << 30, -1, -1};
+  Rect world;
+  /// The contrast that all but the least readable share of its letter pixels reach.
+  double contrast = 0;
+};
+
+/// The part of a picture that is not transparent, as fractions of its frame, the top first; cached by texture.
+struct Seen {
+  float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+Seen seenPartOf(const Sprite& sprite) {
+  struct Cached {
+    std::weak_ptr<engine::Texture> texture;
+    Seen seen;
+  };
+  // A picture file's never changes, so it is known by its name for good; another texture only while it lives.
+  static std::map<std::tuple<std::string, const engine::Texture*, int, int, int, int>, Cached> cache;
+  const engine::TexturePtr& texture = sprite.texture();
+  const bool isFile = texture->fileContents() != nullptr;
+  const Rect& part = sprite.textureRect();
+  const auto key = std::tuple(isFile ? texture->name() : std::string(), isFile ? nullptr : texture.get(),
+                              static_cast<int>(part.minX()), static_cast<int>(part.minY()),
+                              static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+  if (const auto found = cache.find(key); found != cache.end() && (isFile || found->second.texture.lock() == texture)) {
+    return found->second.seen;
+  }
+  std::optional<Image> decoded;
+  if (texture->fileContents()) decoded = engine::decodeImage(*texture->fileContents(), texture->name());
+  const Image& image = decoded ? *decoded : texture->image();
+  Seen seen;
+  const int left = std::clamp(static_cast<int>(part.minX()), 0, image.width);
+  const int top = std::clamp(static_cast<int>(part.minY()), 0, image.height);
+  const int right = std::clamp(static_cast<int>(part.maxX()), left, image.width);
+  const int bottom = std::clamp(static_cast<int>(part.maxY()), top, image.height);
+  if (!sprite.frame().rotated && right > left && bottom > top) {
+    int low = right, high = left - 1, upper = bottom, lower = top - 1;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (image.pixel(x, y).a < seenAlpha) continue;
+        low = std::min(low, x), high = std::max(high, x), upper = std::min(upper, y), lower = std::max(lower, y);
+      }
+    }
+    const float width = right - left, height = bottom - top;
+    if (high >= low)
+      seen = {(low - left) / width, (upper - top) / height, (high + 1 - left) / width, (lower + 1 - top) / height};
+    if (sprite.flipX()) seen = {1 - seen.right, seen.top, 1 - seen.left, seen.bottom};
+    if (sprite.flipY()) seen = {seen.left, 1 - seen.bottom, seen.right, 1 - seen.top};
+  }
+  cache[key] = {texture, seen};
+  return seen;
+}
+
+/// What can be seen of a picture, in the world.
+Rect seenBox(const Drawn& picture) {
+  const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
+  if (!sprite) return picture.box;
+  const Seen seen = seenPartOf(*sprite);
+  const engine::Size size = sprite->size();
+  const Rect local{{seen.left * size.width, (1 - seen.bottom) * size.height},
+                   {(seen.right - seen.left) * size.width, (seen.bottom - seen.top) * size.height}};
+  return sprite->nodeToWorld().apply(local).intersection(picture.box);
+}
+
+/// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
+std::string overhang(const Rect& inner, const Rect& outer) {
+  const std::pair<float, const char*> sides[] = {{outer.minX() - inner.minX(), "left"},
+                                                 {inner.maxX() - outer.maxX(), "right"},
+                                                 {outer.minY() - inner.minY(), "lower"},
+                                                 {inner.maxY() - outer.maxY(), "upper"}};
+  const auto& [past, side] = *std::ranges::max_element(sides, std::less(), [](const auto& each) { return each.first; });
+  return past > slack ? fmt::format("{} points past the {} edge of", std::lround(past), side) : std::string();
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect common = one.intersection(other);
+  return common.size.width > slack && common.size.height > slack;
+}
+
+bool contains(const Rect& outer, const Rect& inner) { return overhang(inner, outer).empty(); }
+
+std::string shownOf(const Drawn& drawn) {
+  if (const auto* label = dynamic_cast<const Label*>(drawn.node)) return label->shownText();
+  if (const auto* sprite = dynamic_cast<const Sprite*>(drawn.node)) return sprite->pictureName();
+  return sandbox::classNameOf(*drawn.node);
+}
+
+std::string named(const Drawn& drawn) {
+  const std::string shown = shownOf(drawn);
+  return fmt::format("{} \"{}\"", nameOfNode(*drawn.node), shown);
+}
+
+/// Whether a node of a later screen is drawn over the node: then it lies behind that screen, as the home's labels
+/// behind a pop-up's panel or dimming, and what is seen of it there is no fault of its own.
+bool isBehindAnotherScreen(const std::vector<Drawn>& drawn, std::size_t index, const Rect& box) {
+  for (std::size_t later = index + 1; later < drawn.size(); ++later) {
+    const Drawn& over = drawn[later];
+    if (over.kind == Kind::Text || !over.screen || !overlaps(over.box, box)) continue;
+    if (over.screen != drawn[index].node && !isAbove(*over.screen, *drawn[index].node)) return true;
+  }
+  return false;
+}
+
+class Look {
+ public:
+  Look(std::vector<Drawn> drawn, const Image& ground, const Image& marked, const SightOptions& options)
+      : drawn_(std::move(drawn)), ground_(ground), marked_(marked), options_(options) {}
+
+  std::vector<SightFault> faults() {
+    findLetters();
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      const Drawn& each = drawn_[index];
+      if (each.kind == Kind::Text && letters_[index].count > 0 &&
+          !isBehindAnotherScreen(drawn_, index, letters_[index].world)) {
+        lookAtText(index);
+      } else if (each.kind == Kind::Picture && !each.moves && !isBehindAnotherScreen(drawn_, index, each.box)) {
+        lookAtPlacedPicture(index);
+      }
+    }
+    return std::move(faults_);
+  }
+
+ private:
+  void report(const Drawn& drawn, std::string why) {
+    SightFault fault{nameOfNode(*drawn.node), shownOf(drawn), std::move(why)};
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(std::move(fault));
+  }
+
+  void findLetters() {
+    letters_.assign(drawn_.size(), {});
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      if (drawn_[index].kind != Kind::Text) continue;
+      const auto& label = static_cast<const Label&>(*drawn_[index].node);
+      // A text that moves, such as one that fades in and out, is judged at its full strength.
+      const double strength = drawn_[index].moves ? 1 : label.opacity() / 255.0;
+      Letters& letters = letters_[index];
+      std::vector<double> contrasts;
+      const Pixels box = pixelsOf(drawn_[index].box, ground_);
+      for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+          const Color4 under = ground_.pixel(x, y);
+          if (!differs(marked_.pixel(x, y), under)) continue;
+          ++letters.count;
+          letters.bounds = {std::min(letters.bounds.left, x), std::min(letters.bounds.top, y),
+                            std::max(letters.bounds.right, x + 1), std::max(letters.bounds.bottom, y + 1)};
+          contrasts.push_back(contrast(blend(label.color(), under.rgb(), strength), under.rgb()));
+        }
+      }
+      if (letters.count == 0) continue;
+      letters.world = worldOf(letters.bounds);
+      const auto least = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() * unreadableShare);
+      std::ranges::nth_element(contrasts, least);
+      letters.contrast = *least;
+    }
+  }
+
+  int markedPixelsIn(const Pixels& pixels) const {
+    int count = 0;
+    for (int y = pixels.top; y < pixels.bottom; ++y) {
+      for (int x = pixels.left; x < pixels.right; ++x) count += differs(marked_.pixel(x, y), ground_.pixel(x, y));
+    }
+    return count;
+  }
+
+  /// The surface that a text stands on: the last picture or fill drawn before it of those that letters are placed
+  /// on, under the middle of its letters.
+  const Drawn* groundOf(std::size_t index) const {
+    const Point middle = letters_[index].world.centre();
+    for (std::size_t earlier = index; earlier-- > 0;) {
+      const Drawn& under = drawn_[earlier];
+      if (under.kind != Kind::Text && !under.style.empty() && under.box.contains(middle)) return &under;
+    }
+    return nullptr;
+  }
+
+  void lookAtText(std::size_t index) {
+    const Drawn& text = drawn_[index];
+    const Letters& letters = letters_[index];
+    if (letters.contrast < leastContrast) {
+      report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
+    }
+    const Drawn* ground = groundOf(index);
+    // What was drawn before the ground is hidden beneath it, where the text stands inside it.
+    const std::size_t first = ground ? static_cast<std::size_t>(ground - drawn_.data()) + 1 : 0;
+    // A ticker slides through the window that shows it, and past the edges of what it stands on.
+    if (ground && !text.moves) {
+      if (std::string past = overhang(letters.world, ground->box); !past.empty()) {
+        report(text, fmt::format("reaches {} {}", past, named(*ground)));
+      }
+    }
+    if (options_.window && !text.moves) {
+      const Rect whole = text.node->nodeToWorld().apply(static_cast<const Label&>(*text.node).textArea());
+      if (std::string past = overhang(whole, engine::director().visibleRect()); !past.empty()) {
+        report(text, fmt::format("reaches {} the window", past));
+      }
+    }
+    for (std::size_t other = first; other < drawn_.size(); ++other) {
+      const Drawn& each = drawn_[other];
+      if (other == index || isAbove(*each.node, *text.node) || isAbove(*text.node, *each.node)) {
+        continue;
+      }
+      if (each.kind == Kind::Text) {
+        // Each pair once, told by the text on top.
+        if (other > index || letters_[other].count == 0) continue;
+        const Pixels common = letters.bounds.meet(letters_[other].bounds);
+        if (!common.empty() && markedPixelsIn(common) >= sharedPixels) report(text, "lies over " + named(each));
+      } else if (each.kind == Kind::Picture && !each.moves) {
+        // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
+        // text, such as a glow, is drawn there on purpose.
+        if (contains(each.box, letters.world) || !overlaps(seenBox(each), letters.world)) continue;
+        report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
+      }
+    }
+  }
+
+  /// A picture inside a slot or frame lies within it, and a fill within its track.
+  void lookAtPlacedPicture(std::size_t index) {
+    const Drawn& picture = drawn_[index];
+    for (const Node* above = picture.node->parent(); above; above = above->parent()) {
+      const auto holder = std::ranges::find(drawn_, above, &Drawn::node);
+      if (holder == drawn_.end() || holder->kind != Kind::Picture) continue;
+      if (holder->style != "slot" && holder->style != "frame" && holder->style != "track") continue;
+      if (std::string past = overhang(seenBox(picture), holder->box); !past.empty()) {
+        report(picture, fmt::format("reaches {} {}", past, named(*holder)));
+      }
+      return;
+    }
+  }
+
+  std::vector<Drawn> drawn_;
+  const Image& ground_;
+  const Image& marked_;
+  const SightOptions& options_;
+  std::vector<Letters> letters_;
+  std::vector<SightFault> faults_;
+};
+
+/// The labels' look, to be put back after the frames.
+struct Look4 {
+  Label* label;
+  Color color;
+  std::uint8_t opacity;
+};
+
+double meanLuminance(const Image& frame, const Pixels& pixels) {
+  double sum = 0;
+  int count = 0;
+  for (int y = pixels.top; y < pixels.bottom; ++y) {
+    for (int x = pixels.left; x < pixels.right; ++x, ++count) sum += luminance(frame.pixel(x, y).rgb());
+  }
+  return count ? sum / count : 0;
+}
+
+/// What is drawn where, and how: two scenes alike in it look alike.
+std::size_t likeness(const std::vector<Drawn>& drawn) {
+  std::size_t hash = drawn.size();
+  const auto mix = [&hash](auto value) {
+    hash ^= std::hash<decltype(value)>()(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  };
+  for (const Drawn& each : drawn) {
+    mix(reinterpret_cast<std::uintptr_t>(each.node));
+    for (const float edge : {each.box.minX(), each.box.minY(), each.box.maxX(), each.box.maxY()})
+      mix(std::lround(edge));
+    mix(each.node->opacity());
+    const Color color = each.node->color();
+    mix((color.r << 16) | (color.g << 8) | color.b);
+    if (const auto* label = dynamic_cast<const Label*>(each.node)) mix(std::string_view(label->shownText()));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(each.node)) {
+      mix(reinterpret_cast<std::uintptr_t>(sprite->texture().get()));
+      mix(std::lround(sprite->textureRect().size.width));
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options) {
+  Node* scene = engine::director().runningScene();
+  if (!scene) return {};
+  std::vector<Drawn> drawn;
+  collect(*scene, engine::director().visibleRect(), nullptr, false, drawn);
+  if (options.lookedAt && !options.lookedAt->insert(likeness(drawn)).second) return {};
+
+  std::vector<Look4> texts;
+  for (const Drawn& each : drawn) {
+    if (each.kind != Kind::Text) continue;
+    auto* label = static_cast<Label*>(each.node);
+    texts.push_back({label, label->color(), label->opacity()});
+    label->Node::setVisible(false);
+  }
+  const std::optional<Image> ground = driver.capture();
+  // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
+  // be told from the ground whatever colour they are drawn in.
+  for (const Look4& text : texts) {
+    text.label->Node::setVisible(true);
+    if (!ground) continue;
+    const double under =
+        meanLuminance(*ground, pixelsOf(text.label->nodeToWorld().apply(text.label->textArea()), *ground));
+    text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);
+    text.label->Node::setOpacity(255);
+  }
+  const std::optional<Image> marked = ground ? driver.capture() : std::nullopt;
+  for (const Look4& text : texts) {
+    text.label->Node::setColor(text.color);
+    text.label->Node::setOpacity(text.opacity);
+  }
+  if (!ground || !marked) return {};
+  return Look(std::move(drawn), *ground, *marked, options).faults();
+}
+
+std::string nameOfNode(const Node& node) {
+  const auto screenAbove = [](const Node& below) -> const UILayer* {
+    for (const Node* above = below.parent(); above; above = above->parent()) {
+      if (const auto* screen = dynamic_cast<const UILayer*>(above)) return screen;
+    }
+    return nullptr;
+  };
+  const auto layoutOf = [](const UILayer& screen) {
+    return screen.layoutName().empty() ? classNameOf(screen) : screen.layoutName();
+  };
+  for (const Node* step = &node; step; step = step->parent()) {
+    const UILayer* screen = screenAbove(*step);
+    if (!screen) break;
+    const auto& vars = screen->nodeVars();
+    const auto var = std::ranges::find(vars, step, [](const NodeVar& each) { return each.node.get(); });
+    if (var != vars.end()) {
+      return fmt::format("{}: {}{}", layoutOf(*screen), var->name, step == &node ? "" : " > a " + classNameOf(node));
+    }
+  }
+  std::string screens;
+  for (const UILayer* screen = screenAbove(node); screen; screen = screenAbove(*screen)) {
+    screens = screens.empty() ? layoutOf(*screen) : layoutOf(*screen) + " > " + screens;
+  }
+  const Point corner = node.toWorld({});
+  return fmt::format("{}: a {} at {},{}", screens.empty() ? "the scene" : screens, classNameOf(node),
+                     std::lround(corner.x), std::lround(corner.y));
+}
+
+}  // namespace sandbox
