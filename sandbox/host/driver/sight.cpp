@@ -45,8 +45,11 @@ constexpr int markedDifference = 64;
 constexpr int seenAlpha = 64;
 /// A picture or fill as faint as this is a tint over what lies below, nothing to write on or to be hidden by.
 constexpr int faintOpacity = 100;
-/// How far, in points, a text or picture may stand past the edge of what holds it before a player sees that.
+/// How far, in points, texts and pictures may share an edge before a player sees them touch.
 constexpr float slack = 1.5f;
+/// How far a text or picture may stand past the edge of what holds it before a player sees it spill: a caption
+/// hangs a little past the sides of a round button, and an icon's rim past a slot, as drawn.
+constexpr float spill = 4.5f;
 /// How many letter pixels two texts must share before they are seen over each other.
 constexpr int sharedPixels = 4;
 
@@ -265,13 +268,13 @@ Rect seenBox(const Drawn& picture) {
 }
 
 /// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
-std::string overhang(const Rect& inner, const Rect& outer) {
+std::string overhang(const Rect& inner, const Rect& outer, float allowed = spill) {
   const std::pair<float, const char*> sides[] = {{outer.minX() - inner.minX(), "left"},
                                                  {inner.maxX() - outer.maxX(), "right"},
                                                  {outer.minY() - inner.minY(), "lower"},
                                                  {inner.maxY() - outer.maxY(), "upper"}};
   const auto& [past, side] = *std::ranges::max_element(sides, std::less(), [](const auto& each) { return each.first; });
-  return past > slack ? fmt::format("{} points past the {} edge of", std::lround(past), side) : std::string();
+  return past > allowed ? fmt::format("{} points past the {} edge of", std::lround(past), side) : std::string();
 }
 
 bool overlaps(const Rect& one, const Rect& other) {
@@ -279,7 +282,7 @@ bool overlaps(const Rect& one, const Rect& other) {
   return common.size.width > slack && common.size.height > slack;
 }
 
-bool contains(const Rect& outer, const Rect& inner) { return overhang(inner, outer).empty(); }
+bool contains(const Rect& outer, const Rect& inner) { return overhang(inner, outer, slack).empty(); }
 
 std::string shownOf(const Drawn& drawn) {
   if (const auto* label = dynamic_cast<const Label*>(drawn.node)) return label->shownText();
@@ -392,7 +395,7 @@ class Look {
     }
     if (options_.window && !text.moves) {
       const Rect whole = text.node->nodeToWorld().apply(static_cast<const Label&>(*text.node).textArea());
-      if (std::string past = overhang(whole, engine::director().visibleRect()); !past.empty()) {
+      if (std::string past = overhang(whole, engine::director().visibleRect(), 1); !past.empty()) {
         report(text, fmt::format("reaches {} the window", past));
       }
     }
