@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -39,8 +40,11 @@ constexpr double leastContrast = 3;
 /// The share of a text's letters that may stand on a ground that they cannot be read on: the tips of a few letters
 /// over the edge of a picture do not make the word unreadable.
 constexpr double unreadableShare = 0.2;
-/// A marked pixel differs from the ground by at least this much in one channel: most of it is covered by a letter.
-constexpr int markedDifference = 64;
+/// The frame is drawn and read at this share of its pixels each way: enough to find letters of the smallest size
+/// that is read, and a quarter of the pixels to draw, read and look at.
+constexpr float frameScale = 0.5f;
+/// A marked pixel differs from the ground by at least this much in one channel: much of it is covered by a letter.
+constexpr int markedDifference = 48;
 /// A pixel of a picture this transparent is no part of what is seen of it.
 constexpr int seenAlpha = 64;
 /// A picture or fill as faint as this is a tint over what lies below, nothing to write on or to be hidden by.
@@ -50,8 +54,8 @@ constexpr float slack = 1.5f;
 /// How far a text or picture may stand past the edge of what holds it before a player sees it spill: a caption
 /// hangs a little past the sides of a round button, and an icon's rim past a slot, as drawn.
 constexpr float spill = 4.5f;
-/// How many letter pixels two texts must share before they are seen over each other.
-constexpr int sharedPixels = 4;
+/// How many letter pixels of the frame as read two texts must share before they are seen over each other.
+constexpr int sharedPixels = 2;
 
 enum class Kind { Text, Picture, Fill };
 
@@ -149,18 +153,19 @@ struct Pixels {
 };
 
 Pixels pixelsOf(const Rect& world, const Image& frame) {
-  const Point topLeft = engine::director().worldToFrame({world.minX(), world.maxY()});
-  const Point bottomRight = engine::director().worldToFrame({world.maxX(), world.minY()});
+  const Point topLeft = engine::director().worldToFrame({world.minX(), world.maxY()}) * frameScale;
+  const Point bottomRight = engine::director().worldToFrame({world.maxX(), world.minY()}) * frameScale;
   return {std::max(0, static_cast<int>(std::floor(topLeft.x))), std::max(0, static_cast<int>(std::floor(topLeft.y))),
           std::min(frame.width, static_cast<int>(std::ceil(bottomRight.x))),
           std::min(frame.height, static_cast<int>(std::ceil(bottomRight.y)))};
 }
 
 Rect worldOf(const Pixels& pixels) {
-  const Point low =
-      engine::director().frameToWorld({static_cast<float>(pixels.left), static_cast<float>(pixels.bottom)});
-  const Point high =
-      engine::director().frameToWorld({static_cast<float>(pixels.right), static_cast<float>(pixels.top)});
+  const auto world = [](int x, int y) {
+    return engine::director().frameToWorld({static_cast<float>(x) / frameScale, static_cast<float>(y) / frameScale});
+  };
+  const Point low = world(pixels.left, pixels.bottom);
+  const Point high = world(pixels.right, pixels.top);
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
@@ -187,16 +192,22 @@ double contrast(Color one, Color other) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-Color blend(Color over, Color under, double share) {
-  const auto mix = [share](int top, int bottom) {
-    return static_cast<std::uint8_t>(std::lround(top * share + bottom * (1 - share)));
+/// `strength` of 255 is all `over`.
+Color blend(Color over, Color under, int strength) {
+  const auto mix = [strength](int top, int bottom) {
+    return static_cast<std::uint8_t>((top * strength + bottom * (255 - strength) + 127) / 255);
   };
   return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
 }
 
-bool differs(Color4 one, Color4 other) {
-  return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) >=
-         markedDifference;
+/// The red, green and blue of a pixel of a frame, which is opaque.
+const std::uint8_t* pixelAt(const Image& frame, int x, int y) { return frame.bytes.data() + frame.offsetOf(x, y); }
+
+Color colorAt(const std::uint8_t* pixel) { return {pixel[0], pixel[1], pixel[2]}; }
+
+bool differs(const std::uint8_t* one, const std::uint8_t* other) {
+  return std::abs(one[0] - other[0]) >= markedDifference || std::abs(one[1] - other[1]) >= markedDifference ||
+         std::abs(one[2] - other[2]) >= markedDifference;
 }
 
 /// A text's letters as they were found on the frame.
@@ -241,8 +252,9 @@ Seen seenPartOf(const Sprite& sprite) {
   if (!sprite.frame().rotated && right > left && bottom > top) {
     int low = right, high = left - 1, upper = bottom, lower = top - 1;
     for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        if (image.pixel(x, y).a < seenAlpha) continue;
+      const std::uint8_t* alpha = image.bytes.data() + image.offsetOf(left, y) + 3;
+      for (int x = left; x < right; ++x, alpha += Image::bytesPerPixel) {
+        if (*alpha < seenAlpha) continue;
         low = std::min(low, x), high = std::max(high, x), upper = std::min(upper, y), lower = std::max(lower, y);
       }
     }
@@ -259,7 +271,8 @@ Seen seenPartOf(const Sprite& sprite) {
 /// What can be seen of a picture, in the world.
 Rect seenBox(const Drawn& picture) {
   const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
-  if (!sprite) return picture.box;
+  // A surface fills its box.
+  if (!sprite || !picture.style.empty()) return picture.box;
   const Seen seen = seenPartOf(*sprite);
   const engine::Size size = sprite->size();
   const Rect local{{seen.left * size.width, (1 - seen.bottom) * size.height},
@@ -295,30 +308,49 @@ std::string named(const Drawn& drawn) {
   return fmt::format("{} \"{}\"", nameOfNode(*drawn.node), shown);
 }
 
-/// Whether a node of a later screen is drawn over the node: then it lies behind that screen, as the home's labels
-/// behind a pop-up's panel or dimming, and what is seen of it there is no fault of its own.
-bool isBehindAnotherScreen(const std::vector<Drawn>& drawn, std::size_t index, const Rect& box) {
-  for (std::size_t later = index + 1; later < drawn.size(); ++later) {
-    const Drawn& over = drawn[later];
-    if (over.kind == Kind::Text || !over.screen || !overlaps(over.box, box)) continue;
-    if (over.screen != drawn[index].node && !isAbove(*over.screen, *drawn[index].node)) return true;
+/// The pictures and fills of one screen, in drawing order, and what they cover together.
+struct ScreenGrounds {
+  const UILayer* screen;
+  std::vector<std::size_t> indices;
+  Rect cover;
+};
+
+std::vector<ScreenGrounds> groundsByScreen(const std::vector<Drawn>& drawn) {
+  std::vector<ScreenGrounds> screens;
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    const Drawn& each = drawn[index];
+    if (each.kind == Kind::Text || !each.screen) continue;
+    auto found = std::ranges::find(screens, each.screen, &ScreenGrounds::screen);
+    if (found == screens.end()) found = screens.insert(screens.end(), {each.screen, {}, each.box});
+    found->indices.push_back(index);
+    const Rect& cover = found->cover;
+    const Point low{std::min(cover.minX(), each.box.minX()), std::min(cover.minY(), each.box.minY())};
+    const Point high{std::max(cover.maxX(), each.box.maxX()), std::max(cover.maxY(), each.box.maxY())};
+    found->cover = {low, {high.x - low.x, high.y - low.y}};
   }
-  return false;
+  return screens;
 }
 
 class Look {
  public:
   Look(std::vector<Drawn> drawn, const Image& ground, const Image& marked, const SightOptions& options)
-      : drawn_(std::move(drawn)), ground_(ground), marked_(marked), options_(options) {}
+      : drawn_(std::move(drawn)),
+        ground_(ground),
+        marked_(marked),
+        options_(options),
+        screens_(groundsByScreen(drawn_)),
+        seen_(drawn_.size()) {
+    for (std::size_t index = 0; index < drawn_.size(); ++index) indexOf_.emplace(drawn_[index].node, index);
+  }
 
   std::vector<SightFault> faults() {
     findLetters();
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       const Drawn& each = drawn_[index];
       if (each.kind == Kind::Text && letters_[index].count > 0 &&
-          !isBehindAnotherScreen(drawn_, index, letters_[index].world)) {
+          !isBehindAnotherScreen(index, letters_[index].world)) {
         lookAtText(index);
-      } else if (each.kind == Kind::Picture && !each.moves && !isBehindAnotherScreen(drawn_, index, each.box)) {
+      } else if (each.kind == Kind::Picture && !each.moves && !isBehindAnotherScreen(index, each.box)) {
         lookAtPlacedPicture(index);
       }
     }
@@ -326,6 +358,26 @@ class Look {
   }
 
  private:
+  /// Whether a node of a later screen is drawn over the node: then it lies behind that screen, as the home's labels
+  /// behind a pop-up's panel or dimming, and what is seen of it there is no fault of its own.
+  bool isBehindAnotherScreen(std::size_t index, const Rect& box) const {
+    const Node& node = *drawn_[index].node;
+    for (const ScreenGrounds& screen : screens_) {
+      if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
+      if (screen.screen == &node || isAbove(*screen.screen, node)) continue;
+      for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
+        if (overlaps(drawn_[*later].box, box)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// What can be seen of a picture, in the world.
+  const Rect& seenOf(std::size_t index) {
+    if (!seen_[index]) seen_[index] = seenBox(drawn_[index]);
+    return *seen_[index];
+  }
+
   void report(const Drawn& drawn, std::string why) {
     SightFault fault{nameOfNode(*drawn.node), shownOf(drawn), std::move(why)};
     if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(std::move(fault));
@@ -337,18 +389,20 @@ class Look {
       if (drawn_[index].kind != Kind::Text) continue;
       const auto& label = static_cast<const Label&>(*drawn_[index].node);
       // A text that moves, such as one that fades in and out, is judged at its full strength.
-      const double strength = drawn_[index].moves ? 1 : label.opacity() / 255.0;
+      const int strength = drawn_[index].moves ? 255 : label.opacity();
       Letters& letters = letters_[index];
-      std::vector<double> contrasts;
+      std::vector<double>& contrasts = contrasts_;
+      contrasts.clear();
       const Pixels box = pixelsOf(drawn_[index].box, ground_);
       for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-          const Color4 under = ground_.pixel(x, y);
-          if (!differs(marked_.pixel(x, y), under)) continue;
+        const std::uint8_t* under = pixelAt(ground_, box.left, y);
+        const std::uint8_t* marked = pixelAt(marked_, box.left, y);
+        for (int x = box.left; x < box.right; ++x, under += Image::bytesPerPixel, marked += Image::bytesPerPixel) {
+          if (!differs(marked, under)) continue;
           ++letters.count;
           letters.bounds = {std::min(letters.bounds.left, x), std::min(letters.bounds.top, y),
                             std::max(letters.bounds.right, x + 1), std::max(letters.bounds.bottom, y + 1)};
-          contrasts.push_back(contrast(blend(label.color(), under.rgb(), strength), under.rgb()));
+          contrasts.push_back(contrast(blend(label.color(), colorAt(under), strength), colorAt(under)));
         }
       }
       if (letters.count == 0) continue;
@@ -362,7 +416,7 @@ class Look {
   int markedPixelsIn(const Pixels& pixels) const {
     int count = 0;
     for (int y = pixels.top; y < pixels.bottom; ++y) {
-      for (int x = pixels.left; x < pixels.right; ++x) count += differs(marked_.pixel(x, y), ground_.pixel(x, y));
+      for (int x = pixels.left; x < pixels.right; ++x) count += differs(pixelAt(marked_, x, y), pixelAt(ground_, x, y));
     }
     return count;
   }
@@ -412,7 +466,7 @@ class Look {
       } else if (each.kind == Kind::Picture && !each.moves) {
         // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
         // text, such as a glow, is drawn there on purpose.
-        if (contains(each.box, letters.world) || !overlaps(seenBox(each), letters.world)) continue;
+        if (contains(each.box, letters.world) || !overlaps(seenOf(other), letters.world)) continue;
         report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
       }
     }
@@ -422,10 +476,11 @@ class Look {
   void lookAtPlacedPicture(std::size_t index) {
     const Drawn& picture = drawn_[index];
     for (const Node* above = picture.node->parent(); above; above = above->parent()) {
-      const auto holder = std::ranges::find(drawn_, above, &Drawn::node);
-      if (holder == drawn_.end() || holder->kind != Kind::Picture) continue;
+      const auto found = indexOf_.find(above);
+      if (found == indexOf_.end() || drawn_[found->second].kind != Kind::Picture) continue;
+      const Drawn* holder = &drawn_[found->second];
       if (holder->style != "slot" && holder->style != "frame" && holder->style != "track") continue;
-      if (std::string past = overhang(seenBox(picture), holder->box); !past.empty()) {
+      if (std::string past = overhang(seenOf(index), holder->box); !past.empty()) {
         report(picture, fmt::format("reaches {} {}", past, named(*holder)));
       }
       return;
@@ -436,7 +491,11 @@ class Look {
   const Image& ground_;
   const Image& marked_;
   const SightOptions& options_;
+  std::vector<ScreenGrounds> screens_;
+  std::vector<std::optional<Rect>> seen_;
+  std::unordered_map<const Node*, std::size_t> indexOf_;
   std::vector<Letters> letters_;
+  std::vector<double> contrasts_;
   std::vector<SightFault> faults_;
 };
 
@@ -447,11 +506,12 @@ struct Look4 {
   std::uint8_t opacity;
 };
 
+/// Of every other pixel each way, which is as good for telling light from dark.
 double meanLuminance(const Image& frame, const Pixels& pixels) {
   double sum = 0;
   int count = 0;
-  for (int y = pixels.top; y < pixels.bottom; ++y) {
-    for (int x = pixels.left; x < pixels.right; ++x, ++count) sum += luminance(frame.pixel(x, y).rgb());
+  for (int y = pixels.top; y < pixels.bottom; y += 2) {
+    for (int x = pixels.left; x < pixels.right; x += 2, ++count) sum += luminance(colorAt(pixelAt(frame, x, y)));
   }
   return count ? sum / count : 0;
 }
@@ -494,7 +554,7 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     texts.push_back({label, label->color(), label->opacity()});
     label->Node::setVisible(false);
   }
-  const std::optional<Image> ground = driver.capture();
+  const std::optional<Image> ground = driver.capture(frameScale);
   // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
   // be told from the ground whatever colour they are drawn in.
   for (const Look4& text : texts) {
@@ -505,7 +565,7 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);
     text.label->Node::setOpacity(255);
   }
-  const std::optional<Image> marked = ground ? driver.capture() : std::nullopt;
+  const std::optional<Image> marked = ground ? driver.capture(frameScale) : std::nullopt;
   for (const Look4& text : texts) {
     text.label->Node::setColor(text.color);
     text.label->Node::setOpacity(text.opacity);
