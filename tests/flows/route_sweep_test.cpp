@@ -268,12 +268,20 @@ class Sweeper : public RouteSamples {
   Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
     const Opening opening = prepare(id);
     const sandbox::BuildWatch watch(id);
-    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    if (opening.shownBy) {
+      // As a player meets it: in the screen that shows it.
+      std::visit([&](auto by) { showIn(by, opening.argument); }, *opening.shownBy);
+    } else {
+      openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    }
     settle();
     EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
     waitForRest();
     return Handle<Node>(watch.screen());
   }
+
+  void showIn(SceneId id, const RouteArgument& argument) { open(id, SceneId::None, argument); }
+  void showIn(LayerId id, const RouteArgument& argument) { openPopupOn(scene(), id, PopupOpenStyle::Plain, argument); }
 
   /// Steps until what an opening or a tap set off has come to rest, or for half a second at most: until no action that
   /// ends, such as a screen's entrance, is under way, no one-shot timer is due within the half second, no pop-up is

@@ -15,6 +15,7 @@
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/nine_slice.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/resource/files.h"
@@ -124,6 +125,9 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
   if (auto* label = dynamic_cast<Label*>(&node)) {
     if (label->opacity() > 0 && !isBlank(label->shownText()))
       add(Kind::Text, label->nodeToWorld().apply(label->textArea()));
+  } else if (dynamic_cast<const engine::NineSlice*>(&node)) {
+    // A picture stretched by its middle is a window or a box to write in.
+    if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "panel");
   } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
     if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -422,12 +426,14 @@ class Look {
   }
 
   /// The surface that a text stands on: the last picture or fill drawn before it of those that letters are placed
-  /// on, under the middle of its letters.
+  /// on, under the middle of its letters. A bar's fill is as long as its share, and the figure stands on its track.
   const Drawn* groundOf(std::size_t index) const {
     const Point middle = letters_[index].world.centre();
     for (std::size_t earlier = index; earlier-- > 0;) {
       const Drawn& under = drawn_[earlier];
-      if (under.kind != Kind::Text && !under.style.empty() && under.box.contains(middle)) return &under;
+      if (under.kind != Kind::Text && !under.style.empty() && under.style != "bar" && under.box.contains(middle)) {
+        return &under;
+      }
     }
     return nullptr;
   }
@@ -439,8 +445,15 @@ class Look {
       report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
     }
     const Drawn* ground = groundOf(index);
-    // What was drawn before the ground is hidden beneath it, where the text stands inside it.
-    const std::size_t first = ground ? static_cast<std::size_t>(ground - drawn_.data()) + 1 : 0;
+    // What was drawn before the ground, or before another picture that holds all of the text, as a banner's box of
+    // code's own, is hidden beneath it there.
+    std::size_t first = ground ? static_cast<std::size_t>(ground - drawn_.data()) + 1 : 0;
+    for (std::size_t earlier = index; earlier-- > first;) {
+      if (drawn_[earlier].kind != Kind::Text && contains(seenOf(earlier), letters.world)) {
+        first = earlier + 1;
+        break;
+      }
+    }
     // A ticker slides through the window that shows it, and past the edges of what it stands on.
     if (ground && !text.moves) {
       if (std::string past = overhang(letters.world, ground->box); !past.empty()) {
@@ -463,9 +476,9 @@ class Look {
         if (other > index || letters_[other].count == 0) continue;
         const Pixels common = letters.bounds.meet(letters_[other].bounds);
         if (!common.empty() && markedPixelsIn(common) >= sharedPixels) report(text, "lies over " + named(each));
-      } else if (each.kind == Kind::Picture && !each.moves) {
+      } else if (each.kind == Kind::Picture && !each.moves && each.style != "bar") {
         // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
-        // text, such as a glow, is drawn there on purpose.
+        // text, such as a glow, is drawn there on purpose, and so is the fill of a bar under the figure it shows.
         if (contains(each.box, letters.world) || !overlaps(seenOf(other), letters.world)) continue;
         report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
       }

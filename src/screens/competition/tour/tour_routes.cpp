@@ -31,7 +31,10 @@ void addTourRoutes(RouteTable& routes) {
   routes.add(SceneId::Tour, tourScene(personalTour)).layout("world_bg1.map");
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
-  routes.add<TourMainLayer>(LayerId::TourMain).layout("world_race.map").sample({.answers = {{"tour.getinfo"}}});
+  // Each of these panels is met only on its scene, which opens it.
+  routes.add<TourMainLayer>(LayerId::TourMain)
+      .layout("world_race.map")
+      .sample({.answers = {{"tour.getinfo"}}, .shownBy = SceneId::Tour});
   routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world_enter1.map").sample({.answers = {{"teamtour.getinfo"}}});
   routes.add<TourSignInfoLayer>(LayerId::TourSignInfo)
       .layout([](const RouteSwitches&) {
@@ -50,10 +53,10 @@ void addTourRoutes(RouteTable& routes) {
       .layout("tour_server_bg.map");
   routes.add<TourServerMainLayer>(LayerId::TourServerMain)
       .layout("tour_server_main.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 1; }});
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .shownBy = SceneId::TourServer});
   routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
       .layout("tour_server_race.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .argument = [] { return 2; }});
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .shownBy = SceneId::TourServerRace});
   routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
     return 2;
   }});
