@@ -58,6 +58,26 @@ constexpr float spill = 4.5f;
 /// How many letter pixels of the frame as read two texts must share before they are seen over each other.
 constexpr int sharedPixels = 2;
 
+/// What is drawn so by design, by the start of the node's name and a part of why it would be found.
+struct Allowed {
+  std::string_view where;
+  std::string_view why;
+};
+constexpr Allowed allowed[] = {
+    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
+    // window's sides stand part-way out of it.
+    {"atlas-", "the window"},
+    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
+    // window, and back.
+    {"home.map: btn_worldwar > ", "the window"},
+};
+
+bool isAllowed(const SightFault& fault) {
+  return std::ranges::any_of(allowed, [&](const Allowed& each) {
+    return fault.where.starts_with(each.where) && fault.why.find(each.why) != std::string::npos;
+  });
+}
+
 enum class Kind { Text, Picture, Fill };
 
 /// A node as it is drawn, in drawing order.
@@ -263,8 +283,10 @@ Seen seenPartOf(const Sprite& sprite) {
       }
     }
     const float width = right - left, height = bottom - top;
-    if (high >= low)
-      seen = {(low - left) / width, (upper - top) / height, (high + 1 - left) / width, (lower + 1 - top) / height};
+    // A picture with nothing to see, as a spot that code fills, hides nothing.
+    seen = high < low ? Seen{0, 0, 0, 0}
+                      : Seen{(low - left) / width, (upper - top) / height, (high + 1 - left) / width,
+                             (lower + 1 - top) / height};
     if (sprite.flipX()) seen = {1 - seen.right, seen.top, 1 - seen.left, seen.bottom};
     if (sprite.flipY()) seen = {seen.left, 1 - seen.bottom, seen.right, 1 - seen.top};
   }
@@ -384,7 +406,8 @@ class Look {
 
   void report(const Drawn& drawn, std::string why) {
     SightFault fault{nameOfNode(*drawn.node), shownOf(drawn), std::move(why)};
-    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(std::move(fault));
+    if (isAllowed(fault) || std::ranges::find(faults_, fault) != faults_.end()) return;
+    faults_.push_back(std::move(fault));
   }
 
   void findLetters() {
@@ -485,16 +508,23 @@ class Look {
     }
   }
 
-  /// A picture inside a slot or frame lies within it, and a fill within its track.
+  /// A picture placed in a slot or frame lies within it, and a fill within its track. Only the nearest picture that
+  /// holds it counts: a picture on a plate beside a frame is the plate's.
   void lookAtPlacedPicture(std::size_t index) {
     const Drawn& picture = drawn_[index];
+    // A glow is drawn around what it marks.
+    if (shownOf(picture).find("/effect/") != std::string::npos) return;
     for (const Node* above = picture.node->parent(); above; above = above->parent()) {
       const auto found = indexOf_.find(above);
       if (found == indexOf_.end() || drawn_[found->second].kind != Kind::Picture) continue;
-      const Drawn* holder = &drawn_[found->second];
-      if (holder->style != "slot" && holder->style != "frame" && holder->style != "track") continue;
-      if (std::string past = overhang(seenOf(index), holder->box); !past.empty()) {
-        report(picture, fmt::format("reaches {} {}", past, named(*holder)));
+      const Drawn& holder = drawn_[found->second];
+      const bool holds = holder.style == "slot" || holder.style == "frame" || holder.style == "track";
+      // What hangs beside a frame, as the plate of an item's name, is placed there, not in it.
+      const Rect seen = seenOf(index);
+      if (holds && holder.box.contains(seen.centre())) {
+        if (std::string past = overhang(seen, holder.box); !past.empty()) {
+          report(picture, fmt::format("reaches {} {}", past, named(holder)));
+        }
       }
       return;
     }

@@ -24,13 +24,13 @@ def _pressable_box(canvas):
     return (2, 1, canvas.width - 2, canvas.height - 3)
 
 
-@style((150, 52), surface="dark", margins=(0.25, 0.02, 0.06), glyph_share=0.56)
+@style((150, 52), surface="color", margins=(0.25, 0.02, 0.06), glyph_share=0.56)
 def button(canvas, color: colour = "orange", trim: colour = "gold"):
     radius = min(14, canvas.least_side * 0.3)
     _glossy(canvas, lambda depth: canvas.rounded(inset(_pressable_box(canvas), depth), radius - depth), color, trim)
 
 
-@style((64, 64), surface="dark", margins=(0.14, 0.02, 0.06), glyph_share=0.58)
+@style((64, 64), surface="color", margins=(0.14, 0.02, 0.06), glyph_share=0.58)
 def orb(canvas, color: colour = "blue", trim: colour = "gold"):
     """A round button, or a medal."""
     _glossy(canvas, lambda depth: canvas.ellipse(inset(_pressable_box(canvas), depth)), color, trim)
