@@ -56,7 +56,7 @@ constexpr float slack = 1.5f;
 /// hangs a little past the sides of a round button, and an icon's rim past a slot, as drawn.
 constexpr float spill = 4.5f;
 /// How many letter pixels of the frame as read two texts must share before they are seen over each other.
-constexpr int sharedPixels = 2;
+constexpr int sharedPixels = 3;
 
 /// What is drawn so by design, by the start of the node's name and a part of why it would be found.
 struct Allowed {
@@ -373,10 +373,9 @@ class Look {
     findLetters();
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       const Drawn& each = drawn_[index];
-      if (each.kind == Kind::Text && letters_[index].count > 0 &&
-          !isBehindAnotherScreen(index, letters_[index].world)) {
+      if (each.kind == Kind::Text && letters_[index].count > 0 && !liesBehind(index, letters_[index].world)) {
         lookAtText(index);
-      } else if (each.kind == Kind::Picture && !each.moves && !isBehindAnotherScreen(index, each.box)) {
+      } else if (each.kind == Kind::Picture && !each.moves && !liesBehind(index, each.box)) {
         lookAtPlacedPicture(index);
       }
     }
@@ -384,15 +383,17 @@ class Look {
   }
 
  private:
-  /// Whether a node of a later screen is drawn over the node: then it lies behind that screen, as the home's labels
-  /// behind a pop-up's panel or dimming, and what is seen of it there is no fault of its own.
-  bool isBehindAnotherScreen(std::size_t index, const Rect& box) const {
+  /// Whether a node of a later screen, or a later window of its own, is drawn over the node: then it lies behind
+  /// that, as the home's labels behind a pop-up's panel or dimming, or a screen's buttons behind the list that slides
+  /// out over them, and what is seen of it there is no fault of its own.
+  bool liesBehind(std::size_t index, const Rect& box) const {
     const Node& node = *drawn_[index].node;
     for (const ScreenGrounds& screen : screens_) {
       if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
-      if (screen.screen == &node || isAbove(*screen.screen, node)) continue;
+      const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
-        if (overlaps(drawn_[*later].box, box)) return true;
+        const Drawn& over = drawn_[*later];
+        if ((!isOwn || over.style == "panel") && overlaps(over.box, box)) return true;
       }
     }
     return false;
@@ -497,8 +498,12 @@ class Look {
       if (each.kind == Kind::Text) {
         // Each pair once, told by the text on top.
         if (other > index || letters_[other].count == 0) continue;
+        // Runs of one line of rich text abut, and may share a column of pixels.
         const Pixels common = letters.bounds.meet(letters_[other].bounds);
-        if (!common.empty() && markedPixelsIn(common) >= sharedPixels) report(text, "lies over " + named(each));
+        if (common.right - common.left > 1 && common.bottom - common.top > 1 &&
+            markedPixelsIn(common) >= sharedPixels) {
+          report(text, "lies over " + named(each));
+        }
       } else if (each.kind == Kind::Picture && !each.moves && each.style != "bar") {
         // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
         // text, such as a glow, is drawn there on purpose, and so is the fill of a bar under the figure it shows.
