@@ -189,7 +189,7 @@ def panel(parent, fields):
 
 # The figure on a bar stands over its fill and its dark track at once, in light ink, which must read on the fill by this
 # much, with room for the fill's gleam.
-FIGURE_CONTRAST = 4.5
+FIGURE_CONTRAST = 7
 
 
 def _under_light_ink(shade):
