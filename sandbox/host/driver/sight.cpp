@@ -55,6 +55,8 @@ constexpr float slack = 1.5f;
 /// How far a text or picture may stand past the edge of what holds it before a player sees it spill: a caption
 /// hangs a little past the sides of a round button, and an icon's rim past a slot, as drawn.
 constexpr float spill = 4.5f;
+/// How wide the rim of a window is, in points.
+constexpr float windowRim = 12;
 /// How many letter pixels of the frame as read two texts must share before they are seen over each other.
 constexpr int sharedPixels = 3;
 
@@ -306,6 +308,14 @@ Rect seenBox(const Drawn& picture) {
   return sprite->nodeToWorld().apply(local).intersection(picture.box);
 }
 
+/// Where letters may stand on a ground: a window's rim is its frame, and no place to write.
+Rect inside(const Drawn& ground) {
+  if (ground.style != "panel") return ground.box;
+  const Rect& box = ground.box;
+  return {{box.minX() + windowRim, box.minY() + windowRim},
+          {std::max(box.size.width - 2 * windowRim, 0.f), std::max(box.size.height - 2 * windowRim, 0.f)}};
+}
+
 /// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
 std::string overhang(const Rect& inner, const Rect& outer, float allowed = spill) {
   const std::pair<float, const char*> sides[] = {{outer.minX() - inner.minX(), "left"},
@@ -480,7 +490,7 @@ class Look {
     }
     // A ticker slides through the window that shows it, and past the edges of what it stands on.
     if (ground && !text.moves) {
-      if (std::string past = overhang(letters.world, ground->box); !past.empty()) {
+      if (std::string past = overhang(letters.world, inside(*ground)); !past.empty()) {
         report(text, fmt::format("reaches {} {}", past, named(*ground)));
       }
     }
