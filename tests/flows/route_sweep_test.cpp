@@ -270,7 +270,7 @@ class Sweeper : public RouteSamples {
     const sandbox::BuildWatch watch(id);
     if (opening.shownBy) {
       // As a player meets it: in the screen that shows it.
-      std::visit([&](auto by) { showIn(by, opening.argument); }, *opening.shownBy);
+      std::visit([&](auto by) { showIn(by, opening.shownByArgument); }, *opening.shownBy);
     } else {
       openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     }

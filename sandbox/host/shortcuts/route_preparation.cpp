@@ -68,8 +68,9 @@ std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server,
         },
         *sample.shownBy);
     if (!opening || !hear(driver, server, sample)) return std::nullopt;
-    opening->shownBy = std::visit([](auto by) { return Route(by); }, *sample.shownBy);
-    return opening;
+    return PopupOpening{.argument = argumentOf(sample),
+                        .shownBy = std::visit([](auto by) { return Route(by); }, *sample.shownBy),
+                        .shownByArgument = opening->argument};
   }
   Node* father = nullptr;
   if (sample.over) {

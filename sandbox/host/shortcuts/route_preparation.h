@@ -22,13 +22,14 @@ struct PopupOpening {
   RouteArgument argument;
   /// The screen that it is opened on; the scene for none.
   Node* father = nullptr;
-  /// The screen to open in its place, which shows it; the argument is then that screen's.
+  /// The screen that shows it in its own place, and what that screen is opened with.
   std::optional<Route> shownBy;
+  RouteArgument shownByArgument;
 };
 
 /// Readies the model for a registered route as the sample beside it says, and answers what the screen is then opened
 /// with; nothing when the game does not settle on the way. A pop-up that another screen shows is readied after that
-/// screen, and answers what that one is opened with.
+/// screen, and answers that one too.
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id);
 std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id);
 

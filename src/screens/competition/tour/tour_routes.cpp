@@ -53,10 +53,14 @@ void addTourRoutes(RouteTable& routes) {
       .layout("tour_server_bg.map");
   routes.add<TourServerMainLayer>(LayerId::TourServerMain)
       .layout("tour_server_main.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .shownBy = SceneId::TourServer});
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}},
+               .argument = [] { return 1; },
+               .shownBy = SceneId::TourServer});
   routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
       .layout("tour_server_race.map")
-      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}}, .shownBy = SceneId::TourServerRace});
+      .sample({.answers = {{"tour.server"}, {"serteamtour.getinfo"}},
+               .argument = [] { return 2; },
+               .shownBy = SceneId::TourServerRace});
   routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map").sample({.argument = [] {
     return 2;
   }});
