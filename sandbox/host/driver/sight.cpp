@@ -148,8 +148,8 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
     if (label->opacity() > 0 && !isBlank(label->shownText()))
       add(Kind::Text, label->nodeToWorld().apply(label->textArea()));
   } else if (dynamic_cast<const engine::NineSlice*>(&node)) {
-    // A picture stretched by its middle is a window or a box to write in.
-    if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "panel");
+    // A picture stretched by its middle is a box to write in: a row's, or one that slides out over a screen.
+    if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "stretched");
   } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
     if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
@@ -403,7 +403,8 @@ class Look {
       const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
         const Drawn& over = drawn_[*later];
-        if ((!isOwn || over.style == "panel") && overlaps(over.box, box)) return true;
+        const bool isWindow = over.style == "panel" || over.style == "stretched";
+        if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
       }
     }
     return false;
