@@ -26,6 +26,7 @@
 #include "sandbox/host/shortcuts/quick_sign_in.h"
 #include "tests/flows/closing.h"
 #include "tests/flows/route_samples.h"
+#include "tests/flows/sight_sweep.h"
 #include "tests/flows/tap_points.h"
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
@@ -171,6 +172,7 @@ class Sweeper : public RouteSamples {
       for (const auto& [cut, after] : std::exchange(cutText_, {})) {
         ADD_FAILURE() << cut.describe() << " at " << window_.width << "x" << window_.height << ", shown " << after;
       }
+      sight_.report(sandbox::describeRoute(route) + bySample, window_.width, window_.height);
       if (failureCount() != failuresBefore) startAfresh();
     }
   }
@@ -190,6 +192,7 @@ class Sweeper : public RouteSamples {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
       lookForCutText("on opening");
+      sight_.look(driver, "on opening");
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0) {
         areas = opened;
@@ -224,6 +227,7 @@ class Sweeper : public RouteSamples {
           tapAndAgree(here[index]->point);
           done[index] = true;
           lookForCutText("after tapping " + name);
+          sight_.look(driver, "after tapping " + name);
           tapped.push_back(name);
           closeWhatOpened(before, screen);
           if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) {
@@ -287,12 +291,20 @@ class Sweeper : public RouteSamples {
   Handle<Node> openRoute(LayerId id, bool /*throughRouter*/) {
     const Opening opening = prepare(id, sample_);
     const sandbox::BuildWatch watch(id);
-    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    if (opening.shownBy) {
+      // As a player meets it: in the screen that shows it.
+      std::visit([&](auto by) { showIn(by, opening.shownByArgument); }, *opening.shownBy);
+    } else {
+      openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    }
     settle();
     EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
     waitForRest();
     return Handle<Node>(watch.screen());
   }
+
+  void showIn(SceneId id, const RouteArgument& argument) { open(id, SceneId::None, argument); }
+  void showIn(LayerId id, const RouteArgument& argument) { openPopupOn(scene(), id, PopupOpenStyle::Plain, argument); }
 
   /// Steps until what an opening or a tap set off has come to rest, or for half a second at most: until no action that
   /// ends, such as a screen's entrance, is under way, no one-shot timer is due within the half second, no pop-up is
@@ -357,6 +369,7 @@ class Sweeper : public RouteSamples {
   std::map<std::tuple<Route, std::size_t, int>, std::map<std::string, Lateness>> late_;
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
+  SightSweep sight_;
   bool bareServer_ = false;
   int channel_ = 0;
   Size window_;

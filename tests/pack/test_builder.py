@@ -62,7 +62,8 @@ class BuilderTest(unittest.TestCase):
         self.build(a="a/<1..3>.png: slot\nb/old.png: orb")
         (self.output / "foreign").write_text("")
         self.assertEqual(self.build(), "")
-        self.assertIn("made 1 of 3", self.build(a="a/<1..3>.png: slot\na/2.png: {style: slot, size: 20}"))
+        # The changed picture, and the list of surfaces, which the orb has left.
+        self.assertIn("made 2 of 4", self.build(a="a/<1..3>.png: slot\na/2.png: {style: slot, size: 20}"))
         self.assertEqual([self.image(f"images/a/{n}.png").width for n in (1, 2, 3)], [76, 20, 76])
         self.assertFalse((self.output / "images/b").exists())
         self.assertTrue((self.output / "foreign").exists())

@@ -138,9 +138,9 @@ bool Driver::type(std::string_view text) {
   return true;
 }
 
-std::optional<engine::Image> Driver::capture() {
+std::optional<engine::Image> Driver::capture(float scale) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
-  return engine::renderer().captureFrame();
+  return engine::renderer().captureFrame(scale);
 }
 
 bool Driver::screenshot(const std::string& path) {

@@ -57,8 +57,8 @@ class Driver {
   /// Types into whatever has the keyboard; '\n' is the return key and '\b' erases. False when nothing has it.
   bool type(std::string_view text);
 
-  /// Draws the frame. Nothing when no GL context can be had.
-  std::optional<engine::Image> capture();
+  /// Draws the frame, at a `scale` of its pixels. Nothing when no GL context can be had.
+  std::optional<engine::Image> capture(float scale = 1);
   bool screenshot(const std::string& path);
 
   /// Lets a change of scene finish, after which what is found on screen can be touched.

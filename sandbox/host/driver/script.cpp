@@ -4,12 +4,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "core/checked.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
+#include "sandbox/host/driver/sight.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
@@ -166,9 +169,29 @@ Failure popup(Driver& driver, const Arguments& arguments) {
   return {};
 }
 
-Failure shot(Driver& driver, const Arguments& arguments) {
+/// What the sight check does with each shot.
+enum class SightAtShots { Off, List, Fail };
+
+Failure sight(SightAtShots& mode, const Arguments& arguments) {
+  static constexpr std::pair<std::string_view, SightAtShots> modes[] = {
+      {"off", SightAtShots::Off}, {"list", SightAtShots::List}, {"fail", SightAtShots::Fail}};
+  const auto chosen = std::ranges::find(modes, arguments.text, &std::pair<std::string_view, SightAtShots>::first);
+  if (chosen == std::end(modes)) return "expected: sight off|list|fail";
+  mode = chosen->second;
+  return {};
+}
+
+Failure shot(Driver& driver, const SightAtShots& mode, const Arguments& arguments) {
   if (arguments.words.empty()) return "expected: shot FILE.png";
   if (!driver.screenshot(arguments.text)) return "the picture could not be made";
+  if (mode == SightAtShots::Off) return {};
+  std::string found;
+  for (const SightFault& fault : sightFaults(driver)) {
+    const std::string line = fmt::format("{}: {}", arguments.text, fault.describe());
+    std::fprintf(stderr, "sight: %s\n", line.c_str());
+    found += "\n  " + line;
+  }
+  if (mode == SightAtShots::Fail && !found.empty()) return "the shot shows what a player cannot read whole:" + found;
   return {};
 }
 
@@ -191,7 +214,10 @@ Script::Script(Driver& driver, std::ostream& output) {
   addCommand("scene", std::bind_front(scene, std::ref(driver)));
   addCommand("popup", std::bind_front(popup, std::ref(driver)));
   addCommand("see", see);
-  addCommand("shot", std::bind_front(shot, std::ref(driver)));
+  auto sightAtShots = std::make_shared<SightAtShots>(SightAtShots::Off);
+  addCommand("sight", [sightAtShots](const Arguments& arguments) { return sight(*sightAtShots, arguments); });
+  addCommand("shot",
+             [&driver, sightAtShots](const Arguments& arguments) { return shot(driver, *sightAtShots, arguments); });
   addCommand("tree", [&output](const Arguments&) {
     output << describeTree() << std::flush;
     return Failure();

@@ -60,6 +60,22 @@ std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server
 
 std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id, std::size_t index) {
   const RouteSample& sample = routeTable().find(id)->sweepSamples.at(index);
+  if (sample.shownBy) {
+    std::optional<PopupOpening> opening = std::visit(
+        [&](auto by) -> std::optional<PopupOpening> {
+          if constexpr (std::is_same_v<decltype(by), SceneId>) {
+            const std::optional<RouteArgument> argument = prepareRoute(driver, server, by);
+            return argument ? std::optional(PopupOpening{*argument}) : std::nullopt;
+          } else {
+            return prepareRoute(driver, server, by);
+          }
+        },
+        *sample.shownBy);
+    if (!opening || !hear(driver, server, sample)) return std::nullopt;
+    return PopupOpening{.argument = argumentOf(sample),
+                        .shownBy = std::visit([](auto by) { return Route(by); }, *sample.shownBy),
+                        .shownByArgument = opening->argument};
+  }
   Node* father = nullptr;
   if (sample.over) {
     const std::optional<Node*> over = opened(driver, server, *sample.over);

@@ -23,13 +23,17 @@ struct PopupOpening {
   RouteArgument argument;
   /// The screen that it is opened on; the scene for none.
   Node* father = nullptr;
+  /// The screen that shows it in its own place, and what that screen is opened with.
+  std::optional<Route> shownBy;
+  RouteArgument shownByArgument;
 };
 
 /// How many ways the sweep opens the route: one for each sample beside it, and one without any.
 std::size_t samplesOf(Route route);
 
 /// Readies the model for a registered route as a sample beside it says, the first unless another is named, and answers
-/// what the screen is then opened with; nothing when the game does not settle on the way.
+/// what the screen is then opened with; nothing when the game does not settle on the way. A pop-up that another screen
+/// shows is readied after that screen, and answers that one too.
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id, std::size_t sample = 0);
 std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id, std::size_t sample = 0);
 

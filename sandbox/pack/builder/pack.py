@@ -45,6 +45,11 @@ def path_in(folder, name):
     return path
 
 
+# The pictures that letters and other pictures are placed on, and the frames that pictures are placed in, by style:
+# for the sight check of the tests and scripts. The game never reads it.
+SURFACES_FILE = "sandbox/surfaces.txt"
+
+
 class Pack:
     def __init__(self):
         self.outputs = {}
@@ -69,6 +74,7 @@ class Pack:
             for definition in pack.definitions[kind.name].values():
                 with pack._collecting_errors(definition.where):
                     kind.build(pack, definition)
+        pack.add(SURFACES_FILE, pack._surfaces())
         return pack
 
     def add(self, path, data):
@@ -80,6 +86,15 @@ class Pack:
         earlier = self.outputs.setdefault(path, output)
         if earlier.digest != output.digest:
             self.conflicts.append(f"{output.where}: {path} is also made, differently, at {earlier.where}")
+
+    def _surfaces(self):
+        """A line a picture, "<style> <name>": its path in the image folder, or a sheet frame's name."""
+        from .art.styles import STYLES
+
+        named = [(path.removeprefix("images/"), picture) for path, picture in self.pictures.items()]
+        lines = sorted(f"{picture.style} {name}" for name, picture in [*named, *self.frames.items()]
+                       if STYLES[picture.style].surface or picture.style == "frame")
+        return "".join(line + "\n" for line in lines).encode()
 
     @contextmanager
     def _collecting_errors(self, where):

@@ -1,6 +1,7 @@
 #include "screens/shop/shop_routes.h"
 
 #include "client/activity/activity_values.h"
+#include "screens/shop/activity/activity_kinds.h"
 #include "screens/shop/activity/activity_layer.h"
 #include "screens/shop/activity/month_card_layer.h"
 #include "screens/shop/card/card_layer.h"
@@ -52,6 +53,12 @@ Owned<UILayer> buildCharge(const RouteArgument& argument, Node* father) {
 
 LUser sampleFriend() { return {.id = 2002, .icon = 20006, .name = "Brenna", .level = 40}; }
 
+/// The sample of a page that only the events screen shows: the sweep opens that screen on the page's activity.
+RouteSample pageOfEvents(int type, std::vector<RouteSample::Answer> answers) {
+  return {
+      .answers = std::move(answers), .prepare = [type] { g_act_iDefaultType = type; }, .shownBy = LayerId::Activity};
+}
+
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
@@ -80,7 +87,9 @@ void addShopRoutes(RouteTable& routes) {
       .layout("exchange_shop.map")
       .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
-  routes.add<CardLayer>(LayerId::Card).layout("activity_card.map").sample({.answers = {{"card.getcard"}}});
+  routes.add<CardLayer>(LayerId::Card)
+      .layout("activity_card.map")
+      .sample(pageOfEvents(activityType::cards, {{"card.getcard"}}));
   // The events screen sets the flag that gives the tasks its page's layout; any other opener clears it.
   routes.add<AchieveLayer>(LayerId::Achieve)
       .layout("achieve.map")
@@ -88,7 +97,9 @@ void addShopRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
   routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
-  routes.add<WishingTreeLayer>(LayerId::WishingTree).layout("wish.map").sample({.answers = {{"tree.init"}}});
+  routes.add<WishingTreeLayer>(LayerId::WishingTree)
+      .layout("wish.map")
+      .sample(pageOfEvents(activityType::wishingTree, {{"tree.init"}}));
   routes.add<QuestionLayer>(LayerId::Question)
       .layout("activity_question.map")
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
@@ -97,7 +108,9 @@ void addShopRoutes(RouteTable& routes) {
       .sample({.answers = {{"act.getlist"}}, .prepare = [] { g_act_iDefaultType = -1; }});
   routes.add<MonthCardLayer>(LayerId::MonthCard)
       .layout("activity_monthCard.map")
-      .sample({.answers = {{"act.getinfo9"}}});
+      .sample(pageOfEvents(activityType::storeMonthCard, {{"act.getinfo9"}}));
   routes.addLayout(LayoutId::ActivityEat, [](const RouteSwitches&) { return "activity_eat.map"; });
-  routes.add<CheckinLayer>(LayerId::Checkin).layout("activity_qiandao.map").sample({.answers = {{"sig.getinfo"}}});
+  routes.add<CheckinLayer>(LayerId::Checkin)
+      .layout("activity_qiandao.map")
+      .sample(pageOfEvents(activityType::checkin, {{"sig.getinfo"}}));
 }

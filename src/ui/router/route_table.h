@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "ui/router/global_scene.h"
@@ -48,6 +49,10 @@ struct RouteSample {
   std::function<RouteArgument()> argument = {};
   /// The pop-up is opened on this one, which the sweep opens first.
   std::optional<LayerId> over = {};
+  /// The pop-up is one that this screen shows in its own place, as a player meets it: a page of the events screen, a
+  /// panel of a scene. The sweep opens that screen, readied by its own sample and then by this one, and sweeps the
+  /// pop-up that it shows.
+  std::optional<std::variant<SceneId, LayerId>> shownBy = {};
 };
 
 /// The ways in which the sweep opens a screen, each swept on its own. A screen that shows other things for another

@@ -64,7 +64,9 @@ class Picture:
     def is_light(self):
         """Whether letters on it must be dark; None when it is nothing to write on."""
         surface = STYLES[self.style].surface
-        return theme.is_light(dict(self.options)["color"]) if surface == "color" else {"dark": False}.get(surface)
+        if surface != "color":
+            return {"dark": False}.get(surface)
+        return theme.wants_dark_ink(theme.darker(dict(self.options)["color"], STYLES[self.style].face_shade))
 
     def caption_box(self):
         """(left, top, width, height) of the room for a caption: beside the glyph, if the picture is wide enough."""

@@ -64,6 +64,27 @@ def is_light(base):
     return 0.3 * base[0] + 0.59 * base[1] + 0.11 * base[2] > 165
 
 
+def _luminance(base):
+    """As the common accessibility rule measures it."""
+    linear = [(c / 255 / 12.92) if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in base[:3]]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(one, other):
+    darker_one, lighter_one = sorted((_luminance(one), _luminance(other)))
+    return (lighter_one + 0.05) / (darker_one + 0.05)
+
+
+# The light ink must read on a ground by this much, with room for the gloss of a button, or the dark one goes there.
+LEAST_CONTRAST = 3.2
+
+
+def wants_dark_ink(base):
+    """Whether letters on it are dark: on light grounds, and on mid-tones such as orange and green, where light ones
+    would not read."""
+    return contrast(LIGHT_INK, base) < LEAST_CONTRAST and contrast(DARK_INK, base) > contrast(LIGHT_INK, base)
+
+
 WHITE, BLACK, GOLD = colour("white"), colour("black"), colour("gold")
 LIGHT_INK, DARK_INK = colour("cream"), colour("ink")
 OUTLINE = colour("21130c")

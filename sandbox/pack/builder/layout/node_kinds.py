@@ -187,10 +187,24 @@ def panel(parent, fields):
     return node
 
 
+# The figure on a bar stands over its fill and its dark track at once, in light ink, which must read on the fill by this
+# much, with room for the fill's gleam.
+FIGURE_CONTRAST = 7
+
+
+def _under_light_ink(shade):
+    """The shade, darkened as far as the light ink needs to read on it."""
+    while theme.contrast(theme.LIGHT_INK, shade) < FIGURE_CONTRAST:
+        shade = theme.darker(shade, 0.12)
+    return shade
+
+
 @node_kind
 def bar(parent, fields):
     """A track, and over it the fill that `var` names. The fill hangs by its left end, so its x scale is its length."""
     size, fill_colour = fields.get("size", extent, STYLES["bar"].size), fields.get("color", anything)
+    if any(key in fields for key in ("word", "text", "label")):
+        fill_colour = list(_under_light_ink(theme.colour(fill_colour or "green")))
     node = Node(parent, fields, "Sprite", size)
     fill_var = node.properties["var"]
     track = pictures.add_unnamed(parent.pack, read_picture(Map({"style": "track", "size": size})))

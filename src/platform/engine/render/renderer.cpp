@@ -80,20 +80,20 @@ void Renderer::forgetContext() {
   retiredTextures_ = std::make_shared<std::vector<unsigned>>();
 }
 
-void Renderer::drawFrame() {
+void Renderer::drawFrame(float scale) {
   const Rect viewport = director().viewport();
   const Size world = winSize();
-  begin(
-      director().frameSize(),
-      {viewport.size.width / world.width, 0, 0, viewport.size.height / world.height, viewport.minX(), viewport.minY()},
-      opaqueBlack);
+  begin(director().frameSize() * scale,
+        {scale * viewport.size.width / world.width, 0, 0, scale * viewport.size.height / world.height,
+         scale * viewport.minX(), scale * viewport.minY()},
+        opaqueBlack);
   if (Scene* scene = director().shownScene()) scene->visit(*this, {});
   fill({}, {{}, world}, {.a = static_cast<std::uint8_t>(whole(director().fadeDarkness() * 255))});
   flush();
 }
 
-Image Renderer::captureFrame() {
-  return paintOffScreen(director().frameSize(), [this](Size) { drawFrame(); });
+Image Renderer::captureFrame(float scale) {
+  return paintOffScreen(director().frameSize() * scale, [this, scale](Size) { drawFrame(scale); });
 }
 
 Image Renderer::capture(Node& node, Size size) {

@@ -23,10 +23,10 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws the director's scene into the bound framebuffer, which is of the director's frame size.
-  void drawFrame();
-  /// Draws the frame off screen and reads it back.
-  Image captureFrame();
+  /// Draws the director's scene into the bound framebuffer, which is of the director's frame size times `scale`.
+  void drawFrame(float scale = 1);
+  /// Draws the frame off screen and reads it back; at a `scale` below 1, with fewer pixels to draw and read.
+  Image captureFrame(float scale = 1);
   /// Draws a node and its children on a transparent ground that reaches from the origin of the node's parent space to
   /// `size`, and reads that back upright. Not for use while drawing.
   Image capture(Node& node, Size size);

@@ -9,7 +9,9 @@ void addCarnivalRoutes(RouteTable& routes) {
   constexpr std::string_view park = "carnival.map";
   routes.add<CarnivalLayer>(SceneId::Carnival).layout(park);
   routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
-  // The scene opens it on itself.
-  routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel).layout("atlas-holiday.map");
+  // The scene opens it on itself, and it is met nowhere else.
+  routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel)
+      .layout("atlas-holiday.map")
+      .sample({.shownBy = SceneId::Carnival});
   routes.addSceneBelow(SceneId::CarnivalLevel, SceneId::Carnival);
 }

@@ -33,7 +33,10 @@ void addTourRoutes(RouteTable& routes) {
   routes.add(SceneId::Tour, tourScene(personalTour)).layout("world_bg1.map");
   // Nothing opens this one.
   routes.add(SceneId::TourEnter, tourScene(1));
-  routes.add<TourMainLayer>(LayerId::TourMain).layout("world_race.map").sample({.answers = {{"tour.getinfo"}}});
+  // Each of these panels is met only on its scene, which opens it.
+  routes.add<TourMainLayer>(LayerId::TourMain)
+      .layout("world_race.map")
+      .sample({.answers = {{"tour.getinfo"}}, .shownBy = SceneId::Tour});
   routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world_enter1.map").sample({.answers = {{"teamtour.getinfo"}}});
   routes.add<TourSignInfoLayer>(LayerId::TourSignInfo)
       .layout([](const RouteSwitches&) {
@@ -51,13 +54,20 @@ void addTourRoutes(RouteTable& routes) {
   routes.add(SceneId::TourServer, [](SceneId) { return TourServerScene::scene(false); }).layout("tour_server_bg.map");
   routes.add(SceneId::TourServerRace, [](SceneId) { return TourServerScene::scene(true); })
       .layout("tour_server_bg.map");
-  // Each of them shows the servers' tournament for 1, and the teams' for 2.
-  const auto bothTabs = [](PopupRoute& route, std::vector<RouteSample::Answer> answers) {
-    for (int tab : {1, 2}) route.sample({.answers = answers, .argument = [tab] { return tab; }});
-  };
+  // Each of them shows the servers' tournament for 1, and the teams' for 2. The main panel and the race are swept as a
+  // player meets them, in the scene that shows them with one of the two, and alone with the other.
   const std::vector<RouteSample::Answer> brackets{{"tour.server"}, {"serteamtour.getinfo"}};
-  bothTabs(routes.add<TourServerMainLayer>(LayerId::TourServerMain).layout("tour_server_main.map"), brackets);
-  bothTabs(routes.add<TourServerRaceLayer>(LayerId::TourServerRace).layout("tour_server_race.map"), brackets);
-  bothTabs(routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule).layout("world_mybet_bg.map"), {});
+  routes.add<TourServerMainLayer>(LayerId::TourServerMain)
+      .layout("tour_server_main.map")
+      .sample({.answers = brackets, .argument = [] { return 1; }, .shownBy = SceneId::TourServer})
+      .sample({.answers = brackets, .argument = [] { return 2; }});
+  routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
+      .layout("tour_server_race.map")
+      .sample({.answers = brackets, .argument = [] { return 2; }, .shownBy = SceneId::TourServerRace})
+      .sample({.answers = brackets, .argument = [] { return 1; }});
+  routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule)
+      .layout("world_mybet_bg.map")
+      .sample({.argument = [] { return 1; }})
+      .sample({.argument = [] { return 2; }});
   routes.addLayout(LayoutId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
 }

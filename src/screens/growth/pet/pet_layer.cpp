@@ -143,6 +143,8 @@ void PetLayer::bindRooms() {
     rooms_[r] = node(numbered("room", r));
     Node* timeBg = node(numbered("time_bg", r));
     timeBg->setVisible(false);
+    // Over the plant that grows in the plot, which comes later.
+    timeBg->setZ(1);
     setVisible(numbered("salver", r), false);
     Label* left = Utility::addChildInCenterPos(timeBg, piece::text("0", 20, countdownColour));
     ticking::countdown(

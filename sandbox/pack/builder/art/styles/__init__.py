@@ -13,6 +13,7 @@ class Style:
     draw: Callable
     size: object  # The default size, or a function of the options that answers it.
     surface: str = None  # What letters stand on: "dark", or "color" for the option of that name.
+    face_shade: float = 0  # How much darker than its colour the face that letters stand on is, on the whole.
     glyph_share: float = 0.62  # How much of the picture a glyph on it takes.
     margins: tuple = (0.25, 0, 0)  # Kept free of a caption at the sides, above and below, in heights.
     is_opaque: bool = False

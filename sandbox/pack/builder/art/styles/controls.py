@@ -2,8 +2,11 @@
 
 from ...fields import flag, one_of
 from ..paint import inset, metal, shaded, union, within, without
-from ..theme import BLACK, GOLD, OUTLINE, WHITE, colour, darker, faded, lighter, mix
+from ..theme import BLACK, GOLD, OUTLINE, WHITE, colour, darker, faded, lighter, mix, wants_dark_ink
 from . import style
+
+# How much darker than its colour the face of a button is on the whole where it is deep, for light letters.
+FACE_SHADE = 0.3
 
 
 def _glossy(canvas, shape_of, color, trim=GOLD):
@@ -14,7 +17,10 @@ def _glossy(canvas, shape_of, color, trim=GOLD):
     canvas.fill(shape_of(1), metal(trim))
     canvas.fill(shape_of(rim), darker(color, 0.6))
     face = shape_of(rim + 1)
-    canvas.fill(face, [color, darker(color, 0.18), darker(color, 0.34), darker(color, 0.14)])
+    # Deep enough for light letters to read on a middle tone; on a light one the letters are dark, and it stays light.
+    deep = not wants_dark_ink(darker(color, FACE_SHADE))
+    shades = (0.16, 0.32, 0.46, 0.28) if deep else (0, 0.18, 0.34, 0.14)
+    canvas.fill(face, [darker(color, shade) for shade in shades])
     canvas.inner_shade(face, 2, faded(lighter(color, 0.5), 170), drop=-2)
     upper_half = canvas.rounded((0, 0, canvas.width, canvas.height * 0.47), 0)
     canvas.fill(within(shape_of(rim + 2), upper_half), [faded(WHITE, 100), faded(WHITE, 6)])
@@ -24,13 +30,13 @@ def _pressable_box(canvas):
     return (2, 1, canvas.width - 2, canvas.height - 3)
 
 
-@style((150, 52), surface="dark", margins=(0.25, 0.02, 0.06), glyph_share=0.56)
+@style((150, 52), surface="color", face_shade=FACE_SHADE, margins=(0.25, 0.02, 0.06), glyph_share=0.56)
 def button(canvas, color: colour = "orange", trim: colour = "gold"):
     radius = min(14, canvas.least_side * 0.3)
     _glossy(canvas, lambda depth: canvas.rounded(inset(_pressable_box(canvas), depth), radius - depth), color, trim)
 
 
-@style((64, 64), surface="dark", margins=(0.14, 0.02, 0.06), glyph_share=0.58)
+@style((64, 64), surface="color", face_shade=FACE_SHADE, margins=(0.14, 0.02, 0.06), glyph_share=0.58)
 def orb(canvas, color: colour = "blue", trim: colour = "gold"):
     """A round button, or a medal."""
     _glossy(canvas, lambda depth: canvas.ellipse(inset(_pressable_box(canvas), depth)), color, trim)

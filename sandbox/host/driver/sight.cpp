@@ -1,0 +1,664 @@
+#include "sandbox/host/driver/sight.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/engine/drawable/clip_node.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/nine_slice.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/resource/files.h"
+#include "platform/engine/scene/director.h"
+#include "sandbox/host/driver/inspector.h"
+#include "ui/list/clip_layer.h"
+#include "ui/screen/ui_layer.h"
+
+namespace sandbox {
+namespace {
+
+using engine::Color;
+using engine::Color4;
+using engine::Image;
+using engine::Label;
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Sprite;
+
+/// What the common accessibility rule asks of large text and of the parts of a picture that must be made out.
+constexpr double leastContrast = 3;
+/// The share of a text's letters that may stand on a ground that they cannot be read on: the tips of a few letters
+/// over the edge of a picture do not make the word unreadable.
+constexpr double unreadableShare = 0.2;
+/// The frame is drawn and read at this share of its pixels each way: enough to find letters of the smallest size
+/// that is read, and a quarter of the pixels to draw, read and look at.
+constexpr float frameScale = 0.5f;
+/// A marked pixel differs from the ground by at least this much in one channel: much of it is covered by a letter.
+constexpr int markedDifference = 48;
+/// A pixel of a picture this transparent is no part of what is seen of it.
+constexpr int seenAlpha = 64;
+/// A picture or fill as faint as this is a tint over what lies below, nothing to write on or to be hidden by.
+constexpr int faintOpacity = 100;
+/// How far, in points, texts and pictures may share an edge before a player sees them touch.
+constexpr float slack = 1.5f;
+/// How far a text or picture may stand past the edge of what holds it before a player sees it spill: a caption
+/// hangs a little past the sides of a round button, and an icon's rim past a slot, as drawn.
+constexpr float spill = 4.5f;
+/// How wide the rim of a window is, in points.
+constexpr float windowRim = 12;
+/// How many letter pixels of the frame as read two texts must share before they are seen over each other.
+constexpr int sharedPixels = 3;
+
+/// What is drawn so by design, by the start of the node's name and a part of why it would be found.
+struct Allowed {
+  std::string_view where;
+  std::string_view why;
+};
+constexpr Allowed allowed[] = {
+    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
+    // window's sides stand part-way out of it.
+    {"atlas-", "the window"},
+    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
+    // window, and back.
+    {"home.map: btn_worldwar > ", "the window"},
+};
+
+bool isAllowed(const SightFault& fault) {
+  return std::ranges::any_of(allowed, [&](const Allowed& each) {
+    return fault.where.starts_with(each.where) && fault.why.find(each.why) != std::string::npos;
+  });
+}
+
+enum class Kind { Text, Picture, Fill };
+
+/// A node as it is drawn, in drawing order.
+struct Drawn {
+  Node* node;
+  Kind kind;
+  /// In the world, inside the clips around it.
+  Rect box;
+  /// The innermost screen around it, or itself.
+  const UILayer* screen;
+  /// It, or a node above it within its screen, runs an action: a ticker, a loop, an effect.
+  bool moves;
+  /// The pack's style of a picture that letters or pictures are placed on; empty for others.
+  std::string_view style;
+};
+
+/// The pack's list of the pictures that are surfaces or frames, by name: "slot", "panel", "track".
+const std::map<std::string, std::string, std::less<>>& surfaceStyles() {
+  static const auto styles = [] {
+    std::map<std::string, std::string, std::less<>> read;
+    const std::optional<std::string> text = engine::files::read("sandbox/surfaces.txt");
+    std::string_view rest = text ? std::string_view(*text) : std::string_view();
+    while (!rest.empty()) {
+      const std::string_view line = rest.substr(0, rest.find('\n'));
+      rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+      if (const auto space = line.find(' '); space != line.npos) {
+        read.emplace(std::string(line.substr(space + 1)), std::string(line.substr(0, space)));
+      }
+    }
+    return read;
+  }();
+  return styles;
+}
+
+std::string_view styleOf(const Sprite& sprite) {
+  std::string_view name = sprite.pictureName();
+  if (const auto folder = name.rfind("images/"); folder != name.npos) name.remove_prefix(folder + 7);
+  const auto& styles = surfaceStyles();
+  const auto found = styles.find(name);
+  return found == styles.end() ? std::string_view() : std::string_view(found->second);
+}
+
+bool isBlank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
+}
+
+void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vector<Drawn>& drawn) {
+  if (!node.visible()) return;
+  if (const auto* layer = dynamic_cast<const UILayer*>(&node)) {
+    screen = layer;
+    moves = false;
+  }
+  moves = moves || node.actionCount() > 0;
+  const auto* clipLayer = dynamic_cast<const ClipLayer*>(&node);
+  if (dynamic_cast<const engine::ClipNode*>(&node) || (clipLayer && clipLayer->isClipBound())) {
+    clip = clip.intersection(node.worldBox());
+  }
+  const std::vector<Node*> children = node.children();
+  const auto front = std::ranges::find_if(children, [](const Node* child) { return child->z() >= 0; });
+  for (auto child = children.begin(); child != front; ++child) collect(**child, clip, screen, moves, drawn);
+
+  const auto add = [&](Kind kind, Rect box, std::string_view style = {}) {
+    if (box = box.intersection(clip); !box.empty()) drawn.push_back({&node, kind, box, screen, moves, style});
+  };
+  if (auto* label = dynamic_cast<Label*>(&node)) {
+    if (label->opacity() > 0 && !isBlank(label->shownText()))
+      add(Kind::Text, label->nodeToWorld().apply(label->textArea()));
+  } else if (dynamic_cast<const engine::NineSlice*>(&node)) {
+    // A picture stretched by its middle is a box to write in: a row's, or one that slides out over a screen.
+    if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "stretched");
+  } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
+    if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (sprite->texture() && node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), styleOf(*sprite));
+  }
+  for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
+}
+
+bool isAbove(const Node& above, const Node& node) {
+  for (const Node* step = node.parent(); step; step = step->parent()) {
+    if (step == &above) return true;
+  }
+  return false;
+}
+
+// Pixels
+
+/// A rectangle of the frame's pixels, the top row first: [left, right) x [top, bottom).
+struct Pixels {
+  int left = 0, top = 0, right = 0, bottom = 0;
+
+  bool empty() const { return right <= left || bottom <= top; }
+  Pixels meet(const Pixels& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+};
+
+Pixels pixelsOf(const Rect& world, const Image& frame) {
+  const Point topLeft = engine::director().worldToFrame({world.minX(), world.maxY()}) * frameScale;
+  const Point bottomRight = engine::director().worldToFrame({world.maxX(), world.minY()}) * frameScale;
+  return {std::max(0, static_cast<int>(std::floor(topLeft.x))), std::max(0, static_cast<int>(std::floor(topLeft.y))),
+          std::min(frame.width, static_cast<int>(std::ceil(bottomRight.x))),
+          std::min(frame.height, static_cast<int>(std::ceil(bottomRight.y)))};
+}
+
+Rect worldOf(const Pixels& pixels) {
+  const auto world = [](int x, int y) {
+    return engine::director().frameToWorld({static_cast<float>(x) / frameScale, static_cast<float>(y) / frameScale});
+  };
+  const Point low = world(pixels.left, pixels.bottom);
+  const Point high = world(pixels.right, pixels.top);
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Of a channel of sRGB, its share of linear light.
+const std::array<double, 256>& linearLight() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> values{};
+    for (int index = 0; index < 256; ++index) {
+      const double share = index / 255.0;
+      values[index] = share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  return table;
+}
+
+double luminance(Color color) {
+  const auto& light = linearLight();
+  return 0.2126 * light[color.r] + 0.7152 * light[color.g] + 0.0722 * light[color.b];
+}
+
+double contrast(Color one, Color other) {
+  const double first = luminance(one), second = luminance(other);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// `strength` of 255 is all `over`.
+Color blend(Color over, Color under, int strength) {
+  const auto mix = [strength](int top, int bottom) {
+    return static_cast<std::uint8_t>((top * strength + bottom * (255 - strength) + 127) / 255);
+  };
+  return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
+}
+
+/// The red, green and blue of a pixel of a frame, which is opaque.
+const std::uint8_t* pixelAt(const Image& frame, int x, int y) { return frame.bytes.data() + frame.offsetOf(x, y); }
+
+Color colorAt(const std::uint8_t* pixel) { return {pixel[0], pixel[1], pixel[2]}; }
+
+bool differs(const std::uint8_t* one, const std::uint8_t* other) {
+  return std::abs(one[0] - other[0]) >= markedDifference || std::abs(one[1] - other[1]) >= markedDifference ||
+         std::abs(one[2] - other[2]) >= markedDifference;
+}
+
+/// A text's letters as they were found on the frame.
+struct Letters {
+  int count = 0;
+  /// Around the letter pixels; meaningful when there are any.
+  Pixels bounds{1 << 30, 1 << 30, -1, -1};
+  Rect world;
+  /// The contrast that all but the least readable share of its letter pixels reach.
+  double contrast = 0;
+};
+
+/// The part of a picture that is not transparent, as fractions of its frame, the top first; cached by texture.
+struct Seen {
+  float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+Seen seenPartOf(const Sprite& sprite) {
+  struct Cached {
+    std::weak_ptr<engine::Texture> texture;
+    Seen seen;
+  };
+  // A picture file's never changes, so it is known by its name for good; another texture only while it lives.
+  static std::map<std::tuple<std::string, const engine::Texture*, int, int, int, int>, Cached> cache;
+  const engine::TexturePtr& texture = sprite.texture();
+  const bool isFile = texture->fileContents() != nullptr;
+  const Rect& part = sprite.textureRect();
+  const auto key = std::tuple(isFile ? texture->name() : std::string(), isFile ? nullptr : texture.get(),
+                              static_cast<int>(part.minX()), static_cast<int>(part.minY()),
+                              static_cast<int>(part.size.width), static_cast<int>(part.size.height));
+  if (const auto found = cache.find(key); found != cache.end() && (isFile || found->second.texture.lock() == texture)) {
+    return found->second.seen;
+  }
+  std::optional<Image> decoded;
+  if (texture->fileContents()) decoded = engine::decodeImage(*texture->fileContents(), texture->name());
+  const Image& image = decoded ? *decoded : texture->image();
+  Seen seen;
+  const int left = std::clamp(static_cast<int>(part.minX()), 0, image.width);
+  const int top = std::clamp(static_cast<int>(part.minY()), 0, image.height);
+  const int right = std::clamp(static_cast<int>(part.maxX()), left, image.width);
+  const int bottom = std::clamp(static_cast<int>(part.maxY()), top, image.height);
+  if (!sprite.frame().rotated && right > left && bottom > top) {
+    int low = right, high = left - 1, upper = bottom, lower = top - 1;
+    for (int y = top; y < bottom; ++y) {
+      const std::uint8_t* alpha = image.bytes.data() + image.offsetOf(left, y) + 3;
+      for (int x = left; x < right; ++x, alpha += Image::bytesPerPixel) {
+        if (*alpha < seenAlpha) continue;
+        low = std::min(low, x), high = std::max(high, x), upper = std::min(upper, y), lower = std::max(lower, y);
+      }
+    }
+    const float width = right - left, height = bottom - top;
+    // A picture with nothing to see, as a spot that code fills, hides nothing.
+    seen = high < low ? Seen{0, 0, 0, 0}
+                      : Seen{(low - left) / width, (upper - top) / height, (high + 1 - left) / width,
+                             (lower + 1 - top) / height};
+    if (sprite.flipX()) seen = {1 - seen.right, seen.top, 1 - seen.left, seen.bottom};
+    if (sprite.flipY()) seen = {seen.left, 1 - seen.bottom, seen.right, 1 - seen.top};
+  }
+  cache[key] = {texture, seen};
+  return seen;
+}
+
+/// What can be seen of a picture, in the world.
+Rect seenBox(const Drawn& picture) {
+  const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
+  // A surface fills its box.
+  if (!sprite || !picture.style.empty()) return picture.box;
+  const Seen seen = seenPartOf(*sprite);
+  const engine::Size size = sprite->size();
+  const Rect local{{seen.left * size.width, (1 - seen.bottom) * size.height},
+                   {(seen.right - seen.left) * size.width, (seen.bottom - seen.top) * size.height}};
+  return sprite->nodeToWorld().apply(local).intersection(picture.box);
+}
+
+/// Where letters may stand on a ground: a window's rim is its frame, and no place to write.
+Rect inside(const Drawn& ground) {
+  if (ground.style != "panel") return ground.box;
+  const Rect& box = ground.box;
+  return {{box.minX() + windowRim, box.minY() + windowRim},
+          {std::max(box.size.width - 2 * windowRim, 0.f), std::max(box.size.height - 2 * windowRim, 0.f)}};
+}
+
+/// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
+std::string overhang(const Rect& inner, const Rect& outer, float allowed = spill) {
+  const std::pair<float, const char*> sides[] = {{outer.minX() - inner.minX(), "left"},
+                                                 {inner.maxX() - outer.maxX(), "right"},
+                                                 {outer.minY() - inner.minY(), "lower"},
+                                                 {inner.maxY() - outer.maxY(), "upper"}};
+  const auto& [past, side] = *std::ranges::max_element(sides, std::less(), [](const auto& each) { return each.first; });
+  return past > allowed ? fmt::format("{} points past the {} edge of", std::lround(past), side) : std::string();
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect common = one.intersection(other);
+  return common.size.width > slack && common.size.height > slack;
+}
+
+bool contains(const Rect& outer, const Rect& inner) { return overhang(inner, outer, slack).empty(); }
+
+std::string shownOf(const Drawn& drawn) {
+  if (const auto* label = dynamic_cast<const Label*>(drawn.node)) return label->shownText();
+  if (const auto* sprite = dynamic_cast<const Sprite*>(drawn.node)) return sprite->pictureName();
+  return sandbox::classNameOf(*drawn.node);
+}
+
+std::string named(const Drawn& drawn) {
+  const std::string shown = shownOf(drawn);
+  return fmt::format("{} \"{}\"", nameOfNode(*drawn.node), shown);
+}
+
+/// The pictures and fills of one screen, in drawing order, and what they cover together.
+struct ScreenGrounds {
+  const UILayer* screen;
+  std::vector<std::size_t> indices;
+  Rect cover;
+};
+
+std::vector<ScreenGrounds> groundsByScreen(const std::vector<Drawn>& drawn) {
+  std::vector<ScreenGrounds> screens;
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    const Drawn& each = drawn[index];
+    if (each.kind == Kind::Text || !each.screen) continue;
+    auto found = std::ranges::find(screens, each.screen, &ScreenGrounds::screen);
+    if (found == screens.end()) found = screens.insert(screens.end(), {each.screen, {}, each.box});
+    found->indices.push_back(index);
+    const Rect& cover = found->cover;
+    const Point low{std::min(cover.minX(), each.box.minX()), std::min(cover.minY(), each.box.minY())};
+    const Point high{std::max(cover.maxX(), each.box.maxX()), std::max(cover.maxY(), each.box.maxY())};
+    found->cover = {low, {high.x - low.x, high.y - low.y}};
+  }
+  return screens;
+}
+
+class Look {
+ public:
+  Look(std::vector<Drawn> drawn, const Image& ground, const Image& marked, const SightOptions& options)
+      : drawn_(std::move(drawn)),
+        ground_(ground),
+        marked_(marked),
+        options_(options),
+        screens_(groundsByScreen(drawn_)),
+        seen_(drawn_.size()) {
+    for (std::size_t index = 0; index < drawn_.size(); ++index) indexOf_.emplace(drawn_[index].node, index);
+  }
+
+  std::vector<SightFault> faults() {
+    findLetters();
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      const Drawn& each = drawn_[index];
+      if (each.kind == Kind::Text && letters_[index].count > 0 && !liesBehind(index, letters_[index].world)) {
+        lookAtText(index);
+      } else if (each.kind == Kind::Picture && !each.moves && !liesBehind(index, each.box)) {
+        lookAtPlacedPicture(index);
+      }
+    }
+    return std::move(faults_);
+  }
+
+ private:
+  /// Whether a node of a later screen, or a later window of its own, is drawn over the node: then it lies behind
+  /// that, as the home's labels behind a pop-up's panel or dimming, or a screen's buttons behind the list that slides
+  /// out over them, and what is seen of it there is no fault of its own.
+  bool liesBehind(std::size_t index, const Rect& box) const {
+    const Node& node = *drawn_[index].node;
+    for (const ScreenGrounds& screen : screens_) {
+      if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
+      const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
+      for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
+        const Drawn& over = drawn_[*later];
+        const bool isWindow = over.style == "panel" || over.style == "stretched";
+        if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// What can be seen of a picture, in the world.
+  const Rect& seenOf(std::size_t index) {
+    if (!seen_[index]) seen_[index] = seenBox(drawn_[index]);
+    return *seen_[index];
+  }
+
+  void report(const Drawn& drawn, std::string why) {
+    SightFault fault{nameOfNode(*drawn.node), shownOf(drawn), std::move(why)};
+    if (isAllowed(fault) || std::ranges::find(faults_, fault) != faults_.end()) return;
+    faults_.push_back(std::move(fault));
+  }
+
+  void findLetters() {
+    letters_.assign(drawn_.size(), {});
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      if (drawn_[index].kind != Kind::Text) continue;
+      const auto& label = static_cast<const Label&>(*drawn_[index].node);
+      // A text that moves, such as one that fades in and out, is judged at its full strength.
+      const int strength = drawn_[index].moves ? 255 : label.opacity();
+      Letters& letters = letters_[index];
+      std::vector<double>& contrasts = contrasts_;
+      contrasts.clear();
+      const Pixels box = pixelsOf(drawn_[index].box, ground_);
+      for (int y = box.top; y < box.bottom; ++y) {
+        const std::uint8_t* under = pixelAt(ground_, box.left, y);
+        const std::uint8_t* marked = pixelAt(marked_, box.left, y);
+        for (int x = box.left; x < box.right; ++x, under += Image::bytesPerPixel, marked += Image::bytesPerPixel) {
+          if (!differs(marked, under)) continue;
+          ++letters.count;
+          letters.bounds = {std::min(letters.bounds.left, x), std::min(letters.bounds.top, y),
+                            std::max(letters.bounds.right, x + 1), std::max(letters.bounds.bottom, y + 1)};
+          contrasts.push_back(contrast(blend(label.color(), colorAt(under), strength), colorAt(under)));
+        }
+      }
+      if (letters.count == 0) continue;
+      letters.world = worldOf(letters.bounds);
+      const auto least = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() * unreadableShare);
+      std::ranges::nth_element(contrasts, least);
+      letters.contrast = *least;
+    }
+  }
+
+  int markedPixelsIn(const Pixels& pixels) const {
+    int count = 0;
+    for (int y = pixels.top; y < pixels.bottom; ++y) {
+      for (int x = pixels.left; x < pixels.right; ++x) count += differs(pixelAt(marked_, x, y), pixelAt(ground_, x, y));
+    }
+    return count;
+  }
+
+  /// The surface that a text stands on: the last picture or fill drawn before it of those that letters are placed
+  /// on, under the middle of its letters. A bar's fill is as long as its share, and the figure stands on its track.
+  const Drawn* groundOf(std::size_t index) const {
+    const Point middle = letters_[index].world.centre();
+    for (std::size_t earlier = index; earlier-- > 0;) {
+      const Drawn& under = drawn_[earlier];
+      if (under.kind != Kind::Text && !under.style.empty() && under.style != "bar" && under.box.contains(middle)) {
+        return &under;
+      }
+    }
+    return nullptr;
+  }
+
+  void lookAtText(std::size_t index) {
+    const Drawn& text = drawn_[index];
+    const Letters& letters = letters_[index];
+    if (letters.contrast < leastContrast) {
+      report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
+    }
+    const Drawn* ground = groundOf(index);
+    // What was drawn before the ground, or before another picture that holds all of the text, as a banner's box of
+    // code's own, is hidden beneath it there.
+    std::size_t first = ground ? static_cast<std::size_t>(ground - drawn_.data()) + 1 : 0;
+    for (std::size_t earlier = index; earlier-- > first;) {
+      if (drawn_[earlier].kind != Kind::Text && contains(seenOf(earlier), letters.world)) {
+        first = earlier + 1;
+        break;
+      }
+    }
+    // A ticker slides through the window that shows it, and past the edges of what it stands on.
+    if (ground && !text.moves) {
+      if (std::string past = overhang(letters.world, inside(*ground)); !past.empty()) {
+        report(text, fmt::format("reaches {} {}", past, named(*ground)));
+      }
+    }
+    if (options_.window && !text.moves) {
+      const Rect whole = text.node->nodeToWorld().apply(static_cast<const Label&>(*text.node).textArea());
+      if (std::string past = overhang(whole, engine::director().visibleRect(), 1); !past.empty()) {
+        report(text, fmt::format("reaches {} the window", past));
+      }
+    }
+    for (std::size_t other = first; other < drawn_.size(); ++other) {
+      const Drawn& each = drawn_[other];
+      if (other == index || isAbove(*each.node, *text.node) || isAbove(*text.node, *each.node)) {
+        continue;
+      }
+      if (each.kind == Kind::Text) {
+        // Each pair once, told by the text on top.
+        if (other > index || letters_[other].count == 0) continue;
+        // Runs of one line of rich text abut, and may share a column of pixels.
+        const Pixels common = letters.bounds.meet(letters_[other].bounds);
+        if (common.right - common.left > 1 && common.bottom - common.top > 1 &&
+            markedPixelsIn(common) >= sharedPixels) {
+          report(text, "lies over " + named(each));
+        }
+      } else if (each.kind == Kind::Picture && !each.moves && each.style != "bar") {
+        // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
+        // text, such as a glow, is drawn there on purpose, and so is the fill of a bar under the figure it shows.
+        if (contains(each.box, letters.world) || !overlaps(seenOf(other), letters.world)) continue;
+        report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
+      }
+    }
+  }
+
+  /// A picture placed in a slot or frame lies within it, and a fill within its track. Only the nearest picture that
+  /// holds it counts: a picture on a plate beside a frame is the plate's.
+  void lookAtPlacedPicture(std::size_t index) {
+    const Drawn& picture = drawn_[index];
+    // A glow is drawn around what it marks.
+    if (shownOf(picture).find("/effect/") != std::string::npos) return;
+    for (const Node* above = picture.node->parent(); above; above = above->parent()) {
+      const auto found = indexOf_.find(above);
+      if (found == indexOf_.end() || drawn_[found->second].kind != Kind::Picture) continue;
+      const Drawn& holder = drawn_[found->second];
+      const bool holds = holder.style == "slot" || holder.style == "frame" || holder.style == "track";
+      // What hangs beside a frame, as the plate of an item's name, is placed there, not in it.
+      const Rect seen = seenOf(index);
+      if (holds && holder.box.contains(seen.centre())) {
+        if (std::string past = overhang(seen, holder.box); !past.empty()) {
+          report(picture, fmt::format("reaches {} {}", past, named(holder)));
+        }
+      }
+      return;
+    }
+  }
+
+  std::vector<Drawn> drawn_;
+  const Image& ground_;
+  const Image& marked_;
+  const SightOptions& options_;
+  std::vector<ScreenGrounds> screens_;
+  std::vector<std::optional<Rect>> seen_;
+  std::unordered_map<const Node*, std::size_t> indexOf_;
+  std::vector<Letters> letters_;
+  std::vector<double> contrasts_;
+  std::vector<SightFault> faults_;
+};
+
+/// The labels' look, to be put back after the frames.
+struct Look4 {
+  Label* label;
+  Color color;
+  std::uint8_t opacity;
+};
+
+/// Of every other pixel each way, which is as good for telling light from dark.
+double meanLuminance(const Image& frame, const Pixels& pixels) {
+  double sum = 0;
+  int count = 0;
+  for (int y = pixels.top; y < pixels.bottom; y += 2) {
+    for (int x = pixels.left; x < pixels.right; x += 2, ++count) sum += luminance(colorAt(pixelAt(frame, x, y)));
+  }
+  return count ? sum / count : 0;
+}
+
+/// What is drawn where, and how: two scenes alike in it look alike.
+std::size_t likeness(const std::vector<Drawn>& drawn) {
+  std::size_t hash = drawn.size();
+  const auto mix = [&hash](auto value) {
+    hash ^= std::hash<decltype(value)>()(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  };
+  for (const Drawn& each : drawn) {
+    mix(reinterpret_cast<std::uintptr_t>(each.node));
+    for (const float edge : {each.box.minX(), each.box.minY(), each.box.maxX(), each.box.maxY()})
+      mix(std::lround(edge));
+    mix(each.node->opacity());
+    const Color color = each.node->color();
+    mix((color.r << 16) | (color.g << 8) | color.b);
+    if (const auto* label = dynamic_cast<const Label*>(each.node)) mix(std::string_view(label->shownText()));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(each.node)) {
+      mix(reinterpret_cast<std::uintptr_t>(sprite->texture().get()));
+      mix(std::lround(sprite->textureRect().size.width));
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options) {
+  Node* scene = engine::director().runningScene();
+  if (!scene) return {};
+  std::vector<Drawn> drawn;
+  collect(*scene, engine::director().visibleRect(), nullptr, false, drawn);
+  if (options.lookedAt && !options.lookedAt->insert(likeness(drawn)).second) return {};
+
+  std::vector<Look4> texts;
+  for (const Drawn& each : drawn) {
+    if (each.kind != Kind::Text) continue;
+    auto* label = static_cast<Label*>(each.node);
+    texts.push_back({label, label->color(), label->opacity()});
+    label->Node::setVisible(false);
+  }
+  const std::optional<Image> ground = driver.capture(frameScale);
+  // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
+  // be told from the ground whatever colour they are drawn in.
+  for (const Look4& text : texts) {
+    text.label->Node::setVisible(true);
+    if (!ground) continue;
+    const double under =
+        meanLuminance(*ground, pixelsOf(text.label->nodeToWorld().apply(text.label->textArea()), *ground));
+    text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);
+    text.label->Node::setOpacity(255);
+  }
+  const std::optional<Image> marked = ground ? driver.capture(frameScale) : std::nullopt;
+  for (const Look4& text : texts) {
+    text.label->Node::setColor(text.color);
+    text.label->Node::setOpacity(text.opacity);
+  }
+  if (!ground || !marked) return {};
+  return Look(std::move(drawn), *ground, *marked, options).faults();
+}
+
+std::string nameOfNode(const Node& node) {
+  const auto screenAbove = [](const Node& below) -> const UILayer* {
+    for (const Node* above = below.parent(); above; above = above->parent()) {
+      if (const auto* screen = dynamic_cast<const UILayer*>(above)) return screen;
+    }
+    return nullptr;
+  };
+  const auto layoutOf = [](const UILayer& screen) {
+    return screen.layoutName().empty() ? classNameOf(screen) : screen.layoutName();
+  };
+  for (const Node* step = &node; step; step = step->parent()) {
+    const UILayer* screen = screenAbove(*step);
+    if (!screen) break;
+    const auto& vars = screen->nodeVars();
+    const auto var = std::ranges::find(vars, step, [](const NodeVar& each) { return each.node.get(); });
+    if (var != vars.end()) {
+      return fmt::format("{}: {}{}", layoutOf(*screen), var->name, step == &node ? "" : " > a " + classNameOf(node));
+    }
+  }
+  std::string screens;
+  for (const UILayer* screen = screenAbove(node); screen; screen = screenAbove(*screen)) {
+    screens = screens.empty() ? layoutOf(*screen) : layoutOf(*screen) + " > " + screens;
+  }
+  const Point corner = node.toWorld({});
+  return fmt::format("{}: a {} at {},{}", screens.empty() ? "the scene" : screens, classNameOf(node),
+                     std::lround(corner.x), std::lround(corner.y));
+}
+
+}  // namespace sandbox

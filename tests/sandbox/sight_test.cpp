@@ -1,0 +1,116 @@
+#include "sandbox/host/driver/sight.h"
+
+#include <sstream>
+
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/drawable/label.h"
+#include "platform/engine/drawable/sprite.h"
+#include "sandbox/host/driver/script.h"
+#include "tests/support/ui/stage.h"
+#include "ui/screen/ui_layer.h"
+
+namespace sandbox {
+void PrintTo(const SightFault& fault, std::ostream* out) { *out << fault.describe(); }
+}  // namespace sandbox
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+auto faultOf(std::string shown, std::string why) {
+  return AllOf(Field(&sandbox::SightFault::shown, shown), Field(&sandbox::SightFault::why, HasSubstr(why)));
+}
+
+/// Screens of plain nodes, each on a ground of its own.
+class Sight : public Stage {
+ protected:
+  /// A screen with a ground of that colour and size, whose middle is at the point.
+  UILayer& screen(Color4 colour, Size size, Point middle) {
+    UILayer* layer = show(engine::make<UILayer>());
+    auto* ground = layer->addChild(engine::ColorLayer::create(colour, size));
+    ground->setPosition(middle.x - size.width / 2, middle.y - size.height / 2);
+    return *layer;
+  }
+
+  static Label& write(Node& on, std::string_view text, Point at, Color colour = engine::color::white) {
+    Label* label = on.addChild(Label::create(text, "Helvetica", 24));
+    label->setPosition(at);
+    label->setColor(colour);
+    return *label;
+  }
+
+  std::vector<sandbox::SightFault> faults() {
+    frames(1);
+    return sandbox::sightFaults(driver);
+  }
+
+  static constexpr Color4 night{20, 24, 40, 255};
+};
+
+TEST_F(Sight, ReadsLightTextOnADarkGroundInsideItAsWhole) {
+  Node& home = screen(night, {600, 300}, {480, 320});
+  write(home, "Village Well", {480, 360});
+  write(home, "Draws left: 3", {480, 300}, {250, 220, 120});
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Sight, FindsTextsOverEachOtherPastTheirGroundAndUnreadable) {
+  Node& home = screen(night, {400, 300}, {480, 320});
+  write(home, "Hand over", {400, 380});
+  write(home, "Double stars", {420, 384});
+  write(home, "A line that is far too long for the panel that it is written on", {480, 250});
+  write(home, "Slave master", {480, 300}, {40, 44, 70});
+  EXPECT_THAT(faults(),
+              ElementsAre(faultOf("Double stars", "lies over"),
+                          faultOf("A line that is far too long for the panel that it is written on", "points past the"),
+                          faultOf("Slave master", "reads at 1.")));
+}
+
+TEST_F(Sight, FindsAPictureOutOfItsSlot) {
+  Node& home = screen(night, {600, 300}, {480, 320});
+  Sprite* slot = home.addChild(Sprite::create("images/atlas/fang-1.png"));
+  slot->setPosition(400, 320);
+  Sprite* inSlot = slot->addChild(Sprite::create("images/atlas/fang-2.png"));
+  inSlot->setPosition(slot->width() / 2, slot->height() / 2);
+  Sprite* pastSlot = slot->addChild(Sprite::create("images/atlas/fang-2.png"));
+  pastSlot->setPosition(slot->width(), slot->height() / 2);
+  EXPECT_THAT(faults(), ElementsAre(faultOf(pastSlot->pictureName(), "past the right edge of")));
+}
+
+TEST_F(Sight, LeavesWhatLiesBehindALaterScreenToIt) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Hand over", {480, 400});
+  write(home, "Behind the dimming", {480, 200}, {40, 44, 70});
+  Node& popup = screen({0, 0, 0, 150}, {960, 640}, {480, 320});
+  screen(night, {400, 200}, {480, 400});
+  write(popup, "Over the home", {480, 200});
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Sight, FindsATextThatFloatsOverTheLabelsOfTheScreenBelow) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Hand over", {480, 400});
+  write(*show(engine::make<UILayer>()), "Month card", {490, 404});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Month card", "lies over")));
+}
+
+TEST_F(Sight, FailsAScriptsShotThatShowsAFaultOnceAskedTo) {
+  Node& home = screen(night, {600, 300}, {480, 320});
+  write(home, "Hand over", {400, 380});
+  write(home, "Double stars", {420, 384});
+  const auto play = [&](const std::string& lines) {
+    std::ostringstream printed;
+    std::istringstream script(lines);
+    return sandbox::Script(driver, printed).run(script);
+  };
+  const std::string shot = folder.path() / "home.png";
+  EXPECT_EQ(play("sight list\nshot " + shot + "\n"), std::nullopt);
+  EXPECT_THAT(play("sight fail\nshot " + shot + "\n"),
+              testing::Optional(AllOf(HasSubstr("line 2"), HasSubstr("\"Double stars\" lies over"))));
+}
+
+}  // namespace
