@@ -81,23 +81,34 @@ UILayer* ScrollList::layerUnder(Point world) const {
   return nullptr;
 }
 
-bool ScrollList::onTouchBegan(const Touch& touch) {
-  if (!rules_.touchEnabled || !visibleInTree()) return false;
+UILayer* ScrollList::layerPressedBy(const Touch& touch) const {
+  if (!rules_.touchEnabled || !visibleInTree()) return nullptr;
   const bool inWindow = getRect().contains(touch.location);
-  if (!inWindow && isClipBound()) return false;
+  if (!inWindow && isClipBound()) return nullptr;
   UILayer* pressed = layerUnder(touch.location);
   // Without the clip, rows show outside the window, and their own buttons work there.
-  if (!inWindow && (!pressed || pressed == content_)) return false;
-  if (finger_ && finger_ != touch.id) return true;
+  if (!inWindow && (!pressed || pressed == content_)) return nullptr;
+  return pressed ? pressed : content_;
+}
+
+TouchReach ScrollList::reachOf(const Touch& touch) const {
+  const UILayer* pressed = layerPressedBy(touch);
+  if (!pressed) return {};
+  if (finger_ && finger_ != touch.id) return {.claims = true};
+  return {.claims = true, .part = pressed->reachOf(touch).part};
+}
+
+void ScrollList::onTouchBegan(const Touch& touch) {
+  UILayer* pressed = layerPressedBy(touch);
+  if (!pressed || (finger_ && finger_ != touch.id)) return;
 
   finger_ = touch.id;
   stroke_.begin(touch.location);
   dragged_ = false;
   speed_ = 0;
   unschedule(inertiaTimer);
-  pressedLayer_ = pressed ? pressed : content_;
+  pressedLayer_ = pressed;
   pressedLayer_->onTouchBegan(touch);
-  return true;
 }
 
 void ScrollList::onTouchMoved(const Touch& touch) {

@@ -1,0 +1,230 @@
+#include "tests/flows/touch_reach.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/engine/drawable/clip_node.h"
+#include "platform/engine/input/touch_dispatcher.h"
+#include "platform/engine/scene/director.h"
+#include "sandbox/host/driver/inspector.h"
+#include "tests/flows/tap_points.h"
+#include "ui/list/scroll_list.h"
+
+namespace touchReach {
+namespace {
+
+/// A finger's point lies this far inside an area's corner, or a quarter of the way to its centre in a small one.
+constexpr float cornerInset = 8;
+/// Thinner than this where its clip leaves it, an area shows too little to be touched.
+constexpr float thinnest = 4;
+
+/// An area as the player sees it: where it is drawn, and where a clip or the window cuts that.
+struct Seen {
+  const UILayer* screen;
+  const TouchRect* area;
+  /// The whole of it, in the world.
+  Rect drawn;
+  /// What of it shows.
+  Rect shown;
+};
+
+Rect worldRectOf(const UILayer& screen, const TouchRect& area) {
+  Rect rect = area.rect;
+  if (area.circle) {
+    // The square inside the circle, which a finger anywhere in hits.
+    const float half = area.circle->radius / std::sqrt(2.0f);
+    rect = {area.circle->centre - Point{half, half}, {2 * half, 2 * half}};
+  } else if (area.offset != 0) {
+    // The margin that was added for a small button is not drawn.
+    rect = Utility::Emh_SCALE_TOUCHRECT(rect, static_cast<float>(-area.offset));
+  }
+  return screen.nodeToWorld().apply(rect);
+}
+
+/// Where an area is drawn. One that follows its node is put where the node is; one that was given a rectangle of the
+/// screen shows by its node, where that lies in the rectangle, or else wherever the node has gone.
+Rect drawnRect(const UILayer& screen, const TouchRect& area) {
+  const Rect rect = worldRectOf(screen, area);
+  const Node* node = area.node();
+  if (area.fit.followsNode || area.circle || !node || node->width() <= 0 || node->height() <= 0) return rect;
+  const Rect box = node->worldBox();
+  return box.intersects(rect) ? box.intersection(rect) : box;
+}
+
+/// The clips above the node, innermost first, and the window.
+std::vector<Rect> boundsOf(const Node& node) {
+  std::vector<Rect> bounds;
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    const auto* clip = dynamic_cast<const ClipLayer*>(above);
+    if (dynamic_cast<const engine::ClipNode*>(above) || (clip && clip->isClipBound())) {
+      bounds.push_back(above->worldBox());
+    }
+  }
+  bounds.push_back(engine::director().visibleRect());
+  return bounds;
+}
+
+std::optional<Seen> seen(const UILayer& screen, const TouchRect& area) {
+  if (!area.touchable() || !area.node()) return std::nullopt;
+  const Rect drawn = drawnRect(screen, area);
+  Rect shown = drawn;
+  for (const Rect& bound : boundsOf(*area.node())) {
+    if (!shown.intersects(bound)) return std::nullopt;
+    shown = shown.intersection(bound);
+  }
+  if (shown.size.width < thinnest || shown.size.height < thinnest) return std::nullopt;
+  return Seen{&screen, &area, drawn, shown};
+}
+
+std::vector<Seen> seenUnder(Node& root) {
+  std::vector<Seen> all;
+  for (const UILayer* screen : sandbox::allShown<UILayer>(&root)) {
+    for (const TouchRect* area : screen->touchAreas()) {
+      if (auto each = seen(*screen, *area)) all.push_back(*each);
+    }
+  }
+  return all;
+}
+
+struct Spot {
+  Point point;
+  const char* name;
+};
+
+/// The centre, and a point well inside each corner.
+std::vector<Spot> spotsOf(const Rect& rect) {
+  const float dx = std::min(cornerInset, rect.size.width / 4);
+  const float dy = std::min(cornerInset, rect.size.height / 4);
+  return {{rect.centre(), "centre"},
+          {{rect.minX() + dx, rect.maxY() - dy}, "upper left corner"},
+          {{rect.maxX() - dx, rect.maxY() - dy}, "upper right corner"},
+          {{rect.minX() + dx, rect.minY() + dy}, "lower left corner"},
+          {{rect.maxX() - dx, rect.minY() + dy}, "lower right corner"}};
+}
+
+using Claims = std::vector<engine::TouchDispatcher::Claim>;
+
+/// The claim that presses something, or else the first.
+const engine::TouchDispatcher::Claim* takerOf(const Claims& claims) {
+  const auto pressing = std::ranges::find_if(claims, [](const auto& claim) { return claim.part != nullptr; });
+  if (pressing != claims.end()) return &*pressing;
+  return claims.empty() ? nullptr : &claims.front();
+}
+
+const engine::Object* firstPart(const Claims& claims) {
+  const auto* taker = takerOf(claims);
+  return taker ? taker->part : nullptr;
+}
+
+bool presses(const Claims& claims, const TouchRect& area) {
+  return std::ranges::any_of(claims, [&](const auto& claim) { return claim.part == &area; });
+}
+
+/// The screen, among all those shown, that owns the area.
+const UILayer* ownerOf(const engine::Object& part) {
+  for (const UILayer* screen : sandbox::allShown<UILayer>()) {
+    const auto areas = screen->touchAreas();
+    if (std::ranges::find(areas, &part) != areas.end()) return screen;
+  }
+  return nullptr;
+}
+
+std::string nameOfScreen(const Node& node) {
+  const auto* screen = dynamic_cast<const UILayer*>(&node);
+  return screen && !screen->layoutName().empty() ? screen->layoutName() : sandbox::classNameOf(node);
+}
+
+std::string describe(const engine::TouchDispatcher::Claim& claim) {
+  if (claim.part) {
+    const auto* area = dynamic_cast<const TouchRect*>(claim.part);
+    const UILayer* screen = area ? ownerOf(*area) : nullptr;
+    return screen ? nameOfArea(*screen, *area) : "an area of a screen that is not shown";
+  }
+  const auto* node = dynamic_cast<const Node*>(claim.delegate);
+  if (!node) return "a delegate that is no node";
+  if (dynamic_cast<const ScrollList*>(node))
+    return fmt::format("a list in {}, on none of its rows", nameOfScreen(*node->parent()));
+  return fmt::format("the screen {}, on none of its areas", nameOfScreen(*node));
+}
+
+/// A screen that is drawn over the point, as a pop-up over the one below, keeps what lies under it from the finger:
+/// it draws something there, and swallows the touches that hit none of its areas.
+bool coveredBy(const engine::TouchDispatcher::Claim& claim, const Seen& target, Point point) {
+  const auto* cover = dynamic_cast<const UILayer*>(claim.delegate);
+  if (claim.part || !cover || cover == target.screen) return false;
+  // A screen that closes when a touch lands outside it hears that touch first, whatever is drawn there.
+  if (cover->closesOnOutsideTouch() && !cover->getRect().contains(cover->toLocal(point))) return true;
+  for (const Node* drawn : sandbox::visibleNodes(const_cast<UILayer*>(cover))) {
+    if (drawn == cover || dynamic_cast<const Layer*>(drawn) || drawn->opacity() == 0) continue;
+    if (drawn->childCount() == 0 && drawn->worldBox().contains(point)) return true;
+  }
+  return false;
+}
+
+std::string at(Point point) { return fmt::format("{},{}", std::lround(point.x), std::lround(point.y)); }
+
+}  // namespace
+
+const TouchRect* pressedAt(Point world) {
+  const Claims claims = engine::touchDispatcher().reachAt(world);
+  return dynamic_cast<const TouchRect*>(firstPart(claims));
+}
+
+std::string whatTakes(Point world) {
+  const Claims claims = engine::touchDispatcher().reachAt(world);
+  const auto* taker = takerOf(claims);
+  return taker ? describe(*taker) : "nothing";
+}
+
+std::vector<std::string> faultsAtRest(Node& root) {
+  std::vector<std::string> faults;
+  const engine::TouchDispatcher& dispatcher = engine::touchDispatcher();
+  for (const Seen& target : seenUnder(root)) {
+    const std::string name = nameOfArea(*target.screen, *target.area);
+    for (const Spot& spot : spotsOf(target.shown)) {
+      const Claims claims = dispatcher.reachAt(spot.point);
+      const auto* taker = takerOf(claims);
+      if (taker && taker->part == target.area) continue;
+      if (taker && coveredBy(*taker, target, spot.point)) continue;
+      faults.push_back(fmt::format("{}: a touch at its {}, {}, reaches {}", name, spot.name, at(spot.point),
+                                   taker ? describe(*taker) : "nothing"));
+      break;  // one point of an area tells its fault
+    }
+    if (target.shown == target.drawn) continue;
+    // What a clip hides of it is not there for the finger.
+    for (const Spot& spot : spotsOf(target.drawn)) {
+      if (target.shown.contains(spot.point) || !engine::director().visibleRect().contains(spot.point)) continue;
+      if (presses(dispatcher.reachAt(spot.point), *target.area)) {
+        faults.push_back(fmt::format("{}: a touch at its {}, {}, outside the clip that hides it there, reaches it",
+                                     name, spot.name, at(spot.point)));
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> faultsInMotion(Node& root) {
+  std::vector<std::string> faults;
+  const std::vector<Seen> targets = seenUnder(root);
+  if (targets.empty()) return faults;
+  // Every area that a touch may press, wherever it is drawn now.
+  const std::vector<Seen> all = seenUnder(*engine::director().runningScene());
+  for (const Seen& target : targets) {
+    const Point centre = target.shown.centre();
+    const auto claims = engine::touchDispatcher().reachAt(centre);
+    const engine::Object* pressed = firstPart(claims);
+    if (!pressed) continue;
+    const auto drawnThere = [&](const Seen& each) { return each.area == pressed && each.shown.contains(centre); };
+    if (std::ranges::any_of(all, drawnThere)) continue;
+    const auto claim = std::ranges::find_if(claims, [&](const auto& each) { return each.part == pressed; });
+    faults.push_back(fmt::format("{}: a touch at its centre, {}, reaches {}, which is not drawn there",
+                                 nameOfArea(*target.screen, *target.area), at(centre), describe(*claim)));
+  }
+  return faults;
+}
+
+}  // namespace touchReach
