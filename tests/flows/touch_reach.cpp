@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/engine/drawable/clip_node.h"
+#include "platform/engine/drawable/color_layer.h"
+#include "platform/engine/drawable/nine_slice.h"
+#include "platform/engine/drawable/sprite.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
@@ -150,19 +154,43 @@ std::string describe(const engine::TouchDispatcher::Claim& claim) {
   return fmt::format("the screen {}, on none of its areas", nameOfScreen(*node));
 }
 
-/// A screen that is drawn over the point, as a pop-up over the one below, keeps what lies under it from the finger:
-/// it draws something there, and swallows the touches that hit none of its areas.
-bool coveredBy(const engine::TouchDispatcher::Claim& claim, const Seen& target, Point point) {
-  const auto* cover = dynamic_cast<const UILayer*>(claim.delegate);
-  if (claim.part || !cover || cover == target.screen) return false;
-  // A screen that closes when a touch lands outside it hears that touch first, whatever is drawn there.
-  if (cover->closesOnOutsideTouch() && !cover->getRect().contains(cover->toLocal(point))) return true;
-  for (const Node* drawn : sandbox::visibleNodes(const_cast<UILayer*>(cover))) {
-    if (drawn == cover || dynamic_cast<const Layer*>(drawn) || drawn->opacity() == 0) continue;
-    if (drawn->childCount() == 0 && drawn->worldBox().contains(point)) return true;
+/// What the player sees of the scene: each drawn node, in drawing order, the last on top.
+class Drawing {
+ public:
+  Drawing() {
+    for (const Node* node : sandbox::visibleNodes()) {
+      order_.emplace(node, order_.size());
+      const bool draws = dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSlice*>(node) ||
+                         dynamic_cast<const ColorLayer*>(node);
+      if (draws && node->opacity() != 0) drawn_.push_back(node);
+    }
   }
-  return false;
-}
+
+  /// Something is drawn over the area's node at the point, other than what the node holds: a pop-up's panel or the
+  /// dimming around it, or a button of the bar over the town.
+  bool hides(const Seen& target, Point point) const {
+    const Node* own = target.area->node();
+    const std::size_t depth = depthOf(own);
+    return std::ranges::any_of(drawn_, [&](const Node* node) {
+      return depthOf(node) > depth && !isWithin(*node, *own) && node->worldBox().contains(point);
+    });
+  }
+
+ private:
+  std::size_t depthOf(const Node* node) const {
+    const auto found = order_.find(node);
+    return found == order_.end() ? 0 : found->second;
+  }
+  static bool isWithin(const Node& node, const Node& holder) {
+    for (const Node* step = &node; step; step = step->parent()) {
+      if (step == &holder) return true;
+    }
+    return false;
+  }
+
+  std::unordered_map<const Node*, std::size_t> order_;
+  std::vector<const Node*> drawn_;
+};
 
 std::string at(Point point) { return fmt::format("{},{}", std::lround(point.x), std::lround(point.y)); }
 
@@ -182,13 +210,18 @@ std::string whatTakes(Point world) {
 std::vector<std::string> faultsAtRest(Node& root) {
   std::vector<std::string> faults;
   const engine::TouchDispatcher& dispatcher = engine::touchDispatcher();
-  for (const Seen& target : seenUnder(root)) {
+  const std::vector<Seen> targets = seenUnder(root);
+  if (targets.empty()) return faults;
+  std::optional<Drawing> drawing;  // read only when a touch misses
+  for (const Seen& target : targets) {
     const std::string name = nameOfArea(*target.screen, *target.area);
     for (const Spot& spot : spotsOf(target.shown)) {
       const Claims claims = dispatcher.reachAt(spot.point);
       const auto* taker = takerOf(claims);
       if (taker && taker->part == target.area) continue;
-      if (taker && coveredBy(*taker, target, spot.point)) continue;
+      // A touch where something else is drawn over the area goes to what the player sees there.
+      if (!drawing) drawing.emplace();
+      if (taker && drawing->hides(target, spot.point)) continue;
       faults.push_back(fmt::format("{}: a touch at its {}, {}, reaches {}", name, spot.name, at(spot.point),
                                    taker ? describe(*taker) : "nothing"));
       break;  // one point of an area tells its fault

@@ -74,11 +74,11 @@ void ScrollList::coast() {
 }
 
 UILayer* ScrollList::layerUnder(Point world) const {
-  if (content_->getTouchWithPoint(world)) return content_;
+  // A row's buttons are drawn over the item that holds the row, whose own area the content keeps.
   for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
     if (*row && (*row)->getTouchWithPoint(world)) return row->get();
   }
-  return nullptr;
+  return content_->getTouchWithPoint(world) ? content_ : nullptr;
 }
 
 UILayer* ScrollList::layerPressedBy(const Touch& touch) const {
