@@ -33,6 +33,8 @@ struct Seen {
   Rect drawn;
   /// What of it shows.
   Rect shown;
+  /// Where it takes touches, with the margin that was added round a small button.
+  Rect reach;
 };
 
 Rect worldRectOf(const UILayer& screen, const TouchRect& area) {
@@ -80,7 +82,9 @@ std::optional<Seen> seen(const UILayer& screen, const TouchRect& area) {
     shown = shown.intersection(bound);
   }
   if (shown.size.width < thinnest || shown.size.height < thinnest) return std::nullopt;
-  return Seen{&screen, &area, drawn, shown};
+  // Only an area that follows its node is grown round it; one that was given a rectangle shows by its node.
+  const bool grown = area.fit.followsNode && !area.circle;
+  return Seen{&screen, &area, drawn, shown, grown ? screen.nodeToWorld().apply(area.rect) : drawn};
 }
 
 std::vector<Seen> seenUnder(Node& root) {
@@ -166,6 +170,13 @@ class Drawing {
     }
   }
 
+  /// A button inside the item that the area is of, as a row's over its holder, or an area of a node drawn over the
+  /// area's, by the margin that was added round a small button too.
+  bool isOver(const Seen& taker, const Seen& target, Point point) const {
+    if (isWithin(*taker.area->node(), *target.area->node())) return true;
+    return taker.reach.contains(point) && depthOf(taker.area->node()) > depthOf(target.area->node());
+  }
+
   /// Something is drawn over the area's node at the point, other than what the node holds: a pop-up's panel or the
   /// dimming around it, or a button of the bar over the town.
   bool hides(const Seen& target, Point point) const {
@@ -213,6 +224,7 @@ std::vector<std::string> faultsAtRest(Node& root) {
   const std::vector<Seen> targets = seenUnder(root);
   if (targets.empty()) return faults;
   std::optional<Drawing> drawing;  // read only when a touch misses
+  const std::vector<Seen> all = seenUnder(*engine::director().runningScene());
   for (const Seen& target : targets) {
     const std::string name = nameOfArea(*target.screen, *target.area);
     for (const Spot& spot : spotsOf(target.shown)) {
@@ -222,6 +234,11 @@ std::vector<std::string> faultsAtRest(Node& root) {
       // A touch where something else is drawn over the area goes to what the player sees there.
       if (!drawing) drawing.emplace();
       if (taker && drawing->hides(target, spot.point)) continue;
+      if (taker && taker->part) {
+        const auto over =
+            std::ranges::find(all, taker->part, [](const Seen& each) -> const engine::Object* { return each.area; });
+        if (over != all.end() && drawing->isOver(*over, target, spot.point)) continue;
+      }
       faults.push_back(fmt::format("{}: a touch at its {}, {}, reaches {}", name, spot.name, at(spot.point),
                                    taker ? describe(*taker) : "nothing"));
       break;  // one point of an area tells its fault
@@ -251,7 +268,9 @@ std::vector<std::string> faultsInMotion(Node& root) {
     const auto claims = engine::touchDispatcher().reachAt(centre);
     const engine::Object* pressed = firstPart(claims);
     if (!pressed) continue;
-    const auto drawnThere = [&](const Seen& each) { return each.area == pressed && each.shown.contains(centre); };
+    const auto drawnThere = [&](const Seen& each) {
+      return each.area == pressed && (each.shown.contains(centre) || each.reach.contains(centre));
+    };
     if (std::ranges::any_of(all, drawnThere)) continue;
     const auto claim = std::ranges::find_if(claims, [&](const auto& each) { return each.part == pressed; });
     faults.push_back(fmt::format("{}: a touch at its centre, {}, reaches {}, which is not drawn there",
