@@ -192,6 +192,7 @@ TEST_F(Result, TheTowerIsSharedAndFoughtOn) {
   skip();
   BattleLayer& lost = *shown<BattleLayer>();
   EXPECT_TRUE(lost.getTryAgainVisible() && !isShown("btn_next"));
+  // No layout has a button for trying again, so the battle is asked directly, as a button would.
   lost.handleTryAgain();
   settle();
   EXPECT_EQ(server.received("tower.fight").size(), 2);

@@ -50,6 +50,30 @@ TEST_F(Prompts, EachButtonOfAChoiceCallsBackAndCloses) {
   EXPECT_THAT(calls, ElementsAre("confirm", "cancel", "close"));
 }
 
+// The box grows from nothing, past its size and back, while its buttons are already there to be touched.
+TEST_F(Prompts, AButtonAnswersWhereItIsDrawnAtEveryFrameOfTheOpening) {
+  constexpr int openingFrames = 24;  // a little over the 0.35 s that it takes
+  for (const auto& [button, call] : {std::pair{"btn_confirm", "confirm"}, {"btn_cancel", "cancel"}}) {
+    for (int frame = 1; frame <= openingFrames; ++frame) {
+      // Near each corner of the picture, and in its middle.
+      for (const Point spot : {Point{0.5f, 0.5f}, {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}}) {
+        calls.clear();
+        showNotification({.message = "Fight now?",
+                          .type = NotificationType::Choice,
+                          .onConfirm = noting("confirm"),
+                          .onCancel = noting("cancel")});
+        frames(frame);
+        const Rect drawn = nodeNamed(button)->worldBox();
+        tap(drawn.origin + Point{drawn.size.width * spot.x, drawn.size.height * spot.y});
+        frames(1);
+        clearPrompts();
+        EXPECT_THAT(calls, ElementsAre(call))
+            << button << " at frame " << frame << ", at " << spot.x << ", " << spot.y << " of its picture";
+      }
+    }
+  }
+}
+
 TEST_F(Prompts, BoxesStackAndACallBackEndsWithItsScreen) {
   Utility::showConfirmCallFun("lower", noting("lower"));
   showNotification(

@@ -20,31 +20,17 @@ engine::Affine nodeToScreen(const Node& target, const Node& screen) {
   return screen.nodeToWorld().inverse() * transform;
 }
 
-/// The first scale other than 1 between the node and the screen.
-float nearestScale(const Node& target, const Node& screen, float (Node::*scale)() const) {
-  for (const Node* step = &target; step && step != &screen; step = step->parent()) {
-    if ((step->*scale)() != 1) return (step->*scale)();
-  }
-  return 1;
-}
-
 }  // namespace
 
 Point UILayer::pointOf(const Node& target, Point fraction) const {
   return nodeToScreen(target, *this).apply(target.size().at(fraction));
 }
 
+/// Where the node is drawn, through every scale between it and the screen: a button of a box that grows in answers
+/// where it is seen at each frame of the growing.
 Rect UILayer::rectOf(const Node& target, TouchOptions options) const {
-  Rect rect{pointOf(target, anchor::bottomLeft), target.size()};
-  if (!options.unscaled) {
-    rect.size.width *= nearestScale(target, *this, &Node::scaleX);
-    rect.size.height *= nearestScale(target, *this, &Node::scaleY);
-  }
-  // A flipped node's lower-left corner has gone to the other side.
-  if (rect.size.width < 0)
-    rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
-  if (rect.size.height < 0)
-    rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
+  const engine::Affine toScreen = nodeToScreen(target, *this);
+  Rect rect = options.unscaled ? Rect{toScreen.apply(Point{}), target.size()} : toScreen.apply(Rect{{}, target.size()});
   const auto* screen = dynamic_cast<const UILayer*>(&target);
   if (options.hangsDown || (screen && !screen->layoutName_.empty())) rect.origin.y -= rect.size.height;
   return rect;

@@ -56,7 +56,7 @@ TEST_F(ChalTourPopups, ABoxShowsItsContentsAndAsksForThemOnce) {
   press("btn_box1");
   EXPECT_EQ(lastRequest("item.getbox"), (sfs::Object{{"id", 40002}}));
   EXPECT_TRUE(shown<InfoPopup>());
-  shown<InfoPopup>()->handleClose();
+  press("ItemInfoLayer/btn_close");
   press("btn_box1");
   EXPECT_EQ(sent("item.getbox"), 1u);
   EXPECT_TRUE(shown<InfoPopup>());

@@ -92,8 +92,11 @@ TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
   auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
   ASSERT_EQ(lines->getSubNodeCount(), 22);
   EXPECT_EQ(text(mechaLine(21), "lab_name"), coastWord("word_mecha_free"));
-  mechaLine(21)->tap("area_role");
-  settle();
+  // The lines run sideways, and the finger pushes them along until the last is in sight.
+  const Rect window = nodeNamed("area_scrol")->worldBox();
+  const auto inSight = [&] { return window.contains(mechaLine(21)->find("area_role")->worldBox().centre()); };
+  for (int push = 0; push < 20 && !inSight(); ++push) carry(window.centre(), window.centre() - Point{400, 0});
+  tapIn(mechaLine(21), "area_role");
   EXPECT_EQ(lastRequest("coast.mechainfo"), (sfs::Object{{"mid", 22}}));
 }
 
@@ -102,9 +105,10 @@ TEST_F(CoastFactory, TheShopSellsAtATapWhatIsForSaleAndClosingRedrawsTheFactory)
   press("btn_shop");
   ASSERT_NE(waitFor<DefCoastShopLayer>(), nullptr);
   EXPECT_EQ(text(offer(0), "lab_btnbuy"), word("btnWord.plist", "btn_buy2"));
-  EXPECT_FALSE(offer(0)->tap("btn_buy"));
+  tapIn(offer(0), "btn_buy");
   EXPECT_EQ(text(offer(2), "lab_hon"), coastWord("word_shop_mecha_nobuy"));
-  EXPECT_FALSE(offer(2)->tap("btn_buy"));
+  tapIn(offer(2), "btn_buy");
+  EXPECT_EQ(sent("coast.buymecha"), 0u);
   EXPECT_EQ(text(offer(1), "lab_hon"), coastWord("word_shop_hon", 15000));
 
   tapIn(offer(1), "btn_buy");
@@ -113,8 +117,7 @@ TEST_F(CoastFactory, TheShopSellsAtATapWhatIsForSaleAndClosingRedrawsTheFactory)
   EXPECT_TRUE(shows(offer(1), "img_hadbuy"));
 
   const std::size_t before = sent("coast.leamechalist");
-  shown<DefCoastShopLayer>()->handleClose();
-  settle();
+  press("DefCoastShopLayer/btn_close");
   EXPECT_EQ(sent("coast.leamechalist"), before + 1);
 }
 

@@ -73,9 +73,10 @@ TEST_F(CoastMap, CollectingEmptiesTheRewardAndARefusalLeavesTheButtonOff) {
   press("btn_getreward");
   clearPrompts();
   EXPECT_EQ(client().coast.summary.star, 36);
-  EXPECT_FALSE(shown<DefCoastGetRewardLayer>()->tap("btn_getreward"));
+  press("btn_getreward");
+  EXPECT_EQ(sent("coast.recreward"), 1u);
 
-  shown<DefCoastGetRewardLayer>()->handleClose();
+  press("btn_close");
   press("btn_reward");
   press("btn_getreward");
   EXPECT_EQ(sent("coast.recreward"), 2u);

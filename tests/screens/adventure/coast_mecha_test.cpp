@@ -120,7 +120,7 @@ TEST_F(CoastMecha, ARepairChangesOnlyTheMechaThatItNames) {
 
   press("btn_repair");
   EXPECT_EQ(textOf("lab_prog"), "75%");
-  shown<DefCoastMechaRepairLayer>()->handleClose();
+  press("DefCoastMechaRepairLayer/btn_close");
   frames(2);
   EXPECT_EQ(textOf("lab_dur"), "75%");
   EXPECT_THAT(textOf("area_att"), HasSubstr("2120~2830"));

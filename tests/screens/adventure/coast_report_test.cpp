@@ -58,7 +58,7 @@ TEST_F(CoastReport, BeforeTheFirstAttackTheLeagueIsPreparingInAnyZone) {
     EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_preorder")));
     EXPECT_THAT(textOf("area_total"), HasSubstr("Team 1 is attacked in 20:00")) << zone;
     EXPECT_TRUE(client().coast.summary.bat) << zone;
-    shown<DefCoastBatReportLayer>()->handleClose();
+    press("DefCoastBatReportLayer/btn_close");
     press("btn_close");
   }
 }
@@ -104,7 +104,7 @@ TEST_F(CoastReport, TheFinalReportSumsUpTheFiveTeams) {
     receive("coast.batrecord");
     open(LayerId::DefCoastBatReport);
     EXPECT_THAT(textOf("area_total"), HasSubstr(expected));
-    shown<DefCoastBatReportLayer>()->handleClose();
+    press("DefCoastBatReportLayer/btn_close");
   }
 }
 

@@ -109,7 +109,7 @@ TEST_F(CoastTeams, OnePanelAtATimeAndLeavingTheCoastWithOneOpenForgetsIt) {
   EXPECT_EQ(DefCoastGobal::shared(), nullptr);
   openEnemies();
   EXPECT_NE(shown<DefCoastEnemyTeamOption>(), nullptr);
-  shown<DefCoastEnemyTeamOption>()->handleClose();
+  press("DefCoastEnemyTeamOption/btn_close");
   frames(2);
   EXPECT_FALSE(DefCoastGobal::shared()->teamPanelOpen);
 }
@@ -117,8 +117,7 @@ TEST_F(CoastTeams, OnePanelAtATimeAndLeavingTheCoastWithOneOpenForgetsIt) {
 TEST_F(CoastTeams, ClosingThePlayersPanelRedrawsTheMap) {
   openTeam(3);
   const std::size_t before = sent("coast.getinfo");
-  shown<DefCoastPlayerTeamOption>()->handleClose();
-  settle();
+  press("DefCoastPlayerTeamOption/btn_close");
   EXPECT_EQ(sent("coast.getinfo"), before + 1);
 }
 

@@ -18,8 +18,6 @@ TEST_F(StageMap, ClearedStagesCanBeRepeatedAndLaterOnesAreGrey) {
   EXPECT_NE(nodeNamed("btn_level8")->rotation(), 0);
   EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("btn_level9")));
   press("btn_level9");
-  shown<AtlasLevel>()->doFight(8);
-  settle();
   EXPECT_EQ(sent("atlas.fight"), 0);
 
   openStageMap(307, 4);

@@ -31,7 +31,8 @@ TEST_F(TombParty, ACaptiveIsFreedAtItsPriceAndJoinsTheParty) {
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "confirm_rescue_by_gold", 20000, "Brynn"));
   agree();
   EXPECT_EQ(lastRequest("arch.userescue"), (sfs::Object{{"mid", 611}, {"type", 1}}));
-  EXPECT_FALSE(shown<ArchRescueLayer>()->tap("btn_use1"));
+  press("btn_use1");
+  EXPECT_EQ(sent("arch.userescue"), 1);
   EXPECT_EQ(textOf("lab_cur_rescue"), archWord("rescue_num", 1, "2"));
 
   press("btn_use2");
@@ -70,7 +71,7 @@ TEST_F(TombParty, ThePlayersOwnPlaceCannotBeDismissedAndShowsThePlayersCard) {
   open(LayerId::ArchRescue);
   press("btn_use1");
   agree();
-  shown<ArchRescueLayer>()->handleClose();
+  press("btn_close");
 
   open(LayerId::ArchConfigTeam);
   EXPECT_EQ(textOf("lab_name2"), "Brynn");

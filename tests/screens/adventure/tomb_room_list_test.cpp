@@ -154,12 +154,12 @@ TEST_F(TombRoomList, TheGaugeShowsTheSpiritAndWhatTheNextRoomCosts) {
 
 TEST_F(TombRoomList, AWaitingTreasureIsTakenFromItsBox) {
   hearRooms("[]", 2, true);
-  EXPECT_TRUE(shown<ArchRoomListLayer>()->tap("btn_get_box"));
-  settle();
+  press("btn_get_box");
   EXPECT_EQ(sent("arch.reward1"), 1);
   EXPECT_EQ(shownBanner(), archWord("pass_reward_got"));
   hearRooms("[]");
-  EXPECT_FALSE(shown<ArchRoomListLayer>()->tap("btn_get_box"));
+  press("btn_get_box");
+  EXPECT_EQ(sent("arch.reward1"), 1);
 }
 
 }  // namespace

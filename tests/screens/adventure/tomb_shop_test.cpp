@@ -58,7 +58,7 @@ TEST_F(TombCheck, ARefusedCheckGivesTheButtonBack) {
   check();
   EXPECT_EQ(shownWarning(), "arch.check:5");
   clearPrompts();
-  EXPECT_TRUE(shown<ArchCheckLayer>()->tap("btn_check"));
+  check();  // the button answers a finger again
 }
 
 // The veteran holds 9, 7, 5, 3 and 2 curios of the five kinds, and the practice goods of a tab cost 6, 3, 2 and 10.
@@ -101,18 +101,46 @@ TEST_F(TombShop, AGoodTooDearLooksGreyAndSaysWhy) {
   EXPECT_FALSE(Utility::isSpriteGray(goods[0]->node("btn_exchange")));
   EXPECT_EQ(goods[1]->node<Label>("lab_level")->text(), "Lv2");
 
-  EXPECT_TRUE(goods[3]->tap("btn_exchange"));
-  settle();
+  press(goods[3]->node("btn_exchange"));
   EXPECT_EQ(shownWarning(), archWord("no_enough_curio", Utility::getItemName(90011)));
   clearPrompts();
 
-  goods[2]->tap("btn_exchange");
-  settle();
+  press(goods[2]->node("btn_exchange"));
   EXPECT_EQ(shownWarning(),
             word("confirmWord.plist", "confirm_exchange", 2, Utility::getItemName(90011), Utility::getItemName(90008)));
   agree();
   EXPECT_EQ(lastRequest("arch.buy"), (sfs::Object{{"type", 1}, {"id", 90008}}));
   EXPECT_EQ(shownBanner(), archWord("exchange_success"));
+}
+
+// Each good of each tab answers a finger on its own button, at the point where it is drawn.
+TEST_F(TombShop, EveryGoodOfEveryTabAsksItsOwnPrice) {
+  const int held[] = {9, 7, 5, 3, 2};
+  const int prices[] = {6, 3, 2, 10};
+  for (int tab = 1; tab <= 5; ++tab) {
+    press(fmt::format("btn_shop{}", tab - 1));
+    const int goodIds[] = {50000 + tab, 90100 + tab, 90008, 40000 + tab};
+    const std::string curio = Utility::getItemName(90010 + tab);
+    const std::vector<UILayer*> goods = cells("tomb_exchange_item.map");
+    ASSERT_EQ(goods.size(), 4u) << "tab " << tab;
+    for (int good = 0; good < 4; ++good) {
+      press(goods[good]->node("btn_exchange"));
+      const std::string asked =
+          held[tab - 1] >= prices[good]
+              ? word("confirmWord.plist", "confirm_exchange", prices[good], curio, Utility::getItemName(goodIds[good]))
+              : archWord("no_enough_curio", curio);
+      EXPECT_EQ(shownWarning(), asked) << "tab " << tab << ", good " << good;
+      clearPrompts();
+    }
+  }
+  EXPECT_EQ(sent("arch.buy"), 0);
+}
+
+TEST_F(TombShop, AGoodsPictureShowsItsDetails) {
+  const std::vector<UILayer*> goods = cells("tomb_exchange_item.map");
+  ASSERT_EQ(goods.size(), 4u);
+  press(goods[3]->node("lab_title"));
+  EXPECT_EQ(lastRequest("item.getitem"), (sfs::Object{{"id", 40001}}));
 }
 
 TEST_F(TombShop, TheLastUpgradeIsPaidInDiamondsAndAnUpgradeTakesItsStones) {
@@ -123,10 +151,10 @@ TEST_F(TombShop, TheLastUpgradeIsPaidInDiamondsAndAnUpgradeTakesItsStones) {
   EXPECT_EQ(rows[0]->node<Label>("lab_3")->text(), fmt::format("{} x20000", Utility::getItemName(90002)));
   EXPECT_EQ(rows[2]->node<Label>("lab_3")->text(), fmt::format("{} x100", Utility::getItemName(90001)));
   EXPECT_EQ(rows[0]->node<Label>("lab_1")->text(), fmt::format("{} 7/3", Utility::getItemName(90012)));
-  EXPECT_FALSE(rows[2]->tap("btn_ex"));  // 2 of the 5 stones
+  press(rows[2]->node("btn_ex"));  // 2 of the 5 stones
+  EXPECT_EQ(sent("arch.curioreveal"), 0);
 
-  EXPECT_TRUE(rows[0]->tap("btn_ex"));
-  settle();
+  press(rows[0]->node("btn_ex"));
   EXPECT_EQ(lastRequest("arch.curioreveal"), (sfs::Object{{"index", 0}}));
   rows = cells("tomb_exchange_shop_item.map");
   ASSERT_EQ(rows.size(), 3u);

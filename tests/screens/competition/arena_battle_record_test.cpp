@@ -144,7 +144,7 @@ TEST_F(ArenaBattleRecords, AMessageIsFetchedOnceAndAnsweredByMail) {
   EXPECT_EQ(lastRequest("arena1.getmsg"), (sfs::Object{{"recid", 8}}));
   auto* writer = waitFor<WriteMailLayer>();
   ASSERT_TRUE(writer);
-  writer->handleClose();
+  tap("WriteMailLayer/btn_close");
   settle();
 
   tap(row(0)->node("btn_msg"));

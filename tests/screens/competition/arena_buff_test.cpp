@@ -122,7 +122,7 @@ TEST_F(ArenaBuffs, ABoughtStackIsThereOnTheNextVisit) {
   const std::string before = valueOf(5);
   press(rowOf(5)->node("btn_buff"));
   EXPECT_EQ(sent("arena1.addbuff"), 1u);
-  shown<ArenaNewBuffLayer>()->handleClose();
+  press("ArenaNewBuffLayer/btn_close");
   open(LayerId::ArenaNewBuff);
   settle();
   EXPECT_EQ(before, "0");

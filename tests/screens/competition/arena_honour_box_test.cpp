@@ -60,7 +60,7 @@ TEST_F(ArenaHonourBoxes, AClaimedBoxComesBackClaimed) {
   open(LayerId::ArenaNewHonourBox);
   settle();
   press(claimOf(1));
-  shown<ArenaNewHonourBoxLayer>()->handleClose();
+  press("ArenaNewHonourBoxLayer/btn_close");
   open(LayerId::ArenaNewHonourBox);
   settle();
   EXPECT_EQ(dynamic_cast<Label*>(claimOf(1)->childByTag(100))->text(), word("btnWord.plist", "btn_get2"));

@@ -22,6 +22,17 @@ class Slaves : public ByHand {
       R"([{"id": 3008, "name": "Ivor", "icon": 41, "lv": 72, "ltime": 3600, "tor": false, "com": false},
           {"id": 3014, "name": "Odette", "icon": 19, "lv": 66, "ltime": 600, "tor": true, "com": false}])";
 
+  /// A finger on the button of the list's first row.
+  void tapFirstRow(const UILayer& screen) {
+    ScrollList* list = nullptr;
+    for (Node* child : screen.children()) {
+      if (auto* found = dynamic_cast<ScrollList*>(child)) list = found;
+    }
+    ASSERT_TRUE(list);
+    ASSERT_GT(list->getSubNodeCount(), 0);
+    press(dynamic_cast<UILayer*>(list->getSubNodeByIndex(0))->node("btn_action"));
+  }
+
   /// The slave screen of a player with these cells and slaves, and no master.
   void openCells(int cage, std::string_view slaves = twoSlaves) {
     setVariables({{"cage", cage}});
@@ -160,24 +171,15 @@ TEST_F(Slaves, ACatchNeedsOneLeftAndARescueIsLeftToTheServer) {
   open(LayerId::LoserList);
   settle();
   EXPECT_EQ(textOf("lab_tip"), word("slaveWord.plist", "slave10", 20));
-  ScrollList* list = nullptr;
-  for (Node* child : shown<LoserListLayer>()->children()) {
-    if (auto* found = dynamic_cast<ScrollList*>(child)) list = found;
-  }
-  ASSERT_TRUE(list);
-  ASSERT_GT(list->getSubNodeCount(), 0);
-  tap(dynamic_cast<UILayer*>(list->getSubNodeByIndex(0))->node("btn_action"));
-  settle();
+  tapFirstRow(*shown<LoserListLayer>());
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "slave_catch"));
   EXPECT_EQ(sent("sla.catch"), 0u);
-  shown<LoserListLayer>()->handleClose();
-  settle();
+  press("LoserListLayer/btn_close");
 
   open(LayerId::SlaveFriendList);
   settle();
   server.answerNext("sla.rescue", R"({"ret": 11})");
-  shown<SlaveFriendListLayer>()->hanleSaveFriend(0);
-  settle();
+  tapFirstRow(*shown<SlaveFriendListLayer>());
   EXPECT_EQ(sent("sla.rescue"), 1u);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "save_no_times"));
 }

@@ -162,16 +162,16 @@ TEST_F(TourServers, APlateShowsItsServersPlayersOrItsTeamAndTheRulesAndMatchesTh
 
   press("btn_race_rule");
   EXPECT_THAT(texts(), testing::Contains(word("tourServerWord.plist", "rule")));
-  shown<TourServerRaceRule>()->handleClose();
+  press("TourServerRaceRule/btn_close");
   press("btn_myrace");
   EXPECT_EQ(sent("tour.getservermatch"), 1u);
   ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
-  shown<TourMyRaceLayer>()->handleClose();
+  press("TourMyRaceLayer/btn_close");
 
   press("btn_team");
   press("btn_race_rule");
   EXPECT_THAT(texts(), testing::Contains(word("tourServerWord.plist", "rule_team")));
-  shown<TourServerRaceRule>()->handleClose();
+  press("TourServerRaceRule/btn_close");
   press("btn_myrace");
   EXPECT_EQ(sent("serteamtour.getmymatch"), 1u);
 }

@@ -365,12 +365,12 @@ TEST_F(TeamLineUp, TheOwnSetsAreSwappedAndShownSkippingASetWithoutACoat) {
   press("mer_bg2");
   EXPECT_EQ(lastRequest("manor.userinfo"), (Object{{"uid", Utility::getSelfId()}, {"idx", 1}}));
   ASSERT_NE(waitFor<RoleInfo2Layer>(), nullptr);
-  shown<RoleInfo2Layer>()->handleClose();
+  press("RoleInfo2Layer/btn_close");
   press("icon_role0");
   EXPECT_EQ(sent("manor.userinfo"), 2u);
   EXPECT_EQ(lastRequest("manor.userinfo"), (Object{{"uid", Utility::getSelfId()}, {"idx", 1}}));
   ASSERT_NE(waitFor<RoleInfo2Layer>(), nullptr);
-  shown<RoleInfo2Layer>()->handleClose();
+  press("RoleInfo2Layer/btn_close");
 
   // A line-up of one place: the other sets and slots stand nowhere in it.
   receive("team.userinfo", R"({"list": [0]})");

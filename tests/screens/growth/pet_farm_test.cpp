@@ -169,8 +169,7 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
     EXPECT_EQ(shownWarning(), draw.asked);
     EXPECT_EQ(isShown("btn_call"), draw.food != 4);
     clearPrompts();
-    shown<PetFoodLayer>()->handleClose();
-    settle();
+    press("PetFoodLayer/btn_close");
   }
 }
 
@@ -179,7 +178,7 @@ TEST_F(PetFood, TheBestFoodIsOfferedToVipsOrForACard) {
   client().player.tuneCounts.pet2 = 0;
   openOn({.plot = 0});
   EXPECT_FALSE(isShown("btn_call"));
-  shown<PetFoodLayer>()->handleClose();
+  press("PetFoodLayer/btn_close");
   client().player.tuneCounts.pet2 = 1;
   openOn({.plot = 0});
   press("btn_call");

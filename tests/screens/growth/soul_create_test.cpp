@@ -125,7 +125,7 @@ TEST_F(SoulAltar, ARunRefusedAtAnyStepEndsWithEveryButtonUsable) {
     clearPrompts();
     if (step.rowFirst == SoulCreateLayer::rowSize) receive("exp.getstorage", storage(4));
     expectIdle();
-    altar().handleClose();
+    tap("SoulCreateLayer/btn_close");
     settle();
   }
 }
@@ -161,6 +161,8 @@ TEST_F(SoulAltar, TheSettingsChooseHowTheRunMerges) {
     press("btn_confirm");
     EXPECT_EQ(sent("exp.repeat"), 0u) << "a full row begins with the merge";
     EXPECT_EQ(lastRequest("exp.repeatcraft"), (Object{{"craft", choice.mode}}));
+    // The waiting overlay keeps a finger off the close button while the merge is out, so the altar is closed
+    // directly, as a change of scene would take it.
     altar().handleClose();
     server.release("exp.repeatcraft");
     settle();
@@ -181,7 +183,7 @@ TEST_F(SoulAltar, TheAltarAndTheBagTakeEachOthersPlaceOverTheScreenThatOpenedThe
   ASSERT_TRUE(shown<SoulCreateLayer>());
   EXPECT_FALSE(shown<SoulRefineLayer>());
   EXPECT_FALSE(opener->visible());
-  altar().handleClose();
+  tap("SoulCreateLayer/btn_close");
   EXPECT_TRUE(opener->visible());
 }
 

@@ -59,7 +59,7 @@ TEST_F(Treasure, ARefusedDigOrChangeGivesTheButtonsBack) {
       EXPECT_TRUE(isEnabled("btn_sure"));
       EXPECT_TRUE(boxesAreUp()) << "the boxes that went down came back";
     }
-    dig().handleClose();
+    tap("TreasureLayer/btn_close");
     settle();
   }
 }

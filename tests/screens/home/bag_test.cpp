@@ -17,11 +17,11 @@ class Bag : public ItemScreenTest {
   Bag() { open(LayerId::Bag); }
 
   void reopen() {
-    shown<BagLayer>()->handleClose();
+    press("BagLayer/btn_close");
     open(LayerId::Bag);
   }
   void reopenOver(Node& father) {
-    shown<BagLayer>()->handleClose();
+    press("BagLayer/btn_close");
     openOver(father, LayerId::Bag);
   }
 };

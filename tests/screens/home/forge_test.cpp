@@ -108,13 +108,11 @@ TEST_F(Forge, TheTutorialLeavesOnlyTheWeaponToReinforce) {
   g_sys_iTeachStatus = 3;
   routeTable().replace(LayerId::Teach, [](const RouteArgument&) { return Owned<UILayer>(); });  // no overlay
   open(LayerId::Forge);
-  ForgeNewLayer* forge = shown<ForgeNewLayer>();
-  forge->showBodyItemInfo(-1);
+  press(weaponSlot);
   for (const auto button : {"btn_1", "btn_bag", "btn_close", armourSlot, "btn_quick_reinforce", "btn_reinforce_add"}) {
     EXPECT_FALSE(isEnabled(button)) << button;
   }
-  forge->doBtnReinforce();
-  settle();
+  press("btn_reinforce");
   EXPECT_THAT(textOf("layer_reinforce_old"), HasSubstr("+180"));
   EXPECT_THAT(textOf("layer_reinforce_new"), HasSubstr("+210"));
 }

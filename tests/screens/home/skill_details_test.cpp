@@ -17,7 +17,7 @@ class SkillDetails : public SignedIn {
  protected:
   static constexpr int coatPos = position::coat(0), petPos = position::pet(0);
 
-  void close() { shown<SkillCard>()->handleClose(); }
+  void close() { tap("btn_close"); }
   void tapLock(bool agree = false) {
     tap("btn_lock");
     if (agree) confirm();

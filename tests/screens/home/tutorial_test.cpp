@@ -108,6 +108,7 @@ TEST_F(Tutorial, OpensOneOverlayAtATime) {
   EXPECT_THAT(sandbox::allShown<TeachLayer>(), SizeIs(1));
 
   // Nor while the tutorial's fight runs, until its level-up notice lets the tutorial go on.
+  // A step's overlay has no button of its own to close it: it goes as a step that has ended does.
   shown<TeachLayer>()->handleClose();
   EXPECT_FALSE(g_sys_isTeaching);
   g_sys_isStopTeach = true;
@@ -194,7 +195,7 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
   EXPECT_TRUE(isShown("layer_team"));
 
   // The guide is over: the world map no longer starts it.
-  shown<AtlasBossLayer>()->handleClose();
+  tap("AtlasBossLayer/btn_close");
   open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
   wait(1);
   EXPECT_FALSE(shown<TeachLayer>());
@@ -244,7 +245,7 @@ TEST_F(MainTask, ShowsTheTaskItsProgressAndItsRewards) {
   receive("task.getinfo", R"({"cnt1": 4})");
   EXPECT_THAT(textOf("lab_target"), testing::HasSubstr("(4/5)"));
 
-  panel->handleClose();
+  tap(panel->node("btn_close"));
   settle();
   EXPECT_FALSE(client().mainTask.panelOpen);
   EXPECT_THAT(firedEvents(), testing::Contains("maintask_view_close"));

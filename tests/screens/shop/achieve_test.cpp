@@ -45,7 +45,7 @@ TEST_F(Achieve, ATaskOfAnUnknownKindHasNoWords) {
 
 TEST_F(Achieve, AsAPageOfTheEventsScreenItHasNoCloseButton) {
   EXPECT_TRUE(isShown("btn_close"));
-  shown<AchieveLayer>()->handleClose();
+  press("AchieveLayer/btn_close");
   g_sys_opneDayStar = true;
   open(LayerId::Achieve);
   EXPECT_EQ(shown<AchieveLayer>()->layoutName(), "activity_renwu2.map");

@@ -133,7 +133,7 @@ TEST_F(Charge, AnOrderStartsTheStoreOnceAndOnlyForTheScreenThatSentIt) {
               ElementsAre(sandbox::JavaSide::Arguments{1, "diamonds.1", "order-1", 1001, 1, "Aldric", 75}));
 
   receive("iap.buyandroid", R"({"id": 1, "pid": "again", "oid": "order-1"})");
-  GlobalEvent::handleBuy(2, 0);
+  GlobalEvent::handleBuy(2, 0);  // an order of no screen's, as a shortcut elsewhere places it
   settle();
   EXPECT_EQ(storeStarts(), 1u) << "neither a repeated answer nor another screen's order starts the store";
 

@@ -95,7 +95,7 @@ TEST_F(Checkin, AMonthOfCheckInsFillsTheCalendarDayByDay) {
   for (int day = 5; day <= 30; ++day) {
     if (day > 5) {
       engine::wallClock().advance(24 * 60 * 60);
-      screen().handleClose();
+      tap("CheckinLayer/btn_close");
       open(LayerId::Checkin);
     }
     ASSERT_TRUE(enabled("btn_sign")) << day;

@@ -31,7 +31,7 @@ class Helper : public SignedIn {
   /// The first opening after a login fetches every feature's state; a later one lists everything at once.
   void openAgain() {
     if (g_init_role) open(LayerId::Helper);
-    if (auto* centre = shown<HelperLayer>()) centre->handleClose();
+    if (shown<HelperLayer>()) tap("HelperLayer/btn_close");
     open(LayerId::Helper);
   }
 

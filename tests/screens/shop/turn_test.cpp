@@ -154,7 +154,7 @@ TEST_F(Turn, APricedDrawThatCannotBePaidPromptsAndSendsNothing) {
 TEST_F(Turn, ReopenedItAsksForNoticesAndShowsTheWheelLastChosen) {
   press("btn_turn_type2");
   EXPECT_EQ(lastRequest("turn.getinfo"), (sfs::Object{{"type", 2}}));
-  screen().handleClose();
+  tap("TurnLayer/btn_close");
   server.forgetReceived();
   open(LayerId::Turn);
   EXPECT_EQ(sent("turn.init"), 0u);

@@ -23,7 +23,7 @@ class WishingTree : public ByHand {
   static bool partShown(std::string_view name) { return screen().node(name)->visible(); }
   static int noticeCount() { return sandbox::allShown<ScrollList>(nullptr).front()->getSubNodeCount(); }
   void reopen() {
-    screen().handleClose();
+    tap("WishingTreeLayer/btn_close");
     server.forgetReceived();
     open(LayerId::WishingTree);
   }

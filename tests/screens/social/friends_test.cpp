@@ -156,6 +156,7 @@ TEST_F(Friends, TheSocialNetworksFriendsAreChosenForAnInvitation) {
   EXPECT_FALSE(isShown("btn_3"));
   client().friends.facebookFriends = {
       {.pictureId = "a1", .name = "Ada"}, {.pictureId = "b2", .name = "Bo"}, {.pictureId = "c3", .name = "Cy"}};
+  // No button of the screen leads to the social network's tab, which it keeps for later, so the test opens it.
   shown<FriendLayer>()->setCurTab(FriendLayer::Tab::Facebook);
   fire(event::facebookGetFriendsSuccess);
   frames(1);

@@ -229,6 +229,7 @@ TEST_F(ScreenTouch, ATabStaysChosenWhileAreasAreAddedAndSorted) {
   EXPECT_THAT(calls, ElementsAre("b"));
 }
 
+// The tutorial's steps tap by code what their hand points at: that tap is under test here, so it is called directly.
 TEST_F(ScreenTouch, ATapByCodeDoesWhatAFingerWouldAndNothingWhereAFingerCouldNot) {
   UILayer& screen = twoButtons(TapEffect::CallBacks);
   const PressLook look{[](Node* tab) { tab->setTag(1); }, [](Node* tab) { tab->setTag(0); }};

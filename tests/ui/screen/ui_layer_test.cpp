@@ -97,6 +97,7 @@ TEST_F(Counter, TheFatherIsHiddenUntilTheScreenGoesInAnyWay) {
   next->handleClose();
 }
 
+// Closing itself is under test here, on screens without a close button: it is called as a button's handler would.
 TEST_F(ScreenBase, ClosingTakesTheHolderAlongAndRunsTheCallBackOnce) {
   const Handle<Node> holder = &add();
   UILayer* screen = holder->addChild(make<UILayer>());

@@ -23,7 +23,6 @@
 #include "core/item_names.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
-#include "core/sprite_looks.h"
 #include "core/words.h"
 #include "ui/action/tab_looks.h"
 #include "ui/list/list_over.h"
@@ -36,7 +35,8 @@
 namespace {
 
 constexpr std::string_view archWords = "archWord.plist";
-constexpr int goodsInARow = 4, upgradeSlots = 3;
+constexpr int upgradeSlots = 3;
+constexpr float goodsGap = 5;
 /// The curios that an upgrade takes, and that it gives, follow these.
 constexpr int firstUpgradedCurio = 90012, firstUpgradeStone = 10052;
 
@@ -102,48 +102,27 @@ void ArchShopLayer::handleRefreshCurio() {
   if (tab_ == upgradeTab) return createShopCurioList();
   const std::vector<ArchShopData>* goods = findAt(client().arch.archShop, tab_);
   if (!goods) return;
-  Layer* row = nullptr;
-  for (int index = 0; index < std::ssize(*goods); ++index) {
-    const int column = index % goodsInARow;
-    if (column == 0) {
-      auto made = make<Layer>();
-      made->setSize({goods_->width(), 0});
-      row = goods_->addSubNode(std::move(made));
-    }
-    Owned<UILayer> good = createItem((*goods)[index], index);
-    const Size size = good->size();
-    if (row->height() < size.height) row->setSize({goods_->width(), size.height});
-    good->setPosition((size.width + 5) * static_cast<float>(column), 0);
-    UILayer* added = row->addChild(std::move(good));
-    goods_->addTouchCallFunc(added, [this, id = (*goods)[index].id] {
-      askedItemId_ = id;
-      Utility::preShowItemInfo(id, this);
-    });
-  }
+  fillGoodsRows(
+      *goods_, static_cast<int>(goods->size()), [this, goods](int index) { return createItem((*goods)[index], index); },
+      goodsGap);
 }
 
+/// The good's own button answers over itself; anywhere else on the good shows its details.
 Owned<UILayer> ArchShopLayer::createItem(const ArchShopData& good, int index) {
-  Owned<UILayer> item = UILayer::layerWithMapFile("tomb_exchange_item.map");
-  item->setValidRect(goods_->worldBox());
-  GoodLook look = Utility::lookOfGood(good);
-  Utility::addChildInCenterPos(item->node("icon_bg"), std::move(look.icon));
-  item->setText("lab_title", look.name);
-
+  auto [item, icon] = Utility::tombGoodsCell(good, curiosOf(tab_) >= good.price);
   Label* price = item->node<Label>("lab_name");
-  item->setText(price, good.price);
   constexpr float curioScale = 0.4f, gap = 5, shift = 36;
   if (Owned<Sprite> curio = currencyIcon(Utility::getCurioId(tab_))) {
     curio->setScale(curioScale);
     const Point at{price->x() + gap - shift, price->y()};
     piece::put(*price->parent(), std::move(curio), {0, 0.5f}, at);
   }
-  item->setText("lab_num", fmt::format("x{}", good.num));
-  item->setText("lab_level", good.lv != 0 ? fmt::format("Lv{}", good.lv) : "");
-  item->setVisible("lv_bg", good.lv != 0);
-  // A good that the player cannot afford looks grey, and still says why when touched.
-  if (curiosOf(tab_) < good.price) Utility::setSpriteGrayTexture(item->node<Sprite>("btn_exchange"));
   item->onTap("btn_exchange", [this, index] { handleExchange(index); });
-  return item;
+  item->addTouchRect(item.get()).setCallFunc([this, id = good.id] {
+    askedItemId_ = id;
+    Utility::preShowItemInfo(id, this);
+  });
+  return std::move(item);
 }
 
 void ArchShopLayer::handleExchange(int index) {

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int cellsPerRow = 4;
 constexpr Color tipColour{255, 180, 0};
 constexpr int priceTag = 10, counterTag = 5;
 /// The request waits a moment, so that the pop-up shows first.
@@ -54,12 +53,6 @@ ItemRef couponGoods(int shopId) {
 
 }  // namespace
 
-Owned<UILayer> goodsCell(std::string_view layout) {
-  auto cell = UILayer::layerWithMapFile(layout);
-  cell->setSwallowTouches(false);
-  return cell;
-}
-
 void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price) {
   Node* name = cell.node("lab_name");
   name->setVisible(false);
@@ -67,23 +60,6 @@ void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift
                                 name->position() + shift);
   currency->setScale(0.7f);
   Utility::refreshNodeWithString(currency, std::to_string(price), 0, engine::color::white, 30);
-}
-
-void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell) {
-  list.removeAllSubNode(true);
-  for (int first = 0; first < count; first += cellsPerRow) {
-    auto row = make<Node>();
-    float cellHeight = 0;
-    for (int index = first; index < std::min(count, first + cellsPerRow); ++index) {
-      Owned<UILayer> cell = makeCell(index);
-      // A layout's origin is its upper-left corner.
-      cell->setPosition({static_cast<float>(index - first) * cell->width(), cell->height()});
-      cellHeight = cell->height();
-      row->addChild(std::move(cell));
-    }
-    row->setSize({list.width(), cellHeight});
-    list.addSubNode(std::move(row));
-  }
 }
 
 bool ExchangeLayer::init() {

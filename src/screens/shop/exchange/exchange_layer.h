@@ -4,13 +4,8 @@
 
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/shop_goods.h"
 
-class ScrollList;
-
-/// Empties the list, and puts `count` cells in rows of four.
-void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell);
-/// A cell of "exchange_item.map", or another layout of its kind, which lets touches through.
-Owned<UILayer> goodsCell(std::string_view layout = "exchange_item.map");
 /// Puts the currency's picture with the price in place of the cell's "lab_name", `shift` further.
 void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price);
 

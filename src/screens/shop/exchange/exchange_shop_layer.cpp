@@ -200,29 +200,19 @@ Owned<UILayer> ExchangeShopLayer::createCouponItem(int index) {
 
 Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
   const ArchShopData goods = client().door.doorShop.at(index);
-  auto cell = goodsCell("tomb_exchange_item.map");
-  GoodLook look = Utility::lookOfGood(goods);
-  cell->setText("lab_title", look.name);
-  Node* shown = Utility::addChildInCenterPos(cell->node("icon_bg"), std::move(look.icon));
-
+  auto [cell, icon] = Utility::tombGoodsCell(goods, warriorPoints() >= goods.price);
   Node* price = cell->node("lab_name");
-  cell->setText(price, goods.price);
-  cell->setText("lab_num", fmt::format("x{}", goods.num));
-  cell->setText("lab_level", goods.lv > 0 ? fmt::format("Lv{}", goods.lv) : "");
-  cell->setVisible("lv_bg", goods.lv > 0);
   piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_xingshi.png")), {1, 0.5f},
              price->position() + Point{-5, 0})
       ->setScale(0.6f);
-
-  greyUnless(*cell, warriorPoints() >= goods.price);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Warrior, index); });
-  if (shown) {
-    lists_[tabIndex(ExchangeTab::Warrior)]->addTouchCallFunc(shown, [this, id = goods.id] {
+  if (icon) {
+    lists_[tabIndex(ExchangeTab::Warrior)]->addTouchCallFunc(icon, [this, id = goods.id] {
       askedItemId_ = id;
       Utility::preShowItemInfo(id, this);
     });
   }
-  return cell;
+  return std::move(cell);
 }
 
 /// The details of goods that were not known here come later, and only the screen that asked opens them.
