@@ -9,7 +9,9 @@ void addCarnivalRoutes(RouteTable& routes) {
   constexpr std::string_view park = "carnival.map";
   routes.add<CarnivalLayer>(SceneId::Carnival).layout(park);
   routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
-  // The scene opens it on itself.
-  routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel).layout("atlas-holiday.map");
+  // The scene opens it on itself, under its head bar.
+  routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel).layout("atlas-holiday.map").onceAttached([](UILayer& map) {
+    if (auto* scene = dynamic_cast<CarnivalLayer*>(map.father())) scene->keepHeadBarOver();
+  });
   routes.addSceneBelow(SceneId::CarnivalLevel, SceneId::Carnival);
 }
