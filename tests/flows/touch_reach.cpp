@@ -90,6 +90,9 @@ std::optional<Seen> seen(const UILayer& screen, const TouchRect& area) {
 std::vector<Seen> seenUnder(Node& root) {
   std::vector<Seen> all;
   for (const UILayer* screen : sandbox::allShown<UILayer>(&root)) {
+    // A screen with its touches off has nothing for a finger: a row whose touches its list's screen takes for it,
+    // through areas of its own on the row's nodes.
+    if (!screen->touchEnabled()) continue;
     for (const TouchRect* area : screen->touchAreas()) {
       if (auto each = seen(*screen, *area)) all.push_back(*each);
     }
