@@ -226,8 +226,9 @@ std::vector<std::string> faultsAtRest(Node& root) {
   const engine::TouchDispatcher& dispatcher = engine::touchDispatcher();
   const std::vector<Seen> targets = seenUnder(root);
   if (targets.empty()) return faults;
-  std::optional<Drawing> drawing;  // read only when a touch misses
-  const std::vector<Seen> all = seenUnder(*engine::director().runningScene());
+  // Both read only when a touch misses.
+  std::optional<Drawing> drawing;
+  std::optional<std::vector<Seen>> all;
   for (const Seen& target : targets) {
     const std::string name = nameOfArea(*target.screen, *target.area);
     for (const Spot& spot : spotsOf(target.shown)) {
@@ -238,9 +239,10 @@ std::vector<std::string> faultsAtRest(Node& root) {
       if (!drawing) drawing.emplace();
       if (taker && drawing->hides(target, spot.point)) continue;
       if (taker && taker->part) {
+        if (!all) all = seenUnder(*engine::director().runningScene());
         const auto over =
-            std::ranges::find(all, taker->part, [](const Seen& each) -> const engine::Object* { return each.area; });
-        if (over != all.end() && drawing->isOver(*over, target, spot.point)) continue;
+            std::ranges::find(*all, taker->part, [](const Seen& each) -> const engine::Object* { return each.area; });
+        if (over != all->end() && drawing->isOver(*over, target, spot.point)) continue;
       }
       faults.push_back(fmt::format("{}: a touch at its {}, {}, reaches {}", name, spot.name, at(spot.point),
                                    taker ? describe(*taker) : "nothing"));
@@ -264,17 +266,18 @@ std::vector<std::string> faultsInMotion(Node& root) {
   std::vector<std::string> faults;
   const std::vector<Seen> targets = seenUnder(root);
   if (targets.empty()) return faults;
-  // Every area that a touch may press, wherever it is drawn now.
-  const std::vector<Seen> all = seenUnder(*engine::director().runningScene());
+  // Every area that a touch may press, wherever it is drawn now; read once a touch presses another than its own.
+  std::optional<std::vector<Seen>> all;
   for (const Seen& target : targets) {
     const Point centre = target.shown.centre();
     const auto claims = engine::touchDispatcher().reachAt(centre);
     const engine::Object* pressed = firstPart(claims);
-    if (!pressed) continue;
+    if (!pressed || pressed == target.area) continue;
     const auto drawnThere = [&](const Seen& each) {
       return each.area == pressed && (each.shown.contains(centre) || each.reach.contains(centre));
     };
-    if (std::ranges::any_of(all, drawnThere)) continue;
+    if (!all) all = seenUnder(*engine::director().runningScene());
+    if (std::ranges::any_of(*all, drawnThere)) continue;
     const auto claim = std::ranges::find_if(claims, [&](const auto& each) { return each.part == pressed; });
     faults.push_back(fmt::format("{}: a touch at its centre, {}, reaches {}, which is not drawn there",
                                  nameOfArea(*target.screen, *target.area), at(centre), describe(*claim)));
