@@ -73,12 +73,31 @@ void ScrollList::coast() {
   scrollBack();
 }
 
-UILayer* ScrollList::layerUnder(Point world) const {
-  // A row's buttons are drawn over the item that holds the row, whose own area the content keeps.
-  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-    if (*row && (*row)->getTouchWithPoint(world)) return row->get();
+namespace {
+
+/// The node of the list's area holds the row's area's node, and is not that node itself.
+bool holdsWithin(const TouchRect& item, const TouchRect& own) {
+  const Node* holder = item.node();
+  if (!holder || own.node() == holder) return false;
+  for (const Node* step = own.node(); step; step = step->parent()) {
+    if (step == holder) return true;
   }
-  return content_->getTouchWithPoint(world) ? content_ : nullptr;
+  return false;
+}
+
+}  // namespace
+
+UILayer* ScrollList::layerUnder(Point world) const {
+  const TouchRect* item = content_->getTouchWithPoint(world);
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
+    const TouchRect* own = *row ? (*row)->getTouchWithPoint(world) : nullptr;
+    if (!own) continue;
+    // A row's own button is drawn over an item that the list keeps for the whole row, and goes before it; an area that
+    // the list keeps on the button itself carries the handler that the screen gave it, and goes first.
+    if (!item || holdsWithin(*item, *own)) return row->get();
+    break;
+  }
+  return item ? content_ : nullptr;
 }
 
 UILayer* ScrollList::layerPressedBy(const Touch& touch) const {
