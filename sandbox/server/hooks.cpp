@@ -48,6 +48,7 @@ Hooks allHooks() {
   addSkillHooks(hooks);
   addSlaveHooks(hooks);
   addSoulHooks(hooks);
+  addStarHooks(hooks);
   return hooks;
 }
 

@@ -68,5 +68,6 @@ void addPetHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
 void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
+void addStarHooks(Hooks& hooks);
 
 }  // namespace sandbox

@@ -11,7 +11,6 @@
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
-#include "platform/engine/drawable/label.h"
 #include "ui/list/scroll_list.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"

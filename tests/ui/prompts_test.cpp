@@ -145,12 +145,11 @@ TEST_F(Prompts, AMenuIsTappedWhereItWasPlacedAndClosesFromOutside) {
   const Handle<PopMenuLayer> menu = show(std::move(built));
   EXPECT_EQ(menu->size(), (Size{116, 173}));
 
-  TouchRect* inspect = menu->touchAreas()[1];
-  inspect->selected();
-  EXPECT_EQ(inspect->node()->color(), (Color{128, 128, 128}));
-  inspect->unselected();
-
-  tap({458, 200 + 102 - 23});
+  const Node* inspect = menu->touchAreas()[1]->node();
+  driver.press({458, 200 + 102 - 23});
+  EXPECT_EQ(inspect->color(), (Color{128, 128, 128})) << "dark under the finger";
+  driver.release();
+  EXPECT_EQ(inspect->color(), engine::color::white);
   EXPECT_THAT(calls, ElementsAre("Inspect"));
   EXPECT_FALSE(tapsGetThrough());
   EXPECT_FALSE(menu);

@@ -86,8 +86,17 @@ void move(Exchange& exchange) {
   quoteDisenchanting(exchange);
 }
 
+/// The items on the slots go, for the gold that the answers ask of them, and the diamonds of their quote when the
+/// yield is doubled.
 void disenchant(Exchange& exchange) {
   KeptItems bag = bagOf(exchange);
+  const auto filled = static_cast<int>(bag.between(firstDisenchant, lastDisenchant).size());
+  if (filled == 0) return;
+  exchange.add("gold", -exchange.expand("@disenGold", {{"filled", filled}}).getOr(0));
+  if (exchange.request.getOr("double", false)) {
+    const auto quote = exchange.expand("@disenQuote", {{"filled", filled - 1}}).getOr<sfs::Object>();
+    exchange.add("diamond", -quote.getOr("price", 0));
+  }
   for (int pos = firstDisenchant; pos <= lastDisenchant; ++pos) bag.take(pos);
 }
 

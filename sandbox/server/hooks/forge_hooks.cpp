@@ -154,6 +154,18 @@ void upgradeEvolved(Exchange& exchange, sfs::Object& item) {
   item.put("evolv", upgrade["evolv"]);
 }
 
+/// A roll of the coat's attributes costs its kind's spirit, gold and diamonds, and diamonds more for each lock.
+void payRoll(Exchange& exchange) {
+  const auto prices = exchange.expand("@coatEvoPrices").getOr<sfs::Object>();
+  const auto kind = prices.getOr<sfs::Array>(fmt::format("cur{}", exchange.integer("type")));
+  if (kind.size() < 3) return;
+  int locks = 0;
+  for (const auto attribute : {"strength", "agility", "stamina"}) locks += exchange.request.getOr(attribute, false);
+  exchange.add("spirit", -kind[0].getOr(0));
+  exchange.add("gold", -kind[1].getOr(0));
+  exchange.add("diamond", -kind[2].getOr(0) - locks * prices.getOr("attrlock", 0));
+}
+
 /// Works on the item at the request's `positionKey`, keeps it, and answers it under `answerKey`, if there is one.
 Hook workOn(std::string_view positionKey, Work work, std::string_view answerKey = {}) {
   return [=](Exchange& exchange) {
@@ -182,6 +194,9 @@ void addForgeHooks(Hooks& hooks) {
   hooks["equ.craft1"] = hooks["equ.craftnew"] = workOn("pos0", synthesise);
   hooks["equ.gemfuse"] = workOn("pos0", fuse, "prop");
   hooks["coat.evolve"] = workOn("pos", evolve);
+  hooks["coat.activate"] = [](Exchange& exchange) {
+    if (itemAt(exchange, exchange.integer("pos"))) payRoll(exchange);
+  };
   hooks["coat.upgrade"] = workOn("pos0", upgradeEvolved);
   hooks["pet1.upgrade"] = workOn("pos0", upgradeEvolved, "pet");
   hooks["item.buyprop"] = [](Exchange& exchange) {

@@ -1,11 +1,13 @@
 // Exploring for souls: what is found waits in a kept row of sixteen until it is picked or sold. What a find is, and
-// the place that the exploring moves to, are read from the answers in answers/soul.json.
+// the place that the exploring moves to, are read from the answers in answers/soul.json. The bag and the worn souls
+// are kept too: a soul put on or taken off changes places with whatever lies there, and a merge leaves the better of
+// the two where the other was dropped.
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "sandbox/server/hooks.h"
+#include "sandbox/server/hooks/kept_items.h"
 
 namespace sandbox {
 namespace {
@@ -81,6 +83,43 @@ void toggleLock(Exchange& exchange) {
   }
 }
 
+KeptItems soulBagOf(Exchange& exchange) { return {exchange, "soulBag"}; }
+KeptItems wornSoulsOf(Exchange& exchange) { return {exchange, "soulWorn"}; }
+
+void answerSouls(Exchange& exchange) {
+  exchange.answer.put("equiped", exchange.keptList("soulWorn"));
+  exchange.answer.put("bag", exchange.keptList("soulBag"));
+}
+
+/// From `fromPos` of one list to `toPos` of the other, which gives back what lay there.
+void moveSoul(Exchange& exchange, KeptItems from, int fromPos, KeptItems to, int toPos) {
+  if (!from.find(fromPos)) return;
+  from.exchange(fromPos, to, toPos);
+  answerSouls(exchange);
+}
+
+/// A higher type wins, then a higher level, then more experience; on a tie the target does.
+bool outdoes(const sfs::Object& soul, const sfs::Object& other) {
+  for (const auto key : {"type", "lv", "exp"}) {
+    if (soul.getOr(key, 0) != other.getOr(key, 0)) return soul.getOr(key, 0) > other.getOr(key, 0);
+  }
+  return false;
+}
+
+void merge(Exchange& exchange) {
+  KeptItems bag = soulBagOf(exchange);
+  const int dragged = exchange.integer("pos1"), target = exchange.integer("pos2");
+  if (dragged == target || !bag.find(dragged) || !bag.find(target)) return;
+  const sfs::Object mover = *bag.take(dragged), stayer = *bag.find(target);
+  sfs::Object winner = outdoes(mover, stayer) ? mover : stayer;
+  const sfs::Object& loser = outdoes(mover, stayer) ? stayer : mover;
+  sfs::Object names = winner;
+  names.put("otherExp", loser.getOr("exp", 0));
+  for (const auto& [key, value] : exchange.expand("@mergedSoul", names).getOr<sfs::Object>()) winner.put(key, value);
+  bag.put(std::move(winner), target);
+  exchange.answer.put("bag", exchange.keptList("soulBag"));
+}
+
 }  // namespace
 
 void addSoulHooks(Hooks& hooks) {
@@ -90,6 +129,15 @@ void addSoulHooks(Hooks& hooks) {
   hooks["exp.pick"] = takeFromRow;
   hooks["exp.sell"] = takeFromRow;
   hooks["exp.lock"] = toggleLock;
+  hooks["exp.equip"] = [](Exchange& exchange) {
+    moveSoul(exchange, soulBagOf(exchange), exchange.integer("bagpos"), wornSoulsOf(exchange),
+             exchange.integer("bodypos"));
+  };
+  hooks["exp.unequip"] = [](Exchange& exchange) {
+    moveSoul(exchange, wornSoulsOf(exchange), exchange.integer("bodypos"), soulBagOf(exchange),
+             exchange.integer("bagpos"));
+  };
+  hooks["exp.craft"] = merge;
 }
 
 }  // namespace sandbox

@@ -31,6 +31,19 @@ class ChalTour : public ByHand {
     receive("chaltour.gethero", fmt::format(R"({{"passcnt": {}, "next": true, "hero": [{}]}})", passCount, heroes));
     wait(0.1);
   }
+  /// From the notice that a fight opens, through the fight and back to the ladder.
+  void fightAndComeBack() {
+    wait(0.4);
+    tap("btn_cancel");
+    BattleLayer* battle = waitFor<BattleLayer>();
+    ASSERT_TRUE(battle);
+    waitUntil([&] { return battle->isBattleOver(); });
+    wait(3);
+    tap("btn_close");
+    ASSERT_TRUE(waitFor<ChalTourLayer>());
+    wait(0.6);
+    settle();
+  }
   static bool canFight() { return !Utility::isSpriteGray(nodeNamed("btn_fight")); }
   static bool canMoveOn() { return !Utility::isSpriteGray(nodeNamed("btn_next")); }
   /// The win rate of the opponent in focus, as the marquee has it.
@@ -89,16 +102,7 @@ TEST_F(ChalTour, ALadderWithGapsOrAPassCountOutOfRangeFocusesACard) {
 TEST_F(ChalTour, AFightStartsFromTheNoticeAndComesBackToAFreshLadder) {
   press("btn_fight");
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "chaltour_fight"));
-  wait(0.4);
-  tap("btn_cancel");
-  BattleLayer* battle = waitFor<BattleLayer>();
-  ASSERT_TRUE(battle);
-  waitUntil([&] { return battle->isBattleOver(); });
-  wait(3);
-  tap("btn_close");
-  ASSERT_TRUE(waitFor<ChalTourLayer>());
-  wait(0.6);
-  settle();
+  ASSERT_NO_FATAL_FAILURE(fightAndComeBack());
   EXPECT_EQ(sent("chaltour.gethero"), 2u);
   EXPECT_TRUE(canMoveOn());
 }
@@ -152,6 +156,27 @@ TEST_F(ChalTour, WithoutALadderTheWarningLeadsHome) {
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "chal_tour_no_data"));
   confirm();
   EXPECT_TRUE(waitFor<HomeLayer>());
+}
+
+}  // namespace
+
+namespace {
+
+// The practice server spends an attempt on each fight and remembers whom the player beat.
+TEST_F(ChalTour, AFightSpendsAnAttemptAndTheBeatenGuardianStaysBeaten) {
+  EXPECT_EQ(textOf("lab_battle_times"), "3");
+  press("btn_fight");
+  ASSERT_NO_FATAL_FAILURE(fightAndComeBack());
+  EXPECT_EQ(textOf("lab_battle_times"), "2");
+  press("btn_next");
+  agree();
+  openTournament();
+  const std::vector<Top16User>& ladder = client().chaltour.chalTop16Info.users;
+  ASSERT_GE(ladder.size(), 7u);
+  EXPECT_EQ(client().chaltour.chalTop16Info.passCount, 6);
+  EXPECT_TRUE(ladder[5].win) << "the sixth was beaten";
+  EXPECT_FALSE(ladder[6].win);
+  EXPECT_EQ(textOf("lab_battle_times"), "2");
 }
 
 }  // namespace

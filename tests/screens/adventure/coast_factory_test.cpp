@@ -129,3 +129,26 @@ TEST_F(CoastFactory, TheCloseButtonLeadsBackToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice league keeps what it buys.
+TEST_F(CoastFactory, ABoughtMechaJoinsTheFactoryAndStaysBought) {
+  openFactory();
+  EXPECT_FALSE(shows(mechaLine(3), "lab_exp"));
+  press("btn_shop");
+  ASSERT_NE(waitFor<DefCoastShopLayer>(), nullptr);
+  tapIn(offer(1), "btn_buy");
+  press("DefCoastShopLayer/btn_close");
+  EXPECT_TRUE(shows(mechaLine(3), "lab_exp"));
+  EXPECT_EQ(text(mechaLine(3), "lab_dur"), "100%");
+
+  press("btn_shop");
+  ASSERT_NE(waitFor<DefCoastShopLayer>(), nullptr);
+  EXPECT_EQ(text(offer(1), "lab_btnbuy"), word("btnWord.plist", "btn_buy2"));
+  const std::size_t bought = sent("coast.buymecha");
+  tapIn(offer(1), "btn_buy");
+  EXPECT_EQ(sent("coast.buymecha"), bought);
+}
+
+}  // namespace

@@ -378,3 +378,26 @@ TEST_F(RiskQueue, ABidIsCheckedHereAndARefusalTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server counts the day's runs and charges a boost.
+TEST_F(RiskDetail, ARunTakesOneOfTheDaysRunsForGood) {
+  openRun();
+  const std::string before = textOf("lab_risk_times");
+  press("btn_risk");
+  press("btn_risk");
+  open(SceneId::Risk);
+  EXPECT_EQ(before.back(), '3');
+  EXPECT_EQ(textOf("lab_risk_times").back(), '2');
+}
+
+TEST_F(Risk, ABoostSpendsItsPrice) {
+  openRun();
+  const int diamonds = client().getMyIntVar("diamond");
+  press("btn_boost");
+  agree();
+  EXPECT_EQ(diamonds - client().getMyIntVar("diamond"), 800);
+}
+
+}  // namespace

@@ -187,3 +187,27 @@ TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server charges a bet its stake and lists it first among the player's bets.
+TEST_F(TourBracket, ABetPlacedCostsItsStakeAndHeadsMyBets) {
+  const int gold = client().getMyIntVar("gold");
+  press("btn_4_1");
+  press("layer_role1");
+  press("layer_stake1");
+  const std::string stake = textOf("lab_stake1");
+  press("btn_confirm");
+  agree();
+  EXPECT_EQ(std::to_string(gold - client().getMyIntVar("gold")), stake);
+
+  press("btn_mybet");
+  const std::vector<TourMyBetItemLayer*> rows = sandbox::allShown<TourMyBetItemLayer>();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]->betId(), 44);
+  EXPECT_THAT(texts(rows[0]), testing::IsSupersetOf({"Corvin", "Kestrel"}));
+  EXPECT_TRUE(rows[0]->node("flag_bet1")->visible()) << "Kestrel backed";
+  EXPECT_EQ(rows[1]->betId(), 43);
+}
+
+}  // namespace

@@ -147,3 +147,25 @@ TEST_F(CoatEvolution, WithoutACoatOnlyTheCoatsOwnActionsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server charges a roll what the screen showed, locks included.
+TEST_F(CoatEvolution, ARollSpendsWhatItShows) {
+  openEvolved();
+  press("icon_act2");
+  press("icon_lock1");
+  const std::string shown[] = {textOf("lab_act_spirit"), textOf("lab_act_gold"), textOf("lab_act_dia")};
+  const std::string_view spent[] = {"spirit", "gold", "diamond"};
+  int before[3];
+  for (int each = 0; each < 3; ++each) before[each] = client().getMyIntVar(spent[each]);
+  press("btn_activate");
+  agree();
+  EXPECT_EQ(sent("coat.activate"), 1u);
+  for (int each = 0; each < 3; ++each) {
+    EXPECT_EQ(std::to_string(before[each] - client().getMyIntVar(spent[each])), shown[each]) << spent[each];
+  }
+  EXPECT_EQ(shown[2], "20") << "10 for the kind and 10 for the lock";
+}
+
+}  // namespace

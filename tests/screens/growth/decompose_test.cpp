@@ -118,3 +118,25 @@ TEST_F(DecomposeScreen, FromTheBagItGivesTheBagBackOnClosing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server charges what the screen quotes, and counts the decomposition for the next quote.
+TEST_F(Decompose, ADecompositionCostsWhatItShowedAndRaisesTheNext) {
+  carry("bag_3", "pos_area");
+  carry("bag_4", "pos_area");
+  press("flag_choose");
+  const std::string gold = textOf("icon_gold"), diamonds = textOf("icon_dia");
+  const int goldBefore = client().getMyIntVar("gold"), diamondsBefore = client().getMyIntVar("diamond");
+  press("btn_dec");
+  agree();
+  wait(1.5);
+  EXPECT_EQ(gold, "25");
+  EXPECT_EQ(std::to_string(goldBefore - client().getMyIntVar("gold")), gold);
+  EXPECT_EQ(std::to_string(diamondsBefore - client().getMyIntVar("diamond")), diamonds);
+
+  carry("bag_6", "pos_area");
+  EXPECT_EQ(textOf("icon_gold"), "15");
+}
+
+}  // namespace

@@ -61,8 +61,9 @@ TEST_F(SoulBag, AWornSoulTakenOffShowsAgainWhereverTheServerRefuses) {
     clearPrompts();
   }
   carry(slotOf(1), cellOf(9));
-  EXPECT_FALSE(iconIn(slotOf(2))) << "the answer took two off";
-  EXPECT_TRUE(iconIn(cellOf(7)));
+  EXPECT_FALSE(iconIn(slotOf(1)));
+  EXPECT_TRUE(iconIn(slotOf(2)));
+  EXPECT_TRUE(iconIn(cellOf(9)));
 }
 
 TEST_F(SoulBag, ASoulPutOnStaysLiftedUntilTheAnswer) {
@@ -72,7 +73,8 @@ TEST_F(SoulBag, ASoulPutOnStaysLiftedUntilTheAnswer) {
   EXPECT_FALSE(iconIn(cellOf(0))->visible());
   server.release("exp.equip");
   settle();
-  EXPECT_TRUE(iconIn(slotOf(3))) << "the answer's four worn souls";
+  EXPECT_TRUE(iconIn(slotOf(4)));
+  EXPECT_FALSE(iconIn(cellOf(0)));
 }
 
 TEST_F(SoulBag, DropsThatMeanNothingSendNothingAndLeaveTheSoulInPlace) {
@@ -129,6 +131,41 @@ TEST_F(SoulBag, MergingAllNamesTheFirstOfTheBestAndNeedsTwoFreeSouls) {
   press("btn_compose");
   EXPECT_EQ(shownWarning(), "");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "explore_craft_soul"));
+}
+
+}  // namespace
+
+namespace {
+
+// The practice server keeps the souls where they were put.
+TEST_F(SoulBag, ASoulStaysWhereItWasPutAndTheOneThereTakesItsPlace) {
+  const auto soulAt = [](SoulList list, int pos) { return client().soul.getSoulByPos(list, pos); };
+  const auto carried = *soulAt(SoulList::Bag, 1000);
+  const auto worn = *soulAt(SoulList::Equipped, 3001);
+  carry(cellOf(0), slotOf(1));
+  carry(slotOf(0), cellOf(8));
+  open(LayerId::SoulRefine);
+  ASSERT_TRUE(soulAt(SoulList::Equipped, 3001) && soulAt(SoulList::Bag, 1000) && soulAt(SoulList::Bag, 1008));
+  EXPECT_EQ(soulAt(SoulList::Equipped, 3001)->exp, carried.exp);
+  EXPECT_EQ(soulAt(SoulList::Bag, 1000)->exp, worn.exp);
+  EXPECT_FALSE(soulAt(SoulList::Equipped, 3000));
+  EXPECT_TRUE(iconIn(cellOf(8)));
+}
+
+TEST_F(SoulBag, AMergeLeavesTheWinnerWhereTheOtherWasDroppedAndTakesNothingElse) {
+  const auto soulAt = [](int pos) { return client().soul.getSoulByPos(SoulList::Bag, pos); };
+  const auto first = *soulAt(1001), second = *soulAt(1002);
+  const std::size_t souls = client().soul.soulBag.size();
+  carry(cellOf(1), cellOf(2));
+  agree();
+  open(LayerId::SoulRefine);
+  EXPECT_EQ(client().soul.soulBag.size(), souls - 1);
+  EXPECT_FALSE(soulAt(1001));
+  ASSERT_TRUE(soulAt(1002));
+  const auto& winner = second.type > first.type ? second : first;
+  EXPECT_EQ(soulAt(1002)->type, winner.type);
+  EXPECT_EQ(soulAt(1002)->exp, first.exp + second.exp);
+  EXPECT_TRUE(soulAt(1000) && soulAt(1003));
 }
 
 }  // namespace

@@ -186,3 +186,22 @@ TEST_F(Stars, TheDecompositionTakesTheSignsPlaceAndGivesItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server keeps the signs: each fire spends the sign's stars and climbs a level, for good.
+TEST_F(Stars, EachFireSpendsItsStarsAndTheSignKeepsClimbing) {
+  openStars();
+  const int stars = client().getMyIntVar("star1");
+  EXPECT_EQ(textOf("icon_stuff1"), "8");
+  for (int fire = 0; fire < 3; ++fire) {
+    press("btn_fire");
+    wait(2);
+  }
+  EXPECT_EQ(stars - client().getMyIntVar("star1"), 24);
+  EXPECT_THAT(textOf("info_bg"), testing::HasSubstr("5/10"));
+  openStars();
+  EXPECT_THAT(textOf("info_bg"), testing::HasSubstr("5/10"));
+}
+
+}  // namespace

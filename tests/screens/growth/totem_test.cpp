@@ -144,3 +144,27 @@ TEST_F(TotemSkills, TheLaterSetsWaitForTheirReputation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server charges a feed of the step's kind, and counts only the gold ones against the day's allowance.
+TEST_F(Totem, AFeedSpendsItsKindAndOnlyGoldCountsAgainstTheAllowance) {
+  struct Feed {
+    std::string_view button, currency;
+    int price;
+    bool countsAgainstTheAllowance;
+  };
+  open(LayerId::Totem);
+  wait(0.5);
+  for (const Feed& feed : {Feed{"btn_addexp2", "blueeng", 10, false}, Feed{"btn_addexp3", "redeng", 4, false},
+                           Feed{"btn_addexp1", "gold", 2000, true}}) {
+    const int before = client().getMyIntVar(feed.currency);
+    const std::string allowance = textOf("lab_addexp1_limit");
+    press(std::string(feed.button));
+    wait(3);
+    EXPECT_EQ(before - client().getMyIntVar(feed.currency), feed.price) << feed.button;
+    EXPECT_EQ(textOf("lab_addexp1_limit") != allowance, feed.countsAgainstTheAllowance) << feed.button;
+  }
+}
+
+}  // namespace

@@ -82,14 +82,17 @@ TEST_F(Turn, TwoSlotsOfOnePrizeStopTheSpinOnTheFirst) {
 }
 
 TEST_F(Turn, ASeveralDrawTurnsToEachPrizeAndThenGoesIdle) {
-  EXPECT_EQ(textOf("lab_divine1"), word("turnWord.plist", "btn_divine", 3)) << "three cards, ten draws";
+  EXPECT_EQ(textOf("lab_divine1"), word("turnWord.plist", "btn_divine", 3)) << "three cards";
+  const std::string count = textOf("lab_turn_count");
   const int lines = winLines();
   draw(1);
   wait(0.1);
   EXPECT_EQ(state(), State::Showing);
   waitForIdle();
   wait(2.5);
-  EXPECT_EQ(winLines(), lines + 10);
+  EXPECT_EQ(winLines(), lines + 3) << "a prize for each card";
+  EXPECT_EQ(count.substr(count.size() - 2), "20");
+  EXPECT_EQ(textOf("lab_turn_count").substr(textOf("lab_turn_count").size() - 2), "17");
 }
 
 // Replies name no draw; they come in the order of the draws, so a late one moves nothing.

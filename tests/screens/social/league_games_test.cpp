@@ -84,3 +84,36 @@ TEST_F(LeagueGames, BothCloseToTheLeaguesActivities) {
 }
 
 }  // namespace
+
+namespace {
+
+// The practice server spends and pays what the screens show.
+TEST_F(LeagueGames, ADrumCostsItsPriceAndBringsItsReputation) {
+  struct Drum {
+    int type;
+    std::string_view currency;
+    int price, reputation;
+  };
+  for (const Drum& drum : {Drum{0, "gold", 5000, 50}, Drum{1, "diamond", 20, 200}, Drum{2, "diamond", 100, 1000}}) {
+    open(LayerId::LeagueDrum);
+    client().league.leagueInfo.drum = true;
+    const int money = client().getMyIntVar(drum.currency), reputation = client().getMyIntVar("repu");
+    press(fmt::format("btn_drum{}", drum.type));
+    EXPECT_EQ(money - client().getMyIntVar(drum.currency), drum.price) << drum.type;
+    EXPECT_EQ(client().getMyIntVar("repu") - reputation, drum.reputation) << drum.type;
+  }
+}
+
+TEST_F(LeagueGames, TheBrokenEggPaysWhatItShows) {
+  open(LayerId::LeagueEgg);
+  const int gold = client().getMyIntVar("gold"), diamonds = client().getMyIntVar("diamond"),
+            stamina = client().getMyIntVar("hp");
+  press("btn_egg3");
+  const LeagueLotteryReward& prize = client().league.leagueEggItems.at(3);
+  EXPECT_EQ(client().getMyIntVar("gold") - gold, prize.gold);
+  EXPECT_EQ(client().getMyIntVar("diamond") - diamonds, prize.dia);
+  EXPECT_EQ(client().getMyIntVar("hp") - stamina, prize.hp);
+  EXPECT_GT(prize.dia + prize.hp, 0);
+}
+
+}  // namespace
