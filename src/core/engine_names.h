@@ -22,6 +22,7 @@ class Progress;
 class Scene;
 class Sprite;
 struct Touch;
+struct TouchReach;
 namespace act {
 enum class Ease;
 }
@@ -53,4 +54,5 @@ using engine::Scene;
 using engine::Size;
 using engine::Sprite;
 using engine::Touch;
+using engine::TouchReach;
 using engine::act::Ease;

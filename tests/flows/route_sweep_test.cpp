@@ -28,6 +28,7 @@
 #include "tests/flows/route_samples.h"
 #include "tests/flows/sight_sweep.h"
 #include "tests/flows/tap_points.h"
+#include "tests/flows/touch_reach.h"
 #include "tests/support/ui/cut_text.h"
 #include "ui/list/scroll_list.h"
 #include "ui/prompt/waiting_layer.h"
@@ -60,6 +61,8 @@ const int rounds = [] {
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Longer than a screen's entrance, and than what a tap sets off, take to come to rest.
 constexpr int reactionFrames = engine::Director::framesPerSecond / 2;
+/// The frames of an entrance, or of what a tap sets off, on which the swept screen is touched while it moves.
+constexpr int framesTouchedInMotion[] = {1, 4, 10};
 
 template <class Id>
 void addBlocks(std::vector<Block>& blocks, const std::vector<Id>& ids, bool bare) {
@@ -179,6 +182,7 @@ class Sweeper : public RouteSamples {
 
   void sweep(Route route, int round, int failuresBefore) {
     route_ = route;
+    reachFaults_.clear();
     std::map<std::string, Lateness>& late = late_[{route, sample_, round}];
     const auto latenessOf = [&](const TapPoint& area) {
       const auto known = late.find(area.name);
@@ -194,6 +198,9 @@ class Sweeper : public RouteSamples {
       lookForCutText("on opening");
       sight_.look(driver, "on opening");
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
+      if (opening == 0 && screen) {
+        for (const std::string& fault : touchReach::faultsAtRest(*screen)) reachFailure(fault, "at rest");
+      }
       if (opening == 0) {
         areas = opened;
         // What ended an opening early in another window goes after the rest, so that they are tapped before it.
@@ -224,7 +231,7 @@ class Sweeper : public RouteSamples {
           const std::string& name = here[index]->name;
           SCOPED_TRACE(fmt::format("tapping {}", name));
           const std::vector<Handle<UILayer>> before = screensUnder(scene());
-          tapAndAgree(here[index]->point);
+          tapAndAgree(here[index]->point, screen);
           done[index] = true;
           lookForCutText("after tapping " + name);
           sight_.look(driver, "after tapping " + name);
@@ -248,6 +255,13 @@ class Sweeper : public RouteSamples {
   /// A scene that a tap asks for must be one that opens, with what its route wants.
   static void checkRequest(const SceneRequest& request) {
     if (!request.refusal.empty()) ADD_FAILURE() << "asked for a scene that does not open: " << request.refusal;
+  }
+
+  /// Once a route and window for each fault.
+  void reachFailure(const std::string& fault, std::string_view when) {
+    if (std::ranges::find(reachFaults_, fault) != reachFaults_.end()) return;
+    reachFaults_.push_back(fault);
+    ADD_FAILURE() << fault << ", " << when << " at " << window_.width << "x" << window_.height;
   }
 
   /// On the whole scene, so that what a tap opened over the screen is read too.
@@ -284,7 +298,7 @@ class Sweeper : public RouteSamples {
       engine::director().replaceScene(route.build(SceneId::None, argument));
       settle();
     }
-    waitForRest();
+    waitForRest(Handle<Node>(&scene()));
     return Handle<Node>(&scene());
   }
 
@@ -299,7 +313,7 @@ class Sweeper : public RouteSamples {
     }
     settle();
     EXPECT_TRUE(watch.built() || bareServer_) << "the pop-up did not open; does its route need a sample?";
-    waitForRest();
+    waitForRest(Handle<Node>(watch.screen()));
     return Handle<Node>(watch.screen());
   }
 
@@ -309,15 +323,23 @@ class Sweeper : public RouteSamples {
   /// Steps until what an opening or a tap set off has come to rest, or for half a second at most: until no action that
   /// ends, such as a screen's entrance, is under way, no one-shot timer is due within the half second, no pop-up is
   /// being loaded nor an answer awaited, and the game has stopped talking to the server. Loops and repeating timers go
-  /// on for ever, and do not count; what would only come after the half second was never waited for.
-  void waitForRest() {
+  /// on for ever, and do not count; what would only come after the half second was never waited for. On a few frames
+  /// of an entrance, or of what else is under way, the swept screen's areas are touched where they are drawn.
+  void waitForRest(const Handle<Node>& swept) {
     sandbox::GameActivity activity(server);
     engine::Scheduler& scheduler = engine::scheduler();
-    for (int framesLeft = reactionFrames; framesLeft > 0; --framesLeft) {
+    for (int frame = 0; frame < reactionFrames; ++frame) {
       const bool moving = activity.isMoving();
-      if (!moving && scheduler.actions().endingCount() == 0 && !WaitingLayer::current() &&
-          scheduler.soonestOnce() > framesLeft * engine::Director::frameSeconds) {
+      const bool animating = scheduler.actions().endingCount() != 0;
+      if (!moving && !animating && !WaitingLayer::current() &&
+          scheduler.soonestOnce() > (reactionFrames - frame) * engine::Director::frameSeconds) {
         return;
+      }
+      if (animating && swept && swept->onStage() &&
+          std::ranges::find(framesTouchedInMotion, frame) != std::end(framesTouchedInMotion)) {
+        for (const std::string& fault : touchReach::faultsInMotion(*swept)) {
+          reachFailure(fault, fmt::format("{} frames into what moved", frame));
+        }
       }
       frames(1);
     }
@@ -333,14 +355,14 @@ class Sweeper : public RouteSamples {
     frames(1);
   }
 
-  void tapAndAgree(Point point) {
+  void tapAndAgree(Point point, const Handle<Node>& swept) {
     tap(point);
     settle();
     if (!shownWarning().empty()) {
       confirm();
       settle();
     }
-    waitForRest();
+    waitForRest(swept);
   }
 
   void closeEverything(const Census& before, const std::vector<std::string>& tapped) {
@@ -370,6 +392,8 @@ class Sweeper : public RouteSamples {
   /// What the route's screens showed cut, each once, with when it was first seen.
   std::vector<std::pair<CutText, std::string>> cutText_;
   SightSweep sight_;
+  /// What the route's screens showed of touches that miss, each once.
+  std::vector<std::string> reachFaults_;
   bool bareServer_ = false;
   int channel_ = 0;
   Size window_;

@@ -1,7 +1,7 @@
 // Where the tutorial's hands point, in each window that the game is laid out for: a newcomer plays the tutorial by
 // touch, and at every step that points, the hand's finger is on the node that the step names, the hand is wholly in the
-// window, and neither the guide nor its word covers that node, nor what the step speaks of, at a step that talks too.
-// The same holds for the helper's guide and for the result's next-stage tip.
+// window, a finger there presses that node, and neither the guide nor its word covers that node, nor what the step
+// speaks of, at a step that talks too. The same holds for the helper's guide and for the result's next-stage tip.
 
 #include <fmt/format.h>
 
@@ -17,6 +17,7 @@
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/home/tutorial/teach_pointer.h"
 #include "screens/home/tutorial/teach_steps.h"
+#include "tests/flows/touch_reach.h"
 #include "tests/support/game/first_screens.h"
 
 namespace {
@@ -91,7 +92,22 @@ void expectUncovered(UILayer& overlay, const std::vector<std::string_view>& unco
   }
 }
 
-/// The hand of the overlay points at the node, and the guide leaves the node and the others uncovered.
+/// A finger where the hand points, past the overlay, which hands its own taps down to the node, presses the node.
+void expectFingerPresses(UILayer& overlay, const Node& pointer, const UILayer& screen, std::string_view name) {
+  const Point fingertip = pointer.worldBox().centre();
+  const bool overlayTakesTouches = overlay.touchEnabled();
+  overlay.setTouchEnabled(false);
+  const TouchRect* pressed = touchReach::pressedAt(fingertip);
+  const std::string taker = touchReach::whatTakes(fingertip);
+  overlay.setTouchEnabled(overlayTakesTouches);
+  const TouchRect* own = screen.getTouch(screen.find(name));
+  ASSERT_NE(own, nullptr) << name << " has no touch area";
+  EXPECT_EQ(pressed, own) << "a finger at the hand's point, " << fingertip.x << "," << fingertip.y << ", reaches "
+                          << taker;
+}
+
+/// The hand of the overlay points at the node, a finger there presses it, and the guide leaves the node and the others
+/// uncovered.
 void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::string_view> uncovered) {
   SCOPED_TRACE(fmt::format("{} pointing at {}", overlay.layoutName(), name));
   UILayer* screen = screenBelowNaming(overlay, name);
@@ -101,6 +117,7 @@ void expectPointedAt(UILayer& overlay, std::string_view name, std::vector<std::s
   ASSERT_NE(pointer, nullptr);
   const Rect hand = pointer->children().front()->worldBox();
   EXPECT_TRUE(hand.contains(target.centre())) << "hand " << boxText(hand) << ", node " << boxText(target);
+  expectFingerPresses(overlay, *pointer, *screen, name);
   const Rect window = engine::director().visibleRect();
   EXPECT_TRUE(hand.minX() >= window.minX() && hand.maxX() <= window.maxX() && hand.minY() >= window.minY() &&
               hand.maxY() <= window.maxY())

@@ -58,7 +58,7 @@ class Notepad : public engine::Layer, public engine::KeyboardClient {
   std::string typed;
 
  private:
-  bool onTouchBegan(const engine::Touch&) override { return true; }
+  engine::TouchReach reachOf(const engine::Touch&) const override { return {.claims = true}; }
   void onTouchEnded(const engine::Touch& touch) override {
     tapped = touch.location;
     engine::keyboard().attach(*this, life());

@@ -83,7 +83,8 @@ class ScrollList : public ClipLayer {
   void setMoveUpBorderCallBack(std::function<void()> callback) { callbacks_.upperBorder = std::move(callback); }
   void setMoveDownBorderCallBack(std::function<void()> callback) { callbacks_.lowerBorder = std::move(callback); }
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;
@@ -135,6 +136,8 @@ class ScrollList : public ClipLayer {
   void coast();
 
   UILayer* layerUnder(Point world) const;
+  /// The row, or the content, that a touch which begins here would press; null for one that the list leaves to others.
+  UILayer* layerPressedBy(const Touch& touch) const;
   void takePressBack(const Touch& touch);
   void chooseItemAt(Point world);
 

@@ -108,31 +108,61 @@ void ScrollList::coast() {
   scrollBack();
 }
 
-UILayer* ScrollList::layerUnder(Point world) const {
-  if (content_->getTouchWithPoint(world)) return content_;
-  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-    if (*row && (*row)->getTouchWithPoint(world)) return row->get();
+namespace {
+
+/// The node of the list's area holds the row's area's node, and is not that node itself.
+bool holdsWithin(const TouchRect& item, const TouchRect& own) {
+  const Node* holder = item.node();
+  if (!holder || own.node() == holder) return false;
+  for (const Node* step = own.node(); step; step = step->parent()) {
+    if (step == holder) return true;
   }
-  return nullptr;
+  return false;
 }
 
-bool ScrollList::onTouchBegan(const Touch& touch) {
-  if (!rules_.touchEnabled || !visibleInTree()) return false;
+}  // namespace
+
+UILayer* ScrollList::layerUnder(Point world) const {
+  const TouchRect* item = content_->getTouchWithPoint(world);
+  for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
+    const TouchRect* own = *row ? (*row)->getTouchWithPoint(world) : nullptr;
+    if (!own) continue;
+    // A row's own button is drawn over an item that the list keeps for the whole row, and goes before it; an area that
+    // the list keeps on the button itself carries the handler that the screen gave it, and goes first.
+    if (!item || holdsWithin(*item, *own)) return row->get();
+    break;
+  }
+  return item ? content_ : nullptr;
+}
+
+UILayer* ScrollList::layerPressedBy(const Touch& touch) const {
+  if (!rules_.touchEnabled || !visibleInTree()) return nullptr;
   const bool inWindow = getRect().contains(touch.location);
-  if (!inWindow && isClipBound()) return false;
+  if (!inWindow && isClipBound()) return nullptr;
   UILayer* pressed = layerUnder(touch.location);
   // Without the clip, rows show outside the window, and their own buttons work there.
-  if (!inWindow && (!pressed || pressed == content_)) return false;
-  if (finger_ && finger_ != touch.id) return true;
+  if (!inWindow && (!pressed || pressed == content_)) return nullptr;
+  return pressed ? pressed : content_;
+}
+
+TouchReach ScrollList::reachOf(const Touch& touch) const {
+  const UILayer* pressed = layerPressedBy(touch);
+  if (!pressed) return {};
+  if (finger_ && finger_ != touch.id) return {.claims = true};
+  return {.claims = true, .part = pressed->reachOf(touch).part};
+}
+
+void ScrollList::onTouchBegan(const Touch& touch) {
+  UILayer* pressed = layerPressedBy(touch);
+  if (!pressed || (finger_ && finger_ != touch.id)) return;
 
   finger_ = touch.id;
   stroke_.begin(touch.location);
   dragged_ = false;
   speed_ = 0;
   unschedule(inertiaTimer);
-  pressedLayer_ = pressed ? pressed : content_;
+  pressedLayer_ = pressed;
   pressedLayer_->onTouchBegan(touch);
-  return true;
 }
 
 void ScrollList::onTouchMoved(const Touch& touch) {

@@ -23,7 +23,7 @@ class WaitingLayer : public Layer {
   void handleClose(std::string_view name);
   const std::vector<std::string>& pendingNames() const { return pendingNames_; }
 
-  bool onTouchBegan(const Touch& /*touch*/) override { return breakTouch_; }
+  TouchReach reachOf(const Touch& /*touch*/) const override { return {.claims = breakTouch_}; }
 
  private:
   void waiting(float seconds);

@@ -16,15 +16,14 @@ void DragScreen::onDrag(NodeRef source, PickUp pickUp) {
   sources_.push_back({source.name.empty() ? source.node : node(source.name), std::move(pickUp)});
 }
 
-bool DragScreen::onTouchBegan(const Touch& touch) {
+void DragScreen::onTouchBegan(const Touch& touch) {
   if (isTravelling(touch)) endJourney();  // its end never reached us
-  const bool claimed = UILayer::onTouchBegan(touch);
+  UILayer::onTouchBegan(touch);
   const TouchRect* area = getTouchWithPoint(touch.location);
-  if (journey_ || !area || !area->isPressed()) return claimed;
+  if (journey_ || !area || !area->isPressed()) return;
 
   const auto source = std::ranges::find_if(sources_, [area](const Source& each) { return each.node == area->node(); });
   if (source != sources_.end()) setOut(touch.id, *source);
-  return claimed;
 }
 
 void DragScreen::setOut(int finger, const Source& source) {

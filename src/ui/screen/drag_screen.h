@@ -33,7 +33,7 @@ class DragScreen : public UILayer {
 
   void onDrag(NodeRef source, PickUp pickUp);
 
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;

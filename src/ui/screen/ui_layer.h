@@ -153,10 +153,12 @@ class UILayer : public Layer {
   // Touches. A screen listens at priority 0, so the newest is asked first; `listenToTouches` changes that.
 
   void setTouchEnabled(bool enabled) { touch_.enabled = enabled; }
+  bool touchEnabled() const { return touch_.enabled; }
   /// Whether a touch on no area is kept from the screens below, as it is at first.
   void setSwallowTouches(bool swallow) { touch_.swallows = swallow; }
   void setMoveCancelsTap(bool cancels) { touch_.moveCancelsTap = cancels; }
   void setCloseOnOutsideTouch(bool closes) { touch_.closesOutside = closes; }
+  bool closesOnOutsideTouch() const { return touch_.closesOutside; }
   /// Touches that begin outside this rectangle of the world are left to others.
   void setValidRect(const Rect& world) { touch_.validRect = world; }
   /// New touches are ignored for a while.
@@ -172,7 +174,8 @@ class UILayer : public Layer {
   /// Takes the press back, so that lifting the finger fires nothing.
   void unSelectdTouchcreate();
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;
@@ -251,7 +254,22 @@ class UILayer : public Layer {
   /// Puts an area that follows its node where the node is now.
   void place(TouchRect& area) const;
   Point pointOf(const Node& target, Point fraction) const;
-  bool touchBegan(const Touch& touch);
+  /// How a touch that begins here would be taken, and on which area.
+  struct Press {
+    enum Kind {
+      Refused,
+      /// Kept from the screens below, if the screen swallows, and otherwise ignored: a finger is down already, or
+      /// the screen is cooling down.
+      Held,
+      /// Outside a screen that closes on such a touch.
+      Closes,
+      /// Outside the valid rectangle.
+      Outside,
+      Begins,
+    } kind;
+    TouchRect* area = nullptr;
+  };
+  Press pressAt(const Touch& touch) const;
   bool slideOnto(TouchRect* area);
   /// Drops the areas whose nodes have gone, once there are twice as many as were left the last time, so that a screen
   /// that rebuilds its rows keeps few and adding one costs the same however many there are.

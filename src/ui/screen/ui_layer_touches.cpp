@@ -16,31 +16,44 @@ void releaseUnlessGrouped(const Handle<TouchRect>& area) {
 
 }  // namespace
 
-bool UILayer::onTouchBegan(const Touch& touch) {
+UILayer::Press UILayer::pressAt(const Touch& touch) const {
   // A screen that cannot be seen, such as one opened on a screen that another covers, must not keep touches from
   // those that can.
-  if (!touch_.enabled || !visibleInTree()) return false;
+  if (!touch_.enabled || !visibleInTree()) return {Press::Refused};
   const bool secondFinger = touch_.pressing && touch_.finger != touch.id;
-  if (touch_.coolingDown || secondFinger) return touch_.swallows;
-  return touchBegan(touch);
+  if (touch_.coolingDown || secondFinger) return {Press::Held};
+  if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) return {Press::Closes};
+  if (touch_.validRect != Rect() && !touch_.validRect.contains(touch.location)) return {Press::Outside};
+  return {Press::Begins, getTouchWithPoint(touch.location)};
 }
 
-bool UILayer::touchBegan(const Touch& touch) {
+TouchReach UILayer::reachOf(const Touch& touch) const {
+  const Press press = pressAt(touch);
+  switch (press.kind) {
+    case Press::Refused:
+    case Press::Outside: return {};
+    case Press::Held:
+    case Press::Closes: return {.claims = touch_.swallows};
+    case Press::Begins: return {.claims = press.area || touch_.swallows, .part = press.area};
+  }
+  return {};
+}
+
+void UILayer::onTouchBegan(const Touch& touch) {
+  const Press press = pressAt(touch);
+  if (press.kind == Press::Refused || press.kind == Press::Held) return;
   touch_.finger.reset();
   touch_.pressing = false;
   touch_.stroke.begin(touch.location);
   unschedule(inertiaTimer);
-  if (touch_.closesOutside && !getRect().contains(toLocal(touch.location))) {
-    handleClose();
-    return touch_.swallows;
-  }
-  if (touch_.validRect != Rect() && !touch_.validRect.contains(touch.location)) return false;
+  if (press.kind == Press::Closes) return handleClose();
+  if (press.kind == Press::Outside) return;
 
-  TouchRect* area = getTouchWithPoint(touch.location);
+  TouchRect* area = press.area;
   touch_.selected = area;
-  if (!area && !touch_.swallows) return false;
+  if (!area && !touch_.swallows) return;
   touch_.finger = touch.id;
-  if (!area) return true;
+  if (!area) return;
 
   touch_.pressing = true;
   if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) {
@@ -48,7 +61,6 @@ bool UILayer::touchBegan(const Touch& touch) {
   } else {
     area->selected();
   }
-  return true;
 }
 
 void UILayer::onTouchMoved(const Touch& touch) {

@@ -62,10 +62,9 @@ void CursorTextField::onExit() {
   engine::touchDispatcher().remove(*this);
 }
 
-bool CursorTextField::onTouchBegan(const Touch& touch) {
-  touchDown_ = touch.location;
-  return visibleInTree();
-}
+TouchReach CursorTextField::reachOf(const Touch& /*touch*/) const { return {.claims = visibleInTree()}; }
+
+void CursorTextField::onTouchBegan(const Touch& touch) { touchDown_ = touch.location; }
 
 void CursorTextField::onTouchEnded(const Touch& touch) {
   const Point travel = touch.location - touchDown_;

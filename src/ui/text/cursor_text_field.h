@@ -29,7 +29,8 @@ class CursorTextField : public engine::KeyboardField, public engine::TouchDelega
   void closeIME();
   const Node& cursor() const { return *cursor_; }
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
 
  protected:

@@ -14,10 +14,10 @@ using testing::ElementsAre;
 class Stagecraft : public RunningScene {
  protected:
   struct Pad : Layer {
-    bool onTouchBegan(const Touch& touch) override {
+    TouchReach reachOf(const Touch& /*touch*/) const override { return {.claims = claims}; }
+    void onTouchBegan(const Touch& touch) override {
       note("began", touch);
       if (whenTouched) whenTouched();
-      return claims;
     }
     void onTouchMoved(const Touch& touch) override { note(fmt::format("moved {}", touch.delta().x), touch); }
     void onTouchEnded(const Touch& touch) override { note("ended", touch); }
@@ -58,6 +58,25 @@ TEST_F(Stagecraft, EveryClaimantUpToTheFirstThatSwallowsGetsTheGesture) {
   touchDispatcher().touchEnded(1, {15, 10});
   EXPECT_THAT(heard,
               ElementsAre("d1 began", "c1 began", "b1 began", "d1 moved 5", "b1 moved 5", "d1 ended", "b1 ended"));
+}
+
+TEST_F(Stagecraft, AskingWhereATouchWouldGoNamesTheSameClaimantsAndTellsNobody) {
+  pad('a').setZ(9);
+  Pad& b = pad('b');
+  pad('c').claims = false;
+  Pad& d = pad('d', -1, Swallow::no);
+  const auto claims = touchDispatcher().reachAt({10, 10});
+  std::vector<TouchDelegate*> claimants;
+  for (const auto& claim : claims) claimants.push_back(claim.delegate);
+  EXPECT_THAT(claimants, ElementsAre(&d, &b));
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  // A finger that is down holds its gesture; the question is of a new one.
+  touchDispatcher().touchBegan(1, {10, 10});
+  heard.clear();
+  EXPECT_EQ(touchDispatcher().reachAt({10, 10}).size(), 2u);
+  touchDispatcher().touchEnded(1, {10, 10});
+  EXPECT_THAT(heard, ElementsAre("d1 ended", "b1 ended"));
 }
 
 TEST_F(Stagecraft, DelegatesComeAndGoDuringADispatchAndFingersKeepTheirOwn) {

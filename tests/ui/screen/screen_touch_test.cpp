@@ -73,11 +73,15 @@ TEST_F(ScreenTouch, IgnoredTouchesNeverFireTheAreaThatWasTappedBefore) {
 }
 
 TEST_F(ScreenTouch, APopUpKeepsTouchesFromTheScreenBelowUnlessToldOtherwise) {
-  twoButtons();
+  UILayer& below = twoButtons();
   UILayer& popUp = open("", 200, 200);
   const auto reachesBelow = [&] {
+    // Asking where a touch would go answers as the finger finds.
+    const auto claims = engine::touchDispatcher().reachAt(onA);
+    const bool asked = !claims.empty() && claims.front().part == below.getTouch(below.node("a"));
     calls.clear();
     tap(onA);
+    EXPECT_EQ(asked, !calls.empty());
     return !calls.empty();
   };
   EXPECT_FALSE(reachesBelow());

@@ -39,17 +39,39 @@ void TouchDispatcher::setEnabled(bool enabled) {
   if (!enabled) cancelTouches();
 }
 
+template <class Answer>
+void TouchDispatcher::offer(const Touch& touch, Answer answer) const {
+  // A copy, since a delegate that is told may add or remove others.
+  for (const auto& listener : Listeners(listeners_)) {
+    if (!listener->active()) continue;
+    const TouchReach reach = listener->delegate->reachOf(touch);
+    answer(listener, reach);
+    if (reach.claims && listener->swallow == Swallow::yes) break;
+  }
+}
+
 void TouchDispatcher::touchBegan(int id, Point location) {
   finish(id, &TouchDelegate::onTouchCancelled);  // in case the host lost this finger's last release
   if (!enabled_) return;
 
   Gesture gesture{{id, location, location}, {}};
-  for (const auto& listener : Listeners(listeners_)) {
-    if (!listener->active() || !listener->delegate->onTouchBegan(gesture.touch)) continue;
-    gesture.claimants.push_back(listener);
-    if (listener->swallow == Swallow::yes) break;
-  }
+  offer(gesture.touch, [&](const std::shared_ptr<Listener>& listener, const TouchReach& reach) {
+    listener->delegate->onTouchBegan(gesture.touch);
+    if (reach.claims) gesture.claimants.push_back(listener);
+  });
   gestures_[id] = std::move(gesture);
+}
+
+std::vector<TouchDispatcher::Claim> TouchDispatcher::reachAt(Point location) const {
+  std::vector<Claim> claims;
+  if (!enabled_) return claims;
+  // A finger that is not down, so that it is judged as a new one.
+  int id = 0;
+  while (gestures_.contains(id)) ++id;
+  offer(Touch{id, location, location}, [&](const std::shared_ptr<Listener>& listener, const TouchReach& reach) {
+    if (reach.claims) claims.push_back({listener->delegate, reach.part});
+  });
+  return claims;
 }
 
 void TouchDispatcher::touchMoved(int id, Point location) {

@@ -19,6 +19,14 @@ class TouchDispatcher {
   /// In the order in which they are asked.
   std::vector<TouchDelegate*> delegates() const;
 
+  /// Who would hear a touch that began here now, and what each would press, in the order in which they would be told:
+  /// the same judgement as a real touch's, with no touch made.
+  struct Claim {
+    TouchDelegate* delegate;
+    const Object* part;
+  };
+  std::vector<Claim> reachAt(Point location) const;
+
   /// Switching off cancels the gestures under way.
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
@@ -46,6 +54,10 @@ class TouchDispatcher {
   };
   using Hook = void (TouchDelegate::*)(const Touch&);
 
+  /// Asks each delegate in turn about a new touch, and hands each one's answer on, until one claims it that keeps it
+  /// from those after it.
+  template <class Answer>
+  void offer(const Touch& touch, Answer answer) const;
   static void tell(Gesture gesture, Hook hook);
   Gesture* follow(int id, Point location);
   void finish(int id, Hook hook);

@@ -88,10 +88,12 @@ void EditBox::onExit() {
 
 bool EditBox::listening() const { return editable_ && visibleInTree(); }
 
-bool EditBox::onTouchBegan(const Touch& touch) {
-  if (listening() && worldBox().contains(touch.location)) return true;
-  keyboard().detach(*this);
-  return false;
+TouchReach EditBox::reachOf(const Touch& touch) const {
+  return {.claims = listening() && worldBox().contains(touch.location)};
+}
+
+void EditBox::onTouchBegan(const Touch& touch) {
+  if (!reachOf(touch).claims) keyboard().detach(*this);
 }
 
 void EditBox::onTouchEnded(const Touch& touch) {

@@ -61,7 +61,8 @@ class EditBox : public Node, private TouchDelegate, private KeyboardClient {
  private:
   void onEnter() override;
   void onExit() override;
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void keyboardTyped(std::string_view text) override;
   void keyboardErased() override;

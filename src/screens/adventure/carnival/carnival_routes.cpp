@@ -9,9 +9,12 @@ void addCarnivalRoutes(RouteTable& routes) {
   constexpr std::string_view park = "carnival.map";
   routes.add<CarnivalLayer>(SceneId::Carnival).layout(park);
   routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
-  // The scene opens it on itself, and it is met nowhere else.
+  // The scene opens it on itself, under its head bar, and it is met nowhere else.
   routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel)
       .layout("atlas-holiday.map")
-      .sample({.shownBy = SceneId::Carnival});
+      .sample({.shownBy = SceneId::Carnival})
+      .onceAttached([](UILayer& map) {
+        if (auto* scene = dynamic_cast<CarnivalLayer*>(map.father())) scene->keepHeadBarOver();
+      });
   routes.addSceneBelow(SceneId::CarnivalLevel, SceneId::Carnival);
 }

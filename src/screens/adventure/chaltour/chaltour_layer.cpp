@@ -316,10 +316,10 @@ void ChalTourLayer::event_not_data() {
   Utility::showWarningCallFunWithKey("chal_tour_no_data", {*this, &ChalTourLayer::handleClose});
 }
 
-bool ChalTourLayer::onTouchBegan(const Touch& touch) {
+void ChalTourLayer::onTouchBegan(const Touch& touch) {
   swipes_ = !getTouchWithPoint(touch.location);
   swipe_ = 0;
-  return UILayer::onTouchBegan(touch);
+  UILayer::onTouchBegan(touch);
 }
 
 void ChalTourLayer::onTouchMoved(const Touch& touch) {

@@ -15,7 +15,7 @@ class ChalTourLayer : public UILayer {
   /// Back to the home screen.
   void handleClose() override;
 
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
 

@@ -99,7 +99,13 @@ void TrialTowerLayer::handleClose() { openScene(SceneId::Home); }
 void TrialTowerLayer::handleBuyTimes() { Utility::buyTowerTimes(); }
 
 /// No touch starts another move while the hero climbs, except in the report, whose confirmation must stay open.
-bool TrialTowerLayer::onTouchBegan(const Touch& touch) { return !touchLocked_ && UILayer::onTouchBegan(touch); }
+TouchReach TrialTowerLayer::reachOf(const Touch& touch) const {
+  return touchLocked_ ? TouchReach{} : UILayer::reachOf(touch);
+}
+
+void TrialTowerLayer::onTouchBegan(const Touch& touch) {
+  if (!touchLocked_) UILayer::onTouchBegan(touch);
+}
 
 // The panels
 

@@ -15,7 +15,8 @@ class TrialTowerLayer : public UILayer {
  public:
   bool init() override;
   void handleClose() override;
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
 
  private:
   /// Where the three panels come from and go to.

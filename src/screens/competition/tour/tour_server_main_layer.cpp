@@ -295,10 +295,10 @@ void TourServerMainLayer::closeTeamInfo() {
 }
 
 // A touch on nothing puts the list away.
-bool TourServerMainLayer::onTouchBegan(const Touch& touch) {
-  const bool claimed = UILayer::onTouchBegan(touch);
+void TourServerMainLayer::onTouchBegan(const Touch& touch) {
+  const bool claimed = reachOf(touch).claims;
+  UILayer::onTouchBegan(touch);
   if (!claimed && infoOpen_) closeTeamInfo();
-  return claimed;
 }
 
 void TourServerMainLayer::handleTourPre() {

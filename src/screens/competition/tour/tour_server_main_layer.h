@@ -18,7 +18,7 @@ class TourServerMainLayer : public UILayer {
 
   bool init() override;
   void handleClose() override;
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
 
   static constexpr int places = 16;
   /// Who took each place; 0 where nobody did.

@@ -82,6 +82,7 @@ Point pointIn(const Node& space, const Node& target, Point fraction) {
 
 bool StarLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Star))) return false;
+  starArea_ = node("star_area");
   onTap("btn_close", &StarLayer::handleClose);
   onTap("btn_help", &UILayer::handleHelp);
   Node* backdrop = node("bg");
@@ -512,19 +513,25 @@ std::vector<std::string> StarLayer::browseLines() {
 }
 
 // An open browse panel takes the touch that closes it; a touch on the wheel turns it.
-bool StarLayer::onTouchBegan(const Touch& touch) {
+bool StarLayer::onStarArea(const Touch& touch) const {
+  const Node* area = starArea_;
+  return Rect{{}, area->size()}.contains(area->toLocal(touch.location));
+}
+
+TouchReach StarLayer::reachOf(const Touch& touch) const {
+  if (browse_->isOpen() || onStarArea(touch)) return {.claims = true};
+  return UILayer::reachOf(touch);
+}
+
+void StarLayer::onTouchBegan(const Touch& touch) {
   if (browse_->isOpen()) {
     browse_->close();
-    return true;
-  }
-  Node* area = node("star_area");
-  const Point inside = area->toLocal(touch.location);
-  if (Rect{{}, area->size()}.contains(inside)) {
+  } else if (onStarArea(touch)) {
     dragging_ = true;
     dragMoved_ = false;
-    return true;
+  } else {
+    UILayer::onTouchBegan(touch);
   }
-  return UILayer::onTouchBegan(touch);
 }
 
 void StarLayer::onTouchMoved(const Touch& touch) {

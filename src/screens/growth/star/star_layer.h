@@ -19,7 +19,8 @@ class StarLayer : public UILayer {
   bool init() override;
   void handleClose() override;
   void handleHelp() override;
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
 
@@ -56,6 +57,10 @@ class StarLayer : public UILayer {
   void setDesStarType(int sign);
   static std::vector<std::string> browseLines();
 
+  /// Where a finger turns the signs.
+  bool onStarArea(const Touch& touch) const;
+
+  Node* starArea_ = nullptr;
   std::array<Node*, 12> signNodes_{};
   std::array<Node*, 12> elementIcons_{};
   std::array<Node*, 3> groupStars_{}, groupStarBgs_{};

@@ -184,12 +184,13 @@ void TotemLayer::buildBar() {
 }
 
 // An open browse panel takes the touch that closes it.
-bool TotemLayer::onTouchBegan(const Touch& touch) {
-  if (browse_->isOpen()) {
-    browse_->close();
-    return true;
-  }
-  return UILayer::onTouchBegan(touch);
+TouchReach TotemLayer::reachOf(const Touch& touch) const {
+  return browse_->isOpen() ? TouchReach{.claims = true} : UILayer::reachOf(touch);
+}
+
+void TotemLayer::onTouchBegan(const Touch& touch) {
+  if (!browse_->isOpen()) return UILayer::onTouchBegan(touch);
+  browse_->close();
 }
 
 std::optional<WizardData> TotemLayer::target() {

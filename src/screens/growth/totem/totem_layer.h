@@ -33,7 +33,8 @@ class WizardItemLayer : public UILayer {
 class TotemLayer : public UILayer {
  public:
   bool init() override;
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
 
  private:
   void bindButtons();

@@ -333,11 +333,10 @@ bool BagLayer::placeEqu(const EmhItem& item, const Node& target) {
   return true;
 }
 
-bool BagLayer::onTouchBegan(const Touch& touch) {
-  const bool claimed = DragScreen::onTouchBegan(touch);
+void BagLayer::onTouchBegan(const Touch& touch) {
+  DragScreen::onTouchBegan(touch);
   clickingFigure_ = getSeletedcreate() == node("area_role");
   figureStroke_.begin(touch.location);
-  return claimed;
 }
 
 void BagLayer::onTouchMoved(const Touch& touch) {

@@ -21,7 +21,7 @@ class BagLayer : public DragScreen {
   void handleClose() override;
   void handleHelp() override;
 
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
 
  private:

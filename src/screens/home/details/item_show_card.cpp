@@ -75,9 +75,9 @@ void ItemShowCard::addDescription() {
   description->setBtnCompare([this] { handleBtnCompare(); });
 }
 
-bool ItemShowCard::onTouchBegan(const Touch& touch) {
+void ItemShowCard::onTouchBegan(const Touch& touch) {
   removeCompareLayer();
-  return InfoPopup::onTouchBegan(touch);
+  InfoPopup::onTouchBegan(touch);
 }
 
 void ItemShowCard::handleBtnCompare() {

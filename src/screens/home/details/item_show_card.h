@@ -7,7 +7,7 @@ class ItemShowCard : public InfoPopup {
  public:
   ItemShowCard(ItemRef item, const ItemInfoOptions& options) : item_(std::move(item)), options_(options) {}
   bool init() override;
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
 
  private:
   Node* addBuyButton();

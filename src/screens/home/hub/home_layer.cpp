@@ -236,14 +236,20 @@ void HomeLayer::showEntryPopup() {
 
 // Touches
 
-bool HomeLayer::onTouchBegan(const Touch& touch) {
-  if (isUnlocking() || (finger_ && finger_ != touch.id)) return true;
-  if (!UILayer::onTouchBegan(touch)) return false;
+TouchReach HomeLayer::reachOf(const Touch& touch) const {
+  if (isUnlocking() || (finger_ && finger_ != touch.id)) return {.claims = true};
+  return UILayer::reachOf(touch);
+}
+
+void HomeLayer::onTouchBegan(const Touch& touch) {
+  if (isUnlocking() || (finger_ && finger_ != touch.id)) return;
+  const bool claimed = UILayer::reachOf(touch).claims;
+  UILayer::onTouchBegan(touch);
+  if (!claimed) return;
   finger_ = touch.id;
   flung_ = false;
   refreshFunctionName(true);
   globe_->hold();
-  return true;
 }
 
 void HomeLayer::onTouchMoved(const Touch& touch) {

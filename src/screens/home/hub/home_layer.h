@@ -37,7 +37,8 @@ class HomeLayer : public UILayer {
   /// Shows the buildings that the player's level and the server's switches allow.
   void refreshFuctionBuild();
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
   void onTouchCancelled(const Touch& touch) override;

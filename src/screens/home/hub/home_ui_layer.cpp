@@ -109,7 +109,13 @@ bool HomeUILayer::init() {
 
 void HomeUILayer::onCleanUp() { ChatRequests::sendSystemChatUnsub(); }
 
-bool HomeUILayer::onTouchBegan(const Touch& touch) { return home_.isUnlocking() || UILayer::onTouchBegan(touch); }
+TouchReach HomeUILayer::reachOf(const Touch& touch) const {
+  return home_.isUnlocking() ? TouchReach{.claims = true} : UILayer::reachOf(touch);
+}
+
+void HomeUILayer::onTouchBegan(const Touch& touch) {
+  if (!home_.isUnlocking()) UILayer::onTouchBegan(touch);
+}
 
 void HomeUILayer::bindButtons() {
   for (const Shortcut& shortcut : shortcuts) {

@@ -17,7 +17,8 @@ class HomeUILayer : public UILayer {
   explicit HomeUILayer(HomeLayer& home) : home_(home) {}
 
   bool init() override;
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
 
   void handleFunctions() { functionBar_.toggle(); }
   void handleBuyEng();

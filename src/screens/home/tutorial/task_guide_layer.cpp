@@ -35,8 +35,9 @@ void TaskGuideLayer::onEnter() {
   everyFrame("pointer", [this](float) { pointAt(*this, "btn_next"); });
 }
 
-bool TaskGuideLayer::onTouchBegan(const Touch& touch) {
+TouchReach TaskGuideLayer::reachOf(const Touch& /*touch*/) const { return {}; }
+
+void TaskGuideLayer::onTouchBegan(const Touch& touch) {
   UILayer::onTouchBegan(touch);
   handleClose();
-  return false;
 }

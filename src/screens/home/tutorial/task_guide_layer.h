@@ -19,7 +19,8 @@ class TaskGuideLayer : public UILayer {
   void refreshUI() {}
   void handleNextStep() {}
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onEnter() override;
 
  private:

@@ -152,7 +152,13 @@ std::string_view TeachLayer::pointedNode() const {
   return step ? step->node : std::string_view();
 }
 
-bool TeachLayer::onTouchBegan(const Touch& touch) { return !passThrough_ && UILayer::onTouchBegan(touch); }
+TouchReach TeachLayer::reachOf(const Touch& touch) const {
+  return passThrough_ ? TouchReach{} : UILayer::reachOf(touch);
+}
+
+void TeachLayer::onTouchBegan(const Touch& touch) {
+  if (!passThrough_) UILayer::onTouchBegan(touch);
+}
 
 void TeachLayer::setNextStep() {
   passThrough_ = false;

@@ -27,7 +27,8 @@ class TeachLayer : public UILayer {
   void handleNextStep();
   void handleClose() override;
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
   void onEnter() override;
   /// The node of the screen below that the step on show points at; empty for a step that only talks.
   std::string_view pointedNode() const;

@@ -479,9 +479,9 @@ void TurnLayer::addTurnNotice(const TurnNotice& notice) {
   ticker_->resetScrollLayerPos(ScrollEnd::End);
 }
 
-bool TurnLayer::onTouchBegan(const Touch& touch) {
+void TurnLayer::onTouchBegan(const Touch& touch) {
   removeDescription();
-  return UILayer::onTouchBegan(touch);
+  UILayer::onTouchBegan(touch);
 }
 
 void TurnLayer::removeDescription() {

@@ -18,7 +18,7 @@ class TurnLayer : public UILayer {
   enum class DrawState { Idle = 0, Waiting = 1, Spinning = 2, Showing = 3 };
 
   bool init() override;
-  bool onTouchBegan(const Touch& touch) override;
+  void onTouchBegan(const Touch& touch) override;
   void handleHelp() override;
 
   DrawState drawState() const { return state_; }

@@ -14,10 +14,15 @@ std::string tabName(ViewChannel channel) { return fmt::format("btn_{}", static_c
 
 }  // namespace
 
-bool ChatView::onTouchBegan(const Touch& touch) {
-  if (!visibleInTree()) return false;
+bool ChatView::isFor(const Touch& touch) const {
   // A small button's area may be grown beyond the view's edge.
-  return (covers(touch) || getTouchWithPoint(touch.location)) && UILayer::onTouchBegan(touch);
+  return visibleInTree() && (covers(touch) || getTouchWithPoint(touch.location));
+}
+
+TouchReach ChatView::reachOf(const Touch& touch) const { return isFor(touch) ? UILayer::reachOf(touch) : TouchReach{}; }
+
+void ChatView::onTouchBegan(const Touch& touch) {
+  if (isFor(touch)) UILayer::onTouchBegan(touch);
 }
 
 void ChatView::addSwitch(std::string_view button, HomeTalkLayer::WinStatus status, int touchMargin) {

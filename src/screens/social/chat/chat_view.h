@@ -13,13 +13,16 @@ class ChatView : public UILayer {
  public:
   explicit ChatView(HomeTalkLayer& strip) : strip_(strip) {}
 
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
 
  protected:
   static constexpr int lineFontSize = 20;
 
   HomeTalkLayer& strip() const { return strip_; }
   bool covers(const Touch& touch) const { return getRect().contains(toLocal(touch.location)); }
+  /// Whether the view, rather than the screens below it, has a say in the touch.
+  bool isFor(const Touch& touch) const;
 
   /// Makes the button lead to another view.
   void addSwitch(std::string_view button, HomeTalkLayer::WinStatus status, int touchMargin = 0);

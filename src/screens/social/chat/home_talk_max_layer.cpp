@@ -80,11 +80,14 @@ EditBox* HomeTalkMaxLayer::addInput(std::string_view placeholder, std::string& d
   return input;
 }
 
-bool HomeTalkMaxLayer::onTouchBegan(const Touch& touch) {
-  if (!visibleInTree()) return false;
+TouchReach HomeTalkMaxLayer::reachOf(const Touch& touch) const {
+  return visibleInTree() && covers(touch) ? ChatView::reachOf(touch) : TouchReach{};
+}
+
+void HomeTalkMaxLayer::onTouchBegan(const Touch& touch) {
+  if (!visibleInTree()) return;
   if (covers(touch)) return ChatView::onTouchBegan(touch);
   strip().collapse();
-  return false;
 }
 
 // The lines

@@ -22,7 +22,8 @@ class HomeTalkMaxLayer : public ChatView {
   void refreshChat();
 
   /// A touch beside the window collapses the strip, and goes on to whatever lies there.
-  bool onTouchBegan(const Touch& touch) override;
+  TouchReach reachOf(const Touch& touch) const override;
+  void onTouchBegan(const Touch& touch) override;
 
  private:
   bool addChoosers();
