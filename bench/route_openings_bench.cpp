@@ -1,13 +1,15 @@
 // Every registered scene and pop-up opened once, as the route sweep prepares it, and timed from the call that opens it
 // to the first frame that draws it. A route joins by being registered. Each frame's time is split into the game's own
 // work (building, layout, actions, our drawing) and the time spent inside the GL driver's calls, which a phone's GPU
-// driver does differently.
+// driver does differently. With ROUTE_OPENINGS_TABLE set to a file's path, every opening's figures go there too.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -176,12 +178,26 @@ void printSlowest(std::vector<Opening> openings, double Opening::*by, std::strin
   fmt::print("  {} of {} within {:.1f} ms\n", within, openings.size(), limit * 1e3);
 }
 
+/// Every opening, a line each, for comparing two builds route by route.
+void writeTable(const std::vector<Opening>& openings, const char* path) {
+  std::FILE* file = std::fopen(path, "w");
+  if (!file) return;
+  fmt::print(file, "route\tlongest frame ms\tits driver ms\tmost own work ms\tits driver ms\tframes\tall ms\n");
+  for (const Opening& opening : openings) {
+    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\n", sandbox::describeRoute(opening.route),
+               opening.longestFrame * 1e3, opening.longestFrameDriver * 1e3, opening.mostOwnWork * 1e3,
+               opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3);
+  }
+  std::fclose(file);
+}
+
 /// Every route is opened once, for both benchmarks, in the GL context of the first that runs.
 const Sweep& sweep() {
   static const Sweep done = [] {
     Sweep swept = openEveryRoute();
     printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
     printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", ownWorkShare);
+    if (const char* path = std::getenv("ROUTE_OPENINGS_TABLE")) writeTable(swept.openings, path);
     return swept;
   }();
   return done;
