@@ -72,7 +72,9 @@ class Host {
 
   Script::Failure playScript(std::istream& lines) {
     driver_.step();
-    return Script(driver_, std::cout).run(lines);
+    Script::Failure failure = Script(driver_, std::cout).run(lines);
+    fmt::print(stderr, "The longest frame of the game's own work: {:.2f} ms\n", driver_.longestOwnWork() * 1e3);
+    return failure;
   }
 
  private:
