@@ -1,11 +1,15 @@
 // Every registered scene and pop-up opened once, as the route sweep prepares it, and timed from the call that opens it
-// to the first frame that draws it. A route joins by being registered.
+// to the first frame that draws it. A route joins by being registered. Each frame's time is split into the game's own
+// work (building, layout, actions, our drawing) and the time spent inside the GL driver's calls, which a phone's GPU
+// driver does differently. With ROUTE_OPENINGS_TABLE set to a file's path, every opening's figures go there too.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -16,6 +20,7 @@
 #include "bench/support/running_game.h"
 #include "client/client.h"
 #include "client/session/session.h"
+#include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
@@ -30,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 using sandbox::Route;
 
 constexpr double oneFrame = 1.0 / 60;
+/// What the game's own work may take of a frame here, so that a phone's slower core still keeps to one.
+constexpr double ownWorkShare = 4e-3;
 constexpr int slowestShown = 10;
 /// A pop-up may wait up to a second for a father that is still moving into place; a scene fades out and in.
 constexpr int patienceFrames = 600;
@@ -40,23 +47,52 @@ struct Opening {
   double seconds = 0;
   /// What the player would wait for at most between two frames.
   double longestFrame = 0;
+  /// Of that frame, the part spent inside the driver's calls.
+  double longestFrameDriver = 0;
+  /// The most that the game's own work took of any one frame, and the driver's part of the same frame.
+  double mostOwnWork = 0;
+  double mostOwnWorkDriver = 0;
   int frames = 0;
 };
 
 double secondsOf(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
+/// All that a piece of work took, and of that what went inside the driver's calls.
+struct Timed {
+  Clock::duration work{};
+  Clock::duration driver{};
+};
+
+template <class Work>
+Timed timed(Work&& work) {
+  const auto driverBefore = engine::DriverClock::total();
+  const auto start = Clock::now();
+  work();
+  return {Clock::now() - start, engine::DriverClock::total() - driverBefore};
+}
+
 /// Runs frames until `drawn` holds after one, and times the frames' own work, not the waits for the practice server
 /// and the picture decoder in between; nothing when it does not come. The call that opened it counts with the first.
-std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Clock::duration call,
+std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed call,
                                   const std::function<bool()>& drawn) {
   Opening opening{route};
-  for (Clock::duration frameWork = call; opening.frames < patienceFrames; frameWork = {}) {
+  for (Clock::duration frameWork = call.work, driverWork = call.driver; opening.frames < patienceFrames;
+       frameWork = driverWork = {}) {
     game.driver.step(0);
-    const auto start = Clock::now();
-    bench::runFrame();
-    frameWork += Clock::now() - start;
-    opening.seconds += secondsOf(frameWork);
-    opening.longestFrame = std::max(opening.longestFrame, secondsOf(frameWork));
+    const Timed frame = timed(bench::runFrame);
+    frameWork += frame.work;
+    driverWork += frame.driver;
+    const double seconds = secondsOf(frameWork);
+    const double driver = secondsOf(driverWork);
+    opening.seconds += seconds;
+    if (seconds > opening.longestFrame) {
+      opening.longestFrame = seconds;
+      opening.longestFrameDriver = driver;
+    }
+    if (seconds - driver > opening.mostOwnWork) {
+      opening.mostOwnWork = seconds - driver;
+      opening.mostOwnWorkDriver = driver;
+    }
     ++opening.frames;
     if (drawn()) return opening;
   }
@@ -68,9 +104,8 @@ std::optional<Opening> open(bench::RunningGame& game, SceneId id) {
   if (!argument) return std::nullopt;
   // A handle, since the scene that replaces it may be made where it was.
   const Handle<Scene> before = engine::director().runningScene();
-  const auto start = Clock::now();
-  openScene(id, SceneId::None, *argument);
-  return timeFrames(game, id, Clock::now() - start, [before] {
+  const Timed call = timed([&] { openScene(id, SceneId::None, *argument); });
+  return timeFrames(game, id, call, [before] {
     const Scene* shown = engine::director().shownScene();
     if (shown == before.get()) return false;
     const std::vector<Node*> screens = shown->children();
@@ -82,12 +117,13 @@ std::optional<Opening> open(bench::RunningGame& game, LayerId id) {
   const std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game.driver, game.server, id);
   if (!opening) return std::nullopt;
   const sandbox::BuildWatch watch(id);
-  const auto start = Clock::now();
-  // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
-  opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
-                  : openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  const Timed call = timed([&] {
+    // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
+    opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
+                    : openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  });
   // Built, and shown once its pictures are ready to draw.
-  return timeFrames(game, id, Clock::now() - start, [&] { return watch.built() && !LoadLayer::anyPending(); });
+  return timeFrames(game, id, call, [&] { return watch.built() && !LoadLayer::anyPending(); });
 }
 
 /// Back to an empty scene; a screen that closes may still ask the server for something.
@@ -98,54 +134,98 @@ void closeEverything(bench::RunningGame& game) {
   }
 }
 
-void slowestOpening(benchmark::State& state) {
+struct Sweep {
+  std::vector<Opening> openings;
+  std::vector<std::string> unopened;
+};
+
+Sweep openEveryRoute() {
+  Sweep sweep;
+  std::optional<bench::RunningGame> game;
+  // The renderer is a service of the running game, which the first frame that it draws sets up.
+  const auto startGame = [&] {
+    game.emplace();
+    engine::renderer().drawFrame();
+  };
+  startGame();
+  std::vector<Route> routes;
+  for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
+  for (const LayerId id : routeTable().layerIds()) routes.emplace_back(id);
+  for (const Route route : routes) {
+    const std::optional<Opening> opening = std::visit([&](auto id) { return open(*game, id); }, route);
+    opening ? sweep.openings.push_back(*opening) : sweep.unopened.push_back(sandbox::describeRoute(route));
+    closeEverything(*game);
+    // Some routes sign out, or start the game anew; the next one starts from a veteran in the game.
+    if (client().session.netStatus != NetStatus::InGame) startGame();
+  }
+  return sweep;
+}
+
+void printSlowest(std::vector<Opening> openings, double Opening::*by, std::string_view what, double limit) {
+  std::ranges::sort(openings, std::greater{}, by);
+  fmt::print("The slowest {} of {} openings to their first drawn frame, by {} against {:.1f} ms:\n", slowestShown,
+             openings.size(), what, limit * 1e3);
+  for (const Opening& opening : openings | std::views::take(slowestShown)) {
+    fmt::print(
+        "  {:<44} longest frame {:>6.2f} ms (own {:>6.2f}, driver {:>6.2f})   most own work {:>6.2f} ms "
+        "(driver {:>6.2f})   {:<6}   all {:>3} frames {:>7.2f} ms\n",
+        sandbox::describeRoute(opening.route), opening.longestFrame * 1e3,
+        (opening.longestFrame - opening.longestFrameDriver) * 1e3, opening.longestFrameDriver * 1e3,
+        opening.mostOwnWork * 1e3, opening.mostOwnWorkDriver * 1e3, opening.*by <= limit ? "within" : "OVER",
+        opening.frames, opening.seconds * 1e3);
+  }
+  const auto within = std::ranges::count_if(openings, [&](const Opening& each) { return each.*by <= limit; });
+  fmt::print("  {} of {} within {:.1f} ms\n", within, openings.size(), limit * 1e3);
+}
+
+/// Every opening, a line each, for comparing two builds route by route.
+void writeTable(const std::vector<Opening>& openings, const char* path) {
+  std::FILE* file = std::fopen(path, "w");
+  if (!file) return;
+  fmt::print(file, "route\tlongest frame ms\tits driver ms\tmost own work ms\tits driver ms\tframes\tall ms\n");
+  for (const Opening& opening : openings) {
+    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\n", sandbox::describeRoute(opening.route),
+               opening.longestFrame * 1e3, opening.longestFrameDriver * 1e3, opening.mostOwnWork * 1e3,
+               opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3);
+  }
+  std::fclose(file);
+}
+
+/// Every route is opened once, for both benchmarks, in the GL context of the first that runs.
+const Sweep& sweep() {
+  static const Sweep done = [] {
+    Sweep swept = openEveryRoute();
+    printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
+    printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", ownWorkShare);
+    if (const char* path = std::getenv("ROUTE_OPENINGS_TABLE")) writeTable(swept.openings, path);
+    return swept;
+  }();
+  return done;
+}
+
+void reportSlowest(benchmark::State& state, double Opening::*by) {
   const sandbox::HeadlessGl gl({960, 640});
   if (!gl.ok()) return state.SkipWithError("no GL context");
   for (auto _ : state) {
-    std::optional<bench::RunningGame> game;
-    // The renderer is a service of the running game, which the first frame that it draws sets up.
-    const auto startGame = [&] {
-      game.emplace();
-      engine::renderer().drawFrame();
-    };
-    startGame();
-    std::vector<Route> routes;
-    for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
-    for (const LayerId id : routeTable().layerIds()) routes.emplace_back(id);
-
-    std::vector<Opening> openings;
-    std::vector<std::string> unopened;
-    for (const Route route : routes) {
-      const std::optional<Opening> opening = std::visit([&](auto id) { return open(*game, id); }, route);
-      opening ? openings.push_back(*opening) : unopened.push_back(sandbox::describeRoute(route));
-      closeEverything(*game);
-      // Some routes sign out, or start the game anew; the next one starts from a veteran in the game.
-      if (client().session.netStatus != NetStatus::InGame) startGame();
-    }
-
-    std::ranges::sort(openings, std::greater{}, &Opening::longestFrame);
-    fmt::print(
-        "The slowest {} of {} openings to their first drawn frame, by their longest frame against one ({:.1f} ms):\n",
-        slowestShown, openings.size(), oneFrame * 1e3);
-    for (const Opening& opening : openings | std::views::take(slowestShown)) {
-      fmt::print("  {:<44} longest frame {:>6.2f} ms   {:<6}   all {:>3} frames {:>7.2f} ms\n",
-                 sandbox::describeRoute(opening.route), opening.longestFrame * 1e3,
-                 opening.longestFrame <= oneFrame ? "within" : "OVER", opening.frames, opening.seconds * 1e3);
-    }
-    const auto within =
-        std::ranges::count_if(openings, [](const Opening& each) { return each.longestFrame <= oneFrame; });
-    fmt::print("  {} of {} within one frame\n", within, openings.size());
-    if (!unopened.empty())
-      return state.SkipWithError(fmt::format("did not open: {}", fmt::join(unopened, ", ")).c_str());
-    if (openings.empty()) return state.SkipWithError("no route is registered");
-    state.SetIterationTime(openings.front().longestFrame);
-    state.SetLabel(fmt::format("{} of {} routes", sandbox::describeRoute(openings.front().route), openings.size()));
+    const Sweep& swept = sweep();
+    if (!swept.unopened.empty())
+      return state.SkipWithError(fmt::format("did not open: {}", fmt::join(swept.unopened, ", ")).c_str());
+    if (swept.openings.empty()) return state.SkipWithError("no route is registered");
+    const Opening& slowest = std::ranges::max(swept.openings, {}, by);
+    state.SetIterationTime(slowest.*by);
+    state.SetLabel(fmt::format("{} of {} routes", sandbox::describeRoute(slowest.route), swept.openings.size()));
   }
 }
+
+void slowestOpening(benchmark::State& state) { reportSlowest(state, &Opening::longestFrame); }
+void mostOwnWork(benchmark::State& state) { reportSlowest(state, &Opening::mostOwnWork); }
+
 BENCHMARK(slowestOpening)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(mostOwnWork)->UseManualTime()->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
 std::vector<bench::Figure> bench::figures() {
-  return {timeAtMost("The longest frame of any route's opening", "slowestOpening", oneFrame)};
+  return {timeAtMost("The longest frame of any route's opening", "slowestOpening", oneFrame),
+          timeAtMost("The game's own work in any frame of a route's opening", "mostOwnWork", ownWorkShare)};
 }

@@ -77,18 +77,23 @@ class Host {
   Script::Failure playScript(std::istream& lines) {
     driver_.step();
     Script script(driver_, std::cout);
-    if (!server_) return script.run(lines);
-    Ledger ledger(driver_, *server_);
-    const auto faultsIn = [&ledger]() -> Script::Failure {
-      const auto faults = ledger.takeFaults();
-      if (faults.empty()) return std::nullopt;
-      return fmt::format("the books: {}", fmt::join(faults, "; "));
+    const auto played = [&]() -> Script::Failure {
+      if (!server_) return script.run(lines);
+      Ledger ledger(driver_, *server_);
+      const auto faultsIn = [&ledger]() -> Script::Failure {
+        const auto faults = ledger.takeFaults();
+        if (faults.empty()) return std::nullopt;
+        return fmt::format("the books: {}", fmt::join(faults, "; "));
+      };
+      script.checkAfterEachLine(faultsIn);
+      if (auto failure = script.run(lines)) return failure;
+      driver_.wait(1);
+      ledger.close();
+      return faultsIn();
     };
-    script.checkAfterEachLine(faultsIn);
-    if (auto failure = script.run(lines)) return failure;
-    driver_.wait(1);
-    ledger.close();
-    return faultsIn();
+    Script::Failure failure = played();
+    fmt::print(stderr, "The longest frame of the game's own work: {:.2f} ms\n", driver_.longestOwnWork() * 1e3);
+    return failure;
   }
 
  private:

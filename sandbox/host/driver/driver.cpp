@@ -1,5 +1,6 @@
 #include "sandbox/host/driver/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
+#include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
@@ -56,7 +58,11 @@ void Driver::settle() {
 void Driver::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     settle();
+    const auto driverBefore = engine::DriverClock::total();
+    const auto start = std::chrono::steady_clock::now();
     director().step();
+    const auto ownWork = std::chrono::steady_clock::now() - start - (engine::DriverClock::total() - driverBefore);
+    longestOwnWork_ = std::max(longestOwnWork_, std::chrono::duration<double>(ownWork).count());
     if (show_) show_();
     for (const Watcher& watcher : watchers_) {
       if (watcher.stepped) watcher.stepped();

@@ -40,6 +40,9 @@ class Driver {
   // Time
 
   void step(int frames = 1);
+  /// The most that the game's own work took of a frame that the driver stepped, in seconds: the time of the step,
+  /// less what went inside the GL driver's calls. A window's drawing is not in it.
+  double longestOwnWork() const { return longestOwnWork_; }
   void wait(double seconds);
   /// Steps until the condition holds. False when that takes more than `seconds` of game time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = defaultPatience);
@@ -78,6 +81,7 @@ class Driver {
   std::vector<Watcher> watchers_;
   std::function<void()> show_;
   engine::Point finger_;
+  double longestOwnWork_ = 0;
 };
 
 }  // namespace sandbox

@@ -6,6 +6,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/render/renderer.h"
 #include "ui/figure/preload.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ std::vector<std::string> PreloadList::imageFiles() const {
 }
 
 bool isReadyToShow(Node& screen, float waited) {
+  // A frame that builds a part has had its share of work.
+  if (!staged::buildNext(screen)) return false;
   const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0);
   return ready || waited >= longestWaitToShow;
 }

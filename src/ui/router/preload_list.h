@@ -26,7 +26,8 @@ class PreloadList {
   std::vector<std::string> sheets_;
 };
 
-/// Whether a screen that is built, and not shown yet, may be shown: once its pictures are decoded and copied into the
-/// GL context, which each frame of waiting brings closer, or once it has waited too long for them and would rather wait
-/// in the frame that shows it. `waited` is 0 in the frame that built it, whose time building took.
+/// Whether a screen that is built, and not shown yet, may be shown: once the parts that it builds later are in, one a
+/// frame, and its pictures are decoded and copied into the GL context, which each frame of waiting brings closer, or
+/// once it has waited too long for its pictures and would rather wait for them in the frame that shows it. `waited` is
+/// 0 in the frame that built it, whose time building took.
 bool isReadyToShow(Node& screen, float waited);

@@ -7,7 +7,11 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/home/hub_fixture.h"
 #include "ui/prompt/simple_info_layer.h"
+#include "ui/router/router.h"
 #include "widgets/gift_reward_layer.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,22 @@ class HubStatusBar : public HubTest {
     return fill->width() / fill->texture()->size().width;
   }
 };
+
+// Home builds its status bar and its animations in the frames after its layout, and is shown only once they are in.
+TEST_F(HubStatusBar, ComesWithHomeFromItsFirstShownFrame) {
+  const Handle<HomeLayer> before = &home();
+  openScene(SceneId::Home);
+  ASSERT_TRUE(waitUntil([&] {
+    const Scene* shown = engine::director().shownScene();
+    const auto screens = shown ? shown->children() : std::vector<Node*>{};
+    return !before && std::ranges::any_of(screens, [](Node* each) { return dynamic_cast<HomeLayer*>(each); });
+  }));
+  HomeLayer* shown = nullptr;
+  for (Node* each : engine::director().shownScene()->children()) shown = shown ? shown : dynamic_cast<HomeLayer*>(each);
+  ASSERT_NE(shown->statusBar(), nullptr);
+  EXPECT_EQ(HomeLayer::current(), shown);
+  EXPECT_NE(shown->statusBar()->find("lab_name"), nullptr);
+}
 
 TEST_F(HubStatusBar, FollowsThePlayersVariables) {
   setVariables({{"level", 2}, {"exp", 23}, {"hp", 250}, {"gold", 77}, {"diamond", 9}, {"nickname", "Runa"}});

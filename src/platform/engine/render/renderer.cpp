@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/base/service.h"
+#include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/pipeline.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
@@ -26,6 +27,7 @@ void setFilter(bool smooth) {
 
 /// Leaves the new texture bound.
 GLuint makeTexture(const Image& image, bool smooth) {
+  const DriverClock::Inside driver;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -47,19 +49,25 @@ Image paintOffScreen(Size size, Paint paint) {
   if (bottomUp.bytes.empty()) return bottomUp;
 
   GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  const GLuint target = makeTexture(bottomUp, false);
+  GLuint target = 0;
   GLuint framebuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  {
+    const DriverClock::Inside driver;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    target = makeTexture(bottomUp, false);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+  }
 
   paint(bottomUp.size());
-  glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes.data());
-
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &target);
+  {
+    const DriverClock::Inside driver;
+    glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &target);
+  }
 
   Image upright = Image::blank(bottomUp.width, bottomUp.height);
   for (int y = 0; y < upright.height; ++y) {
@@ -105,6 +113,7 @@ Image Renderer::capture(Node& node, Size size) {
 }
 
 void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
+  const DriverClock::Inside driver;
   if (!pipeline_) pipeline_ = std::make_unique<Pipeline>();
   glDeleteTextures(static_cast<GLsizei>(retiredTextures_->size()), retiredTextures_->data());
   retiredTextures_->clear();
@@ -170,6 +179,7 @@ void Renderer::fill(const Affine& world, const Rect& area, Color4 color) {
 
 void Renderer::flush() {
   if (!batch_.empty() && !clips_.back().empty()) {
+    const DriverClock::Inside driver;
     pipeline_->draw(batch_, batchTexture_, batchShading_);
     ++drawCalls_;
   }
@@ -186,11 +196,13 @@ unsigned Renderer::upload(const Texture& texture) {
     upload.stale = false;
     if (upload.id == batchTexture_) flush();
     const Image& image = texture.image();
+    const DriverClock::Inside driver;
     glBindTexture(GL_TEXTURE_2D, upload.id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
   }
   if (upload.smooth != texture.smooth()) {
     upload.smooth = texture.smooth();
+    const DriverClock::Inside driver;
     glBindTexture(GL_TEXTURE_2D, upload.id);
     setFilter(upload.smooth);
   }
@@ -212,6 +224,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+  const DriverClock::Inside driver;
   if (clips_.size() == 1) return glDisable(GL_SCISSOR_TEST);
   const Rect clip = clips_.back().empty() ? Rect() : clips_.back();
   const int left = whole(clip.minX());

@@ -29,6 +29,7 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/rewards.h"
 
 namespace {
@@ -61,12 +62,21 @@ bool HomeLayer::init() {
   globe_.emplace(*this);
   unlockRun_.emplace(*this, *globe_);
   scenery_.fitSky();
-  statusBar_ = HomeUILayer::layerWithHomeLayer(*this);
+  // Each of these takes a few milliseconds: they come in the next frames, before home is shown.
+  staged::buildLater(*this, [this] { statusBar_ = HomeUILayer::layerWithHomeLayer(*this); });
+  staged::buildLater(*this, [this] { bindAndListen(); });
+  staged::buildLater(*this, [this] { start(); });
+  return true;
+}
+
+void HomeLayer::bindAndListen() {
   addDebugAids(*this);
   bindBuildings();
   PlayerRequests::sendSystemGetBuff();
   subscribeToEvents();
+}
 
+void HomeLayer::start() {
   scenery_.createAni();
   globe_->cloudMove();
   Utility::showLevelUp(this);
@@ -78,7 +88,6 @@ bool HomeLayer::init() {
   if (statusBar_) statusBar_->dealMaintaskModel();
   GlobalEvent::sharedGlobalEvent().setHomeLayer(this);
   startTutorial();
-  return true;
 }
 
 void HomeLayer::bindBuildings() {

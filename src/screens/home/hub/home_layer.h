@@ -44,6 +44,10 @@ class HomeLayer : public UILayer {
   void onTouchCancelled(const Touch& touch) override;
 
  private:
+  /// The buildings' and the debug aids' buttons, and what home hears from the server.
+  void bindAndListen();
+  /// The scenery's animations, the buildings that are open, and whatever home shows or says on arrival.
+  void start();
   void bindBuildings();
   void subscribeToEvents();
   void refreshFunctionName(bool touching);
