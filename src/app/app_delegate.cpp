@@ -5,7 +5,7 @@
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/random.h"
 #include "core/screen.h"

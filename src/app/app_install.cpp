@@ -1,7 +1,7 @@
 #include "app/app_install.h"
 
 #include "core/bridge/middle.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/session.h"
 #include "core/store/record.h"
 
 namespace {

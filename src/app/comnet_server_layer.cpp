@@ -3,7 +3,7 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/label.h"

@@ -6,7 +6,7 @@
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
 #include "core/bridge/idle_hooks.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "net/sfs_controller.h"
 #include "platform/engine/base/service.h"

@@ -16,7 +16,7 @@
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/battle.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "core/state/app_flags.h"

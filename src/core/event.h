@@ -6,7 +6,7 @@
 #include <utility>
 
 /// A name of the event bus, and the type of what every firing of it carries: `Event<int>`, or `Event<>` for nothing.
-/// The events are declared in "core/constants/events.h".
+/// The events are declared under "core/constants/events/", a header to each group of features, included where used.
 template <class Payload = void>
 struct Event {
   /// Explicit, so that a bare text is never taken for a declared event.

@@ -5,8 +5,8 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/session.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 
 namespace NetPort {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "client/items/item.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 #include "net/reply.h"
 
 // The ways in which replies change what the player wears and carries. A position that the reply leaves out is no

@@ -2,9 +2,10 @@
 
 #include "client/card/card.h"
 #include "client/client.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/activities.h"
+#include "core/constants/events/activities.h"
+#include "core/constants/keys/activities.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
 

@@ -4,9 +4,9 @@
 
 #include "client/client.h"
 #include "client/day_task/day_task.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/activities.h"
+#include "core/constants/events/activities.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
 #include "widgets/rewards.h"

@@ -4,9 +4,10 @@
 
 #include "client/client.h"
 #include "client/henshin/henshin.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/growth.h"
+#include "core/constants/events/growth.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 #include "net/reply_table.h"
 
 namespace NetPort {

@@ -2,9 +2,10 @@
 
 #include "client/player/player_queries.h"
 #include "client/skill/skill_parsers.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/growth.h"
+#include "core/constants/events/growth.h"
+#include "core/constants/events/session.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "net/config/feature_params.h"
 #include "net/reply_table.h"

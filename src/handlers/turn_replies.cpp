@@ -8,9 +8,10 @@
 #include "client/player/player_parsers.h"
 #include "client/turn/turn.h"
 #include "client/turn/turn_parsers.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/activities.h"
+#include "core/constants/events/activities.h"
+#include "core/constants/keys/activities.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "net/reply_table.h"
 

@@ -5,7 +5,7 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/lists.h"
 #include "core/words.h"

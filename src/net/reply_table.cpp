@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 #include "platform/engine/base/service.h"
 #include "ui/prompt/prompts.h"
 

@@ -7,7 +7,7 @@
 #include "client/player/player_requests.h"
 #include "core/checked.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"

@@ -4,7 +4,7 @@
 
 #include "app/global_event.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/event_bus.h"
 #include "core/files.h"

@@ -6,7 +6,7 @@
 #include "client/player/offers.h"
 #include "client/player/wallet.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
 #include "ui/prompt/frames.h"

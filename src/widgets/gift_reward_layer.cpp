@@ -7,7 +7,7 @@
 #include "client/shop/shop_requests.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/resources.h"
 #include "core/item_names.h"
 #include "core/node_builders.h"

@@ -4,7 +4,7 @@
 
 #include "client/client.h"
 #include "client/player/wallet.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/sprite_looks.h"

@@ -1,7 +1,7 @@
 #include "app/app_delegate.h"
 
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/state/fight_flags.h"
 #include "game/native_entry.h"

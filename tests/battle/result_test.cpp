@@ -12,7 +12,7 @@
 #include "client/tower/tower.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/adventure.h"
-#include "core/constants/events.h"
+#include "core/constants/events/battle.h"
 #include "core/sprite_looks.h"
 #include "core/state/fight_flags.h"
 #include "core/store/flags.h"

@@ -4,7 +4,7 @@
 #include "client/bag/bag.h"
 #include "client/items/items.h"
 #include "client/soul/soul.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "tests/support/game/game.h"
 

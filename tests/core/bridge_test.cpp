@@ -3,7 +3,7 @@
 #include "core/bridge/middle.h"
 #include "core/bridge/user_system.h"
 #include "core/bridge/video_player.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/launch_settings.h"
 #include "core/store/settings.h"

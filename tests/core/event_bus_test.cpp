@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
+#include "core/constants/events/inventory.h"
+#include "core/constants/events/session.h"
 #include "net/reply_table.h"
 #include "ui/screen/ui_layer.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/battle_layer.h"
 #include "client/atlas/atlas.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/social/chat/home_talk_layer.h"

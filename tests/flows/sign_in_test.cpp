@@ -1,7 +1,7 @@
 // From the launch to the game server, over real HTTP and TCP.
 
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/item_names.h"
 #include "core/store/accounts.h"
 #include "startup/menu/main_menu_layer.h"

@@ -2,7 +2,7 @@
 
 #include "client/activity/activity_values.h"
 #include "client/player/system_buff.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 

@@ -4,7 +4,7 @@
 #include "client/chat/chat_requests.h"
 #include "client/chat/chat_values.h"
 #include "client/items/item.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"

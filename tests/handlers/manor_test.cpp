@@ -2,7 +2,7 @@
 
 #include "client/battle/battle.h"
 #include "client/manor/manor_requests.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 #include "tests/support/game/matchers.h"

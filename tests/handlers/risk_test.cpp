@@ -2,7 +2,7 @@
 
 #include "client/risk/risk_requests.h"
 #include "core/config/risk.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/event_bus.h"
 #include "tests/support/game/game.h"
 

@@ -7,7 +7,7 @@
 #include "client/session/session_values.h"
 #include "client/shop/shop.h"
 #include "core/config/growth.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
 #include "core/state/feature_switches.h"

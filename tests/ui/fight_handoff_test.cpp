@@ -1,6 +1,6 @@
 #include "ui/router/fight_handoff.h"
 
-#include "core/constants/events.h"
+#include "core/constants/events/battle.h"
 #include "core/event_bus.h"
 #include "tests/support/ui/stage.h"
 #include "ui/router/route_table.h"

@@ -1,5 +1,5 @@
 #include "client/player/player.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/state/app_flags.h"
 #include "tests/support/game/game.h"
 #include "ui/router/route_table.h"

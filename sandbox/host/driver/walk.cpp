@@ -1,6 +1,6 @@
 #include "sandbox/host/driver/walk.h"
 
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"

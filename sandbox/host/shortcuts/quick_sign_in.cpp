@@ -6,7 +6,7 @@
 #include "client/client.h"
 #include "client/player/player_requests.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/state/app_flags.h"
 #include "net/sfs_controller.h"

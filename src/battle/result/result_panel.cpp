@@ -10,7 +10,7 @@
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
 #include "client/player/offers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

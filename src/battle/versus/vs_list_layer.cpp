@@ -2,7 +2,7 @@
 
 #include "battle/record/bouts.h"
 #include "client/client.h"
-#include "core/constants/events.h"
+#include "core/constants/events/battle.h"
 #include "core/resource_paths.h"
 #include "core/state/fight_flags.h"
 #include "core/words.h"

@@ -1,6 +1,7 @@
 #include "client/amulet/amulet_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/inventory.h"
 
 namespace NetPort {
 namespace {

@@ -6,8 +6,9 @@
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/inventory.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/inventory.h"
 
 void AmuletRequests::sendAmuGetBag(int page) { send(cmd::amuGetBag, {{key::page, page}}); }
 

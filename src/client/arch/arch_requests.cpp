@@ -2,7 +2,8 @@
 
 #include "client/request.h"
 #include "core/constants/commands/adventure.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/adventure.h"
+#include "core/constants/keys/common.h"
 
 void ArchRequests::sendArchInit() { send(cmd::archInit); }
 

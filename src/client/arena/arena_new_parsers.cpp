@@ -1,6 +1,7 @@
 #include "client/arena/arena_new_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
 
 ArenaUserBase NetPort::readArenaOpponent(const Reply& entry) {
   return {.uid = entry.integer(key::uid),

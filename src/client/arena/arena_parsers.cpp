@@ -2,7 +2,8 @@
 
 #include "client/arena/arena.h"
 #include "client/client.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
 
 namespace {
 

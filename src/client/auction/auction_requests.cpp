@@ -1,8 +1,8 @@
 #include "client/auction/auction_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/social.h"
+#include "core/constants/keys/common.h"
 
 void AuctionRequests::sendAuctionGetInfo(int periodId) { send(cmd::aucGetInfo, {{key::id, periodId}}); }
 void AuctionRequests::sendAuctionUp(int offerId, int price) {

@@ -2,7 +2,8 @@
 
 #include "client/battle/battle_parsers.h"
 #include "client/player/attribute_parsers.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/adventure.h"
+#include "core/constants/keys/common.h"
 
 namespace {
 

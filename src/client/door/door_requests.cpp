@@ -2,7 +2,7 @@
 
 #include "client/request.h"
 #include "core/constants/commands/adventure.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 
 void DoorRequests::sendDoorInit() { send(cmd::doorInit); }
 

@@ -1,8 +1,11 @@
 #include "client/forge/evolution_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/growth.h"
+#include "core/constants/commands/inventory.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
+#include "core/constants/keys/inventory.h"
 
 void EvolutionRequests::sendPetEvolve(int petPos) { send(cmd::pet1Evolve, {{key::petPos, petPos}}); }
 

@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "client/forge/forge.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 
 void NetPort::updateDisenchantInfo(const Reply& info) {
   DisenchantInfo& quote = client().forge.disenchantInfo;

@@ -1,8 +1,8 @@
 #include "client/items/item_info_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/inventory.h"
+#include "core/constants/keys/common.h"
 
 void ItemInfoRequests::sendGetItemInfo(int itemId) { send(cmd::itemGetItem, {{key::id, itemId}}); }
 

@@ -8,7 +8,8 @@
 
 #include "core/coat_looks.h"
 #include "core/config/equipment.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/inventory.h"
 #include "core/state/feature_switches.h"
 
 namespace {

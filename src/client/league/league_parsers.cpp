@@ -2,7 +2,8 @@
 
 #include "client/client.h"
 #include "client/league/league.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/social.h"
 
 void NetPort::updateLeague(const Reply& info) {
   League& league = client().league.league;

@@ -1,6 +1,8 @@
 #include "client/mail/mail_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/session.h"
+#include "core/constants/keys/social.h"
 
 std::string NetPort::getContentFromObj(const Reply& message) {
   if (!message.has(key::cntByte)) return message.text(key::cnt);

@@ -4,7 +4,10 @@
 
 #include "client/client.h"
 #include "client/main_task/main_task.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/activities.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
+#include "core/constants/keys/social.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "client/manor/manor_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/social.h"
+#include "core/constants/keys/common.h"
 
 void ManorRequests::sendManorGetInfo() { send(cmd::manorGetInfo); }
 void ManorRequests::sendManorExplore() { send(cmd::manorExplore); }

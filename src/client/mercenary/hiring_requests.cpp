@@ -1,8 +1,11 @@
 #include "client/mercenary/hiring_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/adventure.h"
+#include "core/constants/commands/growth.h"
+#include "core/constants/commands/social.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 
 void HiringRequests::sendBuddyChange() { send(cmd::budChange); }
 void HiringRequests::sendBuddySysInfo(bool init) { send(cmd::budSysInfo, {{key::init, init}}); }

@@ -2,7 +2,8 @@
 
 #include "client/client.h"
 #include "client/mercenary/mercenary.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/social.h"
 
 void NetPort::updateMercenary(const Reply& info) {
   auto& hired = client().mercenary.mercenaryIds;

@@ -3,8 +3,10 @@
 #include "client/client.h"
 #include "client/countdown_parser.h"
 #include "client/player/player.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/session.h"
+#include "core/constants/keys/adventure.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 #include "core/event_bus.h"
 
 void NetPort::updateSystemInfo(const Reply& info) {

@@ -4,7 +4,6 @@
 #include "client/player/player.h"
 #include "client/request.h"
 #include "core/bridge/idle_hooks.h"
-#include "core/constants/commands.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/session.h"

@@ -3,7 +3,8 @@
 #include "client/client.h"
 #include "client/countdown_parser.h"
 #include "client/risk/risk.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/adventure.h"
+#include "core/constants/keys/common.h"
 
 void NetPort::updateRiskInfo(const Reply& info) {
   RiskInfo& run = client().risk.riskInfo;

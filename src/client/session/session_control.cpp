@@ -6,7 +6,7 @@
 #include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/store/accounts.h"
 #include "net/send.h"

@@ -1,7 +1,7 @@
 #include "client/shop/gift_parsers.h"
 
 #include "client/client.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 
 Gift NetPort::getGiftFromObj(const Reply& gift) {
   return {.id = gift.integer(key::id),

@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "client/sign/sign.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 
 void NetPort::updateSigSignList(const Reply& reply) {
   SignInfo& sign = client().sign;

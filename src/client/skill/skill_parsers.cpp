@@ -5,7 +5,7 @@
 
 #include "client/client.h"
 #include "client/skill/skill.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "client/client.h"
 #include "client/countdown_parser.h"
 #include "client/slave/slave.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
 
 void NetPort::updateSlaveInfo(const Reply& info) {
   SlaveInfo& today = client().slave.slaveInfo;

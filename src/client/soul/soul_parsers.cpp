@@ -1,6 +1,7 @@
 #include "client/soul/soul_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 
 UserSoul NetPort::getUserSoulFromObj(const Reply& soul) {
   return {.type = soul.integer(key::type),

@@ -1,6 +1,8 @@
 #include "client/star/star_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/adventure.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "client/tour/bracket_parsers.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "client/tour/team_tour_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/competition.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/competition.h"
 
 void TeamTourRequests::sendTeamTourGetInfo() { send(cmd::teamTourGetInfo); }
 void TeamTourRequests::sendTeamTourGetLast() { send(cmd::teamTourGetLast); }

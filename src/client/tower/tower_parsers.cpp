@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "client/tower/tower.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/adventure.h"
 
 void NetPort::updateTowerInfo(const Reply& info) {
   TowerInfo& tower = client().tower;

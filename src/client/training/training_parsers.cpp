@@ -3,8 +3,8 @@
 #include "client/client.h"
 #include "client/countdown_parser.h"
 #include "client/training/training.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/growth.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 
 void NetPort::updateTrainInfo(const Reply& info) {

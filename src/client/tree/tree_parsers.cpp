@@ -3,7 +3,7 @@
 #include "client/client.h"
 #include "client/items/item_parsers.h"
 #include "client/tree/tree.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/activities.h"
 
 void NetPort::updateTreeReward(const Reply& reward) {
   client().tree.item1 = getActivityItemFromObj(reward.object(key::item1));

@@ -4,8 +4,8 @@
 #include "client/turn/turn.h"
 #include "client/turn/turn_values.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/activities.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 
 void NetPort::updateTurnDivineCount(const Reply& counts) {

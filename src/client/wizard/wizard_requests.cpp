@@ -1,8 +1,9 @@
 #include "client/wizard/wizard_requests.h"
 
 #include "client/request.h"
-#include "core/constants/commands.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/growth.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/growth.h"
 
 void WizardRequests::sendWizardGetInfo() { send(cmd::wizardGetInfo); }
 

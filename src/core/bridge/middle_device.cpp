@@ -1,6 +1,6 @@
 #include "core/bridge/java_classes.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/launch_settings.h"
 #include "core/store/flags.h"

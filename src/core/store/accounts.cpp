@@ -1,6 +1,6 @@
 #include "core/store/accounts.h"
 
-#include "core/constants/keys.h"
+#include "core/constants/keys/session.h"
 #include "core/files.h"
 #include "core/store/data_base.h"
 #include "platform/engine/base/service.h"

@@ -4,8 +4,9 @@
 
 #include "client/battle/battle.h"
 #include "client/client.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/battle.h"
+#include "core/constants/events/session.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 
 bool NetPort::storeFight(const Reply& reply, const FightRules& rules) {

@@ -2,9 +2,10 @@
 
 #include "client/client.h"
 #include "client/league/league.h"
-#include "core/constants/commands.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/commands/social.h"
+#include "core/constants/events/social.h"
+#include "core/constants/keys/common.h"
+#include "core/constants/keys/social.h"
 #include "core/event_bus.h"
 #include "handlers/league/league_replies.h"
 #include "net/reply_table.h"

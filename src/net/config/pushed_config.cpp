@@ -4,7 +4,7 @@
 #include "core/config/config_table.h"
 #include "core/config/manor_table.h"
 #include "core/constants/config_sections.h"
-#include "core/constants/keys.h"
+#include "core/constants/keys/session.h"
 #include "core/store/data_base.h"
 
 namespace NetPort {

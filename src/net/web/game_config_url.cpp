@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/global_event.h"
-#include "core/constants/events.h"
-#include "core/constants/keys.h"
+#include "core/constants/events/session.h"
+#include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "core/launch_settings.h"
 #include "net/web/json.h"

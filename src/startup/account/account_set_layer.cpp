@@ -9,7 +9,7 @@
 #include "client/session/session_requests.h"
 #include "client/session/session_values.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/store/data_base.h"
 #include "core/store/settings.h"
 #include "platform/engine/audio/audio.h"

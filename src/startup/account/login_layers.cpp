@@ -4,7 +4,7 @@
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/launch_settings.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/router.h"

@@ -5,7 +5,7 @@
 #include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"

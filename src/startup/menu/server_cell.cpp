@@ -6,7 +6,7 @@
 
 #include "client/client.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/sprite_looks.h"

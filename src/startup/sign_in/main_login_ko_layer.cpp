@@ -3,7 +3,7 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/random.h"
 #include "ui/router/router.h"
 

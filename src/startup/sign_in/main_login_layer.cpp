@@ -4,7 +4,7 @@
 #include "client/client.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/random.h"
 #include "core/screen.h"
 #include "core/state/app_flags.h"

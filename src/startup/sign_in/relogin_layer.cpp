@@ -1,6 +1,6 @@
 #include "startup/sign_in/relogin_layer.h"
 
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "ui/router/route_table.h"
 
 bool ReloginLayer::init() {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/constants/events.h"
+#include "core/constants/events/battle.h"
 #include "core/event_bus.h"
 #include "ui/router/router.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"

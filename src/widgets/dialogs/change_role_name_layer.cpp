@@ -3,7 +3,7 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/session/session_requests.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"

@@ -2,7 +2,7 @@
 
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"

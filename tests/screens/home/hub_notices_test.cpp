@@ -1,7 +1,7 @@
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/item_names.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/glyph_label.h"

@@ -2,7 +2,7 @@
 #include "client/session/session.h"
 #include "client/shop/shop.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "screens/home/hub/home_ui_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/home/hub_fixture.h"

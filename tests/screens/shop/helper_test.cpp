@@ -9,7 +9,7 @@
 #include "client/tutorial/tutorial_values.h"
 #include "core/config/arena.h"
 #include "core/config/growth.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/state/feature_switches.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"

@@ -1,7 +1,7 @@
 #include "client/auction/auction.h"
 #include "client/client.h"
 #include "client/mail/mail.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "screens/social/auction/auction_bid_layer.h"
 #include "screens/social/auction/auction_item_layer.h"

@@ -4,7 +4,7 @@
 #include "client/friends/friends.h"
 #include "client/player/system_buff.h"
 #include "core/config/growth.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/resource/files.h"

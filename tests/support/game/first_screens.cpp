@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"

@@ -1,4 +1,4 @@
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "platform/engine/text/keyboard.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/text/cursor_text_field.h"

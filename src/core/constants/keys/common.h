@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+// The keys of requests and replies are in `key`. Those of one group of features have a header of their own, included
+// where they are used; the rest are here. A key that is a word of C++ has a name close to it: "auto" is
+// `key::automatic`.
+
 namespace key {
 
 inline constexpr std::string_view act = "act";

@@ -9,7 +9,7 @@
 #include "client/rooms/rooms_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "ui/prompt/prompts.h"
 
 bool AtlasBossLayer::init() {

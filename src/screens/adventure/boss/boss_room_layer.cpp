@@ -9,7 +9,6 @@
 #include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
-#include "core/constants/events.h"
 #include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/random.h"

@@ -12,7 +12,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "widgets/buff_gauges.h"

@@ -12,7 +12,7 @@
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/adventure.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/node_builders.h"

@@ -10,7 +10,7 @@
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/node_builders.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"

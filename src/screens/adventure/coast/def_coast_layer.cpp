@@ -7,7 +7,7 @@
 #include "client/coast/coast_requests.h"
 #include "client/league/league.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"
 #include "screens/adventure/coast/coast_looks.h"

@@ -11,7 +11,7 @@
 #include "client/coast/coast_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/game_time.h"
 #include "core/item_ids.h"
 #include "core/node_builders.h"

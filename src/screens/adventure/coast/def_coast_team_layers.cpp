@@ -12,7 +12,7 @@
 #include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/item_ids.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"

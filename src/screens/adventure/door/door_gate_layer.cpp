@@ -12,7 +12,7 @@
 #include "client/player/wallet.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/node_geometry.h"
 #include "core/words.h"
 #include "platform/engine/drawable/sprite.h"

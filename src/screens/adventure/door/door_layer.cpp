@@ -13,7 +13,7 @@
 #include "client/shop/shop.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/growth.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

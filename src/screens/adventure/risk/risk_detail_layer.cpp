@@ -15,7 +15,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/risk.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"

@@ -20,7 +20,7 @@
 #include "core/bridge/idle_hooks.h"
 #include "core/checked.h"
 #include "core/config/risk.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"

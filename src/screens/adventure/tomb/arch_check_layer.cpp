@@ -7,7 +7,7 @@
 #include "client/player/variables.h"
 #include "client/player/wallet.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"

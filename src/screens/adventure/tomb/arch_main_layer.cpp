@@ -10,7 +10,7 @@
 #include "client/items/info_popups.h"
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/item_names.h"
 #include "core/lists.h"
 #include "core/node_geometry.h"

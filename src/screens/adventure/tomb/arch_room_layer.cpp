@@ -13,7 +13,7 @@
 #include "client/player/costs.h"
 #include "client/player/wallet.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"

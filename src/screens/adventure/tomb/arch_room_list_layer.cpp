@@ -10,7 +10,7 @@
 #include "client/client.h"
 #include "client/player/costs.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constants/events.h"
+#include "client/items/item_ref.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;

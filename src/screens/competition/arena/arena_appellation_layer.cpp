@@ -11,7 +11,7 @@
 #include "client/client.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"

@@ -9,7 +9,7 @@
 #include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/sprite_looks.h"

@@ -9,7 +9,7 @@
 #include "client/player/offers.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"

@@ -10,7 +10,7 @@
 #include "client/player/offers.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"

@@ -15,7 +15,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/config/slave.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
 #include "core/game_time.h"
 #include "core/node_geometry.h"

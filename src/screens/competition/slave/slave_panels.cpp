@@ -8,7 +8,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/slave.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/words.h"

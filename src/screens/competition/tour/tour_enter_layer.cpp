@@ -14,7 +14,7 @@
 #include "core/checked.h"
 #include "core/config/growth.h"
 #include "core/config/tour.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
 #include "core/constants/resources.h"
 #include "core/item_ids.h"

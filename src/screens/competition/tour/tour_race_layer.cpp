@@ -11,7 +11,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/tour.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -4,7 +4,7 @@
 #include "client/tour/tour.h"
 #include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "screens/competition/tour/tour_kind.h"

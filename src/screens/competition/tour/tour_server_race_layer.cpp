@@ -15,7 +15,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"

@@ -11,7 +11,7 @@
 #include "client/tour/tour_requests.h"
 #include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/competition.h"
 #include "core/random.h"
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"

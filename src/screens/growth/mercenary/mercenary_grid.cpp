@@ -10,7 +10,7 @@
 #include "client/mail/mail.h"
 #include "client/player/player_queries.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"

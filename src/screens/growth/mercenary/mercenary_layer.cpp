@@ -13,7 +13,8 @@
 #include "client/player/player_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/growth.h"
-#include "core/constants/events.h"
+#include "core/constants/events/growth.h"
+#include "core/constants/events/social.h"
 
 bool MercenaryLayer::init() {
   if (!buildFriends(HelpType::Mercenary)) return false;

@@ -14,7 +14,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/pet.h"
-#include "core/constants/events.h"
+#include "core/constants/events/growth.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/sprite.h"

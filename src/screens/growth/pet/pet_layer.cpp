@@ -23,7 +23,7 @@
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/pet.h"
-#include "core/constants/events.h"
+#include "core/constants/events/growth.h"
 #include "core/constants/resources.h"
 #include "core/item_ids.h"
 #include "core/node_builders.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/training/training_requests.h"
-#include "core/constants/events.h"
+#include "core/constants/events/growth.h"
 #include "core/node_geometry.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"

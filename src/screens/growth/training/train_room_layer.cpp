@@ -12,7 +12,7 @@
 #include "client/training/training_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/growth.h"
 #include "core/constants/player_vars.h"
 #include "core/random.h"
 #include "core/resource_paths.h"

@@ -9,7 +9,7 @@
 #include "client/client.h"
 #include "core/checked.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"

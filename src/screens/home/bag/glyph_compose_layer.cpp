@@ -10,7 +10,7 @@
 #include "client/client.h"
 #include "core/checked.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"

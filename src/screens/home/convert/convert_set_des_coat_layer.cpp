@@ -13,7 +13,7 @@
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
 #include "core/config/catalogue.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "ui/list/list_over.h"

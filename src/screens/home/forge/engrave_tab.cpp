@@ -11,7 +11,7 @@
 #include "client/forge/prices.h"
 #include "client/player/offers.h"
 #include "core/config/equipment.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"

@@ -13,7 +13,7 @@
 #include "client/forge/prices.h"
 #include "client/player/offers.h"
 #include "client/player/player_queries.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -7,7 +7,7 @@
 #include "client/forge/forge_requests.h"
 #include "client/player/offers.h"
 #include "client/player/player_queries.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/node_geometry.h"
 #include "core/sounds.h"
 #include "platform/engine/action/actions.h"

@@ -4,7 +4,7 @@
 
 #include "app/global_event.h"
 #include "client/forge/forge_requests.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/sounds.h"
 #include "screens/home/forge/forge_looks.h"
 #include "screens/home/forge/stone_price.h"

@@ -17,7 +17,7 @@
 #include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -8,7 +8,7 @@
 #include "client/player/unlocks.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/item_names.h"
 #include "core/localized_files.h"

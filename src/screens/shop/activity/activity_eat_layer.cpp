@@ -5,7 +5,7 @@
 #include "client/player/player_requests.h"
 #include "client/player/wallet.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/prompt/prompts.h"

@@ -3,7 +3,7 @@
 #include "client/activity/activity.h"
 #include "client/activity/activity_requests.h"
 #include "client/client.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "ui/list/list_over.h"
 #include "widgets/vip_offer.h"

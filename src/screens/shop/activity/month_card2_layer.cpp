@@ -11,7 +11,7 @@
 #include "client/client.h"
 #include "client/player/system_buff.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/constants/resources.h"
 #include "core/game_time.h"
 #include "core/node_builders.h"

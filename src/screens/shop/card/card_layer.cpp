@@ -11,7 +11,7 @@
 #include "client/card/card_requests.h"
 #include "client/client.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/constants/resources.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -10,7 +10,7 @@
 #include "client/sign/sign.h"
 #include "client/sign/sign_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"

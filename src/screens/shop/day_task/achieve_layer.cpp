@@ -9,7 +9,7 @@
 #include "client/day_task/day_task.h"
 #include "client/day_task/day_task_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/words.h"

@@ -10,7 +10,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
 #include "core/node_builders.h"
 #include "core/resource_paths.h"

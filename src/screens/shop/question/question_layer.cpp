@@ -10,7 +10,7 @@
 #include "client/question/question.h"
 #include "client/question/question_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/node_geometry.h"
 #include "core/sounds.h"
 #include "core/words.h"

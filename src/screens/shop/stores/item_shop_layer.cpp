@@ -11,7 +11,7 @@
 #include "client/shop/shop_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -11,7 +11,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/equipment.h"
-#include "core/constants/events.h"
+#include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/router/route_table.h"

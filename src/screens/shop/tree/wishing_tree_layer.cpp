@@ -11,7 +11,7 @@
 #include "client/tree/tree.h"
 #include "client/tree/tree_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/activities.h"
 #include "core/constants/resources.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"

@@ -5,7 +5,7 @@
 #include "client/lookup.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/social/auction/auction_pieces.h"

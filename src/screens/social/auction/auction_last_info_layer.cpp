@@ -3,7 +3,7 @@
 #include "client/auction/auction_requests.h"
 #include "client/client.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "screens/social/auction/auction_pieces.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"

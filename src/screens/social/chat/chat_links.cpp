@@ -14,7 +14,7 @@
 #include "client/rooms/rooms_requests.h"
 #include "client/session/session.h"
 #include "core/checked.h"
-#include "core/constants/events.h"
+#include "core/constants/events/adventure.h"
 #include "core/node_geometry.h"
 #include "platform/engine/base/clock.h"
 #include "ui/list/scroll_list.h"

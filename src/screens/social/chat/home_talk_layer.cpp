@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/chat/chat_values.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "core/state/fight_flags.h"
 #include "screens/social/chat/chat_previews.h"

@@ -6,7 +6,7 @@
 #include "client/chat/chat_values.h"
 #include "client/client.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/text.h"
 #include "screens/social/chat/chat_face_layer.h"
 #include "screens/social/chat/home_talk_channel_layer.h"

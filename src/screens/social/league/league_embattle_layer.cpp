@@ -7,7 +7,7 @@
 #include "client/league/league.h"
 #include "client/league/league_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"

@@ -7,7 +7,7 @@
 #include "client/league/league_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/league.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/prompt/prompts.h"

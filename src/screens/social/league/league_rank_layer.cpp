@@ -9,7 +9,7 @@
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/league.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"

@@ -12,7 +12,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/league.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/constants/player_vars.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"

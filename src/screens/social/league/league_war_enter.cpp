@@ -8,7 +8,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/league.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/state/feature_switches.h"

@@ -3,7 +3,7 @@
 #include "client/client.h"
 #include "client/league/league_requests.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/node_geometry.h"
 #include "core/sounds.h"
 #include "core/words.h"

@@ -7,7 +7,7 @@
 #include "client/mail/mail_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/game_time.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"

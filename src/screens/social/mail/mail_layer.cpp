@@ -10,7 +10,7 @@
 #include "client/player/system_buff.h"
 #include "client/player/users.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "core/constants/events.h"
+#include "core/constants/events/social.h"
 #include "core/game_time.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"

@@ -9,7 +9,7 @@
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
-#include "core/constants/events.h"
+#include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/event_bus.h"
 #include "core/localized_files.h"

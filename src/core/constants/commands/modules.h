@@ -2,15 +2,8 @@
 
 #include <string_view>
 
-#include "core/constants/commands/activities.h"
-#include "core/constants/commands/adventure.h"
-#include "core/constants/commands/competition.h"
-#include "core/constants/commands/growth.h"
-#include "core/constants/commands/inventory.h"
-#include "core/constants/commands/session.h"
-#include "core/constants/commands/social.h"
-
-// The game server's commands are in `cmd`, a header to each group of features.
+// The game server's commands are in `cmd`, a header to each group of features under commands/, included where
+// they are used.
 
 /// A command's module is the whole text before its point.
 namespace cmdModule {
