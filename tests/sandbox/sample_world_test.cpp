@@ -1,0 +1,53 @@
+// The sample world tells one story: what one answer says, the others say too.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/platform/sfs/wired_client.h"
+
+namespace {
+
+using sfs::Array;
+using sfs::Object;
+
+class SampleWorld : public WiredClient {
+ protected:
+  SampleWorld() { logIn(); }
+
+  static std::vector<int> membersOf(const Object& reply) {
+    std::vector<int> ids;
+    for (const auto& member : reply.getOr<Array>("list")) ids.push_back(member.getOr<Object>().getOr("uid", 0));
+    return ids;
+  }
+
+  int headcountListed() {
+    for (const auto& league : ask("lea.getrank", {{"lastrank", 1}}).getOr<Array>("list")) {
+      if (league.getOr<Object>().getOr("id", 0) == 1) return league.getOr<Object>().getOr("cur", 0);
+    }
+    return -1;
+  }
+};
+
+// An agreed applicant is a member in the answer that agrees and ever after; an ignored one is gone from the
+// applications; the league's own page and the list of leagues count the same members.
+TEST_F(SampleWorld, TheLeagueCountsItsMembersAlikeEverywhere) {
+  const Object info = ask("lea.getinfo");
+  const int headcount = info.getOr<Object>("league").getOr("cur", 0);
+  EXPECT_EQ(headcount, membersOf(info).size());
+  EXPECT_EQ(headcountListed(), headcount);
+
+  const auto agreed = membersOf(ask("lea.dealapp", {{"uid", 3014}, {"pass", true}}));
+  EXPECT_EQ(agreed.size(), headcount + 1);
+  EXPECT_EQ(agreed.back(), 3014);
+  ask("lea.dealapp", {{"uid", 3016}, {"pass", false}});
+
+  EXPECT_EQ(ask("lea.getapp").getOr<Array>("list"), Array());
+  EXPECT_EQ(membersOf(ask("lea.getmember")), agreed);
+  const Object after = ask("lea.getinfo");
+  EXPECT_EQ(after.getOr<Object>("league").getOr("cur", 0), headcount + 1);
+  EXPECT_EQ(headcountListed(), headcount + 1);
+}
+
+}  // namespace
