@@ -50,4 +50,9 @@ TEST_F(SampleWorld, TheLeagueCountsItsMembersAlikeEverywhere) {
   EXPECT_EQ(headcountListed(), headcount + 1);
 }
 
+// The notice board is filled from the sign-in answer, the one the client reads it from.
+TEST_F(SampleWorld, TheSignInBringsTheNoticeBoard) {
+  EXPECT_THAT(ask("sys.init").getOr<Array>("popuplist"), testing::SizeIs(testing::Ge(2)));
+}
+
 }  // namespace
