@@ -55,4 +55,22 @@ TEST_F(SampleWorld, TheSignInBringsTheNoticeBoard) {
   EXPECT_THAT(ask("sys.init").getOr<Array>("popuplist"), testing::SizeIs(testing::Ge(2)));
 }
 
+// The prize lists start with the champion's, which is the largest; the league war's first entry is what each member of
+// the champion league gains, and its places follow.
+TEST_F(SampleWorld, PrizesShrinkFromTheChampionDown) {
+  const auto config = server->expand(R"("@config")").getOr<Object>();
+  const auto listed = [&](const char* section, const char* name, std::size_t from) {
+    const auto values = config.getOr<Object>(section).getOr<Array>(name);
+    std::vector<int> numbers;
+    for (std::size_t place = from; place < values.size(); ++place) numbers.push_back(values[place].getOr(0));
+    return numbers;
+  };
+  const auto descends = [](const std::vector<int>& numbers) {
+    return numbers.size() > 2 && std::ranges::is_sorted(numbers, std::ranges::greater());
+  };
+  EXPECT_TRUE(descends(listed("tour", "coupon", 0)));
+  EXPECT_TRUE(descends(listed("tour", "repu", 0)));
+  for (const char* name : {"tourrepu", "tourgold", "tourcoupon"}) EXPECT_TRUE(descends(listed("league", name, 1))) << name;
+}
+
 }  // namespace
