@@ -73,4 +73,33 @@ TEST_F(SampleWorld, PrizesShrinkFromTheChampionDown) {
   for (const char* name : {"tourrepu", "tourgold", "tourcoupon"}) EXPECT_TRUE(descends(listed("league", name, 1))) << name;
 }
 
+// The veteran's pets can pay to re-roll their skills and to evolve, as the farm prices those; what the work spends
+// comes out of the pet and stays out.
+TEST_F(SampleWorld, ThePetsSpendTheirOwnEnergy) {
+  const auto prices = ask("pet.getfarm").getOr<Object>("params");
+  const int perLevel = prices.getOr("energy", 0);
+  const int toEvolve = prices.getOr("evoeng", 0);
+  const auto worn = [&](int pos) {
+    for (const auto& item : ask("sys.init").getOr<Array>("bodylist")) {
+      if (item.getOr<Object>().getOr("pos", 0) == pos) return item.getOr<Object>();
+    }
+    return Object();
+  };
+  const auto energyAfter = [&](const char* work, int pos) {
+    return ask(work, {{"petpos", pos}}).getOr<Object>("pet").getOr("eng", -1);
+  };
+
+  const Object fox = worn(-9);
+  const int reroll = perLevel * (fox.getOr("uplv", 0) + 1);
+  ASSERT_GE(fox.getOr("eng", 0), reroll + toEvolve);
+  EXPECT_EQ(energyAfter("pet.refsk", -9), fox.getOr("eng", 0) - reroll);
+  EXPECT_EQ(energyAfter("pet1.evolve", -9), fox.getOr("eng", 0) - reroll - toEvolve);
+  EXPECT_EQ(worn(-9).getOr("eng", 0), fox.getOr("eng", 0) - reroll - toEvolve);
+
+  const Object lion = worn(-19);
+  const int evolvedReroll = perLevel * (lion.getOr("uplv", 0) + 1) + perLevel * (lion.getOr("evolv", 0) + 1);
+  ASSERT_GE(lion.getOr("eng", 0), evolvedReroll);
+  EXPECT_EQ(energyAfter("pet1.evorefsk", -19), lion.getOr("eng", 0) - evolvedReroll);
+}
+
 }  // namespace
