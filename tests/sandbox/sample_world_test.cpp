@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,23 @@ TEST_F(SampleWorld, ThePetsSpendTheirOwnEnergy) {
   const int evolvedReroll = perLevel * (lion.getOr("uplv", 0) + 1) + perLevel * (lion.getOr("evolv", 0) + 1);
   ASSERT_GE(lion.getOr("eng", 0), evolvedReroll);
   EXPECT_EQ(energyAfter("pet1.evorefsk", -19), lion.getOr("eng", 0) - evolvedReroll);
+}
+
+// The first chapter's stages have a few foes, and its last a boss of its own, a little above the player.
+TEST_F(SampleWorld, TheFirstChapterHasFoesAndABossOfItsOwn) {
+  const auto foe = [&](int sel) {
+    return ask("atlas.fight", {{"sel", sel}}).getOr<Object>("bat").getOr<Array>("hlist2").at(0).getOr<Object>();
+  };
+  std::set<std::string> foes, others;
+  for (int stage = 0; stage < 9; ++stage) foes.insert(foe(stage).getOr<std::string>("name"));
+  for (int chapter = 1; chapter < 8; ++chapter) others.insert(foe(chapter * 100).getOr<std::string>("name"));
+  EXPECT_GE(foes.size(), 3);
+
+  const int level = server->variable("level").getOr(0);
+  const Object boss = foe(9);
+  EXPECT_FALSE(foes.contains(boss.getOr<std::string>("name")));
+  EXPECT_FALSE(others.contains(boss.getOr<std::string>("name")));
+  EXPECT_GT(boss.getOr("lv", 0), level);
 }
 
 }  // namespace
