@@ -120,4 +120,18 @@ TEST_F(SampleWorld, TheFirstChapterHasFoesAndABossOfItsOwn) {
   EXPECT_GT(boss.getOr("lv", 0), level);
 }
 
+// The wheel's waiting prizes are the prizes won and not yet collected, which the player's own list of prizes shows.
+TEST_F(SampleWorld, TheWheelKeepsThePrizesItGave) {
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
+  int won = 0;
+  for (const int idx : {0, 1, 0}) {
+    const Object drawn = ask("turn.divine", {{"type", 0}, {"idx", idx}});
+    won += static_cast<int>(drawn.getOr<Array>("reward").size());
+    EXPECT_EQ(drawn.getOr("itcnt", -1), won) << idx;
+  }
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), won);
+  EXPECT_EQ(ask("turn.getreward").getOr("rec", -1), won);
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
+}
+
 }  // namespace
