@@ -71,7 +71,8 @@ TEST_F(SampleWorld, PrizesShrinkFromTheChampionDown) {
   };
   EXPECT_TRUE(descends(listed("tour", "coupon", 0)));
   EXPECT_TRUE(descends(listed("tour", "repu", 0)));
-  for (const char* name : {"tourrepu", "tourgold", "tourcoupon"}) EXPECT_TRUE(descends(listed("league", name, 1))) << name;
+  for (const char* name : {"tourrepu", "tourgold", "tourcoupon"})
+    EXPECT_TRUE(descends(listed("league", name, 1))) << name;
 }
 
 // The veteran's pets can pay to re-roll their skills and to evolve, as the farm prices those; what the work spends
