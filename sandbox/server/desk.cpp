@@ -15,6 +15,8 @@ namespace sandbox {
 namespace {
 
 constexpr int secondsPerDay = 24 * 60 * 60;
+/// The game server keeps the time of its own zone, eight hours east of Greenwich, wherever the device is.
+constexpr int serverZone = 8 * 60 * 60;
 
 constexpr std::array<std::string_view, 12> directives{"!set",  "!add",    "!keep", "!push",  "!rooms", "!silent",
                                                       "!drop", "!status", "!body", "!stall", "!id",    "!novariables"};
@@ -77,7 +79,7 @@ struct Desk::Scope {
 
 Desk::Desk(const ServerOptions& options)
     : roles(options.dataFolder, options.player != Player::New),
-      facts{{"host", PracticeServer::host}, {"signingConstant", options.signingConstant}},
+      facts{{"host", PracticeServer::host}, {"signingConstant", options.signingConstant}, {"zone", serverZone}},
       book_(AnswerBook::load(answersFolderOf(options))) {
   // A remembered veteran keeps its own values, and gains the variables that the sample has been given since.
   Role role{.id = veteran::roleId, .serverId = veteran::serverId};
@@ -94,7 +96,6 @@ Desk::Desk(const ServerOptions& options)
 Desk::Lock Desk::lockAtGameTime() {
   Lock taken = lock();
   now_ = static_cast<int>(engine::wallClock().now());
-  facts.put("zone", engine::wallClock().zoneOffset());
   return taken;
 }
 

@@ -4,6 +4,8 @@
 #include "core/constants/events/session.h"
 #include "core/item_names.h"
 #include "core/store/accounts.h"
+#include "screens/home/hub/home_layer.h"
+#include "screens/social/mail/notice_new_layer.h"
 #include "startup/menu/main_menu_layer.h"
 #include "startup/menu/role_row.h"
 #include "startup/menu/server_list_layer.h"
@@ -120,6 +122,16 @@ TEST_F(Newcomer, CanTryAgainAfterEveryKindOfRefusedRole) {
   waitForLogin();
   EXPECT_EQ(client().getMyStrVar("nickname"), awkward);
   EXPECT_EQ(lastRequest("web.create").getOr("sid", 0), 1);
+}
+
+// The sign-in brings the day's announcements, and the home screen opens on them.
+TEST_F(ReturningPlayer, IsGreetedOnTheHomeScreenByTheAnnouncements) {
+  launch();
+  tapSignIn();
+  enterOrCreateRole();
+  waitFor<HomeLayer>();
+  ASSERT_TRUE(waitFor<NoticeNewLayer>());
+  EXPECT_THAT(texts(), testing::Contains("Tower Week"));
 }
 
 TEST_F(ReturningPlayer, IsToldOnceThatTheSavedServerIsUnderMaintenance) {

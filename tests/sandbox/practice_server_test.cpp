@@ -56,8 +56,9 @@ TEST_F(PracticeAnswers, PatternsExpand) {
   const std::pair<const char*, sfs::Value> cases[] = {
       {R"({"@": "prize", "id": null, "pos": 3})", Object{{"qty", 2}, {"pos", 3}}},
       {R"(["@prize", "@@home", "$$5"])", Array{Object{{"id", 1}, {"qty", 2}}, "@home", "$5"}},
-      {R"(["$now + 2h", "$today", "$me.roleattr.hp * (1 + 2) % 5", "$me.gold < 5"])",
-       Array{startTime + 7200, 1'699'920'000, 2, false}},
+      // The server keeps its own zone, GMT+8, on a device at GMT: its midnight is 16:00 of the day before.
+      {R"(["$now + 2h", "$today", "$server.zone", "$me.roleattr.hp * (1 + 2) % 5", "$me.gold < 5"])",
+       Array{startTime + 7200, 1'699'977'600, 8 * 3600, 2, false}},
       {R"([0, {"#": 2, "each": "Rival ${i + 1} of ${me.gold}"}])", Array{0, "Rival 1 of 100", "Rival 2 of 100"}},
       {R"({"#": 2, "as": "row", "each": {"#": "$row + 1", "each": "$row * 10 + i"}})",
        Array{sfs::Value(Array{0}), Array{10, 11}}},

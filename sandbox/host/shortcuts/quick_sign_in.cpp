@@ -4,6 +4,7 @@
 
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/mail/mail.h"
 #include "client/player/player_requests.h"
 #include "client/session/session.h"
 #include "core/constants/events/session.h"
@@ -40,8 +41,10 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
   if (!driver.waitUntil([&] { return session.netStatus == NetStatus::InGame; }) || !settleGame(driver, server))
     return false;
 
-  // The home screen would ask for the feature switches.
+  // The home screen would ask for the feature switches. The sign-in's announcements count as read: the home screen
+  // opens on itself, not on the notice board.
   PlayerRequests::sendSystemGetBuff();
+  g_sys_isNewNotice = false;
   return settleGame(driver, server);
 }
 

@@ -81,6 +81,18 @@ void feed(Exchange& exchange) {
   });
 }
 
+/// The energy that a piece of work on a pet spends comes out of the player's own pet, whose energy the answer tells.
+Hook spending(std::string_view outcome) {
+  return [outcome](Exchange& exchange) {
+    sfs::Object* pet = itemAt(exchange, exchange.integer("petpos"));
+    if (!pet) return;  // an empty position gets the sample answer
+    exchange.becomes(*pet, outcome);
+    sfs::Object told = exchange.answer.getOr<sfs::Object>("pet");
+    told.put("eng", (*pet)["eng"]);
+    exchange.answer.put("pet", told);
+  };
+}
+
 }  // namespace
 
 void addPetHooks(Hooks& hooks) {
@@ -89,6 +101,9 @@ void addPetHooks(Hooks& hooks) {
   hooks["pet.clearcd"] = changing(clearOne);
   hooks["pet1.clearallcd"] = changing(clearAll);
   hooks["pet.feed"] = changing(feed);
+  hooks["pet.refsk"] = spending("@petRerolled");
+  hooks["pet1.evorefsk"] = spending("@petEvolvedRerolled");
+  hooks["pet1.evolve"] = spending("@petEvolved");
 }
 
 }  // namespace sandbox

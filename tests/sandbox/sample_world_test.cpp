@@ -1,0 +1,138 @@
+// The sample world tells one story: what one answer says, the others say too.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/platform/sfs/wired_client.h"
+
+namespace {
+
+using sfs::Array;
+using sfs::Object;
+
+class SampleWorld : public WiredClient {
+ protected:
+  SampleWorld() { logIn(); }
+
+  static std::vector<int> membersOf(const Object& reply) {
+    std::vector<int> ids;
+    for (const auto& member : reply.getOr<Array>("list")) ids.push_back(member.getOr<Object>().getOr("uid", 0));
+    return ids;
+  }
+
+  int headcountListed() {
+    for (const auto& league : ask("lea.getrank", {{"lastrank", 1}}).getOr<Array>("list")) {
+      if (league.getOr<Object>().getOr("id", 0) == 1) return league.getOr<Object>().getOr("cur", 0);
+    }
+    return -1;
+  }
+};
+
+// An agreed applicant is a member in the answer that agrees and ever after; an ignored one is gone from the
+// applications; the league's own page and the list of leagues count the same members.
+TEST_F(SampleWorld, TheLeagueCountsItsMembersAlikeEverywhere) {
+  const Object info = ask("lea.getinfo");
+  const int headcount = info.getOr<Object>("league").getOr("cur", 0);
+  EXPECT_EQ(headcount, membersOf(info).size());
+  EXPECT_EQ(headcountListed(), headcount);
+
+  const auto agreed = membersOf(ask("lea.dealapp", {{"uid", 3014}, {"pass", true}}));
+  EXPECT_EQ(agreed.size(), headcount + 1);
+  EXPECT_EQ(agreed.back(), 3014);
+  ask("lea.dealapp", {{"uid", 3016}, {"pass", false}});
+
+  EXPECT_EQ(ask("lea.getapp").getOr<Array>("list"), Array());
+  EXPECT_EQ(membersOf(ask("lea.getmember")), agreed);
+  const Object after = ask("lea.getinfo");
+  EXPECT_EQ(after.getOr<Object>("league").getOr("cur", 0), headcount + 1);
+  EXPECT_EQ(headcountListed(), headcount + 1);
+}
+
+// The notice board is filled from the sign-in answer, the one the client reads it from.
+TEST_F(SampleWorld, TheSignInBringsTheNoticeBoard) {
+  EXPECT_THAT(ask("sys.init").getOr<Array>("popuplist"), testing::SizeIs(testing::Ge(2)));
+}
+
+// The prize lists start with the champion's, which is the largest; the league war's first entry is what each member of
+// the champion league gains, and its places follow.
+TEST_F(SampleWorld, PrizesShrinkFromTheChampionDown) {
+  const auto config = server->expand(R"("@config")").getOr<Object>();
+  const auto listed = [&](const char* section, const char* name, std::size_t from) {
+    const auto values = config.getOr<Object>(section).getOr<Array>(name);
+    std::vector<int> numbers;
+    for (std::size_t place = from; place < values.size(); ++place) numbers.push_back(values[place].getOr(0));
+    return numbers;
+  };
+  const auto descends = [](const std::vector<int>& numbers) {
+    return numbers.size() > 2 && std::ranges::is_sorted(numbers, std::ranges::greater());
+  };
+  EXPECT_TRUE(descends(listed("tour", "coupon", 0)));
+  EXPECT_TRUE(descends(listed("tour", "repu", 0)));
+  for (const char* name : {"tourrepu", "tourgold", "tourcoupon"})
+    EXPECT_TRUE(descends(listed("league", name, 1))) << name;
+}
+
+// The veteran's pets can pay to re-roll their skills and to evolve, as the farm prices those; what the work spends
+// comes out of the pet and stays out.
+TEST_F(SampleWorld, ThePetsSpendTheirOwnEnergy) {
+  const auto prices = ask("pet.getfarm").getOr<Object>("params");
+  const int perLevel = prices.getOr("energy", 0);
+  const int toEvolve = prices.getOr("evoeng", 0);
+  const auto worn = [&](int pos) {
+    for (const auto& item : ask("sys.init").getOr<Array>("bodylist")) {
+      if (item.getOr<Object>().getOr("pos", 0) == pos) return item.getOr<Object>();
+    }
+    return Object();
+  };
+  const auto energyAfter = [&](const char* work, int pos) {
+    return ask(work, {{"petpos", pos}}).getOr<Object>("pet").getOr("eng", -1);
+  };
+
+  const Object fox = worn(-9);
+  const int reroll = perLevel * (fox.getOr("uplv", 0) + 1);
+  ASSERT_GE(fox.getOr("eng", 0), reroll + toEvolve);
+  EXPECT_EQ(energyAfter("pet.refsk", -9), fox.getOr("eng", 0) - reroll);
+  EXPECT_EQ(energyAfter("pet1.evolve", -9), fox.getOr("eng", 0) - reroll - toEvolve);
+  EXPECT_EQ(worn(-9).getOr("eng", 0), fox.getOr("eng", 0) - reroll - toEvolve);
+
+  const Object lion = worn(-19);
+  const int evolvedReroll = perLevel * (lion.getOr("uplv", 0) + 1) + perLevel * (lion.getOr("evolv", 0) + 1);
+  ASSERT_GE(lion.getOr("eng", 0), evolvedReroll);
+  EXPECT_EQ(energyAfter("pet1.evorefsk", -19), lion.getOr("eng", 0) - evolvedReroll);
+}
+
+// The first chapter's stages have a few foes, and its last a boss of its own, a little above the player.
+TEST_F(SampleWorld, TheFirstChapterHasFoesAndABossOfItsOwn) {
+  const auto foe = [&](int sel) {
+    return ask("atlas.fight", {{"sel", sel}}).getOr<Object>("bat").getOr<Array>("hlist2").at(0).getOr<Object>();
+  };
+  std::set<std::string> foes, others;
+  for (int stage = 0; stage < 9; ++stage) foes.insert(foe(stage).getOr<std::string>("name"));
+  for (int chapter = 1; chapter < 8; ++chapter) others.insert(foe(chapter * 100).getOr<std::string>("name"));
+  EXPECT_GE(foes.size(), 3);
+
+  const int level = server->variable("level").getOr(0);
+  const Object boss = foe(9);
+  EXPECT_FALSE(foes.contains(boss.getOr<std::string>("name")));
+  EXPECT_FALSE(others.contains(boss.getOr<std::string>("name")));
+  EXPECT_GT(boss.getOr("lv", 0), level);
+}
+
+// The wheel's waiting prizes are the prizes won and not yet collected, which the player's own list of prizes shows.
+TEST_F(SampleWorld, TheWheelKeepsThePrizesItGave) {
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
+  int won = 0;
+  for (const int idx : {0, 1, 0}) {
+    const Object drawn = ask("turn.divine", {{"type", 0}, {"idx", idx}});
+    won += static_cast<int>(drawn.getOr<Array>("reward").size());
+    EXPECT_EQ(drawn.getOr("itcnt", -1), won) << idx;
+  }
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), won);
+  EXPECT_EQ(ask("turn.getreward").getOr("rec", -1), won);
+  EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
+}
+
+}  // namespace
