@@ -99,24 +99,9 @@ std::vector<Block> everyBlock() {
   return blocks;
 }
 
-/// Text that reaches past the window by design, by the start of its name and the bound that it reaches past.
-struct AllowedCut {
-  std::string_view where;
-  std::string_view bound;
-};
-constexpr AllowedCut allowedCuts[] = {
-    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
-    // window's sides stand part-way out of it.
-    {"atlas-", "of the window"},
-    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
-    // window, and back.
-    {"home.map: btn_worldwar > ", "of the window"},
-};
-
+/// Text that reaches past the window by design is allowed, and only past the window.
 bool isAllowed(const CutText& cut) {
-  return std::ranges::any_of(allowedCuts, [&](const AllowedCut& allowed) {
-    return cut.where.starts_with(allowed.where) && cut.why.ends_with(allowed.bound);
-  });
+  return cut.why.ends_with("of the window") && sandbox::leavesTheWindowByDesign(cut.where);
 }
 
 struct Census {

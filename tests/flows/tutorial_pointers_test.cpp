@@ -92,7 +92,8 @@ void expectUncovered(UILayer& overlay, const std::vector<std::string_view>& unco
   }
 }
 
-/// A finger where the hand points, past the overlay, which hands its own taps down to the node, presses the node.
+/// A finger where the hand points, past the overlay, which hands its own taps down to the node, presses the node: its
+/// own area, or, for a node of a list's row, the row's.
 void expectFingerPresses(UILayer& overlay, const Node& pointer, const UILayer& screen, std::string_view name) {
   const Point fingertip = pointer.worldBox().centre();
   const bool overlayTakesTouches = overlay.touchEnabled();
@@ -100,10 +101,13 @@ void expectFingerPresses(UILayer& overlay, const Node& pointer, const UILayer& s
   const TouchRect* pressed = touchReach::pressedAt(fingertip);
   const std::string taker = touchReach::whatTakes(fingertip);
   overlay.setTouchEnabled(overlayTakesTouches);
-  const TouchRect* own = screen.getTouch(screen.find(name));
-  ASSERT_NE(own, nullptr) << name << " has no touch area";
-  EXPECT_EQ(pressed, own) << "a finger at the hand's point, " << fingertip.x << "," << fingertip.y << ", reaches "
-                          << taker;
+  const auto isPressed = [&](const Node* node) { return pressed && pressed->node() == node; };
+  bool reached = false;
+  for (const Node* node = screen.find(name); node && node != &screen && !reached; node = node->parent()) {
+    reached = isPressed(node);
+  }
+  EXPECT_TRUE(reached) << name << ": a finger at the hand's point, " << fingertip.x << "," << fingertip.y
+                       << ", reaches " << taker;
 }
 
 /// The hand of the overlay points at the node, a finger there presses it, and the guide leaves the node and the others

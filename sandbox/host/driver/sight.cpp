@@ -60,24 +60,8 @@ constexpr float windowRim = 12;
 /// How many letter pixels of the frame as read two texts must share before they are seen over each other.
 constexpr int sharedPixels = 3;
 
-/// What is drawn so by design, by the start of the node's name and a part of why it would be found.
-struct Allowed {
-  std::string_view where;
-  std::string_view why;
-};
-constexpr Allowed allowed[] = {
-    // The world map is a landscape wider than the window that the player slides sideways; the stages near the
-    // window's sides stand part-way out of it.
-    {"atlas-", "the window"},
-    // The airship over the home town flies a loop that takes the name on its banner part-way past the side of a wide
-    // window, and back.
-    {"home.map: btn_worldwar > ", "the window"},
-};
-
 bool isAllowed(const SightFault& fault) {
-  return std::ranges::any_of(allowed, [&](const Allowed& each) {
-    return fault.where.starts_with(each.where) && fault.why.find(each.why) != std::string::npos;
-  });
+  return fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where);
 }
 
 enum class Kind { Text, Picture, Fill };
@@ -659,6 +643,11 @@ std::string nameOfNode(const Node& node) {
   const Point corner = node.toWorld({});
   return fmt::format("{}: a {} at {},{}", screens.empty() ? "the scene" : screens, classNameOf(node),
                      std::lround(corner.x), std::lround(corner.y));
+}
+
+bool leavesTheWindowByDesign(std::string_view where) {
+  constexpr std::string_view byDesign[] = {"atlas-", "home.map: btn_worldwar > "};
+  return std::ranges::any_of(byDesign, [&](std::string_view start) { return where.starts_with(start); });
 }
 
 }  // namespace sandbox

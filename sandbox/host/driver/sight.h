@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct SightFault {
   bool operator==(const SightFault&) const = default;
   std::string describe() const { return fmt::format("{} \"{}\" {}", where, shown, why); }
 };
+
+/// Whether a node reaches past the window by design, by its name as a failure gives it ("layout: node > ..."): the
+/// world map is a landscape wider than the window that the player slides sideways, so the stages near its sides stand
+/// part-way out of it; the airship over the home town flies a loop that takes the name on its banner part-way past the
+/// side of a wide window, and back.
+bool leavesTheWindowByDesign(std::string_view where);
 
 struct SightOptions {
   /// Whether a text must lie inside the window; the route sweep reads that with cut text already.
