@@ -201,6 +201,7 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
     client().systemBuff.question = client().systemBuff.act = true;
     // The first opening after the sign-in lists only what is known then, and asks for the rest.
     Node* hub = home();
+    // Setting the stage rather than playing: the helper that the sign-in opened is put away by code.
     if (Node* first = routeOver(*hub, LayerId::Helper)) dynamic_cast<UILayer*>(first)->handleClose();
     settle();
     if (ready) ready();

@@ -34,6 +34,7 @@ TEST_F(StageMap, EveryChapterHasItsStagesAndEveryBossItsPortrait) {
     AtlasLevel* map = show(createScreen<AtlasLevel>());
     EXPECT_EQ(std::ssize(shownOf("btn_level")), iLevelCount[chapter]) << chapter;
     numbered += sandbox::allShown<GlyphLabel>(map->node("layer_drag")).size();
+    // Built by code for each chapter and closed so, to count its stages.
     map->handleClose();
   }
   EXPECT_EQ(numbered, 700 - 149);

@@ -116,6 +116,7 @@ TEST_P(ItemDetailsSweep, EveryKindShowsWholeInEveryButtonStyleAndStaysInsideTheW
       EXPECT_THAT(texts(popup), testing::AllOf(Contains(item->sName), Not(Contains(HasSubstr("@")))));
       // A word that a number picks is not reported when it is missing: it is just empty.
       for (const Label* label : sandbox::allShown<Label>(popup)) EXPECT_NE(label->text(), "");
+      // Built by code for each row of the table, and closed so between rows: what is under test is the card.
       popup->handleClose();
     }
     frames(1);
@@ -138,6 +139,7 @@ class ItemDetails : public SignedIn {
   }
   static std::string readAndClose(InfoPopup* popup) {
     const std::string text = markupOf(sandbox::allShown<ScrollList>(popup).front());
+    // Built by code to be read, and closed so: what is under test is its text.
     popup->handleClose();
     return text;
   }
@@ -312,6 +314,7 @@ TEST_F(ItemDetails, RelicsOfferTheButtonsThatTheirStateAllows) {
     std::vector<std::string> names;
     for (const TouchRect* area : open->touchAreas())
       names.push_back(fmt::to_string(fmt::join(texts(area->node()), "")));
+    // Built by code to be read, and closed so: what is under test is which buttons it has.
     open->handleClose();
     return names;
   };
