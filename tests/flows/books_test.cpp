@@ -93,6 +93,23 @@ TEST_F(Books, TheCornerBarShowsWhatWasPaid) {
   EXPECT_THAT(faults(), ElementsAre("the corner bar's diamonds show 100 where the player holds 90"));
 }
 
+// A box opened in the bag shows what it held, which must be in the bag afterwards.
+TEST_F(Books, AnItemThatIsShownMustBeHeld) {
+  press("btn_close");
+  open(LayerId::Bag);
+  press("bag_5");
+  press("btn_use");
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("item.use", R"({"start": 11, "end": 11, "list": [], "open": [{"id": 10001, "num": 3}]})");
+  press("bag_12");
+  press("btn_use");
+  agree();
+  wait(2);
+  EXPECT_THAT(faults(), ElementsAre("item.use: the gain of 3 Whetstone that was shown did not arrive: Whetstone went "
+                                    "from 28 to 28"));
+}
+
 // Which confirmations name a price, in what, and by which of their marks.
 TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
   struct Case {
