@@ -135,4 +135,22 @@ TEST_F(SampleWorld, TheWheelKeepsThePrizesItGave) {
   EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
 }
 
+// A run takes one of the day's three, and none is left after them; finishing one at once takes the finish card first
+// and then the price of finishing.
+TEST_F(SampleWorld, TheRiskRunsAreCountedAndFinishingPays) {
+  const int finish = ask("risk.enter").getOr<Object>("params").getOr("finish", 0);
+  ASSERT_GT(finish, 0);
+  std::vector<int> cards, paid;
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(ask("risk.start").getOr<Object>("info").getOr("risk", -1), 2 - run) << run;
+    const int diamonds = server->variable("diamond").getOr(0);
+    cards.push_back(ask("risk.finish").getOr<Object>("tune").getOr("risk3", -1));
+    paid.push_back(diamonds - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(cards, testing::ElementsAre(0, 0, 0));
+  EXPECT_THAT(paid, testing::ElementsAre(0, finish, finish));
+  EXPECT_EQ(ask("risk.start").getOr("ret", -1), 8);
+  EXPECT_EQ(ask("risk.getinfo").getOr<Object>("info").getOr("risk", -1), 0);
+}
+
 }  // namespace
