@@ -73,5 +73,6 @@ void addSkillHooks(Hooks& hooks);
 void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
 void addStarHooks(Hooks& hooks);
+void addWizardHooks(Hooks& hooks);
 
 }  // namespace sandbox
