@@ -18,8 +18,9 @@ constexpr int secondsPerDay = 24 * 60 * 60;
 /// The game server keeps the time of its own zone, eight hours east of Greenwich, wherever the device is.
 constexpr int serverZone = 8 * 60 * 60;
 
-constexpr std::array<std::string_view, 12> directives{"!set",  "!add",    "!keep", "!push",  "!rooms", "!silent",
-                                                      "!drop", "!status", "!body", "!stall", "!id",    "!novariables"};
+constexpr std::array<std::string_view, 13> directives{"!set",   "!add",    "!keep",       "!give",   "!push",
+                                                      "!rooms", "!silent", "!drop",       "!status", "!body",
+                                                      "!stall", "!id",     "!novariables"};
 
 std::filesystem::path answersFolderOf(const ServerOptions& options) {
   return options.answersFolder.empty() ? sourceFolder() / "sandbox/server/answers" : options.answersFolder;
@@ -198,6 +199,7 @@ sfs::Object Desk::answerWithSample(const Scope& outer) {
   };
   Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
   if (hook != hooks_.end()) hook->second(exchange);
+  giveItems(exchange);
   raiseLevels(exchange);
   return answer;
 }

@@ -49,6 +49,7 @@ Hooks allHooks() {
   addSlaveHooks(hooks);
   addSoulHooks(hooks);
   addStarHooks(hooks);
+  addWizardHooks(hooks);
   return hooks;
 }
 

@@ -54,6 +54,10 @@ Hooks allHooks();
 /// told of unless the answer's own pushes tell of it.
 void raiseLevels(Exchange& exchange);
 
+/// Puts what an answer's "!give" lists, by "id" and "qty", into the bag, after the hook; or refuses when the bag has no
+/// room for it all.
+void giveItems(Exchange& exchange);
+
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
@@ -69,5 +73,6 @@ void addSkillHooks(Hooks& hooks);
 void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
 void addStarHooks(Hooks& hooks);
+void addWizardHooks(Hooks& hooks);
 
 }  // namespace sandbox

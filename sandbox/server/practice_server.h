@@ -74,13 +74,18 @@ class PracticeServer {
   std::size_t receivedCount() const;
   void forgetReceived();
 
-  /// A game command as it was answered, with the player's variables on either side of the answer.
+  /// A game command as it was answered, with the player's variables, and the items that the player holds, on either
+  /// side of the answer.
   struct Answered {
     std::string command;
     sfs::Object params;
     int ret = 0;
     sfs::Object before;
     sfs::Object after;
+    sfs::Object reply;
+    /// How many of each, carried or worn, by id.
+    std::map<int, int> heldBefore;
+    std::map<int, int> heldAfter;
   };
   /// What was answered since the last call, oldest first, from the first call on. Answers that a test pushes unasked
   /// are not among them.

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "client/client.h"
+#include "client/player/player.h"
 #include "client/question/question.h"
 #include "sandbox/host/driver/ledger.h"
+#include "screens/adventure/risk/risk_detail_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "widgets/gold_layer.h"
 
@@ -91,6 +93,43 @@ TEST_F(Books, TheCornerBarShowsWhatWasPaid) {
   // A bar that missed the news.
   bar->setText("diamonds", 100);
   EXPECT_THAT(faults(), ElementsAre("the corner bar's diamonds show 100 where the player holds 90"));
+}
+
+// The veteran holds one card that finishes a run at once; the next finish costs its diamonds.
+TEST_F(Books, FinishingARunAtOnceTakesTheCardAndThenItsPrice) {
+  open(SceneId::Risk);
+  const int diamonds = client().getMyIntVar("diamond");
+  for (int run = 0; run < 2; ++run) {
+    press("btn_risk");
+    auto* detail = shown<RiskDetailLayer>();
+    ASSERT_TRUE(detail) << run;
+    press(detail->node("btn_risk"));
+    clearPrompts();
+    press("btn_speedup");
+    agree();
+    EXPECT_THAT(faults(), IsEmpty()) << run;
+    clearPrompts();
+  }
+  EXPECT_EQ(sent("risk.finish"), 2u);
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds - 60);
+  EXPECT_EQ(client().player.tuneCounts.risk3, 0);
+}
+
+// A box opened in the bag shows what it held, which must be in the bag afterwards.
+TEST_F(Books, AnItemThatIsShownMustBeHeld) {
+  press("btn_close");
+  open(LayerId::Bag);
+  press("bag_5");
+  press("btn_use");
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("item.use", R"({"start": 11, "end": 11, "list": [], "open": [{"id": 10001, "num": 3}]})");
+  press("bag_12");
+  press("btn_use");
+  agree();
+  wait(2);
+  EXPECT_THAT(faults(), ElementsAre("item.use: the gain of 3 Whetstone that was shown did not arrive: Whetstone went "
+                                    "from 28 to 28"));
 }
 
 // Which confirmations name a price, in what, and by which of their marks.

@@ -28,9 +28,10 @@ TEST_F(Daily, EventsComeInTheirOrder) {
       {"turn.getnotice", {"refresh_roleinfo", "refresh_divine_buttons", "refresh_turn_notice"}},
       {"turn.divine", {"refresh_roleinfo", "refresh_divine_buttons", "turn_divine_succeed", "refresh_turn_notice"}},
       {"que.getquestion", {"question_get", "add_enter_helper:9", "refresh_helper:20"}},
-      {"daytask.rec", {}},  // no task is held yet
+      // The prize's stars come first too; no task is held yet.
+      {"daytask.rec", {"refresh_stars"}},
       {"daytask.getinfo", {"day_task_getinfo"}},
-      {"daytask.rec", {"day_task_rec"}},
+      {"daytask.rec", {"refresh_stars", "day_task_rec"}},
   };
   for (const auto& [command, events] : cases) {
     receive(command);

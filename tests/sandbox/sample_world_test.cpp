@@ -97,6 +97,8 @@ TEST_F(SampleWorld, ThePetsSpendTheirOwnEnergy) {
   EXPECT_EQ(energyAfter("pet.refsk", -9), fox.getOr("eng", 0) - reroll);
   EXPECT_EQ(energyAfter("pet1.evolve", -9), fox.getOr("eng", 0) - reroll - toEvolve);
   EXPECT_EQ(worn(-9).getOr("eng", 0), fox.getOr("eng", 0) - reroll - toEvolve);
+  EXPECT_TRUE(worn(-9).getOr("evo", false)) << "an evolved pet stays evolved";
+  EXPECT_EQ(worn(-9).getOr("evolv", 0), 1);
 
   const Object lion = worn(-19);
   const int evolvedReroll = perLevel * (lion.getOr("uplv", 0) + 1) + perLevel * (lion.getOr("evolv", 0) + 1);
@@ -133,6 +135,104 @@ TEST_F(SampleWorld, TheWheelKeepsThePrizesItGave) {
   EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), won);
   EXPECT_EQ(ask("turn.getreward").getOr("rec", -1), won);
   EXPECT_EQ(ask("turn.init", {{"type", 0}}).getOr("itcnt", -1), 0);
+}
+
+// A run takes one of the day's three, and none is left after them; finishing one at once takes the finish card first
+// and then the price of finishing.
+TEST_F(SampleWorld, TheRiskRunsAreCountedAndFinishingPays) {
+  const int finish = ask("risk.enter").getOr<Object>("params").getOr("finish", 0);
+  ASSERT_GT(finish, 0);
+  std::vector<int> cards, paid;
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_EQ(ask("risk.start").getOr<Object>("info").getOr("risk", -1), 2 - run) << run;
+    const int diamonds = server->variable("diamond").getOr(0);
+    cards.push_back(ask("risk.finish").getOr<Object>("tune").getOr("risk3", -1));
+    paid.push_back(diamonds - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(cards, testing::ElementsAre(0, 0, 0));
+  EXPECT_THAT(paid, testing::ElementsAre(0, finish, finish));
+  EXPECT_EQ(ask("risk.start").getOr("ret", -1), 8);
+  EXPECT_EQ(ask("risk.getinfo").getOr<Object>("info").getOr("risk", -1), 0);
+}
+
+// Evolving the totem at the top of its grade takes the gold and the things of that step, and nothing when one is short.
+TEST_F(SampleWorld, TheTotemEvolvesForItsGoldAndThings) {
+  for (int feed = 0; feed < 5; ++feed) ask("wizard.addexp", {{"type", 2}});
+  const auto held = [&](int id) { return ask("item.getnum", {{"id", id}}).getOr("num", -1); };
+  const int whetstones = held(10001), others = held(10002);
+  ASSERT_GE(others, 2);
+  server->setVariables({{"gold", 39999}});
+  EXPECT_EQ(ask("wizard.upgrade").getOr("ret", -1), 14);
+  server->setVariables({{"gold", 50000}});
+  EXPECT_EQ(ask("wizard.upgrade").getOr("ret", -1), 0);
+  EXPECT_EQ(server->variable("gold"), 10000);
+  EXPECT_EQ(held(10001), whetstones - 4);
+  EXPECT_EQ(held(10002), others - 2);
+}
+
+// Decomposing yields the stars that the screen was quoted, twice as many when doubled, in the player's counts.
+TEST_F(SampleWorld, DecompositionYieldsTheStarsOfItsQuote) {
+  const auto starsHeld = [&] {
+    int stars = 0;
+    for (const auto grade : {"star1", "star2", "star3", "star4"}) stars += server->variable(grade).getOr(0);
+    return stars;
+  };
+  for (const auto& [from, doubled] :
+       std::vector<std::pair<std::vector<int>, bool>>{{{2, 3, 5}, false}, {{16, 17}, true}}) {
+    for (std::size_t slot = 0; slot < from.size(); ++slot) {
+      ask("equ.exc", {{"pos1", from[slot]}, {"pos2", 1030 + static_cast<int>(slot)}});
+    }
+    const int quoted = ask("equ.enter", {{"type", 6}}).getOr<Object>("disen").getOr("star", 0);
+    const int before = starsHeld();
+    const Object yield = ask("equ.disen", {{"double", doubled}});
+    int yielded = 0;
+    for (const auto grade : {"star1", "star2", "star3", "star4"}) yielded += yield.getOr(grade, 0);
+    EXPECT_EQ(yielded, quoted * (doubled ? 2 : 1)) << doubled;
+    EXPECT_EQ(starsHeld() - before, yielded) << doubled;
+  }
+}
+
+// Merging all leaves the best of the free souls, the first of equals, with the experience of all; a locked one stays.
+TEST_F(SampleWorld, MergingAllLeavesTheBestWithTheExperienceOfAll) {
+  const Array souls = ask("exp.getbag").getOr<Array>("bag");
+  int experience = 0, locked = -1;
+  for (const auto& soul : souls) {
+    const auto record = soul.getOr<Object>();
+    record.getOr("lock", false) ? locked = record.getOr("pos", 0) : experience += record.getOr("exp", 0);
+  }
+  ask("exp.craftall");
+  std::vector<std::pair<int, int>> left;
+  for (const auto& soul : ask("exp.getbag").getOr<Array>("bag")) {
+    left.emplace_back(soul.getOr<Object>().getOr("pos", 0), soul.getOr<Object>().getOr("exp", 0));
+  }
+  std::ranges::sort(left);
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[1].first, locked);
+  // Of the two souls of the best kind, the one of the higher level.
+  EXPECT_EQ(left[0], std::pair(1002, experience));
+}
+
+// A soul of the exchange costs its fragments and lies in the bag; one that the fragments do not cover is refused.
+TEST_F(SampleWorld, TheSoulExchangeTakesTheFragmentsOfItsOffer) {
+  const int fragments = ask("exp.getbag").getOr("frag", -1);
+  const Object bought = ask("exp.exchange", {{"type", 5}, {"attr", 1}});
+  EXPECT_EQ(bought.getOr("frag", -1), fragments - 10);
+  const Object bag = ask("exp.getbag");
+  EXPECT_EQ(bag.getOr("frag", -1), fragments - 10);
+  EXPECT_THAT(bag.getOr<Array>("bag"),
+              testing::Contains(Object{{"type", 5}, {"lv", 1}, {"attr", 1}, {"val", 40}, {"exp", 0}, {"pos", 1007}}));
+  EXPECT_EQ(ask("exp.exchange", {{"type", 6}, {"attr", 1}}).getOr("ret", -1), 27);
+  EXPECT_EQ(ask("exp.getbag").getOr("frag", -1), fragments - 10);
+}
+
+// What the market sells goes into the bag: a prop onto its stack, a box into a place of its own.
+TEST_F(SampleWorld, TheMarketsGoodsReachTheBag) {
+  const auto held = [&](int id) { return ask("item.getnum", {{"id", id}}).getOr("num", -1); };
+  const int whetstones = held(10001), chests = held(40005);
+  ask("item.buy", {{"id", 101}});
+  ask("item.buy", {{"id", 302}});
+  EXPECT_EQ(held(10001), whetstones + 1);
+  EXPECT_EQ(held(40005), chests + 1);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "client/player/variables.h"
 #include "core/constants/player_vars.h"
@@ -19,6 +21,7 @@
 #include "sandbox/host/driver/inspector.h"
 #include "ui/prompt/notification_layer.h"
 #include "widgets/gold_layer.h"
+#include "widgets/icons.h"
 #include "widgets/item_pictures.h"
 
 namespace sandbox {
@@ -29,6 +32,8 @@ namespace {
 constexpr int framesToSend = 60;
 /// A reply's handler has run, and shown its gains, this long after the server answered.
 constexpr int framesToShow = 30;
+/// An item shown before its answer arrives within this many frames.
+constexpr int framesToBring = 120;
 /// How far from a button's middle a finger still presses it, in points of the design area.
 constexpr float reachOfAButton = 100;
 /// Gains float up over the running scene at this z.
@@ -50,7 +55,18 @@ constexpr Currency currencies[] = {
     {var::exp, "experience", RewardType::Experience, itemId::experience},
     {var::repu, "reputation", RewardType::Reputation},
     {var::spirit, "spirit", RewardType::Spirit, itemId::spirit},
+    {var::star1, "stars of the first grade", RewardType::Star1},
+    {var::star2, "stars of the second grade", RewardType::Star2},
+    {var::star3, "stars of the third grade", RewardType::Star3},
+    {var::star4, "stars of the fourth grade", RewardType::Star4},
+    {var::holyWater, "holy water", RewardType::HolyWater},
+    {var::blueEng, "blue energy", RewardType::BlueEnergy},
+    {var::redEng, "red energy", RewardType::RedEnergy},
+    {var::refine, "refining stones", RewardType::RefineStone},
+    {var::warrior, "warrior stones", RewardType::WarriorStone},
 };
+
+constexpr RewardType lastRewardType = RewardType::RedEnergy;
 
 const Currency* currencyOf(std::string_view variable) {
   const auto* found = std::ranges::find(currencies, variable, &Currency::variable);
@@ -147,7 +163,9 @@ const std::vector<PricedWord>& pricedWords() {
 
 /// What the books leave to the server, each with the reason: what a command moves of one variable; or, with no variable
 /// named, the price that its confirmation shows, which is paid in something that the player's variables do not keep,
-/// so that its word is not among the priced ones above.
+/// so that its word is not among the priced ones above. Gains that are neither a variable above nor a thing that the
+/// player carries or wears (a soul, a pet's energy, a curio of the tomb) float up with pictures of their own, which the
+/// books pass over.
 struct Exemption {
   std::string_view command;
   std::string_view variable;
@@ -224,7 +242,26 @@ int numberIn(const sfs::Object& variables, std::string_view name) {
   return 0;
 }
 
-/// The currency that a floating gain shows, and its amount; nothing for any other node.
+/// Whether a floating picture is one of a reward that is no item, be it a currency or not.
+bool showsNoItem(const std::string& picture) {
+  for (int type = 0; type <= static_cast<int>(lastRewardType); ++type) {
+    if (rewardPicture(static_cast<RewardType>(type)) == picture) return true;
+  }
+  return false;
+}
+
+/// The picture that an item of that id floats up with.
+const std::string& pictureOfItem(int id) {
+  static std::map<int, std::string> pictures;
+  auto [picture, isNew] = pictures.try_emplace(id);
+  if (isNew) {
+    const auto icon = Utility::createItemIcon(Utility::getItemType(id), id);
+    if (icon) picture->second = icon->pictureName();
+  }
+  return picture->second;
+}
+
+/// The currency or the item that a floating gain shows, and its amount; nothing for any other node.
 std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
   const auto* picture = dynamic_cast<engine::Sprite*>(&node);
   if (!picture || node.z() != gainZ) return std::nullopt;
@@ -232,13 +269,34 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
     const auto* digits = dynamic_cast<engine::GlyphLabel*>(child);
     if (!digits || !digits->text().starts_with(':')) continue;
     const auto amount = wholeNumber(std::string_view(digits->text()).substr(1));
+    if (!amount) continue;
     for (const Currency& currency : currencies) {
-      if (!amount || rewardPicture(currency.shownAs) != picture->pictureName()) continue;
+      if (rewardPicture(currency.shownAs) != picture->pictureName()) continue;
       return Ledger::Entry{std::string(currency.variable), *amount,
                            fmt::format("the gain of {} {} that was shown", *amount, currency.name), true};
     }
+    if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
+    return Ledger::Entry{{}, *amount, {}, true, picture->pictureName()};
   }
   return std::nullopt;
+}
+
+int heldOf(const std::map<int, int>& held, int id) {
+  const auto found = held.find(id);
+  return found == held.end() ? 0 : found->second;
+}
+
+/// Every id that the reply names, of whatever it tells of.
+void addIdsNamed(const sfs::Value& value, std::set<int>& ids) {
+  if (const auto* elements = value.get<sfs::Array>()) {
+    for (const sfs::Value& element : *elements) addIdsNamed(element, ids);
+  }
+  const auto* object = value.get<sfs::Object>();
+  if (!object) return;
+  for (const auto& [key, member] : *object) {
+    if ((key == "id" || key == "itemid") && member.getOr(0) > 0) ids.insert(member.getOr(0));
+    addIdsNamed(member, ids);
+  }
 }
 
 }  // namespace
@@ -333,6 +391,7 @@ void Ledger::stepped() {
     open = open_.erase(open);
   }
   for (const Open& open : due) settle(open);
+  meetOwedItems(1);
 }
 
 void Ledger::noteGains() {
@@ -356,8 +415,10 @@ void Ledger::noteGains() {
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
   lastCommand_ = answer.command;
+  settleItems(open);
   std::vector<std::string> variables;
   for (const Entry& entry : open.entries) {
+    if (entry.variable.empty()) continue;
     if (std::ranges::find(variables, entry.variable) == variables.end()) variables.push_back(entry.variable);
   }
   for (const std::string& variable : variables) {
@@ -401,18 +462,88 @@ void Ledger::settle(const Open& open) {
   compareLabels(variables);
 }
 
+void Ledger::settleItems(const Open& open) {
+  const PracticeServer::Answered& answer = open.answer;
+  if (answer.ret != 0) return;
+  std::set<int> ids;
+  for (const auto* held : {&answer.heldBefore, &answer.heldAfter}) {
+    for (const auto& [id, count] : *held) ids.insert(id);
+  }
+  addIdsNamed(answer.reply, ids);
+  std::map<int, int> rise;
+  for (const int id : ids) rise[id] = heldOf(answer.heldAfter, id) - heldOf(answer.heldBefore, id);
+
+  for (const Entry& gain : open.entries) {
+    if (gain.picture.empty()) continue;
+    std::optional<int> shown;
+    for (const int id : ids) {
+      if (pictureOfItem(id) != gain.picture) continue;
+      if (!shown || rise[id] > rise[*shown]) shown = id;
+    }
+    if (shown && rise[*shown] >= gain.amount) {
+      rise[*shown] -= gain.amount;
+      continue;
+    }
+    std::string fault;
+    if (!shown) {
+      fault = fmt::format("{}: the gain of {} of the item shown as {} did not arrive: the player holds none",
+                          answer.command, gain.amount, gain.picture);
+    } else {
+      const std::string name = Utility::getItemName(*shown);
+      fault = fmt::format("{}: the gain of {} {} that was shown did not arrive: {} went from {} to {}", answer.command,
+                          gain.amount, name, name, heldOf(answer.heldBefore, *shown), heldOf(answer.heldAfter, *shown));
+    }
+    owed_.push_back({gain, std::move(fault), framesToBring});
+  }
+  for (const auto& [id, left] : rise) {
+    if (left > 0) credits_.push_back({answer.command, {}, left, id});
+  }
+  meetOwedItems(0);
+}
+
+void Ledger::meetOwedItems(int framesPassed) {
+  for (auto owed = owed_.begin(); owed != owed_.end();) {
+    for (auto credit = credits_.rbegin(); credit != credits_.rend() && owed->gain.amount > 0; ++credit) {
+      if (credit->item == 0 || pictureOfItem(credit->item) != owed->gain.picture) continue;
+      const int taken = std::min(owed->gain.amount, credit->amount);
+      credit->amount -= taken;
+      owed->gain.amount -= taken;
+    }
+    std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
+    if (owed->gain.amount <= 0) {
+      owed = owed_.erase(owed);
+    } else if ((owed->framesLeft -= framesPassed) <= 0) {
+      faults_.push_back(std::move(owed->fault));
+      owed = owed_.erase(owed);
+    } else {
+      ++owed;
+    }
+  }
+}
+
 void Ledger::claim(const Entry& gain) {
   int owed = gain.amount;
   for (auto credit = credits_.rbegin(); credit != credits_.rend() && owed > 0; ++credit) {
-    if (credit->variable != gain.variable) continue;
+    const bool isOfIt = gain.picture.empty() ? credit->item == 0 && credit->variable == gain.variable
+                                             : credit->item != 0 && pictureOfItem(credit->item) == gain.picture;
+    if (!isOfIt) continue;
     const int taken = std::min(owed, credit->amount);
     credit->amount -= taken;
     owed -= taken;
   }
   std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
-  if (owed > 0) {
-    faults_.push_back(fmt::format("{}: {} did not arrive: no answer gave {} {}",
-                                  lastCommand_.empty() ? "?" : lastCommand_, gain.what, owed, gain.variable));
+  if (owed <= 0) return;
+  const std::string command = lastCommand_.empty() ? "?" : lastCommand_;
+  if (!gain.picture.empty()) {
+    Entry rest = gain;
+    rest.amount = owed;
+    owed_.push_back({rest,
+                     fmt::format("{}: the gain of {} of the item shown as {} did not arrive: no answer gave it",
+                                 command, gain.amount, gain.picture),
+                     framesToBring});
+  } else {
+    faults_.push_back(
+        fmt::format("{}: {} did not arrive: no answer gave {} {}", command, gain.what, owed, gain.variable));
   }
 }
 
@@ -436,6 +567,7 @@ std::vector<std::string> Ledger::takeFaults() { return std::exchange(faults_, {}
 
 void Ledger::close() {
   for (const Open& open : std::exchange(open_, {})) settle(open);
+  meetOwedItems(framesToBring);
 }
 
 }  // namespace sandbox

@@ -15,8 +15,9 @@ namespace sandbox {
 
 /// The books of a game that a driver plays against the practice server. A price that a confirmation shows, once the
 /// player agrees and the server says yes, must move that currency by as much in the player's variables, and no more;
-/// a refusal must move nothing. A gain that floats up must be in the player's variables too. Each that does not
-/// arrive is a fault, named by its command, and so is a label that shows such a variable otherwise than it is.
+/// a refusal must move nothing. A gain that floats up must be in the player's variables too, or, for an item, among the
+/// things that the player holds. Each that does not arrive is a fault, named by its command, and so is a label that
+/// shows such a variable otherwise than it is.
 ///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
@@ -39,6 +40,8 @@ class Ledger {
     std::string what;
     /// A gain that floated up, which may come with more of its kind; a price is exact.
     bool floated = false;
+    /// Of an item that floated up, which is no variable: its picture. The item is known by it.
+    std::string picture = {};
   };
 
   /// The entries that a confirmation's text promises, by its word of "confirmWord.plist": nothing for one that names
@@ -62,16 +65,22 @@ class Ledger {
   void stepped();
   void noteGains();
   void settle(const Open& open);
+  /// The items shown as gained must be held afterwards.
+  void settleItems(const Open& open);
   /// The labels that show those variables must show what the player holds.
   void compareLabels(const std::vector<std::string>& variables);
   /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
   void claim(const Entry& gain);
+  /// Meets the items still owed from what answers raised, after that many frames more; those whose wait is over are
+  /// faults.
+  void meetOwedItems(int framesPassed);
 
-  /// What one answer raised a variable by beyond the gains that it showed.
+  /// What one answer raised a variable, or the count of an item, by beyond the gains that it showed.
   struct Credit {
     std::string command;
     std::string variable;
     int amount;
+    int item = 0;
   };
 
   PracticeServer& server_;
@@ -79,6 +88,14 @@ class Ledger {
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<Credit> credits_;
+  /// An item shown as gained that its answer did not bring: it may come with the next one, as a present that is shown
+  /// before it is asked for does.
+  struct Owed {
+    Entry gain;
+    std::string fault;
+    int framesLeft;
+  };
+  std::vector<Owed> owed_;
   std::string lastCommand_;
   std::vector<std::string> faults_;
   std::shared_ptr<Ledger*> self_ = std::make_shared<Ledger*>(this);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "sandbox/server/hooks/kept_items.h"
+
 namespace sandbox {
 namespace {
 
@@ -113,18 +115,26 @@ void GameServer::handle(const Call& call) {
   if (call.message.action == Action::Login) return logIn(call);
   if (call.message.action == Action::Logout) return logOut(call);
   const int roleId = roleIdOf(line);
+  const auto held = [&] {
+    const Role* role = desk_.roles.find(roleId);
+    return role ? heldItems(role->kept) : std::map<int, int>();
+  };
+  // Hooks move things while the answer is made.
+  const bool notes = call.message.action == Action::CallExtension && desk_.notesAnswers;
+  std::map<int, int> heldBefore = notes ? held() : std::map<int, int>();
   const auto answer = answerOrDrop(call, roleId);
   if (!answer) return;
-  if (call.message.action != Action::CallExtension || !desk_.notesAnswers) {
-    return play(line, call.message.action == Action::CallExtension ? call.request.command : "", *answer);
-  }
+  if (!notes) return play(line, call.message.action == Action::CallExtension ? call.request.command : "", *answer);
   const auto variables = [&] {
     const Role* role = desk_.roles.find(roleId);
     return role ? role->variables : sfs::Object();
   };
-  PracticeServer::Answered answered{call.request.command, call.request.params, answer->getOr("ret", 0), variables()};
+  PracticeServer::Answered answered{
+      call.request.command, call.request.params,  answer->getOr("ret", 0), variables(), {},
+      replyOf(*answer),     std::move(heldBefore)};
   play(line, call.request.command, *answer);
   answered.after = variables();
+  answered.heldAfter = held();
   desk_.answered.push_back(std::move(answered));
 }
 

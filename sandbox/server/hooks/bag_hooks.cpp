@@ -87,14 +87,25 @@ void move(Exchange& exchange) {
 }
 
 /// The items on the slots go, for the gold that the answers ask of them, and the diamonds of their quote when the
-/// yield is doubled.
+/// yield is doubled; they yield the stars of their quote.
 void disenchant(Exchange& exchange) {
   KeptItems bag = bagOf(exchange);
   const auto filled = static_cast<int>(bag.between(firstDisenchant, lastDisenchant).size());
   if (filled == 0) return;
+  auto adds = exchange.answer.getOr<sfs::Object>("!add");
+  const sfs::Object afterTheFirst{{"filled", filled - 1}};
+  const auto stars = exchange.expand("@disenStars", afterTheFirst).getOr<sfs::Object>();
+  for (const auto grade : {"star1", "star2", "star3", "star4"}) {
+    adds.erase(grade);
+    exchange.answer.put(grade, stars.getOr(grade, 0));
+  }
+  exchange.answer.put("!add", std::move(adds));
+  for (const auto grade : {"star1", "star2", "star3", "star4"}) {
+    if (stars.getOr(grade, 0) > 0) exchange.add(grade, stars.getOr(grade, 0));
+  }
   exchange.add("gold", -exchange.expand("@disenGold", {{"filled", filled}}).getOr(0));
   if (exchange.request.getOr("double", false)) {
-    const auto quote = exchange.expand("@disenQuote", {{"filled", filled - 1}}).getOr<sfs::Object>();
+    const auto quote = exchange.expand("@disenQuote", afterTheFirst).getOr<sfs::Object>();
     exchange.add("diamond", -quote.getOr("price", 0));
   }
   for (int pos = firstDisenchant; pos <= lastDisenchant; ++pos) bag.take(pos);
@@ -174,6 +185,11 @@ void addBagHooks(Hooks& hooks) {
   hooks["item.merge"] = merge;
   hooks["item.use"] = use;
   hooks["equ.buy"] = buy;
+  hooks["item.getnum"] = [](Exchange& exchange) {
+    const std::map<int, int> held = heldItems(exchange.role.kept);
+    const auto found = held.find(exchange.integer("id"));
+    exchange.answer.put("num", found == held.end() ? 0 : found->second);
+  };
 }
 
 }  // namespace sandbox

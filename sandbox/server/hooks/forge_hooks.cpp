@@ -24,22 +24,6 @@ sfs::Object outcome(const Exchange& exchange, std::string_view pattern, const sf
   return exchange.expand(std::string(pattern), item).getOr<sfs::Object>();
 }
 
-/// Takes up to `count` of an item out of the bag, and answers how many there were.
-int spend(Exchange& exchange, int id, int count) {
-  KeptItems bag = bagOf(exchange);
-  int spent = 0;
-  for (const sfs::Value& each : bag.page(0)) {
-    auto stack = each.getOr<sfs::Object>();
-    if (stack.getOr("id", 0) != id || spent >= count) continue;
-    const int pos = stack.getOr("pos", 0), taken = std::min(count - spent, stack.getOr("curnum", 1));
-    spent += taken;
-    stack.put("curnum", stack.getOr("curnum", 1) - taken);
-    bag.take(pos);
-    if (stack.getOr("curnum", 0) > 0) bag.put(std::move(stack), pos);
-  }
-  return spent;
-}
-
 /// A stone of the piece's tier for the `work`, or else the gold that `priceList` of the forge's parameters names.
 void payStone(Exchange& exchange, const sfs::Object& piece, std::string_view work, std::string_view priceList) {
   const auto tiers = exchange.expand("@forgeTiers").getOr<sfs::Array>();
@@ -48,7 +32,7 @@ void payStone(Exchange& exchange, const sfs::Object& piece, std::string_view wor
   while (tier + 1 < tiers.size() && level > tiers[tier].getOr<sfs::Object>().getOr("upTo", level)) ++tier;
   if (tier >= tiers.size()) return;
   const int stone = tiers[tier].getOr<sfs::Object>().getOr(work, 0);
-  if (spend(exchange, stone, 1) == 1) return exchange.answer.put("tuneid", stone);
+  if (spendItems(exchange, stone, 1) == 1) return exchange.answer.put("tuneid", stone);
   exchange.answer.erase("tuneid");
   const auto prices = exchange.expand("@equParams").getOr<sfs::Object>().getOr<sfs::Array>(priceList);
   if (tier < prices.size()) exchange.add("gold", -prices[tier].getOr(0));
@@ -94,7 +78,7 @@ void reset(Exchange& exchange, sfs::Object& piece) {
 
 void engrave(Exchange& exchange, sfs::Object& piece) {
   const int crystal = outcome(exchange, "@engraving", piece).getOr("stone", 0);
-  exchange.answer.put("count", spend(exchange, crystal, exchange.integer("num")));
+  exchange.answer.put("count", spendItems(exchange, crystal, exchange.integer("num")));
   piece.put("eng", exchange.integer("attrid"));
 }
 
@@ -150,7 +134,7 @@ void evolve(Exchange& exchange, sfs::Object& coat) { exchange.becomes(coat, "@ev
 void upgradeEvolved(Exchange& exchange, sfs::Object& item) {
   bagOf(exchange).take(exchange.integer("pos1"));
   const sfs::Object upgrade = outcome(exchange, "@evolutionUpgrade", item);
-  spend(exchange, upgrade.getOr("stone", 0), upgrade.getOr("stones", 0));
+  spendItems(exchange, upgrade.getOr("stone", 0), upgrade.getOr("stones", 0));
   item.put("evolv", upgrade["evolv"]);
 }
 

@@ -68,6 +68,32 @@ std::optional<int> KeptItems::firstFree() {
   return std::nullopt;
 }
 
+int spendItems(Exchange& exchange, int id, int count) {
+  KeptItems bag = bagOf(exchange);
+  int spent = 0;
+  for (const sfs::Value& each : bag.page(0)) {
+    auto stack = each.getOr<sfs::Object>();
+    if (stack.getOr("id", 0) != id || spent >= count) continue;
+    const int pos = stack.getOr("pos", 0), taken = std::min(count - spent, stack.getOr("curnum", 1));
+    spent += taken;
+    stack.put("curnum", stack.getOr("curnum", 1) - taken);
+    bag.take(pos);
+    if (stack.getOr("curnum", 0) > 0) bag.put(std::move(stack), pos);
+  }
+  return spent;
+}
+
+std::map<int, int> heldItems(const sfs::Object& kept) {
+  std::map<int, int> held;
+  for (const auto list : {"bag", "worn", "amulets", "glyphs"}) {
+    for (const sfs::Value& thing : kept.getOr<sfs::Array>(list)) {
+      const auto item = thing.getOr<sfs::Object>();
+      if (const int id = item.getOr("id", 0); id > 0) held[id] += item.getOr("curnum", 1);
+    }
+  }
+  return held;
+}
+
 void KeptItems::sort() {
   sfs::Array things = page(0);
   for (const sfs::Value& thing : things) take(posOf(thing));

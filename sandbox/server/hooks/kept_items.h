@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +44,12 @@ class KeptItems {
 /// What the player carries, and what lies on a workbench.
 inline KeptItems bagOf(Exchange& exchange) { return {exchange, "bag", "bagpage"}; }
 inline KeptItems wornOf(Exchange& exchange) { return {exchange, "worn"}; }
+/// Takes up to `count` of an item out of the bag, and answers how many there were.
+int spendItems(Exchange& exchange, int id, int count);
+
+/// How many of each item a role's kept lists hold, carried or worn, by id: a stack counts its "curnum".
+std::map<int, int> heldItems(const sfs::Object& kept);
+
 /// The item at a position of either; null when there is none.
 inline sfs::Object* itemAt(Exchange& exchange, int pos) {
   return (pos < 0 ? wornOf(exchange) : bagOf(exchange)).find(pos);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "sandbox/server/hooks/kept_items.h"
 
@@ -120,6 +121,74 @@ void merge(Exchange& exchange) {
   exchange.answer.put("bag", exchange.keptList("soulBag"));
 }
 
+sfs::Object exploring(const Exchange& exchange) {
+  return exchange.expand("@config").getOr<sfs::Object>().getOr<sfs::Object>("explore");
+}
+
+int posOf(const sfs::Object& soul) { return soul.getOr("pos", 0); }
+
+/// A locked soul, and one at the highest level of its kind, take no part in merging all.
+bool mergesWithAll(const sfs::Object& soul, int highestLevel) {
+  const int type = soul.getOr("type", 0);
+  return !soul.getOr("lock", false) && !(type >= 3 && type <= 7 && soul.getOr("lv", 0) == highestLevel);
+}
+
+/// The best soul, the first of equals in the bag, takes the others in turn, as a merge of two does.
+void mergeAll(Exchange& exchange) {
+  if (!exchange.answer.contains("bag")) return;
+  KeptItems bag = soulBagOf(exchange);
+  const int highestLevel = exploring(exchange).getOr("maxlv", 0);
+  std::vector<sfs::Object> merging;
+  for (const sfs::Value& each : exchange.keptList("soulBag")) {
+    auto soul = each.getOr<sfs::Object>();
+    if (mergesWithAll(soul, highestLevel)) merging.push_back(std::move(soul));
+  }
+  if (merging.size() < 2) return;
+  std::ranges::sort(merging, {}, posOf);
+  auto best = std::ranges::begin(merging);
+  for (auto soul = merging.begin(); soul != merging.end(); ++soul) {
+    if (outdoes(*soul, *best)) best = soul;
+  }
+  sfs::Object winner = *best;
+  for (const sfs::Object& soul : merging) {
+    if (posOf(soul) == posOf(winner)) continue;
+    bag.take(posOf(soul));
+    sfs::Object names = winner;
+    names.put("otherExp", soul.getOr("exp", 0));
+    for (const auto& [key, value] : exchange.expand("@mergedSoul", names).getOr<sfs::Object>()) winner.put(key, value);
+  }
+  bag.put(winner, posOf(winner));
+  exchange.answer.put("bag", exchange.keptList("soulBag"));
+}
+
+constexpr int firstCell = 1000;
+constexpr int fragmentsShort = 27;
+
+/// The soul of the offer that the request names, for its fragments, into the first open cell that is free.
+void exchangeFragments(Exchange& exchange) {
+  if (!exchange.answer.contains("frag")) return;
+  const int type = exchange.integer("type"), attribute = exchange.integer("attr");
+  const auto offers = exchange.expand("@soulOffers").getOr<sfs::Array>();
+  const auto offer = std::ranges::find_if(offers, [&](const sfs::Value& each) {
+    const auto entry = each.getOr<sfs::Object>();
+    return entry.getOr("type", 0) == type && entry.getOr("att", 0) == attribute;
+  });
+  if (offer == offers.end()) return;  // an offer that is not there gets the sample answer
+  const sfs::Object explore = exploring(exchange);
+  const int price = explore.getOr(type == 6 ? "exsoul" : "exspirit", 0);
+  const int fragments = exchange.role.kept.getOr("soulFragments", 0);
+  if (fragments < price) return exchange.refuse(fragmentsShort);
+  KeptItems bag = soulBagOf(exchange);
+  const int cells = exchange.role.variables.getOr("soulcnt", 0);
+  int pos = firstCell;
+  while (pos < firstCell + cells && bag.find(pos)) ++pos;
+  if (pos >= firstCell + cells) return exchange.refuse(rowIsFull);
+  bag.put(exchange.expand("@exchangedSoul", offer->getOr<sfs::Object>()).getOr<sfs::Object>(), pos);
+  exchange.role.kept.put("soulFragments", fragments - price);
+  exchange.answer.put("bag", exchange.keptList("soulBag"));
+  exchange.answer.put("frag", fragments - price);
+}
+
 }  // namespace
 
 void addSoulHooks(Hooks& hooks) {
@@ -138,6 +207,8 @@ void addSoulHooks(Hooks& hooks) {
              exchange.integer("bagpos"));
   };
   hooks["exp.craft"] = merge;
+  hooks["exp.craftall"] = mergeAll;
+  hooks["exp.exchange"] = exchangeFragments;
 }
 
 }  // namespace sandbox

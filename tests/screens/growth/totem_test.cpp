@@ -50,7 +50,7 @@ TEST_F(Totem, FeedingClimbsToTheEighthLevelAndEvolvingPassesToTheNextType) {
   }
   EXPECT_FALSE(isShown("layer_addexp"));
   EXPECT_EQ(textOf("lab_evo_price"), "x40000");
-  EXPECT_EQ(textOf("lab_itemname1"), "Whetstone 7/4");
+  EXPECT_EQ(textOf("lab_itemname1"), "Whetstone 25/4");
   press("btn_evo");
   wait(3);
   EXPECT_EQ(textOf("lab_wizard_name"), "Eagle");

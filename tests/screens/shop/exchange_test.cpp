@@ -52,7 +52,7 @@ TEST_F(SoulExchange, SendsTheSoulOfTheRowAndWarnsWhenFragmentsAreShort) {
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "exchange_1", g_soul_iExSpirit, Utility::getSoulName(5, 2)));
   agree();
   EXPECT_EQ(lastRequest("exp.exchange"), (Object{{"type", 5}, {"attr", 2}}));
-  EXPECT_EQ(texts(nodeNamed("lab_tip")).back(), "26") << "the count follows the answer";
+  EXPECT_EQ(texts(nodeNamed("lab_tip")).back(), "36") << "the count follows the answer";
 }
 
 TEST_F(SoulExchange, RowsStayAsBuiltAndATapNeverBuysAnotherSoulThanItShows) {
