@@ -31,6 +31,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -294,7 +295,7 @@ void CoatEvoAttrLayer::sendSkillReset() {
 }
 
 void CoatEvoAttrLayer::handleHelp() {
-  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, coatWord("help_coatevo"));
+  openRules(*this, coatWord("help_coatevo"));
 }
 
 CoatEvoAllSkillContent::CoatEvoAllSkillContent()
