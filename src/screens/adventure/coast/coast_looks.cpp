@@ -10,9 +10,7 @@
 
 namespace coast {
 
-void openTextHelp(UILayer& screen, std::string_view key) {
-  openRules(screen, coastWord(key));
-}
+void openTextHelp(UILayer& screen, std::string_view key) { openRules(screen, coastWord(key)); }
 
 ActionSprite* showCoastFigure(Node* holder, int coatItem, float scale, Point at) {
   if (!holder) return nullptr;

@@ -89,9 +89,7 @@ void DoorLayer::event_refresh_info() {
 // Only the current door is enabled.
 void DoorLayer::handleStage() { openPopupOn(*this, LayerId::DoorGate, PopupOpenStyle::Pop); }
 
-void DoorLayer::handleHelp() {
-  openRules(*this, word("door.plist", "help_door"));
-}
+void DoorLayer::handleHelp() { openRules(*this, word("door.plist", "help_door")); }
 
 void DoorLayer::handleExchange() {
   openPopupOver(*this, LayerId::ExchangeShop, PopupOpenStyle::Plain, ExchangeTab::Warrior);

@@ -294,9 +294,7 @@ void CoatEvoAttrLayer::sendSkillReset() {
   EvolutionRequests::sendCoatReset(shown->iPos);
 }
 
-void CoatEvoAttrLayer::handleHelp() {
-  openRules(*this, coatWord("help_coatevo"));
-}
+void CoatEvoAttrLayer::handleHelp() { openRules(*this, coatWord("help_coatevo")); }
 
 CoatEvoAllSkillContent::CoatEvoAllSkillContent()
     : AllSkillsLayer({.id = LayerId::CoatEvoAllSkillContent,
