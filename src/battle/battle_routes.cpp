@@ -104,4 +104,5 @@ void addBattleRoutes(RouteTable& routes) {
   routes.add<VsListLayer>(LayerId::VsList)
       .layout("world_myrace_bg.map")
       .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
+  routes.addLayout(LayoutId::FightResult, [](const RouteSwitches&) { return "fight_result.map"; });
 }

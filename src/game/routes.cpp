@@ -32,6 +32,7 @@
 #include "screens/home/tutorial/tutorial_routes.h"
 #include "screens/shop/shop_routes.h"
 #include "screens/social/auction/auction_routes.h"
+#include "screens/social/chat/chat_routes.h"
 #include "screens/social/friends/friend_routes.h"
 #include "screens/social/league/league_routes.h"
 #include "screens/social/mail/mail_routes.h"
@@ -49,6 +50,7 @@ void addAllRoutes(RouteTable& table) {
   addBossRoutes(table);
   addCarnivalRoutes(table);
   addChaltourRoutes(table);
+  addChatRoutes(table);
   addCoastRoutes(table);
   addCoatRoutes(table);
   addConnectionRoutes(table);

@@ -115,7 +115,7 @@ void dealArenaNewGetRevenge(const Reply& reply) {
   client().arenaNew.revengeCount = reply.integer(key::revCnt);
   if (!battle.vHeroList2.empty()) battle.sEnemyName = battle.vHeroList2.front().sName;
   battle.isCanRevenge = false;
-  fire(event::newArenaGetRevenge);
+  fire(event::replayBattle);
 }
 
 void dealArenaNewBattleMsg() {

@@ -51,8 +51,11 @@ void addMenuRoutes(RouteTable& routes) {
   routes.add(SceneId::RoleList, menuWithRoleList).layout("home.map").preloads([](PreloadList& list, SceneId) {
     preloadHomeSheets(list);
   });
-  routes.add(LayerId::ServerList, serverList(ServerListType::Servers));
-  routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles));
+  routes.add(LayerId::ServerList, serverList(ServerListType::Servers)).layout("server_list.map");
+  routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles)).layout("server_account_list.map");
+  routes.addLayout(LayoutId::RoleRow, [](const RouteSwitches&) { return "one_account.map"; });
+  routes.addLayout(LayoutId::RoleDelete, [](const RouteSwitches&) { return "account_del.map"; });
+  routes.addLayout(LayoutId::ServerRow, [](const RouteSwitches&) { return "one_server.map"; });
 }
 
 void addAccountRoutes(RouteTable& routes) {

@@ -10,11 +10,12 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
+#include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/pieces.h"
 
 bool GoldLayer::init() {
-  if (!initLayerWithMapFile("gold_ui.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::GoldBar))) return false;
   setSwallowTouches(false);
   setVisible("refine_bg", false);
   setOtherIcon(noOtherIcon);

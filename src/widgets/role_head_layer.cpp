@@ -25,6 +25,7 @@
 #include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
 #include "widgets/energy_layer.h"
@@ -46,7 +47,7 @@ RoleHeadLayer::RoleHeadLayer(std::string_view flag)
       fieldsTeam_(flag == "ManorLayer" || flag == "DoorLayer") {}
 
 bool RoleHeadLayer::init() {
-  if (!initLayerWithMapFile("role_head.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::HeadBar))) return false;
   setPosition(0, Utility::getScreenRect().size.height);
   setSwallowTouches(false);
   resetTouchPriority(g_iRoleHeadLayerTouchPriority);

@@ -48,6 +48,17 @@ void activityCountdown(Label& label, std::function<Countdown()> source) {
       });
 }
 
+void countdownWhileLeft(Label& label, std::function<Countdown()> source) {
+  countdownWritten(label, std::move(source), [](Label& shown, int left) {
+    if (left >= 1) shown.setText(Utility::getLeftTimeString(left));
+  });
+}
+
+void countdownWritten(Label& label, std::function<Countdown()> source, std::function<void(Label&, int)> write) {
+  tick(
+      label, [source = std::move(source)] { return source().left(); }, std::move(write));
+}
+
 void serverClock(Label& label) {
   tick(label, Utility::getCurrentServerTime, [](Label& shown, int now) {
     shown.setText(Utility::getTimeString(Utility::toServerZone(now, g_server_timezone), TimeFormat::Clock));

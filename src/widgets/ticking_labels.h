@@ -20,6 +20,14 @@ void countdown(Label& label, std::function<Countdown()> source, std::function<vo
 /// The same countdown in the words of the timed events: days, hours, minutes and seconds.
 void activityCountdown(Label& label, std::function<Countdown()> source);
 
+/// The same countdown while a second or more is left; at nothing the label keeps what it showed last.
+void countdownWhileLeft(Label& label, std::function<Countdown()> source);
+
+/// The same countdown, which `write` shows in a way of its own, on the label and on others beside it: it hears every
+/// new value, the first included.
+void countdownWritten(Label& label, std::function<Countdown()> source,
+                      std::function<void(Label& label, int left)> write);
+
 /// The server's time of day, in the server's zone.
 void serverClock(Label& label);
 

@@ -38,6 +38,13 @@ TEST_F(Offers, AGivenPriceIsCheckedWhenThePlayerConfirmsAndOtherwiseLeftToTheSer
   confirmPrice("tower_1", send, 50);
   confirm();
   EXPECT_EQ(sent, 2);
+
+  // A question may name its confirm button's word.
+  confirmPrice({"tower_1", "btn_buy"}, send, 50);
+  EXPECT_EQ(shownWarning(), word("confirmWord.plist", "tower_1", 50));
+  EXPECT_EQ(textOf("btn_confirm"), word("btnWord.plist", "btn_buy"));
+  confirm();
+  EXPECT_EQ(sent, 3);
 }
 
 TEST_F(Offers, EnergyIsOfferedWhileTodaysPurchasesLast) {

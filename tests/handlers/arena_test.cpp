@@ -88,7 +88,7 @@ TEST_F(HonourArena, AChallengeFellsItsOpponentAndOnlyARevengeForbidsShaming) {
   EXPECT_THAT(std::tie(battle.sEnemyName, battle.iHonour, battle.isCanRevenge, battle.isMsgSent),
               FieldsAre("Morgana", 0, false, false));
   EXPECT_EQ(arena.revengeCount, 2);
-  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle", "new_arena_getRevenge"));
+  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle", "replay_battle"));
 }
 
 TEST_F(HonourArena, RecordsAreKeptNewestFirstWithTheirMessages) {

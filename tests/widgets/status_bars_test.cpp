@@ -26,9 +26,9 @@ class StatusBars : public SignedIn {
     return host->addChild(RoleHeadLayer::layerWithFlag(flag));
   }
 
-  /// Notes the screen that the pop-up would be opened for, in place of building it.
+  /// Notes the screen that the pop-up would be opened for, in place of building it. The other routes stay, with the
+  /// layouts of the bars.
   void watch(LayerId id) {
-    routeTable() = {};
     routeTable().replace(id, [this](const RouteArgument&, Node* father) -> Owned<UILayer> {
       openedFor = father;
       return nullptr;

@@ -21,6 +21,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/item_cells.h"
@@ -64,7 +65,7 @@ class ResultPanel : public UILayer {
 };
 
 bool ResultPanel::init() {
-  if (!initLayerWithMapFile("fight_result.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::FightResult))) return false;
   setSwallowTouches(false);
   onTap("btn_replay", result_.onReplay);
   onTap("btn_close", result_.onClose);

@@ -7,8 +7,8 @@
 #include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
-#include "ui/router/router.h"
 #include "widgets/icons.h"
 
 namespace {
@@ -62,5 +62,5 @@ void VsListLayer::onBtnCheck(int index) {
   g_iVsBattleIdx = index;
   g_fVsListPos = list_->getScrollLayer()->y();
   fire(event::battleBoutChosen);
-  openScene(SceneId::Battle, SceneId::LeagueWarRace);
+  playHeldFight(SceneId::LeagueWarRace);
 }

@@ -113,4 +113,9 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<CheckinLayer>(LayerId::Checkin)
       .layout("activity_qiandao.map")
       .sample(pageOfEvents(activityType::checkin, {{"sig.getinfo"}}));
+  routes.addLayout(LayoutId::ActivityDropRow, [](const RouteSwitches&) { return "activity_drop_item.map"; });
+  routes.addLayout(LayoutId::ActivityRow, [](const RouteSwitches&) { return "activity_item.map"; });
+  routes.addLayout(LayoutId::ActivityMammon, [](const RouteSwitches&) { return "activity_cat.map"; });
+  routes.addLayout(LayoutId::ActivityVipBoxes, [](const RouteSwitches&) { return "activity_vip1.map"; });
+  routes.addLayout(LayoutId::ActivityMonthCards, [](const RouteSwitches&) { return "activity_monthCard-new1.map"; });
 }

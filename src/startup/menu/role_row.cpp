@@ -5,10 +5,11 @@
 #include "net/web/game_config_url.h"
 #include "platform/engine/scene/director.h"
 #include "startup/account/form.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 bool AAccountLayer::init() {
-  if (!initLayerWithMapFile("one_account.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::RoleRow))) return false;
   setText("lab_name", role_.name);
   setVisible("btn_del", deletable_);
   onTap("btn_del", &AAccountLayer::account_del);
@@ -31,7 +32,7 @@ void AAccountLayer::account_del() {
 }
 
 bool AccountDeleteLayer::init() {
-  if (!initLayerWithMapFile("account_del.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::RoleDelete))) return false;
   wordBox_ = form::addField(*this, "input_bg", {});
   onTap("btn_close", &AccountDeleteLayer::handleClose);
   onTap("btn_confirm", &AccountDeleteLayer::handleConfirm);

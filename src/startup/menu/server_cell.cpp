@@ -10,6 +10,7 @@
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/sprite_looks.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr std::array<float, 5> statusOffsets{-50, 0, -50, 50, 50};
 }  // namespace
 
 bool AServerLayer::init() {
-  if (!initLayerWithMapFile("one_server.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ServerRow))) return false;
   setText("lab_server_name", server_.name);
   if (server_.status != ServerStatus::Hidden) showStatus();
   refreshChoice();

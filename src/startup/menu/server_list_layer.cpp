@@ -13,6 +13,7 @@
 #include "startup/menu/server_cell.h"
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::vector<ServerInfo> listedServers() {
 }  // namespace
 
 bool ServerListLayer::init() {
-  if (!initLayerWithMapFile(type_ == ServerListType::Servers ? "server_list.map" : "server_account_list.map")) {
+  if (!initLayerWithMapFile(
+          routeTable().layoutOf(type_ == ServerListType::Servers ? LayerId::ServerList : LayerId::RoleList))) {
     return false;
   }
   addChild(ColorLayer::create(dimColor), -1)->setPosition(toLocal({}));

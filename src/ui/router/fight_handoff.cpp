@@ -53,3 +53,8 @@ void askForFight(engine::Object& asker, SceneId returnScene, std::function<void(
 void withdrawFight(const engine::Object& asker) {
   if (currentAsker() == &asker) endAsk();
 }
+
+void playHeldFight(SceneId returnScene) {
+  endAsk();
+  openScene(SceneId::Battle, returnScene);
+}

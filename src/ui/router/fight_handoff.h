@@ -17,3 +17,6 @@
 void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {});
 /// Ends the asker's ask, if it is still the one that is answered: for a refusal that the asker alone hears.
 void withdrawFight(const engine::Object& asker);
+/// Plays the fight that the model holds already, such as a report's or another bout of the one loaded, which the
+/// server is not asked for; the battle then leads back to `returnScene`. Whatever ask was waiting ends.
+void playHeldFight(SceneId returnScene);

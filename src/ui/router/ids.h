@@ -232,14 +232,45 @@
   X(CoatEvoAttr, 186)              \
   X(Totem, 187)                    \
   X(TotemSkill, 188)               \
-  X(WizardSkillInfo, 189)
+  X(WizardSkillInfo, 189)          \
+  X(TourBet, 190)
 
-/// Layouts that no screen of their own opens: a panel drawn inside another screen, or the battle's background.
-#define STORMRANK_LAYOUT_IDS(X) \
-  X(BattleBackground, 14)       \
-  X(TourServerTeam, 112)        \
-  X(ActivityEat, 135)           \
-  X(DailyTasks, 136)
+/// Layouts that no screen of their own opens: a panel or a list's row drawn inside another screen, or the battle's
+/// background.
+#define STORMRANK_LAYOUT_IDS(X)  \
+  X(BattleBackground, 14)        \
+  X(TourServerTeam, 112)         \
+  X(ActivityEat, 135)            \
+  X(DailyTasks, 136)             \
+  X(FightResult, 200)            \
+  X(CoastFactoryMecha, 201)      \
+  X(CoastShopMecha, 202)         \
+  X(CoastMechaUnit, 203)         \
+  X(CoastTeamCell, 204)          \
+  X(TourBetRow, 205)             \
+  X(TourRaceRow, 206)            \
+  X(TourRaceRowWithRewards, 207) \
+  X(TotemWizardRow, 208)         \
+  X(TrainSeat, 209)              \
+  X(RoleInfoPanel, 210)          \
+  X(HomeUi, 211)                 \
+  X(ActivityDropRow, 212)        \
+  X(ActivityRow, 213)            \
+  X(ActivityMammon, 214)         \
+  X(ActivityVipBoxes, 215)       \
+  X(ActivityMonthCards, 216)     \
+  X(AuctionRow, 217)             \
+  X(ChatClosed, 218)             \
+  X(ChatStrip, 219)              \
+  X(ChatChannels, 220)           \
+  X(ChatWindow, 221)             \
+  X(ChatPrivateList, 222)        \
+  X(FriendRow, 223)              \
+  X(RoleRow, 224)                \
+  X(RoleDelete, 225)             \
+  X(ServerRow, 226)              \
+  X(GoldBar, 227)                \
+  X(HeadBar, 228)
 
 #define STORMRANK_ENUMERATOR(name, number) name = number,
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/engine_names.h"
 
 /// The page of help on one feature.
@@ -39,3 +41,8 @@ enum class HelpType {
 ///     onTap("btn_help", &UILayer::handleHelp);
 ///     void WellLayer::handleHelp() { openHelp(*this, HelpType::Well); }
 void openHelp(Node& screen, HelpType type);
+
+/// Opens the rule page on a screen, showing a feature's rules or help in a text of its own:
+///
+///     void DoorLayer::handleHelp() { openRules(*this, word("door.plist", "help_door")); }
+void openRules(Node& screen, std::string text);

@@ -11,4 +11,6 @@ void addDialogRoutes(RouteTable& routes) {
   routes.add<RegisterAlterLayer>(LayerId::RegisterAlter).layout("register_alert.map").sample({.argument = [] {
     return 0;
   }});
+  routes.addLayout(LayoutId::GoldBar, [](const RouteSwitches&) { return "gold_ui.map"; });
+  routes.addLayout(LayoutId::HeadBar, [](const RouteSwitches&) { return "role_head.map"; });
 }

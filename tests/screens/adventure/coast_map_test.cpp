@@ -36,7 +36,7 @@ TEST_F(CoastMap, EnteringDuringTheBattleStopsTheClockAndShowsTheReportOnce) {
   openMap();
   wait(1.5);
   EXPECT_EQ(textOf("lab_min") + textOf("lab_sec"), "0000");
-  EXPECT_EQ(client().coast.summary.time.seconds, 0);
+  EXPECT_EQ(client().coast.summary.time.seconds, 500) << "the screen leaves the server's time as it came";
   EXPECT_EQ(sent("coast.batrecord"), 1u);
   ASSERT_NE(waitFor<DefCoastBatReportLayer>(), nullptr);
 

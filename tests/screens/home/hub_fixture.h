@@ -12,13 +12,14 @@
 #include "tests/support/game/game.h"
 #include "ui/router/route_table.h"
 
-/// The veteran on the home screen, where the screens of other features are only noted and never built.
+/// The veteran on the home screen, where the screens of other features are only noted and never built; its own
+/// notices of levels and of unlocked features are.
 class HubTest : public SignedIn {
  protected:
   HubTest() {
     for (int id = 0; id <= static_cast<int>(LayerId::WizardSkillInfo); ++id) {
       if (SceneId{id} != SceneId::Home) noteScene(id);
-      if (LayerId{id} != LayerId::LevelUp) notePopup(id);
+      if (LayerId{id} != LayerId::LevelUp && LayerId{id} != LayerId::UnlockInfo) notePopup(id);
     }
     comeHome();
   }

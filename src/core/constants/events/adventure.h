@@ -93,6 +93,8 @@ inline constexpr Event<> wipeContinue{"wipe_continue"};
 inline constexpr Event<> refreshRoomList{"refresh_roomlist"};
 inline constexpr Event<> refreshUserList{"refresh_userlist"};
 inline constexpr Event<> closeAtlasBoss{"close_atlas_boss"};
+/// A pop-up over the world map has closed, and the map shows its chat strip again.
+inline constexpr Event<> worldMapChatBack{"world_map_chat_back"};
 inline constexpr Event<> refreshSubscirbe{"refresh_subscirbe"};
 inline constexpr Event<> refreshServerRoomSubscirbe{"refresh_serverroom_subscirbe"};
 inline constexpr Event<> enterTower{"enter_tower"};

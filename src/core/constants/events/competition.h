@@ -17,7 +17,6 @@ inline constexpr Event<> newArenaHonourBox{"new_arena_honourBox"};
 inline constexpr Event<> newArenaGetHonourBox{"new_arena_getHonourBox"};
 inline constexpr Event<> newArenaBattleRecord{"new_arena_battleRecord"};
 inline constexpr Event<> newArenaGetMsg{"new_arena_getMsg"};
-inline constexpr Event<> newArenaGetRevenge{"new_arena_getRevenge"};
 inline constexpr Event<> eventKeyNewArenaSlogan{"event_key_new_arena_slogan"};
 inline constexpr Event<> eventKeyNewArenaInitBuff{"event_key_new_arena_initbuff"};
 inline constexpr Event<> eventKeyNewArenaAddBuff{"event_key_new_arena_addbuff"};

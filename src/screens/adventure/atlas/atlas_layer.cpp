@@ -82,6 +82,7 @@ bool AtlasLayer::init() {
   listen(event::refreshSubscirbe, [this] { openOverMap(LayerId::AtlasBoss); });
   listen(event::refreshServerRoomSubscirbe, [this] { openOverMap(LayerId::AtlasServerBoss); });
   listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
+  listen(event::worldMapChatBack, &AtlasLayer::addTalkLayer);
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
 
   addTalkLayer();

@@ -11,6 +11,7 @@
 #include "client/client.h"
 #include "client/player/costs.h"
 #include "client/player/wallet.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/config/adventure.h"
 #include "core/constants/events/adventure.h"
@@ -65,6 +66,7 @@ bool AtlasWipe::init() {
   listen(event::refreshAtlasWipe, &AtlasWipe::event_refreshinfo);
   listen(event::wipeContinue, [this] { after("next_fight", pauseBetweenFights, [this] { handleContinueWipe(); }); });
   listen(event::fail, [this] { setEnabled("btn_wipe", true); });
+  Utility::checkTeach(*this);
   return true;
 }
 

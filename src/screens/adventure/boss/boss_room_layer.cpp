@@ -9,6 +9,8 @@
 #include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
+#include "core/constants/events/adventure.h"
+#include "core/event_bus.h"
 #include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/random.h"
@@ -46,7 +48,6 @@ void stretchToWidth(Node& panel, float width) {
 }  // namespace
 
 bool BossRoomLayer::build(LayerId id) {
-  atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
   if (!initLayerWithMapFile(routeTable().layoutOf(id))) return false;
   addChild(ColorLayer::create(dimColor), -1)->setPosition(toLocal({}));
   stretchToWidth(*node("left_bg"), panelWidth);
@@ -105,7 +106,7 @@ void BossRoomLayer::addBossBadge() {
 void BossRoomLayer::handleClose() {
   closeMenu();
   leaveRooms();
-  if (atlasLayer_) atlasLayer_->addTalkLayer();
+  fire(event::worldMapChatBack);
   UILayer::handleClose();
 }
 

@@ -7,7 +7,6 @@
 
 #include "client/player/users.h"
 #include "client/rooms/rooms.h"
-#include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
@@ -112,7 +111,6 @@ class BossRoomLayer : public UILayer {
   int positionOf(int uid) const;
 
   const Options options_;
-  Handle<AtlasLayer> atlasLayer_;
   ScrollList* roomList_ = nullptr;
   ScrollList* memberList = nullptr;
   Handle<PopMenuLayer> popMenu;

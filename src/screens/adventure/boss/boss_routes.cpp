@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/atlas/atlas.h"
 #include "client/client.h"
 #include "screens/adventure/boss/atlas_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_layer.h"

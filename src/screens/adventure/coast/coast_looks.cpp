@@ -4,15 +4,13 @@
 #include "core/resource_paths.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "ui/figure/figures.h"
-#include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "ui/text/color_words.h"
 #include "widgets/pieces.h"
 
 namespace coast {
 
-void openTextHelp(UILayer& screen, std::string_view key) {
-  openPopupOver(screen, LayerId::Rule, PopupOpenStyle::Pop, coastWord(key));
-}
+void openTextHelp(UILayer& screen, std::string_view key) { openRules(screen, coastWord(key)); }
 
 ActionSprite* showCoastFigure(Node* holder, int coatItem, float scale, Point at) {
   if (!holder) return nullptr;

@@ -42,4 +42,8 @@ void addCoastRoutes(RouteTable& routes) {
       .layout("xuanlianxuanze.map")
       .sample({.answers = {{"coast.mechainfo"}, {"coast.inittrain"}}});
   routes.addSceneBelow(SceneId::DefCoastMechaTrain, SceneId::DefCoastMechaInfo);
+  routes.addLayout(LayoutId::CoastFactoryMecha, [](const RouteSwitches&) { return "jixiegongchang01.map"; });
+  routes.addLayout(LayoutId::CoastShopMecha, [](const RouteSwitches&) { return "chejianshangdian01.map"; });
+  routes.addLayout(LayoutId::CoastMechaUnit, [](const RouteSwitches&) { return "jijiachejian01.map"; });
+  routes.addLayout(LayoutId::CoastTeamCell, [](const RouteSwitches&) { return "haiandiqing01.map"; });
 }

@@ -49,7 +49,7 @@ void showControl(DefCoastLeaMechaCell& cell, int uid) {
 
 // A line of the factory
 
-bool DefCoastLeaMechaCell::init() { return initLayerWithMapFile("jixiegongchang01.map"); }
+bool DefCoastLeaMechaCell::init() { return initLayerWithMapFile(routeTable().layoutOf(LayoutId::CoastFactoryMecha)); }
 
 void DefCoastLeaMechaCell::setCoat(int coatItem) {
   coast::showCoastFigure(node("area_role"), coatItem, 0.8f, {0.5f, 0.1f});
@@ -246,7 +246,7 @@ void DefCoastFactoryLayer::eventControl() {
 
 // An offer of the shop
 
-bool DefCoastShopMechaCell::init() { return initLayerWithMapFile("chejianshangdian01.map"); }
+bool DefCoastShopMechaCell::init() { return initLayerWithMapFile(routeTable().layoutOf(LayoutId::CoastShopMecha)); }
 
 void DefCoastShopMechaCell::setCoat(int coatItem) {
   coast::showCoastFigure(node("area_role"), coatItem, 0.6f, anchor::bottom);

@@ -10,6 +10,7 @@
 #include "core/constants/events/adventure.h"
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"
+#include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/coast_looks.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
@@ -18,6 +19,7 @@
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/pieces.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -57,7 +59,8 @@ bool DefCoastLayer::init() {
   listen(event::defCoastLeaMechaList, &DefCoastLayer::eventLeaMechaList);
 
   CoastRequests::sendDefCoastGetInfo();
-  everyFrame("coast", [this](float seconds) { update(seconds); });
+  everyFrame("coast", [this] { update(); });
+  showCountdown();
   Utility::checkTeachHelp(*this, static_cast<int>(HelpType::DefCoast));
   Utility::checkTeach(*this);
   return true;
@@ -97,28 +100,26 @@ void DefCoastLayer::animate() {
   }
 }
 
-void DefCoastLayer::update(float seconds) {
+void DefCoastLayer::update() {
   const float screenWidth = static_cast<float>(Utility::getScreenWidth());
   for (Node* fog : fogs_) {
     if (fog->x() - fog->width() / 2 > screenWidth) fog->setPosition(-fog->width() / 2, fog->y());
   }
-  secondsSinceCount_ += seconds;
-  if (secondsSinceCount_ < 1 || client().coast.summary.time.seconds < 1) return;
-  secondsSinceCount_ = 0;
-  showCountdown();
 }
 
 /// Once the battle has begun, or the wait is over, the labels stop at naught until a new summary comes.
 void DefCoastLayer::showCountdown() {
-  DefCoastSummary& summary = client().coast.summary;
-  const int left = summary.time.left();
-  const bool counting = left > 0 && !summary.bat;
-  if (!counting) summary.time.seconds = 0;
-  const auto two = [counting](int value) { return counting ? fmt::format("{:02d}", value) : std::string("00"); };
-  setText("lab_day", two(left / secondsADay));
-  setText("lab_hrs", two(left % secondsADay / secondsAnHour));
-  setText("lab_min", two(left % secondsAnHour / secondsAMinute));
-  setText("lab_sec", two(left % secondsAMinute));
+  const auto wait = [] {
+    const DefCoastSummary& summary = client().coast.summary;
+    return summary.bat ? Countdown{} : summary.time;
+  };
+  ticking::countdownWritten(*node<Label>("lab_sec"), wait, [this](Label& seconds, int left) {
+    const auto two = [](int value) { return fmt::format("{:02d}", value); };
+    setText("lab_day", two(left / secondsADay));
+    setText("lab_hrs", two(left % secondsADay / secondsAnHour));
+    setText("lab_min", two(left % secondsAnHour / secondsAMinute));
+    seconds.setText(two(left % secondsAMinute));
+  });
 }
 
 /// Drawn only from a full list of the five teams.

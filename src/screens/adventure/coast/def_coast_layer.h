@@ -20,7 +20,7 @@ class DefCoastLayer : public UILayer {
 
  private:
   void animate();
-  void update(float seconds);
+  void update();
   void showTeamInfo();
   void showCountdown();
   void handleReward();
@@ -34,6 +34,5 @@ class DefCoastLayer : public UILayer {
   void eventLeaMechaList();
 
   std::array<Node*, 3> fogs_{};
-  float secondsSinceCount_ = 1;  ///< so that the first frame counts
-  int curTeam_ = 1;              ///< the team whose panel was asked for last
+  int curTeam_ = 1;  ///< the team whose panel was asked for last
 };

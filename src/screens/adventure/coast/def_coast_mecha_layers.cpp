@@ -85,7 +85,7 @@ UnitTrainStatus unitTrainStatus(const DefCoastMechaEqu& part, int lvup) {
 
 // A part
 
-bool DefCoastMechaUnit::init() { return initLayerWithMapFile("jijiachejian01.map"); }
+bool DefCoastMechaUnit::init() { return initLayerWithMapFile(routeTable().layoutOf(LayoutId::CoastMechaUnit)); }
 
 void DefCoastMechaUnit::setIcon(int id) {
   Node* area = node("area_icon");

@@ -40,7 +40,7 @@ std::string numbered(std::string_view stem, int n) { return fmt::format("{}{}", 
 
 // A cell
 
-bool DefCoastTeamCell::init() { return initLayerWithMapFile("haiandiqing01.map"); }
+bool DefCoastTeamCell::init() { return initLayerWithMapFile(routeTable().layoutOf(LayoutId::CoastTeamCell)); }
 
 void DefCoastTeamCell::setCoatid(int coat) {
   Node* area = node("area_role");
@@ -125,6 +125,7 @@ Owned<DefCoastTeamCell> DefCoastTeamOption::makeCell() {
 bool DefCoastPlayerTeamOption::init() {
   if (!DefCoastTeamOption::init()) return false;
   handleSelTeam(firstTeam_);
+  Utility::checkTeach(*this);
   return true;
 }
 

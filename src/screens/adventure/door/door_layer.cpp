@@ -26,6 +26,7 @@
 #include "screens/adventure/head_bar.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/role_head_layer.h"
 
 namespace {
@@ -88,9 +89,7 @@ void DoorLayer::event_refresh_info() {
 // Only the current door is enabled.
 void DoorLayer::handleStage() { openPopupOn(*this, LayerId::DoorGate, PopupOpenStyle::Pop); }
 
-void DoorLayer::handleHelp() {
-  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word("door.plist", "help_door"));
-}
+void DoorLayer::handleHelp() { openRules(*this, word("door.plist", "help_door")); }
 
 void DoorLayer::handleExchange() {
   openPopupOver(*this, LayerId::ExchangeShop, PopupOpenStyle::Plain, ExchangeTab::Warrior);

@@ -25,6 +25,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
@@ -45,8 +46,7 @@ std::string placeName(std::string_view stem, int index) { return fmt::format("{}
 bool RiskBoostQueueLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::RiskBoostQueue))) return false;
   onTap("btn_close", &RiskBoostQueueLayer::handleClose);
-  onTap("btn_help",
-        [this] { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word(riskWords, "risk_queue_rule")); });
+  onTap("btn_help", [this] { openRules(*this, word(riskWords, "risk_queue_rule")); });
   for (int i = 0; i < places; ++i) {
     Node* place = node(placeName("time", i));
     onTap(place, [this, place, i] { handleTapPos(*place, i); });

@@ -253,8 +253,8 @@ void RiskLayer::sendCmdFinish(bool withCard) {
 
 void RiskLayer::handleBoost() {
   Middle::setFlurryEvent("click_risk_boost");
-  Utility::showConfirmCallFun(word("confirmWord.plist", "risk_3", tune_.boost, tune_.boostRepute, tune_.rakePercent()),
-                              {*this, &RiskLayer::sendCmdBoost}, word("btnWord.plist", "btn_yes"));
+  Utility::confirmPrice({"risk_3", "btn_yes"}, {*this, &RiskLayer::sendCmdBoost}, tune_.boost, tune_.boostRepute,
+                        tune_.rakePercent());
 }
 
 void RiskLayer::sendCmdBoost() {

@@ -243,7 +243,7 @@ void TrialTowerLayer::onArrival() {
 
 void TrialTowerLayer::enter_enter_battle() {
   Middle::setFlurryEvent("tower_replay_battle", "floor", towerFloor());
-  openScene(SceneId::Battle, SceneId::TrialTower);
+  playHeldFight(SceneId::TrialTower);
 }
 
 // The automatic fight
@@ -342,8 +342,8 @@ void TrialTowerLayer::handleFastFightConfirm() {
 // Rewards
 
 void TrialTowerLayer::handleRewardLeave() {
-  Utility::showConfirmCallFunWithKey("reward_leave", Callback::unowned(TowerRequests::sendTowerGetReward),
-                                     towerFloor() - 1, getCurAllExp());
+  Utility::confirmPrice("reward_leave", Callback::unowned(TowerRequests::sendTowerGetReward), towerFloor() - 1,
+                        getCurAllExp());
 }
 
 void TrialTowerLayer::event_reward_leave(int experience) {

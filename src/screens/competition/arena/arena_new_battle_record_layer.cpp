@@ -42,7 +42,6 @@ bool ArenaNewBattleRecordLayer::init() {
   listen(event::newArenaBattleRecord, &ArenaNewBattleRecordLayer::event_getBattleRecord);
   listen(event::newArenaGetMsg, &ArenaNewBattleRecordLayer::event_getMsg);
   // A revenge's reply tells of its fight with an event of its own, and so leads to the battle without an ask.
-  listen(event::newArenaGetRevenge, &ArenaNewBattleRecordLayer::event_enterBattle);
   Utility::checkTeach(*this);
   return true;
 }
@@ -153,12 +152,12 @@ void ArenaNewBattleRecordLayer::createWriteMailLaer(std::string_view name, std::
 void ArenaNewBattleRecordLayer::handleRevenge(int index) {
   const ArenaNewBattleRecord* record = recordAt(index);
   if (!record) return;
-  const int recordId = record->recid;
-  if (record->revcnt < 1) return ArenaRequests::sendArenaNewRevenge(recordId);
+  const auto revenge = [this, recordId = record->recid] {
+    askForFight(*this, SceneId::ArenaNew);
+    ArenaRequests::sendArenaNewRevenge(recordId);
+  };
+  if (record->revcnt < 1) return revenge();
   const int* price = findAt(arena().revengeCosts, record->revcnt);
   if (!price) return;
-  Utility::confirmPrice("arena_3", {*this, [recordId] { ArenaRequests::sendArenaNewRevenge(recordId); }}, *price,
-                        record->revcnt + 1);
+  Utility::confirmPrice("arena_3", {*this, revenge}, *price, record->revcnt + 1);
 }
-
-void ArenaNewBattleRecordLayer::event_enterBattle() { openScene(SceneId::Battle, SceneId::ArenaNew); }

@@ -28,7 +28,6 @@ class ArenaNewBattleRecordLayer : public UILayer {
   void handleMsg(int index);
   void handleRevenge(int index);
   void event_getMsg();
-  void event_enterBattle();
   void createWriteMailLaer(std::string_view name, std::string_view text);
 
   ScrollLayer* list_ = nullptr;

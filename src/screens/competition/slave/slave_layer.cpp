@@ -17,7 +17,6 @@
 #include "core/config/slave.h"
 #include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
-#include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/random.h"
 #include "core/words.h"
@@ -33,27 +32,19 @@
 #include "widgets/badges.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
 constexpr int figureTag = 100, closedTag = 101;
 constexpr Color gold{255, 199, 2};
 constexpr float valueGap = 5;
-constexpr std::string_view timeTimer = "slave_time";
 
 const SlaveState& slaves() { return client().slave; }
 
 std::string slaveWord(std::string_view key) { return Utility::getWordWithFile("slaveWord.plist", key); }
 
 int cellsAllowed() { return Utility::getVipTimes(VipAllowance::slaveCages); }
-
-/// Shows the time left while a second or more is; at nothing the label keeps what it showed last.
-void tickWhileLeft(Label& label, std::function<Countdown()> source) {
-  label.everyFrame(timeTimer, [&label, source = std::move(source)] {
-    const int left = source().left();
-    if (left >= 1) label.setText(Utility::getLeftTimeString(left));
-  });
-}
 
 }  // namespace
 
@@ -178,7 +169,7 @@ void SlaveLayer::refreshSlaveTime() {
   Node* title = node("lab_title1");
   setText(title, slaveWord("slave3"));
   if (Label* time = Utility::refreshNodeWithString(title, "0", valueGap, gold, piece::textSize)) {
-    tickWhileLeft(*time, [] { return slaves().masterInfo.ltime; });
+    ticking::countdownWhileLeft(*time, [] { return slaves().masterInfo.ltime; });
   }
 }
 

@@ -9,7 +9,6 @@
 #include "core/checked.h"
 #include "core/config/slave.h"
 #include "core/constants/events/competition.h"
-#include "core/game_time.h"
 #include "core/node_geometry.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
@@ -25,6 +24,7 @@
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ constexpr float panelWidth = 550;
 constexpr int figureTag = 10;
 constexpr Color gold{255, 199, 2}, rowValueColor{255, 192, 0};
 constexpr float valueGap = 5;
-constexpr std::string_view timeTimer = "slave_time";
 
 std::string slaveWord(std::string_view key) { return Utility::getWordWithFile("slaveWord.plist", key); }
 
@@ -91,10 +90,9 @@ void OneSlaveLayer::refreshSlaveTime() {
   setText(title, slaveWord("slave3"));
   Label* time = Utility::refreshNodeWithString(title, "0", valueGap, gold, piece::textSize);
   if (!time) return;
-  time->everyFrame(timeTimer, [time, id = slaveId_] {
+  ticking::countdownWhileLeft(*time, [id = slaveId_] {
     const Slave* slave = findBy(slaves().slaves, &Slave::id, id);
-    const int left = slave ? slave->ltime.left() : 0;
-    if (left >= 1) time->setText(Utility::getLeftTimeString(left));
+    return slave ? slave->ltime : Countdown{};
   });
 }
 

@@ -83,7 +83,7 @@ void showRewardItem(Sprite* icon) {
 int getReward(int stage, int index) { return entryOf(rewardsOf(stage), index); }
 
 bool TourBetLayer::init() {
-  if (!initLayerWithMapFile("world-ya.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourBet))) return false;
   for (int side = 0; side < 2; ++side) {
     onTap(fmt::format("layer_role{}", side), [this, side] { handleChooseRole(side); });
   }
@@ -176,7 +176,7 @@ void TourMyBetLayer::event_refreshMyBetItem(int id) {
 }
 
 bool TourMyBetItemLayer::init() {
-  if (!initLayerWithMapFile("world_mybet_item.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::TourBetRow))) return false;
   setSwallowTouches(false);
   showRewardItem(node<Sprite>("reward_icon"));
   info_ = node<Label>("lab_item_info")->text();

@@ -18,6 +18,8 @@ void showRewardItem(Sprite* icon);
 /// A bet on one side of an undecided match, with one of three stakes.
 class TourBetLayer : public UILayer {
  public:
+  using Argument = RaceBetData;
+
   explicit TourBetLayer(RaceBetData bet) : bet_(std::move(bet)) {}
   bool init() override;
 

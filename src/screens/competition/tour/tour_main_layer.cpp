@@ -134,11 +134,7 @@ void TourMainLayer::handleTeamInfo(int place) {
 void TourMainLayer::handleBet(int index) {
   const RaceBetData* bet = findBy(bets_, &RaceBetData::index, index);
   if (!bet) return;
-  Owned<TourBetLayer> popup = createScreen<TourBetLayer>(*bet);
-  if (!popup) return;
-  // In the middle of the bracket, which it covers; both hang from their upper left corners.
-  popup->setPosition((width() - popup->width()) / 2, -(height() - popup->height()) / 2);
-  addChild(std::move(popup));
+  openPopupOn(*this, LayerId::TourBet, PopupOpenStyle::Plain, *bet);
 }
 
 void TourMainLayer::event_refreshBet() {

@@ -74,7 +74,9 @@ void TourMyRaceLayer::createMyRaceItem(const TourMatch& match) {
 bool TourMyRaceItemLayer::withRewards() const { return kind_ == ownMatches && client().systemBuff.tour; }
 
 bool TourMyRaceItemLayer::init() {
-  if (!initLayerWithMapFile(withRewards() ? "world_myrace_item2.map" : "world_myrace_item.map")) return false;
+  if (!initLayerWithMapFile(withRewards() ? routeTable().layoutOf(LayoutId::TourRaceRowWithRewards)
+                                          : routeTable().layoutOf(LayoutId::TourRaceRow)))
+    return false;
   setSwallowTouches(false);
   listen(event::refreshTourReward, &TourMyRaceItemLayer::refreshLayer);
   if (kind_ != ownMatches) setVisible("layer_reward", false);

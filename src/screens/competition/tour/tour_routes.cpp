@@ -43,6 +43,17 @@ void addTourRoutes(RouteTable& routes) {
         return std::string(iTourType == teamTour ? "world-info1.map" : "world-info.map");
       })
       .sample({.prepare = [] { iTourType = teamTour; }});
+  routes.add<TourBetLayer>(LayerId::TourBet)
+      .layout("world-ya.map")
+      .onceAttached([](UILayer& bet) {
+        // In the middle of the bracket, which it covers; both hang from their upper left corners.
+        if (const Node* bracket = bet.father()) {
+          bet.setPosition((bracket->width() - bet.width()) / 2, -(bracket->height() - bet.height()) / 2);
+        }
+      })
+      .sample({.argument = [] {
+        return RaceBetData{.stage = 4, .index = 1, .id1 = 3010, .id2 = 3011, .name1 = "Kestrel", .name2 = "Brynn"};
+      }});
   routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
   routes.add<TourMyRaceLayer>(LayerId::TourMyRace)
       .layout("world_myrace_bg.map")
@@ -70,4 +81,7 @@ void addTourRoutes(RouteTable& routes) {
       .sample({.argument = [] { return 1; }})
       .sample({.argument = [] { return 2; }});
   routes.addLayout(LayoutId::TourServerTeam, [](const RouteSwitches&) { return std::string("tour_server_team.map"); });
+  routes.addLayout(LayoutId::TourBetRow, [](const RouteSwitches&) { return "world_mybet_item.map"; });
+  routes.addLayout(LayoutId::TourRaceRow, [](const RouteSwitches&) { return "world_myrace_item.map"; });
+  routes.addLayout(LayoutId::TourRaceRowWithRewards, [](const RouteSwitches&) { return "world_myrace_item2.map"; });
 }

@@ -31,6 +31,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -293,9 +294,7 @@ void CoatEvoAttrLayer::sendSkillReset() {
   EvolutionRequests::sendCoatReset(shown->iPos);
 }
 
-void CoatEvoAttrLayer::handleHelp() {
-  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, coatWord("help_coatevo"));
-}
+void CoatEvoAttrLayer::handleHelp() { openRules(*this, coatWord("help_coatevo")); }
 
 CoatEvoAllSkillContent::CoatEvoAllSkillContent()
     : AllSkillsLayer({.id = LayerId::CoatEvoAllSkillContent,

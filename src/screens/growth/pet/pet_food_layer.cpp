@@ -88,6 +88,5 @@ void PetFoodLayer::sendRefreshFood() { PetRequests::sendPetRefreshFood(); }
 void PetFoodLayer::handleCall() {
   const auto send = [] { PetRequests::sendPetCallFood(); };
   if (cards().pet2 >= 1) return Utility::showConfirmCallFunUseCard(callCard, {*this, send});
-  Utility::showConfirmCallFun(word("confirmWord.plist", "pet_3", g_pet_iPriceCall), {*this, send},
-                              word("btnWord.plist", "btn_im_yes"));
+  Utility::confirmPrice({"pet_3", "btn_im_yes"}, {*this, send}, g_pet_iPriceCall);
 }

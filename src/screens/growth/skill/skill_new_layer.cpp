@@ -19,7 +19,7 @@
 #include "core/state/app_flags.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
-#include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 
 namespace {
 
@@ -124,5 +124,5 @@ void SkillNewLayer::dropFromGrid(int skillId, Node& target) {
 
 void SkillNewLayer::handleHelp() {
   if (tab_ == Tab::Hero) return SkillLayer::handleHelp();
-  openPopup(LayerId::Rule, PopupOpenStyle::Pop, word("skillWord.plist", "help_team_skill"));
+  openRules(*this, word("skillWord.plist", "help_team_skill"));
 }

@@ -38,9 +38,11 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/icons.h"
 #include "widgets/rewards.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ Point centreIn(const Node& target, const Node& parent) {
 }  // namespace
 
 bool WizardItemLayer::init() {
-  if (!initLayerWithMapFile("wushi_zhuye_item.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::TotemWizardRow))) return false;
   setText("lab_name", typeName(type_));
   Utility::addChildInCenterPos(node("icon_bg"), Utility::createWizardIcon(type_));
   return true;
@@ -151,6 +153,7 @@ bool TotemLayer::init() {
   refreshVarInfo();
   browse_.emplace(*this, *node("btn_browse"), BrowsePanel::Options{.size = {180, 270}, .offset = 100});
   WizardRequests::sendWizardGetInfo();
+  showFreeWait();
   every("run", 1.0f, [this](float) { run(); });
   Utility::checkTeach(*this);
   return true;
@@ -158,7 +161,7 @@ bool TotemLayer::init() {
 
 void TotemLayer::bindButtons() {
   onTap("btn_close", &TotemLayer::handleClose);
-  onTap("btn_help", [this] { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, totemWord("rule")); });
+  onTap("btn_help", [this] { openRules(*this, totemWord("rule")); });
   onTap("btn_browse", &TotemLayer::handleBrowse);
   onTap("btn_skill", [this] { openPopupOn(*this, LayerId::TotemSkill, PopupOpenStyle::Dim); });
   for (int orb = 0; orb < orbCount; ++orb) {
@@ -527,19 +530,23 @@ void TotemLayer::event_reward() {
   refreshVarInfo();
 }
 
+/// The free holy water waits until a moment of the server's clock.
+void TotemLayer::showFreeWait() {
+  Node* holder = node("lab_free_cd");
+  auto time = Utility::createWord("", "Helvetica", 20, countdownOrange);
+  time->setAnchor(anchor::left);
+  time->setPosition(holder->size().at(anchor::right));
+  const auto untilFree = [] {
+    return Countdown{.seconds = client().wizard.freeTime - Utility::getCurrentServerTime(),
+                     .recvTime = Utility::getCurrentTime()};
+  };
+  ticking::countdown(*holder->addChild(std::move(time)), untilFree, [this](int left) {
+    setVisible("layer_free_holy_water", left == 0);
+    setVisible("layer_holy_water", left > 0);
+  });
+}
+
 void TotemLayer::run() {
-  const int left = client().wizard.freeTime - Utility::getCurrentServerTime();
-  const bool waiting = left > 0;
-  setVisible("layer_free_holy_water", !waiting);
-  setVisible("layer_holy_water", waiting);
-  if (waiting) {
-    Node* cd = node("lab_free_cd");
-    cd->removeAllChildren();
-    auto time = Utility::createWord(Utility::getLeftTimeString(left), "Helvetica", 20, countdownOrange);
-    time->setAnchor(anchor::left);
-    time->setPosition(cd->size().at(anchor::right));
-    cd->addChild(std::move(time));
-  }
   if (bubbleShownAt_ != 0 && Utility::getCurrentTime() - bubbleShownAt_ >= bubbleSeconds) {
     for (Node* orb : orbs_) orb->parent()->removeChildByTag(bubbleTag);
     bubbleShownAt_ = 0;

@@ -82,6 +82,7 @@ class TotemLayer : public UILayer {
   WizardItemLayer* entryOf(int type) const;
   /// The totem's attribute totals, one line each, for the browse panel.
   static std::vector<std::string> attributeLines();
+  void showFreeWait();
   void run();
 
   std::array<Node*, 8> orbs_{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/training/training_requests.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/growth.h"
 #include "core/node_geometry.h"
 #include "platform/engine/drawable/label.h"
@@ -31,6 +32,7 @@ bool TrainProtectLayer::init() {
   TrainingRequests::sendTrainGetTuneNum();
   listen(event::refreshTrainProtectLowNum, &TrainProtectLayer::envet_refreshLowNum);
   listen(event::refreshTrainProtectAdvNum, &TrainProtectLayer::envet_refreshAdvNum);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -35,7 +36,7 @@ std::string trainWord(std::string_view key) { return word("trainRoomWord.plist",
 }  // namespace
 
 bool TrainSeatLayer::init() {
-  if (!initLayerWithMapFile("trainroom_seat.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::TrainSeat))) return false;
   refresh();
   setTouchRect();
   return true;

@@ -7,4 +7,5 @@
 void addTrainingRoutes(RouteTable& routes) {
   routes.add<TrainRoomLayer>(LayerId::TrainRoom).layout("trainroom.map");
   routes.add<TrainProtectLayer>(LayerId::TrainProtect).layout("training_protect.map");
+  routes.addLayout(LayoutId::TrainSeat, [](const RouteSwitches&) { return "trainroom_seat.map"; });
 }

@@ -7,6 +7,7 @@
 
 #include "client/amulet/amulet_requests.h"
 #include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events/inventory.h"
@@ -78,6 +79,7 @@ bool AmuletRefineLayer::init() {
   listen(event::bagAmuletGlyphsBagNum, &AmuletRefineLayer::event_glyphsbagnum);
   listen(event::bagAmuletUpRefine, &AmuletRefineLayer::event_upgradeOk);
   AmuletRequests::sendAmuGlyphBagNum();
+  Utility::checkTeach(*this);
   return true;
 }
 

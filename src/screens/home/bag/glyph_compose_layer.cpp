@@ -8,6 +8,7 @@
 
 #include "client/amulet/amulet_requests.h"
 #include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events/inventory.h"
@@ -71,6 +72,7 @@ bool GlyphComposeLayer::init() {
   reSetExp();
   refresh();
   if (const auto raised = glyph()) AmuletRequests::sendAmuSameGlyphs(raised->pos, raised->attr);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "client/forge/coat_values.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/config/catalogue.h"
 #include "core/constants/events/inventory.h"
 #include "core/lists.h"
@@ -60,6 +61,7 @@ bool ConvertSetDesCoatLayer::init() {
   listen(event::checkItemInfo, &ConvertSetDesCoatLayer::event_refreshCoatInfo);
   createItemList(offeredIds());
   if (converter_) chooseDesCoat(converter_->desItemId());
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "client/forge/forge_requests.h"
 #include "client/player/wallet.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/equipment.h"
 #include "core/node_builders.h"
@@ -36,6 +37,7 @@ bool ConvertSetGoldLayer::init() {
   onTap("btn_add", &ConvertSetGoldLayer::handleAdd);
   onTap("btn_max", [this] { setAmount(mostAffordable()); });
   onTap("btn_confirm", &ConvertSetGoldLayer::handleConfirm);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
 #include "client/player/offers.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
@@ -40,6 +41,7 @@ std::string skillEffect(int skill) { return numberedWord(skillWords, "coatevo_sk
 bool CoatEvoSkillInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::CoatEvoSkillInfo))) return false;
   initLayer(shown_);
+  Utility::checkTeach(*this);
   return true;
 }
 

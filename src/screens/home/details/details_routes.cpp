@@ -1,5 +1,7 @@
 #include "screens/home/details/details_routes.h"
 
+#include <string>
+
 #include "client/bag/positions.h"
 #include "client/battle/battle.h"
 #include "client/battle/battle_hero.h"
@@ -33,6 +35,9 @@ void addDetailsRoutes(RouteTable& routes) {
     return WizardSkillData{.skillId = 1, .level = 1, .firstEffect = 250};
   }});
   routes.add<SkillInfoLayer>(LayerId::SkillInfo).layout("info_skill.map").sample({.argument = [] { return 3; }});
+  routes.addLayout(LayoutId::RoleInfoPanel, [](const RouteSwitches&) {
+    return std::string(g_sys_openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map");
+  });
 }
 
 InfoPopupFactories detailPopupFactories() {

@@ -3,6 +3,7 @@
 #include "client/client.h"
 #include "client/items/item.h"
 #include "client/shop/shop.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "screens/home/details/comparison.h"
 #include "screens/home/details/detail_column.h"
@@ -43,6 +44,7 @@ bool ItemShowCard::init() {
   setSwallowTouches(false);
   addPrices(options_.buttons == ItemButtons::Buy ? addBuyButton() : nullptr);
   addDescription();
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "client/pet/pet_requests.h"
 #include "client/player/offers.h"
 #include "client/player/wallet.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "widgets/icons.h"
@@ -17,6 +18,7 @@
 bool PetSkillInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::PetSkillInfo))) return false;
   initLayer(shown_);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
 #include "client/tour/tour.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/state/feature_switches.h"
@@ -57,6 +58,7 @@ FighterLooks wornLooks() {
 bool RoleInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::RoleInfo))) return false;
   initLayer(user_);
+  Utility::checkTeach(*this);
   return true;
 }
 
@@ -76,11 +78,12 @@ void RoleInfoLayer::initLayer(const UserDetail& user) {
 bool RoleInfo2Layer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::RoleInfo2))) return false;
   showHero(*this, hero_, true);
+  Utility::checkTeach(*this);
   return true;
 }
 
 bool RoleInfo3Layer::init() {
-  if (!initLayerWithMapFile(g_sys_openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::RoleInfoPanel))) return false;
   setSwallowTouches(false);
   return true;
 }

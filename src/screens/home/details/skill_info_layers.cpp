@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "client/wizard/wizard.h"
 #include "core/config/wizard_tables.h"
 #include "core/constants/resources.h"
@@ -33,6 +34,7 @@ std::string fromHundredths(int value) {
 bool SkillInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::SkillInfo))) return false;
   initLayer(skill_);
+  Utility::checkTeach(*this);
   return true;
 }
 
@@ -67,6 +69,7 @@ Owned<Layer> SkillInfoLayer::createSkillDes2(int skill, int part, bool withSepar
 bool WizardSkillInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::WizardSkillInfo))) return false;
   initLayer(skill_);
+  Utility::checkTeach(*this);
   return true;
 }
 

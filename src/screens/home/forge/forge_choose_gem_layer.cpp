@@ -6,6 +6,7 @@
 
 #include "client/bag/stock.h"
 #include "client/forge/gems.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/config/equipment.h"
 #include "screens/home/forge/forge_looks.h"
 #include "ui/list/list_over.h"
@@ -29,6 +30,7 @@ bool ForgeChooseGemLayer::init() {
         addListOver(node(fmt::format("scroll_bg{}", index++)), {.direction = ScrollDirection::Horizontal});
     for (int level = std::min(g_equ_iMaxLvRem, highestListedLevel); level >= 0; --level) addEntry(*list, id, level);
   }
+  Utility::checkTeach(*this);
   return true;
 }
 

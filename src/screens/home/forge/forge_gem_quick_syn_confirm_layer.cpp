@@ -1,6 +1,7 @@
 #include "screens/home/forge/forge_gem_quick_syn_confirm_layer.h"
 
 #include "client/player/player_queries.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -15,6 +16,7 @@ bool ForgeGemQuickSynConfirmLayer::init() {
   setText("lab_price0", question_.gemCost);
   setText("lab_price1", question_.craftPrice);
   setText("lab_price2", safeAdd(question_.gemCost, question_.craftPrice));
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "client/tutorial/tutorial_openers.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "screens/home/forge/forge_looks.h"
@@ -50,6 +51,7 @@ bool ForgeLevelHelpLayer::init() {
     if (topic == firstTopic_) selectedInTouchGroup(tab);
   }
   handleTag(firstTopic_);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include "screens/home/items/item_drag.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -249,7 +250,7 @@ void GemTab::doBtnGemQuickSyn(Slot slot) {
                                      .onConfirm = craft});
 }
 
-void GemTab::doBtnGemHelp() { openPopupOn(screen, LayerId::Rule, PopupOpenStyle::Pop, forgeWord("forge_gem_intro")); }
+void GemTab::doBtnGemHelp() { openRules(screen, forgeWord("forge_gem_intro")); }
 
 void GemTab::eventGem_Succeed() {
   const auto crafted = std::exchange(crafting_, std::nullopt);

@@ -229,9 +229,8 @@ void SynthesisTab::combine(const EmhItem& current) {
 
 void SynthesisTab::buyGem(int id) {
   constexpr std::array<std::string_view, 3> questions{"buy_gem_blue", "buy_gem_yellow", "buy_gem_red"};
-  const std::string question = word("confirmWord.plist", questions[id - itemId::blueGem], forgePrice::ofGems(id, 1));
-  Utility::showConfirmCallFun(question, {screen, [id] { ForgeRequests::sendItemBuyProp(id); }},
-                              word("btnWord.plist", "btn_buy"));
+  Utility::confirmPrice({questions[id - itemId::blueGem], "btn_buy"},
+                        {screen, [id] { ForgeRequests::sendItemBuyProp(id); }}, forgePrice::ofGems(id, 1));
 }
 
 void SynthesisTab::evolveCoat() {

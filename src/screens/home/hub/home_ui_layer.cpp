@@ -34,6 +34,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/prompt/alert_btn_model.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "widgets/energy_layer.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -96,7 +97,7 @@ HomeUILayer* HomeUILayer::layerWithHomeLayer(HomeLayer& home) {
 }
 
 bool HomeUILayer::init() {
-  if (!initLayerWithMapFile("home_ui.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::HomeUi))) return false;
   setSwallowTouches(false);
   addClock();
   Middle::setPlatFormButtonVisible(true);

@@ -111,7 +111,10 @@ void addHubRoutes(RouteTable& routes) {
   routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
     client().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
   }});
-  routes.add<UnLockInfoLayer>(LayerId::UnlockInfo).layout("unlock_function.map").sample({.argument = [] {
-    return UnlockFeature();
-  }});
+  routes.add<UnLockInfoLayer>(LayerId::UnlockInfo)
+      .layout("unlock_function.map")
+      // From the corner of the home screen, in whose space it lays itself out.
+      .onceAttached([](UILayer& notice) { notice.setPosition({}); })
+      .sample({.argument = [] { return UnlockNotice(); }});
+  routes.addLayout(LayoutId::HomeUi, [](const RouteSwitches&) { return "home_ui.map"; });
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/action/actions.h"
 #include "screens/home/hub/effects.h"
 #include "screens/home/hub/unlock_info_layer.h"
+#include "ui/router/router.h"
 
 namespace {
 
@@ -40,10 +41,8 @@ void UnlockRun::showNotice() {
   playing_ = !g_sys_vUnlock.empty();
   if (!playing_) return;
   const UnlockFeature type = g_sys_vUnlock.front();
-  UnLockInfoLayer* notice = screen_.addChild(createScreen<UnLockInfoLayer>(type));
-  if (!notice) return unLockScrollEarth(type);
-  notice->setPosition({});
-  notice->setCloseCallFun({screen_, [this, type] { unLockScrollEarth(type); }});
+  openPopupOn(screen_, LayerId::UnlockInfo, PopupOpenStyle::Plain,
+              UnlockNotice{.feature = type, .onClosed = {screen_, [this, type] { unLockScrollEarth(type); }}});
 }
 
 void UnlockRun::unLockScrollEarth(UnlockFeature type) {

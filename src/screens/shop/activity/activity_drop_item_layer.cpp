@@ -11,12 +11,13 @@
 #include "core/words.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "screens/shop/activity/activity_kinds.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 
 ActivityDropItemLayer::ActivityDropItemLayer() : ActivityItemLayer(RowKind{.type = activityType::priceDrop}) {}
 
 bool ActivityDropItemLayer::init() {
-  if (!initPanel("activity_drop_item.map")) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityDropRow))) return false;
   onTap("btn_get", &ActivityDropItemLayer::handleGet);
   onTap("btn_drop", &ActivityDropItemLayer::handleDrop);
   return true;

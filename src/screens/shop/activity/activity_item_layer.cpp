@@ -11,6 +11,7 @@
 #include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/soul/soul_queries.h"
 #include "core/bridge/idle_hooks.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/scene/director.h"
 #include "screens/shop/activity/activity_kinds.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
 #include "widgets/item_cells.h"
@@ -185,7 +187,7 @@ void ActivityItemLayer::showItemInfo(int itemId) {
 }
 
 bool ActivityItemLayer::init() {
-  if (!initPanel("activity_item.map")) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityRow))) return false;
   onTap("btn_get", &ActivityItemLayer::handleGet);
   if (!kind_.buttonWord.empty()) setText("lab_btn_get", word("btnWord.plist", kind_.buttonWord));
   return true;
@@ -336,7 +338,7 @@ std::string ActivityItemLayer::labelOf(std::size_t index) const {
 
 void ActivityItemLayer::handleGet() {
   const std::string button = node<Label>("lab_btn_get")->text();
-  Utility::showConfirmCallFun(word("confirmWord.plist", "activity_buy", button), {*this, &ActivityItemLayer::sendGet});
+  Utility::confirmPrice("activity_buy", {*this, &ActivityItemLayer::sendGet}, button);
 }
 
 void ActivityItemLayer::sendGet() {

@@ -20,6 +20,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/list/clip_layer.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "ui/text/color_words.h"
 #include "widgets/pieces.h"
 
@@ -50,7 +51,7 @@ std::optional<ActivityBaseInfo> betOf(int id) {
 }  // namespace
 
 bool ActivityMammonLayer::init() {
-  if (!initPanel("activity_cat.map")) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityMammon))) return false;
   onTap("btn_bet", &ActivityMammonLayer::handleBet);
   digitHeight_ = std::trunc(node("layer_num0")->height());
   const std::string strip = Utility::getImagePath("notice/big-num3.png");

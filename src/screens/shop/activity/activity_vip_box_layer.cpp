@@ -6,10 +6,11 @@
 #include "core/constants/events/activities.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/vip_offer.h"
 
 bool ActivityVipBoxLayer::init() {
-  if (!initPanel("activity_vip1.map")) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityVipBoxes))) return false;
   Node* place = node("content_bg");
   list_ = addListOver(place, {.direction = ScrollDirection::Horizontal, .parent = place->parent()});
   listen(event::refreshActivityContent, &ActivityVipBoxLayer::refreshLayer);

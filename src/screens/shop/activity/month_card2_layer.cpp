@@ -22,11 +22,13 @@
 #include "platform/engine/drawable/label.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
-#include "ui/router/router.h"
+#include "ui/router/route_table.h"
+#include "ui/screen/help_button.h"
 #include "widgets/badges.h"
 #include "widgets/number_texts.h"
 #include "widgets/pieces.h"
 #include "widgets/text_rows.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ int MonthCard2Layer::barWidth(int diamonds, const std::vector<int>& thresholds) 
 }
 
 bool MonthCard2Layer::init() {
-  if (!initPanel("activity_monthCard-new1.map", Father::Covered)) return false;
+  if (!initPanel(routeTable().layoutOf(LayoutId::ActivityMonthCards), Father::Covered)) return false;
   onTap("btn_help", &MonthCard2Layer::handleHelp);
   ScrollList* title = addListOver(node("title_bg"));
   title->addSubNode(Utility::createWord(cardWord("title1"), {title->width(), 0}, engine::TextAlign::left, font::plain,
@@ -134,13 +136,11 @@ void MonthCard2Layer::showBuyView() {
 void MonthCard2Layer::showCardView(int level) {
   setVisible("layer_get", true);
   setVisible("lab_title_get", true);
-  unschedule("time");
-  setText("lab_title_get", Utility::createMonthCardTime(card().time));
   viewBuilt_ = Utility::getCurrentTime();
-  everyFrame("time", [this](float) {
-    if (card().time > 0)
-      setText("lab_title_get", Utility::createMonthCardTime(card().time - Utility::getCurrentTime() + viewBuilt_));
-  });
+  // The card's time is counted from when this view was built.
+  ticking::countdownWritten(
+      *node<Label>("lab_title_get"), [this] { return Countdown{.seconds = card().time, .recvTime = viewBuilt_}; },
+      [](Label& shown, int left) { shown.setText(Utility::createMonthCardTime(left)); });
 
   const std::string name = cardWord(std::to_string(level));
   setText("lab_card", name);
@@ -195,6 +195,4 @@ void MonthCard2Layer::handleAddCard() {
   ActivityRequests::sendActivityMonthCardGetInfo();
 }
 
-void MonthCard2Layer::handleHelp() {
-  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, word("helpWord.plist", "month_card"));
-}
+void MonthCard2Layer::handleHelp() { openRules(*this, word("helpWord.plist", "month_card")); }

@@ -3,6 +3,7 @@
 #include "client/activity/activity.h"
 #include "client/activity/activity_requests.h"
 #include "client/client.h"
+#include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/activities.h"
 #include "core/constants/events/inventory.h"
 #include "core/game_time.h"
@@ -27,6 +28,7 @@ bool MonthCardLayer::init() {
   listen(event::refreshActivityMonthCard, &MonthCardLayer::refreshBuy);
   listen(event::getActivityMonthCard, [this] { setBuyStatus(Mode::Built); });
   setBuyStatus(Mode::Built);
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/tutorial/tutorial_openers.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/screen.h"
@@ -103,6 +104,7 @@ bool HelpLayer::init() {
   }
 
   if (ScrollList* list = addListOver(find("content_bg"))) createHelpContent(*list);  // a picture alone, as above
+  Utility::checkTeach(*this);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/shop/helper/content_layer.h"
 
+#include "client/tutorial/tutorial_openers.h"
 #include "ui/list/list_over.h"
 #include "ui/router/route_table.h"
 #include "widgets/pieces.h"
@@ -15,5 +16,6 @@ bool ContentLayer::init() {
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     list->addSubNode(piece::markup(texts_[i], i % 2 == 0 ? oneLine : answerWidth));
   }
+  Utility::checkTeach(*this);
   return true;
 }

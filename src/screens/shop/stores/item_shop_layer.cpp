@@ -166,10 +166,14 @@ void ItemShopLayer::eventRefreshVip() {
   if (tab_ == VipGoods) ShopRequests::sendItemShop();
 }
 
+// Asked once for each countdown that ends here; the list that answers starts the next.
 void ItemShopLayer::vipCountdownEnded(int left) {
-  Countdown& refresh = shop().vipRefresh;
-  if (left != 0 || refresh.seconds <= 0) return;
-  refresh.seconds = 0;
+  if (left != 0) {
+    vipAskedAgain_ = false;
+    return;
+  }
+  if (vipAskedAgain_ || shop().vipRefresh.seconds <= 0) return;
+  vipAskedAgain_ = true;
   ShopRequests::sendItemShop();
 }
 

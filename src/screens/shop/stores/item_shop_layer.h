@@ -29,4 +29,6 @@ class ItemShopLayer : public UILayer {
 
   int tab_ = 4;
   Pager pages_;
+  /// Whether the VIP goods were asked for again when their time ran out.
+  bool vipAskedAgain_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/player/offers.h"
 #include "client/player/vip.h"
 #include "client/tree/tree.h"
 #include "client/tree/tree_requests.h"
@@ -26,6 +27,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "ui/screen/touch_rect.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
@@ -158,7 +160,7 @@ bool WishingTreeLayer::init() {
   return true;
 }
 
-void WishingTreeLayer::handleHelp() { openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop, treeWord("help")); }
+void WishingTreeLayer::handleHelp() { openRules(*this, treeWord("help")); }
 
 void WishingTreeLayer::startTipMarquee() {
   Node* tip = node("layer_tip");
@@ -177,7 +179,7 @@ void WishingTreeLayer::handleWaterWish() {
   if (!isWishing(tree)) return;
   // A paid wish goes to the server, which judges the diamonds.
   if (!rewardWaiting(tree)) return TreeRequests::sendTreeWish();
-  Utility::showConfirmCallFunWithKey("wish", Callback::unowned(&TreeRequests::sendTreeWish), 0);
+  Utility::confirmPrice("wish", Callback::unowned(&TreeRequests::sendTreeWish), 0);
 }
 
 void WishingTreeLayer::handleGet(int reward) {

@@ -7,6 +7,7 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/social/auction/auction_pieces.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr Color priceColour{80, 48, 0};
 }  // namespace
 
 bool AuctionItemLayer::init() {
-  if (!initLayerWithMapFile("auction_item.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::AuctionRow))) return false;
   setSwallowTouches(false);
   showOfferIcon(*this, "btn_icon", offer_.item);
 

@@ -1,7 +1,5 @@
 #include "screens/social/auction/auction_layer.h"
 
-#include <algorithm>
-
 #include "app/global_event.h"
 #include "client/auction/auction_requests.h"
 #include "client/client.h"
@@ -12,12 +10,13 @@
 #include "core/constants/events/session.h"
 #include "core/constants/events/social.h"
 #include "core/words.h"
+#include "platform/engine/drawable/label.h"
 #include "screens/social/auction/auction_bid_layer.h"
 #include "ui/list/list_over.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
-#include "widgets/number_texts.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -72,6 +71,12 @@ void AuctionLayer::initLayer(bool sameAuction) {
   const AuctionInfo& auction = client().auction;
   setText("lab_describe", auction.des);
   setText("lab_time_title", word("activityWord.plist", auction.waitsToStart() ? "actTimeTitle2" : "actTimeTitle"));
+  ticking::activityCountdown(*node<Label>("lab_time"), [] {
+    const AuctionInfo& shown = client().auction;
+    // The wait for the start comes as a time below naught.
+    return shown.waitsToStart() ? Countdown{.seconds = -shown.endtime.seconds, .recvTime = shown.endtime.recvTime}
+                                : shown.endtime;
+  });
   std::erase_if(rows_, [](const Handle<AuctionItemLayer>& row) { return !row; });
   if (sameAuction && !rows_.empty()) {
     for (const Handle<AuctionItemLayer>& row : rows_) row->refreshLayer();
@@ -95,15 +100,9 @@ void AuctionLayer::initLayer(bool sameAuction) {
 void AuctionLayer::run() {
   const AuctionInfo& auction = client().auction;
   if (auction.endtime.seconds == 0) return;
-  int shown = 0;
-  if (auction.waitsToStart()) {
-    shown = std::max(0, auction.secondsToStart());
-    if (auction.secondsToStart() <= -pollAfterStart) AuctionRequests::sendAuctionGetInfo(auction.id);
-  } else {
-    shown = std::max(0, auction.secondsToEnd());
-    if (auction.secondsToEnd() <= -pollAfterEnd) AuctionRequests::sendAuctionGetInfo(auction.id);
+  if (auction.waitsToStart() ? auction.secondsToStart() <= -pollAfterStart : auction.secondsToEnd() <= -pollAfterEnd) {
+    AuctionRequests::sendAuctionGetInfo(auction.id);
   }
-  setText("lab_time", Utility::createActivityTime(shown));
 }
 
 void AuctionLayer::event_refresh_getreward() {

@@ -16,4 +16,5 @@ void addAuctionRoutes(RouteTable& routes) {
   routes.add<AuctionLastInfoLayer>(LayerId::AuctionLastInfo)
       .layout("auction_last_info.map")
       .sample({.over = LayerId::Auction});
+  routes.addLayout(LayoutId::AuctionRow, [](const RouteSwitches&) { return "auction_item.map"; });
 }

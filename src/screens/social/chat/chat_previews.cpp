@@ -8,6 +8,7 @@
 #include "ui/action/tab_looks.h"
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
+#include "ui/router/route_table.h"
 #include "widgets/badges.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr std::uint8_t smallViewOpacity = 153;
 }  // namespace
 
 bool HomeTalkCloseLayer::init() {
-  if (!initLayerWithMapFile("home_talk_close.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatClosed))) return false;
   list_ = addListOver(node("scrolllayer_bg"));
   if (Node* ground = node("talk_bg"); ground->width() > 0) {
     ground->setScaleX((list_->width() + barButtonRoom) / ground->width());
@@ -45,7 +46,7 @@ void HomeTalkCloseLayer::refreshChat() {
 void HomeTalkCloseLayer::setChatNum(int count) { Utility::createAlertNum(node("btn_min"), count, {0.8f, 1}); }
 
 bool HomeTalkMinLayer::init() {
-  if (!initLayerWithMapFile("home_talk_min.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatStrip))) return false;
   addChannelTabs({ActionCallFun::selectedMinTalkCallFun, ActionCallFun::unselectedMinTalkCallFun},
                  [this](ViewChannel channel) { strip().switchChannel(channel); });
   for (Node* piece : node("layer_bg")->children()) piece->setOpacity(smallViewOpacity);

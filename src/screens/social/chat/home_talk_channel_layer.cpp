@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/router/route_table.h"
+
 namespace {
 
 constexpr std::array<std::string_view, sendChannelCount> buttons{"btn_world", "btn_league", "btn_prichat"};
@@ -9,7 +11,7 @@ constexpr std::array<std::string_view, sendChannelCount> buttons{"btn_world", "b
 }  // namespace
 
 bool HomeTalkChannelLayer::init() {
-  if (!initLayerWithMapFile("home_talk_channel.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatChannels))) return false;
   setSwallowTouches(false);
   base_ = node(buttons.front())->position();
   for (int index = 0; index < sendChannelCount; ++index) {

@@ -15,6 +15,7 @@
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"
 
 namespace {
@@ -32,7 +33,7 @@ HomeTalkMaxLayer::HomeTalkMaxLayer(HomeTalkLayer& strip)
           *this, [this](const PriObject& player) { setPriTarget(player); }, [this] { this->strip().awaitRecord(); }) {}
 
 bool HomeTalkMaxLayer::init() {
-  if (!initLayerWithMapFile("home_talk_max.map") || !addChoosers()) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatWindow)) || !addChoosers()) return false;
   addChannelTabs({ActionCallFun::selectedTalkCallFun, ActionCallFun::unselectedTalkCallFun},
                  [this](ViewChannel channel) { switchChannel(channel); });
   ScrollLayer* list = addListOver<ScrollLayer>(node("scrolllayer_bg"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/checked.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string rowName(int row) { return fmt::format("lab_name{}", row); }
 }  // namespace
 
 bool HomeTalkPopPriList::init() {
-  if (!initLayerWithMapFile("home_talk_prilist.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatPrivateList))) return false;
   setSwallowTouches(false);
   onTap("btn_choose_role", &HomeTalkPopPriList::popPriList);
   for (int row = 0; row < rowCount; ++row) onTap(rowName(row), [this, row] { handleTouchPriList(row); });

@@ -5,6 +5,7 @@
 #include "core/node_geometry.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/resource/files.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string facebookPicturePath(std::string_view pictureId) {
 }
 
 bool FBFriendItemLayer::init() {
-  if (!initLayerWithMapFile("friend_item.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::FriendRow))) return false;
   friend_.selected = false;
   if (const std::string picture = facebookPicturePath(friend_.pictureId);
       !picture.empty() && engine::files::exists(picture)) {

@@ -10,6 +10,7 @@
 #include "client/friends/friends_requests.h"
 #include "client/league/league_requests.h"
 #include "client/mail/mail.h"
+#include "client/player/offers.h"
 #include "client/player/player_queries.h"
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
@@ -168,7 +169,7 @@ void LeagueLayer::setCurTab(LeagueTab tab) {
 
 void LeagueLayer::handleClose() { openScene(SceneId::Home); }
 
-void LeagueLayer::handleHelp() { openPopupOver(*this, LayerId::Rule, PopupOpenStyle::Pop, leagueWord("tip1")); }
+void LeagueLayer::handleHelp() { openRules(*this, leagueWord("tip1")); }
 
 // Tabs
 
@@ -315,7 +316,7 @@ void LeagueLayer::openMemberMenu(const LeagueMember& member, const Node& row) {
   };
   const auto askFirst = [&](std::string_view confirmKey, void (*send)(int)) {
     return [this, confirmKey, send, uid, name] {
-      Utility::showConfirmCallFunWithKey(confirmKey, {*this, [send, uid] { send(uid); }}, name);
+      Utility::confirmPrice(confirmKey, {*this, [send, uid] { send(uid); }}, name);
     };
   };
 
@@ -462,11 +463,11 @@ void LeagueLayer::event_enterLeagueWar() {
 // The player's own place
 
 void LeagueLayer::doQuit() {
-  Utility::showConfirmCallFunWithKey("league_quit", {*this, [] { LeagueRequests::sendLeagueExit(); }});
+  Utility::confirmPrice("league_quit", {*this, [] { LeagueRequests::sendLeagueExit(); }});
 }
 
 void LeagueLayer::doDismiss() {
-  Utility::showConfirmCallFunWithKey("league_dismiss", {*this, [] { LeagueRequests::sendLeagueDismiss(); }});
+  Utility::confirmPrice("league_dismiss", {*this, [] { LeagueRequests::sendLeagueDismiss(); }});
 }
 
 void LeagueLayer::doSetting() {

@@ -40,9 +40,11 @@
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/help_button.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
 #include "widgets/role_head_layer.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -92,8 +94,7 @@ bool ManorLayer::init() {
   listen(event::fail, &ManorLayer::event_fail);
 
   ManorRequests::sendManorGetInfo();
-  every("run", 1, [this] { run(); });
-  run();
+  showExploreWait();
   Utility::checkTeach(*this);
   return true;
 }
@@ -121,10 +122,7 @@ void ManorLayer::bindButtons() {
 
 void ManorLayer::handleClose() { reopenLeagueActivities(*this); }
 
-void ManorLayer::handleHelp() {
-  openPopupOn(*this, LayerId::Rule, PopupOpenStyle::Pop,
-              word("leagueWord.plist", "help_manor", client().manor.manorStart));
-}
+void ManorLayer::handleHelp() { openRules(*this, word("leagueWord.plist", "help_manor", client().manor.manorStart)); }
 
 void ManorLayer::handleGetReward() { openPopupOn(*this, LayerId::ManorLeague, PopupOpenStyle::Pop); }
 void ManorLayer::handleManroInfo() { openPopupOn(*this, LayerId::ManorAll, PopupOpenStyle::Pop); }
@@ -218,11 +216,11 @@ void ManorLayer::createExplorEffect(int kind) {
   setAllTouchNodeIsEnable(kind == 0);
 }
 
-void ManorLayer::run() {
-  const int left = manor().cdtime.left();
-  setText("lab_explore_time", fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
-  node<Label>("lab_explore_time")->setColor(numberColor);
-  setVisible("btn_clear_cd", left > 0);
+void ManorLayer::showExploreWait() {
+  auto* wait = node<Label>("lab_explore_time");
+  wait->setColor(numberColor);
+  ticking::countdown(
+      *wait, [] { return manor().cdtime; }, [this](int left) { setVisible("btn_clear_cd", left > 0); });
 }
 
 void ManorLayer::event_manor_getinfo() {

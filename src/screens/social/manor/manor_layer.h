@@ -43,7 +43,7 @@ class ManorLayer : public UILayer {
   void createExplorEffect(int kind);
   void setAllTouchNodeIsEnable(bool enabled);
   void showPlace();
-  void run();
+  void showExploreWait();
 
   std::unique_ptr<ManorSky> sky_;
   PagedScrollLayer* notices_ = nullptr;

@@ -23,6 +23,7 @@
 #include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/rewards.h"
+#include "widgets/ticking_labels.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ const std::array<RewardOfType, 7> rewardsByType{{{"lab_gold", RewardType::Gold},
                                                  {"lab_oupon", RewardType::Coupon}}};
 
 std::string leagueWord(std::string_view key) { return word("leagueWord.plist", key); }
+
+Countdown heldTime(const ManorOccupyInfo& holding) { return {.seconds = holding.time, .recvTime = holding.recvTime}; }
+
+/// What is left of the league's holding of that manor: nothing once it is over, or gone.
+Countdown heldFor(int manorId) {
+  const ManorOccupyInfo* holding = findBy(client().manor.leagueOccupied, &ManorOccupyInfo::id, manorId);
+  return holding ? heldTime(*holding) : Countdown{};
+}
 
 /// A row of both lists: the manor's id, its kind and its daily reward.
 UILayer* addManorRow(PagedScrollLayer& list, const ManorData& manor) {
@@ -137,7 +146,11 @@ void ManorLeagueLayer::createOneManor(const ManorOccupyInfo& holding) {
   if (!manor) return;
   UILayer* row = addManorRow(*list_, *manor);
   row->setText("lab_name", holding.uname);
-  shown_.push_back(holding.id);
+  ticking::countdownWritten(
+      *row->node<Label>("lab_league"), [id = holding.id] { return heldFor(id); },
+      [](Label& shown, int left) {
+        shown.setText(left > 0 ? Utility::getLeftTimeString(left) : leagueWord("manor_deployed"));
+      });
 }
 
 void ManorLeagueLayer::handleGetMoreManor() {
@@ -151,16 +164,9 @@ void ManorLeagueLayer::handleGetReward() { ManorRequests::sendManorGetReward(); 
 /// A holding counts once its time is over, so the totals are summed again every second.
 void ManorLeagueLayer::run() {
   const ManorState& state = client().manor;
-  for (int row = 0; row < std::ssize(shown_) && row < list_->getSubNodeCount(); ++row) {
-    const ManorOccupyInfo* holding = findBy(state.leagueOccupied, &ManorOccupyInfo::id, shown_[row]);
-    const int left = holding ? Utility::getLeftTime(holding->time, holding->recvTime) : 0;
-    auto& cell = dynamic_cast<UILayer&>(*list_->getSubNodeByIndex(row));
-    cell.setText("lab_league", left > 0 ? Utility::getLeftTimeString(left) : leagueWord("manor_deployed"));
-  }
-
   totals_.fill(0);
   for (const ManorOccupyInfo& holding : state.leagueOccupied) {
-    if (Utility::getLeftTime(holding.time, holding.recvTime) > 0) continue;
+    if (heldTime(holding).left() > 0) continue;
     const std::optional<ManorData> manor = DataBase::getManorDate(holding.id);
     if (!manor || manor->type < 1 || manor->type > manorTypes) continue;
     totals_[manor->type - 1] = safeAdd(totals_[manor->type - 1], manor->value);

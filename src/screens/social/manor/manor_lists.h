@@ -43,8 +43,6 @@ class ManorLeagueLayer : public UILayer {
 
   PagedScrollLayer* list_ = nullptr;
   int page_ = 1;
-  /// The manor ids of the rows shown, in order.
-  std::vector<int> shown_;
   std::array<int, manorTypes> totals_{};
 };
 

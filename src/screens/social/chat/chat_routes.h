@@ -1,0 +1,5 @@
+#pragma once
+
+class RouteTable;
+
+void addChatRoutes(RouteTable& routes);
