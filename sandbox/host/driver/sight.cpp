@@ -533,8 +533,8 @@ class Look {
   /// holds it counts: a picture on a plate beside a frame is the plate's.
   void lookAtPlacedPicture(std::size_t index) {
     const Drawn& picture = drawn_[index];
-    // A glow is drawn around what it marks.
-    if (shownOf(picture).find("/effect/") != std::string::npos) return;
+    // A glow is drawn around what it marks, and a badge, such as a level's tag, is hung on the rim of what it marks.
+    if (shownOf(picture).find("/effect/") != std::string::npos || picture.style == "badge") return;
     for (const Node* above = picture.node->parent(); above; above = above->parent()) {
       const auto found = indexOf_.find(above);
       if (found == indexOf_.end() || drawn_[found->second].kind != Kind::Picture) continue;
