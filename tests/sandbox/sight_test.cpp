@@ -5,6 +5,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/scene/layer.h"
 #include "sandbox/host/driver/script.h"
 #include "tests/support/ui/stage.h"
 #include "ui/screen/ui_layer.h"
@@ -88,6 +89,30 @@ TEST_F(Sight, LeavesWhatLiesBehindALaterScreenToIt) {
   Node& popup = screen({0, 0, 0, 150}, {960, 640}, {480, 320});
   screen(night, {400, 200}, {480, 400});
   write(popup, "Over the home", {480, 200});
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A pop-up opened on a screen hangs in a dimming layer that the screen holds, as the router puts it there: the screen's
+// dark words on a green plate read dimmed, letters and plate alike, and are the pop-up's to cover.
+TEST_F(Sight, LeavesWhatThePopupsDimmingDarkensToThePopup) {
+  Node& home = screen({76, 174, 60, 255}, {960, 640}, {480, 320});
+  write(home, "Mastered", {200, 500}, {70, 40, 15});
+  auto* dim = home.addChild(engine::ColorLayer::create({0, 0, 0, 179}));
+  auto* holder = dim->addChild(engine::make<engine::Layer>());
+  auto* popup = holder->addChild(engine::make<UILayer>());
+  auto* card = popup->addChild(engine::ColorLayer::create(night, {400, 200}));
+  card->setPosition(280, 220);
+  write(*popup, "Skill", {480, 320});
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A level's tag is hung across the top of the slot that it marks.
+TEST_F(Sight, LetsABadgeHangOnTheRimOfItsSlot) {
+  Node& home = screen(night, {600, 300}, {480, 320});
+  Sprite* slot = home.addChild(Sprite::create("images/atlas/fang-1.png"));
+  slot->setPosition(400, 320);
+  Sprite* tag = slot->addChild(Sprite::create("images/ui_bag/lv-di.png"));
+  tag->setPosition(slot->width() / 2, slot->height());
   EXPECT_THAT(faults(), IsEmpty());
 }
 

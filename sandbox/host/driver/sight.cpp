@@ -110,6 +110,17 @@ bool isBlank(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
 }
 
+/// The pop-up that a dimming layer was put around, if it is one: the dim, a holder, then the pop-up.
+const UILayer* screenHeldBy(const Node& dim) {
+  for (const Node* child : dim.children()) {
+    if (const auto* held = dynamic_cast<const UILayer*>(child)) return held;
+    for (const Node* grandchild : child->children()) {
+      if (const auto* held = dynamic_cast<const UILayer*>(grandchild)) return held;
+    }
+  }
+  return nullptr;
+}
+
 void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vector<Drawn>& drawn) {
   if (!node.visible()) return;
   if (const auto* layer = dynamic_cast<const UILayer*>(&node)) {
@@ -135,7 +146,17 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
     // A picture stretched by its middle is a box to write in: a row's, or one that slides out over a screen.
     if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "stretched");
   } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
-    if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
+    // The dimming around a pop-up is the pop-up's, whoever holds it: what it darkens lies behind the pop-up, and is
+    // seen there darkened letters and ground alike, which the letters' own colour would not tell.
+    if (const UILayer* held = screenHeldBy(node)) {
+      if (node.opacity() >= faintOpacity) {
+        if (const Rect box = node.worldBox().intersection(clip); !box.empty()) {
+          drawn.push_back({&node, Kind::Fill, box, held, moves, "fill"});
+        }
+      }
+    } else if (node.opacity() >= faintOpacity) {
+      add(Kind::Fill, node.worldBox(), "fill");
+    }
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
     if (sprite->texture() && node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), styleOf(*sprite));
   }
@@ -512,8 +533,8 @@ class Look {
   /// holds it counts: a picture on a plate beside a frame is the plate's.
   void lookAtPlacedPicture(std::size_t index) {
     const Drawn& picture = drawn_[index];
-    // A glow is drawn around what it marks.
-    if (shownOf(picture).find("/effect/") != std::string::npos) return;
+    // A glow is drawn around what it marks, and a badge, such as a level's tag, is hung on the rim of what it marks.
+    if (shownOf(picture).find("/effect/") != std::string::npos || picture.style == "badge") return;
     for (const Node* above = picture.node->parent(); above; above = above->parent()) {
       const auto found = indexOf_.find(above);
       if (found == indexOf_.end() || drawn_[found->second].kind != Kind::Picture) continue;

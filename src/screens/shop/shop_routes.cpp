@@ -90,9 +90,11 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<CardLayer>(LayerId::Card)
       .layout("activity_card.map")
       .sample(pageOfEvents(activityType::cards, {{"card.getcard"}}));
-  // The events screen sets the flag that gives the tasks its page's layout; any other opener clears it.
+  // The events screen sets the flag that gives the tasks its page's layout; any other opener clears it. Both are met:
+  // the page inside the events screen, and the screen of its own from the home's button.
   routes.add<AchieveLayer>(LayerId::Achieve)
       .layout("achieve.map")
+      .sample(pageOfEvents(activityType::dailyStars, {{"daytask.getinfo"}}))
       .sample({.answers = {{"daytask.getinfo"}}, .prepare = [] { g_sys_opneDayStar = false; }});
   routes.addLayout(LayoutId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
   routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
@@ -100,8 +102,10 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<WishingTreeLayer>(LayerId::WishingTree)
       .layout("wish.map")
       .sample(pageOfEvents(activityType::wishingTree, {{"tree.init"}}));
+  // A page of the events screen, and a pop-up of its own from the home.
   routes.add<QuestionLayer>(LayerId::Question)
       .layout("activity_question.map")
+      .sample(pageOfEvents(activityType::quiz, {{"que.getpara"}, {"que.getquestion"}}))
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
   routes.add<ActivityLayer>(LayerId::Activity)
       .layout("activity_main.map")
