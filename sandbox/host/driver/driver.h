@@ -62,6 +62,8 @@ class Driver {
 
   /// Draws the frame, at a `scale` of its pixels. Nothing when no GL context can be had.
   std::optional<engine::Image> capture(float scale = 1);
+  /// Of only `part` of that frame, in its pixels counted from the top left, which alone are drawn.
+  std::optional<engine::Image> capture(float scale, const engine::Rect& part);
   bool screenshot(const std::string& path);
 
   /// Lets a change of scene finish, after which what is found on screen can be touched.

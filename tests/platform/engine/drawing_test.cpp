@@ -93,6 +93,31 @@ TEST_F(Drawing, ClipsNestAndTheOuterOneHoldsAfterTheInnerEnds) {
   for (const auto& [x, y, color] : expected) EXPECT_EQ(pixelAt(image, x, y), color) << x << ", " << y;
 }
 
+TEST_F(Drawing, APartOfTheFrameComesBackAsTheWholeFrameHasItThereAndClipsHoldInIt) {
+  auto& outer = put(ClipNode::create({25, 25}), {10, 10});
+  outer.setScale(2);
+  put(ColorLayer::create(red, window), {-50, -50}, put(ClipNode::create({50, 5}), {10, 10}, outer));
+  put(spriteOf(quarters(30, 30)), {35, 35});
+  put(ColorLayer::create(blue, {5, 5}), {90, 90});
+
+  for (const float scale : {1.f, 0.5f}) {
+    const Image whole = renderer().captureFrame(scale);
+    // Across a clip's edge, inside the picture, and past the frame's corner.
+    for (const Rect part : {Rect{{20, 30}, {35, 17}}, Rect{{18, 18}, {11, 9}}, Rect{{40, 45}, {70, 60}}}) {
+      const Image image = renderer().captureFrame(scale, part);
+      const Rect read = part.intersection({{}, whole.size()});
+      ASSERT_EQ(image.size(), read.size) << scale;
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          const int wholeX = x + static_cast<int>(read.minX()), wholeY = y + static_cast<int>(read.minY());
+          ASSERT_EQ(image.pixel(x, y), whole.pixel(wholeX, wholeY)) << scale << ": " << wholeX << ", " << wholeY;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(renderer().captureFrame(1, {{10, 10}, {0, 5}}).bytes.empty());
+}
+
 TEST_F(Drawing, TheDesignAreaFillsTheWindowAndClipsFollowIt) {
   director().setDesignSize({100, 50});  // doubled, and cropped by 25 points on either side
   put(ColorLayer::create(red, window), {-40, -10}, put(ClipNode::create({10, 10}), {40, 10}));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/base/service.h"
@@ -25,8 +26,8 @@ void setFilter(bool smooth) {
   }
 }
 
-/// Leaves the new texture bound.
-GLuint makeTexture(const Image& image, bool smooth) {
+/// Leaves the new texture bound. Without `pixels`, what it holds is undefined until drawn over.
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool smooth) {
   const DriverClock::Inside driver;
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -35,18 +36,22 @@ GLuint makeTexture(const Image& image, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
   }
   setFilter(smooth);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   return texture;
 }
 
-/// Runs `paint` with a framebuffer of its own, and answers what it drew.
+/// Runs `paint` with a framebuffer of its own of `size`, and answers what it drew inside `part`, whole pixels counted
+/// from the top left; all of it when there is no `part`.
 template <class Paint>
-Image paintOffScreen(Size size, Paint paint) {
+Image paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
   const auto side = [](float length) {
     return length > 0 ? static_cast<int>(std::min<float>(length, Image::maxSide)) : 0;
   };
-  Image bottomUp = Image::blank(side(size.width), side(size.height));
-  if (bottomUp.bytes.empty()) return bottomUp;
+  const int width = side(size.width), height = side(size.height);
+  const Rect read = part ? part->intersection({{}, {static_cast<float>(width), static_cast<float>(height)}})
+                         : Rect{{}, {static_cast<float>(width), static_cast<float>(height)}};
+  Image image = Image::blank(whole(read.size.width), whole(read.size.height));
+  if (image.bytes.empty()) return image;
 
   GLint previous = 0;
   GLuint target = 0;
@@ -54,27 +59,33 @@ Image paintOffScreen(Size size, Paint paint) {
   {
     const DriverClock::Inside driver;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    target = makeTexture(bottomUp, false);
+    target = makeTexture(width, height, nullptr, false);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
   }
 
-  paint(bottomUp.size());
+  paint(Size{static_cast<float>(width), static_cast<float>(height)});
   {
     const DriverClock::Inside driver;
-    glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes.data());
+    glReadPixels(whole(read.minX()), height - whole(read.maxY()), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.bytes.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &target);
   }
 
-  Image upright = Image::blank(bottomUp.width, bottomUp.height);
-  for (int y = 0; y < upright.height; ++y) {
-    std::copy_n(&bottomUp.bytes[bottomUp.offsetOf(0, upright.height - 1 - y)], upright.offsetOf(0, 1),
-                &upright.bytes[upright.offsetOf(0, y)]);
+  // GL reads the bottom row first.
+  const std::size_t row = image.offsetOf(0, 1);
+  std::vector<std::uint8_t> kept(row);
+  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+    std::uint8_t* const upper = image.bytes.data() + image.offsetOf(0, top);
+    std::uint8_t* const lower = image.bytes.data() + image.offsetOf(0, bottom);
+    std::memcpy(kept.data(), upper, row);
+    std::memcpy(upper, lower, row);
+    std::memcpy(lower, kept.data(), row);
   }
-  return upright;
+  return image;
 }
 
 }  // namespace
@@ -101,11 +112,21 @@ void Renderer::drawFrame(float scale) {
 }
 
 Image Renderer::captureFrame(float scale) {
-  return paintOffScreen(director().frameSize() * scale, [this, scale](Size) { drawFrame(scale); });
+  return paintOffScreen(director().frameSize() * scale, std::nullopt, [this, scale](Size) { drawFrame(scale); });
+}
+
+Image Renderer::captureFrame(float scale, const Rect& part) {
+  if (part.empty()) return {};
+  return paintOffScreen(director().frameSize() * scale, part, [&](Size pixels) {
+    // As GL counts it, from the bottom; the same pixels as in the whole frame, and no others.
+    only_ = Rect{{part.minX(), pixels.height - part.maxY()}, part.size};
+    drawFrame(scale);
+    only_.reset();
+  });
 }
 
 Image Renderer::capture(Node& node, Size size) {
-  return paintOffScreen(size, [&](Size pixels) {
+  return paintOffScreen(size, std::nullopt, [&](Size pixels) {
     begin(pixels, {}, {});
     node.visit(*this, {});
     flush();
@@ -119,7 +140,7 @@ void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
   retiredTextures_->clear();
 
   worldToPixels_ = worldToPixels;
-  clips_.assign(1, Rect{{}, pixels});
+  clips_.assign(1, only_ ? only_->intersection({{}, pixels}) : Rect{{}, pixels});
   drawCalls_ = 0;
   applyClip();
   glViewport(0, 0, whole(pixels.width), whole(pixels.height));
@@ -189,8 +210,10 @@ void Renderer::flush() {
 unsigned Renderer::upload(const Texture& texture) {
   Texture::Upload& upload = texture.upload_;
   if (upload.retired.expired()) {
-    upload = {
-        .id = makeTexture(texture.image(), texture.smooth()), .smooth = texture.smooth(), .retired = retiredTextures_};
+    const Image& image = texture.image();
+    upload = {.id = makeTexture(image.width, image.height, image.bytes.data(), texture.smooth()),
+              .smooth = texture.smooth(),
+              .retired = retiredTextures_};
     texture.dropImage();
   } else if (upload.stale) {
     upload.stale = false;
@@ -225,7 +248,7 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() {
   const DriverClock::Inside driver;
-  if (clips_.size() == 1) return glDisable(GL_SCISSOR_TEST);
+  if (clips_.size() == 1 && !only_) return glDisable(GL_SCISSOR_TEST);
   const Rect clip = clips_.back().empty() ? Rect() : clips_.back();
   const int left = whole(clip.minX());
   const int bottom = whole(clip.minY());

@@ -27,6 +27,9 @@ class Renderer {
   void drawFrame(float scale = 1);
   /// Draws the frame off screen and reads it back; at a `scale` below 1, with fewer pixels to draw and read.
   Image captureFrame(float scale = 1);
+  /// The same, of only the pixels inside `part`, whole pixels of that frame counted from its top left: only those are
+  /// drawn and read back, alike to the whole frame's there, and the image is of their size.
+  Image captureFrame(float scale, const Rect& part);
   /// Draws a node and its children on a transparent ground that reaches from the origin of the node's parent space to
   /// `size`, and reads that back upright. Not for use while drawing.
   Image capture(Node& node, Size size);
@@ -76,6 +79,8 @@ class Renderer {
 
   Affine worldToPixels_;
   std::vector<Rect> clips_;  // in pixels, each inside the one before
+  /// While a part of the frame is captured: where drawing reaches, in pixels.
+  std::optional<Rect> only_;
   int drawCalls_ = 0;
   std::optional<Preparation> preparing_;
   /// What copying a texture in takes, on average of late.
