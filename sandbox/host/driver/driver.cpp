@@ -149,9 +149,9 @@ std::optional<engine::Image> Driver::capture(float scale) {
   return engine::renderer().captureFrame(scale);
 }
 
-std::optional<engine::Image> Driver::capture(float scale, const engine::Rect& part) {
+std::optional<engine::Image> Driver::capture(float scale, std::span<const engine::Rect> parts) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
-  return engine::renderer().captureFrame(scale, part);
+  return engine::renderer().captureFrame(scale, parts);
 }
 
 bool Driver::screenshot(const std::string& path) {

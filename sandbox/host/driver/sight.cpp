@@ -634,10 +634,11 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
   collect(*scene, engine::director().visibleRect(), nullptr, false, drawn);
   if (options.lookedAt && !options.lookedAt->insert(likeness(drawn)).second) return {};
 
-  // Only the pixels under texts are read, so only those are drawn.
+  // Only the pixels where texts may draw are read, so only those are drawn.
   const Size frameSize = engine::director().frameSize() * frameScale;
   Frame ground{.width = static_cast<int>(frameSize.width), .height = static_cast<int>(frameSize.height)};
   std::vector<Look4> texts;
+  std::vector<Rect> areas;
   Pixels part{1 << 30, 1 << 30, -1, -1};
   for (const Drawn& each : drawn) {
     if (each.kind != Kind::Text) continue;
@@ -649,13 +650,14 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     if (area.empty()) continue;
     part = {std::min(part.left, area.left), std::min(part.top, area.top), std::max(part.right, area.right),
             std::max(part.bottom, area.bottom)};
+    areas.push_back({{static_cast<float>(area.left), static_cast<float>(area.top)},
+                     {static_cast<float>(area.right - area.left), static_cast<float>(area.bottom - area.top)}});
   }
+  // The image is of the rectangle around them.
   if (part.empty()) part = {};
   Frame marked = ground;
   ground.part = marked.part = part;
-  const Rect partRect{{static_cast<float>(part.left), static_cast<float>(part.top)},
-                      {static_cast<float>(part.right - part.left), static_cast<float>(part.bottom - part.top)}};
-  std::optional<Image> drawnGround = driver.capture(frameScale, partRect);
+  std::optional<Image> drawnGround = driver.capture(frameScale, areas);
   if (drawnGround) ground.image = std::move(*drawnGround);
   // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
   // be told from the ground whatever colour they are drawn in.
@@ -666,7 +668,7 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);
     text.label->Node::setOpacity(255);
   }
-  std::optional<Image> drawnMarked = drawnGround ? driver.capture(frameScale, partRect) : std::nullopt;
+  std::optional<Image> drawnMarked = drawnGround ? driver.capture(frameScale, areas) : std::nullopt;
   for (const Look4& text : texts) {
     text.label->Node::setColor(text.color);
     text.label->Node::setOpacity(text.opacity);

@@ -40,10 +40,12 @@ GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool smoot
   return texture;
 }
 
-/// Runs `paint` with a framebuffer of its own of `size`, and answers what it drew inside `part`, whole pixels counted
-/// from the top left; all of it when there is no `part`.
+}  // namespace
+
+/// Runs `paint` with a framebuffer of `size`, and answers what it drew inside `part`, whole pixels counted from the top
+/// left; all of it when there is no `part`. `paint` is told whether the framebuffer has a stencil.
 template <class Paint>
-Image paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
+Image Renderer::paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
   const auto side = [](float length) {
     return length > 0 ? static_cast<int>(std::min<float>(length, Image::maxSide)) : 0;
   };
@@ -54,25 +56,18 @@ Image paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
   if (image.bytes.empty()) return image;
 
   GLint previous = 0;
-  GLuint target = 0;
-  GLuint framebuffer = 0;
   {
     const DriverClock::Inside driver;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    target = makeTexture(width, height, nullptr, false);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    const CaptureTarget& target = captureTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   }
-
-  paint(Size{static_cast<float>(width), static_cast<float>(height)});
+  paint(Size{static_cast<float>(width), static_cast<float>(height)}, target_->hasStencil);
   {
     const DriverClock::Inside driver;
     glReadPixels(whole(read.minX()), height - whole(read.maxY()), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.bytes.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
   }
 
   // GL reads the bottom row first.
@@ -88,7 +83,28 @@ Image paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
   return image;
 }
 
-}  // namespace
+// Making a framebuffer's memory anew for each capture costs more than drawing a part of it.
+const Renderer::CaptureTarget& Renderer::captureTarget(int width, int height) {
+  if (target_ && target_->width == width && target_->height == height) return *target_;
+  if (target_) {
+    glDeleteFramebuffers(1, &target_->framebuffer);
+    glDeleteTextures(1, &target_->texture);
+    glDeleteRenderbuffers(1, &target_->stencil);
+  }
+  CaptureTarget& target = target_.emplace(CaptureTarget{.width = width, .height = height});
+  target.texture = makeTexture(width, height, nullptr, false);
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  glGenRenderbuffers(1, &target.stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+  target.hasStencil = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  // Without one, a capture of parts draws all around them.
+  if (!target.hasStencil) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+  return target;
+}
 
 Renderer::Renderer() : white_(Texture::fromImage({1, 1, {255, 255, 255, 255}})) { forgetContext(); }
 
@@ -96,6 +112,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::forgetContext() {
   pipeline_.reset();
+  target_.reset();
   retiredTextures_ = std::make_shared<std::vector<unsigned>>();
 }
 
@@ -112,21 +129,45 @@ void Renderer::drawFrame(float scale) {
 }
 
 Image Renderer::captureFrame(float scale) {
-  return paintOffScreen(director().frameSize() * scale, std::nullopt, [this, scale](Size) { drawFrame(scale); });
+  return paintOffScreen(director().frameSize() * scale, std::nullopt, [this, scale](Size, bool) { drawFrame(scale); });
 }
 
-Image Renderer::captureFrame(float scale, const Rect& part) {
-  if (part.empty()) return {};
-  return paintOffScreen(director().frameSize() * scale, part, [&](Size pixels) {
-    // As GL counts it, from the bottom; the same pixels as in the whole frame, and no others.
-    only_ = Rect{{part.minX(), pixels.height - part.maxY()}, part.size};
+Image Renderer::captureFrame(float scale, std::span<const Rect> parts) {
+  std::optional<Rect> around;
+  for (const Rect& part : parts) {
+    if (part.empty()) continue;
+    if (!around) {
+      around = part;
+      continue;
+    }
+    const Point low{std::min(around->minX(), part.minX()), std::min(around->minY(), part.minY())};
+    const Point high{std::max(around->maxX(), part.maxX()), std::max(around->maxY(), part.maxY())};
+    around = Rect{low, {high.x - low.x, high.y - low.y}};
+  }
+  if (!around) return {};
+  const auto upward = [](const Rect& part, Size pixels) {
+    return Rect{{part.minX(), pixels.height - part.maxY()}, part.size};
+  };
+  return paintOffScreen(director().frameSize() * scale, around, [&](Size pixels, bool stencil) {
+    // As GL counts them, from the bottom. Drawing reaches the pixels around the parts, which are those of the
+    // whole frame there; with a stencil, only those inside the parts.
+    only_ = upward(*around, pixels);
+    masks_.clear();
+    if (stencil) {
+      for (const Rect& part : parts) {
+        if (!part.empty()) masks_.push_back(upward(part, pixels));
+      }
+    }
     drawFrame(scale);
     only_.reset();
+    masks_.clear();
+    const DriverClock::Inside driver;
+    glDisable(GL_STENCIL_TEST);
   });
 }
 
 Image Renderer::capture(Node& node, Size size) {
-  return paintOffScreen(size, std::nullopt, [&](Size pixels) {
+  return paintOffScreen(size, std::nullopt, [&](Size pixels, bool) {
     begin(pixels, {}, {});
     node.visit(*this, {});
     flush();
@@ -146,6 +187,23 @@ void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
   glViewport(0, 0, whole(pixels.width), whole(pixels.height));
   glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (!masks_.empty()) {
+    // The stencil is 1 inside the masks, set by clearing each, and drawing passes only there.
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glClearStencil(1);
+    for (const Rect& mask : masks_) {
+      const int left = whole(mask.minX()), bottom = whole(mask.minY());
+      glScissor(left, bottom, whole(mask.maxX()) - left, whole(mask.maxY()) - bottom);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    glClearStencil(0);
+    applyClip();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
   pipeline_->begin(Affine{2 / pixels.width, 0, 0, 2 / pixels.height, -1, -1} * worldToPixels);
 }
 
