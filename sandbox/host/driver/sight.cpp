@@ -162,8 +162,8 @@ struct Pixels {
   }
 };
 
-/// The part of the frame, drawn at `frameScale`, that is looked at: around every text, since the frame is read only
-/// under texts.
+/// The part of the frame, drawn at `frameScale`, that is looked at: the frame is read only where texts may draw, so it
+/// is drawn only there, and held in the rectangle around them.
 struct Frame {
   /// Of the whole frame.
   int width = 0, height = 0;
@@ -634,7 +634,6 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
   collect(*scene, engine::director().visibleRect(), nullptr, false, drawn);
   if (options.lookedAt && !options.lookedAt->insert(likeness(drawn)).second) return {};
 
-  // Only the pixels where texts may draw are read, so only those are drawn.
   const Size frameSize = engine::director().frameSize() * frameScale;
   Frame ground{.width = static_cast<int>(frameSize.width), .height = static_cast<int>(frameSize.height)};
   std::vector<Look4> texts;
@@ -653,7 +652,6 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     areas.push_back({{static_cast<float>(area.left), static_cast<float>(area.top)},
                      {static_cast<float>(area.right - area.left), static_cast<float>(area.bottom - area.top)}});
   }
-  // The image is of the rectangle around them.
   if (part.empty()) part = {};
   Frame marked = ground;
   ground.part = marked.part = part;
