@@ -149,6 +149,11 @@ std::optional<engine::Image> Driver::capture(float scale) {
   return engine::renderer().captureFrame(scale);
 }
 
+std::optional<engine::Image> Driver::capture(float scale, std::span<const engine::Rect> parts) {
+  if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
+  return engine::renderer().captureFrame(scale, parts);
+}
+
 bool Driver::screenshot(const std::string& path) {
   const auto image = capture();
   return image && engine::writePng(*image, path);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ class Driver {
 
   /// Draws the frame, at a `scale` of its pixels. Nothing when no GL context can be had.
   std::optional<engine::Image> capture(float scale = 1);
+  /// Of only `parts` of that frame, in its pixels counted from the top left, which alone are drawn: the image is of the
+  /// rectangle around them (see `engine::Renderer::captureFrame`).
+  std::optional<engine::Image> capture(float scale, std::span<const engine::Rect> parts);
   bool screenshot(const std::string& path);
 
   /// Lets a change of scene finish, after which what is found on screen can be touched.

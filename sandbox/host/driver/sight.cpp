@@ -183,7 +183,22 @@ struct Pixels {
   }
 };
 
-Pixels pixelsOf(const Rect& world, const Image& frame) {
+/// The part of the frame, drawn at `frameScale`, that is looked at: the frame is read only where texts may draw, so it
+/// is drawn only there, and held in the rectangle around them.
+struct Frame {
+  /// Of the whole frame.
+  int width = 0, height = 0;
+  /// Where the part lies in the whole.
+  Pixels part;
+  Image image;
+
+  /// The red, green and blue of a pixel of the part, which is opaque.
+  const std::uint8_t* at(int x, int y) const {
+    return image.bytes.data() + image.offsetOf(x - part.left, y - part.top);
+  }
+};
+
+Pixels pixelsOf(const Rect& world, const Frame& frame) {
   const Point topLeft = engine::director().worldToFrame({world.minX(), world.maxY()}) * frameScale;
   const Point bottomRight = engine::director().worldToFrame({world.maxX(), world.minY()}) * frameScale;
   return {std::max(0, static_cast<int>(std::floor(topLeft.x))), std::max(0, static_cast<int>(std::floor(topLeft.y))),
@@ -231,12 +246,11 @@ Color blend(Color over, Color under, int strength) {
   return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
 }
 
-/// The red, green and blue of a pixel of a frame, which is opaque.
-const std::uint8_t* pixelAt(const Image& frame, int x, int y) { return frame.bytes.data() + frame.offsetOf(x, y); }
+// What is asked at every pixel under a text is inlined even in the unoptimised build that the tests run on.
 
-Color colorAt(const std::uint8_t* pixel) { return {pixel[0], pixel[1], pixel[2]}; }
+[[gnu::always_inline]] inline Color colorAt(const std::uint8_t* pixel) { return {pixel[0], pixel[1], pixel[2]}; }
 
-bool differs(const std::uint8_t* one, const std::uint8_t* other) {
+[[gnu::always_inline]] inline bool differs(const std::uint8_t* one, const std::uint8_t* other) {
   return std::abs(one[0] - other[0]) >= markedDifference || std::abs(one[1] - other[1]) >= markedDifference ||
          std::abs(one[2] - other[2]) >= markedDifference;
 }
@@ -321,13 +335,18 @@ Rect inside(const Drawn& ground) {
           {std::max(box.size.width - 2 * windowRim, 0.f), std::max(box.size.height - 2 * windowRim, 0.f)}};
 }
 
-/// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
-std::string overhang(const Rect& inner, const Rect& outer, float allowed = spill) {
+/// How far an inner rectangle reaches past the side of an outer one that it leaves most, and which side that is.
+std::pair<float, const char*> mostPast(const Rect& inner, const Rect& outer) {
   const std::pair<float, const char*> sides[] = {{outer.minX() - inner.minX(), "left"},
                                                  {inner.maxX() - outer.maxX(), "right"},
                                                  {outer.minY() - inner.minY(), "lower"},
                                                  {inner.maxY() - outer.maxY(), "upper"}};
-  const auto& [past, side] = *std::ranges::max_element(sides, std::less(), [](const auto& each) { return each.first; });
+  return *std::ranges::max_element(sides, std::less(), [](const auto& each) { return each.first; });
+}
+
+/// "3 points past its left edge", for the side that an inner rectangle leaves most; empty where it stays inside.
+std::string overhang(const Rect& inner, const Rect& outer, float allowed = spill) {
+  const auto [past, side] = mostPast(inner, outer);
   return past > allowed ? fmt::format("{} points past the {} edge of", std::lround(past), side) : std::string();
 }
 
@@ -336,7 +355,7 @@ bool overlaps(const Rect& one, const Rect& other) {
   return common.size.width > slack && common.size.height > slack;
 }
 
-bool contains(const Rect& outer, const Rect& inner) { return overhang(inner, outer, slack).empty(); }
+bool contains(const Rect& outer, const Rect& inner) { return mostPast(inner, outer).first <= slack; }
 
 std::string shownOf(const Drawn& drawn) {
   if (const auto* label = dynamic_cast<const Label*>(drawn.node)) return label->shownText();
@@ -374,7 +393,7 @@ std::vector<ScreenGrounds> groundsByScreen(const std::vector<Drawn>& drawn) {
 
 class Look {
  public:
-  Look(std::vector<Drawn> drawn, const Image& ground, const Image& marked, const SightOptions& options)
+  Look(std::vector<Drawn> drawn, const Frame& ground, const Frame& marked, const SightOptions& options)
       : drawn_(std::move(drawn)),
         ground_(ground),
         marked_(marked),
@@ -435,32 +454,49 @@ class Look {
       // A text that moves, such as one that fades in and out, is judged at its full strength.
       const int strength = drawn_[index].moves ? 255 : label.opacity();
       Letters& letters = letters_[index];
-      std::vector<double>& contrasts = contrasts_;
+      // The contrasts of its letter pixels, in runs of pixels alike.
+      std::vector<std::pair<double, int>>& contrasts = contrasts_;
       contrasts.clear();
+      Pixels& bounds = letters.bounds;
+      // Letters mostly stand on a ground of few colours, each of which has one contrast with them.
+      std::optional<Color> lastGround;
       const Pixels box = pixelsOf(drawn_[index].box, ground_);
       for (int y = box.top; y < box.bottom; ++y) {
-        const std::uint8_t* under = pixelAt(ground_, box.left, y);
-        const std::uint8_t* marked = pixelAt(marked_, box.left, y);
+        const std::uint8_t* under = ground_.at(box.left, y);
+        const std::uint8_t* marked = marked_.at(box.left, y);
         for (int x = box.left; x < box.right; ++x, under += Image::bytesPerPixel, marked += Image::bytesPerPixel) {
           if (!differs(marked, under)) continue;
           ++letters.count;
-          letters.bounds = {std::min(letters.bounds.left, x), std::min(letters.bounds.top, y),
-                            std::max(letters.bounds.right, x + 1), std::max(letters.bounds.bottom, y + 1)};
-          contrasts.push_back(contrast(blend(label.color(), colorAt(under), strength), colorAt(under)));
+          if (x < bounds.left) bounds.left = x;
+          if (y < bounds.top) bounds.top = y;
+          if (x >= bounds.right) bounds.right = x + 1;
+          if (y >= bounds.bottom) bounds.bottom = y + 1;
+          if (const Color ground = colorAt(under); ground != lastGround) {
+            lastGround = ground;
+            contrasts.emplace_back(contrast(blend(label.color(), ground, strength), ground), 0);
+          }
+          ++contrasts.back().second;
         }
       }
       if (letters.count == 0) continue;
       letters.world = worldOf(letters.bounds);
-      const auto least = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() * unreadableShare);
-      std::ranges::nth_element(contrasts, least);
-      letters.contrast = *least;
+      std::ranges::sort(contrasts, std::less(), &std::pair<double, int>::first);
+      int below = static_cast<int>(letters.count * unreadableShare);
+      for (const auto& [value, pixels] : contrasts) {
+        letters.contrast = value;
+        if ((below -= pixels) < 0) break;
+      }
     }
   }
 
   int markedPixelsIn(const Pixels& pixels) const {
     int count = 0;
     for (int y = pixels.top; y < pixels.bottom; ++y) {
-      for (int x = pixels.left; x < pixels.right; ++x) count += differs(pixelAt(marked_, x, y), pixelAt(ground_, x, y));
+      const std::uint8_t* marked = marked_.at(pixels.left, y);
+      const std::uint8_t* under = ground_.at(pixels.left, y);
+      for (int x = pixels.left; x < pixels.right; ++x, marked += Image::bytesPerPixel, under += Image::bytesPerPixel) {
+        count += differs(marked, under);
+      }
     }
     return count;
   }
@@ -489,7 +525,9 @@ class Look {
     // code's own, is hidden beneath it there.
     std::size_t first = ground ? static_cast<std::size_t>(ground - drawn_.data()) + 1 : 0;
     for (std::size_t earlier = index; earlier-- > first;) {
-      if (drawn_[earlier].kind != Kind::Text && contains(seenOf(earlier), letters.world)) {
+      // What is seen of a picture lies in its box: the box is the cheaper to ask first.
+      if (drawn_[earlier].kind != Kind::Text && contains(drawn_[earlier].box, letters.world) &&
+          contains(seenOf(earlier), letters.world)) {
         first = earlier + 1;
         break;
       }
@@ -508,12 +546,13 @@ class Look {
     }
     for (std::size_t other = first; other < drawn_.size(); ++other) {
       const Drawn& each = drawn_[other];
-      if (other == index || isAbove(*each.node, *text.node) || isAbove(*text.node, *each.node)) {
+      // Each pair of texts once, told by the text on top; nothing that lies apart from the text. Asked first, as
+      // the cheapest.
+      if (each.kind == Kind::Text ? other >= index || letters_[other].count == 0 : !overlaps(each.box, letters.world)) {
         continue;
       }
+      if (isAbove(*each.node, *text.node) || isAbove(*text.node, *each.node)) continue;
       if (each.kind == Kind::Text) {
-        // Each pair once, told by the text on top.
-        if (other > index || letters_[other].count == 0) continue;
         // Runs of one line of rich text abut, and may share a column of pixels.
         const Pixels common = letters.bounds.meet(letters_[other].bounds);
         if (common.right - common.left > 1 && common.bottom - common.top > 1 &&
@@ -552,14 +591,14 @@ class Look {
   }
 
   std::vector<Drawn> drawn_;
-  const Image& ground_;
-  const Image& marked_;
+  const Frame& ground_;
+  const Frame& marked_;
   const SightOptions& options_;
   std::vector<ScreenGrounds> screens_;
   std::vector<std::optional<Rect>> seen_;
   std::unordered_map<const Node*, std::size_t> indexOf_;
   std::vector<Letters> letters_;
-  std::vector<double> contrasts_;
+  std::vector<std::pair<double, int>> contrasts_;
   std::vector<SightFault> faults_;
 };
 
@@ -568,14 +607,19 @@ struct Look4 {
   Label* label;
   Color color;
   std::uint8_t opacity;
+  /// Of the frame, where the text may draw.
+  Pixels area;
 };
 
 /// Of every other pixel each way, which is as good for telling light from dark.
-double meanLuminance(const Image& frame, const Pixels& pixels) {
+double meanLuminance(const Frame& frame, const Pixels& pixels) {
   double sum = 0;
   int count = 0;
   for (int y = pixels.top; y < pixels.bottom; y += 2) {
-    for (int x = pixels.left; x < pixels.right; x += 2, ++count) sum += luminance(colorAt(pixelAt(frame, x, y)));
+    const std::uint8_t* pixel = frame.at(pixels.left, y);
+    for (int x = pixels.left; x < pixels.right; x += 2, ++count, pixel += 2 * Image::bytesPerPixel) {
+      sum += luminance(colorAt(pixel));
+    }
   }
   return count ? sum / count : 0;
 }
@@ -611,31 +655,46 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
   collect(*scene, engine::director().visibleRect(), nullptr, false, drawn);
   if (options.lookedAt && !options.lookedAt->insert(likeness(drawn)).second) return {};
 
+  const Size frameSize = engine::director().frameSize() * frameScale;
+  Frame ground{.width = static_cast<int>(frameSize.width), .height = static_cast<int>(frameSize.height)};
   std::vector<Look4> texts;
+  std::vector<Rect> areas;
+  Pixels part{1 << 30, 1 << 30, -1, -1};
   for (const Drawn& each : drawn) {
     if (each.kind != Kind::Text) continue;
     auto* label = static_cast<Label*>(each.node);
-    texts.push_back({label, label->color(), label->opacity()});
+    texts.push_back(
+        {label, label->color(), label->opacity(), pixelsOf(label->nodeToWorld().apply(label->textArea()), ground)});
     label->Node::setVisible(false);
+    const Pixels& area = texts.back().area;
+    if (area.empty()) continue;
+    part = {std::min(part.left, area.left), std::min(part.top, area.top), std::max(part.right, area.right),
+            std::max(part.bottom, area.bottom)};
+    areas.push_back({{static_cast<float>(area.left), static_cast<float>(area.top)},
+                     {static_cast<float>(area.right - area.left), static_cast<float>(area.bottom - area.top)}});
   }
-  const std::optional<Image> ground = driver.capture(frameScale);
+  if (part.empty()) part = {};
+  Frame marked = ground;
+  ground.part = marked.part = part;
+  std::optional<Image> drawnGround = driver.capture(frameScale, areas);
+  if (drawnGround) ground.image = std::move(*drawnGround);
   // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
   // be told from the ground whatever colour they are drawn in.
   for (const Look4& text : texts) {
     text.label->Node::setVisible(true);
-    if (!ground) continue;
-    const double under =
-        meanLuminance(*ground, pixelsOf(text.label->nodeToWorld().apply(text.label->textArea()), *ground));
+    if (!drawnGround) continue;
+    const double under = meanLuminance(ground, text.area);
     text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);
     text.label->Node::setOpacity(255);
   }
-  const std::optional<Image> marked = ground ? driver.capture(frameScale) : std::nullopt;
+  std::optional<Image> drawnMarked = drawnGround ? driver.capture(frameScale, areas) : std::nullopt;
   for (const Look4& text : texts) {
     text.label->Node::setColor(text.color);
     text.label->Node::setOpacity(text.opacity);
   }
-  if (!ground || !marked) return {};
-  return Look(std::move(drawn), *ground, *marked, options).faults();
+  if (!drawnGround || !drawnMarked) return {};
+  marked.image = std::move(*drawnMarked);
+  return Look(std::move(drawn), ground, marked, options).faults();
 }
 
 std::string nameOfNode(const Node& node) {

@@ -40,8 +40,8 @@ struct SightOptions {
   std::unordered_set<std::size_t>* lookedAt = nullptr;
 };
 
-/// Draws the running scene twice, with its texts hidden and with them marked, and answers what is out of its place.
-/// Nothing, and no fault, without a GL context.
+/// Draws the running scene twice where its texts may draw, with the texts hidden and with them marked, and answers
+/// what is out of its place. Nothing, and no fault, without a GL context.
 std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options = {});
 
 /// "bag.map: lbl_name", by the screen that names the node; a node that its screen does not name is told by the

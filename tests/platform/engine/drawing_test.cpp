@@ -93,6 +93,32 @@ TEST_F(Drawing, ClipsNestAndTheOuterOneHoldsAfterTheInnerEnds) {
   for (const auto& [x, y, color] : expected) EXPECT_EQ(pixelAt(image, x, y), color) << x << ", " << y;
 }
 
+TEST_F(Drawing, PartsOfTheFrameComeBackAsTheWholeFrameHasThemAndClipsHoldInThem) {
+  auto& outer = put(ClipNode::create({25, 25}), {10, 10});
+  outer.setScale(2);
+  put(ColorLayer::create(red, window), {-50, -50}, put(ClipNode::create({50, 5}), {10, 10}, outer));
+  put(spriteOf(quarters(30, 30)), {35, 35});
+  put(ColorLayer::create(blue, {5, 5}), {90, 90});
+
+  for (const float scale : {1.f, 0.5f}) {
+    const Image whole = renderer().captureFrame(scale);
+    // Across a clip's edge, inside the picture, and past the frame's corner.
+    const std::vector<Rect> parts{{{20, 30}, {35, 17}}, {{18, 18}, {11, 9}}, {{40, 45}, {70, 60}}, {{60, 5}, {0, 9}}};
+    const Image image = renderer().captureFrame(scale, parts);
+    const float right = std::min(110.f, whole.size().width), bottom = std::min(105.f, whole.size().height);
+    ASSERT_EQ(image.size(), (Size{right - 18, bottom - 18})) << scale;
+    for (const Rect& part : parts) {
+      const Rect read = part.intersection({{}, whole.size()});
+      for (int y = static_cast<int>(read.minY()); y < static_cast<int>(read.maxY()); ++y) {
+        for (int x = static_cast<int>(read.minX()); x < static_cast<int>(read.maxX()); ++x) {
+          ASSERT_EQ(image.pixel(x - 18, y - 18), whole.pixel(x, y)) << scale << ": " << x << ", " << y;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(renderer().captureFrame(1, std::vector<Rect>{{{10, 10}, {0, 5}}}).bytes.empty());
+}
+
 TEST_F(Drawing, TheDesignAreaFillsTheWindowAndClipsFollowIt) {
   director().setDesignSize({100, 50});  // doubled, and cropped by 25 points on either side
   put(ColorLayer::create(red, window), {-40, -10}, put(ClipNode::create({10, 10}), {40, 10}));

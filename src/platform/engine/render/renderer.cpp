@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/base/service.h"
@@ -25,8 +26,8 @@ void setFilter(bool smooth) {
   }
 }
 
-/// Leaves the new texture bound.
-GLuint makeTexture(const Image& image, bool smooth) {
+/// Leaves the new texture bound. Without `pixels`, what it holds is undefined until drawn over.
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels, bool smooth) {
   const DriverClock::Inside driver;
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -35,49 +36,75 @@ GLuint makeTexture(const Image& image, bool smooth) {
     glTexParameteri(GL_TEXTURE_2D, side, GL_CLAMP_TO_EDGE);
   }
   setFilter(smooth);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   return texture;
 }
 
-/// Runs `paint` with a framebuffer of its own, and answers what it drew.
+}  // namespace
+
+/// Runs `paint` with a framebuffer of `size`, and answers what it drew inside `part`, whole pixels counted from the top
+/// left; all of it when there is no `part`. `paint` is told whether the framebuffer has a stencil.
 template <class Paint>
-Image paintOffScreen(Size size, Paint paint) {
+Image Renderer::paintOffScreen(Size size, std::optional<Rect> part, Paint paint) {
   const auto side = [](float length) {
     return length > 0 ? static_cast<int>(std::min<float>(length, Image::maxSide)) : 0;
   };
-  Image bottomUp = Image::blank(side(size.width), side(size.height));
-  if (bottomUp.bytes.empty()) return bottomUp;
+  const int width = side(size.width), height = side(size.height);
+  const Rect read = part ? part->intersection({{}, {static_cast<float>(width), static_cast<float>(height)}})
+                         : Rect{{}, {static_cast<float>(width), static_cast<float>(height)}};
+  Image image = Image::blank(whole(read.size.width), whole(read.size.height));
+  if (image.bytes.empty()) return image;
 
   GLint previous = 0;
-  GLuint target = 0;
-  GLuint framebuffer = 0;
   {
     const DriverClock::Inside driver;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    target = makeTexture(bottomUp, false);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    const CaptureTarget& target = captureTarget(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   }
-
-  paint(bottomUp.size());
+  paint(Size{static_cast<float>(width), static_cast<float>(height)}, target_->hasStencil);
   {
     const DriverClock::Inside driver;
-    glReadPixels(0, 0, bottomUp.width, bottomUp.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.bytes.data());
+    glReadPixels(whole(read.minX()), height - whole(read.maxY()), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.bytes.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
   }
 
-  Image upright = Image::blank(bottomUp.width, bottomUp.height);
-  for (int y = 0; y < upright.height; ++y) {
-    std::copy_n(&bottomUp.bytes[bottomUp.offsetOf(0, upright.height - 1 - y)], upright.offsetOf(0, 1),
-                &upright.bytes[upright.offsetOf(0, y)]);
+  // GL reads the bottom row first.
+  const std::size_t row = image.offsetOf(0, 1);
+  std::vector<std::uint8_t> kept(row);
+  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+    std::uint8_t* const upper = image.bytes.data() + image.offsetOf(0, top);
+    std::uint8_t* const lower = image.bytes.data() + image.offsetOf(0, bottom);
+    std::memcpy(kept.data(), upper, row);
+    std::memcpy(upper, lower, row);
+    std::memcpy(lower, kept.data(), row);
   }
-  return upright;
+  return image;
 }
 
-}  // namespace
+// Making a framebuffer's memory anew for each capture costs more than drawing a part of it.
+const Renderer::CaptureTarget& Renderer::captureTarget(int width, int height) {
+  if (target_ && target_->width == width && target_->height == height) return *target_;
+  if (target_) {
+    glDeleteFramebuffers(1, &target_->framebuffer);
+    glDeleteTextures(1, &target_->texture);
+    glDeleteRenderbuffers(1, &target_->stencil);
+  }
+  CaptureTarget& target = target_.emplace(CaptureTarget{.width = width, .height = height});
+  target.texture = makeTexture(width, height, nullptr, false);
+  glGenFramebuffers(1, &target.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  glGenRenderbuffers(1, &target.stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, target.stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.stencil);
+  target.hasStencil = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  // Without one, a capture of parts draws all around them.
+  if (!target.hasStencil) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+  return target;
+}
 
 Renderer::Renderer() : white_(Texture::fromImage({1, 1, {255, 255, 255, 255}})) { forgetContext(); }
 
@@ -85,6 +112,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::forgetContext() {
   pipeline_.reset();
+  target_.reset();
   retiredTextures_ = std::make_shared<std::vector<unsigned>>();
 }
 
@@ -101,11 +129,45 @@ void Renderer::drawFrame(float scale) {
 }
 
 Image Renderer::captureFrame(float scale) {
-  return paintOffScreen(director().frameSize() * scale, [this, scale](Size) { drawFrame(scale); });
+  return paintOffScreen(director().frameSize() * scale, std::nullopt, [this, scale](Size, bool) { drawFrame(scale); });
+}
+
+Image Renderer::captureFrame(float scale, std::span<const Rect> parts) {
+  std::optional<Rect> around;
+  for (const Rect& part : parts) {
+    if (part.empty()) continue;
+    if (!around) {
+      around = part;
+      continue;
+    }
+    const Point low{std::min(around->minX(), part.minX()), std::min(around->minY(), part.minY())};
+    const Point high{std::max(around->maxX(), part.maxX()), std::max(around->maxY(), part.maxY())};
+    around = Rect{low, {high.x - low.x, high.y - low.y}};
+  }
+  if (!around) return {};
+  const auto upward = [](const Rect& part, Size pixels) {
+    return Rect{{part.minX(), pixels.height - part.maxY()}, part.size};
+  };
+  return paintOffScreen(director().frameSize() * scale, around, [&](Size pixels, bool stencil) {
+    // As GL counts them, from the bottom. Drawing reaches the pixels around the parts, which are those of the
+    // whole frame there; with a stencil, only those inside the parts.
+    only_ = upward(*around, pixels);
+    masks_.clear();
+    if (stencil) {
+      for (const Rect& part : parts) {
+        if (!part.empty()) masks_.push_back(upward(part, pixels));
+      }
+    }
+    drawFrame(scale);
+    only_.reset();
+    masks_.clear();
+    const DriverClock::Inside driver;
+    glDisable(GL_STENCIL_TEST);
+  });
 }
 
 Image Renderer::capture(Node& node, Size size) {
-  return paintOffScreen(size, [&](Size pixels) {
+  return paintOffScreen(size, std::nullopt, [&](Size pixels, bool) {
     begin(pixels, {}, {});
     node.visit(*this, {});
     flush();
@@ -119,12 +181,29 @@ void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
   retiredTextures_->clear();
 
   worldToPixels_ = worldToPixels;
-  clips_.assign(1, Rect{{}, pixels});
+  clips_.assign(1, only_ ? only_->intersection({{}, pixels}) : Rect{{}, pixels});
   drawCalls_ = 0;
   applyClip();
   glViewport(0, 0, whole(pixels.width), whole(pixels.height));
   glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (!masks_.empty()) {
+    // The stencil is 1 inside the masks, set by clearing each, and drawing passes only there.
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glClearStencil(1);
+    for (const Rect& mask : masks_) {
+      const int left = whole(mask.minX()), bottom = whole(mask.minY());
+      glScissor(left, bottom, whole(mask.maxX()) - left, whole(mask.maxY()) - bottom);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    glClearStencil(0);
+    applyClip();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  }
   pipeline_->begin(Affine{2 / pixels.width, 0, 0, 2 / pixels.height, -1, -1} * worldToPixels);
 }
 
@@ -189,8 +268,10 @@ void Renderer::flush() {
 unsigned Renderer::upload(const Texture& texture) {
   Texture::Upload& upload = texture.upload_;
   if (upload.retired.expired()) {
-    upload = {
-        .id = makeTexture(texture.image(), texture.smooth()), .smooth = texture.smooth(), .retired = retiredTextures_};
+    const Image& image = texture.image();
+    upload = {.id = makeTexture(image.width, image.height, image.bytes.data(), texture.smooth()),
+              .smooth = texture.smooth(),
+              .retired = retiredTextures_};
     texture.dropImage();
   } else if (upload.stale) {
     upload.stale = false;
@@ -225,7 +306,7 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() {
   const DriverClock::Inside driver;
-  if (clips_.size() == 1) return glDisable(GL_SCISSOR_TEST);
+  if (clips_.size() == 1 && !only_) return glDisable(GL_SCISSOR_TEST);
   const Rect clip = clips_.back().empty() ? Rect() : clips_.back();
   const int left = whole(clip.minX());
   const int bottom = whole(clip.minY());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/base/color.h"
@@ -27,6 +28,10 @@ class Renderer {
   void drawFrame(float scale = 1);
   /// Draws the frame off screen and reads it back; at a `scale` below 1, with fewer pixels to draw and read.
   Image captureFrame(float scale = 1);
+  /// The same, of only the pixels inside `parts`, rectangles of whole pixels of that frame counted from its top left:
+  /// only those are drawn, alike to the whole frame's there. The image is of the rectangle around them, and holds
+  /// nothing meaningful between them.
+  Image captureFrame(float scale, std::span<const Rect> parts);
   /// Draws a node and its children on a transparent ground that reaches from the origin of the node's parent space to
   /// `size`, and reads that back upright. Not for use while drawing.
   Image capture(Node& node, Size size);
@@ -52,6 +57,16 @@ class Renderer {
   void forgetContext();
 
  private:
+  /// The framebuffer that captures draw in, with a stencil where the driver allows, kept while its size serves.
+  struct CaptureTarget {
+    unsigned framebuffer = 0, texture = 0, stencil = 0;
+    int width = 0, height = 0;
+    bool hasStencil = false;
+  };
+
+  template <class Paint>
+  Image paintOffScreen(Size size, std::optional<Rect> part, Paint paint);
+  const CaptureTarget& captureTarget(int width, int height);
   void begin(Size pixels, const Affine& worldToPixels, Color4 ground);
   void flush();
   void applyClip();
@@ -66,7 +81,8 @@ class Renderer {
     bool done = true;
   };
 
-  std::unique_ptr<Pipeline> pipeline_;  // made by the first frame, when there is a context
+  std::unique_ptr<Pipeline> pipeline_;   // made by the first frame, when there is a context
+  std::optional<CaptureTarget> target_;  // made by the first capture, and gone with the context
   std::shared_ptr<std::vector<unsigned>> retiredTextures_;
   TexturePtr white_;
 
@@ -76,6 +92,10 @@ class Renderer {
 
   Affine worldToPixels_;
   std::vector<Rect> clips_;  // in pixels, each inside the one before
+  /// While a part of the frame is captured: where drawing reaches, in pixels.
+  std::optional<Rect> only_;
+  /// Inside that, where drawing passes, when the framebuffer has a stencil.
+  std::vector<Rect> masks_;
   int drawCalls_ = 0;
   std::optional<Preparation> preparing_;
   /// What copying a texture in takes, on average of late.
