@@ -11,6 +11,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 class PopMenuLayer;
 class ScrollList;
@@ -95,7 +96,6 @@ class BossRoomLayer : public UILayer {
  private:
   void addBossBadge();
   void handleNewTeam();
-  void handleCheckFaction();
   void handleAttack();
   void handleBossTalk();
   void resetTalkButton();
@@ -123,7 +123,7 @@ class BossRoomLayer : public UILayer {
   std::vector<RoomMember> members_;
   /// When the last call went out.
   int talkStart = 0;
-  bool leagueOnly = false;
+  Choice leagueOnly;
   bool talking_ = false;
   int chapter_ = 0;
   int ordered_ = 0;
