@@ -92,6 +92,15 @@ TEST_F(Choices, AnOptionKeepsThePressOfItsLayoutAndALookOfItsOwn) {
   EXPECT_THAT(told, ElementsAre(1));
 }
 
+// A layout may give a node a picture of its own size, which a redraw in the unchosen look would change.
+TEST_F(Choices, OnlyTheOptionsWhoseLookChangesAreDrawn) {
+  choice.bind(*screen, {"option0", "row"}, Choice::dot());
+  choice.choose(0);
+  EXPECT_THAT(looks({"option0", "row"}), ElementsAre("yuan-2.png", "pop_button3_1.png"));
+  choice.choose(1);
+  EXPECT_THAT(looks({"option0", "row"}), ElementsAre("yuan-1.png", "yuan-2.png"));
+}
+
 TEST_F(Choices, WithoutAHandlerTheTapsStayTheScreensAndTheLooksFollowItsChoice) {
   screen->onTap("option1", [this] { told.push_back(1); });
   choice.bind(*screen, options, Choice::dot());
