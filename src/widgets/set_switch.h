@@ -27,7 +27,7 @@ class SetSwitch {
   /// The set that the hero fights with.
   static int activeSet();
   /// A chosen button's plate with the set's number on it, from 0, and the mark of the active set when `active`: what
-  /// shows elsewhere which set a helper stands in.
+  /// the team's screens show beside a member of that set.
   static Owned<Sprite> plate(int set, bool active);
 
   /// Starts on the active set. `onSwitch` runs when the player has chosen another than the shown one.
