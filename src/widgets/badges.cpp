@@ -109,13 +109,6 @@ Label* refreshLabWithNum(Node* node, int number, Color color) {
   return refreshNodeWithString(node, std::to_string(number), 5, color, piece::textSize);
 }
 
-void setTourSelectBtn(int index, Sprite* first, Sprite* second) {
-  constexpr int firstPage = 0, secondPage = 3;
-  if (index != firstPage && index != secondPage) return;
-  resetSpriteTexture(index == firstPage ? first : second, getImagePath("world-vs/aniu1.png"));
-  resetSpriteTexture(index == firstPage ? second : first, getImagePath("world-vs/anniu.png"));
-}
-
 PressLook tourTabLook() {
   const auto show = [](std::string_view picture, bool mirrored) {
     return [picture, mirrored](Node* tab) {

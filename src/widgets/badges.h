@@ -30,8 +30,6 @@ void refreshIconWithNum(Node* node, int number, std::string_view digitImage, int
 Label* refreshNodeWithString(Node* node, std::string_view text, float gap, Color color, int fontSize);
 Label* refreshLabWithNum(Node* node, int number, Color color);
 
-/// Lights the tournament pages' first tab for index 0, and their second for index 3.
-void setTourSelectBtn(int index, Sprite* first, Sprite* second);
 /// The look of a tournament page's tab: lit while chosen, else plain and mirrored.
 PressLook tourTabLook();
 

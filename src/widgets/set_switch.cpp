@@ -11,17 +11,16 @@
 #include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
-#include "core/sprite_looks.h"
+#include "platform/engine/drawable/sprite.h"
 
 namespace {
 
 constexpr int activeMarkTag = 1;
+constexpr std::string_view chosenButton = "public/pop_button3.png";
 
 std::string buttonName(const SetSwitch::Bar& bar, int set) { return fmt::format("{}{}", bar.buttons, set); }
 
-void drawButton(Sprite& button, bool shown, bool active) {
-  Utility::resetSpriteTexture(&button,
-                              Utility::getImagePath(shown ? "public/pop_button3.png" : "public/pop_button3_1.png"));
+void drawMark(Node& button, bool active) {
   button.removeChildByTag(activeMarkTag);
   if (!active) return;
   auto mark = Sprite::createOrEmpty(Utility::getImagePath("public/pop_button3_2.png"));
@@ -32,6 +31,14 @@ void drawButton(Sprite& button, bool shown, bool active) {
 
 int SetSwitch::activeSet() { return std::clamp(client().getMyIntVar(var::equIdx), 0, setCount - 1); }
 
+Owned<Sprite> SetSwitch::plate(int set, bool active) {
+  Owned<Sprite> plate = Sprite::createOrEmpty(Utility::getImagePath(chosenButton));
+  Utility::addChildInCenterPos(plate.get(),
+                               Sprite::createOrEmpty(Utility::getImagePath(fmt::format("soul/{}.png", set + 1))));
+  drawMark(*plate, active);
+  return plate;
+}
+
 void SetSwitch::bind(UILayer& screen, Bar bar, std::function<void()> onSwitch) {
   screen_ = &screen;
   onSwitch_ = std::move(onSwitch);
@@ -41,7 +48,9 @@ void SetSwitch::bind(UILayer& screen, Bar bar, std::function<void()> onSwitch) {
 
 void SetSwitch::addBar(Bar bar) {
   bars_.push_back(bar);
-  for (int set = 0; set < setCount; ++set) screen_->onTap(buttonName(bar, set), [this, set] { handleSwitchEqu(set); });
+  choices_.emplace_back().bind(*screen_, Choice::numbered(bar.buttons, 0, setCount),
+                               Choice::pictures(chosenButton, "public/pop_button3_1.png"),
+                               [this](int set) { handleSwitchEqu(set); });
   refreshSwitchEqu();
 }
 
@@ -63,10 +72,10 @@ void SetSwitch::handleSwitchEqu(int set) {
 
 void SetSwitch::refreshSwitchEqu() {
   const int reputation = Utility::getCurRep();
-  for (const Bar& bar : bars_) {
-    for (int set = 0; set < setCount; ++set) {
-      drawButton(*screen_->node<Sprite>(buttonName(bar, set)), set == shownSet_, set == activeSet());
-    }
+  for (std::size_t each = 0; each < bars_.size(); ++each) {
+    const Bar& bar = bars_[each];
+    choices_[each].choose(shownSet_);
+    for (int set = 0; set < setCount; ++set) drawMark(*screen_->node(buttonName(bar, set)), set == activeSet());
     screen_->setVisible(bar.holder, !hidden_ && reputation >= g_equ_iQuickChange2Repu);
     screen_->setEnabled(buttonName(bar, setCount - 1), reputation >= g_equ_iQuickChange3Repu);
   }

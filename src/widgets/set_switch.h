@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// The three buttons that choose which set of equipment or skills a screen shows. Reputation opens the second and the
 /// third. Choosing one does not put it to use. It is a member of its screen.
@@ -24,6 +26,9 @@ class SetSwitch {
 
   /// The set that the hero fights with.
   static int activeSet();
+  /// A chosen button's plate with the set's number on it, from 0, and the mark of the active set when `active`: what
+  /// the team's screens show beside a member of that set.
+  static Owned<Sprite> plate(int set, bool active);
 
   /// Starts on the active set. `onSwitch` runs when the player has chosen another than the shown one.
   void bind(UILayer& screen, Bar bar, std::function<void()> onSwitch);
@@ -42,6 +47,8 @@ class SetSwitch {
 
   UILayer* screen_ = nullptr;
   std::vector<Bar> bars_;
+  /// A bar's buttons, in the order of the bars.
+  std::deque<Choice> choices_;
   std::function<void()> onSwitch_;
   int shownSet_ = 0;
   bool hidden_ = false;

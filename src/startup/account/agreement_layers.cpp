@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "core/checked.h"
-#include "core/resource_paths.h"
-#include "core/sprite_looks.h"
 #include "core/store/flags.h"
 #include "core/words.h"
 #include "startup/account/form.h"
@@ -71,20 +69,15 @@ bool RegisterProtocolKOLayer::init() {
   for (int count = 0; Agreement & agreement : agreements_) {
     const std::string number = std::to_string(++count);
     agreement.pager.bind(*this, fmt::format("protocol_content{}_", number), number);
-    agreement.tickBox = node<Sprite>("btn_ok" + number);
-    onTap(agreement.tickBox, [&agreement] { agreement.toggle(); });
-    agreement.toggle();
+    agreement.accepted.bindBox(*this, "btn_ok" + number, Choice::tickBox());
+    agreement.accepted.tick(true);
   }
   return true;
 }
 
-void RegisterProtocolKOLayer::Agreement::toggle() {
-  accepted = !accepted;
-  Utility::resetSpriteTexture(tickBox, Utility::getImagePath(accepted ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-}
-
 void RegisterProtocolKOLayer::handleConfirm() {
-  if (!form::passes({{std::ranges::all_of(agreements_, &Agreement::accepted), "agree_protocol"}})) return;
+  const bool accepted = std::ranges::all_of(agreements_, [](const Agreement& each) { return each.accepted.ticked(); });
+  if (!form::passes({{accepted, "agree_protocol"}})) return;
   openPopup(LayerId::AccountRegister, PopupOpenStyle::Dim);
   handleClose();
 }

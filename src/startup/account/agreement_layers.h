@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// Leafs through a text whose pages are the words `keyStem` + 0, 1, 2 ... of "loginWord.plist".
 class AgreementPager {
@@ -42,10 +43,7 @@ class RegisterProtocolKOLayer : public UILayer {
  private:
   struct Agreement {
     AgreementPager pager;
-    Sprite* tickBox = nullptr;
-    bool accepted = false;
-
-    void toggle();
+    Choice accepted;
   };
 
   void handleConfirm();

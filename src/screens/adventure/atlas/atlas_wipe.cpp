@@ -59,7 +59,7 @@ bool AtlasWipe::init() {
 
   resultList_ = addListOver(node("layer_info"));
   bindOptions();
-  onTap("bg_choose4", &AtlasWipe::handleAutoSell);
+  autoSell_.bindBox(*this, "bg_choose4", "btn_choose4", Choice::tickBox(), [this](bool sells) { showAutoSell(sells); });
   onTap("btn_close", &AtlasWipe::doClose);
   onTap("btn_wipe", &AtlasWipe::doWipe);
 
@@ -93,10 +93,8 @@ void AtlasWipe::handleUnSelectOption(int option) {
   setPicture(node<Sprite>(checkOf(option)), "atlas/yuan-1.png");
 }
 
-void AtlasWipe::handleAutoSell() {
-  bool& sells = client().atlas.wipeAutoSell;
-  sells = !sells;
-  setPicture(node<Sprite>("btn_choose4"), sells ? "atlas/fang-2.png" : "atlas/fang-1.png");
+void AtlasWipe::showAutoSell(bool sells) {
+  client().atlas.wipeAutoSell = sells;
   Sprite* background = node<Sprite>("bg_choose4");
   sells ? Utility::setSpriteColorTexture(background, chosenColor) : Utility::setSpriteNormalTexture(background);
 }

@@ -5,6 +5,7 @@
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "ui/list/scroll_list.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// The repeat fight: the chosen stage is fought several times over without being watched, one request a fight, and
 /// the gains are listed.
@@ -16,7 +17,8 @@ class AtlasWipe : public UILayer {
   void bindOptions();
   void handleSelectOption(int option);
   void handleUnSelectOption(int option);
-  void handleAutoSell();
+  /// The loot of the fights is sold, and the box's row shows it.
+  void showAutoSell(bool sells);
 
   void doWipe();
   void handleContinueWipe();
@@ -28,4 +30,5 @@ class AtlasWipe : public UILayer {
   Handle<AtlasLayer> atlasLayer_;
   ScrollList* resultList_ = nullptr;
   std::optional<int> chosenOption_;
+  Choice autoSell_;
 };

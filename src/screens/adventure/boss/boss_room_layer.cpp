@@ -16,7 +16,6 @@
 #include "core/random.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
-#include "core/sprite_looks.h"
 #include "core/words.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -78,7 +77,7 @@ bool BossRoomLayer::build(LayerId id) {
   onTap(newTeamButton, &BossRoomLayer::handleNewTeam, "atlas_new_team.wav");
   onTap(dismissButton, &BossRoomLayer::handleDismiss);
   onTap(fightButton, &BossRoomLayer::handleAttack);
-  onTap(leagueOnlyArea, &BossRoomLayer::handleCheckFaction);
+  leagueOnly.bindBox(*this, leagueOnlyArea, leagueOnlyCheck, Choice::tickBox());
   onTap(talkButton, &BossRoomLayer::handleBossTalk);
   roomList_ = addListOver<ScrollLayer>(roomArea);
   memberList = addListOver(memberArea);
@@ -110,13 +109,7 @@ void BossRoomLayer::handleClose() {
   UILayer::handleClose();
 }
 
-void BossRoomLayer::handleNewTeam() { createParty(leagueOnly); }
-
-void BossRoomLayer::handleCheckFaction() {
-  leagueOnly = !leagueOnly;
-  Utility::resetSpriteTexture(dynamic_cast<Sprite*>(leagueOnlyCheck),
-                              Utility::getImagePath(leagueOnly ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-}
+void BossRoomLayer::handleNewTeam() { createParty(leagueOnly.ticked()); }
 
 void BossRoomLayer::handleAttack() {
   if (!ownsParty()) return handleDismiss();

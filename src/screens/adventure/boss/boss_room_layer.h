@@ -10,6 +10,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 class PopMenuLayer;
 class ScrollList;
@@ -94,7 +95,6 @@ class BossRoomLayer : public UILayer {
  private:
   void addBossBadge();
   void handleNewTeam();
-  void handleCheckFaction();
   void handleAttack();
   void handleBossTalk();
   void resetTalkButton();
@@ -121,7 +121,7 @@ class BossRoomLayer : public UILayer {
   std::vector<RoomMember> members_;
   /// When the last call went out.
   int talkStart = 0;
-  bool leagueOnly = false;
+  Choice leagueOnly;
   bool talking_ = false;
   int chapter_ = 0;
   int ordered_ = 0;

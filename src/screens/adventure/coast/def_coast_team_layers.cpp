@@ -16,7 +16,6 @@
 #include "core/item_ids.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
-#include "core/sprite_looks.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/coast_looks.h"
@@ -92,6 +91,9 @@ bool DefCoastTeamOption::init() {
   for (int team = 1; team <= teams; ++team) {
     onTap(numbered("btn_teaminfo_", team), [this, team] { handleSelTeam(team); });
   }
+  // A team's button shows it once the server has sent that team.
+  teamButtons_.bind(*this, Choice::numbered("btn_teaminfo_", 1, teams),
+                    Choice::pictures("ui_bag/button-2.png", "ui_bag/button-2-1.png"));
   initMap();
   Utility::checkTeach(*this);
   return true;
@@ -106,12 +108,6 @@ void DefCoastTeamOption::handleSelTeam(int team) {
 /// The map may open a panel again.
 void DefCoastTeamOption::onCleanUp() {
   if (DefCoastGobal* shared = DefCoastGobal::shared()) shared->teamPanelOpen = false;
-}
-
-void DefCoastTeamOption::setTeamBtnStatus(int team, bool shown) {
-  if (!isTeam(team)) return;
-  Utility::resetSpriteTexture(node<Sprite>(numbered("btn_teaminfo_", team)),
-                              Utility::getImagePath(shown ? "ui_bag/button-2.png" : "ui_bag/button-2-1.png"));
 }
 
 Owned<DefCoastTeamCell> DefCoastTeamOption::makeCell() {
@@ -194,8 +190,7 @@ void DefCoastPlayerTeamOption::showEmptyMechaPlace() {
 }
 
 void DefCoastPlayerTeamOption::eventUserTeam() {
-  setTeamBtnStatus(curTeam_, false);
-  setTeamBtnStatus(selTeam_, true);
+  teamButtons_.choose(selTeam_ - 1);
   curTeam_ = selTeam_;
   client().coast.defcoast_gobal_curteam = selTeam_;
 
@@ -308,8 +303,7 @@ void DefCoastEnemyTeamOption::handleSelTeam(int team) {
 }
 
 void DefCoastEnemyTeamOption::showMonsters() {
-  setTeamBtnStatus(curTeam_, false);
-  setTeamBtnStatus(selTeam_, true);
+  teamButtons_.choose(selTeam_ - 1);
   curTeam_ = selTeam_;
   const CoastState& coast = client().coast;
   // A negative price leaves the scouting offer as it was.

@@ -7,6 +7,7 @@
 #include "client/coast/team_slot.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// What a member of a line is, as its cell names it.
 enum class DefcoastRoleType { Unknown = 0, Player = 1, Enemy = 2, Robot = 3 };
@@ -40,11 +41,11 @@ class DefCoastTeamOption : public UILayer {
   virtual void handleSelTeam(int team);
   void onCleanUp() override;
 
-  void setTeamBtnStatus(int team, bool shown);
   /// A new cell, not yet in the list.
   static Owned<DefCoastTeamCell> makeCell();
 
   PagedScrollLayer* list_ = nullptr;
+  Choice teamButtons_;
   int selTeam_ = -1;  ///< asked for last
   int curTeam_ = -1;  ///< shown
 };

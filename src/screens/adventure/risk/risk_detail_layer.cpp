@@ -16,7 +16,6 @@
 #include "core/checked.h"
 #include "core/config/risk.h"
 #include "core/constants/events/adventure.h"
-#include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
@@ -47,6 +46,8 @@ bool RiskDetailLayer::init() {
   onTap("btn_call", &RiskDetailLayer::handleCall);
   onTap("btn_risk", &RiskDetailLayer::handleBeginRisk);
   for (int ride = 0; ride < riskRides; ++ride) rideStarts_[ride] = node(fmt::format("ride{}", ride))->position();
+  // The server draws the ride.
+  rides_.bind(*this, Choice::numbered("ride_bg", 0, riskRides), Choice::pictures("xiulian/x-8.png", "xiulian/x-9.png"));
   listen(event::refreshRiskCall, &RiskDetailLayer::event_refresh);
   event_refresh();
   Utility::checkTeach(*this);
@@ -73,9 +74,8 @@ void RiskDetailLayer::chooseRide(int ride) {
                                  white, boxFontSize);
   setEnabled("btn_bless", run().bless < tune_.blessMax);
 
+  rides_.choose(ride);
   for (int i = 0; i < riskRides; ++i) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("ride_bg{}", i)),
-                                Utility::getImagePath(i == ride ? "xiulian/x-8.png" : "xiulian/x-9.png"));
     Node* figure = node(fmt::format("ride{}", i));
     figure->stopAllActions();
     figure->setPosition(rideStarts_[i]);

@@ -4,6 +4,7 @@
 
 #include "screens/adventure/risk/risk_tune.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// Before a run: the five rides with the chosen one's length and reward, blessings, a new ride, the best ride, and the
 /// start. Pop-up 70, on the risk screen.
@@ -23,5 +24,6 @@ class RiskDetailLayer : public UILayer {
   void handleBeginRisk();
 
   RiskTune tune_;
+  Choice rides_;
   std::array<Point, riskRides> rideStarts_{};
 };

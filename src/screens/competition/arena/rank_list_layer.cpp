@@ -15,7 +15,6 @@
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
-#include "core/sprite_looks.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -54,6 +53,11 @@ bool RankListLayer::init() {
         "btn_renown", look, [this] { showRenownRank(); }, tabs);
     onTap("btn_week", &RankListLayer::handleHonourWeekRank);
     onTap("btn_all", &RankListLayer::handleHonourAllRank);
+    // Each shows the ranking that the server has sent last.
+    periods_.bind(
+        *this, {"btn_week", "btn_all"},
+        {Choice::files(localized("jingjichang/icon-mingxing.png"), localized("jingjichang/icon-mingxing1.png")),
+         Choice::files(localized("jingjichang/icon-zong.png"), localized("jingjichang/icon-zong1.png"))});
     showHonourRank();
   } else {
     PlayerRequests::sendSystemGetRank(firstPage);
@@ -119,10 +123,7 @@ void RankListLayer::event_refresh_ranks() {
   if (auto *week = find<Sprite>("btn_week"), *all = find<Sprite>("btn_all"); week && all) {
     week->setVisible(true);
     all->setVisible(true);
-    Utility::resetSpriteTexture(
-        week, localized(weekShown_ ? "jingjichang/icon-mingxing.png" : "jingjichang/icon-mingxing1.png"));
-    Utility::resetSpriteTexture(all,
-                                localized(weekShown_ ? "jingjichang/icon-zong1.png" : "jingjichang/icon-zong.png"));
+    periods_.choose(weekShown_ ? 0 : 1);
   }
   showOwn("ranks_honour", client().getMyIntVar(weekShown_ ? var::weekHonour : var::honour), arena.myRank);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 class ScrollLayer;
 
@@ -28,5 +29,7 @@ class RankListLayer : public UILayer {
   int kind_;
   bool honourShown_ = false;
   bool weekShown_ = false;
+  /// The honour ranking of this week, and of all time.
+  Choice periods_;
   ScrollLayer* list_ = nullptr;
 };

@@ -84,19 +84,19 @@ int getReward(int stage, int index) { return entryOf(rewardsOf(stage), index); }
 
 bool TourBetLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourBet))) return false;
-  for (int side = 0; side < 2; ++side) {
-    onTap(fmt::format("layer_role{}", side), [this, side] { handleChooseRole(side); });
-  }
+  sides_.bind(*this, Choice::numbered("layer_role", 0, 2), Choice::pictures("world-vs/s-ya2.png", "world-vs/s-ya1.png"),
+              [this](int side) { side_ = side; });
+  stakes_.bind(*this, Choice::numbered("layer_stake", 0, choices),
+               Choice::pictures("world-vs/s-pai2.png", "world-vs/s-pai1.png"), [this](int index) { stake_ = index; });
   for (int index = 0; index < choices; ++index) {
-    onTap(fmt::format("layer_stake{}", index), [this, index] { handleChooseStake(index); });
     setText(fmt::format("lab_stake{}", index), m_iStake[static_cast<std::size_t>(index)]);
     setText(fmt::format("lab_reward{}", index), m_iReward[static_cast<std::size_t>(index)]);
     showRewardItem(node<Sprite>(fmt::format("reward_icon{}", index)));
   }
   onTap("btn_close", &TourBetLayer::handleClose);
   onTap("btn_confirm", &TourBetLayer::handleConfirmBet);
-  handleChooseRole(0);
-  handleChooseStake(0);
+  sides_.choose(side_);
+  stakes_.choose(stake_);
   refresh();
   Utility::checkTeach(*this);
   return true;
@@ -122,22 +122,6 @@ void TourBetLayer::refreshPrice(int stage) {
   for (int index = 0; index < choices; ++index) {
     setText(fmt::format("lab_stake{}", index), getStake(stage, index));
     setText(fmt::format("lab_reward{}", index), getReward(stage, index));
-  }
-}
-
-void TourBetLayer::handleChooseRole(int side) {
-  side_ = side;
-  for (int each = 0; each < 2; ++each) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("layer_role{}", each)),
-                                Utility::getImagePath(each == side ? "world-vs/s-ya2.png" : "world-vs/s-ya1.png"));
-  }
-}
-
-void TourBetLayer::handleChooseStake(int index) {
-  stake_ = index;
-  for (int each = 0; each < choices; ++each) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("layer_stake{}", each)),
-                                Utility::getImagePath(each == index ? "world-vs/s-pai2.png" : "world-vs/s-pai1.png"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 #include "widgets/knockout_bracket.h"
 
 class ScrollLayer;
@@ -26,12 +27,12 @@ class TourBetLayer : public UILayer {
  private:
   void refresh();
   void refreshPrice(int stage);
-  void handleChooseRole(int side);
-  void handleChooseStake(int index);
   void handleConfirmBet();
   void sendCmdBet();
 
   RaceBetData bet_;
+  Choice sides_;
+  Choice stakes_;
   int side_ = 0;
   int stake_ = 0;
 };

@@ -93,6 +93,7 @@ bool CoatEvoAttrLayer::init() {
     event_refresh_skill();
     event_refresh_attr();
   }
+  kinds_.choose(0);
   handleActType(0);
   event_refresh_gold();
   Utility::checkTeach(*this);
@@ -111,11 +112,12 @@ void CoatEvoAttrLayer::bindButtons() {
     onTap(fmt::format("skill{}", slot + 1), [this, slot] { handleSkill(slot); });
   }
   for (int attribute = 0; attribute < attributeCount; ++attribute) {
-    onTap(fmt::format("icon_lock{}", attribute + 1), [this, attribute] { handleLock(attribute); });
+    locks_[static_cast<std::size_t>(attribute)].bindBox(*this, fmt::format("icon_lock{}", attribute + 1),
+                                                        Choice::tickBox(),
+                                                        [this, attribute](bool) { handleLock(attribute); });
   }
-  for (int kind = 0; kind < kindCount; ++kind) {
-    onTap(fmt::format("icon_act{}", kind + 1), [this, kind] { handleActType(kind); });
-  }
+  kinds_.bind(*this, Choice::numbered("icon_act", 1, kindCount), Choice::dot(),
+              [this](int kind) { handleActType(kind); });
 }
 
 void CoatEvoAttrLayer::event_refresh() {
@@ -214,24 +216,15 @@ void CoatEvoAttrLayer::handleSkill(int slot) {
 
 // At most two are kept: a third lock lets go of strength, or of agility when strength was the one just locked.
 void CoatEvoAttrLayer::handleLock(int attribute) {
-  auto& lock = locks_[static_cast<std::size_t>(attribute)];
-  lock = !lock;
-  if (std::ranges::count(locks_, true) == attributeCount) locks_[attribute == 0 ? 1 : 0] = false;
-  lockCost_ = safeMultiply(static_cast<int>(std::ranges::count(locks_, true)), g_coatevo_iAttrLockDia);
-  for (std::size_t k = 0; k < locks_.size(); ++k) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("icon_lock{}", k + 1)),
-                                Utility::getImagePath(locks_[k] ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-  }
+  const auto locked = [this] { return static_cast<int>(std::ranges::count_if(locks_, &Choice::ticked)); };
+  if (locked() == attributeCount) locks_[attribute == 0 ? 1 : 0].tick(false);
+  lockCost_ = safeMultiply(locked(), g_coatevo_iAttrLockDia);
   setText("lab_act_dia", safeAdd(diamonds_, lockCost_));
 }
 
 // A kind whose prices are not all known keeps the prices of the one before.
 void CoatEvoAttrLayer::handleActType(int kind) {
   kind_ = kind;
-  for (int each = 0; each < kindCount; ++each) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("icon_act{}", each + 1)),
-                                Utility::getImagePath(each == kind ? "atlas/yuan-2.png" : "atlas/yuan-1.png"));
-  }
   const std::vector<int>& costs = costsOf(kind);
   if (costs.size() >= 3) {
     spirit_ = costs[0];
@@ -267,7 +260,8 @@ void CoatEvoAttrLayer::sendActivate() {
   if (own(var::gold) < gold_) return GlobalEvent::handleNotEnoughGold();
   if (own(var::diamond) < safeAdd(diamonds_, lockCost_)) return GlobalEvent::handleNotEnougDia();
   if (own(var::spirit) < spirit_) return Utility::showWarningWithKey("no_spirit");
-  EvolutionRequests::sendCoatActivate(shown->iPos, kind_ + 1, locks_[0], locks_[1], locks_[2]);
+  EvolutionRequests::sendCoatActivate(shown->iPos, kind_ + 1, locks_[0].ticked(), locks_[1].ticked(),
+                                      locks_[2].ticked());
 }
 
 void CoatEvoAttrLayer::handleSave() {

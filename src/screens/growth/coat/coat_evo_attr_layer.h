@@ -6,6 +6,7 @@
 #include "client/items/item_ref.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/all_skills_layer.h"
+#include "widgets/choice.h"
 
 struct EmhCoat;
 
@@ -42,7 +43,8 @@ class CoatEvoAttrLayer : public UILayer {
 
   /// Where the coat lies; none when the screen was opened without one.
   std::optional<int> position_;
-  std::array<bool, 3> locks_{};
+  std::array<Choice, 3> locks_;
+  Choice kinds_;
   int kind_ = 0;
   int gold_ = 0, diamonds_ = 0, spirit_ = 0;
   int lockCost_ = 0;

@@ -23,6 +23,7 @@
 #include "core/words.h"
 #include "platform/engine/drawable/sprite.h"
 #include "ui/prompt/prompts.h"
+#include "widgets/set_switch.h"
 
 namespace {
 
@@ -157,9 +158,7 @@ void MercenaryTeamLayer::event_refreshTeamUser() {
     const std::optional<SlotOccupant> occupant = occupantOf(slot);
     drawSlot(slot, occupant);
     if (!occupant) continue;
-    Owned<Sprite> plate = Sprite::createOrEmpty(Utility::getImagePath("public/pop_button3.png"));
-    Utility::addChildInCenterPos(
-        plate.get(), Sprite::createOrEmpty(Utility::getImagePath(fmt::format("soul/{}.png", occupant->id + 1))));
+    Owned<Sprite> plate = SetSwitch::plate(occupant->id, false);
     plate->setTag(setMarkTag);
     Utility::addChildByAnchorPos(holder, std::move(plate), setMarkAt, {});
   }

@@ -15,9 +15,6 @@
 #include "core/checked.h"
 #include "core/config/pet.h"
 #include "core/constants/events/growth.h"
-#include "core/resource_paths.h"
-#include "core/sprite_looks.h"
-#include "platform/engine/drawable/sprite.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -35,6 +32,8 @@ bool PetFoodLayer::init() {
   onTap("btn_feed", &PetFoodLayer::handleFeed, "pet_feed.wav");
   onTap("btn_refresh", &PetFoodLayer::handelRefreshFood);
   onTap("btn_call", &PetFoodLayer::handleCall);
+  // The server draws the food.
+  foods_.bind(*this, Choice::numbered("food_bg", 0, foodKinds), Choice::pictures("xiulian/x-8.png", "xiulian/x-9.png"));
   refreshCallButton();
   listen(event::refreshFoodCall, &PetFoodLayer::event_refresh);
   event_refresh();
@@ -50,9 +49,8 @@ void PetFoodLayer::refreshCallButton() {
 void PetFoodLayer::event_refresh() {
   curFood_ = client().farm.food;
   refreshCallButton();
+  foods_.choose(curFood_);
   for (int kind = 0; kind < foodKinds; ++kind) {
-    Utility::resetSpriteTexture(node<Sprite>(fmt::format("food_bg{}", kind)),
-                                Utility::getImagePath(kind == curFood_ ? "xiulian/x-8.png" : "xiulian/x-9.png"));
     setVisible(fmt::format("eng_bg{}", kind), kind == curFood_);
   }
   if (curFood_ == bestFood) setVisible("btn_call", false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// Which plot a pet is fed on, and the set whose pet it is.
 struct FeedingPlot {
@@ -31,5 +32,6 @@ class PetFoodLayer : public UILayer {
   void handleCall();
 
   FeedingPlot plot_;
+  Choice foods_;
   int curFood_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/callback.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// What the repeat run is asked to do with the souls that it finds.
 struct RepeatSettings {
@@ -21,10 +22,9 @@ class SoulSettingLayer : public UILayer {
  private:
   void handleSetting(int option);
   void handleConfirm();
-  void showChoices();
 
   RepeatSettings settings_;
-  bool option3_ = false;
-  bool option4_ = false;
+  Choice option3_;
+  Choice option4_;
   int mode_ = 0;
 };

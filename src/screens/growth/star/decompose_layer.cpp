@@ -22,9 +22,7 @@
 #include "core/constants/events/inventory.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
-#include "core/resource_paths.h"
 #include "core/sounds.h"
-#include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "screens/home/items/item_actions.h"
 #include "ui/figure/action_sprite.h"
@@ -66,7 +64,7 @@ bool DecomposeLayer::init() {
                      .onTap = [this](int position) { showBagItemInfo(position); },
                      .pickUp = pickUpItems([this](const ItemRef& item, Node& target) { placeEqu(*item, target); })});
   bindSlots();
-  onTap("flag_choose", &DecomposeLayer::handleDouble);
+  doubled_.bindBox(*this, "flag_choose", Choice::tickBox(), [this](bool) { refreshDouble(); });
   setTouchRectWithOffset("flag_choose", doubleMargin);
   setVisible("flag_choose", Utility::getVipLevel() >= g_disen_iReqVipLevelDouble);
   onTap("btn_help", &UILayer::handleHelp);
@@ -125,8 +123,8 @@ void DecomposeLayer::refreshPrices() {
     gold = safeAdd(gold, steppedValue(g_equ_iPriceDisenchantBase, g_equ_iPriceDisenchantAdd, safeAdd(made, filled)));
   }
   Utility::refreshNodeWithString(node("icon_gold"), std::to_string(gold), 0, engine::color::white, priceSize);
-  setVisible("icon_dia", doubled_);
-  if (doubled_) {
+  setVisible("icon_dia", doubled_.ticked());
+  if (doubled_.ticked()) {
     Utility::refreshNodeWithString(node("icon_dia"), std::to_string(client().forge.disenchantInfo.price), 0,
                                    engine::color::white, priceSize);
   }
@@ -144,7 +142,7 @@ void DecomposeLayer::refreshGetStarCount() {
   Node* label = node("lab_getstar");
   label->removeAllChildren();
   const int stars = client().forge.disenchantInfo.star;
-  const int yield = doubled_ ? safeMultiply(stars, 2) : stars;
+  const int yield = doubled_.ticked() ? safeMultiply(stars, 2) : stars;
   if (yield == 0) return;
   label->setVisible(true);
   piece::put(*label, Utility::createWord(std::to_string(yield), "Helvetica", yieldSize, yieldColor), anchor::top,
@@ -152,8 +150,6 @@ void DecomposeLayer::refreshGetStarCount() {
 }
 
 void DecomposeLayer::refreshDouble() {
-  Utility::resetSpriteTexture(node<Sprite>("flag_choose"),
-                              Utility::getImagePath(doubled_ ? "atlas/fang-2.png" : "atlas/fang-1.png"));
   refreshPrices();
   refreshGetStarCount();
 }
@@ -165,14 +161,10 @@ void DecomposeLayer::refreshStarsCount() {
   }
 }
 
-void DecomposeLayer::handleDouble() {
-  doubled_ = !doubled_;
-  refreshDouble();
-}
-
 void DecomposeLayer::handleDecompose() {
   if (filledSlots() == 0) return;
-  Utility::confirmPrice("confirm_decompose", {*this, [this] { ForgeRequests::sendEquDisenchant(doubled_); }}, 0);
+  Utility::confirmPrice("confirm_decompose", {*this, [this] { ForgeRequests::sendEquDisenchant(doubled_.ticked()); }},
+                        0);
 }
 
 void DecomposeLayer::decomposeAction() {

@@ -4,6 +4,7 @@
 
 #include "screens/home/items/item_grid.h"
 #include "ui/screen/drag_screen.h"
+#include "widgets/choice.h"
 
 /// Items dragged from the bag into ten slots, and broken down into stars for gold.
 class DecomposeLayer : public DragScreen {
@@ -20,7 +21,6 @@ class DecomposeLayer : public DragScreen {
   void refreshGetStarCount();
   void refreshDouble();
   void refreshStarsCount();
-  void handleDouble();
   void handleDecompose();
   void decomposeAction();
 
@@ -34,5 +34,5 @@ class DecomposeLayer : public DragScreen {
 
   ItemGrid grid_;
   std::array<Node*, 10> slots_{};
-  bool doubled_ = false;
+  Choice doubled_;
 };

@@ -103,7 +103,7 @@ bool StarLayer::init() {
   initStars();
   refreshStarsCount();
   refreshCurDia();
-  refreshHalf();
+  refreshPrices();
   StarRequests::sendStarInit();
   listen(event::refreshStars, &StarLayer::refreshStarsCount);
   listen(event::refreshRoleInfo, &StarLayer::refreshCurDia);
@@ -134,7 +134,7 @@ void StarLayer::bindNodes() {
 }
 
 void StarLayer::bindButtons() {
-  onTap("flag_choose", &StarLayer::handleHalf);
+  halfPrice_.bindBox(*this, "flag_choose", Choice::tickBox(), [this](bool) { refreshPrices(); });
   setTouchRectWithOffset("flag_choose", 10);
   onTap("btn_hole", &StarLayer::handleDecompose);
   onTap("btn_hole1", &StarLayer::handleDecompose);
@@ -184,23 +184,18 @@ void StarLayer::refreshCurStarFlag() {
              anchor::bottom, {flag->width() / 2, flag->height()});
 }
 
-void StarLayer::refreshHalf() {
-  setLook(node("flag_choose"), Utility::getImagePath(halfPrice_ ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-  refreshPrices();
-}
-
 // Until the signs have come there is no price to show.
 void StarLayer::refreshPrices() {
   Node* stars = node("icon_stuff1");
   Node* diamonds = node("icon_stuff2");
   const StarInfo* sign = currentSign();
   stars->setVisible(sign != nullptr);
-  diamonds->setVisible(sign != nullptr && halfPrice_);
+  diamonds->setVisible(sign != nullptr && halfPrice_.ticked());
   if (!sign) return;
   setLook(stars, Utility::getImagePath(fmt::format("xing/x_{}.png", sign->prop)));
-  Utility::refreshNodeWithString(stars, std::to_string(halfPrice_ ? sign->dust / 2 : sign->dust), 0,
+  Utility::refreshNodeWithString(stars, std::to_string(halfPrice_.ticked() ? sign->dust / 2 : sign->dust), 0,
                                  engine::color::white, countSize);
-  if (halfPrice_) {
+  if (halfPrice_.ticked()) {
     Utility::refreshNodeWithString(diamonds, std::to_string(sign->dia), 0, engine::color::white, countSize);
   }
 }
@@ -407,11 +402,6 @@ void StarLayer::refreshGroupAttributes(const StarPropsInfo& group) {
   }
 }
 
-void StarLayer::handleHalf() {
-  halfPrice_ = !halfPrice_;
-  refreshHalf();
-}
-
 void StarLayer::handleDecompose() { openPopupInsteadOf(*this, LayerId::Decompose); }
 
 void StarLayer::handleFire() {
@@ -420,9 +410,9 @@ void StarLayer::handleFire() {
   if (sign->state == StarProgress::StageComplete)
     return Utility::showWarning(word("warningWord.plist", "cant_fire1", sign->max));
   if (sign->state == StarProgress::Complete) return Utility::showWarningWithKey("cant_fire2");
-  const int cost = halfPrice_ ? sign->dust / 2 : sign->dust;
+  const int cost = halfPrice_.ticked() ? sign->dust / 2 : sign->dust;
   if (Utility::getStarsWithType(sign->prop) < cost) return Utility::showWarningWithKey("no_star");
-  if (halfPrice_ && Utility::getCurDia() < sign->dia) return GlobalEvent::handleNotEnougDia();
+  if (halfPrice_.ticked() && Utility::getCurDia() < sign->dia) return GlobalEvent::handleNotEnougDia();
 
   // A fire that lights the group's last missing star completes it.
   bool completes = false;
@@ -435,7 +425,7 @@ void StarLayer::handleFire() {
   groupWillComplete_ = completes;
   justFired_ = true;
   firedNextVal_ = sign->nextval;
-  StarRequests::sendStarAdd(sign->type, halfPrice_);
+  StarRequests::sendStarAdd(sign->type, halfPrice_.ticked());
 }
 
 void StarLayer::refreshFireStarResult(bool lit) {

@@ -7,6 +7,7 @@
 
 #include "ui/screen/ui_layer.h"
 #include "widgets/browse_panel.h"
+#include "widgets/choice.h"
 
 struct StarInfo;
 struct StarPropsInfo;
@@ -36,7 +37,6 @@ class StarLayer : public UILayer {
   void refreshStarsCount();
   void refreshCurDia();
   void refreshCurStarFlag();
-  void refreshHalf();
   void refreshPrices();
   void refreshStarInfo();
   /// `endsFire` for the redraw that closes a successful fire's animation, which alone may celebrate it.
@@ -50,7 +50,6 @@ class StarLayer : public UILayer {
   void fireStarAction();
   void setStarAni(Node* star, bool lit);
 
-  void handleHalf();
   void handleDecompose();
   void handleFire();
   void handleBrowse();
@@ -75,7 +74,7 @@ class StarLayer : public UILayer {
   int curType_ = 0;
   int curProp_ = 0;
   bool firstRefresh_ = true;
-  bool halfPrice_ = false;
+  Choice halfPrice_;
   bool dragging_ = false, dragMoved_ = false;
   int dragSteps_ = 0;
   int firedNextVal_ = 0;

@@ -30,6 +30,7 @@
 #include "ui/router/router.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
+#include "widgets/set_switch.h"
 
 namespace {
 
@@ -306,14 +307,8 @@ void TotemSkillLayer::event_refreshTeamUser() {
       mark->setTag(totemMarkTag);
       Utility::addChildByAnchorPos(holder, std::move(mark), {0.7f, 0.6f}, {});
     }
-    Owned<Sprite> badge = Sprite::createOrEmpty(Utility::getImagePath("public/pop_button3.png"));
+    Owned<Sprite> badge = SetSwitch::plate(set, set == inUse);
     badge->setScale(0.8f);
-    Utility::addChildInCenterPos(
-        badge.get(), Sprite::createOrEmpty(Utility::getImagePath("soul/" + std::to_string(set + 1) + ".png")));
-    if (set == inUse) {
-      Utility::addChildInCenterPos(badge.get(),
-                                   Sprite::createOrEmpty(Utility::getImagePath("public/pop_button3_2.png")));
-    }
     badge->setTag(badgeTag);
     Utility::addChildInCenterPos(badgeHolder, std::move(badge));
   }

@@ -3,15 +3,13 @@
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
-#include "core/resource_paths.h"
-#include "core/sprite_looks.h"
 #include "core/store/flags.h"
 #include "ui/router/route_table.h"
 
 bool ForgeGemQuickSynConfirmLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ForgeGemQuickSynConfirm))) return false;
   onTap("btn_close", &ForgeGemQuickSynConfirmLayer::handleClose);
-  onTap("btn_keep", &ForgeGemQuickSynConfirmLayer::handleKeep);
+  keep_.bindBox(*this, "btn_keep", Choice::tickBox());
   onTap("btn_confirm", &ForgeGemQuickSynConfirmLayer::handleConfirm);
   setText("lab_price0", question_.gemCost);
   setText("lab_price1", question_.craftPrice);
@@ -20,14 +18,8 @@ bool ForgeGemQuickSynConfirmLayer::init() {
   return true;
 }
 
-void ForgeGemQuickSynConfirmLayer::handleKeep() {
-  keep_ = !keep_;
-  Utility::resetSpriteTexture(node<Sprite>("btn_keep"),
-                              Utility::getImagePath(keep_ ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-}
-
 void ForgeGemQuickSynConfirmLayer::handleConfirm() {
-  DataBase::saveKeepGemQuickSyn(Utility::getSelfId(), keep_);
+  DataBase::saveKeepGemQuickSyn(Utility::getSelfId(), keep_.ticked());
   question_.onConfirm();
   handleClose();
 }

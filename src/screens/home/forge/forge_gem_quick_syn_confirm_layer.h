@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// What it costs to raise a gem where it sits, buying the two that this takes.
 struct QuickSynthesisQuestion {
@@ -21,9 +22,8 @@ class ForgeGemQuickSynConfirmLayer : public UILayer {
   bool init() override;
 
  private:
-  void handleKeep();
   void handleConfirm();
 
   QuickSynthesisQuestion question_;
-  bool keep_ = false;
+  Choice keep_;
 };

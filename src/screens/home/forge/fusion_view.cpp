@@ -14,8 +14,6 @@
 #include "core/config/equipment.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
-#include "core/resource_paths.h"
-#include "core/sprite_looks.h"
 #include "core/state/feature_switches.h"
 #include "screens/home/forge/forge_looks.h"
 #include "screens/home/items/item_drag.h"
@@ -36,6 +34,7 @@ struct FusionView::Fusion {
 namespace {
 
 constexpr int rowCount = 2;
+constexpr int commonView = 0, fusionView = 1;
 constexpr std::string_view own = "add1", other = "add2", result = "add_sum";
 
 std::string rowName(int row) { return fmt::format("layer_fuse{}", row + 1); }
@@ -70,8 +69,9 @@ void FusionView::bind() {
   // "forge_new.map", the forge without the fusion of gems, has none of its rows.
   for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
   if (!g_sys_openGemFuse) return;
-  screen_.onTap("btn_syn_common", [this] { showFusion(false); });
-  screen_.onTap("btn_syn_fuse", [this] { showFusion(true); });
+  views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"},
+              Choice::pictures("atlas/buttton-join.png", "ui-zhuzao/z-09.png"),
+              [this](int view) { showFusion(view == fusionView); });
 }
 
 void FusionView::draw() {
@@ -79,7 +79,9 @@ void FusionView::draw() {
   const ItemRef item = selection_.item();
   const int id = item ? item->iItemId : 0;
   for (const auto name : {"btn_syn_common_bg", "btn_syn_fuse_bg"}) screen_.setVisible(name, gems::isPrimary(id));
-  showFusion(gems::isFused(id));
+  const bool fused = gems::isFused(id);
+  views_.choose(fused ? fusionView : commonView);
+  showFusion(fused);
 }
 
 void FusionView::noteBagTap(int position) {
@@ -87,12 +89,6 @@ void FusionView::noteBagTap(int position) {
 }
 
 void FusionView::showFusion(bool fusing) {
-  const auto showChosen = [this](std::string_view button, bool chosen) {
-    Utility::resetSpriteTexture(screen_.node<Sprite>(button),
-                                Utility::getImagePath(chosen ? "atlas/buttton-join.png" : "ui-zhuzao/z-09.png"));
-  };
-  showChosen("btn_syn_fuse", fusing);
-  showChosen("btn_syn_common", !fusing);
   for (const auto name : {"btn_syn1", "btn_syn2", "btn_clicksyn_bg", "sp_gold_bg"}) screen_.setVisible(name, !fusing);
 
   const ItemRef gem = selection_.item();

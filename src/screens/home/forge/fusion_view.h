@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screens/home/forge/forge_tab.h"
+#include "widgets/choice.h"
 
 /// The synthesis tab's second view, where the server allows it: a primary gem and one of another primary colour give a
 /// fused gem, and two equal fused gems give one of the next level.
@@ -21,6 +22,7 @@ class FusionView {
   /// One way to fuse the selected gem.
   struct Fusion;
 
+  /// What the chosen view shows below its buttons.
   void showFusion(bool fusing);
   void clearRow(int row);
   void drawRow(int row, const ItemRef& gem, const Fusion& fusion);
@@ -30,5 +32,7 @@ class FusionView {
 
   UILayer& screen_;
   const ForgeSelection& selection_;
+  /// The common view and this one.
+  Choice views_;
   std::optional<int> warnedPosition_;
 };

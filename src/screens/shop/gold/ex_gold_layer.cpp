@@ -13,9 +13,7 @@
 #include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
 #include "core/node_builders.h"
-#include "core/resource_paths.h"
 #include "core/screen.h"
-#include "core/sprite_looks.h"
 #include "core/store/flags.h"
 #include "core/words.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -87,7 +85,7 @@ bool ExGoldBatchLayer::init() {
   showBackdropOfFather(false);
   onTap("btn_close", &ExGoldBatchLayer::handleClose);
   onTap("btn_confirm", &ExGoldBatchLayer::handleConfirm);
-  onTap("btn_keep", &ExGoldBatchLayer::handleKeep);
+  keep_.bindBox(*this, "btn_keep", Choice::tickBox());
 
   // As many of the batch as the diamonds pay for, each at its own price.
   const int diamonds = Utility::getCurDia();
@@ -109,14 +107,8 @@ void ExGoldBatchLayer::showBackdropOfFather(bool shown) {
     father->backdrop()->setVisible(shown);
 }
 
-void ExGoldBatchLayer::handleKeep() {
-  keep_ = !keep_;
-  Utility::resetSpriteTexture(node<Sprite>("btn_keep"),
-                              Utility::getImagePath(keep_ ? "atlas/fang-2.png" : "atlas/fang-1.png"));
-}
-
 void ExGoldBatchLayer::handleConfirm() {
-  DataBase::saveKeepBatch(roleId(), keep_);
+  DataBase::saveKeepBatch(roleId(), keep_.ticked());
   PlayerRequests::sendSystemBatchGold();
   handleClose();
 }

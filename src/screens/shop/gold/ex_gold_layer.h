@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screen/ui_layer.h"
+#include "widgets/choice.h"
 
 /// Diamonds for gold, a few times a day: one exchange, or a batch.
 class ExGoldLayer : public UILayer {
@@ -27,9 +28,8 @@ class ExGoldBatchLayer : public UILayer {
   void handleClose() override;
 
  private:
-  void handleKeep();
   void handleConfirm();
   void showBackdropOfFather(bool shown);
 
-  bool keep_ = false;
+  Choice keep_;
 };
