@@ -110,6 +110,27 @@ bool isBlank(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
 }
 
+/// Copies of one surface laid edge to edge, as a band tiled across a row, are one surface to the eye: a text that
+/// runs over the seams stands on the band, not across the edges of its tiles. The tile just drawn widens the last.
+bool continuesTile(std::vector<Drawn>& drawn, const Sprite& tile, const Rect& box, std::string_view style) {
+  if (style.empty() || drawn.empty() || box.empty()) return false;
+  Drawn& last = drawn.back();
+  const auto* before = dynamic_cast<const Sprite*>(last.node);
+  if (!before || last.style != style || before->parent() != tile.parent() || before->texture() != tile.texture()) {
+    return false;
+  }
+  const auto near = [](float one, float other) { return std::abs(one - other) <= slack; };
+  const bool beside =
+      near(last.box.maxX(), box.minX()) && near(last.box.minY(), box.minY()) && near(last.box.maxY(), box.maxY());
+  const bool below =
+      near(last.box.minY(), box.maxY()) && near(last.box.minX(), box.minX()) && near(last.box.maxX(), box.maxX());
+  if (!beside && !below) return false;
+  const Point low{std::min(last.box.minX(), box.minX()), std::min(last.box.minY(), box.minY())};
+  const Point high{std::max(last.box.maxX(), box.maxX()), std::max(last.box.maxY(), box.maxY())};
+  last.box = {low, {high.x - low.x, high.y - low.y}};
+  return true;
+}
+
 void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vector<Drawn>& drawn) {
   if (!node.visible()) return;
   if (const auto* layer = dynamic_cast<const UILayer*>(&node)) {
@@ -137,7 +158,12 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
   } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
     if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    if (sprite->texture() && node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), styleOf(*sprite));
+    if (sprite->texture() && node.opacity() >= faintOpacity) {
+      const std::string_view style = styleOf(*sprite);
+      if (!continuesTile(drawn, *sprite, node.worldBox().intersection(clip), style)) {
+        add(Kind::Picture, node.worldBox(), style);
+      }
+    }
   }
   for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
 }
