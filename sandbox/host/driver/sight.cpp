@@ -168,6 +168,17 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
   for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
 }
 
+/// Whether the node, or one above it within its screen, is on its way somewhere by a move that ends, as a drawer's
+/// rows sliding out from under one another: it is judged where it comes to rest, and an opening or a tap is waited on
+/// for half a second at most, which a long slide outlasts.
+bool isArriving(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step->hasEndingAction()) return true;
+    if (dynamic_cast<const UILayer*>(step)) break;
+  }
+  return false;
+}
+
 bool isAbove(const Node& above, const Node& node) {
   for (const Node* step = node.parent(); step; step = step->parent()) {
     if (step == &above) return true;
@@ -489,6 +500,7 @@ class Look {
     if (letters.contrast < leastContrast) {
       report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
     }
+    if (isArriving(*text.node)) return;
     const Drawn* ground = groundOf(index);
     // What was drawn before the ground, or before another picture that holds all of the text, as a banner's box of
     // code's own, is hidden beneath it there.
@@ -518,7 +530,7 @@ class Look {
       }
       if (each.kind == Kind::Text) {
         // Each pair once, told by the text on top.
-        if (other > index || letters_[other].count == 0) continue;
+        if (other > index || letters_[other].count == 0 || isArriving(*each.node)) continue;
         // Runs of one line of rich text abut, and may share a column of pixels.
         const Pixels common = letters.bounds.meet(letters_[other].bounds);
         if (common.right - common.left > 1 && common.bottom - common.top > 1 &&
