@@ -633,13 +633,13 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     if (each.kind != Kind::Text) continue;
     auto* label = static_cast<Label*>(each.node);
     texts.push_back({label, label->color(), label->opacity()});
-    label->Node::setVisible(false);
+    // Made clear rather than hidden: what hangs on a text, as a speech bubble on a name, is still drawn.
+    label->Node::setOpacity(0);
   }
   const std::optional<Image> ground = driver.capture(frameScale);
   // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
   // be told from the ground whatever colour they are drawn in.
   for (const Look4& text : texts) {
-    text.label->Node::setVisible(true);
     if (!ground) continue;
     const double under =
         meanLuminance(*ground, pixelsOf(text.label->nodeToWorld().apply(text.label->textArea()), *ground));
