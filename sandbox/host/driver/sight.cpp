@@ -424,7 +424,9 @@ class Look {
       const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
         const Drawn& over = drawn_[*later];
-        const bool isWindow = over.style == "panel" || over.style == "stretched";
+        // A fill over the whole window is the dimming under a pop-up, which may hang in the tree of what it dims.
+        const bool isWindow = over.style == "panel" || over.style == "stretched" ||
+                              (over.kind == Kind::Fill && contains(over.box, engine::director().visibleRect()));
         if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
       }
     }
