@@ -397,7 +397,13 @@ class Look {
         options_(options),
         screens_(groundsByScreen(drawn_)),
         seen_(drawn_.size()) {
-    for (std::size_t index = 0; index < drawn_.size(); ++index) indexOf_.emplace(drawn_[index].node, index);
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      indexOf_.emplace(drawn_[index].node, index);
+      // A fill over the whole window is the dimming under a pop-up, which hangs in the tree of the screen that it
+      // dims or in none: all that is drawn before it is dimmed for the pop-up's sake.
+      const Drawn& each = drawn_[index];
+      if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect())) dimmedUpTo_ = index;
+    }
   }
 
   std::vector<SightFault> faults() {
@@ -418,15 +424,14 @@ class Look {
   /// that, as the home's labels behind a pop-up's panel or dimming, or a screen's buttons behind the list that slides
   /// out over them, and what is seen of it there is no fault of its own.
   bool liesBehind(std::size_t index, const Rect& box) const {
+    if (index < dimmedUpTo_) return true;
     const Node& node = *drawn_[index].node;
     for (const ScreenGrounds& screen : screens_) {
       if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
       const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
         const Drawn& over = drawn_[*later];
-        // A fill over the whole window is the dimming under a pop-up, which may hang in the tree of what it dims.
-        const bool isWindow = over.style == "panel" || over.style == "stretched" ||
-                              (over.kind == Kind::Fill && contains(over.box, engine::director().visibleRect()));
+        const bool isWindow = over.style == "panel" || over.style == "stretched";
         if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
       }
     }
@@ -577,6 +582,8 @@ class Look {
   std::vector<ScreenGrounds> screens_;
   std::vector<std::optional<Rect>> seen_;
   std::unordered_map<const Node*, std::size_t> indexOf_;
+  /// What is drawn before this lies under a dimming.
+  std::size_t dimmedUpTo_ = 0;
   std::vector<Letters> letters_;
   std::vector<double> contrasts_;
   std::vector<SightFault> faults_;
