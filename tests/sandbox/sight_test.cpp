@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -113,6 +114,31 @@ TEST_F(Sight, LetsABadgeHangOnTheRimOfItsSlot) {
   slot->setPosition(400, 320);
   Sprite* tag = slot->addChild(Sprite::create("images/ui_bag/lv-di.png"));
   tag->setPosition(slot->width() / 2, slot->height());
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Sight, ReadsATextOnWhatHangsOnItAndOnTheTilesOfOneBand) {
+  Node& home = screen(night, {600, 300}, {480, 320});
+  Label& name = write(home, "Eirik", {480, 250});
+  Node* bubble = name.addChild(engine::ColorLayer::create({255, 243, 214, 255}, {220, 50}));
+  bubble->setPosition(-80, 60);
+  write(*bubble, "Come and try me", {110, 25}, {40, 20, 10});
+  for (int tile = 0; tile < 6; ++tile) {
+    Sprite* band = home.addChild(Sprite::create("images/jingjichang/hen.png"));
+    band->setAnchor({0, 0.5f});
+    band->setPosition(360 + tile * band->width(), 380);
+  }
+  write(home, "Brynja 79000", {480, 380}, {122, 37, 0});
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Sight, LeavesWhatIsDimmedOrStillSlidingIntoPlace) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Behind the dimming", {480, 400}, {40, 44, 70});
+  home.addChild(engine::ColorLayer::create({0, 0, 0, 150}, {960, 640}));
+  Node& popup = *show(engine::make<UILayer>());
+  write(popup, "Hand over", {480, 200});
+  write(popup, "Double stars", {490, 204}).runAction(engine::act::moveBy(5, {0, 120}));
   EXPECT_THAT(faults(), IsEmpty());
 }
 

@@ -121,6 +121,27 @@ const UILayer* screenHeldBy(const Node& dim) {
   return nullptr;
 }
 
+/// Copies of one surface laid edge to edge, as a band tiled across a row, are one surface to the eye: a text that
+/// runs over the seams stands on the band, not across the edges of its tiles. The tile just drawn widens the last.
+bool continuesTile(std::vector<Drawn>& drawn, const Sprite& tile, const Rect& box, std::string_view style) {
+  if (style.empty() || drawn.empty() || box.empty()) return false;
+  Drawn& last = drawn.back();
+  const auto* before = dynamic_cast<const Sprite*>(last.node);
+  if (!before || last.style != style || before->parent() != tile.parent() || before->texture() != tile.texture()) {
+    return false;
+  }
+  const auto near = [](float one, float other) { return std::abs(one - other) <= slack; };
+  const bool beside =
+      near(last.box.maxX(), box.minX()) && near(last.box.minY(), box.minY()) && near(last.box.maxY(), box.maxY());
+  const bool below =
+      near(last.box.minY(), box.maxY()) && near(last.box.minX(), box.minX()) && near(last.box.maxX(), box.maxX());
+  if (!beside && !below) return false;
+  const Point low{std::min(last.box.minX(), box.minX()), std::min(last.box.minY(), box.minY())};
+  const Point high{std::max(last.box.maxX(), box.maxX()), std::max(last.box.maxY(), box.maxY())};
+  last.box = {low, {high.x - low.x, high.y - low.y}};
+  return true;
+}
+
 void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vector<Drawn>& drawn) {
   if (!node.visible()) return;
   if (const auto* layer = dynamic_cast<const UILayer*>(&node)) {
@@ -158,9 +179,25 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
       add(Kind::Fill, node.worldBox(), "fill");
     }
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    if (sprite->texture() && node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), styleOf(*sprite));
+    if (sprite->texture() && node.opacity() >= faintOpacity) {
+      const std::string_view style = styleOf(*sprite);
+      if (!continuesTile(drawn, *sprite, node.worldBox().intersection(clip), style)) {
+        add(Kind::Picture, node.worldBox(), style);
+      }
+    }
   }
   for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
+}
+
+/// Whether the node, or one above it within its screen, is on its way somewhere by a move that ends, as a drawer's
+/// rows sliding out from under one another: it is judged where it comes to rest, and an opening or a tap is waited on
+/// for half a second at most, which a long slide outlasts.
+bool isArriving(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step->hasEndingAction()) return true;
+    if (dynamic_cast<const UILayer*>(step)) break;
+  }
+  return false;
 }
 
 bool isAbove(const Node& above, const Node& node) {
@@ -400,7 +437,13 @@ class Look {
         options_(options),
         screens_(groundsByScreen(drawn_)),
         seen_(drawn_.size()) {
-    for (std::size_t index = 0; index < drawn_.size(); ++index) indexOf_.emplace(drawn_[index].node, index);
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      indexOf_.emplace(drawn_[index].node, index);
+      // A fill over the whole window is the dimming under a pop-up, which hangs in the tree of the screen that it
+      // dims or in none: all that is drawn before it is dimmed for the pop-up's sake.
+      const Drawn& each = drawn_[index];
+      if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect())) dimmedUpTo_ = index;
+    }
   }
 
   std::vector<SightFault> faults() {
@@ -421,6 +464,7 @@ class Look {
   /// that, as the home's labels behind a pop-up's panel or dimming, or a screen's buttons behind the list that slides
   /// out over them, and what is seen of it there is no fault of its own.
   bool liesBehind(std::size_t index, const Rect& box) const {
+    if (index < dimmedUpTo_) return true;
     const Node& node = *drawn_[index].node;
     for (const ScreenGrounds& screen : screens_) {
       if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
@@ -520,6 +564,7 @@ class Look {
     if (letters.contrast < leastContrast) {
       report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
     }
+    if (isArriving(*text.node)) return;
     const Drawn* ground = groundOf(index);
     // What was drawn before the ground, or before another picture that holds all of the text, as a banner's box of
     // code's own, is hidden beneath it there.
@@ -553,6 +598,7 @@ class Look {
       }
       if (isAbove(*each.node, *text.node) || isAbove(*text.node, *each.node)) continue;
       if (each.kind == Kind::Text) {
+        if (isArriving(*each.node)) continue;
         // Runs of one line of rich text abut, and may share a column of pixels.
         const Pixels common = letters.bounds.meet(letters_[other].bounds);
         if (common.right - common.left > 1 && common.bottom - common.top > 1 &&
@@ -597,6 +643,8 @@ class Look {
   std::vector<ScreenGrounds> screens_;
   std::vector<std::optional<Rect>> seen_;
   std::unordered_map<const Node*, std::size_t> indexOf_;
+  /// What is drawn before this lies under a dimming.
+  std::size_t dimmedUpTo_ = 0;
   std::vector<Letters> letters_;
   std::vector<std::pair<double, int>> contrasts_;
   std::vector<SightFault> faults_;
@@ -665,7 +713,8 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
     auto* label = static_cast<Label*>(each.node);
     texts.push_back(
         {label, label->color(), label->opacity(), pixelsOf(label->nodeToWorld().apply(label->textArea()), ground)});
-    label->Node::setVisible(false);
+    // Made clear rather than hidden: what hangs on a text, as a speech bubble on a name, is still drawn.
+    label->Node::setOpacity(0);
     const Pixels& area = texts.back().area;
     if (area.empty()) continue;
     part = {std::min(part.left, area.left), std::min(part.top, area.top), std::max(part.right, area.right),
@@ -681,7 +730,6 @@ std::vector<SightFault> sightFaults(Driver& driver, const SightOptions& options)
   // Each text is marked in black or white, whichever stands out from the ground under it, so that its letters can
   // be told from the ground whatever colour they are drawn in.
   for (const Look4& text : texts) {
-    text.label->Node::setVisible(true);
     if (!drawnGround) continue;
     const double under = meanLuminance(ground, text.area);
     text.label->Node::setColor(under > 0.3 ? engine::color::black : engine::color::white);

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -181,6 +182,12 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasAction(int tag) const { return std::ranges::find(actions_, tag, &RunningAction::tag) != actions_.end(); }
+
+bool Node::hasEndingAction() const {
+  return std::ranges::any_of(actions_, [](const RunningAction* running) {
+    return !running->playback.stopped && std::isfinite(running->action.duration());
+  });
+}
 
 void Node::everyFrame(std::string_view name, TimerCallback callback) {
   scheduler().everyFrame(*this, name, std::move(callback));

@@ -174,6 +174,8 @@ class Node : public Object {
   void stopAllActions();
   bool hasAction(int tag) const;
   std::size_t actionCount() const { return actions_.size(); }
+  /// Whether one of its actions comes to an end, as a move into place, rather than going on for ever.
+  bool hasEndingAction() const;
 
   // Timers, by a name of the caller's choosing; see `Scheduler`. They end with the node, so they may capture it.
 
