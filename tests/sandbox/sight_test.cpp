@@ -5,6 +5,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/text/edit_box.h"
 #include "sandbox/host/driver/script.h"
 #include "tests/support/ui/stage.h"
 #include "ui/screen/ui_layer.h"
@@ -96,6 +97,15 @@ TEST_F(Sight, FindsATextThatFloatsOverTheLabelsOfTheScreenBelow) {
   write(home, "Hand over", {480, 400});
   write(*show(engine::make<UILayer>()), "Month card", {490, 404});
   EXPECT_THAT(faults(), ElementsAre(faultOf("Month card", "lies over")));
+}
+
+TEST_F(Sight, HoldsAnEmptyFieldsFaintHintToLessThanATextInItsGrey) {
+  Node& home = screen({255, 255, 255, 255}, {600, 300}, {480, 320});
+  auto* field = home.addChild(engine::EditBox::create({300, 50}, "images/talk/input_bg.png"));
+  field->setPosition(480, 380);
+  field->setPlaceholder("Account name");
+  write(home, "Typed in grey", {480, 260}, {166, 166, 166});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Typed in grey", "reads at")));
 }
 
 TEST_F(Sight, FailsAScriptsShotThatShowsAFaultOnceAskedTo) {
