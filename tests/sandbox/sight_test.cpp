@@ -8,7 +8,9 @@
 #include "platform/engine/text/edit_box.h"
 #include "sandbox/host/driver/script.h"
 #include "tests/support/ui/stage.h"
+#include "ui/prompt/frames.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/badges.h"
 
 namespace sandbox {
 void PrintTo(const SightFault& fault, std::ostream* out) { *out << fault.describe(); }
@@ -106,6 +108,24 @@ TEST_F(Sight, HoldsAnEmptyFieldsFaintHintToLessThanATextInItsGrey) {
   field->setPlaceholder("Account name");
   write(home, "Typed in grey", {480, 260}, {166, 166, 166});
   EXPECT_THAT(faults(), ElementsAre(faultOf("Typed in grey", "reads at")));
+}
+
+TEST_F(Sight, SeesTheTilesOfABoxAndTheEndsOfABadgeAsOneGround) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  Node* box = home.addChild(Utility::createNotifyBgLayer({400, 120}));
+  box->setPosition(280, 360);
+  write(*box, "Your pet needs 1400 energy.", {200, 60}, {40, 30, 20});
+  Node* spot = home.addChild(engine::make<Node>());
+  spot->setSize({80, 80});
+  spot->setPosition(480, 200);
+  Utility::createAlertNum(spot, 23, {1, 1});
+  EXPECT_THAT(faults(), IsEmpty());
+
+  // A picture that is no piece of another is a ground of its own, with edges.
+  Sprite* plate = home.addChild(Sprite::create("images/public/alert_bg.png"));
+  plate->setPosition(480, 90);
+  write(home, "Across its edge", {plate->x() + plate->width() / 2, 90});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Across its edge", "past the right edge of")));
 }
 
 TEST_F(Sight, FailsAScriptsShotThatShowsAFaultOnceAskedTo) {

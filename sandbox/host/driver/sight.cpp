@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -374,6 +375,9 @@ class Look {
         screens_(groundsByScreen(drawn_)),
         seen_(drawn_.size()) {
     for (std::size_t index = 0; index < drawn_.size(); ++index) indexOf_.emplace(drawn_[index].node, index);
+    for (const ScreenGrounds& screen : screens_) {
+      for (const NodeVar& var : screen.screen->nodeVars()) named_.insert(var.node.get());
+    }
   }
 
   std::vector<SightFault> faults() {
@@ -411,6 +415,53 @@ class Look {
   const Rect& seenOf(std::size_t index) {
     if (!seen_[index]) seen_[index] = seenBox(drawn_[index]);
     return *seen_[index];
+  }
+
+  /// Whether two pictures are pieces of one, which a player sees whole: the tiles that code lays side by side for a
+  /// box, or a badge's round end, the middles and the mirrored end that it carries. None of them is a layout's node.
+  bool arePieces(const Drawn& one, const Drawn& other) const {
+    if (one.kind != Kind::Picture || other.kind != Kind::Picture) return false;
+    const Node* first = one.node;
+    const Node* second = other.node;
+    const bool together = first->parent() == second->parent() || first->parent() == second || second->parent() == first;
+    return together && !named_.contains(first) && !named_.contains(second);
+  }
+
+  /// Whether a picture and its pieces drawn before a text, of those that the text lies across, hold all of its
+  /// letters between them: then the edges that it lies across are seams within one ground. A picture that holds the
+  /// whole text, as a backdrop, is no piece of a tiled ground.
+  bool piecesHold(std::size_t picture, std::size_t text) {
+    const Rect& letters = letters_[text].world;
+    std::vector<Rect> pieces;
+    for (std::size_t index = 0; index < text; ++index) {
+      if (index != picture && !arePieces(drawn_[index], drawn_[picture])) continue;
+      if (const Rect& seen = seenOf(index); overlaps(seen, letters) && !contains(seen, letters)) pieces.push_back(seen);
+    }
+    for (float y = letters.minY() + slack; y <= letters.maxY() - slack; y += 1) {
+      for (float x = letters.minX() + slack; x <= letters.maxX() - slack; x += 1) {
+        if (std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.contains({x, y}); })) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Where letters may stand on a ground, with the pieces of its kind that it is laid with edge to edge.
+  Rect wholeOf(const Drawn& ground) const {
+    Rect whole = inside(ground);
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Drawn& each : drawn_) {
+        if (&each == &ground || each.style != ground.style || contains(whole, each.box)) continue;
+        const Rect reach{{whole.minX() - slack, whole.minY() - slack},
+                         {whole.size.width + 2 * slack, whole.size.height + 2 * slack}};
+        if (reach.intersection(each.box).empty() || !arePieces(each, ground)) continue;
+        const Point low{std::min(whole.minX(), each.box.minX()), std::min(whole.minY(), each.box.minY())};
+        const Point high{std::max(whole.maxX(), each.box.maxX()), std::max(whole.maxY(), each.box.maxY())};
+        whole = {low, {high.x - low.x, high.y - low.y}};
+        grown = true;
+      }
+    }
+    return whole;
   }
 
   void report(const Drawn& drawn, std::string why) {
@@ -488,7 +539,7 @@ class Look {
     }
     // A ticker slides through the window that shows it, and past the edges of what it stands on.
     if (ground && !text.moves) {
-      if (std::string past = overhang(letters.world, inside(*ground)); !past.empty()) {
+      if (std::string past = overhang(letters.world, wholeOf(*ground)); !past.empty()) {
         report(text, fmt::format("reaches {} {}", past, named(*ground)));
       }
     }
@@ -516,6 +567,7 @@ class Look {
         // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
         // text, such as a glow, is drawn there on purpose, and so is the fill of a bar under the figure it shows.
         if (contains(each.box, letters.world) || !overlaps(seenOf(other), letters.world)) continue;
+        if (other < index && piecesHold(other, index)) continue;
         report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
       }
     }
@@ -550,6 +602,8 @@ class Look {
   std::vector<ScreenGrounds> screens_;
   std::vector<std::optional<Rect>> seen_;
   std::unordered_map<const Node*, std::size_t> indexOf_;
+  /// The nodes that the screens' layouts name.
+  std::unordered_set<const Node*> named_;
   std::vector<Letters> letters_;
   std::vector<double> contrasts_;
   std::vector<SightFault> faults_;
