@@ -94,6 +94,16 @@ TEST_F(Sight, LeavesWhatLiesBehindALaterScreenToIt) {
   EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Sight, LeavesATextUnderTheDimmingOfALaterPopUpToIt) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Manors", {480, 400}, {70, 40, 15});
+  // A fill of its own screen drawn over it is no pop-up's.
+  Node* dim = home.addChild(engine::ColorLayer::create({0, 0, 0, 150}, {960, 640}));
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Manors", "reads at")));
+  dim->addChild(engine::make<Node>())->addChild(engine::make<UILayer>());
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(Sight, FindsATextThatFloatsOverTheLabelsOfTheScreenBelow) {
   Node& home = screen(night, {960, 640}, {480, 320});
   write(home, "Hand over", {480, 400});

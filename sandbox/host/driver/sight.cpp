@@ -156,6 +156,12 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
   for (auto child = front; child != children.end(); ++child) collect(**child, clip, screen, moves, drawn);
 }
 
+/// Whether a screen lies within the node, as a pop-up within the dimming that it stands on.
+bool holdsAScreen(const Node& node) {
+  return std::ranges::any_of(
+      node.children(), [](const Node* child) { return dynamic_cast<const UILayer*>(child) || holdsAScreen(*child); });
+}
+
 bool isAbove(const Node& above, const Node& node) {
   for (const Node* step = node.parent(); step; step = step->parent()) {
     if (step == &above) return true;
@@ -406,6 +412,13 @@ class Look {
         const Drawn& over = drawn_[*later];
         const bool isWindow = over.style == "panel" || over.style == "stretched";
         if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
+      }
+    }
+    // The dimming that a later pop-up stands on darkens it and its ground alike: it is not there to be read until the
+    // pop-up goes.
+    for (std::size_t later = index + 1; later < drawn_.size(); ++later) {
+      if (drawn_[later].kind == Kind::Fill && overlaps(drawn_[later].box, box) && holdsAScreen(*drawn_[later].node)) {
+        return true;
       }
     }
     return false;
