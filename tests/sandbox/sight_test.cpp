@@ -7,9 +7,12 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/scene/layer.h"
+#include "platform/engine/text/edit_box.h"
 #include "sandbox/host/driver/script.h"
 #include "tests/support/ui/stage.h"
+#include "ui/prompt/frames.h"
 #include "ui/screen/ui_layer.h"
+#include "widgets/badges.h"
 
 namespace sandbox {
 void PrintTo(const SightFault& fault, std::ostream* out) { *out << fault.describe(); }
@@ -142,11 +145,48 @@ TEST_F(Sight, LeavesWhatIsDimmedOrStillSlidingIntoPlace) {
   EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Sight, LeavesATextUnderTheDimmingOfALaterPopUpToIt) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Manors", {480, 400}, {70, 40, 15});
+  // A fill of its own screen drawn over it is no pop-up's.
+  Node* dim = home.addChild(engine::ColorLayer::create({0, 0, 0, 150}, {960, 640}));
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Manors", "reads at")));
+  dim->addChild(engine::make<Node>())->addChild(engine::make<UILayer>());
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST_F(Sight, FindsATextThatFloatsOverTheLabelsOfTheScreenBelow) {
   Node& home = screen(night, {960, 640}, {480, 320});
   write(home, "Hand over", {480, 400});
   write(*show(engine::make<UILayer>()), "Month card", {490, 404});
   EXPECT_THAT(faults(), ElementsAre(faultOf("Month card", "lies over")));
+}
+
+TEST_F(Sight, HoldsAnEmptyFieldsFaintHintToLessThanATextInItsGrey) {
+  Node& home = screen({255, 255, 255, 255}, {600, 300}, {480, 320});
+  auto* field = home.addChild(engine::EditBox::create({300, 50}, "images/talk/input_bg.png"));
+  field->setPosition(480, 380);
+  field->setPlaceholder("Account name");
+  write(home, "Typed in grey", {480, 260}, {166, 166, 166});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Typed in grey", "reads at")));
+}
+
+TEST_F(Sight, SeesTheTilesOfABoxAndTheEndsOfABadgeAsOneGround) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  Node* box = home.addChild(Utility::createNotifyBgLayer({400, 120}));
+  box->setPosition(280, 360);
+  write(*box, "Your pet needs 1400 energy.", {200, 60}, {40, 30, 20});
+  Node* spot = home.addChild(engine::make<Node>());
+  spot->setSize({80, 80});
+  spot->setPosition(480, 200);
+  Utility::createAlertNum(spot, 23, {1, 1});
+  EXPECT_THAT(faults(), IsEmpty());
+
+  // A picture that is no piece of another is a ground of its own, with edges.
+  Sprite* plate = home.addChild(Sprite::create("images/public/alert_bg.png"));
+  plate->setPosition(480, 90);
+  write(home, "Across its edge", {plate->x() + plate->width() / 2, 90});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Across its edge", "past the right edge of")));
 }
 
 TEST_F(Sight, FailsAScriptsShotThatShowsAFaultOnceAskedTo) {

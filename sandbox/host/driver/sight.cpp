@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/render/image.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
+#include "platform/engine/text/edit_box.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/list/clip_layer.h"
 #include "ui/screen/ui_layer.h"
@@ -38,6 +40,10 @@ using engine::Sprite;
 
 /// What the common accessibility rule asks of large text and of the parts of a picture that must be made out.
 constexpr double leastContrast = 3;
+/// An empty field's hint is faint on purpose, in a grey that tells it from what the player types there, which is black:
+/// the field's ground is made for the typed text, and on a white one that grey stands at 2.4:1. No ground reads both
+/// at 3:1, so the hint is held to this, which a hint on a dark or coloured ground still fails.
+constexpr double leastHintContrast = 2;
 /// The share of a text's letters that may stand on a ground that they cannot be read on: the tips of a few letters
 /// over the edge of a picture do not make the word unreadable.
 constexpr double unreadableShare = 0.2;
@@ -104,6 +110,14 @@ std::string_view styleOf(const Sprite& sprite) {
   const auto& styles = surfaceStyles();
   const auto found = styles.find(name);
   return found == styles.end() ? std::string_view() : std::string_view(found->second);
+}
+
+/// Whether a text is the hint that an empty field shows.
+bool isHint(const Label& label) {
+  for (const Node* above = label.parent(); above && !dynamic_cast<const UILayer*>(above); above = above->parent()) {
+    if (const auto* field = dynamic_cast<const engine::EditBox*>(above)) return field->text().empty();
+  }
+  return false;
 }
 
 bool isBlank(std::string_view text) {
@@ -198,6 +212,12 @@ bool isArriving(const Node& node) {
     if (dynamic_cast<const UILayer*>(step)) break;
   }
   return false;
+}
+
+/// Whether a screen lies within the node, as a pop-up within the dimming that it stands on.
+bool holdsAScreen(const Node& node) {
+  return std::ranges::any_of(
+      node.children(), [](const Node* child) { return dynamic_cast<const UILayer*>(child) || holdsAScreen(*child); });
 }
 
 bool isAbove(const Node& above, const Node& node) {
@@ -444,6 +464,9 @@ class Look {
       const Drawn& each = drawn_[index];
       if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect())) dimmedUpTo_ = index;
     }
+    for (const ScreenGrounds& screen : screens_) {
+      for (const NodeVar& var : screen.screen->nodeVars()) named_.insert(var.node.get());
+    }
   }
 
   std::vector<SightFault> faults() {
@@ -475,6 +498,13 @@ class Look {
         if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
       }
     }
+    // The dimming that a later pop-up stands on darkens it and its ground alike: it is not there to be read until the
+    // pop-up goes.
+    for (std::size_t later = index + 1; later < drawn_.size(); ++later) {
+      if (drawn_[later].kind == Kind::Fill && overlaps(drawn_[later].box, box) && holdsAScreen(*drawn_[later].node)) {
+        return true;
+      }
+    }
     return false;
   }
 
@@ -482,6 +512,53 @@ class Look {
   const Rect& seenOf(std::size_t index) {
     if (!seen_[index]) seen_[index] = seenBox(drawn_[index]);
     return *seen_[index];
+  }
+
+  /// Whether two pictures are pieces of one, which a player sees whole: the tiles that code lays side by side for a
+  /// box, or a badge's round end, the middles and the mirrored end that it carries. None of them is a layout's node.
+  bool arePieces(const Drawn& one, const Drawn& other) const {
+    if (one.kind != Kind::Picture || other.kind != Kind::Picture) return false;
+    const Node* first = one.node;
+    const Node* second = other.node;
+    const bool together = first->parent() == second->parent() || first->parent() == second || second->parent() == first;
+    return together && !named_.contains(first) && !named_.contains(second);
+  }
+
+  /// Whether a picture and its pieces drawn before a text, of those that the text lies across, hold all of its
+  /// letters between them: then the edges that it lies across are seams within one ground. A picture that holds the
+  /// whole text, as a backdrop, is no piece of a tiled ground.
+  bool piecesHold(std::size_t picture, std::size_t text) {
+    const Rect& letters = letters_[text].world;
+    std::vector<Rect> pieces;
+    for (std::size_t index = 0; index < text; ++index) {
+      if (index != picture && !arePieces(drawn_[index], drawn_[picture])) continue;
+      if (const Rect& seen = seenOf(index); overlaps(seen, letters) && !contains(seen, letters)) pieces.push_back(seen);
+    }
+    for (float y = letters.minY() + slack; y <= letters.maxY() - slack; y += 1) {
+      for (float x = letters.minX() + slack; x <= letters.maxX() - slack; x += 1) {
+        if (std::ranges::none_of(pieces, [&](const Rect& piece) { return piece.contains({x, y}); })) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Where letters may stand on a ground, with the pieces of its kind that it is laid with edge to edge.
+  Rect wholeOf(const Drawn& ground) const {
+    Rect whole = inside(ground);
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Drawn& each : drawn_) {
+        if (&each == &ground || each.style != ground.style || contains(whole, each.box)) continue;
+        const Rect reach{{whole.minX() - slack, whole.minY() - slack},
+                         {whole.size.width + 2 * slack, whole.size.height + 2 * slack}};
+        if (reach.intersection(each.box).empty() || !arePieces(each, ground)) continue;
+        const Point low{std::min(whole.minX(), each.box.minX()), std::min(whole.minY(), each.box.minY())};
+        const Point high{std::max(whole.maxX(), each.box.maxX()), std::max(whole.maxY(), each.box.maxY())};
+        whole = {low, {high.x - low.x, high.y - low.y}};
+        grown = true;
+      }
+    }
+    return whole;
   }
 
   void report(const Drawn& drawn, std::string why) {
@@ -561,7 +638,7 @@ class Look {
   void lookAtText(std::size_t index) {
     const Drawn& text = drawn_[index];
     const Letters& letters = letters_[index];
-    if (letters.contrast < leastContrast) {
+    if (letters.contrast < (isHint(static_cast<const Label&>(*text.node)) ? leastHintContrast : leastContrast)) {
       report(text, fmt::format("reads at {:.1f}:1 on what is drawn behind it", letters.contrast));
     }
     if (isArriving(*text.node)) return;
@@ -579,7 +656,7 @@ class Look {
     }
     // A ticker slides through the window that shows it, and past the edges of what it stands on.
     if (ground && !text.moves) {
-      if (std::string past = overhang(letters.world, inside(*ground)); !past.empty()) {
+      if (std::string past = overhang(letters.world, wholeOf(*ground)); !past.empty()) {
         report(text, fmt::format("reaches {} {}", past, named(*ground)));
       }
     }
@@ -609,6 +686,7 @@ class Look {
         // A picture that holds the whole text is what it is placed on, as a row's card; an effect that moves over a
         // text, such as a glow, is drawn there on purpose, and so is the fill of a bar under the figure it shows.
         if (contains(each.box, letters.world) || !overlaps(seenOf(other), letters.world)) continue;
+        if (other < index && piecesHold(other, index)) continue;
         report(text, fmt::format("{} {}", other < index ? "lies across the edge of" : "is covered by", named(each)));
       }
     }
@@ -645,6 +723,8 @@ class Look {
   std::unordered_map<const Node*, std::size_t> indexOf_;
   /// What is drawn before this lies under a dimming.
   std::size_t dimmedUpTo_ = 0;
+  /// The nodes that the screens' layouts name.
+  std::unordered_set<const Node*> named_;
   std::vector<Letters> letters_;
   std::vector<std::pair<double, int>> contrasts_;
   std::vector<SightFault> faults_;

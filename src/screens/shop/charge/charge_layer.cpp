@@ -201,7 +201,7 @@ void ChargeLayer::handleClose() {
 void ChargeLayer::bindTabs() {
   // "charge.map" and the gift screens' layouts have no tabs.
   if (!find("btn_0")) return;
-  const PressLook look{ActionCallFun::selectedCallFun, ActionCallFun::unselectedCallFun};
+  const PressLook look{ActionCallFun::selectedCallFunInFriend, ActionCallFun::unselectedCallFunInFriend};
   for (int tab = Products; tab <= AskFriend; ++tab) {
     Node* button = find(indexed("btn_", tab));
     if (!button) break;

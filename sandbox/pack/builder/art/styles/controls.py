@@ -2,7 +2,8 @@
 
 from ...fields import flag, one_of
 from ..paint import inset, metal, shaded, union, within, without
-from ..theme import BLACK, GOLD, OUTLINE, WHITE, colour, darker, faded, lighter, mix, wants_dark_ink
+from ..theme import (BLACK, GOLD, LEAST_CONTRAST, LIGHT_INK, OUTLINE, WHITE, colour, contrast, darker, faded, lighter,
+                     mix, wants_dark_ink)
 from . import style
 
 # How much darker than its colour the face of a button is on the whole where it is deep, for light letters.
@@ -58,7 +59,11 @@ def tab(canvas, color: colour = "orange", chosen: flag = False):
     canvas.fill(canvas.rounded(outer, 13), OUTLINE)
     canvas.fill(canvas.rounded(inset(outer, 1), 12), shaded(trim, 0.5, 0.3))
     face = canvas.rounded(inset(outer, 3), 10)
-    canvas.fill(face, [lighter(base, 0.2), darker(base, 0.12), darker(base, 0.4)])
+    # Its words are light: on a mid-tone such as orange the face goes deeper, from its top down, for them to read.
+    deep = contrast(LIGHT_INK, lighter(base, 0.2)) < LEAST_CONTRAST
+    top, middle, bottom = (darker(base, 0.15), darker(base, 0.3), darker(base, 0.5)) if deep else (
+        lighter(base, 0.2), darker(base, 0.12), darker(base, 0.4))
+    canvas.fill(face, [top, middle, bottom])
 
 
 @style((240, 22), surface="dark")
