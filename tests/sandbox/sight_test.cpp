@@ -138,8 +138,8 @@ TEST_F(Sight, ReadsATextOnWhatHangsOnItAndOnTheTilesOfOneBand) {
 TEST_F(Sight, LeavesWhatIsDimmedOrStillSlidingIntoPlace) {
   Node& home = screen(night, {960, 640}, {480, 320});
   write(home, "Behind the dimming", {480, 400}, {40, 44, 70});
-  home.addChild(engine::ColorLayer::create({0, 0, 0, 150}, {960, 640}));
-  Node& popup = *show(engine::make<UILayer>());
+  Node* dim = home.addChild(engine::ColorLayer::create({0, 0, 0, 150}, {960, 640}));
+  Node& popup = *dim->addChild(engine::make<UILayer>());
   write(popup, "Hand over", {480, 200});
   write(popup, "Double stars", {490, 204}).runAction(engine::act::moveBy(5, {0, 120}));
   EXPECT_THAT(faults(), IsEmpty());

@@ -459,10 +459,13 @@ class Look {
         seen_(drawn_.size()) {
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       indexOf_.emplace(drawn_[index].node, index);
-      // A fill over the whole window is the dimming under a pop-up, which hangs in the tree of the screen that it
-      // dims or in none: all that is drawn before it is dimmed for the pop-up's sake.
+      // A fill over the whole window that holds a pop-up is its dimming, which hangs in the tree of the screen that it
+      // dims or in none: all that is drawn before it is dimmed for the pop-up's sake. A fill that holds no screen is
+      // drawn over what lies under it, and excuses nothing.
       const Drawn& each = drawn_[index];
-      if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect())) dimmedUpTo_ = index;
+      if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect()) && holdsAScreen(*each.node)) {
+        dimmedUpTo_ = index;
+      }
     }
     for (const ScreenGrounds& screen : screens_) {
       for (const NodeVar& var : screen.screen->nodeVars()) named_.insert(var.node.get());
