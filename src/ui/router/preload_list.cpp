@@ -10,8 +10,10 @@
 
 namespace {
 
-/// What each frame of waiting may spend on copying pictures into the GL context.
+/// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
+/// and painting texts, which leaves the frame's other work its share of 4 ms.
 constexpr double copySecondsPerFrame = 0.005;
+constexpr double ownSecondsPerFrame = 0.002;
 /// About as long as a pop-up takes to come in.
 constexpr float longestWaitToShow = 0.5f;
 
@@ -37,6 +39,6 @@ std::vector<std::string> PreloadList::imageFiles() const {
 bool isReadyToShow(Node& screen, float waited) {
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
-  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0);
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownSecondsPerFrame);
   return ready || waited >= longestWaitToShow;
 }
