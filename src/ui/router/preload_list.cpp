@@ -1,6 +1,5 @@
 #include "ui/router/preload_list.h"
 
-#include "core/files.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -31,7 +30,7 @@ std::vector<std::string> PreloadList::imageFiles() const {
   std::vector<std::string> paths;
   for (const std::string& image : images_) {
     std::string path = Utility::getImagePath(image);
-    if (Utility::isExistFile(path) && !Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
+    if (!Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
   }
   return paths;
 }
