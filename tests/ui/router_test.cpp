@@ -367,7 +367,7 @@ TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(framesUntilShown, 2);
   EXPECT_FALSE(popup->picture->texture()->awaitsDecoding());
-  EXPECT_TRUE(engine::renderer().prepare(*popup, 0)) << "something is left for the frame to do";
+  EXPECT_TRUE(engine::renderer().prepare(*popup, 0, 0)) << "something is left for the frame to do";
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
 }

@@ -77,10 +77,9 @@ bool LoadLayer::init() {
 void LoadLayer::readPictures() {
   PreloadList pictures;
   pictures.addLayout(routeTable().layoutOf(request_.id));
-  for (const std::string& path : pictures.imageFiles()) {
-    ++unreadPictures_;
-    engine::textureCache().loadAsync(path, guard([this](auto) { --unreadPictures_; }));
-  }
+  const std::vector<std::string> paths = pictures.imageFiles();
+  unreadPictures_ = paths.size();
+  engine::textureCache().readAheadAsync(paths, guard([this](auto) { --unreadPictures_; }));
 }
 
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,

@@ -120,29 +120,38 @@ void LoadScene::loading() {
   loadingSheetImages(0);
 }
 
+// A sheet a frame: its picture is read on a decoder thread, and its frames are taken from its description once it is
+// in, in the order of the list, so that of two frames of one name the first sheet's stays.
 void LoadScene::loadingSheetImages(std::size_t from) {
   const auto& sheets = preload_.sheets();
   for (std::size_t i = from; i < sheets.size(); ++i) {
     const std::string path = Utility::getImagePath(sheets[i]);
-    if (!Utility::isExistFile(path)) continue;
-    engine::textureCache().loadAsync(Utility::findResource(folder::language, path),
-                                     guard([this, i](auto) { loadingSheetImages(i + 1); }));
+    if (!Utility::isExistFile(path)) {
+      readSheet(i);
+      continue;
+    }
+    engine::textureCache().loadAsync(Utility::findResource(folder::language, path), guard([this, i](auto) {
+                                       readSheet(i);
+                                       loadingSheetImages(i + 1);
+                                     }));
     return;
   }
-  for (const std::string& sheet : sheets) Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));
   loadingCallBack();
+}
+
+void LoadScene::readSheet(std::size_t index) {
+  Utility::loadImageSheet(Utility::replaceString(preload_.sheets()[index], ".png", ".plist"));
 }
 
 // All are asked for at once: the reader still takes them one after another, but none waits for a frame between.
 void LoadScene::loadingCallBack() {
   const std::vector<std::string> paths = preload_.imageFiles();
-  if (paths.empty()) return loadingEnd();
+  // The scene is built in a frame of its own.
+  if (paths.empty()) return after("building", 0, [this] { loadingEnd(); });
   unreadImages_ = paths.size();
-  for (const std::string& path : paths) {
-    engine::textureCache().loadAsync(path, guard([this](auto) {
-                                       if (--unreadImages_ == 0) loadingEnd();
-                                     }));
-  }
+  engine::textureCache().readAheadAsync(paths, guard([this](auto) {
+                                          if (--unreadImages_ == 0) loadingEnd();
+                                        }));
 }
 
 void LoadScene::loadingEnd() {

@@ -32,6 +32,7 @@ class LoadScene : public Layer {
 
   void loading();
   void loadingSheetImages(std::size_t from);
+  void readSheet(std::size_t index);
   void loadingCallBack();
   void loadingEnd();
   void show(float fadeSeconds);

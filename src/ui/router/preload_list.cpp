@@ -1,6 +1,5 @@
 #include "ui/router/preload_list.h"
 
-#include "core/files.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -10,8 +9,10 @@
 
 namespace {
 
-/// What each frame of waiting may spend on copying pictures into the GL context.
+/// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
+/// and painting texts, which leaves the frame's other work its share of 4 ms.
 constexpr double copySecondsPerFrame = 0.005;
+constexpr double ownSecondsPerFrame = 0.002;
 /// About as long as a pop-up takes to come in.
 constexpr float longestWaitToShow = 0.5f;
 
@@ -29,7 +30,7 @@ std::vector<std::string> PreloadList::imageFiles() const {
   std::vector<std::string> paths;
   for (const std::string& image : images_) {
     std::string path = Utility::getImagePath(image);
-    if (Utility::isExistFile(path) && !Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
+    if (!Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
   }
   return paths;
 }
@@ -37,6 +38,6 @@ std::vector<std::string> PreloadList::imageFiles() const {
 bool isReadyToShow(Node& screen, float waited) {
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
-  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0);
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownSecondsPerFrame);
   return ready || waited >= longestWaitToShow;
 }

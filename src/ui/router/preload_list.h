@@ -17,7 +17,8 @@ class PreloadList {
   void addLayout(std::string_view mapFile);
 
   const std::vector<std::string>& images() const { return images_; }
-  /// The files of the images that are there and in no sheet that is loaded, which are the ones to read.
+  /// The files of the images that are in no sheet that is loaded, which are the ones to read. Some may not be there:
+  /// the decoder threads find that out, not the main thread.
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 

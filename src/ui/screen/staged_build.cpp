@@ -52,8 +52,9 @@ bool buildNext(engine::Node& screen) {
   std::erase_if(all.waiting, [](const Part& each) { return !each.screen; });
   const auto next =
       std::ranges::find_if(all.waiting, [&](const Part& each) { return isWithin(each.screen.get(), screen); });
-  if (next == all.waiting.end()) return true;
+  // A frame that built the last part has had its share of work too.
   const std::uint64_t frame = engine::director().frameCount();
+  if (next == all.waiting.end()) return all.busyFrame != frame;
   if (all.busyFrame == frame) return false;
   all.busyFrame = frame;
   const std::function<void()> build = std::move(next->build);

@@ -11,8 +11,8 @@ namespace staged {
 
 void buildLater(engine::Node& screen, std::function<void()> part);
 
-/// Builds the next part of `screen` or of a screen inside it, unless this frame has built one already or made it.
-/// True when none was left: a frame that builds a part, or waits to, answers false.
+/// Builds the next part of `screen` or of a screen inside it, unless this frame has built a part already or made a
+/// screen with parts. True when none was left: a frame that builds a part, has built one, or waits to, answers false.
 bool buildNext(engine::Node& screen);
 
 }  // namespace staged

@@ -275,5 +275,24 @@ TEST_F(Drawing, ANewTextOfTheSameSizeIsPaintedOverTheOldOneUnlessThePictureIsSha
   EXPECT_EQ(shot().bytes, later.bytes);
 }
 
+// Readying a screen before it is shown paints its texts, which is the game's own work and has its own budget beside the
+// time for copies: the first goes in whatever it costs, so that every frame gets on.
+TEST_F(Drawing, ReadyingPaintsTextsWithinTheBudgetOfOwnWorkAndOneAtLeast) {
+  shot();
+  for (const double ownSeconds : {0.0, 1.0}) {
+    Node& screen = put(make<Node>());
+    for (const char* text : {"Gold", "Diamonds", "Energy", "Level"})
+      put(Label::create(text, "Helvetica", 20), {}, screen);
+    int calls = 1;
+    while (!renderer().prepare(screen, 1.0, ownSeconds) && calls < 10) ++calls;
+    EXPECT_EQ(calls, ownSeconds > 0 ? 1 : 4) << ownSeconds;
+    screen.removeFromParent();
+  }
+  Node& unready = put(make<Node>());
+  put(Label::create("Gold", "Helvetica", 20), {}, unready);
+  EXPECT_FALSE(renderer().prepare(unready, 0, 1.0)) << "nothing is copied without time for copies";
+  EXPECT_TRUE(renderer().prepare(unready, 1.0, 0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -139,6 +139,36 @@ TEST_F(Pictures, AsynchronousLoadsCompleteOnTheMainThreadAlsoWhenTheyFail) {
   shutDownServices();
 }
 
+// A layout's list names pictures that a release may lack: the decoders find that out, and nobody hears of it.
+TEST_F(Pictures, PicturesReadAheadMayBeMissingOrEmptyWithoutAWord) {
+  expectMisses();
+  std::string log;
+  const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
+  writePicture("a.png", plainImage(4, 4, orange));
+  writePicture("held.png", plainImage(2, 2, orange));
+  folder.write("empty.png", "");
+  const TexturePtr held = textureCache().load("held.png");
+  held->image();
+
+  std::map<std::string, TexturePtr> results;
+  const std::vector<std::string> paths{"absent.png", "empty.png", "a.png", "held.png"};
+  std::size_t completions = 0;
+  textureCache().readAheadAsync(paths, [&](TexturePtr texture) {
+    ++completions;
+    if (texture) results.emplace(texture->name(), std::move(texture));
+  });
+  EXPECT_EQ(completions, 0u);
+  while (completions < paths.size()) frames(1);
+  EXPECT_EQ(results.size(), 2u);
+  EXPECT_EQ(results["held.png"], held);
+  ASSERT_TRUE(results["a.png"]);
+  EXPECT_FALSE(results["a.png"]->awaitsDecoding());
+  EXPECT_EQ(textureCache().find("a.png"), results["a.png"]);
+  EXPECT_THAT(misses, testing::IsEmpty());
+  EXPECT_EQ(log, "");
+  setLogListener(earlier);
+}
+
 // A screen that was built while its pictures were still being decoded holds textures without pixels, which the
 // decoding then fills; one that has gone meanwhile gets nothing.
 TEST_F(Pictures, DecodedPixelsGoToTheTextureMadeMeanwhileAndNotToOneThatHasGone) {

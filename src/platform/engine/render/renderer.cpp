@@ -207,38 +207,57 @@ void Renderer::begin(Size pixels, const Affine& worldToPixels, Color4 ground) {
   pipeline_->begin(Affine{2 / pixels.width, 0, 0, 2 / pixels.height, -1, -1} * worldToPixels);
 }
 
-bool Renderer::prepare(Node& node, double seconds) {
+bool Renderer::prepare(Node& node, double seconds, double ownSeconds) {
   if (!pipeline_) return true;
-  const auto budget =
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-  preparing_ = Preparation{.end = std::chrono::steady_clock::now() + budget, .mustFit = seconds <= 0};
+  const auto duration = [](double within) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(within));
+  };
+  const auto start = std::chrono::steady_clock::now();
+  preparing_ = Preparation{.start = start,
+                           .end = start + duration(seconds),
+                           .driverBefore = DriverClock::total(),
+                           .ownWork = duration(ownSeconds),
+                           .mustFit = seconds <= 0};
   // As the node will be shown, which it may not be yet.
   const bool visible = node.visible();
   node.Node::setVisible(true);
   node.visit(*this, {});
   node.Node::setVisible(visible);
-  return std::exchange(preparing_, std::nullopt)->done;
+  const Preparation done = *std::exchange(preparing_, std::nullopt);
+  textureCache().decodeAsync(done.undecoded);
+  return done.done;
 }
 
-// A copy is let in when the time that copies of its size have taken so far says that it fits.
+// A copy is let in when the time that copies and paintings of its size have taken so far says that it fits, both in
+// all and in the game's own work.
 void Renderer::prepareTexture(const Texture& texture) {
   const Texture::Upload& copy = texture.upload_;
   if (!copy.retired.expired() && !copy.stale) return;
   if (texture.awaitsDecoding()) {
     preparing_->done = false;
-    return textureCache().decodeAsync(texture);
+    return preparing_->undecoded.push_back(&texture);
   }
   const double bytes = texture.size().width * texture.size().height * Image::bytesPerPixel;
+  const bool paints = !texture.image_ || texture.paintedAgain_;
   const auto start = std::chrono::steady_clock::now();
-  const auto expected = std::chrono::duration<double>(bytes * secondsPerByte_);
-  if (preparing_->mustFit && start + expected > preparing_->end) {
+  const auto driverBefore = DriverClock::total();
+  const auto ownSoFar = (start - preparing_->start) - (driverBefore - preparing_->driverBefore);
+  const auto expectedOwn = std::chrono::duration<double>(paints ? bytes * paintSecondsPerByte_ : 0);
+  const auto expected = std::chrono::duration<double>(bytes * secondsPerByte_) + expectedOwn;
+  if (preparing_->mustFit && (start + expected > preparing_->end || ownSoFar + expectedOwn > preparing_->ownWork)) {
     preparing_->done = false;
     return;
   }
   preparing_->mustFit = true;
   upload(texture);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (bytes > 0) secondsPerByte_ += (seconds / bytes - secondsPerByte_) / 8;
+  if (bytes <= 0) return;
+  const auto all = std::chrono::steady_clock::now() - start;
+  const auto driver = DriverClock::total() - driverBefore;
+  const auto average = [bytes](double& perByte, std::chrono::duration<double> took) {
+    perByte += (took.count() / bytes - perByte) / 8;
+  };
+  average(secondsPerByte_, driver);
+  if (paints) average(paintSecondsPerByte_, all - driver);
 }
 
 void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {

@@ -38,9 +38,11 @@ class Renderer {
 
   /// Readies what drawing the node and its children will take, whether it is shown yet or not, so that the frame that
   /// first shows them need not wait: pictures that await decoding go to the decoder threads, and the rest are painted
-  /// and copied into the GL context until `seconds` have gone, one at least when there are any. True once nothing is
-  /// left, and at once while nothing is drawn, as before the first frame. Not for use while drawing.
-  bool prepare(Node& node, double seconds);
+  /// and copied into the GL context until `seconds` have gone or the game's own work in it, the visit and the painting
+  /// without the driver's calls, would pass `ownSeconds`; one at least when there are any and `seconds` is above 0.
+  /// True once nothing is left, and at once while nothing is drawn, as before the first frame. Not for use while
+  /// drawing.
+  bool prepare(Node& node, double seconds, double ownSeconds);
 
   /// For `Node::draw`. The corners are in world space.
   void draw(const Texture& texture, const Quad& quad, Shading shading = Shading::tinted);
@@ -75,10 +77,16 @@ class Renderer {
 
   /// While `prepare` visits.
   struct Preparation {
+    std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::time_point end;
+    /// What the driver's calls had taken before it, and what the rest may take.
+    std::chrono::steady_clock::duration driverBefore;
+    std::chrono::steady_clock::duration ownWork;
     /// The first copy goes in even when it does not fit, so that each frame with time for copies gets on.
     bool mustFit = false;
     bool done = true;
+    /// What goes to the decoder threads, all at once at the end.
+    std::vector<const Texture*> undecoded;
   };
 
   std::unique_ptr<Pipeline> pipeline_;   // made by the first frame, when there is a context
@@ -98,8 +106,9 @@ class Renderer {
   std::vector<Rect> masks_;
   int drawCalls_ = 0;
   std::optional<Preparation> preparing_;
-  /// What copying a texture in takes, on average of late.
+  /// What copying a texture in takes, on average of late, and what painting one takes of the game's own work.
   double secondsPerByte_ = 1e-9;
+  double paintSecondsPerByte_ = 1e-9;
 };
 
 Renderer& renderer();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -50,12 +51,16 @@ struct TextureCache::Decoding {
   std::shared_ptr<const std::string> contents;
   /// The texture that takes the pixels; none for a load, which keeps what it decoded.
   std::optional<std::weak_ptr<const Texture>> target;
+  /// A file that is missing or empty is none to read, and not reported.
+  bool mayBeMissing = false;
   std::optional<Image> image;
 };
 
 /// Threads that decode the files asked for. Completions never leave the main thread.
 class TextureCache::Loader : public Object {
  public:
+  using Request = std::pair<Decoding, Completion>;
+
   explicit Loader(TextureCache& cache) : cache_(cache) {
     for (unsigned i = 0; i < decoderCount(); ++i)
       threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -67,12 +72,28 @@ class TextureCache::Loader : public Object {
   }
 
   void request(Decoding decoding, Completion done) {
-    const std::uint64_t ticket = nextTicket_++;
-    completions_.emplace(ticket, std::move(done));
+    std::vector<Request> one;
+    one.emplace_back(std::move(decoding), std::move(done));
+    request(std::move(one));
+  }
+
+  /// Asks for many at once. Waking a decoder is a call into the system that can cost the main thread its core on a
+  /// busy device, so only idle ones are woken, and no more of them than there is work for.
+  void request(std::vector<Request> batch) {
+    if (batch.empty()) return;
+    std::vector<std::pair<std::uint64_t, Decoding>> tickets;
+    tickets.reserve(batch.size());
+    for (auto& [decoding, done] : batch) {
+      const std::uint64_t ticket = nextTicket_++;
+      completions_.emplace(ticket, std::move(done));
+      tickets.emplace_back(ticket, std::move(decoding));
+    }
     const std::scoped_lock lock(mutex_);
-    waiting_.emplace_back(ticket, std::move(decoding));
-    ++undecoded_;
-    wake_.notify_one();
+    std::ranges::move(tickets, std::back_inserter(waiting_));
+    undecoded_ += static_cast<int>(tickets.size());
+    if (idle_ == 0) return;
+    if (tickets.size() >= idle_) return wake_.notify_all();
+    for (std::size_t i = 0; i < tickets.size(); ++i) wake_.notify_one();
   }
 
   bool busy() const { return undecoded_ > 0; }
@@ -80,7 +101,7 @@ class TextureCache::Loader : public Object {
  private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    while (waitForWork(lock, stop)) {
       auto [ticket, decoding] = std::move(waiting_.front());
       waiting_.pop_front();
       lock.unlock();
@@ -98,10 +119,19 @@ class TextureCache::Loader : public Object {
     }
   }
 
+  bool waitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
+    ++idle_;
+    const bool work = wake_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    --idle_;
+    return work && !stop.stop_requested();
+  }
+
   static void decode(Decoding& decoding) {
     if (!decoding.contents) {
       if (std::optional<std::string> read = files::read(decoding.path)) {
-        decoding.contents = std::make_shared<const std::string>(std::move(*read));
+        if (!read->empty() || !decoding.mayBeMissing) {
+          decoding.contents = std::make_shared<const std::string>(std::move(*read));
+        }
       }
     }
     if (decoding.contents) decoding.image = decodeImage(*decoding.contents, decoding.path);
@@ -124,6 +154,8 @@ class TextureCache::Loader : public Object {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
+  /// The decoders that wait for work, under `mutex_`.
+  std::size_t idle_ = 0;
   std::vector<std::jthread> threads_;  // last, so that they end first
 };
 
@@ -139,6 +171,20 @@ TexturePtr TextureCache::load(std::string_view path) {
   return size ? keep(Texture::fromFile(std::string(path), std::move(contents), *size, std::nullopt)) : nullptr;
 }
 
+void TextureCache::readAheadAsync(const std::vector<std::string>& paths, const Completion& done) {
+  std::vector<Loader::Request> batch;
+  for (const std::string& path : paths) {
+    TexturePtr held = find(path);
+    if (held && !held->awaitsDecoding()) {
+      scheduler().mainThread().post([held, done] { done(held); });
+    } else {
+      batch.emplace_back(
+          Decoding{.path = path, .contents = held ? held->fileContents() : nullptr, .mayBeMissing = true}, done);
+    }
+  }
+  if (!batch.empty()) loader().request(std::move(batch));
+}
+
 void TextureCache::loadAsync(std::string_view path, Completion done) {
   TexturePtr held = find(path);
   if (held && !held->awaitsDecoding()) {
@@ -148,11 +194,18 @@ void TextureCache::loadAsync(std::string_view path, Completion done) {
   loader().request({.path = std::string(path), .contents = held ? held->fileContents() : nullptr}, std::move(done));
 }
 
-void TextureCache::decodeAsync(const Texture& texture) {
-  if (!texture.awaitsDecoding() || texture.decoding_) return;
-  texture.decoding_ = true;
-  loader().request({.path = texture.name(), .contents = texture.fileContents(), .target = texture.weak_from_this()},
-                   nullptr);
+void TextureCache::decodeAsync(const Texture& texture) { decodeAsync(std::vector{&texture}); }
+
+void TextureCache::decodeAsync(const std::vector<const Texture*>& textures) {
+  std::vector<Loader::Request> batch;
+  for (const Texture* texture : textures) {
+    if (!texture->awaitsDecoding() || texture->decoding_) continue;
+    texture->decoding_ = true;
+    batch.emplace_back(
+        Decoding{.path = texture->name(), .contents = texture->fileContents(), .target = texture->weak_from_this()},
+        nullptr);
+  }
+  if (!batch.empty()) loader().request(std::move(batch));
 }
 
 TextureCache::Loader& TextureCache::loader() {
@@ -177,7 +230,7 @@ void TextureCache::finish(Decoding decoding, const Completion& done) {
     }
     return;
   }
-  if (!decoding.contents) reportMissing("picture", decoding.path);
+  if (!decoding.contents && !decoding.mayBeMissing) reportMissing("picture", decoding.path);
   TexturePtr texture = decoding.image ? find(decoding.path) : nullptr;
   if (texture) {
     texture->takePixels(std::move(*decoding.image));

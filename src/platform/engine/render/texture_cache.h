@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/render/texture.h"
 
@@ -24,9 +25,14 @@ class TextureCache {
   /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
   /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`.
   void loadAsync(std::string_view path, Completion done);
+  /// As `loadAsync` for each, for pictures that may not be there, as those that a layout lists: a missing or empty file
+  /// is passed over without a word, and `done` gets null for it. The main thread does not look for the files.
+  void readAheadAsync(const std::vector<std::string>& paths, const Completion& done);
   /// Has a decoder thread decode the pixels of a picture file's texture that awaits decoding, which it takes in a
   /// later frame if it still needs them then. Asking again while one is at it does nothing.
   void decodeAsync(const Texture& texture);
+  /// The same for many, which are handed to the decoder threads at once.
+  void decodeAsync(const std::vector<const Texture*>& textures);
   /// Whether the decoder threads still have pictures to read.
   bool isDecoding() const;
   /// Whether `load` has something to read. Reports nothing.

@@ -67,7 +67,10 @@ bool HomeLayer::init() {
   scenery_.fitSky();
   // Each of these takes a few milliseconds: they come in the next frames, before home is shown.
   staged::buildLater(*this, [this] { statusBar_ = HomeUILayer::layerWithHomeLayer(*this); });
-  staged::buildLater(*this, [this] { bindAndListen(); });
+  staged::buildLater(*this, [this] {
+    if (statusBar_) statusBar_->addStripAndIcons();
+    bindAndListen();
+  });
   staged::buildLater(*this, [this] { start(); });
   return true;
 }

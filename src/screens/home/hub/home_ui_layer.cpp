@@ -103,12 +103,15 @@ bool HomeUILayer::init() {
   Middle::setPlatFormButtonVisible(true);
   refreshRoleInfo();
   bindButtons();
+  return true;
+}
+
+void HomeUILayer::addStripAndIcons() {
   functionBar_.makeRoomFrom(addChatStrip(*this, ChatHost::Home, chatStripZ));
   functionBar_.start();
   rewardIcons_.start();
   subscribeToEvents();
   showMealWait();
-  return true;
 }
 
 void HomeUILayer::onCleanUp() { ChatRequests::sendSystemChatUnsub(); }

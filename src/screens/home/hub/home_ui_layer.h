@@ -16,7 +16,10 @@ class HomeUILayer : public UILayer {
 
   explicit HomeUILayer(HomeLayer& home) : home_(home) {}
 
+  /// Who the player is and the buttons; `addStripAndIcons` adds the rest, which takes as long again, in a later frame.
   bool init() override;
+  /// The chat strip, the function bar and the reward icons, and what keeps them and the rest up to date.
+  void addStripAndIcons();
   TouchReach reachOf(const Touch& touch) const override;
   void onTouchBegan(const Touch& touch) override;
 
