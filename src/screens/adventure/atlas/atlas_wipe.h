@@ -28,4 +28,6 @@ class AtlasWipe : public UILayer {
   Handle<AtlasLayer> atlasLayer_;
   ScrollList* resultList_ = nullptr;
   std::optional<int> chosenOption_;
+  int fightsLeft_ = 0;  ///< of the repeated fights under way
+  bool autoSells_ = false;
 };

@@ -103,17 +103,18 @@ void DefCoastLayer::update(float seconds) {
     if (fog->x() - fog->width() / 2 > screenWidth) fog->setPosition(-fog->width() / 2, fog->y());
   }
   secondsSinceCount_ += seconds;
-  if (secondsSinceCount_ < 1 || client().coast.summary.time.seconds < 1) return;
+  const Countdown& time = client().coast.summary.time;
+  if (secondsSinceCount_ < 1 || time.seconds < 1 || naughtFor_ == std::pair(time.seconds, time.recvTime)) return;
   secondsSinceCount_ = 0;
   showCountdown();
 }
 
 /// Once the battle has begun, or the wait is over, the labels stop at naught until a new summary comes.
 void DefCoastLayer::showCountdown() {
-  DefCoastSummary& summary = client().coast.summary;
+  const DefCoastSummary& summary = client().coast.summary;
   const int left = summary.time.left();
   const bool counting = left > 0 && !summary.bat;
-  if (!counting) summary.time.seconds = 0;
+  if (!counting) naughtFor_ = std::pair(summary.time.seconds, summary.time.recvTime);
   const auto two = [counting](int value) { return counting ? fmt::format("{:02d}", value) : std::string("00"); };
   setText("lab_day", two(left / secondsADay));
   setText("lab_hrs", two(left % secondsADay / secondsAnHour));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "ui/screen/ui_layer.h"
 
@@ -35,5 +37,7 @@ class DefCoastLayer : public UILayer {
 
   std::array<Node*, 3> fogs_{};
   float secondsSinceCount_ = 1;  ///< so that the first frame counts
-  int curTeam_ = 1;              ///< the team whose panel was asked for last
+  /// The summary's time that the labels stopped at naught for: they wait for a new summary.
+  std::optional<std::pair<int, int>> naughtFor_;
+  int curTeam_ = 1;  ///< the team whose panel was asked for last
 };

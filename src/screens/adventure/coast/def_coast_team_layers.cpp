@@ -196,7 +196,7 @@ void DefCoastPlayerTeamOption::eventUserTeam() {
   setTeamBtnStatus(curTeam_, false);
   setTeamBtnStatus(selTeam_, true);
   curTeam_ = selTeam_;
-  client().coast.defcoast_gobal_curteam = selTeam_;
+  showCoastTeam(selTeam_);
 
   mechaIndex_ = lastSlot;
   slots_.fill(std::nullopt);

@@ -37,7 +37,7 @@ constexpr std::string_view timeTimer = "slave_time";
 
 std::string slaveWord(std::string_view key) { return Utility::getWordWithFile("slaveWord.plist", key); }
 
-SlaveState& slaves() { return client().slave; }
+const SlaveState& slaves() { return client().slave; }
 
 }  // namespace
 

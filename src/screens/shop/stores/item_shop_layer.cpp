@@ -33,7 +33,7 @@ constexpr int tabCount = 7;
 enum Tab { Hot = 1, Boxes = 5, VipGoods = 6, Pets = 7 };
 constexpr int badgeFontSize = 16;
 
-ItemShop& shop() { return client().shop.itemShop; }
+const ItemShop& shop() { return client().shop.itemShop; }
 
 const ItemList& goodsOf(int tab) {
   switch (tab) {
@@ -91,9 +91,8 @@ bool ItemShopLayer::init() {
   return true;
 }
 
-/// The discount belongs to this visit of the shop.
 void ItemShopLayer::onCleanUp() {
-  shop().discount = 0;
+  endItemShopDiscount();
   UILayer::onCleanUp();
 }
 
@@ -167,9 +166,10 @@ void ItemShopLayer::eventRefreshVip() {
 }
 
 void ItemShopLayer::vipCountdownEnded(int left) {
-  Countdown& refresh = shop().vipRefresh;
-  if (left != 0 || refresh.seconds <= 0) return;
-  refresh.seconds = 0;
+  const Countdown& refresh = shop().vipRefresh;
+  const std::pair ended(refresh.seconds, refresh.recvTime);
+  if (left != 0 || refresh.seconds <= 0 || askedAfter_ == ended) return;
+  askedAfter_ = ended;
   ShopRequests::sendItemShop();
 }
 
