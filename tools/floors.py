@@ -1,4 +1,5 @@
-"""Fails when a file of src/ includes one from a higher floor, or anything of the sandbox or the tests."""
+"""Fails when a file of src/ includes one from a higher floor, or anything of the sandbox or the tests; or when a
+screen reaches the model in a way that writes it."""
 
 import re
 import sys
@@ -16,6 +17,13 @@ FLOORS = {
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
+# Screens, widgets, the battle and start-up read the model through `client()`, which answers it read-only; the reply
+# handlers and the features' own functions write it.
+READERS = ("screens", "battle", "startup", "widgets")
+WRITABLE_MODEL = re.compile(r"\bmodel\(\)|\bClientDelegate\b")
+# A route's sample stands in for what a reply would have written before its screen opens.
+SAMPLES = "_routes.cpp"
+
 
 def complaints(source_root):
     for path in sorted(source_root.rglob("*")):
@@ -26,6 +34,8 @@ def complaints(source_root):
             yield f"{path}: src/{folder} has no floor"
             continue
         for number, line in enumerate(path.read_text().splitlines(), 1):
+            if folder in READERS and not path.name.endswith(SAMPLES) and WRITABLE_MODEL.search(line):
+                yield f"{path}:{number}: a screen reads the model through client(), and changes it by a named function"
             if not (include := INCLUDE.match(line)):
                 continue
             target = include[1].split("/")[0]

@@ -65,7 +65,7 @@ void GameApplication::applicationDidEnterBackground() {
   engine::audio().pauseMusic();
   if (mayDropConnection()) {
     logLine("appResignActive");
-    client().appResignActive();
+    model().appResignActive();
   }
   Middle::setIdleTimerDisabledJNI(false);
 }
@@ -81,7 +81,7 @@ void GameApplication::applicationWillEnterForeground() {
   if (!Middle::checkNetwork()) return;
   if (mayDropConnection()) {
     logLine("appBecomeActive");
-    client().appBecomeActive();
+    model().appBecomeActive();
   }
   if (g_sys_isPower) Middle::setIdleTimerDisabledJNI(true);
   fire(event::willEnterForeground);

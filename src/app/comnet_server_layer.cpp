@@ -35,7 +35,7 @@ bool ComnetServerLayer::init() {
 }
 
 void ComnetServerLayer::sendComentServerCmd() {
-  if (!client().isServerConnected()) client().connectToGameServerById(client().session.accountInfo.serverId, false);
+  if (!model().isServerConnected()) model().connectToGameServerById(model().session.accountInfo.serverId, false);
 }
 
 void addConnectionRoutes(RouteTable& routes) {

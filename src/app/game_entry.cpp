@@ -28,7 +28,7 @@ namespace {
 void warnOfAccountZone() { Utility::showWarningWithKey("login_master_fail"); }
 
 void initAccountInfo() {
-  client().session.accountInfo = DataBase::readAccout();
+  model().session.accountInfo = DataBase::readAccout();
   DataBase::readAccoutType();
 }
 
@@ -47,7 +47,7 @@ void facebookLoginSuccess() {
 }
 
 void event_showItemInfo(const ItemRef& item) {
-  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
+  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = model().getMyIntVar(var::equIdx)});
 }
 
 bool admits(const ServerInfo& server, bool isRegister) {
@@ -58,13 +58,13 @@ bool admits(const ServerInfo& server, bool isRegister) {
 void connectToGameServerById() {
   Utility::addWaitLayer(waitFor::connection);
   NetPort::restartSmartFox();
-  const auto server = client().session.getServerById(g_sys_sid);
+  const auto server = model().session.getServerById(g_sys_sid);
   if (!server) {
     Utility::removeWaitLayer(waitFor::connection);
-    client().logout();
+    model().logout();
     Utility::showWarning(word("warningWord.plist", "login_err_notexist", g_sys_sid));
   } else if (admits(*server, g_sys_isRegister)) {
-    client().setNetStatus(g_sys_isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
+    model().setNetStatus(g_sys_isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
     NetPort::watchEntry();
     NetPort::getSmartFox()->connect(server->address, server->port);
   }
@@ -84,15 +84,15 @@ void GlobalEvent::initGame() {
   DataBase::readCoatPetId();
   DataBase::readPrice();
   initAccountInfo();
-  client().session.loginServerId = 0;
-  client().session.sceneState = SceneState::Initialising;
-  client().connectToMasterServer(false);
+  model().session.loginServerId = 0;
+  model().session.sceneState = SceneState::Initialising;
+  model().connectToMasterServer(false);
 }
 
 void GlobalEvent::firstLogin() { Middle::initPurchase(); }
 
 bool GlobalEvent::enterLastRole() {
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   const bool onMainMenu = session.loginScreenId == static_cast<int>(SceneId::MainMenu);
   const LastLogin& last = session.accountInfo;
   if (last.serverId == 0) {
@@ -109,13 +109,13 @@ bool GlobalEvent::enterLastRole() {
     if (!onMainMenu) Utility::showWarningCallFunWithKey("login_err_maintain", Callback::unowned(enterMainMenu));
     return false;
   }
-  client().connectToGameServerById(last.serverId, false);
+  model().connectToGameServerById(last.serverId, false);
   return true;
 }
 
 void GlobalEvent::initGlobalEvent() {
   engine::notificationCenter().addObserver(*this, userNotice::signedIn,
-                                           [](const std::any&) { client().loginFBSuccess(); });
+                                           [](const std::any&) { model().loginFBSuccess(); });
   subscribe(*this, event::connectGetRole, event_login);
   subscribe(*this, event::connectMaster, connectMasterResult);
   subscribe(*this, event::loginMaster, &GlobalEvent::loginMasterResult);
@@ -136,7 +136,7 @@ void GlobalEvent::delayPerformanceConnectToGameServerById(int serverId, bool isR
 }
 
 void GlobalEvent::loginGameSuccess() {
-  g_sys_iLoginRoleServerId = client().session.loginServerId;
+  g_sys_iLoginRoleServerId = model().session.loginServerId;
   g_iCurTeachIndex = 0;
   if (hooks.clearBattleTimeline) hooks.clearBattleTimeline();
   openScene(SceneId::Home);

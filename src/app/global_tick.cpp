@@ -57,7 +57,7 @@ void GlobalEvent::FixedUpdate(float seconds) {
     g_sys_ischeckIap = false;
     PurchaseRequests::sendIapCheckAndroid();
   }
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   if (std::exchange(session.facebookLoginPending, false)) fire(event::facebookLoginSuccess);
   if (session.adBannerLoaded && session.adBannerShown && runsOut(sinceAdShown_, seconds, adBannerSeconds)) {
     Middle::hideInMobiBanner();

@@ -50,7 +50,7 @@ void GlobalEvent::handleNotEnougDia(std::string_view key) {
 }
 
 void GlobalEvent::handleNotEnoughGold(std::string_view key) {
-  if (!client().session.chargeEnabled) return Utility::showWarningWithKey("no_gold");
+  if (!model().session.chargeEnabled) return Utility::showWarningWithKey("no_gold");
   offer(key, enterExGold);
 }
 
@@ -60,18 +60,18 @@ void GlobalEvent::handleBuy(int productIndex, int friendId, int asker) {
 }
 
 void GlobalEvent::event_getproductid() {
-  const PurchaseState& order = client().purchase;
-  Middle::buyIAPRavo(order.iapItemId, order.iapProductId, order.iapOrderNo, client().getMyIntVar(var::dbId),
-                     client().session.loginServerId, client().getMyStrVar(var::nickname),
-                     client().getMyIntVar(var::level));
+  const PurchaseState& order = model().purchase;
+  Middle::buyIAPRavo(order.iapItemId, order.iapProductId, order.iapOrderNo, model().getMyIntVar(var::dbId),
+                     model().session.loginServerId, model().getMyStrVar(var::nickname),
+                     model().getMyIntVar(var::level));
 }
 
-void GlobalEvent::showRoleInfoLayer(Node* father) { popUpOn(father, LayerId::RoleInfo, client().player.inspectedUser); }
+void GlobalEvent::showRoleInfoLayer(Node* father) { popUpOn(father, LayerId::RoleInfo, model().player.inspectedUser); }
 
-void GlobalEvent::showRoleInfo2Layer(Node* father) { popUpOn(father, LayerId::RoleInfo2, client().battle.shownHero); }
+void GlobalEvent::showRoleInfo2Layer(Node* father) { popUpOn(father, LayerId::RoleInfo2, model().battle.shownHero); }
 
 void GlobalEvent::showBoxInfo(int boxId) {
-  if (ItemRef box = client().bag.getBoxItemById(boxId)) {
+  if (ItemRef box = model().bag.getBoxItemById(boxId)) {
     Utility::createItemInfoLayer(nullptr, std::move(box));
   } else {
     BagRequests::sendItemGetBox(boxId);
@@ -79,7 +79,7 @@ void GlobalEvent::showBoxInfo(int boxId) {
 }
 
 void GlobalEvent::event_showBoxInfo() {
-  const ItemList& boxes = client().bag.boxItems;
+  const ItemList& boxes = model().bag.boxItems;
   if (!boxes.empty()) Utility::createItemInfoLayer(nullptr, boxes.back());
 }
 

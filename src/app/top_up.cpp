@@ -25,7 +25,7 @@ void StoreOrders::buyOnTheWeb() {
 }
 
 void StoreOrders::startStore() const {
-  int& starter = client().purchase.storeStarter;
+  int& starter = model().purchase.storeStarter;
   if (starter != mark_) return;
   starter = 0;
   GlobalEvent::event_getproductid();

@@ -7,8 +7,10 @@
 #include "battle/timeline/action_manage.h"
 #include "battle/tutorial_steps.h"
 #include "client/atlas/atlas.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/player_queries.h"
 #include "client/player/vip.h"
 #include "client/tower/tower.h"
@@ -171,7 +173,7 @@ void BattleLayer::event_enter_battle() {
 }
 
 void BattleLayer::onCleanUp() {
-  client().mainTask.jumpPending = false;
+  setTaskJumpPending(false);
   vFollowNode().clear();
   const bool boutFollows = g_iVsBattleIdx != -1;
   if (!boutFollows) {
@@ -182,8 +184,5 @@ void BattleLayer::onCleanUp() {
   g_is_battleing = false;
   g_sys_isBreakNetFlag = true;
 
-  BattleInfo& stored = client().battle.battleInfo;
-  stored.iHonour = 0;
-  stored.isCanRevenge = true;
-  stored.iBackSceneId = -1;
+  forgetBattleStakes();
 }

@@ -9,6 +9,7 @@
 #include "battle/tutorial_steps.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/player_queries.h"
 #include "core/bridge/middle.h"
 #include "core/sounds.h"
@@ -53,7 +54,7 @@ void BattleLayer::showResult() {
 }
 
 void BattleLayer::showNoticesAfterResult() {
-  if (std::exchange(client().mainTask.finishPending, false)) Utility::showInfoWithKey("main_task_finish");
+  if (takeTaskFinishNotice()) Utility::showInfoWithKey("main_task_finish");
   startBossRoomGuide(*this, setting_.fromSceneId);
 }
 

@@ -55,7 +55,8 @@ using engine::service;
 
 ClientDelegate& ClientDelegate::shared() { return service<ClientDelegate>(); }
 
-ClientDelegate::ClientDelegate()
+template <template <class> class Ref>
+FeatureStates<Ref>::FeatureStates()
     : session(service<SessionState>()),
       player(service<PlayerState>()),
       systemBuff(service<SystemBuff>()),
@@ -101,9 +102,14 @@ ClientDelegate::ClientDelegate()
       card(service<CardInfo>()),
       question(service<QuestionInfo>()),
       tree(service<TreeInfo>()),
-      turn(service<TurnState>()) {
-  session.chargeEnabled = !g_isNoCharge;
-}
+      turn(service<TurnState>()) {}
+
+template struct FeatureStates<Written>;
+template struct FeatureStates<ReadOnly>;
+
+const ClientView& ClientView::shared() { return service<ClientView>(); }
+
+ClientDelegate::ClientDelegate() { session.chargeEnabled = !g_isNoCharge; }
 
 ClientDelegate::~ClientDelegate() { resetSharedValues(); }
 

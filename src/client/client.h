@@ -51,11 +51,70 @@ struct TreeInfo;
 struct TurnState;
 struct WizardInfo;
 
-/// Everything the servers have told us, feature by feature. Main thread only.
+/// Every feature's state, as the servers told it; `Ref` says whether it is held to be written or to be read.
 ///
 /// Nearly every source includes this header, so it only names the features' states. Include the header of each one
 /// that you touch: a change to a feature then rebuilds its users alone.
-class ClientDelegate : public PlayerVariables, public Connection, public SessionControl {
+template <template <class> class Ref>
+struct FeatureStates {
+  /// Each feature's one state, from the services.
+  FeatureStates();
+
+  Ref<SessionState> session;      // session/session.h
+  Ref<PlayerState> player;        // player/player.h
+  Ref<SystemBuff> systemBuff;     // player/system_buff.h
+  Ref<PurchaseState> purchase;    // purchase/purchase.h
+  Ref<BagState> bag;              // bag/bag.h
+  Ref<ItemsState> items;          // items/items.h
+  Ref<ForgeState> forge;          // forge/forge.h
+  Ref<ShopState> shop;            // shop/shop.h
+  Ref<AmuletState> amulet;        // amulet/amulet.h
+  Ref<BattleState> battle;        // battle/battle.h
+  Ref<MainTaskInfo> mainTask;     // main_task/main_task.h
+  Ref<SkillInfo> skill;           // skill/skill.h
+  Ref<SoulState> soul;            // soul/soul.h
+  Ref<StarState> star;            // star/star.h
+  Ref<FarmInfo> farm;             // pet/farm.h
+  Ref<HenshinInfo> henshin;       // henshin/henshin.h
+  Ref<WizardInfo> wizard;         // wizard/wizard.h
+  Ref<TrainingState> training;    // training/training.h
+  Ref<MercenaryState> mercenary;  // mercenary/mercenary.h
+  Ref<LotteryInfo> lottery;       // lottery/lottery.h
+  Ref<AtlasState> atlas;          // atlas/atlas.h
+  Ref<RoomsState> rooms;          // rooms/rooms.h
+  Ref<TowerInfo> tower;           // tower/tower.h
+  Ref<RiskState> risk;            // risk/risk.h
+  Ref<ArchState> arch;            // arch/arch.h
+  Ref<DoorInfo> door;             // door/door.h
+  Ref<CoastState> coast;          // coast/coast.h
+  Ref<ChaltourState> chaltour;    // chaltour/chaltour.h
+  Ref<ArenaInfo> arena;           // arena/arena.h
+  Ref<ArenaNewInfo> arenaNew;     // arena/arena_new.h
+  Ref<TourState> tour;            // tour/tour.h
+  Ref<SlaveState> slave;          // slave/slave.h
+  Ref<RankState> rank;            // rank/rank.h
+  Ref<LeagueState> league;        // league/league.h
+  Ref<ManorState> manor;          // manor/manor.h
+  Ref<ChatState> chat;            // chat/chat.h
+  Ref<FriendsState> friends;      // friends/friends.h
+  Ref<MailState> mail;            // mail/mail.h
+  Ref<AuctionInfo> auction;       // auction/auction.h
+  Ref<ActivityState> activity;    // activity/activity.h
+  Ref<DayTaskState> dayTask;      // day_task/day_task.h
+  Ref<SignInfo> sign;             // sign/sign.h
+  Ref<CardInfo> card;             // card/card.h
+  Ref<QuestionInfo> question;     // question/question.h
+  Ref<TreeInfo> tree;             // tree/tree.h
+  Ref<TurnState> turn;            // turn/turn.h
+};
+
+template <class State>
+using Written = State&;
+template <class State>
+using ReadOnly = const State&;
+
+/// Everything the servers have told us, feature by feature, for the reply handlers to write. Main thread only.
+class ClientDelegate : public PlayerVariables, public Connection, public SessionControl, public FeatureStates<Written> {
  public:
   static ClientDelegate& shared();
 
@@ -69,55 +128,20 @@ class ClientDelegate : public PlayerVariables, public Connection, public Session
   /// On entering a role: drops what belonged to the one before, and reads this one's mail and notices back.
   void clearUserData();
 
-  SessionState& session;      // session/session.h
-  PlayerState& player;        // player/player.h
-  SystemBuff& systemBuff;     // player/system_buff.h
-  PurchaseState& purchase;    // purchase/purchase.h
-  BagState& bag;              // bag/bag.h
-  ItemsState& items;          // items/items.h
-  ForgeState& forge;          // forge/forge.h
-  ShopState& shop;            // shop/shop.h
-  AmuletState& amulet;        // amulet/amulet.h
-  BattleState& battle;        // battle/battle.h
-  MainTaskInfo& mainTask;     // main_task/main_task.h
-  SkillInfo& skill;           // skill/skill.h
-  SoulState& soul;            // soul/soul.h
-  StarState& star;            // star/star.h
-  FarmInfo& farm;             // pet/farm.h
-  HenshinInfo& henshin;       // henshin/henshin.h
-  WizardInfo& wizard;         // wizard/wizard.h
-  TrainingState& training;    // training/training.h
-  MercenaryState& mercenary;  // mercenary/mercenary.h
-  LotteryInfo& lottery;       // lottery/lottery.h
-  AtlasState& atlas;          // atlas/atlas.h
-  RoomsState& rooms;          // rooms/rooms.h
-  TowerInfo& tower;           // tower/tower.h
-  RiskState& risk;            // risk/risk.h
-  ArchState& arch;            // arch/arch.h
-  DoorInfo& door;             // door/door.h
-  CoastState& coast;          // coast/coast.h
-  ChaltourState& chaltour;    // chaltour/chaltour.h
-  ArenaInfo& arena;           // arena/arena.h
-  ArenaNewInfo& arenaNew;     // arena/arena_new.h
-  TourState& tour;            // tour/tour.h
-  SlaveState& slave;          // slave/slave.h
-  RankState& rank;            // rank/rank.h
-  LeagueState& league;        // league/league.h
-  ManorState& manor;          // manor/manor.h
-  ChatState& chat;            // chat/chat.h
-  FriendsState& friends;      // friends/friends.h
-  MailState& mail;            // mail/mail.h
-  AuctionInfo& auction;       // auction/auction.h
-  ActivityState& activity;    // activity/activity.h
-  DayTaskState& dayTask;      // day_task/day_task.h
-  SignInfo& sign;             // sign/sign.h
-  CardInfo& card;             // card/card.h
-  QuestionInfo& question;     // question/question.h
-  TreeInfo& tree;             // tree/tree.h
-  TurnState& turn;            // turn/turn.h
-
  private:
   void forgetStageChoice();
 };
 
-inline ClientDelegate& client() { return ClientDelegate::shared(); }
+/// The same, as screens, widgets, the battle and start-up see it: read only. What they change goes through a request,
+/// or a named function of its feature.
+class ClientView : public PlayerVariables, public Connection, public SessionControl, public FeatureStates<ReadOnly> {
+ public:
+  static const ClientView& shared();
+};
+
+/// The model as the reply handlers write it, and the request functions that record what they asked.
+inline ClientDelegate& model() { return ClientDelegate::shared(); }
+
+/// The model as screens, widgets, the battle and start-up see it: they read it, and change it only through a named
+/// function of its feature or a request.
+inline const ClientView& client() { return ClientView::shared(); }

@@ -33,7 +33,7 @@ void forgetOtherRole(ClientDelegate& model) {
   model.mercenary = {};
   model.rooms = {};
   model.player.levelUpRewards.clear();
-  client().items.itemCounts.clear();
+  ::model().items.itemCounts.clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "handlers/account_replies.h"
 
 #include "client/client.h"
+#include "client/player/player.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
 #include "core/constants/commands/session.h"
@@ -19,6 +20,7 @@ constexpr ReplyRoute::Wording invalidAccount{loginCode::invalidAccount, "account
 constexpr ReplyRoute::Wording alreadyBound{26, "account_bind"};
 
 void dealAccountChangeName() {
+  model().player.loginInfo.needRename = false;
   Utility::showWarningWithKey("change_ok");
   fire(event::changeName);
   Middle::renameEvent();
@@ -26,8 +28,8 @@ void dealAccountChangeName() {
 
 void dealAccountEditPwd(const Reply& reply) {
   const std::string password = reply.text(key::newPwd);
-  client().session.roleLoginPassword = password;
-  client().session.accountInfo.accountPassword = password;
+  model().session.roleLoginPassword = password;
+  model().session.accountInfo.accountPassword = password;
   DataBase::savePwd(password);
   Utility::showWarningWithKey("save_edit");
 }
@@ -40,7 +42,7 @@ void dealAccountGetEmail(const Reply& reply) {
   Utility::showWarning(word("warningWord.plist", "account_email_bind", address));
 }
 
-void saveAccount(const Reply& reply) { client().saveAccountInfo(reply.text(key::account), reply.text(key::pwd)); }
+void saveAccount(const Reply& reply) { model().saveAccountInfo(reply.text(key::account), reply.text(key::pwd)); }
 
 void dealAccountGetRoles(const Reply& reply) {
   NetPort::updateRoleList(reply.array(key::roleList));

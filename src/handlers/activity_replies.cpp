@@ -92,12 +92,12 @@ ActivityDetail* mergeDetail(ActivityBaseInfo& activity, const Reply& entry, Merg
 }
 
 ActivityBaseInfo* activityOf(const Reply& reply) {
-  return findBy(client().activity.activityBaseInfos, &ActivityBaseInfo::id, reply.integer(key::id));
+  return findBy(model().activity.activityBaseInfos, &ActivityBaseInfo::id, reply.integer(key::id));
 }
 
 /// False when no betting activity has the reply's id.
 bool updateBet(const Reply& reply) {
-  for (ActivityBaseInfo& activity : client().activity.activityBaseInfos) {
+  for (ActivityBaseInfo& activity : model().activity.activityBaseInfos) {
     if (activity.id != reply.integer(key::id) || activity.type != ActivityBaseInfo::mammonType) continue;
     updateActivity2Info(reply, activity);
     return true;
@@ -109,7 +109,7 @@ void dealActivityGetList(const Reply& reply) {
   for (const Reply& entry : reply.objects(key::acts)) {
     const int type = entry.integer(key::type);
     if (type == dailyStarsType && Utility::getCurLevel() < g_star_iReqLevel) continue;
-    client().activity.activities.push_back(
+    model().activity.activities.push_back(
         {.id = entry.integer(key::id), .type = type, .name = entry.text(key::name), .icon = entry.integer(key::icon)});
   }
   fire(event::refreshActivityList);
@@ -119,8 +119,8 @@ void dealActivityGetList(const Reply& reply) {
 ReplyHandler dealActivityInit(int type) {
   return [type](const Reply& reply) {
     const bool isBet = type == ActivityBaseInfo::mammonType;
-    client().activity.activityBaseInfos.push_back(isBet ? getActivity2InfoFromObj(reply)
-                                                        : getActivityInfoFromObj(reply, type));
+    model().activity.activityBaseInfos.push_back(isBet ? getActivity2InfoFromObj(reply)
+                                                       : getActivityInfoFromObj(reply, type));
     fire(event::initActivityContent);
   };
 }
@@ -137,11 +137,11 @@ ReplyHandler dealActivityGetInfo(Merge merge, Event<> thenFire = event::initActi
 
 /// The answer to the player's own claim in the activity: its line plays the reward on the refresh that follows.
 void grantClaim(const Reply& reply) {
-  std::optional<ActivityClaim>& claim = client().activity.myClaim;
+  std::optional<ActivityClaim>& claim = model().activity.myClaim;
   if (claim && claim->activityId == reply.integer(key::id)) claim->granted = true;
 }
 
-void dropClaim() { client().activity.myClaim.reset(); }
+void dropClaim() { model().activity.myClaim.reset(); }
 
 ReplyHandler dealActivityReceive(Merge merge) {
   return [=](const Reply& reply) {
@@ -258,7 +258,7 @@ void addSharedActivities(ReplyTable& table) {
 }  // namespace
 
 void addActivityReplies(ReplyTable& table) {
-  table.add(cmd::actGetList, dealActivityGetList).before([] { client().activity.activities.clear(); });
+  table.add(cmd::actGetList, dealActivityGetList).before([] { model().activity.activities.clear(); });
   addDescriptions(table);
   addClaims(table);
   addSharedActivities(table);

@@ -62,7 +62,7 @@ void dealSystemInlineReward(const Reply& reply) {
   fire(event::homeInfo);
   fire(event::loginReward);
   fire(event::refreshHelper, HelperEntry::LoginReward);
-  showOnlineReward(client().player.loginInfo.onlineRewardStep);
+  showOnlineReward(model().player.loginInfo.onlineRewardStep);
 }
 
 }  // namespace

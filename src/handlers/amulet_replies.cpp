@@ -25,26 +25,26 @@ namespace {
 /// The amulet that the reply is about; null when the player has none at its "pos".
 Amulet* getAmulet(const Reply& reply) {
   const int pos = positionIn(reply, key::pos);
-  return findBy(client().amulet.amuletsAt(pos), &Amulet::pos, pos);
+  return findBy(model().amulet.amuletsAt(pos), &Amulet::pos, pos);
 }
 
 void addFreedGlyphs(const Reply& reply) {
-  for (const Reply& glyph : reply.objects(key::bag)) client().amulet.glyphBag.push_back(createGlyph(glyph));
+  for (const Reply& glyph : reply.objects(key::bag)) model().amulet.glyphBag.push_back(createGlyph(glyph));
 }
 
 void dealAmuGetBag(const Reply& reply) {
-  client().amulet.amuletBag = reply.list(key::list, createAmulet);
+  model().amulet.amuletBag = reply.list(key::list, createAmulet);
   fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
 }
 
 void dealAmuGetEqu(const Reply& reply) {
-  client().amulet.amuletWorn = reply.list(key::list, createAmulet);
+  model().amulet.amuletWorn = reply.list(key::list, createAmulet);
   fire(event::bagAmuletGetEqu);
 }
 
 /// Putting on and taking off are the same swap; the cell or the slot may be empty.
 void swapAmulets(int cell, int slot) {
-  AmuletState& amulets = client().amulet;
+  AmuletState& amulets = model().amulet;
   auto putOn = removeBy(amulets.amuletBag, &Amulet::pos, cell);
   if (auto takenOff = removeBy(amulets.amuletWorn, &Amulet::pos, slot)) {
     takenOff->pos = cell;
@@ -71,15 +71,15 @@ AmuletRefine readRefine(const Reply& row) {
           .least = row.integer(key::least)};
 }
 
-void dealAmuUpgradeInfo(const Reply& reply) { client().amulet.amuletRefines = reply.list(key::list, readRefine); }
+void dealAmuUpgradeInfo(const Reply& reply) { model().amulet.amuletRefines = reply.list(key::list, readRefine); }
 
 void dealAmuGlyphBagNum(const Reply& reply) {
-  client().amulet.glyphLeast = reply.integer(key::least);
+  model().amulet.glyphLeast = reply.integer(key::least);
   fire(event::bagAmuletGlyphsBagNum, reply.integer(key::num));
 }
 
 void useCharmsFor(int level) {
-  AmuletState& amulets = client().amulet;
+  AmuletState& amulets = model().amulet;
   if (const auto row = amulets.getAmuletRefineByLv(level)) {
     amulets.glyphLeast = std::max(0, safeSubtract(amulets.glyphLeast, row->least));
   }
@@ -100,7 +100,7 @@ int refine(Amulet& amulet, const Reply& reply) {
     Utility::showWarning(word("bagWord.plist", "label_upgradeinfo3", loss));
     return refineLostLevels;
   } else if (!rose) {
-    client().amulet.removeBagAmuletByPos(amulet.pos);
+    model().amulet.removeBagAmuletByPos(amulet.pos);
   }
   return loss;
 }
@@ -116,7 +116,7 @@ void dealAmuUpgrade(const Reply& reply) {
 }
 
 void dealAmuDisen(const Reply& reply) {
-  client().amulet.removeBagAmuletByPos(positionIn(reply, key::pos));
+  model().amulet.removeBagAmuletByPos(positionIn(reply, key::pos));
   Utility::showInfoWithKey("disen_ok");
   addFreedGlyphs(reply);
   fire(event::bagAmuletGetBag, AmuletBagKind::Amulets);
@@ -139,7 +139,7 @@ void dealAmuEmbed(const Reply& reply) {
   if (Amulet* amulet = getAmulet(reply)) {
     amulet->score = reply.integer(key::score);
     updateAmuletHole(*amulet, reply.object(key::hole));
-    client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos1));
+    model().amulet.removeBagGlyphByPos(positionIn(reply, key::pos1));
     fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
     fire(event::bagAmuletGetEqu);
   }
@@ -152,7 +152,7 @@ void dealAmuUnembed(const Reply& reply) {
   const int holeNumber = reply.integer(key::pos2);
   amulet->score = reply.integer(key::score);
   if (const Reply freed = reply.object(key::bag)) {
-    client().amulet.glyphBag.emplace_back(createGlyph(freed)).hole = holeNumber;
+    model().amulet.glyphBag.emplace_back(createGlyph(freed)).hole = holeNumber;
   }
   if (Glyph* hole = amulet->findHole(holeNumber)) hole->id = Glyph::empty;
   fire(event::bagAmuletUnembed, holeNumber);
@@ -161,25 +161,30 @@ void dealAmuUnembed(const Reply& reply) {
 }
 
 void updateGlyphList(const Reply& reply) {
-  client().amulet.glyphBag = reply.list(key::list, createGlyph);
+  model().amulet.glyphBag = reply.list(key::list, createGlyph);
   fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
 }
 
 void dealAmuSameGlyphs(const Reply& reply) {
-  client().amulet.sameGlyphs = reply.list(key::list, createGlyph);
+  model().amulet.sameGlyphs = reply.list(key::list, createGlyph);
   fire(event::bagAmuletSameGlyph);
 }
 
 void dealAmuUpGradeGlyphs(const Reply& reply) {
   const Reply raised = reply.object(key::bag);
-  if (Glyph* glyph = findBy(client().amulet.glyphBag, &Glyph::pos, positionIn(raised, key::pos)))
+  if (Glyph* glyph = findBy(model().amulet.glyphBag, &Glyph::pos, positionIn(raised, key::pos)))
     updateGlyph(*glyph, raised);
+  AmuletState& amulets = model().amulet;
+  for (const int position : std::exchange(amulets.glyphsFedAsked, {})) {
+    removeBy(amulets.sameGlyphs, &Glyph::pos, position);
+    amulets.removeBagGlyphByPos(position);
+  }
   Utility::showInfoWithKey("craft_suc");
   fire(event::bagAmuletUpgradeGlyphs);
 }
 
 void dealAmuDeleteGlyphs(const Reply& reply) {
-  client().amulet.removeBagGlyphByPos(positionIn(reply, key::pos));
+  model().amulet.removeBagGlyphByPos(positionIn(reply, key::pos));
   fire(event::bagGlyphGetBag1, AmuletBagKind::Glyphs);
 }
 

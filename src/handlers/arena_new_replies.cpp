@@ -27,18 +27,18 @@ namespace {
 // Opponents
 
 void updateArenaOppList(const Reply& reply) {
-  reply.update(key::oppList, client().arenaNew.opponents, readArenaOpponent);
+  reply.update(key::oppList, model().arenaNew.opponents, readArenaOpponent);
 }
 
 void updateChallenges(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.challengeCount = reply.integer(key::cnt);
   arena.canAddChallenge = reply.flag(key::add);
   arena.addChallengeDiamond = reply.integer(key::addDia);
 }
 
 void dealArenaNewInit(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   reply.update(key::hon, arena.titleHonour);
   arena.rank = reply.integer(key::rank);
   updateChallenges(reply);
@@ -61,8 +61,8 @@ void dealArenaNewGetOpponentInfo(const Reply& reply) {
 }
 
 void dealArenaNewRefreshOpponent(const Reply& reply) {
-  reply.update(key::card1, client().arenaNew.refreshCards);
-  client().arenaNew.refreshDiamond = reply.integer(key::refDia);
+  reply.update(key::card1, model().arenaNew.refreshCards);
+  model().arenaNew.refreshDiamond = reply.integer(key::refDia);
   updateArenaOppList(reply);
   fire(event::refreshNewRefreshOpp);
 }
@@ -75,8 +75,8 @@ void dealArenaNewAddBattle(const Reply& reply) {
 void dealArenaNewGetHonour(const Reply& reply) {
   constexpr int usualWinRepu = 20;
   constexpr int usualLoseRepu = 5;
-  const int bonusFactor = client().systemBuff.repu ? 2 : 1;
-  ArenaNewInfo& arena = client().arenaNew;
+  const int bonusFactor = model().systemBuff.repu ? 2 : 1;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.winHonour = reply.integer(key::winHon);
   arena.loseHonour = reply.integer(key::loseHon);
   arena.winRepu = reply.integer(key::winRepu, usualWinRepu * bonusFactor);
@@ -88,19 +88,19 @@ void dealArenaNewGetHonour(const Reply& reply) {
 
 /// What a challenge and a revenge share. Their scene id makes the result panel offer a message to the opponent.
 BattleInfo& storeHonourFight(const Reply& reply) {
-  BattleInfo& battle = client().battle.battleInfo;
+  BattleInfo& battle = model().battle.battleInfo;
   battle.resetBattleInfo();
   reply.update(key::repu, battle.iRepu);
   reply.update(key::hon, battle.iHonour);
   battle.iBackSceneId = static_cast<int>(SceneId::ArenaNew);
-  client().arenaNew.lastRecordId = reply.integer(key::recId);
+  model().arenaNew.lastRecordId = reply.integer(key::recId);
   updateBattleInfo(reply.object(key::bat), true, HeroKind::Player);
   return battle;
 }
 
 void dealArenaNewChallenge(const Reply& reply) {
   BattleInfo& battle = storeHonourFight(reply);
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.challengeCount = reply.integer(key::cnt);
   reply.update(key::card2, arena.challengeCards);
   if (ArenaUserBase* opponent = findBy(arena.opponents, &ArenaUserBase::uid, reply.integer(key::uid))) {
@@ -112,31 +112,31 @@ void dealArenaNewChallenge(const Reply& reply) {
 
 void dealArenaNewGetRevenge(const Reply& reply) {
   BattleInfo& battle = storeHonourFight(reply);
-  client().arenaNew.revengeCount = reply.integer(key::revCnt);
+  model().arenaNew.revengeCount = reply.integer(key::revCnt);
   if (!battle.vHeroList2.empty()) battle.sEnemyName = battle.vHeroList2.front().sName;
   battle.isCanRevenge = false;
   fire(event::replayBattle);
 }
 
 void dealArenaNewBattleMsg() {
-  client().battle.battleInfo.isMsgSent = true;
+  model().battle.battleInfo.isMsgSent = true;
   Utility::showInfoWithKey("battle_msg_ok");
 }
 
 void dealArenaNewBattleShame() {
-  client().battle.battleInfo.isShamed = true;
+  model().battle.battleInfo.isShamed = true;
   Utility::showInfoWithKey("battle_shame_ok");
 }
 
 void dealArenaNewBattleRecord(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   reply.update(key::revenge, arena.revengeCosts);
   if (reply.update(key::bat, arena.battleRecords, readArenaBattleRecord)) std::ranges::reverse(arena.battleRecords);
   fire(event::newArenaBattleRecord);
 }
 
 void dealArenaNewGetMsg(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.messageRecordId = reply.integer(key::recId);
   arena.recordMessages[arena.messageRecordId] = reply.text(key::msg);
   fire(event::newArenaGetMsg);
@@ -145,19 +145,19 @@ void dealArenaNewGetMsg(const Reply& reply) {
 // Standing and rewards
 
 void dealArenaNewGetTitle(const Reply& reply) {
-  reply.update(key::title, client().arenaNew.titles, readArenaTitle);
+  reply.update(key::title, model().arenaNew.titles, readArenaTitle);
   fire(event::refreshNewGetTitle);
 }
 
 void dealArenaNewSetSlogan() { Utility::showInfoWithKey("set_slogan_ok"); }
 
 void updateArenaNewRank(const Reply& reply) {
-  client().arenaNew.myRank = reply.integer(key::rank);
-  reply.update(key::ranks, client().arenaNew.ranks, readArenaRank);
+  model().arenaNew.myRank = reply.integer(key::rank);
+  reply.update(key::ranks, model().arenaNew.ranks, readArenaRank);
 }
 
 void dealArenaNewRankBox(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.lastRank = reply.integer(key::lastRank);
   arena.rankBoxReceived = reply.flag(key::rec);
   arena.rankBoxRank = reply.integer(key::rank);
@@ -167,8 +167,8 @@ void dealArenaNewRankBox(const Reply& reply) {
 }
 
 void dealArenaNewInitHonourkBox(const Reply& reply) {
-  client().arenaNew.honour = reply.integer(key::hon);
-  reply.update(key::honBox, client().arenaNew.honourBoxes, readArenaHonourBox);
+  model().arenaNew.honour = reply.integer(key::hon);
+  reply.update(key::honBox, model().arenaNew.honourBoxes, readArenaHonourBox);
   fire(event::newArenaHonourBox);
 }
 
@@ -185,7 +185,7 @@ void dealArenaNewGetRankBox(const Reply& reply) {
 }
 
 void dealArenaNewGetHonourBox(const Reply& reply) {
-  client().arenaNew.lastHonourBoxId = reply.integer(key::boxId);
+  model().arenaNew.lastHonourBoxId = reply.integer(key::boxId);
   announceClaimedBox(reply);
   fire(event::newArenaGetHonourBox);
 }
@@ -193,7 +193,7 @@ void dealArenaNewGetHonourBox(const Reply& reply) {
 // Buffs
 
 void dealArenaNewBuff(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   reply.update(key::gold, arena.buffPrices);
   arena.buffBought = reply.integer(key::cur);
   arena.buffBuyMax = reply.integer(key::max);
@@ -211,7 +211,7 @@ void mergeBoughtBuff(const Reply& bought) {
   const int count = bought.integer(key::cnt, absent);
   if (type == absent || count == absent) return;
 
-  std::vector<ArenaNewBuff>& buffs = client().arenaNew.buffs;
+  std::vector<ArenaNewBuff>& buffs = model().arenaNew.buffs;
   ArenaNewBuff* buff = findBy(buffs, &ArenaNewBuff::type, type);
   if (!buff) buff = &buffs.emplace_back(ArenaNewBuff{.type = type});
   buff->isNew = count != buff->cnt;
@@ -220,7 +220,7 @@ void mergeBoughtBuff(const Reply& bought) {
 }
 
 void dealArenaNewAddBuff(const Reply& reply) {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   for (ArenaNewBuff& buff : arena.buffs) buff.isNew = false;
   arena.buffTime.start(reply.integer(key::time));
   mergeBoughtBuff(reply.object(key::buff));
@@ -229,7 +229,7 @@ void dealArenaNewAddBuff(const Reply& reply) {
 }
 
 void dealArenaNewClearBuff() {
-  ArenaNewInfo& arena = client().arenaNew;
+  ArenaNewInfo& arena = model().arenaNew;
   arena.buffs.clear();
   arena.buffBought = 0;
   arena.buffTime = {};

@@ -30,7 +30,7 @@ ArenaRecord readRecord(const Reply& entry) {
 
 void dealArenaGetInfo(const Reply& reply) {
   updateArenaInfo(reply.object(key::info));
-  client().arena.records = reply.list(key::list, readRecord);
+  model().arena.records = reply.list(key::list, readRecord);
   updateArenaParams(reply.object(key::params));
   fire(event::refreshArenaInfo);
   fire(event::addEnterHelper, HelperGroup::Arena);

@@ -21,7 +21,7 @@ constexpr int noCode = -1, noEnergy = 5, bagFull = 8, carnivalClosed = 12;
 
 void dealAtlasFight(const Reply& reply) {
   if (!storeFight(reply, fightRules::stage)) return fire(event::replayBattleFail);
-  client().battle.battleInfo.iMerGold = reply.integer(key::merGold);
+  model().battle.battleInfo.iMerGold = reply.integer(key::merGold);
   fire(event::replayBattle);
 }
 
@@ -32,7 +32,7 @@ void dealActAtlasFightRefused(const Refusal& refusal) {
 }
 
 void dealAtlasRepeatFight(const Reply& reply) {
-  auto& results = client().atlas.atlasWipeResults;
+  auto& results = model().atlas.atlasWipeResults;
   results.push_back({.index = static_cast<int>(results.size()) + 1,
                      .gold = reply.integer(key::gold),
                      .exp = reply.integer(key::exp),

@@ -31,14 +31,14 @@ AuctionItem readResult(const Reply& entry) {
 }
 
 void updateBid(const Reply& bid) {
-  AuctionItem* offer = findBy(client().auction.offers, &AuctionItem::id, bid.integer(key::id));
+  AuctionItem* offer = findBy(model().auction.offers, &AuctionItem::id, bid.integer(key::id));
   if (!offer) return;
   offer->price = bid.integer(key::price);
   offer->me = bid.flag(key::me);
 }
 
 void dealAuctionGetInfo(const Reply& reply) {
-  AuctionInfo& auction = client().auction;
+  AuctionInfo& auction = model().auction;
   const bool samePeriod = reply.integer(key::id) == auction.id;
   auction.id = reply.integer(key::id);
   auction.endtime.start(reply.integer(key::endTime));
@@ -58,19 +58,19 @@ void dealAuctionUp(const Reply& reply) {
 }
 
 void dealAuctionLastInfo(const Reply& reply) {
-  client().auction.lastOffers = reply.list(key::list, readResult);
+  model().auction.lastOffers = reply.list(key::list, readResult);
   fire(event::auctionLastInfo);
 }
 
 /// "num" is what still waits. When that is as much as before, the bag had no room for any of it.
 void dealAuctionGetReward(const Reply& reply) {
   const int waiting = reply.integer(key::num);
-  if (waiting > 0 && waiting == client().auction.num) {
+  if (waiting > 0 && waiting == model().auction.num) {
     Utility::showWarningWithKey("use_fullbag");
   } else {
     Utility::showInfoWithKey("get_ok");
   }
-  client().auction.num = waiting;
+  model().auction.num = waiting;
   fire(event::auctionGetReward);
 }
 

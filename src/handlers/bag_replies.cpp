@@ -38,7 +38,7 @@ void dealEquBagExtra(const Reply& bench) {
 }
 
 void dealEquBody(const Reply& reply) {
-  reply.update(key::list, client().bag.bodyItems, getBodyItemFromObj);
+  reply.update(key::list, model().bag.bodyItems, getBodyItemFromObj);
   fire(event::refreshStatus);
 }
 
@@ -50,7 +50,7 @@ void dealEquEnter(const Reply& reply) {
 }
 
 void dealEquEquip(const Reply& reply) {
-  if (reply.has(key::bPos)) client().bag.equipFromBag(positionIn(reply, key::pos), reply.integer(key::bPos));
+  if (reply.has(key::bPos)) model().bag.equipFromBag(positionIn(reply, key::pos), reply.integer(key::bPos));
   fire(event::refreshBag);
   fire(event::refreshBagExt);
   fire(event::refreshStatus);
@@ -60,7 +60,7 @@ void dealEquEquip(const Reply& reply) {
 /// What already lies in the cell that a piece is taken off into goes to "despos".
 void makeRoom(const Reply& reply) {
   if (!reply.has(key::desPos)) return;
-  client().bag.edit(positionIn(reply, key::pos), [&](EmhItem& item) { item.iPos = reply.integer(key::desPos); });
+  model().bag.edit(positionIn(reply, key::pos), [&](EmhItem& item) { item.iPos = reply.integer(key::desPos); });
 }
 
 void announceUnequip() {
@@ -72,13 +72,13 @@ void announceUnequip() {
 
 void dealEquUnequip(const Reply& reply) {
   makeRoom(reply);
-  if (reply.has(key::pos)) client().bag.unequip(reply.integer(key::id), reply.integer(key::pos));
+  if (reply.has(key::pos)) model().bag.unequip(reply.integer(key::id), reply.integer(key::pos));
   announceUnequip();
 }
 
 void dealEquUnequip1(const Reply& reply) {
   makeRoom(reply);
-  if (reply.has(key::pos)) client().bag.unequip1(reply.integer(key::bPos), reply.integer(key::pos));
+  if (reply.has(key::pos)) model().bag.unequip1(reply.integer(key::bPos), reply.integer(key::pos));
   announceUnequip();
 }
 
@@ -89,7 +89,7 @@ void announceBagAndBench() {
 
 void dealEquExchange(const Reply& reply) {
   if (reply.has(key::pos2)) {
-    client().bag.exchangeEquPos(reply.integer(key::type), positionIn(reply, key::pos1), reply.integer(key::pos2));
+    model().bag.exchangeEquPos(reply.integer(key::type), positionIn(reply, key::pos1), reply.integer(key::pos2));
   }
   updateDisenchantInfo(reply.object(key::disen));
   announceBagAndBench();
@@ -107,13 +107,13 @@ void dealItemSell(const Reply& reply) {
 }
 
 void dealItemCount(const Reply& reply) {
-  client().bag.itemCount = reply.integer(key::num);
+  model().bag.itemCount = reply.integer(key::num);
   fire(event::refreshBagExt);
 }
 
 /// "prop1" is what is left of the first stack, when the second could not take all of it.
 void dealItemMerge(const Reply& reply) {
-  BagState& bag = client().bag;
+  BagState& bag = model().bag;
   bag.updateOneBagEqu(receivedItem(reply.object(key::prop2), getPropFromObj));
   if (const Reply rest = reply.object(key::prop1)) {
     bag.updateOneBagEqu(receivedItem(rest, getPropFromObj));
@@ -124,13 +124,13 @@ void dealItemMerge(const Reply& reply) {
 }
 
 void feedWornPet(int energy) {
-  const int pos = position::pet(client().getMyIntVar(var::equIdx));
-  client().bag.edit<EmhPet>(pos, [&](EmhPet& pet) { pet.iEnergy = safeAdd(pet.iEnergy, energy); });
+  const int pos = position::pet(model().getMyIntVar(var::equIdx));
+  model().bag.edit<EmhPet>(pos, [&](EmhPet& pet) { pet.iEnergy = safeAdd(pet.iEnergy, energy); });
 }
 
 void dealItemUse(const Reply& reply) {
   replaceBagRange(reply, getItemFromObj);
-  client().bag.openedBoxItems = reply.list(key::open, getBoxItemFromObj);
+  model().bag.openedBoxItems = reply.list(key::open, getBoxItemFromObj);
   if (reply.has(key::open)) Utility::showOpenBoxItem();
   fire(event::refreshBag);
   fire(event::refreshRoleInfo);

@@ -17,16 +17,16 @@ int positionIn(const Reply& reply, std::string_view positionKey) {
 
 void placeItem(const ItemRef& item) {
   if (!item) return;
-  client().bag.updateOneEqu(item);
+  model().bag.updateOneEqu(item);
   if (position::isWorn(item->iPos)) fire(event::refreshStatus);
 }
 
 void addToBag(ItemRef item) {
-  if (item) client().bag.bagItems.push_back(std::move(item));
+  if (item) model().bag.bagItems.push_back(std::move(item));
 }
 
 void removeFromBag(const Reply& reply, std::string_view positionKey) {
-  client().bag.removeEquFromBag(positionIn(reply, positionKey));
+  model().bag.removeEquFromBag(positionIn(reply, positionKey));
 }
 
 void updateEquBag(const ReplyArray& list, ItemReader read) {
@@ -34,7 +34,7 @@ void updateEquBag(const ReplyArray& list, ItemReader read) {
 }
 
 void replaceBagRange(const Reply& range, ItemReader read) {
-  removeItemVector(client().bag.bagItems, range.integer(key::start), positionIn(range, key::end));
+  removeItemVector(model().bag.bagItems, range.integer(key::start), positionIn(range, key::end));
   updateEquBag(range.array(key::list), read);
 }
 

@@ -111,7 +111,7 @@ void updateCoatEvolutionPrices(const Reply& prices) {
 }
 
 void dealSystemGetBuff(const Reply& reply) {
-  SystemBuff& buff = client().systemBuff;
+  SystemBuff& buff = model().systemBuff;
   updateBonuses(reply, buff);
   readEvents(reply, buff);
   if (const Reply features = reply.object(key::client)) readFeatures(features, buff);
@@ -121,10 +121,10 @@ void dealSystemGetBuff(const Reply& reply) {
 
   NetPort::updateSystemParams(reply.object(key::params));
   readUnconvertibleIds(reply);
-  reply.update(key::hon, client().arenaNew.titleHonour);
+  reply.update(key::hon, model().arenaNew.titleHonour);
   updateServerClock(reply);
-  client().mercenary.merpos = reply.integer(key::merPos);
-  client().mercenary.teampos = reply.integer(key::teamPos);
+  model().mercenary.merpos = reply.integer(key::merPos);
+  model().mercenary.teampos = reply.integer(key::teamPos);
   updateCoatEvolutionPrices(reply.object(key::coatEvo));
   NetPort::updateWizardParams(reply.object(key::wizard));
 

@@ -12,7 +12,7 @@
 namespace {
 
 void dealCardGet(const Reply& reply) {
-  CardInfo& card = client().card;
+  CardInfo& card = model().card;
   card.draw = reply.integer(key::draw);
   card.diam = reply.integer(key::diam);
   card.gold = reply.integer(key::gold);
@@ -22,15 +22,15 @@ void dealCardGet(const Reply& reply) {
 }
 
 void dealCardDraw(const Reply& reply) {
-  client().card.draw = reply.integer(key::draw);
-  client().card.reward = {.crit = reply.integer(key::crit),
-                          .diam = reply.integer(key::diam),
-                          .gold = reply.integer(key::gold),
-                          .exp = reply.integer(key::exp),
-                          .repu = reply.integer(key::repu),
-                          .hp = reply.integer(key::hp),
-                          .prop = reply.integer(key::prop),
-                          .star = reply.integer(key::star)};
+  model().card.draw = reply.integer(key::draw);
+  model().card.reward = {.crit = reply.integer(key::crit),
+                         .diam = reply.integer(key::diam),
+                         .gold = reply.integer(key::gold),
+                         .exp = reply.integer(key::exp),
+                         .repu = reply.integer(key::repu),
+                         .hp = reply.integer(key::hp),
+                         .prop = reply.integer(key::prop),
+                         .star = reply.integer(key::star)};
   fire(event::cardDraw);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "client/chaltour/chaltour.h"
 #include "client/client.h"
@@ -51,12 +52,12 @@ ChalTop16Box readBox(const Reply& entry) {
 }
 
 void updateRewardAmounts(const Reply& reply) {
-  reply.update(key::gold, client().chaltour.chalTop16Info.rewardGold);
-  reply.update(key::repu, client().chaltour.chalTop16Info.rewardRepu);
+  reply.update(key::gold, model().chaltour.chalTop16Info.rewardGold);
+  reply.update(key::repu, model().chaltour.chalTop16Info.rewardRepu);
 }
 
 void dealChaltourGetHero(const Reply& reply) {
-  ChalTop16Info& info = client().chaltour.chalTop16Info;
+  ChalTop16Info& info = model().chaltour.chalTop16Info;
   info.users = reply.list(key::hero, readOpponent);
   info.passCount = reply.integer(key::passCnt);
   info.surplus = reply.integer(key::surplus);
@@ -77,15 +78,20 @@ void dealChaltourFight(const Reply& reply) {
 }
 
 void dealChaltourRecRew(const Reply& reply) {
-  updateRewardAmounts(reply);
-  client().chaltour.chalTop16Info.hasReward = false;
+  // What the reply leaves out is what was waiting.
+  ChalTop16Info& info = model().chaltour.chalTop16Info;
+  info.claimedGold = std::exchange(info.rewardGold, 0);
+  info.claimedRepu = std::exchange(info.rewardRepu, 0);
+  reply.update(key::gold, info.claimedGold);
+  reply.update(key::repu, info.claimedRepu);
+  info.hasReward = false;
   fire(event::refreshChalTourReward);
 }
 
 void dealChaltourGetScore(const Reply& reply) {
-  client().chaltour.chalTop16Rank = {.scores = reply.list(key::scores, readScore),
-                                     .winCount = reply.integer(key::winCnt),
-                                     .score = reply.integer(key::score)};
+  model().chaltour.chalTop16Rank = {.scores = reply.list(key::scores, readScore),
+                                    .winCount = reply.integer(key::winCnt),
+                                    .score = reply.integer(key::score)};
   fire(event::refreshChalTourRank);
 }
 
@@ -96,7 +102,7 @@ const int* winsForBox(int place) { return findAt(g_chaltour_vWinCount, safeSubtr
 void dealChaltourGetBox(const Reply& reply) {
   constexpr int ahead = 1, ready = 2;
 
-  ChaltourState& chaltour = client().chaltour;
+  ChaltourState& chaltour = model().chaltour;
   chaltour.boxes = reply.list(key::boxes, readBox);
 
   std::optional<int> readyPlace, nearestPlace;
@@ -113,7 +119,7 @@ void dealChaltourGetBox(const Reply& reply) {
 void dealChaltourRecBox() { Utility::showWarningWithKey("get_ok"); }
 
 void updateChaltourBuff(const Reply& reply, bool replace) {
-  std::vector<Buff>& buffs = client().chaltour.chalTourBuffs;
+  std::vector<Buff>& buffs = model().chaltour.chalTourBuffs;
   if (replace) buffs.clear();
   for (Buff& buff : buffs) buff.isNew = false;
 
@@ -126,7 +132,7 @@ void updateChaltourBuff(const Reply& reply, bool replace) {
     }
   }
   const auto isAtLimit = [](const Buff& buff) { return buff.cnt >= g_chaltour_iBuffUp; };
-  client().chaltour.buffsFull = buffs.size() >= g_chaltour_vBuffType.size() && std::ranges::all_of(buffs, isAtLimit);
+  model().chaltour.buffsFull = buffs.size() >= g_chaltour_vBuffType.size() && std::ranges::all_of(buffs, isAtLimit);
 }
 
 void dealChaltourGetBuff(const Reply& reply) {

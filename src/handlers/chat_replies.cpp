@@ -30,7 +30,7 @@ void dealSystemChatSub(const Reply& reply) { NetPort::catchUpWithPublicChat(repl
 void dealSystemGetChat(const Reply& reply) {
   int lines = 0;
   for (const Reply& entry : reply.objects(key::list)) {
-    client().chat.insertPublicChat(NetPort::getPublicChatFromObj(entry));
+    model().chat.insertPublicChat(NetPort::getPublicChatFromObj(entry));
     ++lines;
   }
   fire(event::refreshChat, lines);
@@ -39,12 +39,12 @@ void dealSystemGetChat(const Reply& reply) {
 void dealReceivePublicChat(const Reply& push) {
   const Reply entry = push.object(key::msg);
   if (!entry) return;
-  client().chat.addPublicChat(NetPort::getPublicChatFromObj(entry));
+  model().chat.addPublicChat(NetPort::getPublicChatFromObj(entry));
   fire(event::refreshChat, oneNewLine);
 }
 
 void dealReceivePublicChatList(const Reply& push) {
-  for (const Reply& entry : push.objects(key::list)) client().chat.addPublicChat(NetPort::getPublicChatFromObj(entry));
+  for (const Reply& entry : push.objects(key::list)) model().chat.addPublicChat(NetPort::getPublicChatFromObj(entry));
   fire(event::refreshChat, oneNewLine);
 }
 
@@ -52,7 +52,7 @@ void dealReceivePrivateChat(const Reply& push) {
   const Reply entry = push.object(key::msg);
   if (!entry) return;
   const PrivateChat line = NetPort::getPrivateChatFromObj(entry);
-  client().chat.addPriChat(line);
+  model().chat.addPriChat(line);
   DataBase::savePriObject(line);
   fire(event::refreshChat, oneNewLine);
 }
@@ -79,7 +79,7 @@ void dealSystemCheckItem(const Reply& reply) {
 }  // namespace
 
 void NetPort::catchUpWithPublicChat(const ReplyArray& lines) {
-  ChatState& chat = client().chat;
+  ChatState& chat = model().chat;
   const std::vector<PublicChat> newestFirst = lines.list(getPublicChatFromObj);
   const bool startsAfresh = leavesGap(chat.publicChats, newestFirst);
   if (startsAfresh) {

@@ -22,7 +22,7 @@ namespace {
 /// Another kind of item at the position counts as none.
 template <class Change>
 void editCoat(const Reply& reply, std::string_view positionKey, Change change) {
-  client().bag.edit<EmhCoat>(NetPort::positionIn(reply, positionKey), change);
+  model().bag.edit<EmhCoat>(NetPort::positionIn(reply, positionKey), change);
 }
 
 void announceEvolution() {
@@ -47,7 +47,7 @@ void dealCoatUpgrade(const Reply& reply) {
     coat.iEvolveLevel = safeAdd(coat.iEvolveLevel, 1);
     coat.vEvoSkillList = reply.bytes(key::evoSk);
   });
-  client().bag.useItems(itemId::evolveStone, stonesUsed);
+  model().bag.useItems(itemId::evolveStone, stonesUsed);
   NetPort::removeFromBag(reply, key::pos1);
   announceEvolution();
 }

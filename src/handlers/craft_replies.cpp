@@ -27,7 +27,7 @@ bool placeCrafted(const Reply& reply) {
   if (const Reply coat = reply.object(key::coat)) {
     piece = receivedItem(coat, getCoatFromObj);
   } else if (const Reply prop = reply.object(key::prop)) {
-    client().bag.updateOneBagEqu(receivedItem(prop, getPropFromObj));
+    model().bag.updateOneBagEqu(receivedItem(prop, getPropFromObj));
     return false;
   } else {
     piece = receivedItem(reply.object(key::pet), getPetFromObj);
@@ -39,10 +39,10 @@ bool placeCrafted(const Reply& reply) {
 /// True when the piece is worn, so that the hero's status has changed.
 bool updateCraftProgress(int pos, int progress) {
   if (!position::isWorn(pos)) {
-    client().bag.updateOneBagEquCraft3(pos, progress);
+    model().bag.updateOneBagEquCraft3(pos, progress);
     return false;
   }
-  client().bag.updateOneBodyEquCraft3(pos, progress);
+  model().bag.updateOneBodyEquCraft3(pos, progress);
   return true;
 }
 
@@ -72,8 +72,8 @@ void dealEquGemFuse(const Reply& reply) {
 }
 
 void dealEquConvert(const Reply& reply) {
-  client().bag.updateOneBagEqu(receivedItem(reply.object(key::coat), getCoatFromObj));
-  client().bag.updateOneBagEqu(receivedItem(reply.object(key::pet), getPetFromObj));
+  model().bag.updateOneBagEqu(receivedItem(reply.object(key::coat), getCoatFromObj));
+  model().bag.updateOneBagEqu(receivedItem(reply.object(key::pet), getPetFromObj));
   updateSystemInfo(reply.object(key::info));
   fire(event::homeInfo);
   if (reply.has(key::success)) fire(event::convertAuto, reply.integer(key::success));
@@ -87,7 +87,7 @@ void dealEquDisenchant(const Reply& reply) {
                       {RewardType::Star2, reply.integer(key::star2)},
                       {RewardType::Star3, reply.integer(key::star3)},
                       {RewardType::Star4, reply.integer(key::star4)}});
-  client().forge.finishDisenchant();
+  model().forge.finishDisenchant();
   fire(event::refreshDecompose);
 }
 

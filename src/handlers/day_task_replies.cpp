@@ -26,12 +26,12 @@ DaskInfo readTask(const Reply& entry) {
 }
 
 void dealDayTaskGetInfo(const Reply& reply) {
-  reply.update(key::list, client().dayTask.dayTasks, readTask);
+  reply.update(key::list, model().dayTask.dayTasks, readTask);
   fire(event::dayTaskGetInfo);
 }
 
 void dealDayTaskRec(const Reply& reply) {
-  DayTaskState& state = client().dayTask;
+  DayTaskState& state = model().dayTask;
   state.lastType = reply.integer(key::type);
   state.lastIdx = reply.integer(key::idx);
   const auto task = std::ranges::find_if(

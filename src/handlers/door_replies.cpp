@@ -29,9 +29,9 @@ void updateDoorInfo(const Reply& reply) {
   // The server counts these in for everybody.
   constexpr int monthCardHearts = 20;
 
-  DoorInfo& door = client().door;
+  DoorInfo& door = model().door;
   reply.update(key::stage, door.stage);
-  if (reply.update(key::heart, door.heart) && !client().systemBuff.mc) {
+  if (reply.update(key::heart, door.heart) && !model().systemBuff.mc) {
     door.heart = safeSubtract(door.heart, monthCardHearts);
   }
   reply.update(key::skip, door.skip);
@@ -40,7 +40,7 @@ void updateDoorInfo(const Reply& reply) {
   reply.update(key::warrior, door.warrior);
 }
 
-void updateDoorMonster(const Reply& reply) { client().door.monsters = reply.list(key::monster, readMonster); }
+void updateDoorMonster(const Reply& reply) { model().door.monsters = reply.list(key::monster, readMonster); }
 
 void dealDoorInit(const Reply& reply) {
   updateDoorInfo(reply);
@@ -58,7 +58,7 @@ void dealDoorFight(const Reply& reply) {
 
 void dealDoorSkip(const Reply& reply) {
   updateDoorInfo(reply);
-  client().door.skip = safeSubtract(client().door.skip, 1);
+  model().door.skip = safeSubtract(model().door.skip, 1);
   updateDoorMonster(reply);
   fire(event::doorSkip);
 }
@@ -68,7 +68,7 @@ void dealDoorMonsterInfo(const Reply& reply) {
 }
 
 void dealDoorGetShop(const Reply& reply) {
-  client().door.doorShop = reply.list(key::list, NetPort::getArchShopDataFromObj);
+  model().door.doorShop = reply.list(key::list, NetPort::getArchShopDataFromObj);
   fire(event::doorGetShop);
 }
 

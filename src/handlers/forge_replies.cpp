@@ -26,7 +26,7 @@ namespace {
 ItemRef forgedPiece(const Reply& reply) { return receivedItem(reply.object(key::equ), getEquFromObj); }
 
 void useStoneIfNamed(const Reply& reply) {
-  if (reply.has(key::tuneId)) client().bag.useOneItem(reply.integer(key::tuneId));
+  if (reply.has(key::tuneId)) model().bag.useOneItem(reply.integer(key::tuneId));
 }
 
 ForgeInfo readPrices(const Reply& price) {
@@ -44,7 +44,7 @@ ForgeInfo readPrices(const Reply& price) {
 
 void dealEquEnterForge(const Reply& reply) {
   updateEquParams(reply.object(key::params));
-  if (reply.update(key::list, client().bag.bagItems, getItemFromObj)) {
+  if (reply.update(key::list, model().bag.bagItems, getItemFromObj)) {
     fire(event::refreshBag);
     fire(event::refreshStatus);
   }
@@ -52,7 +52,7 @@ void dealEquEnterForge(const Reply& reply) {
     updateSystemInfo(info);
     fire(event::homeInfo);
   }
-  reply.update(key::price, client().forge.forgeInfo, readPrices);
+  reply.update(key::price, model().forge.forgeInfo, readPrices);
 }
 
 void dealEquReinforce1(const Reply& reply) {
@@ -78,8 +78,8 @@ void dealEquReset1(const Reply& reply) {
 
 void dealEquEngrave1(const Reply& reply) {
   const bool succeeded = reply.flag(key::suc);
-  if (succeeded) client().bag.updateOneEqu(forgedPiece(reply));
-  client().bag.useItems(itemId::engraveCrystal, reply.integer(key::count));
+  if (succeeded) model().bag.updateOneEqu(forgedPiece(reply));
+  model().bag.useItems(itemId::engraveCrystal, reply.integer(key::count));
   fire(event::refreshBagExt);
   fire(event::refreshBag);
   fire(event::refreshForge);
@@ -88,7 +88,7 @@ void dealEquEngrave1(const Reply& reply) {
 }
 
 void dealEquClear1(const Reply& reply) {
-  client().bag.updateOneEqu(forgedPiece(reply));
+  model().bag.updateOneEqu(forgedPiece(reply));
   Utility::showInfoWithKey("clear_ok");
   fire(event::refreshBagExt);
   fire(event::refreshForge);
@@ -98,7 +98,7 @@ void dealEquClear1(const Reply& reply) {
 /// Opening a slot and filling it each use up a whole bag item.
 void finishSlotWork(const Reply& reply, std::string_view usedPositionKey, std::string_view notice) {
   removeFromBag(reply, usedPositionKey);
-  client().bag.updateOneEqu(forgedPiece(reply));
+  model().bag.updateOneEqu(forgedPiece(reply));
   Utility::showInfoWithKey(notice);
   fire(event::refreshBagExt);
   fire(event::refreshForge);
@@ -110,7 +110,7 @@ void dealEquSlot1(const Reply& reply) { finishSlotWork(reply, key::pos2, "slot_o
 void dealEquEmbed1(const Reply& reply) { finishSlotWork(reply, key::gemPos, "embed_ok"); }
 
 void dealEquRemove1(const Reply& reply) {
-  client().bag.updateOneEqu(forgedPiece(reply));
+  model().bag.updateOneEqu(forgedPiece(reply));
   addToBag(receivedItem(reply.object(key::gem), getPropFromObj));
   Utility::showInfoWithKey("remove_ok");
   fire(event::refreshBag);

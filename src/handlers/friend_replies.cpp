@@ -20,14 +20,14 @@ void dealBuddyList(const Reply& reply) {
 }
 
 void dealBuddyRemove(const Reply& reply) {
-  client().friends.removeBuddy(reply.integer(key::uid));
+  model().friends.removeBuddy(reply.integer(key::uid));
   fire(event::refreshBuddy);
 }
 
 void dealBuddyInvite() { Utility::showInfoWithKey("buddy_invite"); }
 
 void dealBuddyGetApp(const Reply& reply) {
-  auto& invitations = client().friends.buddyInvitations;
+  auto& invitations = model().friends.buddyInvitations;
   invitations.clear();
   for (const Reply& entry : reply.objects(key::list)) {
     invitations.push_back(NetPort::getInvitationFromObj(entry, key::addTime));
@@ -36,13 +36,13 @@ void dealBuddyGetApp(const Reply& reply) {
 }
 
 void dealBuddyClearInv() {
-  client().friends.buddyInvitations.clear();
+  model().friends.buddyInvitations.clear();
   fire(event::refreshBuddy);
   fire(event::newInfo);
 }
 
 void dropAnsweredInvitation(const Reply& reply) {
-  removeBy(client().friends.buddyInvitations, &Invitation::uid, reply.integer(key::uid));
+  removeBy(model().friends.buddyInvitations, &Invitation::uid, reply.integer(key::uid));
 }
 
 /// A request that the player has ignored brings no "buddy".
@@ -50,13 +50,13 @@ void dealBuddyReply(const Reply& reply) {
   const Reply accepted = reply.object(key::buddy);
   if (!accepted) return;
   const LUser buddy = NetPort::getBuddyFromObj(accepted);
-  client().friends.buddies.push_back(buddy);
+  model().friends.buddies.push_back(buddy);
   Utility::showInfo(word("infoWord.plist", "buddy_add", buddy.name));
 }
 
 void dealReceiveBuddyInvite(const Reply& push) {
   const Invitation invitation = NetPort::getInvitationFromObj(push, key::time);
-  client().friends.buddyInvitations.push_back(invitation);
+  model().friends.buddyInvitations.push_back(invitation);
   Utility::showInfo(invitation.name + word("infoWord.plist", "info_5"));
 }
 
@@ -70,12 +70,12 @@ LUser readFoundUser(const Reply& entry) {
   return {.id = id,
           .icon = entry.integer(key::icon),
           .name = entry.text(key::userName),
-          .isMe = client().isMe(id),
+          .isMe = model().isMe(id),
           .level = entry.integer(key::level)};
 }
 
 void dealSystemFindUser(const Reply& reply) {
-  client().friends.netFriends = reply.list(key::findList, readFoundUser);
+  model().friends.netFriends = reply.list(key::findList, readFoundUser);
   fire(event::refreshBuddy);
 }
 

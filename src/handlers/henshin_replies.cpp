@@ -29,7 +29,7 @@ HenshinCoatAttr readBonus(const Reply& bonus) {
 }
 
 void dealHenshinGetlist(const Reply& reply) {
-  if (auto acts = reply.list(key::acts, readAct); !acts.empty()) client().henshin.acts = std::move(acts);
+  if (auto acts = reply.list(key::acts, readAct); !acts.empty()) model().henshin.acts = std::move(acts);
 }
 
 void updateCosts(HenshinActInfo& act, const Reply& reply) {
@@ -51,7 +51,7 @@ void dealHenshinInit(const Reply& reply) {
     reply.update(key::desc, act->desc);
     updateCosts(*act, reply);
   }
-  HenshinInfo& current = client().henshin;
+  HenshinInfo& current = model().henshin;
   reply.update(key::id, current.id);
   reply.update(key::time, current.time);
   current.icon = reply.integer(key::icon, untold);
@@ -60,16 +60,16 @@ void dealHenshinInit(const Reply& reply) {
 }
 
 void dealHenshinGetinfo(const Reply& reply) {
-  HenshinInfo& current = client().henshin;
+  HenshinInfo& current = model().henshin;
   reply.update(key::id, current.id);
   reply.update(key::time, current.time);
   reply.update(key::iconTime, current.icontime);
 }
 
-void dealHenshinGetAttr(const Reply& reply) { reply.update(key::attr, client().henshin.attrs, readBonus); }
+void dealHenshinGetAttr(const Reply& reply) { reply.update(key::attr, model().henshin.attrs, readBonus); }
 
 void dealHenshinCreate(const Reply& reply) {
-  HenshinInfo& current = client().henshin;
+  HenshinInfo& current = model().henshin;
   reply.update(key::id, current.id);
   reply.update(key::icon, current.icon);
   reply.update(key::iconTime, current.icontime);

@@ -18,7 +18,7 @@ namespace NetPort {
 namespace {
 
 void dealItemGetBox(const Reply& reply) {
-  if (const ItemRef box = receivedItem(reply.object(key::box), getBoxFromObj)) client().bag.boxItems.push_back(box);
+  if (const ItemRef box = receivedItem(reply.object(key::box), getBoxFromObj)) model().bag.boxItems.push_back(box);
   fire(event::checkBoxInfo);
 }
 
@@ -30,7 +30,7 @@ void dealItemCheck(const Reply& reply) {
 
 void cacheDescription(const ItemRef& item) {
   if (!item) return;
-  client().items.itemCache.insert_or_assign(item->iItemId, item);
+  model().items.itemCache.insert_or_assign(item->iItemId, item);
   fire(event::eventKeyArchItemGot, item);
 }
 
@@ -41,7 +41,7 @@ void dealItemInfoGot(const Reply& reply) {
 }
 
 void dealItemGetNum(const Reply& reply) {
-  client().items.itemCounts[reply.integer(key::id)] = reply.integer(key::num);
+  model().items.itemCounts[reply.integer(key::id)] = reply.integer(key::num);
   fire(event::refreshItemNum);
 }
 

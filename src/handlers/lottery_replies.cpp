@@ -20,7 +20,7 @@ namespace {
 
 void updateLotteryInfo(const Reply& reply) {
   const Reply info = reply.object(key::info);
-  LotteryInfo& dig = client().lottery;
+  LotteryInfo& dig = model().lottery;
   dig.lottery = info.integer(key::lottery);
   dig.change = info.integer(key::change);
   dig.lucky = info.integer(key::lucky);

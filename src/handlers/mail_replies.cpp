@@ -23,7 +23,7 @@ void updateNotices(const Reply& reply) {
   if (const Reply news = reply.object(key::popup)) {
     DataBase::saveNotice(NetPort::getContentFromObj(news), news.integer(key::time));
   }
-  auto& notices = client().mail.popupNotices;
+  auto& notices = model().mail.popupNotices;
   g_sys_isNewNotice = reply.update(key::popupList, notices, NetPort::getPopupNoticeFromObj) && !notices.empty();
   if (g_sys_isNewNotice) DataBase::saveAllPopupNoticeList();
 }
@@ -37,14 +37,14 @@ void announceMail(std::string_view bannerKey) {
 void dealReceiveSystemMessage(const Reply& push) {
   const Reply mail = push.object(key::msg);
   if (!mail) return;
-  client().mail.newSystemMails.push_back(NetPort::getSystemMessageFromObj(mail));
+  model().mail.newSystemMails.push_back(NetPort::getSystemMessageFromObj(mail));
   announceMail("info_1");
 }
 
 void dealReceiveBuddyMessage(const Reply& push) {
   const Reply mail = push.object(key::msg);
   if (!mail) return;
-  client().mail.newBuddyMails.push_back(NetPort::getBuddyMessageFromObj(mail));
+  model().mail.newBuddyMails.push_back(NetPort::getBuddyMessageFromObj(mail));
   announceMail("info_0");
 }
 
@@ -53,12 +53,12 @@ void dealReceiveTempNotice(const Reply& push) {
 }
 
 void dealSystemRemoveMsg(const Reply& reply) {
-  client().mail.removeSysMessage(reply.integer(key::id));
+  model().mail.removeSysMessage(reply.integer(key::id));
   fire(event::refreshMail);
 }
 
 void dealBuddyRemoveMsg(const Reply& reply) {
-  client().mail.removeBuddyMessage(reply.integer(key::id));
+  model().mail.removeBuddyMessage(reply.integer(key::id));
   fire(event::refreshMail);
   DataBase::saveAllMail();
 }
@@ -74,12 +74,12 @@ Feedback readFeedback(const Reply& entry) {
 }
 
 void dealSystemGetFeedback(const Reply& reply) {
-  client().mail.feedbacks = reply.list(key::list, readFeedback);
+  model().mail.feedbacks = reply.list(key::list, readFeedback);
   fire(event::refreshFeedback);
 }
 
 void dealSystemFeedback(const Reply& reply) {
-  client().mail.feedbacks.push_back({.content = reply.text(key::cnt), .addtime = reply.integer(key::time)});
+  model().mail.feedbacks.push_back({.content = reply.text(key::cnt), .addtime = reply.integer(key::time)});
   fire(event::refreshFeedback);
   Utility::showWarningWithKey("feedback_ok");
 }
@@ -87,11 +87,11 @@ void dealSystemFeedback(const Reply& reply) {
 }  // namespace
 
 void NetPort::dealSystemGetNewMsg(const Reply& reply) {
-  MailState& mail = client().mail;
+  MailState& mail = model().mail;
   mail.newSystemMails = reply.list(key::notice, getSystemMessageFromObj);
   for (const Reply& entry : reply.objects(key::sys)) mail.newSystemMails.push_back(getSystemMessageFromObj(entry));
   mail.newBuddyMails = reply.list(key::buddy, getBuddyMessageFromObj);
-  auto& invitations = client().friends.buddyInvitations;
+  auto& invitations = model().friends.buddyInvitations;
   invitations = reply.list(key::app, [](const Reply& entry) { return getInvitationFromObj(entry, key::addTime); });
   updateNotices(reply);
 

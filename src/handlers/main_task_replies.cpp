@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
 #include "client/main_task/main_task_parsers.h"
@@ -20,12 +21,24 @@ namespace {
 constexpr std::array fightTargets{1, 2, 5, 6, 10, MainTaskInfo::towerTarget};
 
 void dealMainTaskGetInfo(const Reply& reply) {
-  reply.update(key::cnt1, client().mainTask.cnt1);
+  reply.update(key::cnt1, model().mainTask.cnt1);
   fire(event::mainTaskGetInfo);
 }
 
+/// What the task that was claimed gave is shown as a box's contents; the reply brings the next task.
+void dealMainTaskReward(const Reply& reply) {
+  std::vector<BoxItem>& opened = model().bag.openedBoxItems;
+  opened.clear();
+  for (const MainTaskReward& reward : model().mainTask.rewards) {
+    if (reward.rew >= 0 && reward.qty >= 1) {
+      opened.push_back({.id = reward.rew, .num = reward.qty, .icon = reward.icon, .nid = reward.nid});
+    }
+  }
+  NetPort::GetMainTaskInfo(reply);
+}
+
 void dealMainTaskFinish(const Reply& reply) {
-  MainTaskInfo& task = client().mainTask;
+  MainTaskInfo& task = model().mainTask;
   task.fin = reply.flag(key::fin);
   fire(event::mainTaskFinish);
   if (!task.fin) return;
@@ -42,6 +55,6 @@ void dealMainTaskFinish(const Reply& reply) {
 void addMainTaskReplies(ReplyTable& table) {
   table.add(cmd::taskInit, NetPort::GetMainTaskInfo).fires(event::mainTaskInit);
   table.add(cmd::taskGetInfo, dealMainTaskGetInfo);
-  table.add(cmd::taskReward, NetPort::GetMainTaskInfo).fires(event::mainTaskNext).warns({{8, "use_fullbag"}});
+  table.add(cmd::taskReward, dealMainTaskReward).fires(event::mainTaskNext).warns({{8, "use_fullbag"}});
   table.add(cmd::taskFinish, dealMainTaskFinish);
 }

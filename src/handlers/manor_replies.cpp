@@ -21,7 +21,7 @@
 
 namespace {
 
-ManorInfo& manor() { return client().manor.manorInfo; }
+ManorInfo& manor() { return model().manor.manorInfo; }
 
 ManorNotice createManorNotice(const Reply& notice) {
   return {.leaname1 = notice.text(key::leaName1),
@@ -85,7 +85,7 @@ void updatePlace(const Reply& reply) {
 
 void holdManor() {
   manor().status = ManorStatus::Holding;
-  manor().cid = safeAdd(client().getMyIntVar(var::icon), itemId::firstCoat);
+  manor().cid = safeAdd(model().getMyIntVar(var::icon), itemId::firstCoat);
 }
 
 void leaveManor() {
@@ -102,7 +102,7 @@ void dealManorGetInfo(const Reply& reply) {
   updateCoolDown(reply);
   manor().status = static_cast<ManorStatus>(reply.integer(key::status));
   updatePlace(reply);
-  client().manor.manorStart = reply.integer(key::start);
+  model().manor.manorStart = reply.integer(key::start);
   fire(event::manorGetInfo);
   updateLeagueManorList(reply);
   manor().notices = reply.list(key::notice, createManorNotice);
@@ -194,7 +194,7 @@ void dealManorGiveUp() {
 // Lists
 
 void dealManorLeaInfo(const Reply& reply) {
-  ManorState& state = client().manor;
+  ManorState& state = model().manor;
   state.leagueManorNum = reply.integer(key::num);
   state.leagueManorMax = reply.integer(key::max);
   state.leagueManorRec = reply.flag(key::rec);
@@ -204,21 +204,21 @@ void dealManorLeaInfo(const Reply& reply) {
 }
 
 void dealManorGetReward(const Reply& reply) {
-  client().manor.leagueManorNum = reply.integer(key::num);
-  client().manor.leagueManorRec = true;
+  model().manor.leagueManorNum = reply.integer(key::num);
+  model().manor.leagueManorRec = true;
   fire(event::manorLeagueGetReward);
 }
 
 void dealManorManorInfo(const Reply& reply) {
-  client().manor.allOccupied = reply.list(key::list, readHolding);
+  model().manor.allOccupied = reply.list(key::list, readHolding);
   fire(event::manorAll);
 }
 
 void dealManorUserList(const Reply& reply) {
-  client().manor.manorUserList = {.leaname = reply.text(key::leaName),
-                                  .uid = reply.integer(key::uid),
-                                  .uname = reply.text(key::uName),
-                                  .users = reply.list(key::list, readGuard)};
+  model().manor.manorUserList = {.leaname = reply.text(key::leaName),
+                                 .uid = reply.integer(key::uid),
+                                 .uname = reply.text(key::uName),
+                                 .users = reply.list(key::list, readGuard)};
   fire(event::manorLeagueUserList);
 }
 

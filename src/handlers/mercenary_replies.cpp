@@ -42,15 +42,15 @@ void updateHiredFriends(const Reply& reply) {
 }
 
 void dealBuddyChange() {
-  const bool hadFriends = client().mercenary.merpos == 0;
-  client().mercenary.merpos = hadFriends ? 1 : 0;
+  const bool hadFriends = model().mercenary.merpos == 0;
+  model().mercenary.merpos = hadFriends ? 1 : 0;
   Utility::showInfoWithKey(hadFriends ? "system_mercenary" : "user_mercenary");
   fire(event::changeMercenary);
 }
 
 /// False when the reply does not say who is hired.
 bool readSystemMercenaryHire(const Reply& reply) {
-  return reply.update(key::hire, client().mercenary.sysMercenaryInfo.hire, readHire);
+  return reply.update(key::hire, model().mercenary.sysMercenaryInfo.hire, readHire);
 }
 
 void updateSystemMercenaryHire(const Reply& reply) {
@@ -61,12 +61,12 @@ void updateSystemMercenaryHire(const Reply& reply) {
 
 void updateSystemMercenaryHireAndPrice(const Reply& reply) {
   updateSystemMercenaryHire(reply);
-  client().mercenary.sysMercenaryInfo.gold = reply.integer(key::gold);
+  model().mercenary.sysMercenaryInfo.gold = reply.integer(key::gold);
   fire(event::refreshSystemMercenaryPrice);
 }
 
 void dealBuddySysInfo(const Reply& reply) {
-  SystemMercenaryInfo& offer = client().mercenary.sysMercenaryInfo;
+  SystemMercenaryInfo& offer = model().mercenary.sysMercenaryInfo;
   const bool offered = reply.update(key::list, offer.list, readOffer);
   const bool hired = readSystemMercenaryHire(reply);
   if (hired) fire(event::refreshMercenary);
@@ -100,19 +100,19 @@ void addCompanionRows(ReplyTable& table) {
 // The line-up for team fights
 
 void dealTeamChange() {
-  const bool hadOwnSets = client().mercenary.teampos == 1;
-  client().mercenary.teampos = hadOwnSets ? 0 : 1;
+  const bool hadOwnSets = model().mercenary.teampos == 1;
+  model().mercenary.teampos = hadOwnSets ? 0 : 1;
   Utility::showInfoWithKey(hadOwnSets ? "team_mercenary" : "team_user");
   fire(event::teamChange);
 }
 
 void updateTeamMercenaryHire(const Reply& reply) {
-  reply.update(key::hire, client().mercenary.teamInfo.hire, readHire);
+  reply.update(key::hire, model().mercenary.teamInfo.hire, readHire);
   fire(event::hireTeamMercenary);
 }
 
 void dealTeamSysInfo(const Reply& reply) {
-  TeamInfo& team = client().mercenary.teamInfo;
+  TeamInfo& team = model().mercenary.teamInfo;
   team.init = false;
   reply.update(key::list, team.list, readOffer);
   fire(event::refreshTeamMercenary);
@@ -120,12 +120,12 @@ void dealTeamSysInfo(const Reply& reply) {
 }
 
 void updateTeamUserList(const Reply& reply) {
-  reply.update(key::list, client().mercenary.teamInfo.users);
+  reply.update(key::list, model().mercenary.teamInfo.users);
   fire(event::hireTeamMercenary);
 }
 
 void updateTeamSkillList(const Reply& reply) {
-  reply.update(key::list, client().mercenary.teamInfo.skills);
+  reply.update(key::list, model().mercenary.teamInfo.skills);
   fire(event::refreshEquedTeamSkill);
 }
 
@@ -145,7 +145,7 @@ void addTeamRows(ReplyTable& table) {
 // Mercenaries who fill a cross-server boss room
 
 void dealServerRoomMerInfo(const Reply& reply) {
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
   reply.update(key::list, rooms.serverRoomMercenaries, readOffer);
   rooms.serverRoomHirePrice = reply.integer(key::gold);
   rooms.serverRoomMercenaryStale = false;
@@ -158,13 +158,13 @@ void announceRoomMembers() {
 }
 
 void dealServerRoomHire(const Reply& reply) {
-  client().rooms.serverRoomId = reply.integer(key::rid);
-  client().rooms.serverRoomUsers = reply.list(key::users, NetPort::getRoomMemberFromObj);
+  model().rooms.serverRoomId = reply.integer(key::rid);
+  model().rooms.serverRoomUsers = reply.list(key::users, NetPort::getRoomMemberFromObj);
   announceRoomMembers();
 }
 
 void dealServerRoomFire(const Reply& reply) {
-  removeBy(client().rooms.serverRoomUsers, &UserBase::id, reply.integer(key::mid));
+  removeBy(model().rooms.serverRoomUsers, &UserBase::id, reply.integer(key::mid));
   announceRoomMembers();
 }
 

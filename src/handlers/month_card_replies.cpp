@@ -19,20 +19,20 @@ constexpr int lesserCard = 1;
 constexpr int notHeld = 1;
 
 void dealActivityGetInfo9(const Reply& reply) {
-  MonthCardState& card = client().activity.monthCardState;
+  MonthCardState& card = model().activity.monthCardState;
   card.rec = reply.integer(key::rec);
   if (card.rec != notHeld) card.time2 = reply.integer(key::time2);
   fire(event::activityMonthCard);
 }
 
 void dealActivityReceive9(const Reply& reply) {
-  client().activity.monthCardState.rec = reply.integer(key::rec);
+  model().activity.monthCardState.rec = reply.integer(key::rec);
   fire(event::getActivityMonthCard);
   Utility::showInfoWithKey("iap_get_ok");
 }
 
 void dealActivityMonthCard2Init(const Reply& reply) {
-  MonthCard2& card = client().activity.monthCard2;
+  MonthCard2& card = model().activity.monthCard2;
   reply.update(key::diamonds, card.diamonds);
   reply.update(key::golds, card.golds);
   reply.update(key::diamond, card.diamond);
@@ -45,20 +45,20 @@ void dealActivityMonthCard2Init(const Reply& reply) {
 }
 
 void dealActivityMonthCard2GetInfo(const Reply& reply) {
-  reply.update(key::diamond, client().activity.monthCard2.diamond);
+  reply.update(key::diamond, model().activity.monthCard2.diamond);
   fire(event::buyActivityMonthCard2);
 }
 
 void dealActivityMonthCard2Buy(const Reply& reply) {
-  MonthCard2& card = client().activity.monthCard2;
-  if (reply.update(key::type, card.type) && card.type > lesserCard) client().systemBuff.mc = true;
+  MonthCard2& card = model().activity.monthCard2;
+  if (reply.update(key::type, card.type) && card.type > lesserCard) model().systemBuff.mc = true;
   reply.update(key::time, card.time);
   reply.update(key::rec, card.rec);
   fire(event::buyActivityMonthCard2);
 }
 
 void dealActivityMonthCard2Get(const Reply& reply) {
-  reply.update(key::rec, client().activity.monthCard2.rec);
+  reply.update(key::rec, model().activity.monthCard2.rec);
   Utility::showInfoWithKey("get_ok");
   fire(event::getActivityMonthCard2);
 }

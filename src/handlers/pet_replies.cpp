@@ -33,11 +33,11 @@ FarmLand readLand(const Reply& plot) {
 
 void updateFarmInfo(const Reply& reply) {
   const Reply info = reply.object(key::info);
-  client().farm = {
+  model().farm = {
       .food = info.integer(key::food), .refresh = info.integer(key::refresh), .lands = info.list(key::land, readLand)};
 }
 
-void replacePet(const Reply& reply) { client().bag.updateOneEqu(receivedItem(reply.object(key::pet), getPetFromObj)); }
+void replacePet(const Reply& reply) { model().bag.updateOneEqu(receivedItem(reply.object(key::pet), getPetFromObj)); }
 
 void dealPetGetFarm(const Reply& reply) {
   updateFarmInfo(reply);
@@ -63,7 +63,7 @@ void dealPetFeed(const Reply& reply) {
 /// The evolution replies send only what changed. Another kind of item at their position counts as none.
 void patchPet(const Reply& reply, void (*change)(EmhPet& pet, const Reply& sent)) {
   const Reply sent = reply.object(key::pet);
-  client().bag.edit<EmhPet>(positionIn(sent, key::pos), [&](EmhPet& pet) { change(pet, sent); });
+  model().bag.edit<EmhPet>(positionIn(sent, key::pos), [&](EmhPet& pet) { change(pet, sent); });
 }
 
 void updateEvolveLocks(EmhPet& pet, const Reply& sent) {
@@ -99,7 +99,7 @@ void dealPetEvolveRefSkill(const Reply& reply) { patchPet(reply, rerollEvolveSki
 void dealPetEvolveLockSkill(const Reply& reply) { patchPet(reply, updateEvolveLocks); }
 
 void dealPetEvolveUpgrade(const Reply& reply) {
-  BagState& bag = client().bag;
+  BagState& bag = model().bag;
   placeItem(receivedItem(reply.object(key::pet), getPetFromObj));
   if (const auto material = bag.getItemByPos<EmhPet>(positionIn(reply, key::pos1))) {
     bag.useItems(itemId::evolveStone, material->iUpLevel);

@@ -34,7 +34,7 @@ void dealSystemGetInfo(const Reply& reply) {
 void dealReceiveGift(const Reply& push) {
   const Reply gift = push.object(key::gift);
   if (!gift) return;
-  client().shop.giftLists.push_back(NetPort::getGiftFromObj(gift));
+  model().shop.giftLists.push_back(NetPort::getGiftFromObj(gift));
   fire(event::homeInfo);
 }
 
@@ -49,13 +49,13 @@ LevelupInfo readLevel(const Reply& entry) {
 void dealReceiveLevelUp(const Reply& push) {
   if (const ReplyArray levels = push.array(key::list)) {
     for (const LevelupInfo& gained : levels.list(readLevel)) {
-      client().player.levelUpRewards.push_back(gained);
+      model().player.levelUpRewards.push_back(gained);
       Middle::levelUpEvent(gained.level);
       Middle::setAppsFlyerLevelUp(gained.level);
     }
     // The mercenaries on offer depend on the level.
-    client().mercenary.sysMercenaryInfo.init = true;
-    client().rooms.serverRoomMercenaryStale = true;
+    model().mercenary.sysMercenaryInfo.init = true;
+    model().rooms.serverRoomMercenaryStale = true;
   }
   fire(event::levelUp);
 }
@@ -76,7 +76,7 @@ UserDetail readUserDetail(const Reply& reply) {
 }
 
 void dealSystemCheckUser(const Reply& reply) {
-  client().player.inspectedUser = readUserDetail(reply);
+  model().player.inspectedUser = readUserDetail(reply);
   fire(event::showRoleInfo);
 }
 
@@ -89,14 +89,14 @@ LUser readRankedUser(const Reply& entry) {
   return {.id = id,
           .icon = entry.integer(key::icon),
           .name = entry.text(key::name),
-          .isMe = client().isMe(id),
+          .isMe = model().isMe(id),
           .score = entry.integer(key::repu),
           .rank = entry.integer(key::rank),
           .level = entry.integer(key::lv)};
 }
 
 void dealSystemGetRank(const Reply& reply) {
-  RankState& ranking = client().rank;
+  RankState& ranking = model().rank;
   reply.update(key::myRank, ranking.myRank);
   ranking.rankUsers = reply.list(key::list, readRankedUser);
   fire(event::refreshUserRank);

@@ -29,7 +29,7 @@ constexpr int notConfirmed = 11;
 constexpr int mostRechecks = 10;
 
 void dealIapBuy(const Reply& reply) {
-  PurchaseState& order = client().purchase;
+  PurchaseState& order = model().purchase;
   order.iapItemId = reply.integer(key::id);
   order.iapProductId = reply.text(key::pid);
   order.iapOrderNo = reply.text(key::oid);
@@ -39,17 +39,16 @@ void dealIapBuy(const Reply& reply) {
 
 void dealIapBuyAndroid(const Reply& reply) {
   dealIapBuy(reply);
-  if (!std::exchange(client().purchase.isWebTopUp, false)) return;
-  Middle::moreRechargeRavo(client().purchase.iapOrderNo, client().getMyIntVar(var::dbId),
-                           client().session.loginServerId, client().getMyIntVar(var::level),
-                           client().getMyStrVar(var::nickname));
+  if (!std::exchange(model().purchase.isWebTopUp, false)) return;
+  Middle::moreRechargeRavo(model().purchase.iapOrderNo, model().getMyIntVar(var::dbId), model().session.loginServerId,
+                           model().getMyIntVar(var::level), model().getMyStrVar(var::nickname));
 }
 
 void showBought() { Utility::showInfoWithKey("iap_buy_ok"); }
 
 /// A paid order of the store's month card tells the card's new state, which its page shows at once.
 void keepStoreCard(const Reply& reply) {
-  MonthCardState& card = client().activity.monthCardState;
+  MonthCardState& card = model().activity.monthCardState;
   reply.update(key::time2, card.time2);
   if (reply.update(key::rec, card.rec)) fire(event::refreshActivityMonthCard);
 }
@@ -62,7 +61,7 @@ void dealIapCheckAndroid(const Reply& reply) {
 }
 
 void checkAgainLater() {
-  if (client().purchase.iapCheckRetries < mostRechecks) {
+  if (model().purchase.iapCheckRetries < mostRechecks) {
     g_sys_ischeckIap = true;
   } else if (!Middle::isMorvexChannel()) {
     Utility::showWarningWithKey("iap_check_fail");
@@ -72,7 +71,7 @@ void checkAgainLater() {
 void dealIapCheckApp(const Reply& reply) {
   showBought();
   keepStoreCard(reply);
-  if (const Product* product = findAt(s_fPrice, client().purchase.iapItemId)) Middle::purchaseEvent(product->price);
+  if (const Product* product = findAt(s_fPrice, model().purchase.iapItemId)) Middle::purchaseEvent(product->price);
 }
 
 ReplyRoute& addOrder(ReplyTable& table, std::string_view command, ReplyHandler handler) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-void dealQuestionGetPara(const Reply& reply) { client().question.refreshPrice = reply.integer(key::diam); }
+void dealQuestionGetPara(const Reply& reply) { model().question.refreshPrice = reply.integer(key::diam); }
 
 void dealQuestionGet(const Reply& reply) {
-  QuestionInfo& quiz = client().question;
+  QuestionInfo& quiz = model().question;
   quiz.cur = reply.integer(key::cur);
   quiz.max = reply.integer(key::max);
   quiz.id = reply.integer(key::id);
@@ -28,7 +28,7 @@ void dealQuestionGet(const Reply& reply) {
 }
 
 void dealQuestionAnswer(const Reply& reply) {
-  QuestionInfo& quiz = client().question;
+  QuestionInfo& quiz = model().question;
   quiz.ans = reply.text(key::ans);
   quiz.gold = reply.integer(key::gold);
   quiz.hp = reply.integer(key::hp);

@@ -43,7 +43,7 @@ std::string finishText(const Reply& reply) {
 
 void updateRun(const Reply& reply) { updateRiskInfo(reply.object(key::info)); }
 
-void updateRiskUsers(const Reply& reply) { client().risk.riskUsers = reply.list(key::list, readRunner); }
+void updateRiskUsers(const Reply& reply) { model().risk.riskUsers = reply.list(key::list, readRunner); }
 
 void announceVisit() {
   fire(event::refreshRiskInfo);
@@ -109,14 +109,14 @@ void dealReceiveRiskFinish(const Reply& push) { Utility::showInfo(finishText(pus
 
 void dealRiskCheckUser(const Reply& reply) {
   const Reply info = reply.object(key::info);
-  client().risk.riskTarget = {.id = info.integer(key::id),
-                              .name = info.text(key::name),
-                              .lv = info.integer(key::lv),
-                              .ride = info.integer(key::ride),
-                              .gold = info.integer(key::gold),
-                              .repu = info.integer(key::repu),
-                              .icon = info.integer(key::icon),
-                              .robbed = info.integer(key::robbed)};
+  model().risk.riskTarget = {.id = info.integer(key::id),
+                             .name = info.text(key::name),
+                             .lv = info.integer(key::lv),
+                             .ride = info.integer(key::ride),
+                             .gold = info.integer(key::gold),
+                             .repu = info.integer(key::repu),
+                             .icon = info.integer(key::icon),
+                             .robbed = info.integer(key::robbed)};
   fire(event::checkRiskUser);
 }
 
@@ -138,7 +138,7 @@ void dealRiskBoost(const Reply& reply) {
 }
 
 void dealRiskGetQueueInfo(const Reply& reply) {
-  RiskBoostQueueInfo& queue = client().risk.riskBoostQueue;
+  RiskBoostQueueInfo& queue = model().risk.riskBoostQueue;
   queue.users = reply.list(key::users, readWaitingBooster);
   queue.sums = reply.list(key::sums, readQueuePlace);
   queue.cnt = reply.integer(key::cnt);
@@ -146,12 +146,12 @@ void dealRiskGetQueueInfo(const Reply& reply) {
 }
 
 void dealRiskOpenQueue(const Reply& reply) {
-  if (reply.has(key::id)) client().risk.riskBoostQueue.sums.push_back(readQueuePlace(reply));
+  if (reply.has(key::id)) model().risk.riskBoostQueue.sums.push_back(readQueuePlace(reply));
   fire(event::refreshBoostQueue);
 }
 
 void dealReceiveRiskInfoMultyMode(const Reply& push) {
-  RiskBoostInfo& boost = client().risk.riskBoostInfo;
+  RiskBoostInfo& boost = model().risk.riskBoostInfo;
   boost = {.users = push.list(key::users, readBooster)};
   // Counted from now, like every time that the server tells.
   boost.time.start(push.integer(key::time));

@@ -33,7 +33,7 @@ ItemRef readShelfEquipment(const Reply& offer) { return receivedItem(offer, getE
 
 void dealEquShop(const Reply& reply) {
   const Reply shelf = reply.object(key::shop);
-  EquipmentShop& shop = client().shop.equShop;
+  EquipmentShop& shop = model().shop.equShop;
   shop.refresh.start(shelf.integer(key::lTime));
   shop.discount = shelf.integer(key::disc);
   shop.shopEquipments = shelf.list(key::list, readShelfEquipment);
@@ -45,7 +45,7 @@ void confirmPurchase() { Utility::showInfoWithKey("buy_ok"); }
 void confirmExchange() { Utility::showInfoWithKey("exchange_ok"); }
 
 void dealEquBuy(const Reply& reply) {
-  client().shop.equShop.setEquipmentSold(positionIn(reply, key::pos));
+  model().shop.equShop.setEquipmentSold(positionIn(reply, key::pos));
   fire(event::refreshShop);
   confirmPurchase();
 }
@@ -58,7 +58,7 @@ ItemRef discounted(const ItemRef& offer, int percentage) {
 }
 
 void dealItemShop(const Reply& reply) {
-  ItemShop& shop = client().shop.itemShop;
+  ItemShop& shop = model().shop.itemShop;
   shop.discount = reply.integer(key::dsc);
   const auto offers = [&](std::string_view listKey, auto read) {
     return reply.list(listKey,
@@ -90,20 +90,20 @@ void addItemPurchase(ReplyTable& table, std::string_view command, ReplyHandler h
 }
 
 void dealItemCouponShop(const Reply& reply) {
-  client().shop.couponShopItems = reply.list(key::list, getItemFromObj);
-  client().shop.reputationShopItems = reply.list(key::list2, getItemFromObj);
+  model().shop.couponShopItems = reply.list(key::list, getItemFromObj);
+  model().shop.reputationShopItems = reply.list(key::list2, getItemFromObj);
   fire(event::exchange);
 }
 
 void dealItemGetGift(const Reply& reply) {
   Utility::showInfoWithKey("get_ok");
-  removeBy(client().shop.giftLists, &Gift::id, reply.integer(key::id));
+  removeBy(model().shop.giftLists, &Gift::id, reply.integer(key::id));
   fire(event::getGift);
   fire(event::homeInfo);
 }
 
 void dealItemExchangeGift(const Reply& reply) {
-  if (const Reply gift = reply.object(key::gift)) client().shop.giftLists.push_back(getGiftFromObj(gift));
+  if (const Reply gift = reply.object(key::gift)) model().shop.giftLists.push_back(getGiftFromObj(gift));
   Utility::showWarningWithKey("code_exchange_ok");
   fire(event::homeInfo);
   fire(event::refreshCode);

@@ -40,10 +40,10 @@ void loginSuccessAndInit() {
   }
   g_sys_isPromptRegister = true;
 
-  const int roleId = client().getMyIntVar(var::dbId);
-  const int serverId = client().session.loginServerId;
-  const int level = client().getMyIntVar(var::level);
-  const std::string nickname = client().getMyStrVar(var::nickname);
+  const int roleId = model().getMyIntVar(var::dbId);
+  const int serverId = model().session.loginServerId;
+  const int level = model().getMyIntVar(var::level);
+  const std::string nickname = model().getMyStrVar(var::nickname);
   Middle::ravoCreateFloatView(roleId, serverId, level, nickname);
   Middle::showPlatFormRavo(roleId, serverId, nickname, level);
   Middle::setAppsFlyerLogin();
@@ -56,8 +56,8 @@ void dealSystemInit(const Reply& reply) {
   NetPort::updateGiftList(reply.array(key::gift));
   fire(event::homeInfo);
   NetPort::catchUpWithPublicChat(reply.array(key::chatList));
-  if (reply.update(key::bodyList, client().bag.bodyItems, NetPort::getBodyItemFromObj)) {
-    engine::logLine("equitedlist num:{}", client().bag.bodyItems.size());
+  if (reply.update(key::bodyList, model().bag.bodyItems, NetPort::getBodyItemFromObj)) {
+    engine::logLine("equitedlist num:{}", model().bag.bodyItems.size());
   }
   if (const Reply snapshot = reply.object(key::varInfo)) NetPort::updateVarInfo(snapshot);
 
@@ -71,7 +71,7 @@ void dealSystemInit(const Reply& reply) {
 }
 
 void dealSystemEnterHome(const Reply& reply) {
-  reply.update(key::list, client().bag.bodyItems, NetPort::getBodyItemFromObj);
+  reply.update(key::list, model().bag.bodyItems, NetPort::getBodyItemFromObj);
   if (const Reply snapshot = reply.object(key::info)) NetPort::updateVarInfo(snapshot);
   fire(event::loginSucceed);
 }

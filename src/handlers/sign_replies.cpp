@@ -25,7 +25,7 @@ SignBox readBox(const Reply& entry) {
 void updateSigBoxList(const Reply& reply) {
   if (!reply.has(key::id)) return;
   const SignBox told{.id = reply.integer(key::id), .rec = reply.integer(key::rec)};
-  auto& boxes = client().sign.boxes;
+  auto& boxes = model().sign.boxes;
   if (SignBox* held = findBy(boxes, &SignBox::id, told.id)) {
     held->rec = told.rec;
   } else {
@@ -34,17 +34,18 @@ void updateSigBoxList(const Reply& reply) {
 }
 
 void dealSigGetInfo(const Reply& reply) {
-  client().sign = {.signTimes = reply.integers(key::signTime),
-                   .curTime = reply.integer(key::curTime),
-                   .signCount = reply.integer(key::signCnt),
-                   .agCount = reply.integer(key::agCnt),
-                   .dia = reply.integer(key::dia),
-                   .canSign = reply.flag(key::sign),
-                   .boxes = reply.list(key::boxes, readBox)};
+  model().sign = {.signTimes = reply.integers(key::signTime),
+                  .curTime = reply.integer(key::curTime),
+                  .signCount = reply.integer(key::signCnt),
+                  .agCount = reply.integer(key::agCnt),
+                  .dia = reply.integer(key::dia),
+                  .canSign = reply.flag(key::sign),
+                  .boxes = reply.list(key::boxes, readBox)};
   fire(event::checkInGetInfo);
 }
 
 void dealSigSign(const Reply& reply) {
+  model().sign.canSign = false;
   NetPort::updateSigSignList(reply);
   updateSigBoxList(reply);
   fire(event::checkInSign);
@@ -52,8 +53,8 @@ void dealSigSign(const Reply& reply) {
 
 void dealSigAgSign(const Reply& reply) {
   NetPort::updateSigSignList(reply);
-  client().sign.agCount = reply.integer(key::agCnt);
-  client().sign.dia = reply.integer(key::dia);
+  model().sign.agCount = reply.integer(key::agCnt);
+  model().sign.dia = reply.integer(key::dia);
   updateSigBoxList(reply);
   fire(event::checkInAgSign);
 }

@@ -42,15 +42,15 @@ LUser readDefeated(const Reply& entry) {
 }
 
 std::optional<BuddySlave> readBuddySlave(const Reply& entry) {
-  const Found<LUser> buddy = client().friends.getBuddyById(entry.integer(key::slaveId));
+  const Found<LUser> buddy = model().friends.getBuddyById(entry.integer(key::slaveId));
   if (!buddy) return std::nullopt;
   return BuddySlave{.buddy = *buddy, .masterId = entry.integer(key::masterId), .masterName = entry.text(key::userName)};
 }
 
-Slave* namedSlave(const Reply& reply) { return findBy(client().slave.slaves, &Slave::id, reply.integer(key::uid)); }
+Slave* namedSlave(const Reply& reply) { return findBy(model().slave.slaves, &Slave::id, reply.integer(key::uid)); }
 
 void dealSlaveGetInfo(const Reply& reply) {
-  SlaveState& state = client().slave;
+  SlaveState& state = model().slave;
   updateSlaveInfo(reply.object(key::info));
   state.masterInfo.id = 0;
   if (const Reply master = reply.object(key::master)) updateMasterInfo(master);
@@ -61,13 +61,13 @@ void dealSlaveGetInfo(const Reply& reply) {
 }
 
 void dealSlaveGetDefeated(const Reply& reply) {
-  client().slave.defeatedUsers = reply.list(key::list, readDefeated);
+  model().slave.defeatedUsers = reply.list(key::list, readDefeated);
   fire(event::refreshDefeated);
 }
 
 void dealSlaveGetFriend(const Reply& reply) {
   updateBuddyList(reply.array(key::bList));
-  client().slave.buddySlaves = reply.list(key::sList, readBuddySlave);
+  model().slave.buddySlaves = reply.list(key::sList, readBuddySlave);
   fire(event::buddySlave);
 }
 
@@ -90,7 +90,7 @@ void dealSlaveTorture(const Reply& reply) {
 }
 
 void dealSlaveRelease(const Reply& reply) {
-  removeBy(client().slave.slaves, &Slave::id, reply.integer(key::uid));
+  removeBy(model().slave.slaves, &Slave::id, reply.integer(key::uid));
   fire(event::refreshSlave);
 }
 

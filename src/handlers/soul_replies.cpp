@@ -22,15 +22,15 @@
 namespace NetPort {
 namespace {
 
-void updateSoulStorage(const Reply& reply) { client().soul.soulStorage = reply.list(key::list, getUserSoulFromObj); }
+void updateSoulStorage(const Reply& reply) { model().soul.soulStorage = reply.list(key::list, getUserSoulFromObj); }
 
 void updateSoulEquiped(const Reply& reply) {
-  client().soul.soulsEquipped = reply.list(key::equiped, getUserSoulFromObj);
+  model().soul.soulsEquipped = reply.list(key::equiped, getUserSoulFromObj);
 }
 
 void updateSoulBag(const Reply& reply) {
-  client().soul.soulBag = reply.list(key::bag, getUserSoulFromObj);
-  std::ranges::stable_sort(client().soul.soulBag, {}, &UserSoul::pos);
+  model().soul.soulBag = reply.list(key::bag, getUserSoulFromObj);
+  std::ranges::stable_sort(model().soul.soulBag, {}, &UserSoul::pos);
 }
 
 SoulExchangeInfo readOffer(const Reply& offer) {
@@ -41,13 +41,13 @@ SoulExchangeInfo readOffer(const Reply& offer) {
 }
 
 void updateSoulExchangeInfoList(const Reply& reply) {
-  client().soul.soulExchangeList = reply.list(key::list, readOffer);
+  model().soul.soulExchangeList = reply.list(key::list, readOffer);
 }
 
 // Exploring
 
 void updateExploreInfo(const Reply& reply) {
-  SoulState& souls = client().soul;
+  SoulState& souls = model().soul;
   const Reply info = reply.object(key::info);
   info.update(key::step, souls.exploreInfo.step);
   info.update(key::summon, souls.exploreInfo.summon);
@@ -58,7 +58,7 @@ void updateExploreInfo(const Reply& reply) {
 int storeFind(const Reply& find) {
   updateExploreInfo(find);
   const Reply soul = find.object(key::soul);
-  if (soul) client().soul.addOneSoul(SoulList::Storage, getUserSoulFromObj(soul));
+  if (soul) model().soul.addOneSoul(SoulList::Storage, getUserSoulFromObj(soul));
   return soul.integer(key::pos);
 }
 
@@ -78,7 +78,7 @@ void dealExploreDoAll(const Reply& reply) {
 }
 
 void delaExploreRepeat(const Reply& reply) {
-  client().soul.exploreHistory.clear();
+  model().soul.exploreHistory.clear();
   const std::vector<Reply> finds = reply.objects(key::souls);
   for (const Reply& find : finds) storeFind(find);
   if (finds.empty()) {
@@ -90,7 +90,7 @@ void delaExploreRepeat(const Reply& reply) {
 }
 
 void dealExploreRepeatCraft(const Reply& reply) {
-  SoulState& souls = client().soul;
+  SoulState& souls = model().soul;
   souls.soulStorage.clear();
   for (const Reply& soul : reply.objects(key::list)) souls.addOneSoul(SoulList::Storage, getUserSoulFromObj(soul));
   souls.repeatGold = reply.integer(key::gold);
@@ -101,7 +101,7 @@ void dealExploreRepeatCraft(const Reply& reply) {
 
 void dealExplorePick(const Reply& reply) {
   const int pos = reply.integer(key::pos);
-  client().soul.removeOneSoul(SoulList::Storage, pos);
+  model().soul.removeOneSoul(SoulList::Storage, pos);
   fire(event::creatSoulDel, pos);
 }
 
@@ -127,14 +127,14 @@ void announceBagAndWorn() {
 }
 
 void dealExploreGetBag(const Reply& reply) {
-  client().soul.soulPatchCount = reply.integer(key::frag);
+  model().soul.soulPatchCount = reply.integer(key::frag);
   updateBagAndWorn(reply);
   announceBagAndWorn();
 }
 
 void dealExploreGetPara(const Reply& reply) {
-  client().soul.exploreParam = reply.integer(key::init);
-  client().soul.exploreDiamondPrice = reply.integer(key::dia);
+  model().soul.exploreParam = reply.integer(key::init);
+  model().soul.exploreDiamondPrice = reply.integer(key::dia);
 }
 
 bool updateLockIn(std::vector<UserSoul>& souls, const Reply& reply) {
@@ -144,7 +144,7 @@ bool updateLockIn(std::vector<UserSoul>& souls, const Reply& reply) {
 }
 
 void dealExploreLock(const Reply& reply) {
-  SoulState& souls = client().soul;
+  SoulState& souls = model().soul;
   if (updateLockIn(souls.soulBag, reply)) {
     fire(event::refreshSoulBag);
   } else if (updateLockIn(souls.soulsEquipped, reply)) {
@@ -168,7 +168,7 @@ void dealExploreCraftAll(const Reply& reply) {
 void dealExploreExchange(const Reply& reply) {
   updateSoulExchangeInfoList(reply);
   updateSoulBag(reply);
-  client().soul.soulPatchCount = reply.integer(key::frag);
+  model().soul.soulPatchCount = reply.integer(key::frag);
   fire(event::exchange);
   fire(event::refreshSoulBag);
 }

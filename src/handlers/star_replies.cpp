@@ -53,8 +53,8 @@ StarPropsInfo readGroup(const Reply& object) {
 }
 
 void dealStarInit(const Reply& reply) {
-  client().star.stars = reply.list(key::stars, readSign);
-  client().star.props = reply.list(key::props, readGroup);
+  model().star.stars = reply.list(key::stars, readSign);
+  model().star.props = reply.list(key::props, readGroup);
   fire(event::refreshStarInfo);
 }
 
@@ -76,7 +76,7 @@ Record* namedBy(const Reply& element, std::string_view idKey, std::vector<Record
 }
 
 void dealStarAdd(const Reply& reply) {
-  StarState& sky = client().star;
+  StarState& sky = model().star;
   for (const Reply& element : reply.objects(key::stars)) {
     if (auto* sign = namedBy(element, key::type, sky.stars, &StarInfo::type)) updateStarInfo(*sign, element);
   }
@@ -93,8 +93,8 @@ StarAchieve readAchieve(const Reply& object) {
 }
 
 void dealStarInitRec(const Reply& reply) {
-  reply.update(key::dust, client().star.dust);
-  reply.update(key::hp, client().star.achieves, readAchieve);
+  reply.update(key::dust, model().star.dust);
+  reply.update(key::hp, model().star.achieves, readAchieve);
   g_sys_isOpenStarAchieve = false;
   fire(event::refreshStarInitRec);
 }
@@ -102,18 +102,18 @@ void dealStarInitRec(const Reply& reply) {
 void dealStarGetHp(const Reply& reply) {
   const ReplyArray progress = reply.array(key::hp);
   int index = 0;
-  for (StarAchieve& achieve : client().star.achieves) updateStarAchieve(achieve, progress.object(index++));
+  for (StarAchieve& achieve : model().star.achieves) updateStarAchieve(achieve, progress.object(index++));
   fire(event::refreshStarInitRec);
 }
 
 void dealStarRecdust(const Reply& reply) {
   constexpr int rewardWaits = 1;
-  StarState& sky = client().star;
+  StarState& sky = model().star;
   const int index = reply.integer(key::idx, blank);
   StarAchieve* achieve = findAt(sky.achieves, index);
   if (!achieve) return;
   achieve->rec = reply.integer(key::rec, blank);
-  if (!findBy(sky.achieves, &StarAchieve::rec, rewardWaits)) client().systemBuff.recdust = false;
+  if (!findBy(sky.achieves, &StarAchieve::rec, rewardWaits)) model().systemBuff.recdust = false;
   fire(event::refreshStarRecDust, index);
   Utility::showGetItem(starOfGrade(reply.integer(key::prop, blank)), sky.dust);
 }

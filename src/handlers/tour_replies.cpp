@@ -71,7 +71,7 @@ LUser readEntrant(const Reply& entry) {
 // The personal and the team tournament take turns in one part of the model, and share these.
 
 void updateSeason(const Reply& reply) {
-  UserTourInfo& info = client().tour.userTourInfo;
+  UserTourInfo& info = model().tour.userTourInfo;
   info.season = reply.integer(key::season);
   info.cansign = reply.flag(key::canSign);
   info.isstart = reply.flag(key::isStart);
@@ -80,19 +80,19 @@ void updateSeason(const Reply& reply) {
 }
 
 void dealTourSign() {
-  client().tour.userTourInfo.issign = true;
+  model().tour.userTourInfo.issign = true;
   fire(event::refreshTourEnter);
 }
 
 void dealTourBet() {
-  client().tour.userTourInfo.isbet = true;
+  model().tour.userTourInfo.isbet = true;
   fire(event::refreshTourTBetSussess);
   Utility::showInfoWithKey("tour_bet_ok");
 }
 
 void dealTourGetPrize(const Reply& reply) {
   const int betId = reply.integer(key::id);
-  for (TourBetRecord& bet : client().tour.myTourBets) {
+  for (TourBetRecord& bet : model().tour.myTourBets) {
     if (bet.id == betId) bet.getprize = true;
   }
   fire(event::refreshTourMyBetReward, betId);
@@ -100,7 +100,7 @@ void dealTourGetPrize(const Reply& reply) {
 
 void dealTourGetReward(const Reply& reply) {
   const int rewardId = reply.integer(key::id);
-  if (TourMatch* match = findBy(client().tour.myTourMatches, &TourMatch::id, rewardId)) {
+  if (TourMatch* match = findBy(model().tour.myTourMatches, &TourMatch::id, rewardId)) {
     match->repu = 0;
     match->coupon = 0;
   }
@@ -109,40 +109,38 @@ void dealTourGetReward(const Reply& reply) {
 
 // The personal tournament
 
-void dealTourGetLast(const Reply& reply) { client().tour.userTourStages = readBracket(reply.object(key::info)); }
+void dealTourGetLast(const Reply& reply) { model().tour.userTourStages = readBracket(reply.object(key::info)); }
 
 void dealTourGetInfo(const Reply& reply) {
   updateSeason(reply);
-  reply.update(key::signed1, client().tour.userTourInfo.issign);
-  client().tour.userTourStages = readBracket(reply.object(key::info));
+  reply.update(key::signed1, model().tour.userTourInfo.issign);
+  model().tour.userTourStages = readBracket(reply.object(key::info));
   fire(event::refreshTourInfo);
 }
 
 void dealTourGetMymatch(const Reply& reply) {
-  client().tour.myTourMatches = reply.list(key::list, readOwnMatch);
+  model().tour.myTourMatches = reply.list(key::list, readOwnMatch);
   fire(event::refreshTourMyRace);
 }
 
 void dealTourGetMybet(const Reply& reply) {
-  client().tour.myTourBets = reply.list(key::list, readBet);
+  model().tour.myTourBets = reply.list(key::list, readBet);
   fire(event::refreshTourMyBet);
 }
 
 // The team tournament. Its lists stay, and nobody is told, when a reply comes without one.
 
-void dealTeamTourGetLast(const Reply& reply) {
-  client().tour.userTourStages = readTeamBracket(reply.object(key::info));
-}
+void dealTeamTourGetLast(const Reply& reply) { model().tour.userTourStages = readTeamBracket(reply.object(key::info)); }
 
 void dealTeamTourGetInfo(const Reply& reply) {
   updateSeason(reply);
-  client().tour.userTourInfo.issign = reply.flag(key::isSign);
-  client().tour.userTourStages = readTeamBracket(reply.object(key::info));
+  model().tour.userTourInfo.issign = reply.flag(key::isSign);
+  model().tour.userTourStages = readTeamBracket(reply.object(key::info));
   fire(event::refreshTourInfo);
 }
 
 void dealTeamTourGetSignInfo(const Reply& reply) {
-  UserTourInfo& info = client().tour.userTourInfo;
+  UserTourInfo& info = model().tour.userTourInfo;
   info.time = reply.integer(key::time);
   reply.update(key::hero, info.hero, BattleResults::getBattleHeroFromObj);
   reply.update(key::self, info.self, BattleResults::getBattleHeroFromObj);
@@ -150,17 +148,17 @@ void dealTeamTourGetSignInfo(const Reply& reply) {
 }
 
 void dealTeamTourGetMymatch(const Reply& reply) {
-  if (reply.update(key::list, client().tour.myTourMatches, readTeamMatch)) fire(event::refreshTourMyRace);
+  if (reply.update(key::list, model().tour.myTourMatches, readTeamMatch)) fire(event::refreshTourMyRace);
 }
 
 void dealTeamTourGetMybet(const Reply& reply) {
-  if (reply.update(key::list, client().tour.myTourBets, readBet)) fire(event::refreshTourMyBet);
+  if (reply.update(key::list, model().tour.myTourBets, readBet)) fire(event::refreshTourMyBet);
 }
 
 // Across servers
 
 void dealTourServer(const Reply& reply) {
-  TourState& tour = client().tour;
+  TourState& tour = model().tour;
   tour.tourServerState = {.season = reply.integer(key::season), .isstart = reply.flag(key::isStart)};
   tour.serverTourStages = readBracket(reply.object(key::info));
   tour.serverTourTeams.clear();
@@ -171,11 +169,11 @@ void dealTourServer(const Reply& reply) {
 }
 
 void dealTourGetServerMatch(const Reply& reply) {
-  client().tour.serverTourMatches = reply.list(key::list, readServerMatch);
+  model().tour.serverTourMatches = reply.list(key::list, readServerMatch);
 }
 
 void dealServerTeamTourGetInfo(const Reply& reply) {
-  TourState& tour = client().tour;
+  TourState& tour = model().tour;
   tour.userTourInfo.season = reply.integer(key::season);
   tour.userTourInfo.isstart = reply.flag(key::isStart);
   tour.userTourStages = readTeamBracket(reply.object(key::info));
@@ -183,7 +181,7 @@ void dealServerTeamTourGetInfo(const Reply& reply) {
 }
 
 void dealServerTeamTourGetMyMatch(const Reply& reply) {
-  if (reply.update(key::list, client().tour.serverTourMatches, readServerMatch)) fire(event::refreshTourMyRace);
+  if (reply.update(key::list, model().tour.serverTourMatches, readServerMatch)) fire(event::refreshTourMyRace);
 }
 
 }  // namespace
@@ -214,7 +212,7 @@ void addTourReplies(ReplyTable& table) {
       .warns({{5, "tour_server_wrong_status"}, {10, "tour_server_no_data"}})
       .firesOnFailure(event::refreshTourServerError);
   table.add(cmd::tourGetServerMatch, dealTourGetServerMatch)
-      .before([] { client().tour.serverTourMatches.clear(); })
+      .before([] { model().tour.serverTourMatches.clear(); })
       .silent()
       .firesAlways(event::refreshTourMyRace);
   table.add(cmd::serTeamTourGetInfo, dealServerTeamTourGetInfo)

@@ -20,7 +20,7 @@ namespace {
 
 /// Whether the main task was leading the player here. Whatever the server answers, that trip is over.
 bool endTaskTrip() {
-  MainTaskInfo& task = client().mainTask;
+  MainTaskInfo& task = model().mainTask;
   if (task.tartype != MainTaskInfo::towerTarget || !task.jumpPending) return false;
   task.jumpPending = false;
   return true;
@@ -35,7 +35,7 @@ void dealTowerGetInfo(const Reply& reply) {
   } else {
     fire(event::enterTower);
   }
-  client().tower.towerFastFightFlag = reply.has(key::free);
+  model().tower.towerFastFightFlag = reply.has(key::free);
   fire(event::addEnterHelper, HelperGroup::Tower);
 }
 
@@ -64,7 +64,7 @@ void dealTowerFight(const Reply& reply) {
 void dealTowerAutoFight(const Reply& reply) {
   updateTowerInfo(reply.object(key::info));
   const bool lost = storeFight(reply, {.flag = false, .enemies = HeroKind::TowerMonster, .hasRewards = false});
-  client().tower.towerAutoFightResult = reply.integer(key::start);
+  model().tower.towerAutoFightResult = reply.integer(key::start);
   fire(event::autoTowerFight, !lost);
 }
 

@@ -19,7 +19,7 @@ namespace NetPort {
 namespace {
 
 void dealTrainRoom(const Reply& reply) {
-  TrainingState& training = client().training;
+  TrainingState& training = model().training;
   const int levelBand = reply.integer(key::tLevel);
   training.robsLeft = reply.integer(key::gTimes);
   training.trainRooms = reply.list(key::list, [&](const Reply& room) {
@@ -49,7 +49,7 @@ TrainingSeat readSeat(const Reply& object, int roomId) {
 
 /// Only the seats of the room on show are kept: false for another room's.
 bool updateTrainRoom(const Reply& reply) {
-  TrainingState& training = client().training;
+  TrainingState& training = model().training;
   const int roomId = reply.integer(key::rid);
   if (roomId != training.trainRoomIndex) return false;
   training.trainSeats = reply.list(key::list, [&](const Reply& seat) { return readSeat(seat, roomId); });
@@ -62,12 +62,12 @@ void dealSeatsChanged(const Reply& reply) {
   if (!updateTrainRoom(reply)) fire(event::refreshTrainSeatStatus);
 }
 
-void forgetSeats() { client().training.trainSeats.clear(); }
+void forgetSeats() { model().training.trainSeats.clear(); }
 
 void dealTrainNormal(const Reply& reply) { updateTrainInfo(reply.object(key::info)); }
 
 void dealTrainStop(const Reply& reply) {
-  TrainingState& training = client().training;
+  TrainingState& training = model().training;
   training.trainInfo.type = TrainType::None;
   Utility::showInfo(word("infoWord.plist", "train_finish", reply.integer(key::exp)));
   const auto own = std::ranges::find_if(training.trainSeats, ClientDelegate::isMe, &TrainingSeat::uid);
@@ -81,7 +81,7 @@ void dealTrainGetTuneNum(const Reply& reply) {
 }
 
 void dealReceiveTrainFinish(const Reply& push) {
-  client().training.trainInfo.type = TrainType::None;
+  model().training.trainInfo.type = TrainType::None;
   if (push.has(key::rid)) updateTrainRoom(push);
 }
 

@@ -23,7 +23,7 @@ void startPhase(int seconds, Countdown& phase, Countdown& other) {
 }
 
 void updateTreeInfo(const Reply& reply) {
-  TreeInfo& tree = client().tree;
+  TreeInfo& tree = model().tree;
   startPhase(reply.integer(key::time1, TreeInfo::notRunning), tree.waterTime, tree.wishTime);
   startPhase(reply.integer(key::time2, TreeInfo::notRunning), tree.wishTime, tree.waterTime);
   reply.update(key::cnt1, tree.waterCount);
@@ -35,9 +35,9 @@ void updateTreeInfo(const Reply& reply) {
 void updateTreeNotice(const Reply& reply) {
   if (!reply.array(key::notice)) return;
   for (const Reply& entry : reply.objects(key::notice)) {
-    client().tree.notices.push_back({.unm = entry.text(key::unm),
-                                     .item1 = NetPort::getActivityItemFromObj(entry.object(key::item1)),
-                                     .item2 = NetPort::getActivityItemFromObj(entry.object(key::item2))});
+    model().tree.notices.push_back({.unm = entry.text(key::unm),
+                                    .item1 = NetPort::getActivityItemFromObj(entry.object(key::item1)),
+                                    .item2 = NetPort::getActivityItemFromObj(entry.object(key::item2))});
   }
   fire(event::refreshTreeNotice);
 }
@@ -49,7 +49,7 @@ void tellHelperCentre() {
 }
 
 void dealTreeInit(const Reply& reply) {
-  TreeInfo& tree = client().tree;
+  TreeInfo& tree = model().tree;
   tree.needInit = false;
   tree.notices.clear();
   tree.price = reply.integer(key::diamond);
@@ -88,7 +88,7 @@ void dealTreeWish(const Reply& reply) {
 void dealTreeRec(const Reply& reply) {
   const int which = reply.integer(key::type);
   if (which == 1 || which == 2) {
-    ActivityItem& reward = which == 1 ? client().tree.item1 : client().tree.item2;
+    ActivityItem& reward = which == 1 ? model().tree.item1 : model().tree.item2;
     Utility::showGetActivityItem(reward);
     reward.received = true;
   }

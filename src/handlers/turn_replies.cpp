@@ -45,13 +45,13 @@ void updateTurnInfo(const Reply& reply) {
   for (std::size_t i = 0; i < std::min(draws.size(), prices.size()); ++i)
     wheel.divineTypes.push_back({draws[i], prices[i]});
 
-  removeBy(client().turn.turnInfos, &TurnInfo::type, wheel.type);
-  client().turn.turnInfos.push_back(std::move(wheel));
+  removeBy(model().turn.turnInfos, &TurnInfo::type, wheel.type);
+  model().turn.turnInfos.push_back(std::move(wheel));
   fire(event::refreshTurnInfo);
 }
 
 void updateTurnNotice(const Reply& reply) {
-  TurnState& turn = client().turn;
+  TurnState& turn = model().turn;
   for (const Reply& entry : reply.objects(key::notice)) {
     const TurnNotice notice{readPrize(entry), entry.text(key::unm), entry.integer(key::type)};
     turn.turnNotices.push_back(notice);
@@ -62,7 +62,7 @@ void updateTurnNotice(const Reply& reply) {
 }
 
 void updateMyTurnReward(const Reply& reply) {
-  TurnState& turn = client().turn;
+  TurnState& turn = model().turn;
   turn.myTurnRewards = reply.list(key::reward, readMyPrize);
   turn.savedTurnRewards.insert(turn.savedTurnRewards.end(), turn.myTurnRewards.begin(), turn.myTurnRewards.end());
   DataBase::saveMyAllTurnReward();
@@ -70,7 +70,7 @@ void updateMyTurnReward(const Reply& reply) {
 }
 
 void updateHoldings(const Reply& reply) {
-  client().turn.itemCount = reply.integer(key::itCnt);
+  model().turn.itemCount = reply.integer(key::itCnt);
   NetPort::updateTuneIfSent(reply);
 }
 
@@ -96,8 +96,8 @@ void dealTurnDivine(const Reply& reply) {
 }
 
 void dealTurnGetReward(const Reply& reply) {
-  client().turn.collectedCount = reply.integer(key::rec);
-  client().turn.itemCount = reply.integer(key::itCnt);
+  model().turn.collectedCount = reply.integer(key::rec);
+  model().turn.itemCount = reply.integer(key::itCnt);
   fire(event::turnGetReward);
 }
 

@@ -1,6 +1,7 @@
 #include "handlers/wizard_replies.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/battle/battle_parsers.h"
 #include "client/client.h"
@@ -16,8 +17,33 @@
 
 namespace {
 
+WizardSkill* skillWithId(int id) {
+  auto& skills = model().wizard.skills;
+  const auto found = std::ranges::find(skills, id, &WizardSkill::id);
+  return found == skills.end() ? nullptr : &*found;
+}
+
+void dealWizardUpSkill() {
+  if (WizardSkill* skill = skillWithId(std::exchange(model().wizard.upgradeAsked, -1))) ++skill->lv;
+}
+
+/// The skill that was on the set comes off it before the new one goes on.
+void dealWizardEquSkill() {
+  WizardInfo& totem = model().wizard;
+  const int set = std::exchange(totem.equipSetAsked, -1);
+  const int id = std::exchange(totem.equipAsked, -1);
+  for (WizardSkill& skill : totem.skills) {
+    if (skill.pos == set) skill.pos = 0;
+  }
+  if (WizardSkill* skill = skillWithId(id)) skill->pos = set;
+}
+
+void dealWizardUnequSkill() {
+  if (WizardSkill* skill = skillWithId(std::exchange(model().wizard.unequipAsked, -1))) skill->pos = 0;
+}
+
 void updateStep(const Reply& reply) {
-  WizardInfo& totem = client().wizard;
+  WizardInfo& totem = model().wizard;
   totem.id = reply.integer(key::wid);
   totem.type = reply.integer(key::type);
   totem.grade = reply.integer(key::grade);
@@ -26,13 +52,13 @@ void updateStep(const Reply& reply) {
 
 void updateFeeding(const Reply& reply) {
   updateStep(reply);
-  client().wizard.exp = reply.integer(key::exp);
-  client().wizard.goldNum = reply.integer(key::goldNum);
+  model().wizard.exp = reply.integer(key::exp);
+  model().wizard.goldNum = reply.integer(key::goldNum);
 }
 
 void updateHolyWater(const Reply& reply) {
-  client().wizard.rewardNum = reply.integer(key::rewardNum);
-  client().wizard.freeTime = reply.integer(key::freeTime);
+  model().wizard.rewardNum = reply.integer(key::rewardNum);
+  model().wizard.freeTime = reply.integer(key::freeTime);
 }
 
 void dealWizardGetInfo(const Reply& reply) {
@@ -42,7 +68,7 @@ void dealWizardGetInfo(const Reply& reply) {
 }
 
 void dealWizardAddExp(const Reply& reply) {
-  WizardInfo& totem = client().wizard;
+  WizardInfo& totem = model().wizard;
   totem.prevLevel = totem.level;
   totem.prevExp = totem.exp;
   updateFeeding(reply);
@@ -52,7 +78,7 @@ void dealWizardAddExp(const Reply& reply) {
 }
 
 void dealWizardReward(const Reply& reply) {
-  WizardInfo& totem = client().wizard;
+  WizardInfo& totem = model().wizard;
   updateHolyWater(reply);
   totem.reward = NetPort::getActivityItemFromObj(reply.object(key::reward));
   totem.rewardCrit = reply.integer(key::crit);
@@ -66,8 +92,8 @@ WizardSkill readSkill(const Reply& skill) {
 }
 
 void dealWizardSkillInfo(const Reply& reply) {
-  client().wizard.skills = reply.list(key::list, readSkill);
-  std::ranges::stable_sort(client().wizard.skills, {}, &WizardSkill::id);
+  model().wizard.skills = reply.list(key::list, readSkill);
+  std::ranges::stable_sort(model().wizard.skills, {}, &WizardSkill::id);
   fire(event::wizardSkillInfo);
 }
 
@@ -83,8 +109,8 @@ void addWizardReplies(ReplyTable& table) {
   table.add(cmd::wizardUpgrade, updateStep).fires(event::wizardUpgrade).firesOnFailure(event::wizardUpgradeFail);
   table.add(cmd::wizardReward, dealWizardReward).warns({{8, "use_fullbag"}});
   table.add(cmd::wizardSkillInfo, dealWizardSkillInfo);
-  table.add(cmd::wizardUpSkill).fires(event::wizardUpSkillInfo);
-  table.add(cmd::wizardEquSkill).fires(event::wizardEquSkill);
-  table.add(cmd::wizardUnequSkill).fires(event::wizardUnequSkill);
+  table.add(cmd::wizardUpSkill, dealWizardUpSkill).fires(event::wizardUpSkillInfo);
+  table.add(cmd::wizardEquSkill, dealWizardEquSkill).fires(event::wizardEquSkill);
+  table.add(cmd::wizardUnequSkill, dealWizardUnequSkill).fires(event::wizardUnequSkill);
   table.add(cmd::wizardUserInfo, dealWizardUserInfo).warns({{12, "manor_userinfo_err"}});
 }

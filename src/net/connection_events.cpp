@@ -45,18 +45,18 @@ void giveUpWaiting() {
 
 /// An account without a password came from a platform's sign-in, and the player has nothing to correct.
 void checkRefusedAccount() {
-  const AccountInfo& saved = client().session.accountInfo;
+  const AccountInfo& saved = model().session.accountInfo;
   if (!saved.account.empty() && saved.accountPassword.empty()) return GlobalEvent::enterMainMenu();
   Utility::showWarningCallFunWithKey("login_master_checkfail", Callback::unowned(GlobalEvent::enterMainMenu));
 }
 
 /// The client itself hung up, as one step of something longer.
 void continueAfterDisconnect(NetStatus status) {
-  const int serverId = client().session.loginServerId;
+  const int serverId = model().session.loginServerId;
   switch (status) {
     case NetStatus::ConnectingToMaster: return fire(event::loginMaster, true);
-    case NetStatus::ReconnectToGame: return client().connectToGameServerById(serverId, false);
-    case NetStatus::ReconnectToRegister: return client().connectToGameServerById(serverId, true);
+    case NetStatus::ReconnectToGame: return model().connectToGameServerById(serverId, false);
+    case NetStatus::ReconnectToRegister: return model().connectToGameServerById(serverId, true);
     case NetStatus::AccountRefused: return checkRefusedAccount();
     case NetStatus::InGame: return dealRetryConnectToGameServer();
     case NetStatus::GameLoginRefused: return GlobalEvent::enterMainMenu();
@@ -121,8 +121,8 @@ void onLoginError(NetStatus status, std::string_view message) {
   if (status == NetStatus::ConnectingToGame || status == NetStatus::LogoutThenGame) {
     Utility::showWarning(word("warningWord.plist", "login_game_fail", message));
     const bool zoneIsGone = !mentions(message, "Wrong password") && mentions(message, "Zone");
-    client().setNetStatus(zoneIsGone ? NetStatus::ZoneRefused : NetStatus::GameLoginRefused);
-    client().disconnectServer();
+    model().setNetStatus(zoneIsGone ? NetStatus::ZoneRefused : NetStatus::GameLoginRefused);
+    model().disconnectServer();
     return;
   }
   constexpr auto registrationErrors =
@@ -149,6 +149,6 @@ void showRetryBox(Outage outage) {
   if (box) box->setTag(retryBoxTag);
 }
 
-void dealRetryConnectToGameServer() { client().connectToGameServerById(client().session.loginServerId, false); }
+void dealRetryConnectToGameServer() { model().connectToGameServerById(model().session.loginServerId, false); }
 
 }  // namespace NetPort

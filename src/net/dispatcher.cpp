@@ -90,7 +90,7 @@ void dispatchReply(std::string_view command, const Reply& reply) {
 
 void receivedMessage(const sfs::Event& message) {
   using enum sfs::EventType;
-  const NetStatus status = client().session.netStatus;
+  const NetStatus status = model().session.netStatus;
   std::string_view waitName;
   switch (message.type) {
     case ExtensionResponse: return dispatchReply(message.cmd, message.params);

@@ -43,20 +43,20 @@ ServerInfo readServer(const Reply& entry) {
 }
 
 void acceptAccount(const Reply& data) {
-  client().saveAccountInfo(data.text(key::account), data.text(key::pwd));
+  model().saveAccountInfo(data.text(key::account), data.text(key::pwd));
   updateRoleList(data.array(key::roleList));
-  client().session.accountLoggedIn = true;
+  model().session.accountLoggedIn = true;
   fire(event::loginGetRole, 0);
 }
 
 /// With a server list the player can still reach the menu, and is told once the connection has closed.
 void refuseAccount(const Reply& data, std::string_view warning) {
-  if (data.has(key::list)) return client().setNetStatus(NetStatus::AccountRefused);
+  if (data.has(key::list)) return model().setNetStatus(NetStatus::AccountRefused);
   Utility::showWarningWithKey(warning);
 }
 
 void readAccountSwitches(const Reply& data) {
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   const auto updateSwitch = [&](std::string_view name, bool& field) {
     if (data.has(name)) field = data.integer(name) == 1;
   };
@@ -65,18 +65,18 @@ void readAccountSwitches(const Reply& data) {
   updateSwitch(key::showAd, session.showAd);
   updateSwitch(key::snow, session.snowEnabled);
   data.update(key::shareUrl, session.shareUrl);
-  if (data.update(key::uin, g_sys_s360uid)) client().saveAccountInfo(g_sys_s360uid, "");
+  if (data.update(key::uin, g_sys_s360uid)) model().saveAccountInfo(g_sys_s360uid, "");
   data.update(key::token, g_sys_s360token);
-  if (data.has(key::ucid)) client().saveAccountInfo(data.text(key::ucid), "");
+  if (data.has(key::ucid)) model().saveAccountInfo(data.text(key::ucid), "");
 }
 
 KeepWaiting onAccountLogin(const Reply& data) {
-  data.update(key::list, client().session.servers, readServer);
+  data.update(key::list, model().session.servers, readServer);
   if (int code = 0; data.update(key::ret, code)) {
     switch (code) {
       case 0: acceptAccount(data); break;
       case loginCode::versionTooOld:
-        client().setNetStatus(NetStatus::VersionTooOld);
+        model().setNetStatus(NetStatus::VersionTooOld);
         engine::logLine("##########update url = {}", data.text(key::url));
         offerUpdate(data.text(key::url));
         break;
@@ -88,33 +88,33 @@ KeepWaiting onAccountLogin(const Reply& data) {
     }
   }
   readAccountSwitches(data);
-  client().disconnectServer();
+  model().disconnectServer();
   return KeepWaiting::no;
 }
 
 void onRegistrationLogin(const Reply& data) {
   const int code = data.integer(key::ret, -1);
   if (code != 0) return refuseNewRole(code);
-  client().session.roleLoginId = std::to_string(data.integer(key::id));
-  client().session.roleLoginPassword = data.text(key::pwd);
-  client().setNetStatus(NetStatus::LogoutThenGame);
+  model().session.roleLoginId = std::to_string(data.integer(key::id));
+  model().session.roleLoginPassword = data.text(key::pwd);
+  model().setNetStatus(NetStatus::LogoutThenGame);
   sendMessage({}, RequestKind::Logout);
 }
 
 void onGameLogin(const Reply& data) {
-  client().saveLastLogin();
+  model().saveLastLogin();
   if (const Reply config = data.object(key::config)) updateConfigFile(config);
   g_iCurUid = data.integer(key::uid);
   Middle::setFlurryUserID(g_iCurUid);
   Middle::setAppsFlyerUserID(g_iCurUid);
-  client().setNetStatus(NetStatus::InGame);
+  model().setNetStatus(NetStatus::InGame);
 }
 
 }  // namespace
 
 KeepWaiting onLogin(std::string_view zone, const Reply& data) {
   if (zone == accountZone) return onAccountLogin(data);
-  const auto server = client().session.getServerById(client().session.loginServerId);
+  const auto server = model().session.getServerById(model().session.loginServerId);
   if (zone == registrationZone) {
     onRegistrationLogin(data);
   } else if (server && zone == server->gameZone) {
@@ -132,7 +132,7 @@ void refuseNewRole(int code) {
                 {15, "role_name_exist"},
                 {20, "role_wrong_pwd"},
                 {23, "role_bad_word"}});
-  client().setNetStatus(NetStatus::CreateRoleRefused);
+  model().setNetStatus(NetStatus::CreateRoleRefused);
   fire(event::createRoleFail);
 }
 
@@ -153,7 +153,7 @@ void offerUpdate(const std::string& address) {
 }
 
 void updateRoleList(const ReplyArray& roles) {
-  client().session.accountRoles = roles.list([](const Reply& entry) {
+  model().session.accountRoles = roles.list([](const Reply& entry) {
     return RoleInfo{.userId = entry.integer(key::userId),
                     .name = entry.text(key::roleName),
                     .password = entry.text(key::rolePwd),

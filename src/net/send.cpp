@@ -29,27 +29,27 @@ int storedConfigVersion() {
 }
 
 void logInToGame(sfs::Client& connection, const ServerInfo& server) {
-  const SessionState& session = client().session;
+  const SessionState& session = model().session;
   connection.login(
       session.roleLoginId, session.roleLoginPassword, server.gameZone,
-      {{key::udid, client().getDeviceId()}, {key::mac, client().getMacAddress()}, {key::ver, storedConfigVersion()}});
+      {{key::udid, model().getDeviceId()}, {key::mac, model().getMacAddress()}, {key::ver, storedConfigVersion()}});
 }
 
 void logInToRegister(sfs::Client& connection, const ServerInfo& server) {
-  const SessionState& session = client().session;
+  const SessionState& session = model().session;
   engine::logLine("account = {}", g_sys_s360uid);
   connection.login(g_sys_s360uid, session.accountInfo.accountPassword, server.registerZone,
                    {{key::sid, session.loginServerId},
                     {key::platform, androidPlatform},
                     {key::channel, Utility::toInt(Middle::getChannel())},
-                    {key::udid, client().getDeviceId()},
-                    {key::mac, client().getMacAddress()},
+                    {key::udid, model().getDeviceId()},
+                    {key::mac, model().getMacAddress()},
                     {key::name, session.createRoleName},
                     {key::icon, session.createRoleKind}});
 }
 
 void logIn(sfs::Client& connection, std::string_view zone) {
-  const auto server = client().session.getServerById(client().session.loginServerId);
+  const auto server = model().session.getServerById(model().session.loginServerId);
   if (!server) return;
   if (zone == loginTo::game) logInToGame(connection, *server);
   if (zone == loginTo::registration) logInToRegister(connection, *server);

@@ -37,7 +37,7 @@ constexpr std::array snapshotNumbers{
     var::curio2,     var::curio3,       var::curio4,     var::curio5};
 
 void readRoleAttributes(const Reply& values) {
-  RoleAttributes& mine = client().player.myAttributes;
+  RoleAttributes& mine = model().player.myAttributes;
   updateAttributes(values, mine);
   values.update(key::str, mine.str);
   values.update(key::agi, mine.agi);
@@ -45,23 +45,23 @@ void readRoleAttributes(const Reply& values) {
 }
 
 void readAtlasProgress() {
-  const MapStage furthest = MapStage::ofNumber(client().getMyIntVar(var::atlas));
-  client().atlas.maxAtlasId = furthest.chapter;
-  client().atlas.maxLevelId = furthest.level;
+  const MapStage furthest = MapStage::ofNumber(model().getMyIntVar(var::atlas));
+  model().atlas.maxAtlasId = furthest.chapter;
+  model().atlas.maxLevelId = furthest.level;
   g_atlas_isAtlasWin = furthest.chapter > g_atlas_iMaxMap;
 }
 
 void enterRole() {
-  g_iCurUid = client().getMyIntVar(var::dbId);
-  client().clearUserData();
-  g_sys_iTeachStatus = client().getMyIntVar(var::teach);
+  g_iCurUid = model().getMyIntVar(var::dbId);
+  model().clearUserData();
+  g_sys_iTeachStatus = model().getMyIntVar(var::teach);
   PlayerRequests::sendSystemInit(DataBase::readPopupNoticeListLastId());
 }
 
 }  // namespace
 
 void updateVarInfo(const Reply& snapshot) {
-  UserVarInfo& copy = client().player.loginVars;
+  UserVarInfo& copy = model().player.loginVars;
   snapshot.update(loginVar::account, copy.account);
   snapshot.update(loginVar::nickname, copy.nickname);
   for (std::string_view name : snapshotNumbers) {

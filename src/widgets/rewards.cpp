@@ -97,9 +97,11 @@ void showGetActivityItem(const ActivityItem& item, int index, int multiplier) {
               {.index = index, .delay = index >= 1 ? 1.0f : 0.0f, .multiplier = multiplier});
 }
 
-void showOpenBoxItem() {
+void showOpenBoxItem() { showOpenBoxItem(client().bag.openedBoxItems); }
+
+void showOpenBoxItem(const std::vector<BoxItem>& items) {
   int index = 0;
-  for (const BoxItem& item : client().bag.openedBoxItems) {
+  for (const BoxItem& item : items) {
     showGetItem({.type = rewardTypeOf(item.id), .amount = item.num, .id = item.id, .boxIcon = item.icon},
                 {.index = index++});
   }

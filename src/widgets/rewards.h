@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "client/items/rewards.h"
 #include "core/engine_names.h"
 #include "platform/engine/drawable/sprite.h"
 #include "widgets/item_pictures.h"
@@ -48,6 +50,8 @@ void showGains(std::initializer_list<Gain> gains);
 void showGetActivityItem(const ActivityItem& item, int index = 0, int multiplier = 1);
 /// All that the last opened box gave.
 void showOpenBoxItem();
+/// These, as a box's contents are shown.
+void showOpenBoxItem(const std::vector<BoxItem>& items);
 /// The presents that the tutorial ends with, whether it was played or skipped.
 void showTeachRewards();
 

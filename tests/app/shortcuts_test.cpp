@@ -44,7 +44,7 @@ TEST_F(Shortages, OfferTheScreenThatHelpsAndOpenItOnlyOnConfirmation) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.key);
     g_isNoCharge = row.noCharge;
-    client().session.chargeEnabled = row.chargeEnabled;
+    model().session.chargeEnabled = row.chargeEnabled;
     row.prompt();
     EXPECT_EQ(shownWarning(), word("warningWord.plist", row.key));
     EXPECT_TRUE(opened.empty());

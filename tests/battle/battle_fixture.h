@@ -13,7 +13,7 @@ class Battle : public SignedIn {
  protected:
   Battle();
 
-  static BattleInfo& stored() { return client().battle.battleInfo; }
+  static BattleInfo& stored() { return model().battle.battleInfo; }
   /// Makes a fragment of the answer files the model's last fight, with the sample rewards.
   void store(std::string_view fragment);
   /// Opens the stored fight, and waits until it is on screen.

@@ -245,7 +245,7 @@ TEST_F(Battle, TheOriginChoosesTheBackground) {
                                                               {DefCoastBatReport, 0, "fight_bg014.map"},
                                                               {Door, 0, "fight_bg17.map"}};
   for (const auto& [origin, chapter, file] : table) {
-    client().atlas.currentAtlasId = chapter;
+    model().atlas.currentAtlasId = chapter;
     watch("@wonDuel", origin);
     EXPECT_TRUE(layout(file)) << file;
   }
@@ -256,7 +256,7 @@ TEST_F(Battle, TheOriginChoosesTheBackground) {
 }
 
 TEST_F(Battle, SceneryComesRoundAgainAndRecoversFromAFlash) {
-  client().atlas.currentAtlasId = 8;
+  model().atlas.currentAtlasId = 8;
   BattleLayer& battle = watch("@wonDuel", SceneId::AtlasLevel);
   UILayer& swamp = *layout("fight_bg8.map");
   const engine::TexturePtr plain = swamp.node<Sprite>("main_bg")->texture();

@@ -44,8 +44,8 @@ class Result : public Battle {
   }
 
   static void chooseStage(int chapter, int level) {
-    client().atlas.currentAtlasId = chapter;
-    client().atlas.currentLevelId = level;
+    model().atlas.currentAtlasId = chapter;
+    model().atlas.currentLevelId = level;
   }
 
   std::vector<std::pair<LayerId, int>> popups;
@@ -66,7 +66,7 @@ TEST_F(Result, AWinShowsTheFirstThreeRewardsAndItsItems) {
   stored().iStarType = 2;
   stored().iStar = 5;
   stored().vItemList.resize(5, stored().vItemList.front());
-  client().mainTask.finishPending = true;
+  model().mainTask.finishPending = true;
   watch(SceneId::Friend);
   skip();
 
@@ -85,7 +85,7 @@ TEST_F(Result, AWinShowsTheFirstThreeRewardsAndItsItems) {
 }
 
 TEST_F(Result, ALossShowsTheLoserAndAdviceThatLeadsAway) {
-  client().bag.bodyItems.clear();
+  model().bag.bodyItems.clear();
   watch("@lostDuel", SceneId::TrialTower);
   tap("btn_skip");
   const auto* loser = dynamic_cast<ActionSprite*>(layout("fight_result.map")->node("reward2")->children().at(0));
@@ -123,11 +123,11 @@ TEST_F(Result, AdviceFollowsWhatThePlayerLacks) {
   for (const Row& row : table) {
     setVariables({{"level", row.level}, {"equidx", row.set}});
     stored().vHeroList1[0].vSkillList = row.skills;
-    client().bag.bodyItems.clear();
+    model().bag.bodyItems.clear();
     for (int position : row.worn) {
       EmhEquipment item;
       item.iPos = position;
-      client().bag.bodyItems.push_back(shareItem(item));
+      model().bag.bodyItems.push_back(shareItem(item));
     }
     EXPECT_EQ(BattleFailedHelpCore::calculate(row.origin), row.advice) << "row " << &row - table;
   }
@@ -146,7 +146,7 @@ TEST_F(Result, ThereIsNoNextStageBeyondTheMap) {
 
 TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
   chooseStage(0, 9);
-  client().atlas.maxAtlasId = 1;
+  model().atlas.maxAtlasId = 1;
   g_sys_iTeachStatus = 5;
   watch("@wonDuel", SceneId::AtlasLevel);
   EXPECT_EQ(textOf("atlas_bg"), "1:10");
@@ -164,8 +164,8 @@ TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
   EXPECT_EQ(textOf("atlas_bg"), "2:1");
   EXPECT_TRUE(g_is_battleing && !shown<BattleLayer>()->isBattleOver());
 
-  client().atlas.maxAtlasId = 1;
-  client().atlas.maxLevelId = 0;
+  model().atlas.maxAtlasId = 1;
+  model().atlas.maxLevelId = 0;
   skip();
   tap("btn_next");
   settle();
@@ -175,7 +175,7 @@ TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
 
 TEST_F(Result, TheTowerIsSharedAndFoughtOn) {
   g_tower_iCurFloor = 37;
-  client().tower.floor = 38;
+  model().tower.floor = 38;
   g_sys_iTeachStatus = 5;
   watch("@wonDuel", SceneId::TrialTower);
   skip();
@@ -202,7 +202,7 @@ TEST_F(Result, AnArenaWinnerMayWriteToTheLoserAndShameThem) {
   store("@wonDuel");
   stored().iBackSceneId = 137;
   stored().sEnemyName = "Morgana";
-  client().arenaNew.shameDiamond = 20;
+  model().arenaNew.shameDiamond = 20;
   watch(SceneId::ArenaNew);
   skip();
   EXPECT_EQ(stored().iBackSceneId, -1);

@@ -29,12 +29,12 @@ class Cache : public testing::Test {
   Cache() { enterRole(7); }
   static void enterRole(int roleId) {
     g_iCurUid = roleId;
-    client().clearUserData();
+    model().clearUserData();
   }
 
   MountedFolder folder;
-  MailState& mail = client().mail;
-  TurnState& turn = client().turn;
+  MailState& mail = model().mail;
+  TurnState& turn = model().turn;
 };
 
 TEST_F(Cache, NoticesComeBackForTheirOwnRoleAlone) {

@@ -62,7 +62,7 @@ TEST_F(InfoPopups, ABareIdIsDescribedLocallyOrAskedFor) {
   preShowItemInfo(10001, &scene());
   ASSERT_NE(shownItem, nullptr);
   EXPECT_EQ(shownItem->sName, "Whetstone");
-  EXPECT_EQ(shownItem, client().items.itemCache[10001]);
+  EXPECT_EQ(shownItem, model().items.itemCache[10001]);
   EXPECT_TRUE(shownOptions.reputationView);
 }
 
@@ -83,7 +83,7 @@ TEST_F(InfoPopups, ABoxIsFetchedUnlessItIsKnown) {
 
   EmhBox box;
   box.iItemId = 40002;
-  client().bag.boxItems = {shareItem(box)};
+  model().bag.boxItems = {shareItem(box)};
   GlobalEvent::showBoxInfo(40002);
   settle();
   EXPECT_EQ(shownItem, client().bag.boxItems.front());
@@ -95,7 +95,7 @@ TEST_F(InfoPopups, OnlyImprovedEquipmentIsSoldWithAQuestion) {
   EmhEquipment gemmed;
   gemmed.iPos = 1;
   gemmed.gem[2].iId = 10014;
-  client().bag.bagItems = {shareItem(EmhEquipment()), shareItem(gemmed)};
+  model().bag.bagItems = {shareItem(EmhEquipment()), shareItem(gemmed)};
 
   GlobalEvent::sellItemConfrim(1);
   settle();

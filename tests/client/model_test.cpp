@@ -110,9 +110,9 @@ TEST(Bag, EachSetHasTenSlots) {
 }
 
 TEST(Bag, DisenchantingClearsItsTenPlacesOnly) {
-  client().bag.bagItems = {prop(1, 1029), prop(2, 1030), prop(3, 1039), prop(4, 1040)};
-  client().forge.disenchantInfo = {5, 6};
-  client().forge.finishDisenchant();
+  model().bag.bagItems = {prop(1, 1029), prop(2, 1030), prop(3, 1039), prop(4, 1040)};
+  model().forge.disenchantInfo = {5, 6};
+  model().forge.finishDisenchant();
   EXPECT_EQ(placesOf(client().bag.bagItems), (Places{{1029, 1}, {1040, 4}}));
   EXPECT_EQ(client().forge.disenchantInfo.price, 0);
 }
@@ -170,12 +170,12 @@ TEST(Model, ACopyOfABattleKeepsItsRewardsAfterAReset) {
 }
 
 TEST(Model, TheChosenStageSurvivesAnInitialisationOnlyDuringABattle) {
-  client().atlas.currentLevelId = 7;
+  model().atlas.currentLevelId = 7;
   g_is_battleing = true;
-  client().initClientData();
+  model().initClientData();
   EXPECT_EQ(client().atlas.currentLevelId, 7);
   g_is_battleing = false;
-  client().initClientData();
+  model().initClientData();
   EXPECT_EQ(client().atlas.currentLevelId, AtlasState::none);
 }
 
@@ -183,12 +183,12 @@ TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
   const MountedFolder folder;
   const auto enter = [](int roleId) {
     g_iCurUid = roleId;
-    client().clearUserData();
+    model().clearUserData();
   };
   enter(7);
-  client().chat.addPriChat({});
-  client().activity.activityBaseInfos.emplace_back();
-  client().amulet.amuletWorn.emplace_back();
+  model().chat.addPriChat({});
+  model().activity.activityBaseInfos.emplace_back();
+  model().amulet.amuletWorn.emplace_back();
   g_turn_iType = 2;
 
   enter(7);
@@ -200,7 +200,7 @@ TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
 }
 
 TEST(Model, ANewStartInTheSameProcessFindsNothingOfTheLast) {
-  client().session.loginServerId = 3;
+  model().session.loginServerId = 3;
   g_sys_isBreakNetFlag = false;
   g_turn_iType = 2;
   engine::shutDownServices();

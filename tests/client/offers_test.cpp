@@ -51,12 +51,12 @@ TEST_F(Offers, EnergyIsOfferedWhileTodaysPurchasesLast) {
   setVariables({{"vip", 0}});
   g_sys_vBuyEnergyTimes = {7};
   g_sys_vPriceBuyEnergy = {10, 20, 30, 40};
-  client().player.systemInfo.energyBought = 7;
+  model().player.systemInfo.energyBought = 7;
   buyEnergy();
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "no_times"));
   clearPrompts();
 
-  client().player.systemInfo.energyBought = 6;
+  model().player.systemInfo.energyBought = 6;
   buyEnergy();
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "buy_energy", 30, g_sys_iEneryBuy));
   server.hold("sys.buyhp");
@@ -85,8 +85,8 @@ TEST_F(Offers, TowerAttemptsDependOnTheVipLevelAndOnPurchases) {
                           Case{0, 2, false, word("warningWord.plist", "tower_enter_no_times")},
                           Case{2, 5, true, word("warningWord.plist", "no_times")}}) {
     setVariables({{"vip", row.vip}});
-    client().tower.bcount = row.bought;
-    client().session.chargeEnabled = row.charge;
+    model().tower.bcount = row.bought;
+    model().session.chargeEnabled = row.charge;
     buyTowerTimes();
     EXPECT_EQ(shownWarning(), row.text);
     clearPrompts();

@@ -123,7 +123,7 @@ TEST_F(Parsers, AFighterGetsWhatTheServerLeavesOut) {
   EXPECT_TRUE(bare.vCoatEvoSkillList.empty());
   EXPECT_EQ(bare.iWizardSkillId, 0);
 
-  client().systemBuff.wizard = true;
+  model().systemBuff.wizard = true;
   const BattleHero full =
       player({{"pid", 30001}, {"pelv", 3}, {"plv", 9}, {"skres", std::vector<bool>(12, true)}, {"wsid", 3}});
   EXPECT_EQ(full.iPetId, 31001);

@@ -50,7 +50,7 @@ TEST_F(PlayerQueries, DerivedValuesStayWithinTheirBounds) {
   EXPECT_EQ(getBagPage(), 12);
   EXPECT_EQ(getShowBagPage(), 12);
 
-  client().items.itemCounts = {{10001, 0}};
+  model().items.itemCounts = {{10001, 0}};
   EXPECT_EQ(getItemNum(10001), 0);
   EXPECT_EQ(getItemNum(10002), -1);
 }
@@ -67,8 +67,8 @@ TEST_F(PlayerQueries, ATransformationTakesThePlaceOfThePlayersOwnLookOnly) {
 TEST_F(PlayerQueries, TheCurrentSetDecidesTheWeaponAndThePicturesToPreload) {
   auto coat = itemAt<EmhCoat>(-20, 20025);
   coat.iWeaponType = 3;
-  client().bag.bodyItems = {shareItem(coat), shareItem(itemAt<EmhEquipment>(-11, 3004)),
-                            shareItem(itemAt<EmhPet>(-19, 30005))};
+  model().bag.bodyItems = {shareItem(coat), shareItem(itemAt<EmhEquipment>(-11, 3004)),
+                           shareItem(itemAt<EmhPet>(-19, 30005))};
   std::vector<std::string> pictures;
   setVariables({{"equidx", 0}});
   preLoadCurPetImages(pictures);
@@ -88,7 +88,7 @@ TEST_F(PlayerQueries, ASuitCountsOnlyThePiecesWornInTheSameSet) {
     equipment.iSuitId = suit;
     return shareItem(equipment);
   };
-  client().bag.bodyItems = {piece(-12, 3), piece(-13, 3), piece(-18, 3), piece(-14, 4), piece(-22, 3)};
+  model().bag.bodyItems = {piece(-12, 3), piece(-13, 3), piece(-18, 3), piece(-14, 4), piece(-22, 3)};
   EXPECT_EQ(statsSuitEquCount(*piece(-12, 3)), 3);
   EXPECT_EQ(statsSuitEquCount(*piece(5, 3)), 0);
 }
@@ -97,14 +97,14 @@ TEST_F(PlayerQueries, StonesComeInTiersOfThirtyLevels) {
   for (const auto& [level, tier] : Pairs{{-1, 0}, {0, 1}, {30, 1}, {31, 2}, {90, 3}, {91, 4}}) {
     EXPECT_EQ(getStuffLevel(level, StuffUse::Reinforce), tier) << level;
   }
-  client().player.tuneCounts = {.reset = {1, 2, 3, 4}, .rein = {5, 6, 7, 8}};
+  model().player.tuneCounts = {.reset = {1, 2, 3, 4}, .rein = {5, 6, 7, 8}};
   EXPECT_EQ(getCurResetCount(61), 3);
   EXPECT_EQ(getCurReinCount(91), 8);
   EXPECT_EQ(getCurReinCount(-1), 0);
 }
 
 TEST_F(PlayerQueries, HonourIsMeasuredAgainstTheServersThresholds) {
-  client().arenaNew.titleHonour = {0, 100, 500};
+  model().arenaNew.titleHonour = {0, 100, 500};
   for (const auto& [honour, rank] : Pairs{{0, 1}, {50, 1}, {100, 2}, {499, 2}, {500, 3}}) {
     EXPECT_EQ(getHonourRank1(honour), rank) << honour;
   }
@@ -114,14 +114,14 @@ TEST_F(PlayerQueries, HonourIsMeasuredAgainstTheServersThresholds) {
   setVariables({{"maxhonour", 1200}});
   EXPECT_EQ(getHonourValue(), "70/1200");
 
-  client().arenaNew.titleHonour.clear();
+  model().arenaNew.titleHonour.clear();
   setVariables({{"maxhonour", 0}});
   EXPECT_EQ(getHonourValue(), "70/0");
   EXPECT_EQ(getHonourRank1(70), 1);
 }
 
 TEST_F(PlayerQueries, TheSpiritSinksWithTheOxygenAndSurvivesEmptyLists) {
-  ArchInfo& run = client().arch.archInfo;
+  ArchInfo& run = model().arch.archInfo;
   EXPECT_EQ(getArchSpiritePer(), 0);
   EXPECT_EQ(getArchNeedEng(), 0);
   run = {.p1 = {10, 20, 30}, .p2 = {2, 4}, .archTime = 10};
@@ -145,12 +145,12 @@ TEST_F(PlayerQueries, SoulsAreNamedAndWeighedByGrade) {
 
 TEST_F(PlayerQueries, ALevelQueuesItsOpenFeaturesOnce) {
   g_arch_iReqLevel = g_chaltour_iReqLevel = 333;
-  client().systemBuff.arch = true;
-  client().systemBuff.chaltour = false;
+  model().systemBuff.arch = true;
+  model().systemBuff.chaltour = false;
   checkUnLockFunction(334);
   EXPECT_THAT(g_sys_vUnlock, IsEmpty());
   checkUnLockFunction(333);
-  client().systemBuff.chaltour = true;
+  model().systemBuff.chaltour = true;
   checkUnLockFunction(333);
   EXPECT_THAT(g_sys_vUnlock, ElementsAre(UnlockFeature::Arch, UnlockFeature::ArchShop, UnlockFeature::ChallengeTour));
 }
@@ -170,7 +170,7 @@ TEST_F(PlayerQueries, PetLocksGetDearerWithEveryLockedSkill) {
 TEST_F(PlayerQueries, ADroppedPropJoinsOnlyAStackOfItsLike) {
   auto stack = itemAt<EmhProp>(2, 10001);
   stack.isNum = true;
-  client().bag.bagItems = {shareItem(stack), shareItem(itemAt<EmhProp>(3, 10001))};
+  model().bag.bagItems = {shareItem(stack), shareItem(itemAt<EmhProp>(3, 10001))};
   server.hold("item.merge");
   server.hold("equ.exc");
   sendExchangeOrMerge(itemAt<EmhProp>(7, 10001), 2);

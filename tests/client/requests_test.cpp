@@ -112,13 +112,12 @@ class Wire : public Stage {
   }
 
   sandbox::PracticeServer server;
-  ClientDelegate& game = client();
+  ClientDelegate& game = model();
 };
 
 TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
   game.league.leagueEmbattle.list = {3, 1};
   game.arenaNew.lastRecordId = 8;
-  game.arenaNew.battleMessage = "gg";
   g_arena_opp_type = 3;
 
   struct Case {
@@ -148,9 +147,13 @@ TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
       {[&] { CoastRequests::sendDefCoastMove(1, 7, false); }, "coast.move", {{"team", 1}, {"uid", 7}, {"left", false}}},
       {[&] { RoomsRequests::sendServerRoomUpdateReward(3, 9); }, "sr.updrew", {{"map", 3}, {"rid", 9}}},
       {[&] { LeagueRequests::sendLeagueGeWeekRank(); }, "lea.getweekrank", {}},
-      {[&] { LeagueRequests::sendLeagueEmbattle(); }, "lea.embattle", {{"list", sfs::Array{3, 1}}}},
+      {[&] {
+         LeagueRequests::sendLeagueEmbattle({3, 1});
+       },
+       "lea.embattle",
+       {{"list", sfs::Array{3, 1}}}},
       {[&] { ArenaRequests::sendArenaNewRefreshOpponent(); }, "arena1.refresh", {{"type", 3}}},
-      {[&] { ArenaRequests::sendArenaNewBattleMsg(); }, "arena1.msg", {{"recid", 8}, {"msg", "gg"}}},
+      {[&] { ArenaRequests::sendArenaNewBattleMsg("gg"); }, "arena1.msg", {{"recid", 8}, {"msg", "gg"}}},
       {[&] { ActivityRequests::sendActivityReceive2(5); }, "act.rec2", {{"id", 5}}},
       {[&] { ActivityRequests::sendActivityReceive12(5, 6); }, "act.rec12", {{"id", 5}, {"detid", 6}}},
       {[&] { HenshinRequests::sendHenshin("phan.cancel", -1); }, "phan.cancel", {}},
@@ -252,7 +255,7 @@ TEST_F(Wire, TheIconFollowsTheCoatsLevelUnlessThePlayerIsTransformed) {
 TEST(NoConnection, EverythingReadsAsAbsent) {
   client().disconnectServer();
   SessionRequests::sendHandshakeRequest();
-  client().rooms.initRoomList();
+  model().rooms.initRoomList();
   EXPECT_TRUE(RoomsRequests::checkRoomGroups());
   EXPECT_EQ(client().getServerAddress(), "");
   EXPECT_EQ(client().getMyIntVar("gold"), 0);
@@ -261,7 +264,7 @@ TEST(NoConnection, EverythingReadsAsAbsent) {
 
 TEST(Account, OnlyAnotherAccountDisplacesTheSavedRole) {
   const MountedFolder folder;
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   session.accountInfo = {.roleId = "1001", .account = "ada", .accountPassword = "old"};
   session.roleLoginId = "1001";
   DataBase::saveLastLogin(session.accountInfo);

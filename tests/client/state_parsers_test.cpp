@@ -64,7 +64,7 @@ TEST(StateParsers, AFewValuesAreResetByTheirAbsenceAndTheRestAreKept) {
 }
 
 TEST(StateParsers, ACountdownThatIsLeftOutDoesNotStartAgain) {
-  RiskInfo& run = client().risk.riskInfo;
+  RiskInfo& run = model().risk.riskInfo;
   run.riskcd = run.robcd = {.seconds = 60, .recvTime = 5};
   NetPort::updateRiskInfo(Object{{"robcd", 600}});
   EXPECT_THAT(run.riskcd, FieldsAre(60, 5));
@@ -87,7 +87,7 @@ TEST(StateParsers, AStarsProgressFollowsFromItsLevels) {
 }
 
 TEST(StateParsers, AMainTaskStartsAfreshButItsPanelStaysOpen) {
-  MainTaskInfo& task = client().mainTask;
+  MainTaskInfo& task = model().mainTask;
   task.panelOpen = task.jumpPending = true;
   task.cnt1 = 5;
   NetPort::GetMainTaskInfo(Object{{"task", Object{{"tit", "Wolves"}, {"nid2", 7}}}});
@@ -102,7 +102,7 @@ TEST(StateParsers, AMainTaskStartsAfreshButItsPanelStaysOpen) {
 }
 
 TEST(StateParsers, OfTwoTransformationsWithOneIdTheLastCounts) {
-  client().henshin.acts = {{.id = 1, .name = "first"}, {.id = 1, .name = "last"}};
+  model().henshin.acts = {{.id = 1, .name = "first"}, {.id = 1, .name = "last"}};
   EXPECT_EQ(NetPort::getHenshinActInfo(1)->name, "last");
   EXPECT_EQ(NetPort::getHenshinActInfo(2), nullptr);
 }

@@ -37,7 +37,7 @@ class Account : public FirstScreens {
 };
 
 TEST_F(Account, IsRegisteredGivenANewPasswordAndSignedOutOfWithoutLeavingAPassword) {
-  client().player.loginVars.account.clear();
+  model().player.loginVars.account.clear();
   open(LayerId::AccountSet);
   choose("btn_register");
   submit("btn_register", warningWord("account_null"));

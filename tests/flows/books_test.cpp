@@ -19,7 +19,7 @@ using testing::IsEmpty;
 class Books : public ByHand {
  protected:
   Books() {
-    client().question = QuestionInfo();
+    model().question = QuestionInfo();
     open(LayerId::Question);
     wait(1.2);
     settle();

@@ -21,7 +21,7 @@ struct Host {
 class ChatOnScreens : public SignedIn, public testing::WithParamInterface<Host> {
  protected:
   ChatOnScreens() {
-    client().atlas.currentAtlasId = 1;
+    model().atlas.currentAtlasId = 1;
     open(GetParam().scene, SceneId::None, GetParam().argument);
     wait(1);
   }

@@ -194,11 +194,11 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
   /// The helper centre with every task open, over the home screen, which opens the activities for it.
   Node* helperCentre(const std::function<void()>& ready = {}) {
     g_sys_openNewArena = true;
-    client().training.trainInfo = {};
-    client().league.leagueInfo = {
+    model().training.trainInfo = {};
+    model().league.leagueInfo = {
         .drink = true, .drum = true, .lottery = true, .refine = true, .train = true, .reveal = true};
-    client().league.league.lv = 99;
-    client().systemBuff.question = client().systemBuff.act = true;
+    model().league.league.lv = 99;
+    model().systemBuff.question = model().systemBuff.act = true;
     // The first opening after the sign-in lists only what is known then, and asks for the rest.
     Node* hub = home();
     // Setting the stage rather than playing: the helper that the sign-in opened is put away by code.
@@ -328,13 +328,13 @@ std::vector<Call> exchangeShopCalls() {
 std::vector<Call> mailCalls() {
   const auto friends = [](FeatureCalls& game) {
     return game.route(LayerId::Friend, [] {
-      client().friends.buddyInvitations.clear();
-      client().systemBuff.present = true;
+      model().friends.buddyInvitations.clear();
+      model().systemBuff.present = true;
     });
   };
   const auto firstFriend = [] { return client().friends.buddies.at(0).name; };
   const auto mailbox = [](FeatureCalls& game) {
-    return game.route(LayerId::Mail, [] { client().systemBuff.present = true; });
+    return game.route(LayerId::Mail, [] { model().systemBuff.present = true; });
   };
   const auto systemMail = [](FeatureCalls& game) {
     auto& titles = *dynamic_cast<ScrollList*>(game.nodeNamed("title_bg")->children().front());
@@ -345,8 +345,8 @@ std::vector<Call> mailCalls() {
       {"BattleResultToTheMailWriter",
        [](FeatureCalls& game) -> Node* {
          game.storeFight("@wonDuel");
-         client().battle.battleInfo.iBackSceneId = static_cast<int>(SceneId::ArenaNew);
-         client().battle.battleInfo.sEnemyName = "Morgana";
+         model().battle.battleInfo.iBackSceneId = static_cast<int>(SceneId::ArenaNew);
+         model().battle.battleInfo.sEnemyName = "Morgana";
          game.open(SceneId::Battle, SceneId::ArenaNew);
          game.press("btn_skip");
          game.playToTheEnd();
@@ -365,7 +365,7 @@ std::vector<Call> mailCalls() {
          game.press(dynamic_cast<UILayer*>(records.getSubNodeByIndex(1))->node("btn_msg"));
        },
        LayerId::WriteMail, Father::Caller, writingTo("Hilda", WriteMailMode::ArenaMessageRead)},
-      {"MercenariesToTheMailWriter", opening(LayerId::Mercenary, [] { client().systemBuff.mer = false; }),
+      {"MercenariesToTheMailWriter", opening(LayerId::Mercenary, [] { model().systemBuff.mer = false; }),
        [](FeatureCalls& game) {
          game.press("icon_role0");
          game.choose("btn_pri_mail");
@@ -445,7 +445,7 @@ std::vector<Call> adventureCalls() {
       {"CarnivalFightOverThePark",
        [](FeatureCalls& game) {
          game.setVariables({{"actatlas", 7}});
-         client().systemBuff.actfb = 20;
+         model().systemBuff.actfb = 20;
          Node* park = game.route(SceneId::Carnival);
          game.wait(1.6);
          return park;
@@ -453,11 +453,11 @@ std::vector<Call> adventureCalls() {
        pressing("btn_level8"), LayerId::Carnival, Father::UnderTheBattle},
       {"LeagueToTheCoastMap",
        [](FeatureCalls& game) {
-         client().systemBuff.coast = true;
+         model().systemBuff.coast = true;
          return game.routeWith(LayerId::League, LeagueTab::Activities);
        },
        [](FeatureCalls& game) {
-         client().league.league.lv = std::max(client().league.league.lv, g_league_iReqLeaLvDefCoast);
+         model().league.league.lv = std::max(model().league.league.lv, g_league_iReqLeaLvDefCoast);
          auto& activities =
              dynamic_cast<PagedScrollLayer&>(*sandbox::allShown<ScrollList>(game.nodeNamed("enter_bg")).front());
          const int coast = activities.getSubNodeCount() - 1;
@@ -625,7 +625,7 @@ std::vector<Call> noticeBoardCalls() {
   const auto board = [](int entry) {
     return [entry](FeatureCalls& game) -> Node* {
       game.home();
-      client().session.chargeEnabled = true;
+      model().session.chargeEnabled = true;
       game.receive("sys.getnewmsg",
                    fmt::format(R"({{"popuplist": [{{"@": "announcement", "id": 41, "title": "Notice", "cnt": "Text",
                                "entry": {}}}]}})",
@@ -654,11 +654,11 @@ std::vector<Call> helperCalls() {
     std::function<void()> ready = {};
   };
   const auto master = [] {
-    client().slave.masterInfo = {};
-    if (client().slave.slaves.empty()) client().slave.slaves.emplace_back();
+    model().slave.masterInfo = {};
+    if (model().slave.slaves.empty()) model().slave.slaves.emplace_back();
   };
-  const auto servant = [] { client().slave.masterInfo.id = 3001; };
-  const auto treeToTend = [] { client().tree.waterLimit = client().tree.wishLimit = 3; };
+  const auto servant = [] { model().slave.masterInfo.id = 3001; };
+  const auto treeToTend = [] { model().tree.waterLimit = model().tree.wishLimit = 3; };
   const Way ways[] = {
       {ExchangeGold, LayerId::ExGold, Father::Caller},
       {Risk, SceneId::Risk},
@@ -668,7 +668,7 @@ std::vector<Call> helperCalls() {
       {Tower, SceneId::TrialTower},
       {Training, LayerId::TrainRoom, Father::Caller},
       {Rob, SceneId::Risk},
-      {CatchSlave, LayerId::Slave, Father::Caller, [] { client().slave.masterInfo = {}; }},
+      {CatchSlave, LayerId::Slave, Father::Caller, [] { model().slave.masterInfo = {}; }},
       {TendSlaves, LayerId::Slave, Father::Caller, master},
       {FlatterMaster, LayerId::Slave, Father::Caller, servant},
       {FeedPet, LayerId::Pet, Father::Caller},
@@ -696,7 +696,7 @@ std::vector<Call> helperCalls() {
 
 /// The VIP screen, offered where an allowance of the day is used up.
 std::vector<Call> vipCalls() {
-  const auto usedUp = [] { client().player.systemInfo.goldExchanges = 1000; };
+  const auto usedUp = [] { model().player.systemInfo.goldExchanges = 1000; };
   return {
       {"HomeGoldExchangeUsedUpToTheVipScreen", [](FeatureCalls& game) { return game.home(); },
        [usedUp](FeatureCalls& game) {

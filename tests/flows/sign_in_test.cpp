@@ -107,9 +107,9 @@ TEST_F(Newcomer, CanTryAgainAfterEveryKindOfRefusedRole) {
   fillIn("input_bg", "Typed");
 
   // This refusal comes before the tap has returned.
-  client().session.servers.front().status = ServerStatus::Closed;
+  model().session.servers.front().status = ServerStatus::Closed;
   expectRefusal("reg_err_close");
-  client().session.servers.front().status = ServerStatus::Open;
+  model().session.servers.front().status = ServerStatus::Open;
   server.answerNext("web.create", {{"ret", 15}});
   expectRefusal("role_name_exist");
   server.answerNext("web.create", {{"!body", "<html>"}});

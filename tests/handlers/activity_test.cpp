@@ -55,7 +55,7 @@ TEST_F(Activities, EachReplyUpdatesOnlyItsOwnFieldsOfADetail) {
   for (const auto& test : cases) {
     const std::string command = fmt::format("act.{}{}", test.verb, test.type);
     SCOPED_TRACE(command);
-    client().activity.clearActivityBaseInfoList();
+    model().activity.clearActivityBaseInfoList();
     clearPrompts();
     receive(fmt::format("act.init{}", test.type), fmt::format(R"({{"id": {}, "det": [{{{}}}]}})", test.type, held));
     firedEvents();
@@ -103,7 +103,7 @@ TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
 }
 
 TEST_F(Activities, OnlyTheGreaterMonthCardHelpsAtTheDoorsAndNoCardKeepsTheRest) {
-  client().systemBuff.mc = false;
+  model().systemBuff.mc = false;
   receive("mcard.buy", R"({"type": 1, "time": 50})");
   EXPECT_FALSE(client().systemBuff.mc);
   receive("mcard.init", R"({"time": 9, "diamonds": [1, 2]})");

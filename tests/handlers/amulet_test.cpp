@@ -30,7 +30,7 @@ class AmuletReplies : public WithItems {
     return ids;
   }
 
-  AmuletState& amulets = client().amulet;
+  AmuletState& amulets = model().amulet;
 };
 
 TEST_F(AmuletReplies, PuttingOneOnSendsTheWornOneToItsCell) {
@@ -100,7 +100,7 @@ TEST_F(AmuletReplies, GlyphsAreFreedRaisedAndThrownAway) {
   EXPECT_TRUE(amulets.amuletWorn.empty());
 
   server.answerNext("amu.upgradeglyphs", R"({"bag": {"id": 90101, "pos": 1, "lv": 2}})");
-  AmuletRequests::sendAmuUpGradeGlyphs(1, 2, 3, "4,5");
+  AmuletRequests::sendAmuUpGradeGlyphs(1, 2, 3, {4, 5});
   settle();
   EXPECT_EQ(lastRequest("amu.upgradeglyphs"), (sfs::Object{{"idx", 2}, {"pos1", 1}, {"pos2", 3}, {"poses", "4,5"}}));
   EXPECT_EQ(eventsOf("amu.delglyphs", R"({"pos": 0})"), Events{"bag_glyph_getbag1:2"});

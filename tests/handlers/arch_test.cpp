@@ -24,7 +24,7 @@ class Tomb : public SignedIn {
     firedEvents();
   }
 
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
 };
 
 TEST_F(Tomb, RequestsCarryTheirParametersAndThreeShowNoOverlay) {

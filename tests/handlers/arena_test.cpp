@@ -67,7 +67,7 @@ TEST_F(HonourArena, OpponentsAndCardsStayUnlessTheyAreSent) {
 TEST_F(HonourArena, TheBonusDoublesOnlyReputationThatIsNotSent) {
   receive("arena1.gethon", R"({"winhon": 30})");
   EXPECT_THAT(std::tie(arena.winHonour, arena.winRepu, arena.loseRepu), FieldsAre(30, 20, 5));
-  client().systemBuff.repu = true;
+  model().systemBuff.repu = true;
   receive("arena1.gethon", R"({"winrepu": 7})");
   EXPECT_THAT(std::tie(arena.winRepu, arena.loseRepu), FieldsAre(7, 10));
 }

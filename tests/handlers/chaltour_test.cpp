@@ -25,8 +25,9 @@ TEST_F(Chaltour, OnlyAPlayersHeroHasANameAndAnAbsentRewardStays) {
   EXPECT_THAT(info.users, ElementsAre(FieldsAre(0, "", 0, 2, 0, 17, 0, 0, 0, false)));
 
   receive("chaltour.recrew", R"({"repu": 9})");
-  EXPECT_EQ(info.rewardGold, 15000);
-  EXPECT_EQ(info.rewardRepu, 9);
+  EXPECT_EQ(info.claimedGold, 15000);
+  EXPECT_EQ(info.claimedRepu, 9);
+  EXPECT_EQ(info.rewardGold + info.rewardRepu, 0);
   EXPECT_FALSE(info.hasReward);
   EXPECT_THAT(firedEvents(),
               ElementsAre("refresh_chaltour_top16", "refresh_chaltour_top16", "refresh_chaltour_reward"));

@@ -24,7 +24,7 @@ class ChatReplies : public SignedIn {
     return chat.publicChats.back();
   }
 
-  ChatState& chat = client().chat;
+  ChatState& chat = model().chat;
 };
 
 TEST_F(ChatReplies, AGapInTheNumbersDropsTheOldPublicLinesButNoPrivateOne) {

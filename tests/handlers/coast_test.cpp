@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 class Coast : public SignedIn {
  protected:
-  CoastState& coast = client().coast;
+  CoastState& coast = model().coast;
 };
 
 TEST_F(Coast, EveryCommandFiresItsEventWithoutNeedingACode) {
@@ -97,6 +97,26 @@ TEST_F(Coast, ATrainingMergesIntoTheMechaOnShow) {
   EXPECT_EQ(coast.defcoast_gobal_exp, 0);
   receive("coast.reveal", "{}");
   EXPECT_TRUE(client().league.leagueInfo.train);
+}
+
+TEST_F(Coast, RevealsUpgradesAndRepairsChangeTheMechaOnShowAlone) {
+  const DefCoastMechaInfo& mecha = coast.mechaInfo;
+  receive("coast.mechainfo", R"({"count": 2, "mecha": {"mid": 7, "pskill": [{"id": 101, "lv": 5, "exp": 120}]}})");
+  receive("coast.reveal", R"({"sid": 101, "exp": 180})");
+  EXPECT_EQ(coast.factory.reveal.gained, 60);
+  EXPECT_EQ(mecha.equs.at(0).exp, 180);
+  receive("coast.reveal", R"({"sid": 104, "exp": 60})");
+  EXPECT_FALSE(coast.factory.reveal.gained);
+  EXPECT_EQ(mecha.count, 4);
+
+  receive("coast.upgradeskill", R"({"mecha": {"mid": 8, "hp": 1, "pskill": {"id": 101, "lv": 9}}})");
+  receive("coast.repair", R"({"mecha": {"mid": 8, "durable": 1}})");
+  EXPECT_EQ(mecha.equs.at(0).lv, 5);
+  receive("coast.upgradeskill", R"({"mecha": {"mid": 7, "hp": 26800, "pskill": {"id": 101, "lv": 6, "exp": 0}}})");
+  receive("coast.repair", R"({"mecha": {"mid": 7, "durable": 75, "hp": 26250}})");
+  EXPECT_THAT(mecha.equs.at(0), FieldsAre(101, testing::_, 6, 0, testing::_, testing::_, testing::_));
+  EXPECT_EQ(mecha.durable, 75);
+  EXPECT_EQ(mecha.hp, 26250);
 }
 
 TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {

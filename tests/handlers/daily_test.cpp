@@ -100,7 +100,7 @@ TEST_F(Daily, TheNoticeOfAFinishedTaskWaitsForItsFight) {
     int target;
     bool autoFight, waits;
   } cases[] = {{3, false, false}, {1, false, true}, {19, true, false}};
-  MainTaskInfo& task = client().mainTask;
+  MainTaskInfo& task = model().mainTask;
   task.panelOpen = true;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.target);

@@ -20,7 +20,7 @@ TEST_F(Doors, TwentyHeartsBelongToTheMonthCard) {
   EXPECT_EQ(door.heart, 5);
   receive("door.init", "{}");
   EXPECT_EQ(door.heart, 5);
-  client().systemBuff.mc = true;
+  model().systemBuff.mc = true;
   receive("door.init", R"({"heart": 25})");
   EXPECT_EQ(door.heart, 25);
 }

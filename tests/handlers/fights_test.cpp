@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 class Fights : public SignedIn {
  protected:
-  BattleInfo& battle = client().battle.battleInfo;
+  BattleInfo& battle = model().battle.battleInfo;
 };
 
 TEST_F(Fights, EachCommandReadsItsFightByItsOwnRules) {
@@ -104,10 +104,10 @@ TEST_F(Fights, WithoutEnergyAStageOffersSomeWhileThePurchasesLast) {
   for (const auto& [command, events] : {std::pair{"atlas.fight", Events{"replay_battle_fail"}},
                                         {"atlas.actfight", Events{"replay_battle_fail", "act_atlas_fight_refused:5"}},
                                         {"atlas.repfight", Events{"fail"}}}) {
-    client().player.systemInfo.energyBought = 99;
+    model().player.systemInfo.energyBought = 99;
     expectRefusals({{command, 5, "no_energy", events}});
 
-    client().player.systemInfo.energyBought = 0;
+    model().player.systemInfo.energyBought = 0;
     server.forgetReceived();
     receive(command, R"({"ret": 5})");
     EXPECT_EQ(firedEvents(), events);

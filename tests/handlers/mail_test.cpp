@@ -14,7 +14,7 @@ using testing::IsEmpty;
 
 class MailReplies : public SignedIn {
  protected:
-  MailState& mail = client().mail;
+  MailState& mail = model().mail;
 };
 
 TEST_F(MailReplies, NewMessagesReplaceTheWaitingOnesWhileAnnouncementsStay) {

@@ -14,7 +14,7 @@ using testing::Field;
 
 class MercenaryReplies : public SignedIn {
  protected:
-  MercenaryState& mercenary = client().mercenary;
+  MercenaryState& mercenary = model().mercenary;
 };
 
 TEST_F(MercenaryReplies, EveryLineUpFollowsItsRequests) {

@@ -41,8 +41,8 @@ TEST_F(PlayerReplies, NothingOfThePlayerLookedAtBeforeIsShownAgain) {
 }
 
 TEST_F(PlayerReplies, GainedLevelsQueueUpAndOutdateTheMercenaryOffers) {
-  bool& offerStale = client().mercenary.sysMercenaryInfo.init;
-  bool& roomOfferStale = client().rooms.serverRoomMercenaryStale;
+  bool& offerStale = model().mercenary.sysMercenaryInfo.init;
+  bool& roomOfferStale = model().rooms.serverRoomMercenaryStale;
   offerStale = roomOfferStale = false;
   receive("rec.levelup", R"({"ret": null})");
   EXPECT_FALSE(offerStale || roomOfferStale);

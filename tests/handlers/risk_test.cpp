@@ -45,7 +45,7 @@ TEST_F(Risk, EachReplyStoresTheRunAndFiresItsEvents) {
       {"risk.start", {"refresh_riskinfo", "refresh_riskusers"}},
       {"risk.finish", {"refresh_roleinfo", "refresh_riskcall", "refresh_riskusers"}}};
   for (const auto& [command, events] : cases) {
-    client().risk.riskInfo = {};
+    model().risk.riskInfo = {};
     receive(command, R"({"info": {"ride": 3}, "tune": {"risk1": 1}, "gold": 5})");
     EXPECT_EQ(risk.riskInfo.ride, 3) << command;
     EXPECT_EQ(firedEvents(), events) << command;

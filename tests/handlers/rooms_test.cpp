@@ -25,7 +25,7 @@ class BossRooms : public SignedIn {
     return rooms.serverRoomId == -1 && !rooms.serverRoomOwner && rooms.serverRoomUsers.empty();
   }
 
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
 };
 
 TEST_F(BossRooms, APartyOnThisServerGathersAndLeavingEndsTheSubscription) {

@@ -55,7 +55,7 @@ TEST_F(ShopReplies, PurchasesMarkTheShelfOrFillTheBag) {
 }
 
 TEST_F(ShopReplies, ACodeBringsAGiftUntilItIsCollected) {
-  client().shop.giftLists = {{.id = 1}};
+  model().shop.giftLists = {{.id = 1}};
   EXPECT_EQ(eventsOf("item.exgift", R"({"gift": {"id": 2, "itemid": 40001}})"), (Events{"homeinfo", "refresh_code"}));
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "code_exchange_ok"));
   EXPECT_EQ(eventsOf("item.getgift", R"({"id": 1})"), (Events{"getgift", "homeinfo"}));
@@ -81,7 +81,7 @@ TEST_F(ShopReplies, DescriptionsAndCountsAreKeptById) {
   server.answerNext("item.getnum", R"({"id": "$id", "num": 4})");
   ItemInfoRequests::sendGetItemNum(crystal);
   settle();
-  EXPECT_EQ(client().items.itemCounts[crystal], 4);
+  EXPECT_EQ(model().items.itemCounts[crystal], 4);
 }
 
 TEST_F(ShopReplies, Refusals) {

@@ -29,7 +29,7 @@ TEST_F(StarReplies, AFirePatchesItsSignAndMarksOnlyTheStarsThatItBrought) {
 }
 
 TEST_F(StarReplies, TheHomeScreensFlagGoesWithTheLastWaitingAchievement) {
-  g_sys_isOpenStarAchieve = client().systemBuff.recdust = true;
+  g_sys_isOpenStarAchieve = model().systemBuff.recdust = true;
   receive("star.initrec", R"({"dust": 20, "hp": [{"up": 5, "rec": 1}, {"up": 9}]})");
   EXPECT_FALSE(g_sys_isOpenStarAchieve);
   receive("star.gethp", R"({"hp": [{"val": 5}, {"rec": 1}, {"rec": 1}]})");

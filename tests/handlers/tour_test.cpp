@@ -39,7 +39,7 @@ TEST_F(Tour, EveryBracketReplacesAllFourRounds) {
 
 TEST_F(Tour, TeamBracketsBringTheirMembers) {
   for (const char* command : {"teamtour.getinfo", "teamtour.getlast", "serteamtour.getinfo"}) {
-    client().tour.clearUserTourInfo();
+    model().tour.clearUserTourInfo();
     receive(command);
     EXPECT_THAT(tour.userTourStages.final.at(0).names1, ElementsAre("Corvin", "Rowan", "Sigrid")) << command;
     EXPECT_THAT(tour.userTourStages.final.at(0).icons2, ElementsAre(6, 48, 23)) << command;

@@ -13,8 +13,8 @@ using testing::ElementsAre;
 class Tower : public SignedIn {
  protected:
   void leadHereByTask() {
-    client().mainTask.tartype = MainTaskInfo::towerTarget;
-    client().mainTask.jumpPending = true;
+    model().mainTask.tartype = MainTaskInfo::towerTarget;
+    model().mainTask.jumpPending = true;
   }
 
   const TowerInfo& tower = client().tower;

@@ -16,7 +16,7 @@ class TrainingReplies : public SignedIn {
         R"({"rid": 5, "list": [{"sid": 0, "uid": 0, "name": "Gone", "ltime": 9}, {"sid": 1, "uid": "$me.dbid", "ltime": 90}]})");
   }
 
-  TrainingState& training = client().training;
+  TrainingState& training = model().training;
 };
 
 TEST_F(TrainingReplies, OnlyTheSeatsOfTheRoomOnShowAreKept) {

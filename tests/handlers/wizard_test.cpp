@@ -1,6 +1,7 @@
 #include "client/wizard/wizard.h"
 
 #include "client/battle/battle.h"
+#include "client/wizard/wizard_requests.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -34,6 +35,27 @@ TEST_F(WizardReplies, SkillsAreKeptInOrderAndAFigureCanBeLookedAt) {
   receive("wizard.userinfo", R"({"hero": {"@": "fighter", "lv": 61}})");
   EXPECT_EQ(client().battle.shownHero.iLevel, 61);
   EXPECT_THAT(firedEvents(), ElementsAre("wizard_skillinfo", "show_roleinfo_2"));
+}
+
+TEST_F(WizardReplies, ASkillGoesWhereItWasAskedToAndRisesWhenAskedTo) {
+  receive("wizard.skillinfo", R"({"list": [{"id": 1, "lv": 2, "pos": 1}, {"id": 2, "lv": 1, "pos": 0}]})");
+  const auto skill = [this](int id) { return totem.getWizardSkillWithId(id).value(); };
+
+  server.answerNext("wizard.equskill", "{}");
+  WizardRequests::sendWizardEquSkill(2, 1);
+  settle();
+  EXPECT_EQ(skill(2).pos, 1);
+  EXPECT_EQ(skill(1).pos, 0);
+
+  server.answerNext("wizard.unequskill", "{}");
+  WizardRequests::sendWizardUnequSkill(2);
+  settle();
+  EXPECT_EQ(skill(2).pos, 0);
+
+  server.answerNext("wizard.upskill", "{}");
+  WizardRequests::sendWizardUpSkill(1);
+  settle();
+  EXPECT_EQ(skill(1).lv, 3);
 }
 
 TEST_F(WizardReplies, Refusals) {

@@ -74,7 +74,7 @@ class Connected : public SignedIn {
     EXPECT_FALSE(isWaiting());
   }
 
-  SessionState& session = client().session;
+  SessionState& session = model().session;
 };
 
 TEST_F(Connected, TheLoginGoesFromTheZoneThroughTheVariablesToHome) {
@@ -86,7 +86,7 @@ TEST_F(Connected, TheLoginGoesFromTheZoneThroughTheVariablesToHome) {
   EXPECT_EQ(login["user"], "1001");
   EXPECT_EQ(login["udid"], client().getDeviceId());
   EXPECT_GT(g_equ_iMaxBagPage, 0);
-  EXPECT_EQ(client().player.loginVars.numbers["level"], 75);
+  EXPECT_EQ(model().player.loginVars.numbers["level"], 75);
   EXPECT_EQ(DataBase::readAccout().rolePassword, sandbox::veteran::password);
   EXPECT_TRUE(shown<Landing<SceneId::Home>>());
   EXPECT_FALSE(isWaiting());
@@ -331,7 +331,7 @@ TEST_F(Connected, OnlyTheReconnectSceneThatIsToldToConnectsAndThenOnceAndLeadsHo
 }
 
 TEST_F(Connected, TheHeartbeatAndThePurchaseCheckKeepTheirTimes) {
-  client().purchase.iapOrderId = "order-7";
+  model().purchase.iapOrderId = "order-7";
   g_sys_ischeckIap = true;
   server.hold("iap.checkandroid");
   wait(2.9);

@@ -44,7 +44,7 @@ TEST_F(LoginService, AFailingListIsTriedFourTimesAndThenOffersARetry) {
 
 TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
   client().saveAccountInfo("marrow", "secret");
-  client().session.roleLoginId = "77";
+  model().session.roleLoginId = "77";
   for (const std::string& body : {std::string("<html>"), std::string("{}"), std::string(500, '[')}) {
     SCOPED_TRACE(body);
     for (const auto& [name, command] :

@@ -25,7 +25,7 @@ class Dialogs : public SignedIn {
 };
 
 TEST_F(Dialogs, ANewNameIsSentOnceItWasTypedTwiceAndTheDialogClosesWhenItIsAccepted) {
-  client().player.loginInfo.needRename = true;
+  model().player.loginInfo.needRename = true;
   open(LayerId::ChangeRoleName);
   EXPECT_EQ(confirmAndReadWarning(), word("warningWord.plist", "role_name_null"));
   fill("input_namebg", "Aldric the Great");

@@ -22,7 +22,7 @@ std::vector<std::string> digitsOf(Node* root = nullptr) {
 }
 
 TEST_F(Rewards, ABoxShowsItsGainsOneAfterAnotherAndLeavesNothingBehind) {
-  client().bag.openedBoxItems = {{90007, 5}, {40002, 1, 40004}, {10001, 0}, {29999, 3}};
+  model().bag.openedBoxItems = {{90007, 5}, {40002, 1, 40004}, {10001, 0}, {29999, 3}};
   showOpenBoxItem();
   wait(0.7);
   EXPECT_THAT(picturesOf(nullptr), ElementsAre("icon_reward-2.png"));
@@ -55,7 +55,7 @@ TEST_F(Rewards, TheLevelUpNoticeOpensOnlyWhenOneIsWaiting) {
   showLevelUp(nullptr);
   frames(3);
   EXPECT_EQ(scene().childCount(), 0);
-  client().player.levelUpRewards = {{.level = 2}};
+  model().player.levelUpRewards = {{.level = 2}};
   Node* parent = show(make<Node>());
   showLevelUp(parent);
   frames(3);

@@ -92,7 +92,7 @@ TEST_F(StatusBars, GaugesFillUpToTheirEndsAndStayEmptyWithoutATable) {
 }
 
 TEST_F(StatusBars, TheMainTaskTakesThePlaceOfHiddenMercenaries) {
-  client().mainTask.hasTask = true;
+  model().mainTask.hasTask = true;
   RoleHeadLayer* bar = showHeadBar();
   const Point mercenaryPlace = nodeNamed("btn_mer")->worldBox().centre();
   const Point ownPlace = nodeNamed("btn_maintask")->worldBox().centre();
@@ -102,7 +102,7 @@ TEST_F(StatusBars, TheMainTaskTakesThePlaceOfHiddenMercenaries) {
   bar->setMerIsVisible(true);
   EXPECT_EQ(bar->getTouchWithPoint(ownPlace)->node(), bar->node("btn_maintask"));
 
-  client().mainTask.fin = true;
+  model().mainTask.fin = true;
   fire(event::mainTaskFinish);
   EXPECT_THAT(texts(bar->node("btn_maintask")->parent()), ElementsAre("1"));
 
@@ -138,14 +138,14 @@ TEST_F(StatusBars, ButtonsOpenTheirScreensForTheHost) {
 
 TEST_F(StatusBars, EnergyIsSoldUntilTodaysAllowanceIsUsedAndThenTheVipPageIsOffered) {
   showHeadBar();
-  client().player.systemInfo.energyBought = 0;
+  model().player.systemInfo.energyBought = 0;
   tap("btn_buyeng");
   confirm();
   settle();
   EXPECT_EQ(server.received("sys.buyhp").size(), 1);
 
   clearPrompts();
-  client().player.systemInfo.energyBought = Utility::getVipTimes(VipAllowance::energyPurchases);
+  model().player.systemInfo.energyBought = Utility::getVipTimes(VipAllowance::energyPurchases);
   watch(LayerId::Vip);
   tap("btn_buyeng");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_times"));
@@ -162,7 +162,7 @@ TEST_F(StatusBars, TheEnergyPlateFollowsTheEnergy) {
 }
 
 TEST_F(StatusBars, AGiftIsClaimedByATapAndTheGridShrinksWithTheList) {
-  auto& gifts = client().shop.giftLists;
+  auto& gifts = model().shop.giftLists;
   gifts.clear();
   for (int n = 1; n <= 4; ++n) gifts.push_back({.id = 70 + n, .nameid = 40000 + n, .iconid = 40000 + n});
   GiftRewardLayer* grid = show(createScreen<GiftRewardLayer>());

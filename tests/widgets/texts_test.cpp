@@ -127,7 +127,7 @@ TEST_F(Texts, BenefitRowsAreRuledOffWithinTheirWidth) {
 }
 
 TEST_F(Transformation, BonusesStandBesideTheirValuesAndTheHealthAndSkillPointsEndWhereTheyEnded) {
-  client().henshin.attrs = {{4, 12}, {11, 8}, {19, 5}, {0, 5}, {7, 30}};
+  model().henshin.attrs = {{4, 12}, {11, 8}, {19, 5}, {0, 5}, {7, 30}};
   Node* panel = show(make<Node>());
   AddAttrInfoCore bonuses;
   const auto value = [&](int attribute, float x) {

@@ -32,7 +32,7 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
   subscribe(shortcut, event::loginMaster, stayOnAnEmptyScene);
   subscribe(shortcut, event::loginSucceed, stayOnAnEmptyScene);
 
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   if (!driver.waitUntil([&] { return !session.servers.empty(); })) return false;
   session.loginServerId = veteran::serverId;
   session.roleLoginId = veteran::userName;

@@ -52,7 +52,7 @@ std::size_t samplesOf(Route route) {
 
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id, std::size_t index) {
   // The player is on the server that they signed in to, as the screens of the sign-in would have left it.
-  client().session.accountInfo.serverId = veteran::serverId;
+  model().session.accountInfo.serverId = veteran::serverId;
   const RouteSample& sample = routeTable().find(id)->sweepSamples.at(index);
   if (!hear(driver, server, sample)) return std::nullopt;
   return argumentOf(sample);

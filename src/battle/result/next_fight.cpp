@@ -27,8 +27,7 @@ bool hasNextFight(SceneId origin) {
 void chooseNextFight(SceneId origin) {
   const std::optional<MapStage> next = isStageFight(origin) ? stageAfter(chosenStage()) : std::nullopt;
   if (!next) return;
-  client().atlas.currentAtlasId = next->chapter;
-  client().atlas.currentLevelId = next->level;
+  chooseStage(*next);
 }
 
 void requestChosenFight(SceneId origin) {

@@ -6,6 +6,7 @@
 #include "battle/result/sharing.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
@@ -82,10 +83,9 @@ bool ResultPanel::init() {
 }
 
 void ResultPanel::offerArenaButtons() {
-  int& backScene = client().battle.battleInfo.iBackSceneId;
-  const bool fromArena = SceneId{backScene} == SceneId::ArenaNew;
+  const bool fromArena = SceneId{client().battle.battleInfo.iBackSceneId} == SceneId::ArenaNew;
   const bool canShame = fromArena && result_.battle.isWin && result_.battle.isCanRevenge;
-  if (fromArena) backScene = -1;
+  if (fromArena) forgetArenaReturn();
   setVisible("btn_msg", fromArena);
   setVisible("btn_shame", canShame);
   onTap("btn_msg", handleMsg);

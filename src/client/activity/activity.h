@@ -92,3 +92,8 @@ struct ActivityState {
   }
   void clearActivityBaseInfoList() { activityBaseInfos.clear(); }
 };
+
+/// What the player asks to claim in an activity, for its reply to play where it was asked; forgotten when another
+/// activity is chosen, on a refusal, and once a granted claim has played (`onlyGranted`).
+void recordActivityClaim(ActivityClaim claim);
+void dropActivityClaim(bool onlyGranted = false);

@@ -11,7 +11,7 @@
 // The build's own switch: a server list that reports a test app hides what is paid, not the events.
 void clickActivity(int type) {
   g_act_iDefaultType = type;
-  if (!client().systemBuff.act || g_isNoCharge) return Utility::showWarningWithKey("no_activity");
+  if (!model().systemBuff.act || g_isNoCharge) return Utility::showWarningWithKey("no_activity");
   Middle::setFlurryEvent("click_activity");
   ActivityRequests::sendActivityGetList();
 }

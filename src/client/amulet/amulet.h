@@ -19,9 +19,6 @@ struct Glyph {
   int lv = 0;
   int exp = 0;
   int upexp = 0;  ///< experience needed for the next level
-
-  // For the screen that merges glyphs.
-  bool flag = false;  ///< chosen as food
 };
 
 struct AmuletAtt {
@@ -68,13 +65,15 @@ struct AmuletState {
   std::vector<Amulet> amuletBag;
   std::vector<Amulet> amuletWorn;
   std::vector<Glyph> glyphBag;
-  std::vector<Glyph> sameGlyphs;  ///< those that may feed the glyph being raised
+  std::vector<Glyph> sameGlyphs;    ///< those that may feed the glyph being raised
+  std::vector<int> glyphsFedAsked;  ///< the positions of those that the last raise asked to use up
   std::vector<AmuletRefine> amuletRefines;
   int glyphLeast = 0;  ///< protecting charms held
 
   /// The list in which an amulet at that position is.
   std::vector<Amulet>& amuletsAt(int pos) { return pos < 0 ? amuletWorn : amuletBag; }
-  Found<Amulet> getAmuletByPos(int pos) { return copyBy(amuletsAt(pos), &Amulet::pos, pos); }
+  const std::vector<Amulet>& amuletsAt(int pos) const { return pos < 0 ? amuletWorn : amuletBag; }
+  Found<Amulet> getAmuletByPos(int pos) const { return copyBy(amuletsAt(pos), &Amulet::pos, pos); }
   /// Kind 0 is the glyph bag; no other kind holds any.
   Found<Glyph> getGlyphByPos(int pos, int kind = 0) const {
     return kind == 0 ? copyBy(glyphBag, &Glyph::pos, pos) : std::nullopt;
@@ -83,3 +82,6 @@ struct AmuletState {
   void removeBagAmuletByPos(int pos) { removeBy(amuletsAt(pos), &Amulet::pos, pos); }
   void removeBagGlyphByPos(int pos) { removeBy(glyphBag, &Glyph::pos, pos); }
 };
+
+/// The glyphs that may feed the one being raised are asked for anew: those of an earlier visit must not be fed to it.
+void forgetSameGlyphs();

@@ -1,6 +1,11 @@
 #include "client/amulet/amulet_requests.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "client/amulet/amulet.h"
 #include "client/client.h"
@@ -52,12 +57,16 @@ void AmuletRequests::sendAmuSameGlyphs(int pos, int attribute) {
   send(cmd::amuSameGlyphs, {{key::pos, pos}, {key::attr, attribute}});
 }
 
-void AmuletRequests::sendAmuUpGradeGlyphs(int pos1, int idx, int pos2, std::string_view foodPositions) {
+void AmuletRequests::sendAmuUpGradeGlyphs(int pos1, int idx, int pos2, std::vector<int> food) {
+  const std::string foodPositions = fmt::format("{}", fmt::join(food, ","));
+  model().amulet.glyphsFedAsked = std::move(food);
   send(cmd::amuUpgradeGlyphs, {{key::idx, idx}, {key::pos1, pos1}, {key::pos2, pos2}, {key::poses, foodPositions}});
 }
 
 void AmuletRequests::sendAmuDeleteGlyphs(int pos) { send(cmd::amuDelGlyphs, {{key::pos, pos}}); }
 
 void AmuletRequests::isSendAmuGetEqu() {
-  if (client().amulet.amuletWorn.empty() && Utility::isOpenArch()) sendAmuGetEqu();
+  if (model().amulet.amuletWorn.empty() && Utility::isOpenArch()) sendAmuGetEqu();
 }
+
+void forgetSameGlyphs() { model().amulet.sameGlyphs.clear(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string_view>
 
 /// Amulets and glyphs. Holes count from 1.
@@ -22,7 +24,8 @@ void sendAmuSort1(int page);
 void sendAmuBuyGlyphPage();
 void sendAmuSameGlyphs(int pos, int attribute);
 /// The three numbers say where the glyph to be raised is.
-void sendAmuUpGradeGlyphs(int pos1, int idx, int pos2, std::string_view foodPositions);
+/// Raises a glyph by using up those at `food`, the positions in the glyph bag.
+void sendAmuUpGradeGlyphs(int pos1, int idx, int pos2, std::vector<int> food);
 void sendAmuDeleteGlyphs(int pos);
 
 /// Asks for the worn amulets if the player may have some and none is known.

@@ -94,3 +94,16 @@ struct ArchState {
   std::map<int, std::vector<ArchShopData>> archShop;             ///< by tab
   std::vector<ArchShopCurioUpData> archCurios;
 };
+
+// The tombs' screens hand each other where the player is.
+
+/// The player goes into a tomb (1 or 2), where his run now lies.
+void enterTomb(int tomb);
+/// The room that the player is in, or goes into next.
+void chooseTombRoom(int room);
+/// The room that the list opens again when the battle fought there is over; 0 for none. Taking it forgets it.
+void reopenTombRoomAfterFight(int room);
+int takeTombRoomToReopen();
+/// The gold and the reputation that a room gave, each to be shown once: a later reward of the room does not repeat it.
+int takeTombRoomGold();
+int takeTombRoomReputation();

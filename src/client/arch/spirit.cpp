@@ -9,7 +9,7 @@
 namespace Utility {
 namespace {
 
-const ArchInfo& run() { return client().arch.archInfo; }
+const ArchInfo& run() { return model().arch.archInfo; }
 
 int spiritLevels() { return static_cast<int>(run().p1.size()); }
 

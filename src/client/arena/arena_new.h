@@ -98,7 +98,6 @@ struct ArenaNewInfo {
 
   // The fight just fought.
   int lastRecordId = 0;
-  std::string battleMessage;  ///< what the player wrote to its opponent
 
   // Rank boxes.
   int lastRank = 0;  ///< at the last settlement
@@ -132,3 +131,7 @@ struct ArenaNewInfo {
   std::vector<ArenaNewRank> ranks;
   int myRank = 0;
 };
+
+/// The player has opened what a mark on the arena's screen told of (its honour boxes, rank boxes or fight records):
+/// the mark goes until a reply sets it again.
+void markArenaNewsSeen(bool ArenaNewInfo::*mark);

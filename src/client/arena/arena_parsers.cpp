@@ -17,7 +17,7 @@ UserBase readOpponent(const Reply& entry) {
 }  // namespace
 
 void NetPort::updateArenaInfo(const Reply& info) {
-  ArenaInfo& arena = client().arena;
+  ArenaInfo& arena = model().arena;
   arena.add = info.integer(key::add);
   arena.bat = info.integer(key::bat);
   arena.ref = info.integer(key::ref);

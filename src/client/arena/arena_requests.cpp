@@ -20,14 +20,11 @@ void ArenaRequests::sendArenaNewChallenge(int uid, int type) {
   send(cmd::arena1Challenge, {{key::uid, uid}, {key::type, type}});
 }
 
-void ArenaRequests::sendArenaNewBattleMsg() {
-  const ArenaNewInfo& arena = client().arenaNew;
-  send(cmd::arena1Msg, {{key::recId, arena.lastRecordId}, {key::msg, arena.battleMessage}});
+void ArenaRequests::sendArenaNewBattleMsg(std::string_view message) {
+  send(cmd::arena1Msg, {{key::recId, model().arenaNew.lastRecordId}, {key::msg, message}});
 }
 
-void ArenaRequests::sendArenaNewBattleShame() {
-  send(cmd::arena1Shame, {{key::recId, client().arenaNew.lastRecordId}});
-}
+void ArenaRequests::sendArenaNewBattleShame() { send(cmd::arena1Shame, {{key::recId, model().arenaNew.lastRecordId}}); }
 
 void ArenaRequests::sendArenaNewBuff() { send(cmd::arena1InitBuff); }
 void ArenaRequests::sendArenaNewAddBuff(int type) { send(cmd::arena1AddBuff, {{key::type, type}}); }
@@ -48,17 +45,17 @@ void ArenaRequests::sendArenaNewAllRank() { send(cmd::arena1AllRank); }
 void ArenaRequests::sendArenaGetInfo() { send(cmd::arenaGetInfo); }
 
 void ArenaRequests::sendArenaChallenge(int uid) {
-  Middle::setFlurryEvent("arena_challenge", "level", client().getMyIntVar(var::level));
+  Middle::setFlurryEvent("arena_challenge", "level", model().getMyIntVar(var::level));
   send(cmd::arenaChallenge, {{key::uid, uid}});
 }
 
 void ArenaRequests::sendArenaRefresh() {
-  Middle::setFlurryEvent("arena_refresh", "count", client().arena.ref);
+  Middle::setFlurryEvent("arena_refresh", "count", model().arena.ref);
   send(cmd::arenaRefresh);
 }
 
 void ArenaRequests::sendArenaAddBattle() {
-  Middle::setFlurryEvent("arena_add_battle", "count", client().arena.add);
+  Middle::setFlurryEvent("arena_add_battle", "count", model().arena.add);
   send(cmd::arenaAddBat);
 }
 

@@ -12,8 +12,8 @@ void sendArenaNewRefreshOpponent();
 void sendArenaNewAddBattle();
 void sendArenaNewGetHonour(int uid);
 void sendArenaNewChallenge(int uid, int type);
-/// Leaves the model's `battleMessage` on the fight just fought.
-void sendArenaNewBattleMsg();
+/// Leaves what the player wrote to the opponent on the fight just fought.
+void sendArenaNewBattleMsg(std::string_view message);
 /// Shames the loser of the fight just fought.
 void sendArenaNewBattleShame();
 void sendArenaNewBuff();

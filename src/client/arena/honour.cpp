@@ -10,18 +10,18 @@
 namespace Utility {
 
 int getHonourRank1(int honour) {
-  const std::vector<int>& thresholds = client().arenaNew.titleHonour;
+  const std::vector<int>& thresholds = model().arenaNew.titleHonour;
   return honour <= 0 || thresholds.empty() ? 1 : thresholdsReached(thresholds, honour);
 }
 
 std::string getHonourRank(int rank) { return numberedWord("arenaWord.plist", "honour", rank); }
 
 std::string getHonourValue() {
-  ArenaNewInfo& arena = client().arenaNew;
-  const int best = client().getMyIntVar(var::maxHonour);
+  ArenaNewInfo& arena = model().arenaNew;
+  const int best = model().getMyIntVar(var::maxHonour);
   const int target = valueAt(arena.titleHonour, thresholdsReached(arena.titleHonour, best), best);
   arena.nextHonour = target == 0 && !arena.titleHonour.empty() ? arena.titleHonour.back() : target;
-  return fmt::format("{}/{}", client().getMyIntVar(var::honour), target);
+  return fmt::format("{}/{}", model().getMyIntVar(var::honour), target);
 }
 
 }  // namespace Utility

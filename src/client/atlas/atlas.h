@@ -32,7 +32,5 @@ struct AtlasState {
   int maxLevelId = 0;
 
   // The sweep that is running.
-  int wipeCount = 0;  ///< fights still to come
-  bool wipeAutoSell = false;
   std::vector<AtlasWipeResult> atlasWipeResults;
 };

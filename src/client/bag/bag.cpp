@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/client.h"
+
 namespace {
 
 enum ExchangeMode { Move = 0, Swap = 1 };
@@ -119,3 +121,5 @@ void BagState::useItems(int itemId, int count) {
 void removeItemVector(ItemList& items, int from, int to) {
   std::erase_if(items, [&](const ItemRef& item) { return item && item->iPos >= from && item->iPos <= to; });
 }
+
+void forgetBagItems() { model().bag.bagItems.clear(); }

@@ -67,3 +67,6 @@ struct BagState {
 
 /// Removes every item whose position lies from `from` to `to`, both included.
 void removeItemVector(ItemList& items, int from, int to);
+
+/// The bag's items are about to be asked for again: what was known of them is not shown meanwhile.
+void forgetBagItems();

@@ -26,7 +26,7 @@ bool refuse(std::string_view wordKey, int code) {
 bool mayWear(const ItemRef& item, int set) {
   if (!item || item->iKind == ItemKind::Box) return true;
   if (item->iKind == ItemKind::Prop) return refuse(cmd::equEquip, notWearable);
-  if (client().getMyIntVar(var::level) < item->requiredLevel()) return refuse("common", levelTooLow);
+  if (model().getMyIntVar(var::level) < item->requiredLevel()) return refuse("common", levelTooLow);
   const auto equipment = itemAs<EmhEquipment>(item);
   const bool isWeapon = equipment && equipment->iType == EmhEquipment::weaponType;
   if (isWeapon && !Utility::isSuitCoatInBody(*equipment, set)) return refuse(cmd::equEquip, wrongWeapon);
@@ -34,7 +34,7 @@ bool mayWear(const ItemRef& item, int set) {
 }
 
 void reportItem(std::string_view event, int pos) {
-  if (const ItemRef item = client().bag.getItemByPos(pos)) Middle::setFlurryEvent(event, "itemid", item->iItemId);
+  if (const ItemRef item = model().bag.getItemByPos(pos)) Middle::setFlurryEvent(event, "itemid", item->iItemId);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void BagRequests::sendEquBody() { send(cmd::equBody); }
 void BagRequests::sendEquEnter(int type) { send(cmd::equEnter, {{key::type, type}}); }
 
 void BagRequests::sendEquBuyBag() {
-  Middle::setFlurryEvent("equ_buy_bag", "page", client().getMyIntVar(var::bagPage));
+  Middle::setFlurryEvent("equ_buy_bag", "page", model().getMyIntVar(var::bagPage));
   send(cmd::equBuyBag);
 }
 
@@ -65,7 +65,7 @@ void BagRequests::sendEquChange(int set) { send(cmd::equChange, {{key::idx, set}
 
 void BagRequests::sendEquEquip(int pos, int set) {
   Middle::setFlurryEvent("equ_equip");
-  if (mayWear(client().bag.getItemByPos(pos), set)) send(cmd::equEquip, {{key::pos, pos}, {key::idx, set}});
+  if (mayWear(model().bag.getItemByPos(pos), set)) send(cmd::equEquip, {{key::pos, pos}, {key::idx, set}});
 }
 
 void BagRequests::sendEquUnequip1(int bodyPos, int bagPos) {

@@ -11,7 +11,7 @@
 namespace Utility {
 namespace {
 
-int ownedPages(std::string_view variable, int most) { return std::min(client().getMyIntVar(variable), most); }
+int ownedPages(std::string_view variable, int most) { return std::min(model().getMyIntVar(variable), most); }
 
 int withNextPage(int owned, int most) { return std::min(safeAdd(owned, 1), most); }
 

@@ -15,7 +15,7 @@ bool matches(const EmhItem& item, const ItemQuery& query) {
 
 int getItemCount(const ItemQuery& query) {
   int count = 0;
-  for (const ItemRef& item : client().bag.bagItems) {
+  for (const ItemRef& item : model().bag.bagItems) {
     if (!matches(*item, query)) continue;
     const auto prop = itemAs<EmhProp>(item);
     count = safeAdd(count, prop && prop->isNum ? prop->iNum : 1);
@@ -25,7 +25,7 @@ int getItemCount(const ItemQuery& query) {
 
 std::vector<int> getItemPostionList(const ItemQuery& query) {
   std::vector<int> positions;
-  for (const ItemRef& item : client().bag.bagItems) {
+  for (const ItemRef& item : model().bag.bagItems) {
     if (matches(*item, query)) positions.push_back(item->iPos);
   }
   return positions;

@@ -12,17 +12,15 @@ namespace {
 
 constexpr int placesPerSet = 10;
 
-int currentSet() { return client().getMyIntVar(var::equIdx); }
+int currentSet() { return model().getMyIntVar(var::equIdx); }
 
-std::shared_ptr<const EmhCoat> currentCoat() {
-  return client().bag.getItemByPos<EmhCoat>(position::coat(currentSet()));
-}
+std::shared_ptr<const EmhCoat> currentCoat() { return model().bag.getItemByPos<EmhCoat>(position::coat(currentSet())); }
 
 }  // namespace
 
-int getCurCoatId() { return std::max(1, client().getMyIntVar(var::icon)); }
+int getCurCoatId() { return std::max(1, model().getMyIntVar(var::icon)); }
 
-int getHenshinCoatId(int look) { return look == client().getMyIntVar(var::icon, false) ? getCurCoatId() : look; }
+int getHenshinCoatId(int look) { return look == model().getMyIntVar(var::icon, false) ? getCurCoatId() : look; }
 
 int getCurCoatType() {
   const auto coat = currentCoat();
@@ -42,13 +40,13 @@ int getCurCoatLevel() {
 bool isSuitCoatInBody(const EmhEquipment& equipment, int set) {
   constexpr int idsPerWeaponClass = 1000;
   const int weaponClass = equipment.iType == EmhEquipment::weaponType ? equipment.iItemId / idsPerWeaponClass : -1;
-  const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set));
+  const auto coat = model().bag.getItemByPos<EmhCoat>(position::coat(set));
   return coat && coat->iWeaponType == weaponClass;
 }
 
 int statsSuitEquCount(const EmhEquipment& equipment) {
   if (!position::isWorn(equipment.iPos) || equipment.iSuitId < 1) return 0;
-  return static_cast<int>(std::ranges::count_if(client().bag.bodyItems, [&](const ItemRef& item) {
+  return static_cast<int>(std::ranges::count_if(model().bag.bodyItems, [&](const ItemRef& item) {
     const auto piece = itemAs<EmhEquipment>(item);
     return piece && piece->iSuitId == equipment.iSuitId && piece->iPos / placesPerSet == equipment.iPos / placesPerSet;
   }));
@@ -59,7 +57,7 @@ int getWeaponId(const EmhCoat* coat, const EmhItem* weapon) {
 }
 
 int getCurWeaponId() {
-  return getWeaponId(currentCoat().get(), client().bag.getItemByPos(position::weapon(currentSet())).get());
+  return getWeaponId(currentCoat().get(), model().bag.getItemByPos(position::weapon(currentSet())).get());
 }
 
 void preLoadCurCoatImages(std::vector<std::string>& list) {
@@ -67,7 +65,7 @@ void preLoadCurCoatImages(std::vector<std::string>& list) {
 }
 
 void preLoadCurPetImages(std::vector<std::string>& list) {
-  if (const ItemRef pet = client().bag.getItemByPos(position::pet(currentSet())))
+  if (const ItemRef pet = model().bag.getItemByPos(position::pet(currentSet())))
     preLoadCurPetImages(list, pet->iItemId);
 }
 

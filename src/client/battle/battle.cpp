@@ -1,5 +1,7 @@
 #include "client/battle/battle.h"
 
+#include "client/client.h"
+
 void BattleInfo::resetBattleInfo() {
   *this = {.sName1 = sName1,
            .sName2 = sName2,
@@ -9,3 +11,12 @@ void BattleInfo::resetBattleInfo() {
            .iStartIndex2 = iStartIndex2,
            .iMerGold = iMerGold};
 }
+
+void forgetBattleStakes() {
+  BattleInfo& stored = model().battle.battleInfo;
+  stored.iHonour = 0;
+  stored.isCanRevenge = true;
+  stored.iBackSceneId = -1;
+}
+
+void forgetArenaReturn() { model().battle.battleInfo.iBackSceneId = -1; }

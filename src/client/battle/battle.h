@@ -54,3 +54,9 @@ struct BattleState {
   BattleHero shownHero;   ///< the fighter last looked at, for the pop-up that "show_roleinfo_2" opens
   std::vector<BattleRecord> battleRecords;
 };
+
+/// The battle is over: what the arena's reply told of it (its honour, whether it may be avenged, where it goes back
+/// to) goes with it.
+void forgetBattleStakes();
+/// The result has offered the arena's buttons; a later result, of another fight, does not.
+void forgetArenaReturn();

@@ -104,7 +104,7 @@ BattleHero NetPort::getBattleHeroFromObj(const Reply& fighter, HeroKind kind, in
   readAttributes(fighter, hero);
   readCoat(fighter, hero);
   readPet(fighter, hero);
-  if (client().systemBuff.wizard) {
+  if (model().systemBuff.wizard) {
     hero.iWizardSkillId = fighter.integer(key::wsid);
     hero.iWizardSkillLevel = fighter.integer(key::wslv);
   }
@@ -116,7 +116,7 @@ void NetPort::updateBattleInfo(const Reply& bat, bool flag, HeroKind enemyKind, 
     return bat.list(list, [&](const Reply& fighter) { return getBattleHeroFromObj(fighter, kind, absentSkill); });
   };
 
-  BattleInfo& battle = client().battle.battleInfo;
+  BattleInfo& battle = model().battle.battleInfo;
   battle.iMerGold = 0;
   battle.fightFlag = flag;
   battle.sVideo = bat.has(key::videoByte) ? bat.bytesAsText(key::videoByte) : bat.text(key::video);
@@ -130,7 +130,7 @@ void NetPort::updateBattleInfo(const Reply& bat, bool flag, HeroKind enemyKind, 
 }
 
 void NetPort::updateBattlePrizeInfo(const Reply& reply) {
-  BattleInfo& battle = client().battle.battleInfo;
+  BattleInfo& battle = model().battle.battleInfo;
   battle.iGold = reply.integer(key::gold);
   battle.iRepu = reply.integer(key::repu);
   battle.iExp = reply.integer(key::exp);
@@ -145,6 +145,6 @@ BattleHero BattleResults::getBattleHeroFromObj(const Reply& fighter) {
 
 void BattleResults::updateBattleInfo(const Reply& bat) {
   NetPort::updateBattleInfo(bat, false, HeroKind::Player, 0);
-  client().battle.battleInfo.sVideo = bat.text(key::video) + bat.bytesAsText(key::videoByte);
+  model().battle.battleInfo.sVideo = bat.text(key::video) + bat.bytesAsText(key::videoByte);
   NetPort::updateBattlePrizeInfo({});
 }

@@ -23,7 +23,7 @@ PriObject parsePartner(const std::string& text) {
 }  // namespace
 
 void savePriObject(const PrivateChat& line) {
-  const auto partner = client().isMe(line.sid) ? PriObject{line.rid, line.rname} : PriObject{line.sid, line.sname};
+  const auto partner = model().isMe(line.sid) ? PriObject{line.rid, line.rname} : PriObject{line.sid, line.sname};
   auto partners = readAllPriObject();
   if (findBy(partners, &PriObject::id, partner.id)) return;
   partners.push_back(partner);

@@ -41,14 +41,14 @@ std::vector<Mail> newestOf(std::vector<Mail> mails) {
 void saveAllMail() {
   auto record = openRoleRecord(mailRecord);
   const Record::Batch batch(record);
-  systemMails.save(record, newestOf(client().mail.systemMails), systemFields);
-  buddyMails.save(record, newestOf(client().mail.buddyMails), buddyFields);
+  systemMails.save(record, newestOf(model().mail.systemMails), systemFields);
+  buddyMails.save(record, newestOf(model().mail.buddyMails), buddyFields);
 }
 
 void readAllMail() {
   const auto record = openRoleRecord(mailRecord);
-  client().mail.systemMails = systemMails.read<SystemMessage>(record, systemFields);
-  client().mail.buddyMails = buddyMails.read<BuddyMessage>(record, buddyFields);
+  model().mail.systemMails = systemMails.read<SystemMessage>(record, systemFields);
+  model().mail.buddyMails = buddyMails.read<BuddyMessage>(record, buddyFields);
 }
 
 }  // namespace DataBase

@@ -65,7 +65,7 @@ constexpr auto turnRewardFields = [](auto& reward, auto visit) {
 }  // namespace
 
 void saveAllPopupNoticeList() {
-  const auto& notices = client().mail.popupNotices;
+  const auto& notices = model().mail.popupNotices;
   int lastId = 0;
   for (const auto& notice : notices) lastId = std::max(lastId, notice.id);
 
@@ -77,7 +77,7 @@ void saveAllPopupNoticeList() {
 }
 
 void readAllPopupNoticeList() {
-  client().mail.popupNotices = popups.read<PopupNotice>(openRoleRecord(popupRecord), popupFields);
+  model().mail.popupNotices = popups.read<PopupNotice>(openRoleRecord(popupRecord), popupFields);
 }
 
 int readPopupNoticeListLastId() { return openRoleRecord(popupRecord).getIntegerForKey(lastPopupIdKey); }
@@ -99,20 +99,20 @@ void readNotice() {
 
 void saveAllTurnNotice() {
   auto record = openRoleRecord(turnNoticeRecord);
-  turnNotices.save(record, client().turn.savedTurnNotices, turnNoticeFields);
+  turnNotices.save(record, model().turn.savedTurnNotices, turnNoticeFields);
 }
 
 void readAllTurnNotice() {
-  client().turn.savedTurnNotices = turnNotices.read<TurnNotice>(openRoleRecord(turnNoticeRecord), turnNoticeFields);
+  model().turn.savedTurnNotices = turnNotices.read<TurnNotice>(openRoleRecord(turnNoticeRecord), turnNoticeFields);
 }
 
 void saveMyAllTurnReward() {
   auto record = openRoleRecord(turnRewardRecord);
-  turnRewards.save(record, client().turn.savedTurnRewards, turnRewardFields);
+  turnRewards.save(record, model().turn.savedTurnRewards, turnRewardFields);
 }
 
 void readMyAllTurnReward() {
-  client().turn.savedTurnRewards = turnRewards.read<MyTurnReward>(openRoleRecord(turnRewardRecord), turnRewardFields);
+  model().turn.savedTurnRewards = turnRewards.read<MyTurnReward>(openRoleRecord(turnRewardRecord), turnRewardFields);
 }
 
 }  // namespace DataBase

@@ -24,7 +24,8 @@ struct ChalTop16Info {
   bool boxReady = false;
   bool hasNext = false;
   bool hasReward = false;
-  int rewardGold = 0, rewardRepu = 0;
+  int rewardGold = 0, rewardRepu = 0;    ///< what waits to be claimed
+  int claimedGold = 0, claimedRepu = 0;  ///< what the last claim gave
 };
 
 struct ChalTop16User {

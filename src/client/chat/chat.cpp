@@ -39,6 +39,6 @@ void ChatState::addChatMessage(std::variant<PublicChat, PrivateChat> line) {
 void ChatState::sortChatMessage() { std::ranges::stable_sort(chatMessages, {}, &ChatMessage::time); }
 
 int Utility::getFirstLocalChatId() {
-  const auto& lines = client().chat.publicChats;
+  const auto& lines = model().chat.publicChats;
   return lines.empty() ? 0 : lines.front().id;
 }

@@ -82,6 +82,7 @@ struct DefCoastFactory {
   struct Reveal {
     int sid = 0;  ///< the part
     int exp = 0;
+    std::optional<int> gained;  ///< what the part on show gained by it; none for a part that is not shown
   };
   struct UpgradeInfo {
     int hon = 0;  ///< the price
@@ -133,3 +134,10 @@ struct CoastState {
   int defcoast_gobal_curteam = 1;        ///< the team, 1 to 5, that the team panel showed last
   int defcoast_gobal_exp = -1;           ///< what the last training gave, until the factory has shown it
 };
+
+/// What the last training gave, for the factory to tell once: -1 once told, or when none came.
+int takeCoastTrainingGain();
+/// The team, 1 to 5, that the team panel shows, and asks for again on a refresh.
+void showCoastTeam(int team);
+/// The report's clock says the battle is over: the summary says so until the next one comes.
+void endCoastBattle();

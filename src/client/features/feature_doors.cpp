@@ -31,16 +31,14 @@ void achievements(Node* opener) {
 void arena(Node* /*opener*/) { openScene(g_sys_openNewArena ? SceneId::ArenaNew : SceneId::Arena); }
 
 void furthestStage(Node* /*opener*/) {
-  const MapStage stage = furthestPlayableStage();
-  client().atlas.currentAtlasId = stage.chapter;
-  client().atlas.currentLevelId = stage.level;
+  chooseStage(furthestPlayableStage());
   openScene(SceneId::AtlasLevel);
 }
 
 void worldMap(Node* /*opener*/) { openScene(SceneId::Atlas, SceneId::None, MapEntry::Plain); }
 
 void goldExchange(Node* opener) {
-  if (Utility::getCurLeftExGoldTimes() >= 1 && client().session.chargeEnabled) {
+  if (Utility::getCurLeftExGoldTimes() >= 1 && model().session.chargeEnabled) {
     return openOver(opener, LayerId::ExGold, PopupOpenStyle::Plain);
   }
   const auto enterVip = [opener = Handle<Node>(opener)] { enterFeature(Feature::Vip, opener.get()); };
@@ -48,7 +46,7 @@ void goldExchange(Node* opener) {
 }
 
 void league(Node* opener) {
-  const bool isMember = client().getMyLeagueId() >= 1;
+  const bool isMember = model().getMyLeagueId() >= 1;
   const LayerId id = isMember ? LayerId::League : LayerId::LeagueRank;
   // The league screen opens on its members; the list of leagues takes nothing.
   const RouteArgument argument = isMember ? RouteArgument(LeagueTab::Members) : RouteArgument();
@@ -59,7 +57,7 @@ void league(Node* opener) {
 void notices(Node* opener) { openOver(opener, LayerId::Notice, PopupOpenStyle::Pop); }
 
 void quiz(Node* opener) {
-  if (client().question.refreshPrice == 0) QuestionRequests::sendQuestionGetPara();
+  if (model().question.refreshPrice == 0) QuestionRequests::sendQuestionGetPara();
   openOver(opener, LayerId::Question, PopupOpenStyle::Drop);
 }
 

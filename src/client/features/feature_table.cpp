@@ -26,10 +26,10 @@ constexpr int g_carnival_iReqLevel = 30;
 
 template <bool SystemBuff::*feature>
 bool switchedOn() {
-  return client().systemBuff.*feature;
+  return model().systemBuff.*feature;
 }
 bool buildHasPurchases() { return !g_isNoCharge; }
-bool carnivalIsOn() { return client().systemBuff.actfb >= 0; }
+bool carnivalIsOn() { return model().systemBuff.actfb >= 0; }
 
 // clang-format off
 const FeatureInfo features[] = {

@@ -4,6 +4,6 @@
 #include "client/client.h"
 
 void ForgeState::finishDisenchant() {
-  removeItemVector(client().bag.bagItems, position::firstDisenchant, position::lastDisenchant);
+  removeItemVector(model().bag.bagItems, position::firstDisenchant, position::lastDisenchant);
   disenchantInfo = {};
 }

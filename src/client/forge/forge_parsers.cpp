@@ -5,7 +5,7 @@
 #include "core/constants/keys/common.h"
 
 void NetPort::updateDisenchantInfo(const Reply& info) {
-  DisenchantInfo& quote = client().forge.disenchantInfo;
+  DisenchantInfo& quote = model().forge.disenchantInfo;
   info.update(key::star, quote.star);
   info.update(key::price, quote.price);
 }

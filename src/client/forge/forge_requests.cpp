@@ -15,7 +15,7 @@ namespace {
 
 void craft(std::string_view command, int pos0, int pos1, int pos2) {
   constexpr int noSuchItem = 12;
-  const BagState& bag = client().bag;
+  const BagState& bag = model().bag;
   if (!bag.getItemByPos(pos0) || !bag.getItemByPos(pos1) || !bag.getItemByPos(pos2)) {
     Utility::showInfo("common", noSuchItem);
     return;

@@ -32,11 +32,11 @@ int getStuffId(int equipmentLevel, StuffUse use) {
 }
 
 int getCurResetCount(int equipmentLevel) {
-  return valueAt(client().player.tuneCounts.reset, getStuffLevel(equipmentLevel, StuffUse::Reset) - 1);
+  return valueAt(model().player.tuneCounts.reset, getStuffLevel(equipmentLevel, StuffUse::Reset) - 1);
 }
 
 int getCurReinCount(int equipmentLevel) {
-  return valueAt(client().player.tuneCounts.rein, getStuffLevel(equipmentLevel, StuffUse::Reinforce) - 1);
+  return valueAt(model().player.tuneCounts.rein, getStuffLevel(equipmentLevel, StuffUse::Reinforce) - 1);
 }
 
 }  // namespace Utility

@@ -12,7 +12,7 @@
 namespace forgePrice {
 namespace {
 
-const ForgeInfo& listed() { return client().forge.forgeInfo; }
+const ForgeInfo& listed() { return model().forge.forgeInfo; }
 
 /// In doubles, as the server reckons it: whole numbers would round some prices differently.
 int discounted(int price) {
@@ -41,7 +41,7 @@ int ofMissingStone(int equipmentLevel, StuffUse use, int unlisted) {
 int ofRemovingGem(int gemLevel) { return steppedValue(g_equ_iPriceRemove, g_equ_iPriceRemoveAdd, gemLevel); }
 
 int ofSynthesis() {
-  return steppedValue(g_equ_iPriceCraftBase, g_equ_iPriceCraftAdd, client().player.systemInfo.craftCount);
+  return steppedValue(g_equ_iPriceCraftBase, g_equ_iPriceCraftAdd, model().player.systemInfo.craftCount);
 }
 
 }  // namespace forgePrice

@@ -20,4 +20,4 @@ Invitation NetPort::getInvitationFromObj(const Reply& request, std::string_view 
           .time = Utility::getTimeString(request.integer(timeKey), TimeFormat::MonthDay)};
 }
 
-void NetPort::updateBuddyList(const ReplyArray& buddies) { client().friends.buddies = buddies.list(getBuddyFromObj); }
+void NetPort::updateBuddyList(const ReplyArray& buddies) { model().friends.buddies = buddies.list(getBuddyFromObj); }

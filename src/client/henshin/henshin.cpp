@@ -5,7 +5,9 @@
 #include "client/client.h"
 
 HenshinActInfo* NetPort::getHenshinActInfo(int id) {
-  auto& acts = client().henshin.acts;
+  auto& acts = model().henshin.acts;
   const auto found = std::ranges::find(acts.rbegin(), acts.rend(), id, &HenshinActInfo::id);
   return found == acts.rend() ? nullptr : &*found;
 }
+
+void chooseHenshinAct(int id) { model().henshin.id = id; }

@@ -35,3 +35,6 @@ namespace NetPort {
 HenshinActInfo* getHenshinActInfo(int id);
 
 }  // namespace NetPort
+
+/// The transformation whose description the player reads, as the server's answers name it too.
+void chooseHenshinAct(int id);

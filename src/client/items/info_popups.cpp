@@ -45,7 +45,7 @@ typename Factory::result_type build(std::string_view what, const Factory& factor
 
 /// What we know of an item without asking; null when that is too little to show.
 std::shared_ptr<EmhItem> localDescription(int id) {
-  if (const ItemRef cached = valueAt(client().items.itemCache, id)) return cached->clone();
+  if (const ItemRef cached = valueAt(model().items.itemCache, id)) return cached->clone();
   if (getItemType(id) == ItemKind::Prop) return std::make_shared<EmhProp>();
   if (getItemType(id) == ItemKind::Pet) return std::make_shared<EmhPet>();
   return nullptr;
@@ -63,7 +63,7 @@ void preShowItemInfo(int id, Node* parent) {
   if (const auto item = localDescription(id)) {
     item->iItemId = id;
     if (std::string name = getItemName(id); !name.empty()) item->sName = std::move(name);
-    client().items.itemCache[id] = item;
+    model().items.itemCache[id] = item;
     createItemInfoLayer(parent, item, {.reputationView = true});
     return;
   }

@@ -22,7 +22,7 @@ int getPetId(const ItemRef& pet) {
 int getConvertDesCoatType(const ItemRef& item) { return item ? getConvertDesCoatType(item->iItemId) : -1; }
 
 bool isCoatCanEvolve(int coatLook, int coatLevel) {
-  return coatLevel >= g_coatevo_iReqLeaLv && client().systemBuff.coatevo &&
+  return coatLevel >= g_coatevo_iReqLeaLv && model().systemBuff.coatevo &&
          contains(g_coatid_4, coatLook / superLookFactor + itemId::firstCoat);
 }
 
@@ -32,12 +32,12 @@ bool isSynthesisItem(const EmhItem& item) {
 }
 
 bool isReinforceOrGem(int position) {
-  const auto equipment = client().bag.getItemByPos<EmhEquipment>(position);
+  const auto equipment = model().bag.getItemByPos<EmhEquipment>(position);
   return equipment && (equipment->iUpLevel >= 1 || std::ranges::any_of(equipment->gem, &GemSlot::holdsGem));
 }
 
 std::string_view useItemConfirmWordKey(int position) {
-  const auto box = client().bag.getItemByPos<EmhBox>(position);
+  const auto box = model().bag.getItemByPos<EmhBox>(position);
   switch (box ? box->iType : 0) {
     case 15: return "box_warning1";
     case 17: return "box_warning2";
@@ -59,7 +59,7 @@ bool getIsAllPetSkillLocked(const EmhPet* pet, PetSkillKind kind) {
 }
 
 void sendExchangeOrMerge(const EmhItem& dragged, int position) {
-  const auto stack = client().bag.getItemByPos<EmhProp>(position);
+  const auto stack = model().bag.getItemByPos<EmhProp>(position);
   if (stack && stack->isNum && stack->iItemId == dragged.iItemId) {
     BagRequests::sendItemMerge(dragged.iPos, position);
   } else {

@@ -6,7 +6,7 @@
 #include "core/constants/keys/social.h"
 
 void NetPort::updateLeague(const Reply& info) {
-  League& league = client().league.league;
+  League& league = model().league.league;
   info.update(key::id, league.id);
   info.update(key::name, league.name);
   info.update(key::intro, league.intro);
@@ -21,14 +21,14 @@ void NetPort::updateLeague(const Reply& info) {
 }
 
 void NetPort::updateLeagueInfo(const Reply& info) {
-  LeagueInfo& mine = client().league.leagueInfo;
+  LeagueInfo& mine = model().league.leagueInfo;
   info.update(key::pos, mine.pos);
   info.update(key::tech, mine.tech);
   info.update(key::embattle, mine.embattle);
 }
 
 void NetPort::updateLeagueExtInfo(const Reply& info) {
-  LeagueInfo& mine = client().league.leagueInfo;
+  LeagueInfo& mine = model().league.leagueInfo;
   info.update(key::drink, mine.drink);
   info.update(key::drum, mine.drum);
   info.update(key::lottery, mine.lottery);
@@ -38,7 +38,7 @@ void NetPort::updateLeagueExtInfo(const Reply& info) {
 }
 
 void NetPort::updateLeagueSpringInfo(const Reply& info) {
-  LeagueSpringInfo& spring = client().league.leagueSpringInfo;
+  LeagueSpringInfo& spring = model().league.leagueSpringInfo;
   info.update(key::uid, spring.uid);
   info.update(key::icon, spring.icon);
   info.update(key::count, spring.count);

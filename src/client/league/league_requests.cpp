@@ -7,7 +7,10 @@
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/social.h"
 
-void LeagueRequests::sendLeagueGetRank(int lastRank) { send(cmd::leaGetRank, {{key::lastRank, lastRank}}); }
+void LeagueRequests::sendLeagueGetRank(int lastRank) {
+  if (lastRank == firstRank) model().league.leagueRankCache.clear();
+  send(cmd::leaGetRank, {{key::lastRank, lastRank}});
+}
 void LeagueRequests::sendLeagueGeWeekRank() { send(cmd::leaGetWeekRank); }
 void LeagueRequests::sendLeagueSearch(std::string_view text) { send(cmd::leaSearch, {{key::key, text}}); }
 
@@ -54,9 +57,9 @@ void LeagueRequests::sendLeagueGetLastTour() { send(cmd::leaGetLastTour); }
 void LeagueRequests::sendLeagueSignTour() { send(cmd::leaSignTour); }
 void LeagueRequests::sendLeagueGetEmbattle() { send(cmd::leaGetEmbattle); }
 
-void LeagueRequests::sendLeagueEmbattle() {
-  const std::vector<int>& lineUp = client().league.leagueEmbattle.list;
+void LeagueRequests::sendLeagueEmbattle(std::vector<int> lineUp) {
   send(cmd::leaEmbattle, {{key::list, sfs::Array(lineUp.begin(), lineUp.end())}});
+  model().league.leagueEmbattle.list = std::move(lineUp);
 }
 
 void LeagueRequests::sendLeagueGiveEmbattle(int uid) { send(cmd::leaGiveEmbattle, {{key::uid, uid}}); }

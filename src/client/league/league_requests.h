@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include <string_view>
 
 /// The league: its members, its facilities and its war.
 namespace LeagueRequests {
 // Finding and joining one
+/// The ranking's page after `lastRank`; asked from the `firstRank`, the ranking is gathered anew.
+inline constexpr int firstRank = 1;
 void sendLeagueGetRank(int lastRank);
 void sendLeagueGeWeekRank();
 void sendLeagueSearch(std::string_view text);
@@ -48,7 +52,8 @@ void sendLeagueGetLastTour();
 void sendLeagueSignTour();
 void sendLeagueGetEmbattle();
 /// Sends the line-up as the model holds it.
-void sendLeagueEmbattle();
+/// Sets the league's fighting order, which is kept as the one known.
+void sendLeagueEmbattle(std::vector<int> lineUp);
 void sendLeagueGiveEmbattle(int uid);
 void sendLeagueCancelEmbattle(int uid);
 }  // namespace LeagueRequests

@@ -15,12 +15,12 @@ void LotteryRequests::sendLotteryShake() {
 }
 
 void LotteryRequests::sendLotteryChange() {
-  Middle::setFlurryEvent("lottery_change", "lucky", client().lottery.lucky);
+  Middle::setFlurryEvent("lottery_change", "lucky", model().lottery.lucky);
   sendWithoutWaiting(cmd::lotChange);
 }
 
 void LotteryRequests::sendLotteryConfirm() {
-  const LotteryInfo& dig = client().lottery;
+  const LotteryInfo& dig = model().lottery;
   Middle::setFlurryEvent("lottery_confirm", "gold", dig.gold, "coatid", dig.coat ? dig.coat->iItemId : 0);
   send(cmd::lotConfirm);
 }

@@ -81,5 +81,12 @@ struct MailState {
   void removeBuddyMessage(int id);
 };
 
+/// The mail box takes over what has arrived: it is kept, the server is told that it has been taken over, and the
+/// newest comes first (mail of one time in the order in which it came).
+void takeOverSystemMail();
+void takeOverBuddyMail();
+/// Takes away a system message that only this device knows (the server never heard of it).
+void forgetLocalSystemMail(int id);
+
 /// Announcements have arrived that the home screen has not yet popped up.
 inline bool g_sys_isNewNotice = false;

@@ -1,5 +1,7 @@
 #include "client/mail/mail_requests.h"
 
+#include "client/client.h"
+#include "client/mail/mail.h"
 #include "client/request.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/constants/commands/session.h"
@@ -9,7 +11,13 @@
 void MailRequests::sendSystemGetNewMsg(int lastNoticeId) { send(cmd::sysGetNewMsg, {{key::nid, lastNoticeId}}); }
 void MailRequests::sendSystemSetMsgTime() { send(cmd::sysSetMsgTime); }
 void MailRequests::sendSystemRemoveMsg(int id) { send(cmd::sysRemoveMsg, {{key::id, id}}); }
-void MailRequests::sendSystemViewNotice(int id) { send(cmd::sysViewNotice, {{key::id, id}}); }
+void MailRequests::sendSystemViewNotice(int id) {
+  // The notice reads as seen at once.
+  for (PopupNotice& notice : model().mail.popupNotices) {
+    if (notice.id == id) notice.isNew = false;
+  }
+  send(cmd::sysViewNotice, {{key::id, id}});
+}
 
 void MailRequests::sendBuddySendMsg(int uid, std::string_view receiver, std::string_view text, bool isBeg) {
   Middle::setFlurryEvent("buddy_send_msg");

@@ -40,6 +40,6 @@ MainTaskInfo readTask(const Reply& info) {
 void NetPort::GetMainTaskInfo(const Reply& reply) {
   MainTaskInfo task = readTask(reply.object(key::task));
   task.needInit = false;
-  task.panelOpen = client().mainTask.panelOpen;
-  client().mainTask = std::move(task);
+  task.panelOpen = model().mainTask.panelOpen;
+  model().mainTask = std::move(task);
 }

@@ -6,7 +6,7 @@
 #include "core/constants/keys/social.h"
 
 void NetPort::updateMercenary(const Reply& info) {
-  auto& hired = client().mercenary.mercenaryIds;
+  auto& hired = model().mercenary.mercenaryIds;
   info.update(key::id0, hired[0]);
   info.update(key::id1, hired[1]);
   info.update(key::id2, hired[2]);

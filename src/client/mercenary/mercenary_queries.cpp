@@ -6,12 +6,12 @@
 
 namespace Utility {
 
-Found<LUser> getMercenaryWithUid(int uid) { return client().friends.getBuddyById(uid); }
+Found<LUser> getMercenaryWithUid(int uid) { return model().friends.getBuddyById(uid); }
 
 Found<LUser> getSysMercenaryWithUid(int uid) {
-  return copyBy(client().mercenary.sysMercenaryInfo.list, &LUser::id, uid);
+  return copyBy(model().mercenary.sysMercenaryInfo.list, &LUser::id, uid);
 }
 
-Found<LUser> getTeamMercenaryWithUid(int uid) { return copyBy(client().mercenary.teamInfo.list, &LUser::id, uid); }
+Found<LUser> getTeamMercenaryWithUid(int uid) { return copyBy(model().mercenary.teamInfo.list, &LUser::id, uid); }
 
 }  // namespace Utility

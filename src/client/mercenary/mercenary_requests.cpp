@@ -10,7 +10,7 @@
 void MercenaryRequests::sendBuddyMercenary() { send(cmd::budMercenary); }
 
 void MercenaryRequests::sendBuddyHire(int uid, int slot) {
-  Middle::setFlurryEvent("buddy_hire_mercenary", "level", client().getMyIntVar(var::level));
+  Middle::setFlurryEvent("buddy_hire_mercenary", "level", model().getMyIntVar(var::level));
   send(cmd::budHire, {{key::uid, uid}, {key::pos, slot}});
 }
 

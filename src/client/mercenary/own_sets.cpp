@@ -8,16 +8,16 @@
 #include "core/constants/player_vars.h"
 
 std::vector<OwnSet> ownSets() {
-  const int inUse = client().getMyIntVar(var::equIdx);
+  const int inUse = model().getMyIntVar(var::equIdx);
   std::vector<OwnSet> sets;
   for (int set = 0; set < 3; ++set) {
-    const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set));
+    const auto coat = model().bag.getItemByPos<EmhCoat>(position::coat(set));
     if (!coat) {
       sets.push_back({.index = set});
       continue;
     }
     sets.push_back({.index = set,
-                    .coat = set == inUse ? client().getMyIntVar(var::icon) : coat->iCoatId,
+                    .coat = set == inUse ? model().getMyIntVar(var::icon) : coat->iCoatId,
                     .name = Utility::getCurName(),
                     .level = Utility::getCurLevel()});
   }

@@ -11,7 +11,7 @@
 void PetRequests::sendPetGetFarm() { send(cmd::petGetFarm); }
 
 void PetRequests::sendPetFeed(int petPos, int land) {
-  Middle::setFlurryEvent("pet_feed", "food", client().farm.food);
+  Middle::setFlurryEvent("pet_feed", "food", model().farm.food);
   send(cmd::petFeed, {{key::petPos, petPos}, {key::landIdx, land}});
 }
 
@@ -21,12 +21,12 @@ void PetRequests::sendPetClearCD(int land) {
 }
 
 void PetRequests::sendPetCallFood() {
-  Middle::setFlurryEvent("pet_call_food", "food", client().farm.food);
+  Middle::setFlurryEvent("pet_call_food", "food", model().farm.food);
   send(cmd::petCallFood);
 }
 
 void PetRequests::sendPetRefreshFood() {
-  Middle::setFlurryEvent("pet_refresh_food", "food", client().farm.food, "count", client().farm.refresh);
+  Middle::setFlurryEvent("pet_refresh_food", "food", model().farm.food, "count", model().farm.refresh);
   send(cmd::petRefFood);
 }
 
@@ -36,7 +36,7 @@ void PetRequests::sendPetUpgradeLand() {
 }
 
 void PetRequests::sendPetBuyLand() {
-  Middle::setFlurryEvent("pet_buy_land", "index", static_cast<int>(client().farm.lands.size()));
+  Middle::setFlurryEvent("pet_buy_land", "index", static_cast<int>(model().farm.lands.size()));
   send(cmd::petBuyLand);
 }
 

@@ -17,15 +17,15 @@
 bool Utility::isCanSendCmd(CostType type, int amount) {
   switch (type) {
     case CostType::Energy:
-      if (amount <= client().getMyIntVar(var::hp)) return true;
+      if (amount <= model().getMyIntVar(var::hp)) return true;
       offerEnergy();
       break;
     case CostType::Diamonds:
-      if (amount <= client().getMyIntVar(var::diamond)) return true;
+      if (amount <= model().getMyIntVar(var::diamond)) return true;
       GlobalEvent::handleNotEnougDia();
       break;
     case CostType::Gold:
-      if (amount <= client().getMyIntVar(var::gold)) return true;
+      if (amount <= model().getMyIntVar(var::gold)) return true;
       showWarningWithKey("no_gold");
       break;
   }
@@ -33,8 +33,8 @@ bool Utility::isCanSendCmd(CostType type, int amount) {
 }
 
 void Utility::offerEnergy() {
-  const int bought = client().player.systemInfo.energyBought;
-  if (bought >= DataBase::getVipTimes(VipAllowance::energyPurchases, client().getMyIntVar(var::vip))) {
+  const int bought = model().player.systemInfo.energyBought;
+  if (bought >= DataBase::getVipTimes(VipAllowance::energyPurchases, model().getMyIntVar(var::vip))) {
     showWarningWithKey("no_energy");
     return;
   }

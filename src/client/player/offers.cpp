@@ -36,18 +36,18 @@ void showConfirmCallFunUseCard(int cardItemId, Callback onConfirm) {
 }
 
 void buyEnergy() {
-  const int bought = client().player.systemInfo.energyBought;
+  const int bought = model().player.systemInfo.energyBought;
   if (bought >= getVipTimes(VipAllowance::energyPurchases)) return offerVip("no_times");
   confirmPrice("buy_energy", Callback::unowned(PlayerRequests::sendSystemBuyHp), getBuyHpPrice(bought),
                g_sys_iEneryBuy);
 }
 
 void buyTowerTimes() {
-  const int bought = client().tower.bcount;
+  const int bought = model().tower.bcount;
   if (bought < getVipTimes(VipAllowance::towerPurchases)) {
     const int price = safeMultiply(bought + 1, g_tower_iPriceAddTimes);
     confirmPrice("tower_1", Callback::unowned(TowerRequests::sendTowerAddTimes), price);
-  } else if (!client().session.chargeEnabled) {
+  } else if (!model().session.chargeEnabled) {
     showWarningWithKey("tower_enter_no_times");
   } else if (!getHasMoreTimesVip(VipAllowance::towerPurchases)) {
     showWarningWithKey("no_times");

@@ -10,7 +10,7 @@
 #include "client/player/attributes.h"
 
 /// The player's variables as they stood at login. Only the account's name is read again: everything else is read live,
-/// through `client().getMyIntVar`.
+/// through `model().getMyIntVar`.
 struct UserVarInfo {
   std::string account;
   std::string nickname;

@@ -10,7 +10,7 @@
 #include "core/event_bus.h"
 
 void NetPort::updateSystemInfo(const Reply& info) {
-  SystemInfo& today = client().player.systemInfo;
+  SystemInfo& today = model().player.systemInfo;
   info.update(key::bCount, today.energyBought);
   info.update(key::crCount, today.craftCount);
   info.update(key::covCount, today.convertCount);
@@ -20,7 +20,7 @@ void NetPort::updateSystemInfo(const Reply& info) {
 }
 
 void NetPort::updateLoginInfo(const Reply& info) {
-  LoginInfo& login = client().player.loginInfo;
+  LoginInfo& login = model().player.loginInfo;
   info.update(key::sign1, login.diamondGiftReady);
   info.update(key::inlineReward, login.onlineRewardStep);
   info.update(key::sign2, login.onlineRewardReady);
@@ -28,7 +28,7 @@ void NetPort::updateLoginInfo(const Reply& info) {
 }
 
 void NetPort::updateTuneNumInfo(const Reply& tune) {
-  TuneCounts& counts = client().player.tuneCounts;
+  TuneCounts& counts = model().player.tuneCounts;
   tune.update(key::reset1, counts.reset[0]);
   tune.update(key::reset2, counts.reset[1]);
   tune.update(key::reset3, counts.reset[2]);

@@ -16,13 +16,13 @@ constexpr int tutorialFinished = 5;
 
 int getSelfId() { return g_iCurUid; }
 
-bool getIsMySelf(int uid) { return client().isMe(uid); }
+bool getIsMySelf(int uid) { return model().isMe(uid); }
 
-std::string getCurName() { return client().getMyStrVar(var::nickname); }
+std::string getCurName() { return model().getMyStrVar(var::nickname); }
 
-int getCurLevel() { return client().getMyIntVar(var::level); }
+int getCurLevel() { return model().getMyIntVar(var::level); }
 
-bool isOpenArch() { return client().systemBuff.arch && getCurLevel() >= archLevel; }
+bool isOpenArch() { return model().systemBuff.arch && getCurLevel() >= archLevel; }
 
 bool isCheckTeach() { return g_sys_iTeachStatus < tutorialFinished; }
 

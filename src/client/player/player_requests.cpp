@@ -25,7 +25,7 @@ void PlayerRequests::sendSystemCheckUser(int uid) {
 void PlayerRequests::sendSystemGetRank(int lastRank) { send(cmd::sysGetRank, {{key::lastRank, lastRank}}); }
 
 void PlayerRequests::sendSystemInlineReward() {
-  Middle::setFlurryEvent("system_get_inlinereward", "days", client().player.loginInfo.onlineRewardStep);
+  Middle::setFlurryEvent("system_get_inlinereward", "days", model().player.loginInfo.onlineRewardStep);
   send(cmd::sysInlineRwd);
 }
 
@@ -42,12 +42,12 @@ void PlayerRequests::sendSystemGiveHp() {
 }
 
 void PlayerRequests::sendSystemBuyHp() {
-  Middle::setFlurryEvent("system_buy_hp", "count", client().player.systemInfo.energyBought);
+  Middle::setFlurryEvent("system_buy_hp", "count", model().player.systemInfo.energyBought);
   send(cmd::sysBuyHp);
 }
 
 void PlayerRequests::sendSystemExchangeGold() {
-  Middle::setFlurryEvent("system_exchange_gold", "count", client().player.systemInfo.goldExchanges);
+  Middle::setFlurryEvent("system_exchange_gold", "count", model().player.systemInfo.goldExchanges);
   send(cmd::sysExGold);
 }
 

@@ -15,7 +15,7 @@ constexpr int exchangesPerBatch = 10;
 
 }  // namespace
 
-int getVipLevel() { return client().getMyIntVar(var::vip); }
+int getVipLevel() { return model().getMyIntVar(var::vip); }
 
 bool getIsVip() { return getVipLevel() != 0; }
 
@@ -31,7 +31,7 @@ bool getHasMoreTimesVip(VipAllowance allowance) {
 }
 
 int getCurLeftExGoldTimes() {
-  return safeSubtract(getVipTimes(VipAllowance::goldExchanges), client().player.systemInfo.goldExchanges);
+  return safeSubtract(getVipTimes(VipAllowance::goldExchanges), model().player.systemInfo.goldExchanges);
 }
 
 int getExchangeGoldBatchCount() { return std::min(getCurLeftExGoldTimes(), exchangesPerBatch); }

@@ -11,28 +11,28 @@
 
 namespace Utility {
 
-int getCurGlod() { return client().getMyIntVar(var::gold); }
+int getCurGlod() { return model().getMyIntVar(var::gold); }
 
-int getCurDia() { return client().getMyIntVar(var::diamond); }
+int getCurDia() { return model().getMyIntVar(var::diamond); }
 
-int getCouponCount() { return client().getMyIntVar(var::coupon); }
+int getCouponCount() { return model().getMyIntVar(var::coupon); }
 
-int getCurEnergy() { return client().getMyIntVar(var::hp); }
+int getCurEnergy() { return model().getMyIntVar(var::hp); }
 
-int getCurStockGolds() { return client().getMyIntVar(var::stock); }
+int getCurStockGolds() { return model().getMyIntVar(var::stock); }
 
-int getCurRep() { return client().getMyIntVar(var::repu); }
+int getCurRep() { return model().getMyIntVar(var::repu); }
 
-int getRepuCoin() { return std::max(0, safeSubtract(getCurRep(), client().getMyIntVar(var::repuBuy))); }
+int getRepuCoin() { return std::max(0, safeSubtract(getCurRep(), model().getMyIntVar(var::repuBuy))); }
 
 int getStarsWithType(int type) {
   static constexpr std::array stars{var::star1, var::star2, var::star3, var::star4};
   const auto* name = findAt(stars, safeSubtract(type, 1));
-  return name ? client().getMyIntVar(*name) : 0;
+  return name ? model().getMyIntVar(*name) : 0;
 }
 
-int getCurPetSkillLock() { return client().player.tuneCounts.lock; }
+int getCurPetSkillLock() { return model().player.tuneCounts.lock; }
 
-int getItemNum(int id) { return valueAt(client().items.itemCounts, id, -1); }
+int getItemNum(int id) { return valueAt(model().items.itemCounts, id, -1); }
 
 }  // namespace Utility

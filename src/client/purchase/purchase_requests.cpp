@@ -13,16 +13,16 @@
 namespace {
 
 void beginCheck(std::string_view orderId) {
-  client().purchase.iapCheckRetries = 0;
-  client().purchase.iapOrderId = orderId;
+  model().purchase.iapCheckRetries = 0;
+  model().purchase.iapOrderId = orderId;
 }
 
 }  // namespace
 
 void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId, int asker) {
   // The wish and the mark belong to this order alone, however that ends: refused, short of money or never answered.
-  client().purchase.isWebTopUp = std::exchange(g_sys_isMoreRecharge, false);
-  client().purchase.orderAsker = client().purchase.isWebTopUp ? 0 : asker;
+  model().purchase.isWebTopUp = std::exchange(g_sys_isMoreRecharge, false);
+  model().purchase.orderAsker = model().purchase.isWebTopUp ? 0 : asker;
   send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
 }
 
@@ -32,14 +32,14 @@ void PurchaseRequests::sendIapCheckAndroid(std::string_view orderId) {
 }
 
 void PurchaseRequests::sendIapCheckAndroid() {
-  ++client().purchase.iapCheckRetries;
-  send(cmd::iapCheckAndroid, {{key::oid, client().purchase.iapOrderId}});
+  ++model().purchase.iapCheckRetries;
+  send(cmd::iapCheckAndroid, {{key::oid, model().purchase.iapOrderId}});
 }
 
 void PurchaseRequests::sendIapCheckMissPP() { send(cmd::iapCheckMissPp); }
 
 void PurchaseRequests::sendIapBuyPP(int productIndex, int friendId) {
-  client().purchase.orderAsker = 0;
+  model().purchase.orderAsker = 0;
   send(cmd::iapBuyPp, {{key::id, productIndex}, {key::fid, friendId}});
 }
 
@@ -50,13 +50,13 @@ void PurchaseRequests::sendIapCheckPP(std::string_view orderId) {
 
 void PurchaseRequests::sendIapCancelPP(std::string_view orderId) { send(cmd::iapCancelPp, {{key::oid, orderId}}); }
 void PurchaseRequests::sendIapBuy91(int productIndex) {
-  client().purchase.orderAsker = 0;
+  model().purchase.orderAsker = 0;
   send(cmd::iapBuy91, {{key::id, productIndex}});
 }
 void PurchaseRequests::sendIapCheck91(std::string_view orderId) { send(cmd::iapCheck91, {{key::oid, orderId}}); }
 void PurchaseRequests::sendIapCancel91(std::string_view orderId) { send(cmd::iapCancel91, {{key::oid, orderId}}); }
 
 void PurchaseRequests::sendIapBuyApp(int productIndex) {
-  client().purchase.orderAsker = 0;
+  model().purchase.orderAsker = 0;
   send(cmd::iapBuyApp, {{key::id, productIndex}, {key::debug, g_sys_isIapDebug}});
 }

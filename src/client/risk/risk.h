@@ -69,3 +69,6 @@ struct RiskState {
   RiskBoostInfo riskBoostInfo;
   RiskBoostQueueInfo riskBoostQueue;
 };
+
+/// Whether the queue pop-up showed its places to buy, which the run's screen goes back to.
+void markRiskQueueSlotsShown(bool shown);

@@ -7,7 +7,7 @@
 #include "core/constants/keys/common.h"
 
 void NetPort::updateRiskInfo(const Reply& info) {
-  RiskInfo& run = client().risk.riskInfo;
+  RiskInfo& run = model().risk.riskInfo;
   info.update(key::risk, run.risk);
   info.update(key::rob, run.rob);
   info.update(key::refresh, run.refresh);
@@ -19,7 +19,7 @@ void NetPort::updateRiskInfo(const Reply& info) {
 }
 
 void NetPort::updateRiskBoostInfo(const Reply& boost) {
-  RiskBoostInfo& running = client().risk.riskBoostInfo;
+  RiskBoostInfo& running = model().risk.riskBoostInfo;
   if (!boost) {
     running.uid = 0;
     return;

@@ -10,12 +10,12 @@
 
 namespace {
 
-const RiskInfo& ownRun() { return client().risk.riskInfo; }
+const RiskInfo& ownRun() { return model().risk.riskInfo; }
 
 }  // namespace
 
 void RiskRequests::sendRiskEnter() {
-  client().risk.riskBoostInfo = {};
+  model().risk.riskBoostInfo = {};
   send(cmd::riskEnter);
 }
 
@@ -62,8 +62,8 @@ void RiskRequests::sendRiskClearCD() {
 }
 
 void RiskRequests::sendRiskBoost() {
-  Middle::setFlurryEvent("risk_boost", "vip", client().getMyIntVar(var::vip), "diamond",
-                         client().getMyIntVar(var::diamond));
+  Middle::setFlurryEvent("risk_boost", "vip", model().getMyIntVar(var::vip), "diamond",
+                         model().getMyIntVar(var::diamond));
   send(cmd::riskBoost);
 }
 

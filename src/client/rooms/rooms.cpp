@@ -45,4 +45,9 @@ Found<GameRoom> RoomsState::getLastJoinedRoom() {
   return *room;
 }
 
-bool RoomsState::isRoomOwner(const GameRoom& room) { return client().getMyStrVar(var::nickname) == room.name; }
+bool RoomsState::isRoomOwner(const GameRoom& room) { return model().getMyStrVar(var::nickname) == room.name; }
+
+Found<GameRoom> listConnectionRooms() {
+  model().rooms.initRoomList();
+  return model().rooms.getLastJoinedRoom();
+}

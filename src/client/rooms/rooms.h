@@ -47,3 +47,7 @@ struct RoomsState {
   static bool isRoomOwner(const GameRoom& room);
   bool isServerRoomOwner() const { return serverRoomOwner; }
 };
+
+/// Lists anew the rooms that the connection knows, and answers the one that the player joined last with its members
+/// brought up to date; none when he is in none of them.
+Found<GameRoom> listConnectionRooms();

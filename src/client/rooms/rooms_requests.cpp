@@ -29,7 +29,7 @@ void RoomsRequests::sendRoomCreate(int chapter, bool leagueOnly) {
 }
 
 void RoomsRequests::sendRoomJoin(int index) {
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
   const GameRoom* target = findAt(rooms.gameRooms, index);
   if (!target) return;
   Middle::setFlurryEvent("atlasboss_join_room");

@@ -32,7 +32,7 @@ void Connection::disconnectServer() {
   if (isServerConnected()) NetPort::getSmartFox()->disconnect();
 }
 
-void Connection::setNetStatus(NetStatus status) { client().session.netStatus = status; }
+void Connection::setNetStatus(NetStatus status) { model().session.netStatus = status; }
 
 void Connection::connectToGameServerById(int serverId, bool isRegister) {
   GlobalEvent::delayPerformanceConnectToGameServerById(serverId, isRegister);
@@ -47,15 +47,17 @@ std::string Connection::getDeviceId() { return Middle::getDeviceId(); }
 std::string Connection::getMacAddress() { return Middle::getMacAddress(); }
 
 void Connection::saveAccountInfo(std::string account, std::string password) {
-  AccountInfo& info = client().session.accountInfo;
+  AccountInfo& info = model().session.accountInfo;
   if (account != info.account) clearAccountInfo();
   info.account = std::move(account);
   info.accountPassword = std::move(password);
   DataBase::saveAccout(info.account, info.accountPassword);
 }
 
+void Connection::keepAccountName(std::string account) { model().session.accountInfo.account = std::move(account); }
+
 void Connection::clearAccountInfo() {
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   // A sign-in through the publisher or the social network leaves nothing to type in again.
   if (g_sys_iAccoutType != accountType::outside) {
     DataBase::saveAccoutBak(session.accountInfo.account, session.accountInfo.accountPassword);
@@ -71,5 +73,5 @@ void Connection::loginFBSuccess() {
   engine::logLine("ClientDelegate loginFBSuccess CALL ");
   engine::logLine("user id {}", Middle::getUserIdFB());
   saveAccountInfo(Middle::getUserIdFB(), Middle::getUserNameFB());
-  client().session.facebookLoginPending = true;
+  model().session.facebookLoginPending = true;
 }

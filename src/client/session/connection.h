@@ -28,6 +28,8 @@ struct Connection {
   static void saveAccountInfo(std::string account, std::string password);
   /// Backs the account up, then forgets it and its last role, on disk too.
   static void clearAccountInfo();
+  /// The account's name alone, for the sign-in screen to offer again after its record was cleared.
+  static void keepAccountName(std::string account);
   /// Takes over the account with which the social network has just signed the player in.
   static void loginFBSuccess();
 };

@@ -38,7 +38,7 @@ enum class SceneState { None = -1, Initialising = 0, MainMenu = 1, Home = 2, Cre
 
 /// The account, the servers and the role being played.
 struct SessionState {
-  NetStatus netStatus = NetStatus::None;  ///< set through `client().setNetStatus`
+  NetStatus netStatus = NetStatus::None;  ///< set through `model().setNetStatus`
   SceneState sceneState = SceneState::Initialising;
   int loginScreenId = -1;             ///< scene id of the sign-in screen on show; -1 for none
   bool accountLoggedIn = false;       ///< the login service has accepted the account

@@ -1,7 +1,9 @@
 #include "client/session/session_control.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "client/arch/arch.h"
 #include "client/client.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr int resumeSeconds = 5;
 
-Found<ServerInfo> chosenServer() { return client().session.getServerById(client().session.loginServerId); }
+Found<ServerInfo> chosenServer() { return model().session.getServerById(model().session.loginServerId); }
 
 /// The warning for a server that nobody may enter just now; empty for any other.
 std::string_view whyShut(const Found<ServerInfo>& server) {
@@ -31,10 +33,10 @@ std::string_view whyShut(const Found<ServerInfo>& server) {
 }  // namespace
 
 void SessionControl::logout() {
-  client().setNetStatus(NetStatus::LoggedOut);
-  if (client().isServerConnected()) client().disconnectServer();
-  client().session.accountLoggedIn = false;
-  if (client().session.loginScreenId != static_cast<int>(SceneId::MainLogin)) openScene(SceneId::MainLogin);
+  model().setNetStatus(NetStatus::LoggedOut);
+  if (model().isServerConnected()) model().disconnectServer();
+  model().session.accountLoggedIn = false;
+  if (model().session.loginScreenId != static_cast<int>(SceneId::MainLogin)) openScene(SceneId::MainLogin);
 }
 
 void SessionControl::changeRole() {
@@ -43,15 +45,15 @@ void SessionControl::changeRole() {
   if (const std::string_view warning = whyShut(server); !warning.empty()) {
     return Utility::showWarningCallFunWithKey(warning, Callback::unowned([] { openScene(SceneId::MainMenu); }));
   }
-  if (!client().isServerConnected()) return client().connectToGameServerById(client().session.loginServerId, false);
+  if (!model().isServerConnected()) return model().connectToGameServerById(model().session.loginServerId, false);
   if (!server) return openScene(SceneId::MainMenu);
 
   if (NetPort::getSmartFox()->currentIp() == server->address) {
-    client().setNetStatus(NetStatus::LogoutThenGame);
+    model().setNetStatus(NetStatus::LogoutThenGame);
     NetPort::sendMessage({}, RequestKind::Logout);
   } else {
-    client().setNetStatus(NetStatus::ReconnectToGame);
-    client().disconnectServer();
+    model().setNetStatus(NetStatus::ReconnectToGame);
+    model().disconnectServer();
   }
 }
 
@@ -64,7 +66,7 @@ void SessionControl::startRegister() {
 }
 
 void SessionControl::deleteRole(int serverId, int userId) {
-  auto& roles = client().session.accountRoles;
+  auto& roles = model().session.accountRoles;
   const auto found = std::ranges::find_if(
       roles, [&](const RoleInfo& role) { return role.serverId == serverId && role.userId == userId; });
   if (found != roles.end()) roles.erase(found);
@@ -73,7 +75,7 @@ void SessionControl::deleteRole(int serverId, int userId) {
 void SessionControl::saveLastLogin() {
   const auto server = chosenServer();
   if (!server) return;
-  const SessionState& session = client().session;
+  const SessionState& session = model().session;
   DataBase::saveLastLogin({.serverId = session.loginServerId,
                            .roleId = session.roleLoginId,
                            .rolePassword = session.roleLoginPassword,
@@ -85,17 +87,41 @@ void SessionControl::saveLastLogin() {
 }
 
 void SessionControl::appResignActive() {
-  if (client().session.sceneState != SceneState::Home) return;
-  client().setNetStatus(NetStatus::Background);
-  if (!client().isServerConnected()) return;
-  client().setReconnectSecond(0);
-  client().disconnectServer();
+  if (model().session.sceneState != SceneState::Home) return;
+  model().setNetStatus(NetStatus::Background);
+  if (!model().isServerConnected()) return;
+  model().setReconnectSecond(0);
+  model().disconnectServer();
 }
 
+void SessionControl::forgetTombNews() {
+  ArchState& arch = model().arch;
+  arch.archNotices.clear();
+  arch.archInfo.first = {};
+  arch.archInfo.firstName.clear();
+  arch.archInfo.firstIcon = 0;
+}
+
+void SessionControl::chooseServer(int serverId) { model().session.loginServerId = serverId; }
+
+void SessionControl::keepRoleLogin(std::string id, std::string password) {
+  model().session.roleLoginId = std::move(id);
+  model().session.roleLoginPassword = std::move(password);
+}
+
+void SessionControl::nameNewRole(std::string name, int coatId) {
+  model().session.createRoleName = std::move(name);
+  model().session.createRoleKind = coatId;
+}
+
+void SessionControl::enterSceneState(SceneState state) { model().session.sceneState = state; }
+
+void SessionControl::showSignInScreen(int sceneId) { model().session.loginScreenId = sceneId; }
+
 void SessionControl::appBecomeActive() {
-  if (client().session.netStatus != NetStatus::Background) return;
-  client().setReconnectSecond(resumeSeconds);
+  if (model().session.netStatus != NetStatus::Background) return;
+  model().setReconnectSecond(resumeSeconds);
   g_iCurTeachIndex = 0;
-  client().session.loginServerId = g_sys_iLoginRoleServerId;
-  client().connectToGameServerById(g_sys_iLoginRoleServerId, false);
+  model().session.loginServerId = g_sys_iLoginRoleServerId;
+  model().connectToGameServerById(g_sys_iLoginRoleServerId, false);
 }

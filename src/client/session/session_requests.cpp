@@ -77,7 +77,7 @@ void SessionRequests::sendGetServerList() {
 
 void SessionRequests::sendLoginMasterServer() {
   Utility::addWaitLayer("");
-  logInToAccountZone(client().session.roleLoginId, client().session.roleLoginPassword,
+  logInToAccountZone(model().session.roleLoginId, model().session.roleLoginPassword,
                      {{key::ver, g_sys_iAppStoreVersion}, {key::platform, ownAccountPlatform}});
 }
 

@@ -12,4 +12,4 @@ Gift NetPort::getGiftFromObj(const Reply& gift) {
           .lv = gift.integer(key::lv)};
 }
 
-void NetPort::updateGiftList(const ReplyArray& gifts) { client().shop.giftLists = gifts.list(getGiftFromObj); }
+void NetPort::updateGiftList(const ReplyArray& gifts) { model().shop.giftLists = gifts.list(getGiftFromObj); }

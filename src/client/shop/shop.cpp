@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/client.h"
 #include "client/items/item.h"
 
 void EquipmentShop::setEquipmentSold(int pos) {
@@ -14,3 +15,5 @@ void EquipmentShop::setEquipmentSold(int pos) {
     return;
   }
 }
+
+void endItemShopDiscount() { model().shop.itemShop.discount = 0; }

@@ -48,3 +48,7 @@ struct ShopState {
   /// The gift that holds this item.
   Found<Gift> getGiftListById(int itemId) const { return copyBy(giftLists, &Gift::itemid, itemId); }
 };
+
+/// The item shop's discount belongs to a visit of it: over when it closes, and not carried into the equipment shop,
+/// whose items' cards would show it.
+void endItemShopDiscount();

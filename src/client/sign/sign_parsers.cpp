@@ -5,7 +5,7 @@
 #include "core/constants/keys/common.h"
 
 void NetPort::updateSigSignList(const Reply& reply) {
-  SignInfo& sign = client().sign;
+  SignInfo& sign = model().sign;
   if (int day = 0; reply.update(key::signTime, day)) sign.signTimes.push_back(day);
   reply.update(key::signCnt, sign.signCount);
 }

@@ -25,7 +25,7 @@ void updateLearned(const ReplyArray& skillIds, SkillInfo& skills) {
 }  // namespace
 
 void NetPort::updateSkillInfo(const Reply& info) {
-  SkillInfo& skills = client().skill;
+  SkillInfo& skills = model().skill;
   info.update(key::equip, skills.equipped[0]);
   info.update(key::equip2, skills.equipped[1]);
   info.update(key::equip3, skills.equipped[2]);

@@ -7,14 +7,14 @@
 #include "core/constants/keys/competition.h"
 
 void NetPort::updateSlaveInfo(const Reply& info) {
-  SlaveInfo& today = client().slave.slaveInfo;
+  SlaveInfo& today = model().slave.slaveInfo;
   info.update(key::flatter, today.flatter);
   info.update(key::cCount, today.ccount);
   info.update(key::rCount, today.rcount);
 }
 
 void NetPort::updateMasterInfo(const Reply& info) {
-  MasterInfo& master = client().slave.masterInfo;
+  MasterInfo& master = model().slave.masterInfo;
   info.update(key::id, master.id);
   info.update(key::name, master.name);
   info.update(key::icon, master.icon);

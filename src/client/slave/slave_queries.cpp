@@ -4,7 +4,7 @@
 #include "client/slave/slave.h"
 
 SlaveStatus Utility::getMyStatusInSlave() {
-  const SlaveState& state = client().slave;
+  const SlaveState& state = model().slave;
   if (state.masterInfo.id >= 1) return SlaveStatus::Slave;
   return state.slaves.empty() ? SlaveStatus::Free : SlaveStatus::Master;
 }

@@ -18,7 +18,7 @@ void SlaveRequests::sendSlaveRescue(int uid, std::string_view name, int masterId
 }
 
 void SlaveRequests::sendSlaveCatch(int uid) {
-  Middle::setFlurryEvent("slave_catch", "count", client().slave.slaveInfo.ccount);
+  Middle::setFlurryEvent("slave_catch", "count", model().slave.slaveInfo.ccount);
   send(cmd::slaCatch, {{key::uid, uid}});
 }
 
@@ -38,7 +38,7 @@ void SlaveRequests::sendSlaveRelease(int uid) {
 }
 
 void SlaveRequests::sendSlaveBuyCage() {
-  Middle::setFlurryEvent("slave_buy_cage", "cage", client().getMyIntVar(var::cage));
+  Middle::setFlurryEvent("slave_buy_cage", "cage", model().getMyIntVar(var::cage));
   send(cmd::slaBuyCage);
 }
 

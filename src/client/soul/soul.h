@@ -46,8 +46,13 @@ struct SoulState {
 
   /// Null for a kind that has no name.
   std::vector<UserSoul>* getSoulList(SoulList kind);
-  Found<UserSoul> getSoulByPos(SoulList kind, int pos);
+  const std::vector<UserSoul>* getSoulList(SoulList kind) const;
+  Found<UserSoul> getSoulByPos(SoulList kind, int pos) const;
   /// Appends the soul, in place of one at the same position.
   void addOneSoul(SoulList kind, UserSoul soul);
   void removeOneSoul(SoulList kind, int pos);
 };
+
+/// Takes the exploration back to a step of its history, as the screen replays the souls found one at a time; answers
+/// whether the history has that step.
+bool replayExploreStep(int step);

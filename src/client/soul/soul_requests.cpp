@@ -22,7 +22,7 @@ void reportAndSend(std::string_view event, std::string_view command) {
 void SoulRequests::sendExploreGetStorage() { send(cmd::expGetStorage); }
 
 void SoulRequests::sendExploreDoOnce() {
-  Middle::setFlurryEvent("explore_doonce", "step", client().soul.exploreInfo.step);
+  Middle::setFlurryEvent("explore_doonce", "step", model().soul.exploreInfo.step);
   send(cmd::expDoOnce);
 }
 
@@ -46,7 +46,7 @@ void SoulRequests::sendExploreSell(int pos) {
 }
 
 void SoulRequests::sendExploreSummon() {
-  Middle::setFlurryEvent("explore_summon", "count", client().soul.exploreInfo.summon);
+  Middle::setFlurryEvent("explore_summon", "count", model().soul.exploreInfo.summon);
   send(cmd::expSummon);
 }
 

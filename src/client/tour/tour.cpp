@@ -1,8 +1,17 @@
 #include "client/tour/tour.h"
 
+#include "client/client.h"
+
 void TourState::clearUserTourInfo() {
   UserTourInfo& info = userTourInfo;
   info.season = info.betstage = 0;
   info.cansign = info.issign = info.isstart = info.isbet = false;
   userTourStages = {};
+}
+
+void forgetUserTour() { model().tour.clearUserTourInfo(); }
+
+void forgetServerTour() {
+  model().tour.tourServerState = {};
+  forgetUserTour();
 }

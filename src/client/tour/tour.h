@@ -76,3 +76,8 @@ struct TourState {
   /// Forgets the state and the bracket of the tournament on show, before another is asked for. The entry stays.
   void clearUserTourInfo();
 };
+
+/// Forgets what was known of the player's own part in the tournament, before it is asked for again; with the servers'
+/// tournament as well, when that is asked for.
+void forgetUserTour();
+void forgetServerTour();

@@ -5,7 +5,7 @@
 #include "core/constants/keys/adventure.h"
 
 void NetPort::updateTowerInfo(const Reply& info) {
-  TowerInfo& tower = client().tower;
+  TowerInfo& tower = model().tower;
   info.update(key::floor, tower.floor);
   info.update(key::record, tower.record);
   info.update(key::fCount, tower.fcount);

@@ -12,23 +12,23 @@ void TowerRequests::sendTowerGetInfo() { send(cmd::towerGetInfo); }
 void TowerRequests::sendTowerSelectFloor(int floor) { send(cmd::towerSelFloor, {{key::floor, floor}}); }
 
 void TowerRequests::sendTowerFight() {
-  Middle::setFlurryEvent("tower_fight", "floor", client().tower.floor);
+  Middle::setFlurryEvent("tower_fight", "floor", model().tower.floor);
   send(cmd::towerFight);
 }
 
 void TowerRequests::sendTowerAutoFight() {
-  MainTaskInfo& task = client().mainTask;
+  MainTaskInfo& task = model().mainTask;
   if (task.tartype == MainTaskInfo::towerTarget) task.finishTipNow = true;
-  Middle::setFlurryEvent("tower_autofight", "floor", client().tower.floor);
+  Middle::setFlurryEvent("tower_autofight", "floor", model().tower.floor);
   send(cmd::towerAutoFight);
 }
 
 void TowerRequests::sendTowerAddTimes() {
-  Middle::setFlurryEvent("tower_buy_times", "count", client().tower.bcount);
+  Middle::setFlurryEvent("tower_buy_times", "count", model().tower.bcount);
   send(cmd::towerAddTimes);
 }
 
 void TowerRequests::sendTowerGetReward() {
-  Middle::setFlurryEvent("tower_get_reward", "floor", client().tower.floor);
+  Middle::setFlurryEvent("tower_get_reward", "floor", model().tower.floor);
   send(cmd::towerGetReward);
 }

@@ -8,7 +8,7 @@
 #include "core/event_bus.h"
 
 void NetPort::updateTrainInfo(const Reply& info) {
-  TrainInfo& seat = client().training.trainInfo;
+  TrainInfo& seat = model().training.trainInfo;
   info.update(key::type, seat.type);
   info.update(key::rid, seat.rid);
   info.update(key::sid, seat.sid);

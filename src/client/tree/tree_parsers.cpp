@@ -6,6 +6,6 @@
 #include "core/constants/keys/activities.h"
 
 void NetPort::updateTreeReward(const Reply& reward) {
-  client().tree.item1 = getActivityItemFromObj(reward.object(key::item1));
-  client().tree.item2 = getActivityItemFromObj(reward.object(key::item2));
+  model().tree.item1 = getActivityItemFromObj(reward.object(key::item1));
+  model().tree.item2 = getActivityItemFromObj(reward.object(key::item2));
 }

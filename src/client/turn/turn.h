@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,3 +56,6 @@ struct TurnState {
   int itemCount = 0;                           ///< "itcnt": won items that wait to be collected
   int collectedCount = 0;                      ///< "rec": how many the last collection took
 };
+
+/// The oldest notice of a win that is not yet shown, which is then shown; none when none waits.
+std::optional<TurnNotice> takeTurnNotice();

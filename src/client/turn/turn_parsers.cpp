@@ -9,7 +9,7 @@
 #include "core/event_bus.h"
 
 void NetPort::updateTurnDivineCount(const Reply& counts) {
-  TurnInfo* wheel = findBy(client().turn.turnInfos, &TurnInfo::type, g_turn_iType);
+  TurnInfo* wheel = findBy(model().turn.turnInfos, &TurnInfo::type, g_turn_iType);
   if (!wheel) return;
   counts.update(key::cnt, wheel->cnt);
   counts.update(key::free, wheel->free);

@@ -30,7 +30,7 @@ void checkTeach(Node& screen) {
 }
 
 void checkTeachHelper(Node& screen) {
-  if (mayOpen() && client().session.chargeEnabled && DataBase::readTeachHelper(g_iCurUid)) {
+  if (mayOpen() && model().session.chargeEnabled && DataBase::readTeachHelper(g_iCurUid)) {
     openChapter(screen, helperChapter);
   }
 }

@@ -32,6 +32,11 @@ struct WizardInfo {
   int rewardCrit = 0;
 
   std::vector<WizardSkill> skills;  ///< by id
+  /// The skill last asked to rise a level; to go on a set, and the set (from 1); to come off. The replies name
+  /// neither.
+  int upgradeAsked = -1;
+  int equipAsked = -1, equipSetAsked = -1;
+  int unequipAsked = -1;
 
   Found<WizardSkill> getWizardSkillWithId(int skillId) const { return copyBy(skills, &WizardSkill::id, skillId); }
   Found<WizardSkill> getWizardSkillWithPos(int pos) const { return copyBy(skills, &WizardSkill::pos, pos); }

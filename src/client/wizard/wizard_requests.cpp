@@ -1,6 +1,8 @@
 #include "client/wizard/wizard_requests.h"
 
+#include "client/client.h"
 #include "client/request.h"
+#include "client/wizard/wizard.h"
 #include "core/constants/commands/growth.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/growth.h"
@@ -15,13 +17,21 @@ void WizardRequests::sendWizardReward() { send(cmd::wizardReward); }
 
 void WizardRequests::sendWizardSkillInfo() { send(cmd::wizardSkillInfo); }
 
-void WizardRequests::sendWizardUpSkill(int skillId) { send(cmd::wizardUpSkill, {{key::skillId, skillId}}); }
+void WizardRequests::sendWizardUpSkill(int skillId) {
+  model().wizard.upgradeAsked = skillId;
+  send(cmd::wizardUpSkill, {{key::skillId, skillId}});
+}
 
 void WizardRequests::sendWizardEquSkill(int skillId, int slot) {
+  model().wizard.equipAsked = skillId;
+  model().wizard.equipSetAsked = slot;
   send(cmd::wizardEquSkill, {{key::skillId, skillId}, {key::pos, slot}});
 }
 
-void WizardRequests::sendWizardUnequSkill(int skillId) { send(cmd::wizardUnequSkill, {{key::skillId, skillId}}); }
+void WizardRequests::sendWizardUnequSkill(int skillId) {
+  model().wizard.unequipAsked = skillId;
+  send(cmd::wizardUnequSkill, {{key::skillId, skillId}});
+}
 
 void WizardRequests::sendWizardUserInfo(int userId, int index) {
   send(cmd::wizardUserInfo, {{key::uid, userId}, {key::idx, index}});

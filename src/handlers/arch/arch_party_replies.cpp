@@ -43,7 +43,7 @@ DefCoastTeamHeros readPartyMember(const Reply& entry) {
 }
 
 void dealArchMonsterList(const Reply& reply) {
-  client().arch.archEnemies = reply.list(key::teams, NetPort::getMonsterSlotFromObj);
+  model().arch.archEnemies = reply.list(key::teams, NetPort::getMonsterSlotFromObj);
   fire(event::eventKeyArchEnemyListGot);
 }
 
@@ -53,12 +53,12 @@ void dealArchEnemyDetail(const Reply& reply) {
 }
 
 void dealArchGetRescue(const Reply& reply) {
-  client().arch.archRescues = reply.list(key::teams, readRescuer);
+  model().arch.archRescues = reply.list(key::teams, readRescuer);
   fire(event::eventKeyArchRescueListGot);
 }
 
 void dealArchUserTeam(const Reply& reply) {
-  client().arch.archTeam = reply.list(key::teams, readPartyMember);
+  model().arch.archTeam = reply.list(key::teams, readPartyMember);
   fire(event::eventKeyArchTeamMemberGot);
 }
 

@@ -39,14 +39,14 @@ ArchRoomNotice readNotice(const Reply& entry) {
 
 void setArchTime(int oxygenUsed) {
   const int levelBefore = Utility::getArchSpiriteLevel();
-  client().arch.archInfo.archTime = oxygenUsed;
+  model().arch.archInfo.archTime = oxygenUsed;
   if (Utility::getArchSpiriteLevel() > levelBefore) fire(event::eventKeyArchSpriteLevelChange);
 }
 
 // The entrance
 
 void dealArchInit(const Reply& reply) {
-  ArchInfo& info = client().arch.archInfo;
+  ArchInfo& info = model().arch.archInfo;
   info.diff = reply.integer(key::diff);
   info.p1 = reply.integers(key::p1);
   info.p2 = reply.integers(key::p2);
@@ -64,7 +64,7 @@ void dealArchInit(const Reply& reply) {
 }
 
 void dealArchGetFirst(const Reply& reply) {
-  ArchInfo& info = client().arch.archInfo;
+  ArchInfo& info = model().arch.archInfo;
   info.firstName = reply.text(key::name);
   info.firstIcon = reply.integer(key::icon);
   reply.update(key::first, info.first, NetPort::createAmulet);
@@ -72,14 +72,14 @@ void dealArchGetFirst(const Reply& reply) {
 }
 
 void dealArchGetNotice(const Reply& reply) {
-  for (const Reply& entry : reply.objects(key::list)) client().arch.archNotices.push_back(readNotice(entry));
+  for (const Reply& entry : reply.objects(key::list)) model().arch.archNotices.push_back(readNotice(entry));
   fire(event::eventKeyArchNoticeDataGot);
 }
 
 // The run
 
 void dealArchList(const Reply& reply) {
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
   setArchTime(reply.integer(key::num));
   arch.archInfo.reward = reply.flag(key::reward);
   arch.archInfo.endnum = reply.integer(key::endNum);
@@ -93,8 +93,8 @@ void dealArchTimeReset() {
 }
 
 void dealArchReward1(const Reply& reply) {
-  client().arch.archInfo.reward = false;
-  client().arch.archInfo.passRewardId = reply.integer(key::id);
+  model().arch.archInfo.reward = false;
+  model().arch.archInfo.passRewardId = reply.integer(key::id);
   showArchInfo("pass_reward_got");
   fire(event::eventKeyArchPassRewardGot);
 }
@@ -104,7 +104,7 @@ void dealArchEnd() { ArchRequests::sendArchInit(); }
 // A room
 
 void dealArchEnter(const Reply& reply) {
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
   setArchTime(reply.integer(key::num));
   arch.archRoomType = reply.integer(key::type);
   arch.archRoomNum2 = reply.integer(key::num2);
@@ -117,7 +117,7 @@ void dealArchEnter(const Reply& reply) {
 
 /// A passage leads on until it ends in a reward.
 void dealArchGoto(const Reply& reply) {
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
   arch.archRoomGold = reply.integer(key::gold);
   arch.archRoomRewards = reply.list(key::reward, readRoomReward);
   arch.archRoomNum2 = arch.archRoomRewards.empty() ? 1 : 0;
@@ -125,7 +125,7 @@ void dealArchGoto(const Reply& reply) {
 }
 
 void dealArchGuess(const Reply& reply) {
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
   arch.archRoomRepu = reply.integer(key::repu);
   arch.archGuessResult = reply.integer(key::result);
   arch.archGuessDia = reply.integer(key::dia);

@@ -20,7 +20,7 @@ ArchShopCurioUpData readCurio(const Reply& entry) {
 }
 
 void dealArchCheck(const Reply& reply) {
-  ArchState& arch = client().arch;
+  ArchState& arch = model().arch;
   arch.archCheckResult = reply.integer(key::result);
   arch.archCheckType = reply.integer(key::type);
   arch.archCheckNum = reply.integer(key::num);
@@ -28,7 +28,7 @@ void dealArchCheck(const Reply& reply) {
 }
 
 void dealArchShop(const Reply& reply) {
-  client().arch.archShop[reply.integer(key::type)] = reply.list(key::list, NetPort::getArchShopDataFromObj);
+  model().arch.archShop[reply.integer(key::type)] = reply.list(key::list, NetPort::getArchShopDataFromObj);
   fire(event::eventKeyArchShopGot);
 }
 
@@ -39,7 +39,7 @@ void dealArchGetCurioReveal(const Reply& reply) {
   const ReplyArray list = reply.array(key::list);
   if (!list) return;
 
-  auto& curios = client().arch.archCurios;
+  auto& curios = model().arch.archCurios;
   if (curios.empty()) {
     curios = list.list(readCurio);
   } else {
@@ -53,7 +53,7 @@ void dealArchGetCurioReveal(const Reply& reply) {
 void dealArchCurioReveal(const Reply& reply) {
   showArchInfo("curio_up_usccess");
   const int index = reply.integer(key::index);
-  ArchShopCurioUpData* curio = findAt(client().arch.archCurios, index);
+  ArchShopCurioUpData* curio = findAt(model().arch.archCurios, index);
   if (!curio) return;
   curio->reveal2 = safeSubtract(curio->reveal2, curio->reveal1);
   fire(event::eventKeyArchCurioReveal, index);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "client/client.h"
 #include "client/coast/coast.h"
 #include "client/coast/mecha_parsers.h"
@@ -23,15 +26,15 @@ void updateLeagueDuties(const Reply& reply) {
 // The league's mechas
 
 void dealDefCoastLeaMechaList(const Reply& reply) {
-  client().coast.leaMechas = reply.list(key::mechas, getLeagueMechaFromObj);
+  model().coast.leaMechas = reply.list(key::mechas, getLeagueMechaFromObj);
 }
 
 void dealDefCoastMechaList(const Reply& reply) {
-  client().coast.shopMechas = reply.list(key::mechas, getShopMechaFromObj);
+  model().coast.shopMechas = reply.list(key::mechas, getShopMechaFromObj);
 }
 
 void dealDefCoastMechaInfo(const Reply& reply) {
-  DefCoastMechaInfo& shown = client().coast.mechaInfo;
+  DefCoastMechaInfo& shown = model().coast.mechaInfo;
   reply.update(key::mecha, shown, getMechaInfoFromObj);
   shown.count = reply.integer(key::count);
   shown.dia = reply.integer(key::dia);
@@ -39,7 +42,7 @@ void dealDefCoastMechaInfo(const Reply& reply) {
 }
 
 void dealDefCoastControl(const Reply& reply) {
-  client().coast.factory.controlled = {
+  model().coast.factory.controlled = {
       .mid = reply.integer(key::mid), .uid = reply.integer(key::uid), .uname = reply.text(key::uName)};
 }
 
@@ -54,13 +57,13 @@ void dealDefCoastInitTrain(const Reply& reply) {
   const auto choice = [&](std::string_view price, std::string_view repu, std::string_view hon) {
     return DefCoastTrainChoice{.price = reply.integer(price), .repu = reply.integer(repu), .hon = reply.integer(hon)};
   };
-  client().coast.factory.trainChoices = {choice(key::gold1, key::repu1, key::hon1),
-                                         choice(key::dia2, key::repu2, key::hon2),
-                                         choice(key::dia3, key::repu3, key::hon3)};
+  model().coast.factory.trainChoices = {choice(key::gold1, key::repu1, key::hon1),
+                                        choice(key::dia2, key::repu2, key::hon2),
+                                        choice(key::dia3, key::repu3, key::hon3)};
 }
 
 void dealDefCoastTrain(const Reply& reply) {
-  CoastState& coast = client().coast;
+  CoastState& coast = model().coast;
   coast.factory.trainGain = {
       .repu = reply.integer(key::repu), .hon = reply.integer(key::hon), .exp = reply.integer(key::exp)};
   coast.defcoast_gobal_exp = coast.factory.trainGain.exp;
@@ -74,13 +77,13 @@ void tellOfTodaysTraining() { Utility::showInfo(word("warningWord.plist", "defco
 // Repairs
 
 void dealDefCoastRepairInfo(const Reply& reply) {
-  client().coast.factory.repairInfo = {.needval = reply.integer(key::needVal), .userval = reply.integer(key::userVal)};
+  model().coast.factory.repairInfo = {.needval = reply.integer(key::needVal), .userval = reply.integer(key::userVal)};
 }
 
 void dealDefCoastRepair(const Reply& reply) {
   constexpr int durabilityRegained = 1;
 
-  DefCoastFactory::Repair& repair = client().coast.factory.repair;
+  DefCoastFactory::Repair& repair = model().coast.factory.repair;
   repair.userval = reply.integer(key::userVal);
   repair.repu = reply.integer(key::repu);
 
@@ -93,25 +96,51 @@ void dealDefCoastRepair(const Reply& reply) {
   repair.min = mecha.integer(key::min);
   repair.max = mecha.integer(key::max);
   repair.hp = mecha.integer(key::hp);
+  DefCoastMechaInfo& shown = model().coast.mechaInfo;
+  if (shown.mid == repair.mid) {
+    shown.durable = repair.durable;
+    shown.min = repair.min;
+    shown.max = repair.max;
+    shown.hp = repair.hp;
+  }
   Utility::showInfo(word("defCoastWord.plist", "word_repair_recover", durabilityRegained));
 }
 
 // Parts
 
+/// A reveal of a part that is not shown still counts towards the price of the next.
 void dealDefCoastReveal(const Reply& reply) {
-  client().coast.factory.reveal = {.sid = reply.integer(key::sid), .exp = reply.integer(key::exp)};
+  DefCoastFactory::Reveal& revealed = model().coast.factory.reveal;
+  revealed = {.sid = reply.integer(key::sid), .exp = reply.integer(key::exp)};
+  DefCoastMechaInfo& shown = model().coast.mechaInfo;
+  const auto part = std::ranges::find(shown.equs, revealed.sid, &DefCoastMechaEqu::id);
+  if (part != shown.equs.end()) revealed.gained = revealed.exp - std::exchange(part->exp, revealed.exp);
+  ++shown.count;
   updateLeagueDuties(reply);
 }
 
 void dealDefCoastUpgradeInfo(const Reply& reply) {
-  client().coast.factory.upgradeInfo = {.hon = reply.integer(key::hon), .val = reply.integer(key::val)};
+  model().coast.factory.upgradeInfo = {.hon = reply.integer(key::hon), .val = reply.integer(key::val)};
 }
 
-/// A reply without a mecha names none, so that no screen takes an older result for it.
+/// A reply without a mecha names none, so that no screen takes an older result for it. Only a result for the mecha on
+/// show changes it.
 void dealDefCoastUpgradeSkill(const Reply& reply) {
-  DefCoastMechaInfo& upgraded = client().coast.factory.upgradedMecha;
+  DefCoastMechaInfo& upgraded = model().coast.factory.upgradedMecha;
   upgraded = {};
   if (const Reply mecha = reply.object(key::mecha)) updateUpgradedMecha(mecha, upgraded);
+  DefCoastMechaInfo& shown = model().coast.mechaInfo;
+  if (upgraded.mid != shown.mid) return;
+  static_cast<Attributes&>(shown) = upgraded;
+  for (const DefCoastMechaEqu& each : upgraded.equs) {
+    for (DefCoastMechaEqu& part : shown.equs) {
+      if (part.id != each.id) continue;
+      part.lv = each.lv;
+      part.exp = each.exp;
+      part.upexp = each.upexp;
+      part.val = each.val;
+    }
+  }
 }
 
 }  // namespace

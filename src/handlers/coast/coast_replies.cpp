@@ -1,5 +1,8 @@
 #include "handlers/coast/coast_replies.h"
 
+#include <utility>
+
+#include "client/bag/bag.h"
 #include "client/battle/battle.h"
 #include "client/battle/battle_parsers.h"
 #include "client/client.h"
@@ -12,6 +15,7 @@
 #include "core/constants/keys/common.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
+#include "core/item_ids.h"
 #include "core/words.h"
 #include "handlers/coast/coast_rows.h"
 #include "net/reply_table.h"
@@ -49,7 +53,7 @@ DefCoastTeamHeros readDefender(const Reply& entry) {
 // The map and its reports
 
 void dealDefCoastGetInfo(const Reply& reply) {
-  DefCoastSummary& summary = client().coast.summary;
+  DefCoastSummary& summary = model().coast.summary;
   summary.star = reply.integer(key::star);
   summary.repu = reply.integer(key::repu);
   summary.devote = reply.integer(key::devote);
@@ -59,31 +63,38 @@ void dealDefCoastGetInfo(const Reply& reply) {
 }
 
 void dealDefCoastLeaInfo(const Reply& reply) {
-  client().coast.leaInfo = {.name = reply.text(key::name),
-                            .lv = reply.integer(key::lv),
-                            .rank = reply.integer(key::rank),
-                            .hon = reply.integer(key::hon),
-                            .maxhon = reply.integer(key::maxHon),
-                            .dif = reply.integer(key::dif),
-                            .curdif = reply.integer(key::curDif),
-                            .curwin = reply.integer(key::curWin),
-                            .lastdif = reply.integer(key::lastDif),
-                            .lastwin = reply.integer(key::lastWin)};
+  model().coast.leaInfo = {.name = reply.text(key::name),
+                           .lv = reply.integer(key::lv),
+                           .rank = reply.integer(key::rank),
+                           .hon = reply.integer(key::hon),
+                           .maxhon = reply.integer(key::maxHon),
+                           .dif = reply.integer(key::dif),
+                           .curdif = reply.integer(key::curDif),
+                           .curwin = reply.integer(key::curWin),
+                           .lastdif = reply.integer(key::lastDif),
+                           .lastwin = reply.integer(key::lastWin)};
 }
 
 void dealDefCoastBatReport(const Reply& reply) {
-  client().coast.report = {.leaname = reply.text(key::leaName),
-                           .dif = reply.integer(key::dif),
-                           .difup = reply.integer(key::difUp),
-                           .star = reply.integer(key::star),
-                           .repu = reply.integer(key::repu),
-                           .hon = reply.integer(key::hon),
-                           .time = reply.integer(key::time),
-                           .recvTime = Utility::getCurrentTime(),
-                           .bat = reply.list(key::bat, readTeamFight)};
+  model().coast.report = {.leaname = reply.text(key::leaName),
+                          .dif = reply.integer(key::dif),
+                          .difup = reply.integer(key::difUp),
+                          .star = reply.integer(key::star),
+                          .repu = reply.integer(key::repu),
+                          .hon = reply.integer(key::hon),
+                          .time = reply.integer(key::time),
+                          .recvTime = Utility::getCurrentTime(),
+                          .bat = reply.list(key::bat, readTeamFight)};
 }
 
-void dealDefCoastGetReward(const Reply& reply) { client().coast.rewardProp = reply.integer(key::prop); }
+/// The summary's stars, of the element that the reply names, and its reputation are claimed, to be shown as a box's.
+void dealDefCoastGetReward(const Reply& reply) {
+  CoastState& coast = model().coast;
+  const int prop = coast.rewardProp = reply.integer(key::prop);
+  const int starItem = prop >= 1 && itemId::star + prop <= itemId::lastStar ? itemId::star + prop : itemId::star;
+  model().bag.openedBoxItems = {{.id = starItem, .num = std::exchange(coast.summary.star, 0)},
+                                {.id = itemId::reputation, .num = std::exchange(coast.summary.repu, 0)}};
+}
 
 // The defenders
 
@@ -100,14 +111,14 @@ void warnOfMissingDefender(const Refusal& refusal) {
   if (!warnOfStaleTeam("defcoast_not_exit_userinfo")) showCommonWarning(refusal.code);
 }
 
-void dealDefCoastUserTeam(const Reply& reply) { client().coast.userTeam = reply.list(key::teams, readDefender); }
+void dealDefCoastUserTeam(const Reply& reply) { model().coast.userTeam = reply.list(key::teams, readDefender); }
 
-void dealDefCoastUserJoin(const Reply& reply) { client().coast.joinTeam = reply.list(key::teams, readDefender); }
+void dealDefCoastUserJoin(const Reply& reply) { model().coast.joinTeam = reply.list(key::teams, readDefender); }
 
 /// Without a fighter there is no event: it would open the pop-up on whoever was looked at before.
 void dealDefCoastUserInfo(const Reply& reply) {
   if (const Reply hero = reply.object(key::hero)) {
-    client().battle.shownHero = getBattleHeroFromObj(hero, HeroKind::Player);
+    model().battle.shownHero = getBattleHeroFromObj(hero, HeroKind::Player);
     fire(event::defCoastUserInfo);
   } else {
     warnOfStaleTeam("defcoast_not_exit_userinfo");
@@ -117,12 +128,12 @@ void dealDefCoastUserInfo(const Reply& reply) {
 // The monsters
 
 void dealDefCoastMonTeam(const Reply& reply) {
-  client().coast.monsterDia = reply.integer(key::dia);
-  client().coast.monsterTeam = reply.list(key::teams, getMonsterSlotFromObj);
+  model().coast.monsterDia = reply.integer(key::dia);
+  model().coast.monsterTeam = reply.list(key::teams, getMonsterSlotFromObj);
 }
 
 void dealDefCoastMonInfo(const Reply& reply) {
-  BattleHero& monster = client().battle.shownHero;
+  BattleHero& monster = model().battle.shownHero;
   monster = getBattleHeroFromObj(reply.object(key::monster), HeroKind::NamedMonster);
   monster.iPetId = 0;
   monster.iPetType = -1;
@@ -138,7 +149,7 @@ ReplyRoute& addCoastRow(ReplyTable& table, std::string_view command) {
 }
 
 void warnOfLowDevotion() {
-  Utility::showWarning(word("warningWord.plist", "defcoast_need_eng_con", client().coast.summary.devote));
+  Utility::showWarning(word("warningWord.plist", "defcoast_need_eng_con", model().coast.summary.devote));
 }
 
 void addCoastReplies(ReplyTable& table) {

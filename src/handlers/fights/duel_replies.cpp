@@ -25,7 +25,7 @@ void dealArenaChallenge(const Reply& reply) {
 void dealArenaRevenge(const Reply& reply) { replayFight(reply, fightRules::duel); }
 
 void dealTrainFight(const Reply& reply) {
-  reply.update(key::gTimes, client().training.robsLeft);
+  reply.update(key::gTimes, model().training.robsLeft);
   replayFight(reply, fightRules::duel);
 }
 

@@ -32,6 +32,6 @@ bool NetPort::replayBattleResult(const Reply& reply) {
 }
 
 void NetPort::showFighter(BattleHero fighter) {
-  client().battle.shownHero = std::move(fighter);
+  model().battle.shownHero = std::move(fighter);
   fire(event::showRoleInfo2);
 }

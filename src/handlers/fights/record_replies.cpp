@@ -42,17 +42,17 @@ void dealBattleGetVedio(const Reply& reply) {
 }
 
 void dealBattleGetRecord(const Reply& reply) {
-  client().battle.battleRecords = reply.list(key::list, readPastFight);
+  model().battle.battleRecords = reply.list(key::list, readPastFight);
   fire(event::refreshBattleRecord);
 }
 
 void dealScuffle(const Reply& reply) {
-  client().battle.battleRecords = reply.list(key::batList, readScuffle);
+  model().battle.battleRecords = reply.list(key::batList, readScuffle);
   fire(event::refreshBattleRecord);
 }
 
 void dealTourGetSignInfo(const Reply& reply) {
-  UserTourInfo& entry = client().tour.userTourInfo;
+  UserTourInfo& entry = model().tour.userTourInfo;
   entry.time = reply.integer(key::time);
   entry.signedHero = getBattleHeroFromObj(reply.object(key::hero), HeroKind::Player);
   entry.currentHero = getBattleSkillsFromObj(reply.object(key::self));

@@ -33,7 +33,7 @@ void dealLeagueDrum(const Reply& reply) {
 
 void dealLeagueLottery(const Reply& reply) {
   updateLeagueExtInfo(reply.object(key::info));
-  client().league.leagueEggItems = reply.list(key::list, readEgg);
+  model().league.leagueEggItems = reply.list(key::list, readEgg);
   fire(event::refreshLeagueLottery);
 }
 
@@ -43,7 +43,7 @@ void dealLeagueGetSpringInfo(const Reply& reply) {
   if (const Reply spring = reply.object(key::info)) {
     updateLeagueSpringInfo(spring);
   } else {
-    client().league.leagueSpringInfo.uid = 0;
+    model().league.leagueSpringInfo.uid = 0;
   }
   fire(event::refreshLeagueSpring);
   fire(event::refreshHelper, HelperEntry::LeagueSpring);
@@ -67,7 +67,7 @@ LeagueRefineMember readSeat(const Reply& entry) {
   LeagueRefineMember seat{.userid = entry.integer(key::userId), .status = entry.integer(key::status)};
   if (seat.userid < 1) {
     seat.name = "NPC";
-  } else if (const Found<LeagueMember> member = client().league.getLeagueMember(seat.userid)) {
+  } else if (const Found<LeagueMember> member = model().league.getLeagueMember(seat.userid)) {
     seat.icon = member->icon;
     seat.name = member->name;
   } else {
@@ -77,7 +77,7 @@ LeagueRefineMember readSeat(const Reply& entry) {
 }
 
 void updateLeagueRefineList(const Reply& reply) {
-  client().league.leagueRefineMembers = reply.list(key::list, readSeat);
+  model().league.leagueRefineMembers = reply.list(key::list, readSeat);
 }
 
 void dealLeagueJoinRefine(const Reply& reply) {
@@ -88,7 +88,7 @@ void dealLeagueJoinRefine(const Reply& reply) {
 // The war
 
 void dealLeagueGetTourInfo(const Reply& reply) {
-  LeagueState& state = client().league;
+  LeagueState& state = model().league;
   state.leagueTourInfo = {.season = reply.integer(key::season),
                           .cansign = reply.flag(key::canSign),
                           .issign = reply.flag(key::isSigned),
@@ -98,26 +98,26 @@ void dealLeagueGetTourInfo(const Reply& reply) {
 }
 
 void dealLeagueGetLastTour(const Reply& reply) {
-  client().league.leagueTourStages = readBracket(reply.object(key::info));
+  model().league.leagueTourStages = readBracket(reply.object(key::info));
   fire(event::refreshLeagueTourTable);
 }
 
 void dealLeagueSignTour() {
-  client().league.leagueTourInfo.issign = true;
+  model().league.leagueTourInfo.issign = true;
   fire(event::refreshLeagueTourInfo);
 }
 
 void warnSignedUpAlready() { Utility::showWarning(word("btnWord.plist", "btn_tour_apply - 2")); }
 
 void updateLineUpAuthor(const Reply& reply) {
-  LeagueEmbattle& lineUp = client().league.leagueEmbattle;
+  LeagueEmbattle& lineUp = model().league.leagueEmbattle;
   lineUp.emuid = reply.integer(key::emUid);
   lineUp.emtime = reply.integer(key::emTime);
 }
 
 void dealLeagueGetEmbattle(const Reply& reply) {
   updateLineUpAuthor(reply);
-  reply.update(key::list, client().league.leagueEmbattle.list);
+  reply.update(key::list, model().league.leagueEmbattle.list);
   fire(event::initLeagueEmbattle);
 }
 

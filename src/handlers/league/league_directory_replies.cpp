@@ -36,34 +36,34 @@ LeagueCache readWeeklyLeague(const Reply& entry) {
 int readLeagueId(const Reply& application) { return application.integer(key::leagueId); }
 
 void dealLeagueGetRank(const Reply& reply) {
-  LeagueState& state = client().league;
+  LeagueState& state = model().league;
   state.leagueRankPage = reply.list(key::list, readListedLeague);
   state.leagueRankCache.insert(state.leagueRankCache.end(), state.leagueRankPage.begin(), state.leagueRankPage.end());
   fire(event::refreshLeagueList);
 }
 
 void dealLeagueSearch(const Reply& reply) {
-  client().league.leagueSearchResult = reply.list(key::list, readListedLeague);
+  model().league.leagueSearchResult = reply.list(key::list, readListedLeague);
   fire(event::refreshLeagueSearch);
 }
 
 void dealLeagueGetWeekRank(const Reply& reply) {
-  client().league.leagueWeekRank = reply.list(key::list, readWeeklyLeague);
+  model().league.leagueWeekRank = reply.list(key::list, readWeeklyLeague);
   fire(event::refreshLeagueWeeklyRank);
 }
 
 void dealLeagueGetMyApp(const Reply& reply) {
-  client().league.myLeagueApplications = reply.list(key::list, readLeagueId);
+  model().league.myLeagueApplications = reply.list(key::list, readLeagueId);
   fire(event::refreshLeagueReque);
 }
 
 void dealLeagueApply(const Reply& reply) {
-  client().league.myLeagueApplications.push_back(readLeagueId(reply));
+  model().league.myLeagueApplications.push_back(readLeagueId(reply));
   fire(event::refreshLeagueReque);
 }
 
 void dealLeagueCancelApply(const Reply& reply) {
-  removeBy(client().league.myLeagueApplications, std::identity{}, readLeagueId(reply));
+  removeBy(model().league.myLeagueApplications, std::identity{}, readLeagueId(reply));
   fire(event::refreshLeagueReque);
 }
 
@@ -74,7 +74,7 @@ void addLeagueDirectoryReplies(ReplyTable& table) {
   using namespace NetPort;
   table.add(cmd::leaGetRank, dealLeagueGetRank).silent();
   table.add(cmd::leaSearch, dealLeagueSearch).warns({{10, "league_search_notdata"}});
-  table.add(cmd::leaGetWeekRank, dealLeagueGetWeekRank).before([] { client().league.leagueWeekRank.clear(); }).silent();
+  table.add(cmd::leaGetWeekRank, dealLeagueGetWeekRank).before([] { model().league.leagueWeekRank.clear(); }).silent();
 
   table.add(cmd::leaGetMyApp, dealLeagueGetMyApp);
   table.add(cmd::leaApply, dealLeagueApply)

@@ -38,11 +38,11 @@ Invitation readApplicant(const Reply& entry) {
           .level = entry.integer(key::level)};
 }
 
-std::vector<LeagueMember>& members() { return client().league.leagueMembers; }
+std::vector<LeagueMember>& members() { return model().league.leagueMembers; }
 
 LeagueMember* namedMember(const Reply& reply) { return findBy(members(), &LeagueMember::uid, reply.integer(key::uid)); }
 
-void countMembers() { client().league.league.cur = static_cast<int>(members().size()); }
+void countMembers() { model().league.league.cur = static_cast<int>(members().size()); }
 
 /// Answers whether the reply brought the members.
 bool updateLeagueMember(const Reply& reply) {
@@ -62,13 +62,13 @@ void dealLeagueGetInfo(const Reply& reply) {
 }
 
 void dealLeagueEditNotice(const Reply& reply) {
-  client().league.league.notice = reply.text(key::cnt);
+  model().league.league.notice = reply.text(key::cnt);
   fire(event::refreshLeagueInfo);
   Utility::showWarningWithKey("save_edit");
 }
 
 void dealLeagueEditIntro(const Reply& reply) {
-  client().league.league.intro = reply.text(key::cnt);
+  model().league.league.intro = reply.text(key::cnt);
   Utility::showWarningWithKey("save_edit");
 }
 
@@ -77,18 +77,18 @@ void dealLeagueDismiss() { fire(event::exitLeague); }
 // Applicants
 
 void dealLeagueGetApp(const Reply& reply) {
-  client().league.leagueApplications = reply.list(key::list, readApplicant);
+  model().league.leagueApplications = reply.list(key::list, readApplicant);
   fire(event::refreshLeagueApply);
 }
 
 void dealLeagueDealApp(const Reply& reply) {
-  removeBy(client().league.leagueApplications, &Invitation::uid, reply.integer(key::uid));
+  removeBy(model().league.leagueApplications, &Invitation::uid, reply.integer(key::uid));
   if (updateLeagueMember(reply)) fire(event::refreshLeagueMember);
   fire(event::refreshLeagueApply);
 }
 
 void dealLeagueClearInv() {
-  client().league.leagueApplications.clear();
+  model().league.leagueApplications.clear();
   fire(event::refreshLeagueApply);
 }
 
@@ -121,10 +121,10 @@ void dealLeagueResign(const Reply& reply) {
   for (LeagueMember& member : members()) {
     if (member.uid == successor) {
       member.pos = LeaguePost::Leader;
-      client().league.league.mname = member.name;
-    } else if (client().isMe(member.uid)) {
+      model().league.league.mname = member.name;
+    } else if (model().isMe(member.uid)) {
       member.pos = LeaguePost::Member;
-      client().league.leagueInfo.pos = LeaguePost::Member;
+      model().league.leagueInfo.pos = LeaguePost::Member;
     }
   }
   fire(event::refreshLeagueInfo);

@@ -20,8 +20,8 @@ namespace NetPort {
 namespace {
 
 void dealRoomSubscribe(const Reply& reply) {
-  reply.update(key::min, client().rooms.minMembers);
-  reply.update(key::max, client().rooms.maxMembers);
+  reply.update(key::min, model().rooms.minMembers);
+  reply.update(key::max, model().rooms.maxMembers);
   fire(event::refreshSubscirbe);
 }
 

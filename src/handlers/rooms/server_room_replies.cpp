@@ -33,11 +33,11 @@ GameRoom readRoom(const Reply& entry) {
 
 /// The listed room that a reply names in "rid"; null when it names none, or one that is not listed.
 GameRoom* namedRoom(const Reply& reply) {
-  return reply.has(key::rid) ? findBy(client().rooms.gameRooms, &GameRoom::id, reply.integer(key::rid)) : nullptr;
+  return reply.has(key::rid) ? findBy(model().rooms.gameRooms, &GameRoom::id, reply.integer(key::rid)) : nullptr;
 }
 
 void forgetOwnRoom() {
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
   rooms.serverRoomUsers.clear();
   rooms.serverRoomId = RoomsState::noRoom;
   rooms.serverRoomOwner = false;
@@ -46,7 +46,7 @@ void forgetOwnRoom() {
 // The list of rooms
 
 void dealServerRoomSubscribe(const Reply& reply) {
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
   rooms.minMembers = reply.integer(key::min);
   rooms.maxMembers = reply.integer(key::max);
   rooms.gameRooms = reply.list(key::rooms, readRoom);
@@ -55,20 +55,20 @@ void dealServerRoomSubscribe(const Reply& reply) {
 }
 
 void dealServerRoomUnsubscribe() {
-  client().rooms.clearRoomList();
+  model().rooms.clearRoomList();
   forgetOwnRoom();
 }
 
 /// A room has been made, and its owner is alone in it.
 void dealReceiveServerRoomChange(const Reply& push) {
-  RoomsState& rooms = client().rooms;
+  RoomsState& rooms = model().rooms;
   GameRoom room = readRoom(push);
   room.userCount = 1;
   rooms.gameRooms.push_back(room);
   if (room.id == rooms.serverRoomId) {
-    rooms.serverRoomUsers = {{.id = client().getMyIntVar(var::dbId),
-                              .name = client().getMyStrVar(var::nickname),
-                              .icon = client().getMyIntVar(var::icon)}};
+    rooms.serverRoomUsers = {{.id = model().getMyIntVar(var::dbId),
+                              .name = model().getMyStrVar(var::nickname),
+                              .icon = model().getMyIntVar(var::icon)}};
     fire(event::refreshUserList);
   }
   fire(event::refreshRoomList);
@@ -81,8 +81,8 @@ void dealReceiveServerRoomUserChagne(const Reply& push) {
 
 void dealReceiveServerRoomUserDelRoom(const Reply& push) {
   const int roomId = push.integer(key::id);
-  removeBy(client().rooms.gameRooms, &GameRoom::id, roomId);
-  if (roomId == client().rooms.serverRoomId) {
+  removeBy(model().rooms.gameRooms, &GameRoom::id, roomId);
+  if (roomId == model().rooms.serverRoomId) {
     forgetOwnRoom();
     fire(event::refreshUserList);
   }
@@ -92,24 +92,24 @@ void dealReceiveServerRoomUserDelRoom(const Reply& push) {
 // The player's room
 
 void dealServerRoomCreate(const Reply& reply) {
-  client().rooms.serverRoomId = reply.integer(key::id);
-  client().rooms.serverRoomOwner = true;
+  model().rooms.serverRoomId = reply.integer(key::id);
+  model().rooms.serverRoomOwner = true;
   Utility::showInfoWithKey("room_create_ok");
 }
 
 void dealServerRoomExchangePos(const Reply& reply) {
-  client().rooms.serverRoomUsers = reply.list(key::users, getRoomMemberFromObj);
+  model().rooms.serverRoomUsers = reply.list(key::users, getRoomMemberFromObj);
   fire(event::refreshUserList);
 }
 
 void dealServerRoomJoin(const Reply& reply) {
-  client().rooms.serverRoomId = reply.integer(key::rid);
-  reply.update(key::level, client().rooms.serverRoomReqLevel);
+  model().rooms.serverRoomId = reply.integer(key::rid);
+  reply.update(key::level, model().rooms.serverRoomReqLevel);
   dealServerRoomExchangePos(reply);
 }
 
 void dealServerRoomKick(const Reply& reply) {
-  if (reply.has(key::uid)) removeBy(client().rooms.serverRoomUsers, &UserBase::id, reply.integer(key::uid));
+  if (reply.has(key::uid)) removeBy(model().rooms.serverRoomUsers, &UserBase::id, reply.integer(key::uid));
   if (GameRoom* room = namedRoom(reply)) room->userCount = safeSubtract(room->userCount, 1);
   fire(event::refreshUserList);
   Utility::showInfoWithKey("room_kick_ok");
@@ -127,7 +127,7 @@ void dealServerRoomLeave(const Reply& reply) {
 
 void dealReceiveServerRoomUserLeave(const Reply& push) {
   const int userId = push.integer(key::id);
-  removeBy(client().rooms.serverRoomUsers, &UserBase::id, userId);
+  removeBy(model().rooms.serverRoomUsers, &UserBase::id, userId);
   if (Utility::getIsMySelf(userId)) forgetOwnRoom();
   fire(event::refreshUserList);
 }

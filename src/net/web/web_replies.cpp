@@ -43,7 +43,7 @@ RoleInfo readRole(const Reply& entry) {
 }
 
 void readStartOptions(const Reply& answer) {
-  SessionState& session = client().session;
+  SessionState& session = model().session;
   session.chargeEnabled = number(answer, key::isAppTest) == 0 && !g_isNoCharge;
   session.rateEnabled = number(answer, key::rate) == 1;
   session.glEnabled = number(answer, key::gl) == 1;
@@ -62,7 +62,7 @@ void handleGetServerList(int code, const Reply& answer) {
   if (code == loginCode::versionTooOld) return NetPort::offerUpdate(answer.text(key::url));
   if (code != 0) return GameConfigUrl::getInstance().showAlertWithUrlTag(UrlCommand::ServerList);
 
-  auto& servers = client().session.servers;
+  auto& servers = model().session.servers;
   servers = answer.list(webKey::serverList, readServer);
   if (Middle::isMorvexChannel()) {
     const int skipped = std::clamp(answer.integer(webKey::morvexBegin), 0, static_cast<int>(servers.size()));
@@ -73,21 +73,21 @@ void handleGetServerList(int code, const Reply& answer) {
 }
 
 void saveAccount(const Reply& answer) {
-  client().saveAccountInfo(answer.text(key::account), DataEDCode::decode(answer.text(key::pwd)));
-  client().session.accountLoggedIn = true;
+  model().saveAccountInfo(answer.text(key::account), DataEDCode::decode(answer.text(key::pwd)));
+  model().session.accountLoggedIn = true;
 }
 
 void handleGetRoleList(int code, const Reply& answer) {
   switch (code) {
     case 0:
       saveAccount(answer);
-      client().session.accountRoles = answer.list(key::roleList, readRole);
+      model().session.accountRoles = answer.list(key::roleList, readRole);
       fire(event::loginGetRole, 0);
       return fire(event::gameGetRole);
     case loginCode::checkFailed: return;
     case loginCode::wrongPassword:
       Utility::showWarningCallFunWithKey("account_pwd_wrong", Callback::unowned(ClientDelegate::logout));
-      return client().clearAccountInfo();
+      return model().clearAccountInfo();
     case loginCode::invalidAccount: return Utility::showWarningWithKey("account_invalid");
     case loginCode::bannedAccount: return Utility::showWarningWithKey("login_account_unable_use");
     default: return GameConfigUrl::getInstance().showAlertWithUrlTag(UrlCommand::RoleList);
@@ -97,22 +97,22 @@ void handleGetRoleList(int code, const Reply& answer) {
 void handleCreateNewRole(int code, const Reply& answer) {
   if (code != 0) return NetPort::refuseNewRole(code);
 
-  client().session.roleLoginId = answer.text(key::id);
-  client().session.roleLoginPassword = answer.text(key::pwd);
+  model().session.roleLoginId = answer.text(key::id);
+  model().session.roleLoginPassword = answer.text(key::pwd);
   Middle::createRoleEvent();
-  if (client().isServerConnected()) {
-    client().setNetStatus(NetStatus::ReconnectToGame);
-    client().disconnectServer();
+  if (model().isServerConnected()) {
+    model().setNetStatus(NetStatus::ReconnectToGame);
+    model().disconnectServer();
   } else {
-    client().setNetStatus(NetStatus::ConnectingToGame);
-    client().connectToGameServerById(client().session.loginServerId, false);
+    model().setNetStatus(NetStatus::ConnectingToGame);
+    model().connectToGameServerById(model().session.loginServerId, false);
   }
 }
 
 void handleRegisterAccount(int code, const Reply& answer) {
   if (code != 0) return NetPort::refuseNewAccount(code);
 
-  client().player.loginVars.account = answer.text(key::account);
+  model().player.loginVars.account = answer.text(key::account);
   saveAccount(answer);
   fire(event::registerAccount);
   Middle::registerEvent();
@@ -122,7 +122,7 @@ void handleDeleteRole(int code, const Reply& answer) {
   if (code != 0) return NetPort::showCommonWarning(code);
 
   const int serverId = answer.integer(key::sid);
-  client().deleteRole(serverId, answer.integer(key::uid));
+  model().deleteRole(serverId, answer.integer(key::uid));
   fire(event::deleteRole, serverId);
 }
 

@@ -49,7 +49,7 @@ std::string getRoleListUrl() {
 }
 
 std::string createNewRoleUrl() {
-  const SessionState& session = client().session;
+  const SessionState& session = model().session;
   return requestFor(UrlCommand::CreateRole)
       .setIntValue(session.loginServerId, key::sid)
       .setIntValue(platformNumber, key::platform)

@@ -1,6 +1,5 @@
 #include "startup/account/account_set_layer.h"
 
-#include "client/arch/arch.h"
 #include "client/client.h"
 #include "client/player/offers.h"
 #include "client/player/player.h"
@@ -27,15 +26,6 @@ constexpr float halfSwitchPitch = 70;
 constexpr float musicVolume = 0.5f;
 
 bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
-
-/// The next role must not see this one's news from the tombs.
-void forgetTombNews() {
-  ArchState& arch = client().arch;
-  arch.archNotices.clear();
-  arch.archInfo.first = {};
-  arch.archInfo.firstName.clear();
-  arch.archInfo.firstIcon = 0;
-}
 
 void confirmFirst(std::string_view key, void (*action)()) { Utility::confirmPrice(key, Callback::unowned(action)); }
 
@@ -124,7 +114,7 @@ void AccountSetLayer::leaveFor(LayerId next) {
 void AccountSetLayer::enterAccount() { leaveFor(LayerId::RoleList); }
 
 void AccountSetLayer::handleChangeAccount() {
-  forgetTombNews();
+  client().forgetTombNews();
   if (!client().session.accountRoles.empty()) return enterAccount();
   if (hasOutsideAccount() && Middle::isLoginRavo()) SessionRequests::sendAccountRole();
 }
@@ -147,7 +137,7 @@ void AccountSetLayer::clearRecord() {
   const std::string account = client().session.accountInfo.account;
   DataBase::clearRecord();
   handleLogout();
-  client().session.accountInfo.account = account;
+  client().keepAccountName(account);
 }
 
 void AccountSetLayer::exitGame() {

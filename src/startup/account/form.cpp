@@ -41,10 +41,7 @@ Credentials Credentials::addRememberedTo(UILayer& screen) {
   return fields;
 }
 
-void Credentials::keepForNextLogin() const {
-  client().session.roleLoginId = name->text();
-  client().session.roleLoginPassword = password->text();
-}
+void Credentials::keepForNextLogin() const { client().keepRoleLogin(name->text(), password->text()); }
 
 void Credentials::signIn() const {
   if (!complete()) return;

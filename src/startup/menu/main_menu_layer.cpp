@@ -38,12 +38,12 @@ Owned<ActionSprite> looping(std::string_view file, float scaleX = 1, float scale
 }  // namespace
 
 Owned<Scene> MainMenuLayer::scene() {
-  client().session.sceneState = SceneState::MainMenu;
+  client().enterSceneState(SceneState::MainMenu);
   return Utility::createScene(createScreen<MainMenuLayer>());
 }
 
 bool MainMenuLayer::init() {
-  client().session.loginScreenId = static_cast<int>(SceneId::MainMenu);
+  client().showSignInScreen(static_cast<int>(SceneId::MainMenu));
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::MainMenu))) return false;
   decorate();
@@ -66,7 +66,7 @@ bool MainMenuLayer::init() {
   return true;
 }
 
-void MainMenuLayer::onCleanUp() { client().session.loginScreenId = -1; }
+void MainMenuLayer::onCleanUp() { client().showSignInScreen(-1); }
 
 void MainMenuLayer::decorate() {
   Node* background = node("layer_bg");
@@ -129,18 +129,17 @@ void MainMenuLayer::describeCostume() {
 }
 
 void MainMenuLayer::refreshServerInfo() {
-  SessionState& session = client().session;
+  const SessionState& session = client().session;
   if (session.loginServerId == 0 && !session.servers.empty()) {
     const ServerInfo* suggested = findBy(session.servers, &ServerInfo::isDefault, true);
-    session.loginServerId = suggested ? suggested->id : session.servers.back().id;
+    client().chooseServer(suggested ? suggested->id : session.servers.back().id);
   }
   if (const auto server = session.getServerById(session.loginServerId)) setText("lab_server", server->name);
 }
 
 void MainMenuLayer::drawName() {
   const std::string first = Utility::getWordRanKey("fistname.plist");
-  client().session.createRoleName = first + Utility::getWordRanKey("secondname.plist");
-  nameBox_->setText(client().session.createRoleName);
+  nameBox_->setText(first + Utility::getWordRanKey("secondname.plist"));
   setCreating(false);
 }
 
@@ -167,10 +166,8 @@ void MainMenuLayer::handleLogin() {
 void MainMenuLayer::handleCreateRole() {
   report("click_create_role");
   if (!form::passes({form::filled(nameBox_, "role_name_empty")})) return;
-  SessionState& session = client().session;
-  session.createRoleName = nameBox_->text();
-  session.createRoleKind = carousel_.chosenCoatId();
-  session.sceneState = SceneState::CreateRole;
+  client().nameNewRole(nameBox_->text(), carousel_.chosenCoatId());
+  client().enterSceneState(SceneState::CreateRole);
 
   if (g_sys_iAccoutType == accountType::outside) {
     if (!Middle::isLoginRavo()) return Middle::logoutRavo();
@@ -182,7 +179,7 @@ void MainMenuLayer::handleCreateRole() {
 }
 
 void MainMenuLayer::handleEnterHome() {
-  client().session.loginServerId = g_sys_iLoginRoleServerId;
+  client().chooseServer(g_sys_iLoginRoleServerId);
   openScene(SceneId::Home);
 }
 
@@ -196,7 +193,7 @@ void MainMenuLayer::enterServerAccountLayer(int result) {
 }
 
 void MainMenuLayer::event_create_role_fail() {
-  client().session.sceneState = SceneState::MainMenu;
+  client().enterSceneState(SceneState::MainMenu);
   drawName();
 }
 

@@ -20,10 +20,8 @@ void AAccountLayer::choose() {
   // To the list, a tap on the delete button is a tap on the row as well.
   if (confirmation_) return;
   node("layer_bg")->setColor({128, 128, 128});
-  SessionState& session = client().session;
-  session.loginServerId = role_.serverId;
-  session.roleLoginId = std::to_string(role_.userId);
-  session.roleLoginPassword = role_.password;
+  client().chooseServer(role_.serverId);
+  client().keepRoleLogin(std::to_string(role_.userId), role_.password);
   openScene(SceneId::ChangeRole);
 }
 

@@ -85,7 +85,7 @@ void ServerListLayer::addCell(PagedScrollLayer& list, Node& row, Owned<AServerLa
 }
 
 void ServerListLayer::chooseServer(int serverId) {
-  client().session.loginServerId = serverId;
+  client().chooseServer(serverId);
   for (AServerLayer* cell : serverCells_) cell->refreshChoice();
   createAccountlist();
 }

@@ -31,10 +31,9 @@ void MainLoginKOLayer::showEntryPanel(bool shown) {
 }
 
 void MainLoginKOLayer::handleStartGame() {
-  SessionState& session = client().session;
+  const SessionState& session = client().session;
   if (session.accountInfo.account.empty()) return;
-  session.roleLoginId = session.accountInfo.account;
-  session.roleLoginPassword = session.accountInfo.accountPassword;
+  client().keepRoleLogin(session.accountInfo.account, session.accountInfo.accountPassword);
   client().connectToMasterServer(true);
 }
 

@@ -35,7 +35,7 @@ void addFigure(Sprite& tile, int pose, int coatId) {
 }  // namespace
 
 bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade parade) {
-  client().session.loginScreenId = static_cast<int>(id);
+  client().showSignInScreen(static_cast<int>(id));
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(layoutFile)) return false;
   stretchSky();
@@ -47,7 +47,7 @@ bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade pa
 
 void SignInScreen::onCleanUp() {
   g_sys_isBreakNetFlag = true;
-  client().session.loginScreenId = -1;
+  client().showSignInScreen(-1);
 }
 
 void SignInScreen::stretchSky() {

@@ -32,7 +32,4 @@ void ChangeRoleNameLayer::handleConfirm() {
   SessionRequests::sendAccountChangeName(name_->text());
 }
 
-void ChangeRoleNameLayer::eventrefresh() {
-  client().player.loginInfo.needRename = false;
-  handleClose();
-}
+void ChangeRoleNameLayer::eventrefresh() { handleClose(); }

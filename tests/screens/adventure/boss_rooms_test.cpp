@@ -39,7 +39,7 @@ class BossRooms : public MapTest {
     press(boss);
   }
   void openServerRooms(bool mercenaries = false) {
-    client().systemBuff.mer = mercenaries;
+    model().systemBuff.mer = mercenaries;
     openRooms("boss1");
   }
   /// The player owns a cross-server party with these others in it, in this order.
@@ -155,7 +155,7 @@ TEST_F(BossRooms, ClosingLeavesThePartyAndGivesTheMapItsChat) {
 // Across servers
 
 TEST_F(BossRooms, AnInvitationIsJoinedAtEveryOpeningUntilAnotherReplacesIt) {
-  client().atlas.atlasBossId = 21;
+  model().atlas.atlasBossId = 21;
   openServerRooms();
   ASSERT_TRUE(waitFor<AtlasServerBossLayer>());
   EXPECT_TRUE(g_battle_isAtlasServerBossLayer);

@@ -19,7 +19,7 @@ class Carnival : public ByHand {
 
   void openCarnival(int won, int round = 20) {
     setVariables({{"actatlas", won}});
-    client().systemBuff.actfb = round;
+    model().systemBuff.actfb = round;
     open(SceneId::Carnival);
     wait(slideSeconds);
   }

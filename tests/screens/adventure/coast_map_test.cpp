@@ -47,18 +47,18 @@ TEST_F(CoastMap, EnteringDuringTheBattleStopsTheClockAndShowsTheReportOnce) {
 
 TEST_F(CoastMap, RewardsWaitForTheBattleAndForSomethingToCollect) {
   openMap();
-  client().coast.summary.bat = true;
+  model().coast.summary.bat = true;
   press("btn_reward");
   EXPECT_EQ(shownWarning(), warning("defcoast_fighting"));
   clearPrompts();
 
-  client().coast.summary.bat = false;
-  client().coast.summary.star = client().coast.summary.repu = 0;
+  model().coast.summary.bat = false;
+  model().coast.summary.star = model().coast.summary.repu = 0;
   press("btn_reward");
   EXPECT_EQ(shownWarning(), warning("no_reward"));
   clearPrompts();
 
-  client().coast.summary.repu = 3;
+  model().coast.summary.repu = 3;
   press("btn_reward");
   ASSERT_NE(waitFor<DefCoastGetRewardLayer>(), nullptr);
   EXPECT_EQ(textOf("lab_star") + "/" + textOf("lab_repu"), "0/3");

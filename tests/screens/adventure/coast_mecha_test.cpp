@@ -146,7 +146,7 @@ TEST_F(CoastMecha, BackFromTrainingTheDetailShowsWhatTheFightGave) {
   for (const Row& row :
        {Row{120, coastWord("word_train_get_exp", 120)}, Row{0, word("warningWord.plist", "defcoast_mecha_lv_limit")}}) {
     receive("coast.mechainfo");
-    client().coast.defcoast_gobal_exp = row.gained;
+    model().coast.defcoast_gobal_exp = row.gained;
     open(SceneId::DefCoastMechaInfo, SceneId::Battle);
     ASSERT_NE(waitFor<DefCoastMechaInfoLayer>(), nullptr);
     wait(1);

@@ -141,7 +141,7 @@ TEST_F(CoastReport, TheLeaguesBattlesAreWordedFromTheirDifficultiesAndWins) {
   open(LayerId::DefCoastLeaInfo);
   EXPECT_EQ(textOf("lab_hon"), "18600/42000");
   EXPECT_EQ(textOf("lab_curbat"), "Difficulty 7, 4 teams held");
-  client().coast.leaInfo.lastdif = client().coast.leaInfo.lastwin = 0;
+  model().coast.leaInfo.lastdif = model().coast.leaInfo.lastwin = 0;
   open(LayerId::DefCoastLeaInfo);
   EXPECT_EQ(textOf("lab_lastbat"), coastWord("word_report_no_join"));
 }

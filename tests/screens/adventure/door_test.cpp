@@ -19,7 +19,7 @@ class Doors : public ByHand {
   Doors() { open(SceneId::Home); }
 
   void openDoors(bool monthCard, std::string_view init = {}) {
-    client().systemBuff.mc = monthCard;
+    model().systemBuff.mc = monthCard;
     if (!init.empty()) server.answerNext("door.init", init);
     openOver(*shown<HomeLayer>(), LayerId::Door);
   }

@@ -18,8 +18,8 @@ class MapTest : public ByHand {
   }
   void openStageMap(int record, int chapter, int level = AtlasState::none) {
     setVariables({{"atlas", record}});
-    client().atlas.currentAtlasId = chapter;
-    client().atlas.currentLevelId = level;
+    model().atlas.currentAtlasId = chapter;
+    model().atlas.currentLevelId = level;
     open(SceneId::AtlasLevel);
     wait(slideSeconds);
   }

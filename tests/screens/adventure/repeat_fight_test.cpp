@@ -69,7 +69,7 @@ TEST_F(RepeatFight, GainsAreListedInOrderUntilTheServerRunsOutOfEnergy) {
 }
 
 TEST_F(RepeatFight, NothingIsSentWithoutAChosenStage) {
-  client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+  model().atlas.currentAtlasId = model().atlas.currentLevelId = AtlasState::none;
   open(SceneId::AtlasWipe);
   wait(0.5);
   tap("bg_choose2");

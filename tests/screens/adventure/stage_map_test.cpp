@@ -30,7 +30,7 @@ TEST_F(StageMap, ClearedStagesCanBeRepeatedAndLaterOnesAreGrey) {
 TEST_F(StageMap, EveryChapterHasItsStagesAndEveryBossItsPortrait) {
   std::size_t numbered = 0;
   for (int chapter = 0; chapter < std::ssize(iLevelCount); ++chapter) {
-    client().atlas.currentAtlasId = chapter;
+    model().atlas.currentAtlasId = chapter;
     AtlasLevel* map = show(createScreen<AtlasLevel>());
     EXPECT_EQ(std::ssize(shownOf("btn_level")), iLevelCount[chapter]) << chapter;
     numbered += sandbox::allShown<GlyphLabel>(map->node("layer_drag")).size();

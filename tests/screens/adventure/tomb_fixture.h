@@ -20,7 +20,7 @@ class TombTest : public ByHand {
   }
   void openRoomList(int tomb = 1) {
     receive("arch.init");
-    client().arch.curEnterId = tomb;
+    model().arch.curEnterId = tomb;
     open(SceneId::ArchRoomList);
     settle();
   }

@@ -9,7 +9,7 @@ class TombParty : public TombTest {
  protected:
   TombParty() {
     receive("arch.init");
-    client().arch.curRoomId = 2;
+    model().arch.curRoomId = 2;
   }
 };
 
@@ -44,13 +44,13 @@ TEST_F(TombParty, ACaptiveIsFreedAtItsPriceAndJoinsTheParty) {
 
 TEST_F(TombParty, AFullPartyOrUnknownPricesFreeNobody) {
   open(LayerId::ArchRescue);
-  client().arch.archTeam.resize(3);
+  model().arch.archTeam.resize(3);
   press("btn_use2");
   EXPECT_EQ(shownWarning(), archWord("full_team_num"));
   clearPrompts();
 
-  client().arch.archTeam.resize(1);
-  client().arch.archInfo.p3 = {100};
+  model().arch.archTeam.resize(1);
+  model().arch.archInfo.p3 = {100};
   press("btn_use1");
   agree();
   EXPECT_EQ(sent("arch.userescue"), 0);

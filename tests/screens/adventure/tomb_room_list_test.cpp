@@ -59,32 +59,32 @@ TEST_F(TombRoomList, TheNextRoomIsTheFirstUnexploredOneAfterThisOneOrElseBeforeI
     int next;
   };
   for (const Case& each : {Case{15, {3, 9}, 3}, Case{4, {3, 9}, 9}, Case{15, {15}, 0}, Case{3, {3}, 0}}) {
-    client().arch.archRooms.clear();
+    model().arch.archRooms.clear();
     for (int room = 1; room <= 15; ++room) {
       if (std::ranges::find(each.unexplored, room) == each.unexplored.end()) {
-        client().arch.archRooms.push_back({.no = room, .type = 1, .status = 1});
+        model().arch.archRooms.push_back({.no = room, .type = 1, .status = 1});
       }
     }
-    client().arch.curRoomId = each.current;
+    model().arch.curRoomId = each.current;
     EXPECT_EQ(ArchRoomListLayer::getRandomRoomNo(each.current), each.next) << each.current;
   }
 }
 
 TEST_F(TombRoomList, AnUnexploredRoomNeedsEnergyAndOxygenAndAnExploredOneNeither) {
   hearRooms(R"([{"no": 2, "type": 2, "status": 0}])");
-  client().arch.archInfo.archTime = 99;  // past every threshold
+  model().arch.archInfo.archTime = 99;  // past every threshold
   press("room1");
   EXPECT_EQ(shownWarning(), archWord("no_enough_o2"));
   clearPrompts();
   EXPECT_EQ(shown<ArchRoomLayer>(), nullptr);
 
-  client().arch.archInfo.archTime = 0;
+  model().arch.archInfo.archTime = 0;
   setVariables({{"hp", 0}});
   press("room1");
   EXPECT_EQ(shown<ArchRoomLayer>(), nullptr);
   clearPrompts();
 
-  client().arch.archInfo.archTime = 99;
+  model().arch.archInfo.archTime = 99;
   ArchRoomListLayer* list = shown<ArchRoomListLayer>();
   press("room2");
   ASSERT_NE(waitFor<ArchRoomLayer>(), nullptr);
@@ -98,13 +98,13 @@ TEST_F(TombRoomList, ARunEndsOnlyWithEndsLeftAndItsTreasureTaken) {
   EXPECT_EQ(shownWarning(), archWord("warming_has_reset"));
   clearPrompts();
 
-  client().arch.archInfo.endnum = 1;
-  client().arch.archInfo.reward = true;
+  model().arch.archInfo.endnum = 1;
+  model().arch.archInfo.reward = true;
   press("btn_reset");
   EXPECT_EQ(shownWarning(), archWord("warming_has_reward"));
   clearPrompts();
 
-  client().arch.archInfo.reward = false;
+  model().arch.archInfo.reward = false;
   press("btn_reset");
   agree();
   EXPECT_EQ(sent("arch.end"), 1);
@@ -118,13 +118,13 @@ TEST_F(TombRoomList, TheOxygenIsRefilledOnceWhenSomeHasGoneAndTheVipLevelAllows)
   EXPECT_EQ(shownWarning(), archWord("warming_o2_full"));
   clearPrompts();
 
-  client().arch.archInfo.archTime = 5;
-  client().arch.archInfo.p7 = 8;
+  model().arch.archInfo.archTime = 5;
+  model().arch.archInfo.p7 = 8;
   press("btn_reset_o2");
   EXPECT_EQ(shownWarning(), archWord("warming_reset_02", 8));
   clearPrompts();
 
-  client().arch.archInfo.p7 = 4;
+  model().arch.archInfo.p7 = 4;
   press("btn_reset_o2");
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "confirm_reset_02", 50));
   agree();
@@ -132,12 +132,12 @@ TEST_F(TombRoomList, TheOxygenIsRefilledOnceWhenSomeHasGoneAndTheVipLevelAllows)
   EXPECT_EQ(textOf("label_status"), archWord("sprite_level_1"));
 
   // The server remembers the refill, and refuses a second one.
-  client().arch.archInfo.archTime = 5;
+  model().arch.archInfo.archTime = 5;
   press("btn_reset_o2");
   agree();
   EXPECT_EQ(shownWarning(), archWord("warming_has_reset"));
   clearPrompts();
-  client().arch.archInfo.reset = 1;
+  model().arch.archInfo.reset = 1;
   press("btn_reset_o2");
   EXPECT_EQ(shownWarning(), archWord("warming_has_reset_02"));
 }

@@ -65,7 +65,7 @@ TEST_F(TombCheck, ARefusedCheckGivesTheButtonBack) {
 class TombShop : public TombTest {
  protected:
   TombShop() {
-    client().systemBuff.reveal = true;
+    model().systemBuff.reveal = true;
     open(LayerId::ArchShop);
   }
   /// The rows or goods of that layout, in the order of the list.

@@ -51,7 +51,7 @@ TEST_F(OlderArena, BothArenasIdsOpenTheArenaThatTheServerSwitchedOn) {
     open(id);
     EXPECT_TRUE(waitFor<ArenaLayer>()) << static_cast<int>(id);
   }
-  client().systemBuff.arena = true;
+  model().systemBuff.arena = true;
   for (SceneId id : {SceneId::Arena, SceneId::ArenaNew}) {
     open(id);
     EXPECT_TRUE(waitFor<ArenaNewScene>()) << static_cast<int>(id);
@@ -100,7 +100,7 @@ TEST_F(OlderArena, ACoolDownIsClearedForItsMinutesAndEndsAtNothing) {
   clearPrompts();
   engine::wallClock().advance(100);
   frames(1);
-  EXPECT_EQ(client().arena.cd.seconds, 0);
+  EXPECT_EQ(client().arena.cd.left(), 0);
   EXPECT_EQ(textOf("lab_cdtime"), "");
   tap("btn_clear");
   settle();

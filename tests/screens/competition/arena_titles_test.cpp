@@ -14,7 +14,7 @@ namespace {
 class ArenaTitles : public ByHand {
  protected:
   void openTitles(std::vector<int> thresholds, int best) {
-    client().arenaNew.titleHonour = std::move(thresholds);
+    model().arenaNew.titleHonour = std::move(thresholds);
     setVariables({{"honour", best}, {"maxhonour", best}});
     open(LayerId::ArenaAppellation);
   }

@@ -13,7 +13,7 @@ namespace {
 class RankLists : public ByHand {
  protected:
   RankLists() {
-    client().systemBuff.arena = true;
+    model().systemBuff.arena = true;
     setVariables({{"honour", 1850}, {"weekhonour", 320}, {"repu", 72050}});
   }
   static int rows() {

@@ -108,7 +108,7 @@ TEST_F(TourEntry, ASignUpIsCheckedForLevelAndSaysSoOnlyWhenSentFromTheEntry) {
 }
 
 TEST_F(TourEntry, ARowOfTheTeamOpensItsHeroAndAnEmptyRowNothing) {
-  client().tour.userTourInfo.issign = true;
+  model().tour.userTourInfo.issign = true;
   press("btn_apply");
   receive("teamtour.getsigninfo", R"({"hero": ["@ownFighter"], "self": "@allies"})");
   EXPECT_EQ(textOf("lab_name2_L"), "");

@@ -95,7 +95,7 @@ TEST_F(TourServers, APlanetSlidesOutItsPlayersAndATouchOnNothingPutsThemAway) {
 }
 
 TEST_F(TourServers, WithoutTheTeamsSwitchOnlyTheServersAreAskedFor) {
-  client().systemBuff.tst = false;
+  model().systemBuff.tst = false;
   openScene();
   EXPECT_EQ(sent("tour.server"), 1u);
   EXPECT_EQ(sent("serteamtour.getinfo"), 0u);

@@ -75,7 +75,7 @@ TEST_F(Decompose, ASlotGoesBackToTheBagButNotOntoWhatCantBeBrokenDown) {
 TEST_F(Decompose, EachItemCostsAStepMoreThanTheLast) {
   g_equ_iPriceDisenchantBase = 100;
   g_equ_iPriceDisenchantAdd = 10;
-  client().player.systemInfo.disenchantCount = 3;
+  model().player.systemInfo.disenchantCount = 3;
   for (const char* cell : {"bag_3", "bag_4", "bag_6"}) carry(cell, "pos_area");
   EXPECT_EQ(textOf("icon_gold"), "420");
 }

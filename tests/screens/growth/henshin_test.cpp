@@ -57,7 +57,7 @@ TEST_F(Henshin, CreatingAndCancellingGoThroughTheBubble) {
 }
 
 TEST_F(Henshin, AnActMissingFromTheListDrawsNothingAndTheChosenOneIsSentOnClosing) {
-  client().henshin.id = 9;
+  model().henshin.id = 9;
   receive("phan.init", R"({"id": 9, "desc": "Gone."})");
   EXPECT_EQ(textOf("scroll_info").find("Gone."), std::string::npos);
 
@@ -69,7 +69,7 @@ TEST_F(Henshin, AnEmptyListAsksForNoAct) {
   openScene(SceneId::Home);
   settle();
   server.answerNext("phan.getlist", R"({"acts": []})");
-  client().henshin.acts.clear();
+  model().henshin.acts.clear();
   const std::size_t before = sent("phan.init");
   open(SceneId::Henshin);
   EXPECT_EQ(sent("phan.init"), before);

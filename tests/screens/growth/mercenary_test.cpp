@@ -29,12 +29,12 @@ using testing::IsEmpty;
 class Mercenaries : public ByHand {
  protected:
   void openFriendsOnly() {
-    client().systemBuff.mer = false;
+    model().systemBuff.mer = false;
     open(LayerId::Mercenary);
     settle();
   }
   void openWithSystem() {
-    client().systemBuff.mer = true;
+    model().systemBuff.mer = true;
     open(LayerId::Mercenary);
     settle();
   }
@@ -216,7 +216,7 @@ TEST_F(Mercenaries, TheTabsChooseWhoFightsAndTellTheServerOnlyWhenItDiffers) {
 }
 
 TEST_F(Mercenaries, TheHirePriceIsStruckThroughWhileFreeHiresAreLeft) {
-  client().mercenary.merpos = 1;
+  model().mercenary.merpos = 1;
   openWithSystem();
   EXPECT_EQ(textOf("sys_mer_price"), "Hire: 1500 gold");
   EXPECT_EQ(textOf("freeTimes"), "3");
@@ -227,7 +227,7 @@ TEST_F(Mercenaries, TheHirePriceIsStruckThroughWhileFreeHiresAreLeft) {
 }
 
 TEST_F(Mercenaries, SystemMercenariesAreDroppedIntoSlotsThatHaveAHireEntry) {
-  client().mercenary.merpos = 1;
+  model().mercenary.merpos = 1;
   openWithSystem();
   struct Case {
     const char *from, *to, *command;
@@ -279,7 +279,7 @@ TEST_F(Mercenaries, AFightComesBackToTheSceneOfTheRouteThatOpenedTheScreen) {
     return make<Scene>();
   });
   for (const LayerId route : {LayerId::Mercenary, LayerId::AtlasMercenary}) {
-    client().systemBuff.mer = route == LayerId::AtlasMercenary;
+    model().systemBuff.mer = route == LayerId::AtlasMercenary;
     open(route);
     settle();
     press("icon_role0");
@@ -312,7 +312,7 @@ class TeamLineUp : public Mercenaries {
 };
 
 TEST_F(TeamLineUp, OpensOnItsMercenariesAndKeepsTheOwnSetsForTheReputation) {
-  client().mercenary.teampos = 1;
+  model().mercenary.teampos = 1;
   openTeam(0);
   EXPECT_EQ(sent("team.sysinfo"), 1u);
   EXPECT_EQ(sent("team.userinfo"), 1u);
@@ -356,7 +356,7 @@ TEST_F(TeamLineUp, TheOwnSetsAreSwappedAndShownSkippingASetWithoutACoat) {
 
   // Without the second set's coat, the first stands third in line and is the server's second member.
   receive("team.userinfo", R"({"list": [1, 2, 0]})");
-  std::erase_if(client().bag.bodyItems, [](const auto& item) { return item->iPos == position::coat(1); });
+  std::erase_if(model().bag.bodyItems, [](const auto& item) { return item->iPos == position::coat(1); });
   press("btn_0");
   press("btn_1");
   EXPECT_FALSE(holdsFigure("mer_bg0"));

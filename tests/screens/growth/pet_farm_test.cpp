@@ -160,11 +160,11 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
   for (const Draw& draw : draws) {
     SCOPED_TRACE(draw.paid);
     openOn({.plot = 0});
-    client().farm.refresh = draw.paid;
-    client().player.tuneCounts.pet1 = draw.cards;
+    model().farm.refresh = draw.paid;
+    model().player.tuneCounts.pet1 = draw.cards;
     receive("pet.reffood",
             fmt::format(R"({{"info": {{"food": {}, "refresh": {}, "land": [{{"lv": 3}}]}}}})", draw.food, draw.paid));
-    client().player.tuneCounts.pet1 = draw.cards;
+    model().player.tuneCounts.pet1 = draw.cards;
     press("btn_refresh");
     EXPECT_EQ(shownWarning(), draw.asked);
     EXPECT_EQ(isShown("btn_call"), draw.food != 4);
@@ -175,11 +175,11 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
 
 TEST_F(PetFood, TheBestFoodIsOfferedToVipsOrForACard) {
   g_pet_iVipLevelCall = 10;
-  client().player.tuneCounts.pet2 = 0;
+  model().player.tuneCounts.pet2 = 0;
   openOn({.plot = 0});
   EXPECT_FALSE(isShown("btn_call"));
   press("PetFoodLayer/btn_close");
-  client().player.tuneCounts.pet2 = 1;
+  model().player.tuneCounts.pet2 = 1;
   openOn({.plot = 0});
   press("btn_call");
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "use_card", Utility::getItemName(10036)));

@@ -22,7 +22,7 @@ std::string storage(int souls, std::string_view price = "[2000, 4000, 8000, 1600
 class SoulAltar : public ByHand {
  protected:
   void openAltar() {
-    client().systemBuff.explore = true;
+    model().systemBuff.explore = true;
     open(LayerId::SoulCreate);
   }
   SoulCreateLayer& altar() { return *shown<SoulCreateLayer>(); }
@@ -171,7 +171,7 @@ TEST_F(SoulAltar, TheSettingsChooseHowTheRunMerges) {
 }
 
 TEST_F(SoulAltar, TheAltarAndTheBagTakeEachOthersPlaceOverTheScreenThatOpenedThem) {
-  client().systemBuff.explore = true;
+  model().systemBuff.explore = true;
   Layer* opener = show(make<Layer>());
   openOver(*opener, LayerId::SoulCreate);
   EXPECT_FALSE(opener->visible());

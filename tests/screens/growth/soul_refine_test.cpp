@@ -30,7 +30,7 @@ TEST_F(SoulBag, CellsAreOfferedOnlyAtAPriceThatIsKnownAndTheLocksFollowThePurcha
   wait(0.6);
   settle();
   const std::size_t asked = sent("exp.getpara");
-  client().soul.exploreParam = 0;  // as before the first answer
+  model().soul.exploreParam = 0;  // as before the first answer
   server.hold("exp.getpara");
   tap(cellOf(13));
   frames(3);

@@ -149,7 +149,7 @@ TEST_F(Training, TheVipSeatIsOfferedFromTheThirdVipLevelWhilePurchasesAreShown) 
   };
   for (const Case& each : {Case{2, true, false}, {3, true, true}, {3, false, false}}) {
     setVariables({{"vip", each.vip}});
-    client().session.chargeEnabled = each.charge;
+    model().session.chargeEnabled = each.charge;
     openRooms();
     EXPECT_EQ(isShown("btn_vip"), each.shown) << each.vip << each.charge;
     press("btn_close");

@@ -75,8 +75,8 @@ TEST_F(Treasure, ChangesAreFreeAFewTimesAndThenCostMoreEachTime) {
   };
   for (const Change change : {Change{0, 0}, Change{1, 0}, Change{2, 10}, Change{4, 20}}) {
     SCOPED_TRACE(change.made);
-    client().lottery.change = change.made;
-    client().player.tuneCounts.lott2 = 0;  // each answer tells the cards again
+    model().lottery.change = change.made;
+    model().player.tuneCounts.lott2 = 0;  // each answer tells the cards again
     tap("btn_free");
     frames(2);
     EXPECT_EQ(shownWarning(), change.price ? word("confirmWord.plist", "treasure_change", change.price) : "");
@@ -85,7 +85,7 @@ TEST_F(Treasure, ChangesAreFreeAFewTimesAndThenCostMoreEachTime) {
     settle();
     wait(2);
   }
-  client().player.tuneCounts.lott2 = 1;
+  model().player.tuneCounts.lott2 = 1;
   tap("btn_free");
   frames(2);
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "use_card", Utility::getItemName(10039)))
@@ -99,7 +99,7 @@ TEST_F(Treasure, WithoutDigsACardDigsAndWithoutCardsNothingDoes) {
   press("btn_start");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "treasure_no_times"));
   clearPrompts();
-  client().player.tuneCounts.lott1 = 1;
+  model().player.tuneCounts.lott1 = 1;
   press("btn_start");
   agree();
   wait(3);

@@ -242,7 +242,7 @@ TEST_F(Bag, AClickOnTheHeroFoldsTheSlotsAwayButADropOnThemDoesNot) {
 TEST_F(Bag, InTheTutorialOnlyTheFirstItemCanBeDraggedOntoTheHero) {
   g_sys_iTeachStatus = 0;
   g_sys_isTeaching = true;
-  client().systemBuff.arch = false;
+  model().systemBuff.arch = false;
   reopen();
   EXPECT_EQ(sent("equ.enter"), 1) << "that of the first opening";
   for (const char* target : {"bag_1", "btn_equIcon1", "btn_close", "btn_pagedown"}) press(target);

@@ -38,7 +38,7 @@ TEST_F(ForgeSynthesis, ACoatTakesTwoPlainCopiesThatThePlayerCanSwap) {
   EXPECT_EQ(shownWarning(), warning("common_12"));
   dismiss();
 
-  client().systemBuff.craft = false;
+  model().systemBuff.craft = false;
   carry("bag_5", "btn_syn1");
   EXPECT_FALSE(isShown("layer_craft"));
   press("btn_clicksyn");

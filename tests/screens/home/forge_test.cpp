@@ -25,8 +25,8 @@ TEST_F(Forge, ATaskChoosesTheFirstTabAndListUntilTheForgeCloses) {
                                             {14, true, "layer_forge3", "layer_bag"},
                                             {15, true, "layer_forge2", "layer_equip"},
                                             {12, false, "layer_forge0", "layer_equip"}}) {
-    client().mainTask.tartype = each.target;
-    client().mainTask.jumpPending = each.jumping;
+    model().mainTask.tartype = each.target;
+    model().mainTask.jumpPending = each.jumping;
     open(LayerId::Forge);
     for (const std::string name :
          {"layer_forge0", "layer_forge1", "layer_forge2", "layer_forge3", "layer_forge4", "layer_equip", "layer_bag"}) {

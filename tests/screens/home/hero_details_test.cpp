@@ -77,7 +77,7 @@ TEST_F(HeroDetails, AFightersIconsCloseRanksAndItsPlatesNeedAnUpgradeLevel) {
 }
 
 TEST_F(HeroDetails, RefillingThePanelPilesNothingUp) {
-  client().tour.userTourInfo.currentHero = fighter();
+  model().tour.userTourInfo.currentHero = fighter();
   RoleInfo3Layer* panel = show(createScreen<RoleInfo3Layer>());
   panel->initLayerWithMyAtts();
   const std::size_t nodes = sandbox::visibleNodes(panel).size();
@@ -91,14 +91,14 @@ TEST_F(HeroDetails, RefillingThePanelPilesNothingUp) {
 }
 
 TEST_F(HeroDetails, ThePlayersOwnValuesShowWithoutACoatToo) {
-  client().bag.bodyItems.clear();
+  model().bag.bodyItems.clear();
   show(createScreen<RoleInfo3Layer>())->initLayerWithMyAtts();
   EXPECT_EQ(figuresShown(), 0);
   EXPECT_EQ(textOf("flag_lv"), "75");
 }
 
 TEST_F(HeroDetails, ATransformationsBonusesStandBesideTheValuesWhileItLasts) {
-  client().henshin.attrs = {{11, 8}, {8, 30}, {19, 5}, {0, 5}};
+  model().henshin.attrs = {{11, 8}, {8, 30}, {19, 5}, {0, 5}};
   RoleInfo3Layer* panel = show(createScreen<RoleInfo3Layer>());
   panel->initLayerWithMyAtts();
   const std::string mana = textOf("flag_sp"), defence = textOf("flag_defend");

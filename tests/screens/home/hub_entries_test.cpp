@@ -102,7 +102,7 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   EXPECT_EQ(opened(), "popup 115 over home, popup 125 over home");
   EXPECT_EQ(server.received("que.getpara").size(), 1u);
 
-  client().systemBuff = {};
+  model().systemBuff = {};
   for (const Feature feature : {Feature::ChalTour, Feature::Turn, Feature::Question, Feature::Auction}) {
     home().enter(feature);
     EXPECT_EQ(opened(), "");
@@ -114,8 +114,8 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   EXPECT_EQ(g_act_iDefaultType, 103);
   clearPrompts();
 
-  client().systemBuff.act = true;
-  client().session.chargeEnabled = false;
+  model().systemBuff.act = true;
+  model().session.chargeEnabled = false;
   clickActivity(103);
   settle();
   EXPECT_EQ(server.received("act.getlist").size(), 1u) << "a test app's server list withholds only what is paid";
@@ -177,11 +177,11 @@ TEST_F(HubEntries, TheRocketLiftsOffBeforeTheCrossServerTournament) {
 }
 
 TEST_F(HubEntries, OnlyTheMostPressingPopupGreetsThePlayer) {
-  client().player.loginInfo.needRename = true;
+  model().player.loginInfo.needRename = true;
   g_sys_isNewNotice = true;
   comeHome();
   EXPECT_EQ(opened(), "popup 113 over home");
-  client().player.loginInfo.needRename = false;
+  model().player.loginInfo.needRename = false;
   comeHome();
   EXPECT_EQ(opened(), "popup 101 over home");
   comeHome();

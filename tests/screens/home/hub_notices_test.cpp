@@ -88,11 +88,11 @@ TEST_F(HubNotices, WhatALevelBringsIsSpreadAroundTheMiddle) {
 }
 
 TEST_F(HubNotices, TheMainTaskHoldsTheLevelUpBack) {
-  client().mainTask.panelOpen = true;
+  model().mainTask.panelOpen = true;
   gainLevels(R"({"level": 2})");
   EXPECT_EQ(shown<LevelUpLayer>(), nullptr);
 
-  client().mainTask = {.jumpPending = true, .tartype = 1};
+  model().mainTask = {.jumpPending = true, .tartype = 1};
   gainLevels(R"({"level": 3})");
   EXPECT_EQ(shown<LevelUpLayer>(), nullptr);
   gainLevels(R"({"level": 4})");

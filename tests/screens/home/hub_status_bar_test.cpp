@@ -92,7 +92,7 @@ TEST_F(HubStatusBar, TheFunctionBarUnfoldsOnceForTwoQuickTapsAndTakesTheCountsAl
 
 TEST_F(HubStatusBar, WithoutPurchasesTheRemainingIconsCloseRanks) {
   const Point first = nodeNamed("btn_heros")->position();
-  client().session.chargeEnabled = false;
+  model().session.chargeEnabled = false;
   comeHome();
   for (const char* paid : {"btn_heros", "btn_exgold", "btn_helper", "btn_activity", "btn_buyeng", "flag_vip"}) {
     EXPECT_FALSE(isShown(paid)) << paid;
@@ -106,7 +106,7 @@ TEST_F(HubStatusBar, TheGiftPanelOpensOnceAndGoesWithTheLastGift) {
   if (!shown<GiftRewardLayer>()) tap("btn_getreward");
   EXPECT_EQ(sandbox::allShown<GiftRewardLayer>().size(), 1u);
 
-  client().shop.giftLists.clear();
+  model().shop.giftLists.clear();
   fire(event::homeInfo);
   EXPECT_EQ(shown<GiftRewardLayer>(), nullptr);
   EXPECT_FALSE(isShown("btn_getreward"));
@@ -143,7 +143,7 @@ TEST_F(HubStatusBar, PurchasesAreConfirmedAndOnceUsedUpLeadToTheVipScreen) {
   EXPECT_EQ(server.received("sys.buyhp").size(), 1u);
   clearPrompts();
 
-  client().player.systemInfo = {.energyBought = 99, .goldExchanges = 99};
+  model().player.systemInfo = {.energyBought = 99, .goldExchanges = 99};
   wait(0.3);
   for (const auto& [button, key] : {std::pair{"btn_buyeng", "no_times"}, {"btn_exgold", "exgold_no_times"}}) {
     tap(button);

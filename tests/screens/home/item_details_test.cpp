@@ -179,7 +179,7 @@ TEST_F(ItemDetails, OnlyAnItemWithAWornCounterpartInThatSetIsCompared) {
     InfoPopup* popup = Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = set});
     return sandbox::allShown<ScrollList>(popup).size();
   };
-  removeItemVector(client().bag.bodyItems, position::coat(2), position::weapon(2));
+  removeItemVector(model().bag.bodyItems, position::coat(2), position::weapon(2));
   EXPECT_EQ(panels(shareItem(fineEquipment(2003, 0)), 0), 2);
   EXPECT_EQ(panels(shareItem(itemOf<EmhPet>(30002)), 0), 2);
   EXPECT_EQ(panels(shareItem(fineEquipment(2003, 0)), 2), 1);
@@ -189,11 +189,11 @@ TEST_F(ItemDetails, OnlyAnItemWithAWornCounterpartInThatSetIsCompared) {
 TEST_F(ItemDetails, EquipmentTellsItsAttributesSuitAndPrice) {
   EmhEquipment helm = fineEquipment(441, 1);
   helm.iPos = position::worn(0, 1);
-  client().bag.bodyItems.clear();
+  model().bag.bodyItems.clear();
   for (int type = 1; type <= 4; ++type) {
     EmhEquipment piece = fineEquipment(440 + type, type);
     piece.iPos = position::worn(0, type);
-    client().bag.bodyItems.push_back(shareItem(piece));
+    model().bag.bodyItems.push_back(shareItem(piece));
   }
 
   const std::string text = describe(helm, {.buttons = ItemButtons::PriceOnly});
@@ -273,7 +273,7 @@ TEST_F(ItemDetails, AShopsCardShowsBothPricesAndComparesUntilTheNextTouch) {
   EmhEquipment offer = fineEquipment(2003, 0);
   offer.iPrice = 40;
   offer.iPriceType = 1;
-  client().shop.itemShop.discount = 80;
+  model().shop.itemShop.discount = 80;
   InfoPopup* card = show(Utility::createItemShowCard(shareItem(offer), {.buttons = ItemButtons::Buy, .compare = true}));
   card->setPosition(500, 40);
   card->setBtnLeftCallFunc(note("buy"), false);
@@ -285,14 +285,14 @@ TEST_F(ItemDetails, AShopsCardShowsBothPricesAndComparesUntilTheNextTouch) {
   EXPECT_EQ(sandbox::allShown<ScrollList>(card).size(), 1);
   EXPECT_THAT(done, ElementsAre("buy"));
 
-  client().bag.bodyItems.clear();
+  model().bag.bodyItems.clear();
   tapWord("btn_compare");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "no_compare_equ"));
 }
 
 TEST_F(ItemDetails, AnAmuletListsTheBonusesReachedAndTheNextAndAddsThemToItsGlyphs) {
   g_sys_amuletMaxLevel = 30;
-  client().amulet.amuletRefines = {{.lv = 14, .attr = 10, .ene = 6}};
+  model().amulet.amuletRefines = {{.lv = 14, .attr = 10, .ene = 6}};
   Amulet amulet{.id = 50001, .icon = 1, .fac = 2, .qua = 1, .sk = 3, .attrs = {{1, 37}}, .lvattr = "1,2,3,4,5,6,7,8,9"};
   amulet.holes[0] = {.id = 90101, .attr = 2, .val = 200};
   const auto at = [&](int level) {
@@ -319,9 +319,9 @@ TEST_F(ItemDetails, RelicsOfferTheButtonsThatTheirStateAllows) {
     return names;
   };
   const Glyph glyph{.id = 90101, .attr = 1, .lv = 3};
-  client().systemBuff.glylv = 3;
+  model().systemBuff.glylv = 3;
   EXPECT_THAT(buttonsOf(Utility::createGlyphInfoLayer(glyph)), ElementsAre("", "Upgrade", "Drop"));
-  client().systemBuff.glylv = 2;
+  model().systemBuff.glylv = 2;
   EXPECT_THAT(buttonsOf(Utility::createGlyphInfoLayer(glyph)), ElementsAre("", "Upgrade"));
   EXPECT_THAT(buttonsOf(Utility::createSoulInfoLayer({.type = 5, .lv = 1, .attr = 5, .lock = true})),
               ElementsAre("", "Unlock"));

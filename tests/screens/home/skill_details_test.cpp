@@ -58,7 +58,7 @@ TEST_F(SkillDetails, ACoatsSkillShowsItsLaterStagesDimmedWithTheirLevels) {
 
 TEST_F(SkillDetails, EachLockOnACoatCostsMoreAndUnlockingIsFree) {
   g_coatevo_iLockDia = 20;
-  client().bag.edit<EmhCoat>(coatPos, [](EmhCoat& coat) { coat.vEvoSkillLockList = {1, 0, 1}; });
+  model().bag.edit<EmhCoat>(coatPos, [](EmhCoat& coat) { coat.vEvoSkillLockList = {1, 0, 1}; });
   setVariables({{"diamond", 59}});
   open(LayerId::CoatEvoSkillInfo, CoatEvoSkillArg{.skill = 1, .slot = 1, .coatPos = coatPos});
   EXPECT_THAT(texts(), Contains("60"));
@@ -88,8 +88,8 @@ TEST_F(SkillDetails, PetSkillsAreLockedAndUnlockedOnEitherTab) {
                            {PetSkillKind::Normal, true, "pet.unlocksk"},
                            {PetSkillKind::Evolved, false, "pet1.evolocksk"},
                            {PetSkillKind::Evolved, true, "pet1.evounlocksk"}}) {
-    client().player.tuneCounts.lock = 13;
-    client().bag.edit<EmhPet>(petPos, [](EmhPet& pet) { pet.vEvoSkillList = {31, 32}; });
+    model().player.tuneCounts.lock = 13;
+    model().bag.edit<EmhPet>(petPos, [](EmhPet& pet) { pet.vEvoSkillList = {31, 32}; });
     server.answerNext(std::string(each.command), {{"ret", 1}});
     open(LayerId::PetSkillInfo,
          petSkillArg{each.kind == PetSkillKind::Evolved ? 31 : 27, 1, 1, each.locked, petPos, each.kind});
@@ -100,19 +100,19 @@ TEST_F(SkillDetails, PetSkillsAreLockedAndUnlockedOnEitherTab) {
 }
 
 TEST_F(SkillDetails, APetSkillStaysOpenWithoutEnoughLocksOrWhenItIsTheLastOpenOne) {
-  client().bag.edit<EmhPet>(petPos, [](EmhPet& pet) {
+  model().bag.edit<EmhPet>(petPos, [](EmhPet& pet) {
     pet.iUpLevel = 9;
     pet.skillLocks = {true, true, true, true, true};
     pet.vEvoSkillList = {31, 32, 0};
     pet.vEvoSkillLockList = {true, false, false};
   });
-  client().player.tuneCounts.lock = 5;
+  model().player.tuneCounts.lock = 5;
   open(LayerId::PetSkillInfo, petSkillArg{.skill = 1, .slot = 5, .petPos = petPos});
   tapLock();
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_pet_skilllock"));
   clearPrompts();
 
-  client().player.tuneCounts.lock = 14;
+  model().player.tuneCounts.lock = 14;
   tapLock();
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "petskill_alllock"));
   EXPECT_FALSE(shown<SkillCard>());
@@ -125,19 +125,19 @@ TEST_F(SkillDetails, APetSkillStaysOpenWithoutEnoughLocksOrWhenItIsTheLastOpenOn
 }
 
 TEST_F(SkillDetails, NothingIsSentForAPetOrCoatThatAnotherHasReplacedMeanwhile) {
-  client().player.tuneCounts.lock = 99;
+  model().player.tuneCounts.lock = 99;
   open(LayerId::PetSkillInfo, petSkillArg{.skill = 1, .petPos = petPos});
-  client().bag.edit(petPos, [](EmhItem& pet) { ++pet.iItemId; });
+  model().bag.edit(petPos, [](EmhItem& pet) { ++pet.iItemId; });
   tapLock();
   open(LayerId::CoatEvoSkillInfo, CoatEvoSkillArg{.skill = 1, .coatPos = coatPos});
-  client().bag.bodyItems.clear();
+  model().bag.bodyItems.clear();
   tapLock(true);
   EXPECT_TRUE(server.received("pet.locksk").empty() && server.received("coat.evolocksk").empty());
   EXPECT_FALSE(shown<SkillCard>());
 }
 
 TEST_F(SkillDetails, ATotemSkillWritesItsChanceShortlyAndTellsHowToLearnIt) {
-  client().wizard.skills = {{.id = 1}};
+  model().wizard.skills = {{.id = 1}};
   for (const auto& [hundredths, text] :
        std::vector<std::pair<int, std::string>>{{1500, "15"}, {1230, "12.3"}, {1205, "12.05"}, {5, "0.05"}, {0, "0"}}) {
     open(LayerId::WizardSkillInfo,

@@ -163,8 +163,8 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
   // The fight at the end of the first chapter, won for the first time, opens its boss rooms.
   g_sys_iTeachStatus = teach::finished;
   setVariables({{"atlas", 114}});
-  client().atlas.currentAtlasId = 1;
-  client().atlas.currentLevelId = 14;
+  model().atlas.currentAtlasId = 1;
+  model().atlas.currentLevelId = 14;
   open(SceneId::AtlasLevel);
   wait(2);
   tap("btn_level15");
@@ -210,7 +210,7 @@ TEST_F(Tutorial, TheGuidesTapOnTheFirstBossOpensWhicheverRoomsTheServerHoldsForI
         {acrossServers, false, std::type_index(typeid(AtlasServerBossLayer))},
         {acrossServers, true, std::type_index(typeid(AtlasServerBossNewLayer))}}) {
     DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
-    client().systemBuff.mer = mercenaries;
+    model().systemBuff.mer = mercenaries;
     if (!answer.empty()) server.answerNext("sr.roomtype", answer);
     open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
     ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_02.map"; }));
@@ -227,7 +227,7 @@ class MainTask : public Veteran {
  protected:
   MainTaskLayer* openPanel(std::string_view task) {
     server.answerNext("task.init", fmt::format(R"({{"task": {{"@": "mainTask", {}}}}})", task));
-    client().mainTask.needInit = true;
+    model().mainTask.needInit = true;
     open(LayerId::MainTask);
     return waitFor<MainTaskLayer>();
   }
@@ -275,8 +275,8 @@ TEST_F(MainTask, JumpsToWhereTheTaskIsDone) {
     std::string popup;  ///< the class of the pop-up that comes, or empty
     bool fights;
   };
-  client().atlas.maxAtlasId = 1;
-  client().atlas.maxLevelId = 5;
+  model().atlas.maxAtlasId = 1;
+  model().atlas.maxLevelId = 5;
   const Row rows[] = {
       {R"("tartype": 4, "step": 3)", "", "BagLayer", false},
       {R"("tartype": 4, "step": 4)", "", "ForgeNewLayer", false},
@@ -304,7 +304,7 @@ TEST_F(MainTask, JumpsToWhereTheTaskIsDone) {
     }
     engine::director().replaceScene(HomeLayer::scene());
     settle();
-    client().mainTask.jumpPending = false;
+    model().mainTask.jumpPending = false;
   }
 }
 

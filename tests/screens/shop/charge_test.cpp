@@ -66,7 +66,7 @@ TEST_F(Charge, EachChannelHasItsOwnScreen) {
   EXPECT_EQ(storeStarts(), 2u);
   press("btn_close");
 
-  client().systemBuff.present = true;
+  model().systemBuff.present = true;
   openOn(0);
   EXPECT_EQ(shown<ChargeLayer>()->layoutName(), "friend-new-1.map");
 }
@@ -117,7 +117,7 @@ TEST_F(Charge, TheWebTopUpIsOfferedWhereTheServerListAllowsIt) {
   } cases[] = {{0, 1, true}, {600004, 1, false}, {600004, 2, true}, {0, 2, false},
                {0, 3, true}, {800032, 3, false}, {0, 0, false}};
   for (const auto& given : cases) {
-    client().session.iapMode = given.iap;
+    model().session.iapMode = given.iap;
     openOn(given.channel);
     EXPECT_EQ(isShown("btn_more_ravo"), given.offered) << given.channel << " with " << given.iap;
     EXPECT_FALSE(isShown("btn_more"));
@@ -154,7 +154,7 @@ TEST_F(Charge, AGiftIsPaidForTheFriend) {
 }
 
 TEST_F(Charge, ARefusedOrderLeavesNothingForTheWebTopUp) {
-  client().session.iapMode = 1;
+  model().session.iapMode = 1;
   openOn(0);
   server.answerNext("iap.buyandroid", {{"ret", 7}});
   press("iap1");
@@ -184,7 +184,7 @@ TEST_F(Charge, ClosingChecksForMissedPurchasesTwiceOnItsOwnChannel) {
 }
 
 TEST_F(Charge, FriendsArePagedTenAtATimeAndTheirTabsOpenTheGiftOrTheMail) {
-  client().systemBuff.present = true;
+  model().systemBuff.present = true;
   openOn(0);
   press("btn_1");
   EXPECT_EQ(sent("bud.list"), 1u);
@@ -198,7 +198,7 @@ TEST_F(Charge, FriendsArePagedTenAtATimeAndTheirTabsOpenTheGiftOrTheMail) {
   press("icon_role7");
   EXPECT_EQ(shown<GiftChargeLayer>(), nullptr) << "an empty row";
 
-  client().friends.buddies.resize(3);
+  model().friends.buddies.resize(3);
   receive("bud.list", R"({"list": []})");
   EXPECT_EQ(textOf("lab_page"), "1/1") << "the page shrinks with the list";
   press("btn_2");

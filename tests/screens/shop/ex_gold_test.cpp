@@ -15,7 +15,7 @@ std::string numberBeside(std::string_view name) { return sandbox::visibleTexts(s
 class ExGold : public ByHand {
  protected:
   void openWith(int made, int diamonds) {
-    client().player.systemInfo.goldExchanges = made;
+    model().player.systemInfo.goldExchanges = made;
     setVariables({{"diamond", diamonds}});
     open(LayerId::ExGold);
   }
@@ -57,7 +57,7 @@ TEST_F(ExGold, ABatchCountsOnlyWhatTheDiamondsPayFor) {
   EXPECT_TRUE(shown<ExGoldLayer>()->backdrop()->visible());
   EXPECT_TRUE(DataBase::readKeepBatch(client().getMyIntVar("dbid")));
 
-  client().player.systemInfo.goldExchanges = 0;
+  model().player.systemInfo.goldExchanges = 0;
   setVariables({{"diamond", 9000}});
   press("btn_batch");
   EXPECT_EQ(shown<ExGoldBatchLayer>(), nullptr) << "not asked again";

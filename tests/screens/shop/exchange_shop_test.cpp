@@ -28,7 +28,7 @@ std::string warning(std::string_view key) { return word("warningWord.plist", key
 class ExchangeShop : public ByHand {
  protected:
   void openOn(ExchangeTab tab, bool door = true) {
-    client().systemBuff.door = door;
+    model().systemBuff.door = door;
     setVariables({{"coupon", 70}, {"repu", 40000}, {"repubuy", 38000}, {"warrior", 30}});
     open(LayerId::ExchangeShop, tab);
     wait(0.2);
@@ -61,7 +61,7 @@ TEST_F(ExchangeShop, EachTabShowsItsOwnGoodsInRowsOfFour) {
 }
 
 TEST_F(ExchangeShop, OpensOnTheWarriorTabBeforeTheDoorShopAnswers) {
-  client().systemBuff.door = true;
+  model().systemBuff.door = true;
   server.hold("door.getshop");
   open(LayerId::ExchangeShop, ExchangeTab::Warrior);
   EXPECT_TRUE(isShown("lab_title_3"));

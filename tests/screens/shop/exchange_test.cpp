@@ -26,7 +26,7 @@ std::string warning(std::string_view key) { return word("warningWord.plist", key
 class SoulExchange : public ByHand {
  protected:
   SoulExchange() {
-    client().soul.soulPatchCount = 60;
+    model().soul.soulPatchCount = 60;
     open(LayerId::SoulExchange);
   }
   void exchangeAt(int cell) { press(cells().at(cell)->node("btn_exchange")); }
@@ -61,7 +61,7 @@ TEST_F(SoulExchange, RowsStayAsBuiltAndATapNeverBuysAnotherSoulThanItShows) {
   exchangeAt(1);
   EXPECT_EQ(shownWarning(), "") << "that offer is gone";
 
-  client().soul.soulPatchCount = 200;
+  model().soul.soulPatchCount = 200;
   exchangeAt(3);
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "exchange_1", g_soul_iExSoul, Utility::getSoulName(6, 1)));
   receive("exp.exchangeinfo", R"({"list": []})");
@@ -73,7 +73,7 @@ TEST_F(SoulExchange, RowsStayAsBuiltAndATapNeverBuysAnotherSoulThanItShows) {
 class ManySoulOffers : public ByHand {
  protected:
   ManySoulOffers() {
-    client().soul.soulPatchCount = 60;
+    model().soul.soulPatchCount = 60;
     server.answerNext("exp.exchangeinfo", R"({"list": {"#": 24, "each": {"type": 5, "att": "$1 + i % 3"}}})");
     open(LayerId::SoulExchange);
   }

@@ -25,7 +25,7 @@ TEST_F(FirstCharge, BeforeThePurchaseLeadsToTheTopUpInItsPlace) {
 }
 
 TEST_F(FirstCharge, AfterItClaimsTheGiftByItsOwnId) {
-  client().shop.giftLists.push_back({.id = 540, .itemid = 40017});
+  model().shop.giftLists.push_back({.id = 540, .itemid = 40017});
   open(LayerId::FirstCharge);
   EXPECT_EQ(textOf("lab_charge"), word("btnWord.plist", "btn_get_gift"));
   press("btn_charge");

@@ -65,7 +65,7 @@ class Helper : public SignedIn {
 };
 
 TEST_F(Helper, TheFirstOpeningListsWhatIsKnownAndTheRepliesAddTheRest) {
-  client().systemBuff.question = true;
+  model().systemBuff.question = true;
   server.forgetReceived();
   server.hold("arena1.init");
   open(LayerId::Helper);
@@ -92,8 +92,8 @@ TEST_F(Helper, TheFirstOpeningListsWhatIsKnownAndTheRepliesAddTheRest) {
 TEST_F(Helper, ABeginnerWithoutALeagueSeesOnlyWhatIsOpenToThem) {
   openAgain();
   setVariables({{"level", 1}, {"leagueid", 0}, {"atlas", 0}});
-  client().atlas.maxAtlasId = 0;
-  client().systemBuff.question = false;
+  model().atlas.maxAtlasId = 0;
+  model().systemBuff.question = false;
   openAgain();
   EXPECT_THAT(entries(), ElementsAre(1, 2, 5, 15, 21, 22));
 }
@@ -106,7 +106,7 @@ TEST_F(Helper, AServantMayFlatterButNotCatch) {
 }
 
 TEST_F(Helper, TheOldArenaCountsTheFightsThatAVipMayStillBuy) {
-  client().systemBuff.arena = false;
+  model().systemBuff.arena = false;
   g_arena_iBuyTimes = 3;
   server.answerNext("arena.getinfo", R"({"info": {"@": "arenaInfo", "bat": 0, "add": 1}})");
   open(LayerId::Helper);
@@ -137,8 +137,8 @@ TEST_F(Helper, EachButtonLeadsToItsFeature) {
   }
   openAgain();
   g_sys_openNewArena = true;
-  client().training.trainInfo = {};
-  client().league.leagueInfo = {.drink = true, .drum = true, .lottery = true, .refine = true, .train = true};
+  model().training.trainInfo = {};
+  model().league.leagueInfo = {.drink = true, .drum = true, .lottery = true, .refine = true, .train = true};
 
   const std::pair<int, std::string_view> ways[] = {
       {2, "pop-up 105"}, {3, "scene 69"},   {4, "scene 137"},  {5, "scene 9"},    {6, "scene 11"},
@@ -156,7 +156,7 @@ TEST_F(Helper, AButtonChecksAgainAndAScreenThatIsMissingLeavesTheCentreUsable) {
   openOver(*home, LayerId::Helper);
   EXPECT_FALSE(home->visible());
 
-  client().league.league.lv = 1;
+  model().league.league.lv = 1;
   go(19);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "league_activity_lv_limit", 3));
   dismiss();
@@ -191,7 +191,7 @@ TEST_F(Helper, TheTowerOffersAnAttemptWhenNoneIsLeftAndIsEnteredOnceItIsBought) 
 }
 
 TEST_F(Helper, TheQuizIsReachedThroughTheActivities) {
-  client().systemBuff.question = true;
+  model().systemBuff.question = true;
   open(LayerId::Helper);
   go(20);
   EXPECT_EQ(server.received("act.getlist").size(), 1);

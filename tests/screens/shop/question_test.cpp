@@ -12,7 +12,7 @@ using sfs::Object;
 class Question : public ByHand {
  protected:
   Question() {
-    client().question = QuestionInfo();
+    model().question = QuestionInfo();
     open(LayerId::Question);
     wait(1.2);
     settle();

@@ -46,7 +46,7 @@ TEST_F(Vip, TheBarStopsFullAndTheTopLevelHasNothingToReach) {
 }
 
 TEST_F(Vip, WithoutTotemsTheirPrivilegesAreLeftOutAndTheOthersKeepTheirNumbers) {
-  client().systemBuff.wizard = false;
+  model().systemBuff.wizard = false;
   setVariables({{"vip", 1}});
   open(LayerId::Vip);
   EXPECT_EQ(textOf("label_pagenum"), "2/10");
@@ -115,7 +115,7 @@ TEST_F(Vip, TheTopUpAndTheVipScreenTakeEachOthersPlace) {
 // inside it.
 TEST_F(Vip, OfferedOnTheHomeScreenItHidesTheHomeScreenAndNotItself) {
   open(SceneId::Home);
-  client().player.systemInfo.energyBought = Utility::getVipTimes(VipAllowance::energyPurchases);
+  model().player.systemInfo.energyBought = Utility::getVipTimes(VipAllowance::energyPurchases);
   press("btn_buyeng");
   agree();
   ASSERT_NE(waitFor<VIPNewLayer>(), nullptr) << sandbox::describeTree();

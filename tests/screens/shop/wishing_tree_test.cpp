@@ -16,7 +16,7 @@ std::string treeWord(std::string_view key) { return word("wishingTreeWord.plist"
 class WishingTree : public ByHand {
  protected:
   WishingTree() {
-    client().tree = TreeInfo();
+    model().tree = TreeInfo();
     open(LayerId::WishingTree);
   }
   static WishingTreeLayer& screen() { return *shown<WishingTreeLayer>(); }

@@ -136,15 +136,15 @@ TEST_F(Auction, CollectingWithAFullBagKeepsTheCountAndNoItemsSaySo) {
 }
 
 TEST_F(Auction, NewMailLightsTheMailButtonOnceAndOnlyWhileItWaits) {
-  client().mail.newSystemMails.clear();
-  client().mail.newBuddyMails.clear();
+  model().mail.newSystemMails.clear();
+  model().mail.newBuddyMails.clear();
   openAuction();
   Node* mail = nodeNamed("btn_mail");
   const std::size_t plain = mail->childCount();
-  client().mail.newBuddyMails.push_back({.id = 1});
+  model().mail.newBuddyMails.push_back({.id = 1});
   for (int arrival = 0; arrival < 3; ++arrival) fire(event::newInfo);
   EXPECT_EQ(mail->childCount(), plain + 2) << "a count and one glow";
-  client().mail.newBuddyMails.clear();
+  model().mail.newBuddyMails.clear();
   fire(event::newInfo);
   EXPECT_EQ(mail->childCount(), plain);
 }

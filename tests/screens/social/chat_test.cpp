@@ -26,7 +26,7 @@ using testing::IsEmpty;
 class Chat : public SignedIn {
  protected:
   Chat() {
-    client().chat = {};
+    model().chat = {};
     replaceStrip(ChatHost::Home);
   }
 
@@ -274,7 +274,7 @@ TEST_F(Chat, ARecordIsAskedForOnceAndItsFightReturnsToTheHost) {
 
 TEST_F(Chat, ACallToABossRoomIsFollowedOnlyByWhoeverMayGo) {
   watchScene(SceneId::AtlasBoss);
-  AtlasState& atlas = client().atlas;
+  AtlasState& atlas = model().atlas;
   atlas.maxAtlasId = 4;
   atlas.currentAtlasId = 1;
   atlas.atlasBossId = 9;
@@ -286,22 +286,22 @@ TEST_F(Chat, ACallToABossRoomIsFollowedOnlyByWhoeverMayGo) {
   dismiss();
 
   hear(R"("one": true, "cnt": "300_7_1_0_5")");
-  client().session.sceneState = SceneState::StageMap;
-  client().rooms.serverRoomId = 2;
+  model().session.sceneState = SceneState::StageMap;
+  model().rooms.serverRoomId = 2;
   tapText("F-3");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "exit_team"));
   EXPECT_EQ(atlas.currentAtlasId, 3);
   EXPECT_EQ(atlas.atlasBossId, 7);
   clearPrompts();
 
-  client().rooms.serverRoomId = RoomsState::noRoom;
+  model().rooms.serverRoomId = RoomsState::noRoom;
   tapText("F-3");
   EXPECT_THAT(firedEvents(), Contains("close_atlas_boss"));
   EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 3}}));
   EXPECT_EQ(atlas.currentAtlasId, 3);
   EXPECT_EQ(atlas.atlasBossId, 7);
 
-  client().session.sceneState = SceneState::Home;
+  model().session.sceneState = SceneState::Home;
   tapText("F-3");
   EXPECT_THAT(origins, ElementsAre(SceneId::None));
 }

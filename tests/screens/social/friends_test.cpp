@@ -61,7 +61,7 @@ TEST_F(Friends, AWaitingRequestOpensItsTabWithABadge) {
 }
 
 TEST_F(Friends, PagesWrapAroundAndShrinkWithTheList) {
-  client().friends.buddyInvitations.clear();
+  model().friends.buddyInvitations.clear();
   openFriends();
   EXPECT_EQ(textOf("lab_page"), "1/2");
   EXPECT_EQ(names().size(), 10u);
@@ -80,7 +80,7 @@ TEST_F(Friends, PagesWrapAroundAndShrinkWithTheList) {
 }
 
 TEST_F(Friends, AMenuActsOnTheFriendWhoseRowOpenedItWhoeverLeavesMeanwhile) {
-  client().friends.buddyInvitations.clear();
+  model().friends.buddyInvitations.clear();
   openFriends();
   const LUser fourth = client().friends.buddies[3];
   press("icon_role3");
@@ -99,16 +99,16 @@ TEST_F(Friends, AMenuActsOnTheFriendWhoseRowOpenedItWhoeverLeavesMeanwhile) {
 }
 
 TEST_F(Friends, AFriendsMenuOffersWhatTheServerAndTheLevelAllow) {
-  client().friends.buddyInvitations.clear();
+  model().friends.buddyInvitations.clear();
   openFriends();
-  client().systemBuff.team = true;
-  client().systemBuff.present = false;
+  model().systemBuff.team = true;
+  model().systemBuff.present = false;
   setVariables({{"level", g_team_iReqLevel - 1}});
   press("icon_role0");
   EXPECT_THAT(menu(), ElementsAre(button("btn_check"), button("btn_pri_mail"), button("btn_del"), button("btn_fight")));
 
   setVariables({{"level", g_team_iReqLevel}});
-  client().systemBuff.present = true;
+  model().systemBuff.present = true;
   press("icon_role0");  // a touch outside the menu closes it
   press("icon_role0");
   EXPECT_THAT(menu(), ElementsAre(button("btn_check"), button("btn_pri_mail"), button("btn_del"), button("btn_fight"),
@@ -154,7 +154,7 @@ TEST_F(Friends, OtherPlayersAreDrawnAtRandomOrFoundByName) {
 TEST_F(Friends, TheSocialNetworksFriendsAreChosenForAnInvitation) {
   openFriends();
   EXPECT_FALSE(isShown("btn_3"));
-  client().friends.facebookFriends = {
+  model().friends.facebookFriends = {
       {.pictureId = "a1", .name = "Ada"}, {.pictureId = "b2", .name = "Bo"}, {.pictureId = "c3", .name = "Cy"}};
   // No button of the screen leads to the social network's tab, which it keeps for later, so the test opens it.
   shown<FriendLayer>()->setCurTab(FriendLayer::Tab::Facebook);
@@ -186,7 +186,7 @@ TEST_F(Friends, AFightWithAFriendIsPlayedAndLeadsBackToTheFriends) {
     origins.push_back(origin);
     return make<Scene>();
   });
-  client().friends.buddyInvitations.clear();
+  model().friends.buddyInvitations.clear();
   openFriends();
   press("icon_role0");
   choose("btn_fight");

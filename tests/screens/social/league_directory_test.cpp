@@ -118,7 +118,7 @@ TEST_F(LeagueDirectory, ALeagueIsFoundedFromTheLevelThatItNeeds) {
 }
 
 TEST_F(LeagueDirectory, AnEmptyNoticeIsOnlyAHintAndSendsNothing) {
-  client().league.league.notice.clear();
+  model().league.league.notice.clear();
   open(LayerId::LeagueSetting, false);
   EXPECT_FALSE(isShown("input_intro"));
   EditBox& notice = *sandbox::allShown<EditBox>(nodeNamed("input_notice")).front();
@@ -134,7 +134,7 @@ TEST_F(LeagueDirectory, AnEmptyNoticeIsOnlyAHintAndSendsNothing) {
 }
 
 TEST_F(LeagueDirectory, TheLeaderAlsoEditsTheIntroduction) {
-  client().league.league.intro = "Old hands and new";
+  model().league.league.intro = "Old hands and new";
   open(LayerId::LeagueSetting, true);
   EditBox& intro = *sandbox::allShown<EditBox>(nodeNamed("input_intro")).front();
   EXPECT_EQ(intro.text(), client().league.league.intro);
@@ -143,7 +143,7 @@ TEST_F(LeagueDirectory, TheLeaderAlsoEditsTheIntroduction) {
 }
 
 TEST_F(LeagueDirectory, TheWeeklyRankingIsRedrawnWholeAndGreysFromTheSeventeenth) {
-  client().league.league.name = "Iron Oath";
+  model().league.league.name = "Iron Oath";
   open(LayerId::LeagueWeeklyRank);
   ScrollList& ranking = *sandbox::allShown<ScrollList>(nodeNamed("layer_rank")).front();
   EXPECT_EQ(ranking.getSubNodeCount(), 10);

@@ -21,7 +21,7 @@ class LeagueFacilities : public ByHand {
  protected:
   LeagueFacilities() {
     receive("lea.getinfo");
-    client().league.leagueInfo.drink = true;
+    model().league.leagueInfo.drink = true;
     routeTable().replace(LayerId::League, [this](const RouteArgument& tab) {
       reopened.push_back(*tab.get<LeagueTab>());
       return Owned<UILayer>();

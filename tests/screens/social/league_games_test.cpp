@@ -17,7 +17,7 @@ using testing::IsEmpty;
 class LeagueGames : public ByHand {
  protected:
   LeagueGames() {
-    client().league.leagueInfo.lottery = client().league.leagueInfo.drum = true;
+    model().league.leagueInfo.lottery = model().league.leagueInfo.drum = true;
     routeTable().replace(LayerId::League, [this](const RouteArgument& tab) {
       reopened.push_back(*tab.get<LeagueTab>());
       return Owned<UILayer>();
@@ -96,7 +96,7 @@ TEST_F(LeagueGames, ADrumCostsItsPriceAndBringsItsReputation) {
   };
   for (const Drum& drum : {Drum{0, "gold", 5000, 50}, Drum{1, "diamond", 20, 200}, Drum{2, "diamond", 100, 1000}}) {
     open(LayerId::LeagueDrum);
-    client().league.leagueInfo.drum = true;
+    model().league.leagueInfo.drum = true;
     const int money = client().getMyIntVar(drum.currency), reputation = client().getMyIntVar("repu");
     press(fmt::format("btn_drum{}", drum.type));
     EXPECT_EQ(money - client().getMyIntVar(drum.currency), drum.price) << drum.type;

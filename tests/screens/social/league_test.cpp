@@ -112,7 +112,7 @@ TEST_F(League, EachRankIsOfferedWhatItMayDoToEachMember) {
                              static_cast<int>(given.viewer), given.target));
     g_sys_openNewleague = given.newerRules;
     openOn();
-    client().league.leagueInfo.pos = given.viewer;
+    model().league.leagueInfo.pos = given.viewer;
     chooseMember(given.target);
     std::vector<std::string> expected{btn("btn_check"), btn("btn_friend"), btn("btn_pri_mail")};
     for (std::string_view key : given.further) expected.push_back(btn(key));
@@ -207,8 +207,8 @@ TEST_F(League, JudgingTheLastApplicationOfAPageTurnsBackAPage) {
 TEST_F(League, AnOrdinaryMemberJudgesApplicationsOnlyFromTheHighestTier) {
   openOn();
   for (int devotion : {4999, 5000}) {
-    client().league.leagueInfo.pos = LeaguePost::Member;
-    client().league.leagueMembers.front().devo = devotion;
+    model().league.leagueInfo.pos = LeaguePost::Member;
+    model().league.leagueMembers.front().devo = devotion;
     receive("lea.editnotice", R"({"cnt": "Hold the line"})");
     clearPrompts();
     EXPECT_EQ(isShown("btn_verify"), devotion >= 5000) << devotion;
@@ -222,7 +222,7 @@ TEST_F(League, AViceLeaderLeavesFromWhereTheLeaderWouldDismiss) {
   openOn();
   EXPECT_FALSE(isShown("btn_quit"));
   const Point dismissPlace = nodeNamed("btn_dismiss")->position();
-  client().league.leagueInfo.pos = LeaguePost::ViceLeader;
+  model().league.leagueInfo.pos = LeaguePost::ViceLeader;
   receive("lea.editnotice", R"({"cnt": "Hold the line"})");
   clearPrompts();
   EXPECT_FALSE(isShown("btn_dismiss"));
@@ -236,7 +236,7 @@ TEST_F(League, AViceLeaderLeavesFromWhereTheLeaderWouldDismiss) {
 
 TEST_F(League, AnActivityAboveTheLeaguesLevelOpensOnlyWhereItChecksNothing) {
   openOn(LeagueTab::Activities);
-  client().league.league.lv = 1;
+  model().league.league.lv = 1;
   const auto entry = [](int type) {
     ScrollList& list = *sandbox::allShown<ScrollList>(nodeNamed("enter_bg")).front();
     return dynamic_cast<UILayer&>(*list.getSubNodeByIndex(type)).node("bg");

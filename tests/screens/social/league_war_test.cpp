@@ -42,7 +42,7 @@ class LeagueWar : public ByHand {
   static bool lit(std::string_view segment) { return pictureOf(segment).ends_with("ok.png"); }
   static std::string btn(std::string_view key) { return word("btnWord.plist", key); }
 
-  LeagueState& league() { return client().league; }
+  LeagueState& league() { return model().league; }
 
   std::vector<LeagueTab> reopened;
 };

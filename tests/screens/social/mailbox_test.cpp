@@ -50,7 +50,7 @@ class Mailbox : public ByHand {
 };
 
 TEST_F(Mailbox, NewMailIsTakenOverNewestFirstAndEachKindIsWordedItsOwnWay) {
-  client().systemBuff.present = true;
+  model().systemBuff.present = true;
   openMailbox();
   EXPECT_THAT(client().mail.newSystemMails, IsEmpty());
   EXPECT_THAT(client().mail.newBuddyMails, IsEmpty());
@@ -81,7 +81,7 @@ TEST_F(Mailbox, NewMailIsTakenOverNewestFirstAndEachKindIsWordedItsOwnWay) {
 }
 
 TEST_F(Mailbox, OnlyFriendMailWaitingOpensItsTabAndMailOfOneTimeKeepsItsOrder) {
-  MailState& mail = client().mail;
+  MailState& mail = model().mail;
   mail.newSystemMails.clear();
   mail.systemMails = {{.id = 1, .type = 1, .time = 500}};
   mail.newBuddyMails = {{.id = 5, .sname = "Ada", .time = 100},
@@ -92,10 +92,10 @@ TEST_F(Mailbox, OnlyFriendMailWaitingOpensItsTabAndMailOfOneTimeKeepsItsOrder) {
 }
 
 TEST_F(Mailbox, ADeletionChoosesTheMailAboveOrNoneAndOnlyTheServersMailIsAskedFor) {
-  client().mail.newSystemMails = {{.id = 1, .type = 1, .time = 300, .content = "one"},
-                                  {.id = 2, .type = 1, .time = 200, .content = "two"},
-                                  {.id = 3, .type = 0, .time = 100, .content = "three"}};
-  client().mail.systemMails.clear();
+  model().mail.newSystemMails = {{.id = 1, .type = 1, .time = 300, .content = "one"},
+                                 {.id = 2, .type = 1, .time = 200, .content = "two"},
+                                 {.id = 3, .type = 0, .time = 100, .content = "three"}};
+  model().mail.systemMails.clear();
   openMailbox();
   tapRow(1);
   press("btn_del");
@@ -115,10 +115,10 @@ TEST_F(Mailbox, ADeletionChoosesTheMailAboveOrNoneAndOnlyTheServersMailIsAskedFo
 }
 
 TEST_F(Mailbox, TheChosenMailIsFoundAgainAfterTheListsAreReloaded) {
-  client().mail.newSystemMails.clear();
-  client().mail.newBuddyMails.clear();
-  client().mail.systemMails.clear();
-  for (int id = 1; id <= 12; ++id) client().mail.buddyMails.push_back({.id = id, .sname = "Ada", .time = 100 * id});
+  model().mail.newSystemMails.clear();
+  model().mail.newBuddyMails.clear();
+  model().mail.systemMails.clear();
+  for (int id = 1; id <= 12; ++id) model().mail.buddyMails.push_back({.id = id, .sname = "Ada", .time = 100 * id});
   DataBase::saveAllMail();
   openMailbox();
   press("btn_1");
@@ -127,7 +127,7 @@ TEST_F(Mailbox, TheChosenMailIsFoundAgainAfterTheListsAreReloaded) {
   EXPECT_TRUE(isShown("btn_del"));
 
   // Signing in again reads the ten newest back from the device, and so the oldest is gone.
-  client().clearUserData();
+  model().clearUserData();
   ASSERT_EQ(client().mail.buddyMails.size(), 10u);
   press("btn_del");
   EXPECT_EQ(sent("bud.removemsg"), 0u);
@@ -136,15 +136,15 @@ TEST_F(Mailbox, TheChosenMailIsFoundAgainAfterTheListsAreReloaded) {
 
   titleList()->resetScrollLayerPos(ScrollEnd::Start);
   tapRow(0);
-  client().mail.buddyMails.insert(client().mail.buddyMails.begin(), {.id = 30, .sname = "Bo", .time = 5000});
+  model().mail.buddyMails.insert(model().mail.buddyMails.begin(), {.id = 30, .sname = "Bo", .time = 5000});
   press("btn_del");
   EXPECT_EQ(lastRequest("bud.removemsg"), (Object{{"id", 12}})) << "the mail that was chosen, wherever it is now";
 }
 
 TEST_F(Mailbox, AGiftWishOfOneWordIsForTheOneItNames) {
-  client().systemBuff.present = true;
-  client().mail.newSystemMails = {{.id = 1, .type = 2004, .time = 300, .param = 3002, .content = "Corvin"}};
-  client().mail.systemMails.clear();
+  model().systemBuff.present = true;
+  model().mail.newSystemMails = {{.id = 1, .type = 2004, .time = 300, .param = 3002, .content = "Corvin"}};
+  model().mail.systemMails.clear();
   openMailbox();
   EXPECT_EQ(shownText(), "Corvin");
   press("btn_gift");

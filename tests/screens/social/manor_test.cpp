@@ -46,7 +46,7 @@ class ManorMap : public ByHand {
                                   static_cast<int>(status), manor, holder, defender));
     openMap();
   }
-  ManorInfo& manor() { return client().manor.manorInfo; }
+  ManorInfo& manor() { return model().manor.manorInfo; }
   /// Whether the four buttons that move the player take touches.
   static bool movesEnabled() {
     auto* map = shown<ManorLayer>();
@@ -284,7 +284,7 @@ TEST_F(ManorLists, AllManorsArePagedByTenAsTheListIsDraggedPastItsEnd) {
 TEST_F(ManorLists, AHoldingThatComesDueJoinsTheRewardWhileTheScreenIsOpen) {
   server.answerNext("manor.leainfo", R"({"num": 1, "max": 26, "rec": false, "list": [
     {"id": 3, "uname": "Fenna", "time": 2}, {"id": 1, "uname": "Maren", "time": 0}]})");
-  client().manor.manorStart = 0;
+  model().manor.manorStart = 0;
   open(LayerId::ManorLeague);
   settle();
   EXPECT_EQ(textOf("lab_star1"), "0");
@@ -302,7 +302,7 @@ TEST_F(ManorLists, AHoldingThatComesDueJoinsTheRewardWhileTheScreenIsOpen) {
 
 TEST_F(ManorLists, TheRewardWaitsForItsHour) {
   open(LayerId::ManorLeague);
-  client().manor.manorStart = 25;
+  model().manor.manorStart = 25;
   settle();
   wait(1);
   press("btn_getreward");
@@ -312,7 +312,7 @@ TEST_F(ManorLists, TheRewardWaitsForItsHour) {
 TEST_F(ManorLists, ThreeDefendersShowAndEachIsLookedUpByItsHolder) {
   server.answerNext("manor.userlist", R"({"leaname": "", "uid": 3010, "uname": "Kestrel", "list": [
     {"id": 3010, "cid": 20037}, {"id": 3011, "cid": 20052}, {"id": 3013, "cid": 20060}, {"id": 3014, "cid": 20061}]})");
-  client().manor.manorInfo.type = 3;
+  model().manor.manorInfo.type = 3;
   open(LayerId::ManorUserList);
   settle();
   EXPECT_EQ(textOf("lab_defend_league"), word("leagueWord.plist", "manor_league_name_default"));
@@ -323,7 +323,7 @@ TEST_F(ManorLists, ThreeDefendersShowAndEachIsLookedUpByItsHolder) {
 
   press("btn_close");  // the fighter's card
   ASSERT_EQ(sandbox::allNamed("btn_close").size(), 1u);
-  client().manor.manorInfo.type = 1;
+  model().manor.manorInfo.type = 1;
   press("icon3");
   EXPECT_EQ(lastRequest("manor.monsterinfo"), (sfs::Object{{"mid", 3013}}));
 }

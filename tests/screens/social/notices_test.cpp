@@ -81,7 +81,7 @@ TEST_F(Notices, AnUnknownEntryOnlyClosesAndBuyingIsOfferedOnlyWithAllFeatures) {
   EXPECT_EQ(shown<NoticeNewLayer>(), nullptr);
   EXPECT_EQ(server.receivedCommands().size(), commands);
 
-  client().session.chargeEnabled = true;
+  model().session.chargeEnabled = true;
   g_isShowDebug = true;
   open(LayerId::Notice);
   settle();

@@ -57,7 +57,7 @@ TEST_F(WriteMail, ANameTypedAnewIsLeftToTheServerToFind) {
 }
 
 TEST_F(WriteMail, WordsForAnArenaOpponentGoWithTheFightsRecord) {
-  client().arenaNew.lastRecordId = 31;
+  model().arenaNew.lastRecordId = 31;
   write({.mode = WriteMailMode::ArenaMessage, .receiverName = "Morgana"});
   EXPECT_EQ(textOf("lab_input_limit"), "100/100");
   EXPECT_EQ(textOf("lab_title"), word("friendWord.plist", "mail_4"));

@@ -5,6 +5,7 @@
 #include "app/global_event.h"
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_values.h"
+#include "client/atlas/progress.h"
 #include "client/chat/chat_requests.h"
 #include "client/client.h"
 #include "client/rooms/rooms_requests.h"
@@ -47,7 +48,7 @@ Owned<Scene> AtlasLayer::scene(MapEntry entry) {
 Owned<Scene> AtlasLayer::sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style) {
   Owned<AtlasLayer> map = createScreen<AtlasLayer>(MapEntry::Covered);
   if (!map) return nullptr;
-  client().atlas.currentAtlasId = chapter;
+  chooseChapter(chapter);
   map->openOverMap(id, style);
   return Utility::createScene(std::move(map));
 }
@@ -86,7 +87,7 @@ bool AtlasLayer::init() {
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
 
   addTalkLayer();
-  client().session.sceneState = SceneState::StageMap;
+  client().enterSceneState(SceneState::StageMap);
   if (entry_ != MapEntry::Covered) startGuides();
   return true;
 }
@@ -94,7 +95,7 @@ bool AtlasLayer::init() {
 void AtlasLayer::onCleanUp() {
   g_iRoleHeadLayerTouchPriority = 0;
   ChatRequests::sendSystemChatUnsub();
-  if (client().session.sceneState == SceneState::StageMap) client().session.sceneState = SceneState::None;
+  if (client().session.sceneState == SceneState::StageMap) client().enterSceneState(SceneState::None);
 }
 
 void AtlasLayer::showProgress() {
@@ -132,21 +133,20 @@ void AtlasLayer::startGuides() {
 bool AtlasLayer::moveLayer(float dx) { return landscape_.slide(dx); }
 
 void AtlasLayer::handleClickLevel(int chapter) {
-  client().atlas.currentAtlasId = chapter;
-  client().atlas.currentLevelId = AtlasState::none;
+  chooseStage({chapter, AtlasState::none});
   openOverMap(LayerId::AtlasLevel);
 }
 
 void AtlasLayer::handleClickBoss(int boss) {
   const int* chapter = findAt(iBossPos, boss);
   if (!chapter) return;
-  client().atlas.currentAtlasId = *chapter;
+  chooseChapter(*chapter);
   enterBossNew();
 }
 
 void AtlasLayer::handleBack() {
   RoomsRequests::checkRoomGroups();
-  client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+  chooseStage({AtlasState::none, AtlasState::none});
   openScene(SceneId::Home);
 }
 

@@ -10,6 +10,7 @@
 #include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/costs.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
@@ -39,12 +40,10 @@ constexpr float iconScale = 0.8f;
 /// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
 /// the furthest that is open.
 int settleChapter() {
-  AtlasState& atlas = client().atlas;
-  if (!findAt(iLevelCount, atlas.currentAtlasId)) {
-    atlas.currentAtlasId = std::max(furthestPlayableStage().chapter, 0);
-    atlas.currentLevelId = AtlasState::none;
+  if (!findAt(iLevelCount, client().atlas.currentAtlasId)) {
+    chooseStage({std::max(furthestPlayableStage().chapter, 0), AtlasState::none});
   }
-  return atlas.currentAtlasId;
+  return client().atlas.currentAtlasId;
 }
 
 /// A boss's portrait, or else the stage's number.
@@ -75,7 +74,7 @@ bool AtlasLevel::init() {
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
   // A call for helpers followed from the chat leads to the chapter's boss rooms, which open on the map.
   listen(event::closeAtlasBoss, &AtlasLevel::handleClose);
-  client().mainTask.jumpPending = false;
+  setTaskJumpPending(false);
   Utility::checkTeach(*this);
   return true;
 }
@@ -127,7 +126,7 @@ float AtlasLevel::restingX(const Node& strip) const {
 void AtlasLevel::doFight(int level) {
   Node* const* button = findAt(stageButtons_, level);
   if (!button) return;
-  client().atlas.currentLevelId = level;
+  chooseStage({chosenStage().chapter, level});
   if (!isReached(stageAt(level)) || !Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return;
   setHeadBarsRefresh(false);
   askForFight(*this, SceneId::AtlasLevel, [this] { event_enterBattleFail(); });
@@ -148,7 +147,7 @@ void AtlasLevel::setHeadBarsRefresh(bool refreshes) {
 
 void AtlasLevel::gotoWipe(int level) {
   UILayer::handleClose();
-  client().atlas.currentLevelId = level;
+  chooseStage({chosenStage().chapter, level});
   if (atlasLayer_) atlasLayer_->openOverMap(LayerId::AtlasWipe, PopupOpenStyle::Pop);
 }
 

@@ -37,8 +37,8 @@ Owned<Scene> worldMapWithMercenaries(SceneId) {
 void addAtlasRoutes(RouteTable& routes) {
   constexpr std::string_view layout = "atlas.map";
   const RouteSample inAChapter{.prepare = [] {
-    client().atlas.currentAtlasId = 1;
-    client().atlas.currentLevelId = 2;
+    model().atlas.currentAtlasId = 1;
+    model().atlas.currentLevelId = 2;
   }};
   routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).sample({.argument = [] { return MapEntry::Plain; }});
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })

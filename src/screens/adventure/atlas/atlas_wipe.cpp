@@ -52,10 +52,7 @@ bool isOnMap(MapStage stage) { return stage.level >= 0 && stage.level < valueAt(
 bool AtlasWipe::init() {
   atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::AtlasWipe))) return false;
-  AtlasState& atlas = client().atlas;
-  atlas.atlasWipeResults.clear();
-  atlas.wipeAutoSell = false;
-  atlas.wipeCount = 0;
+  clearWipeResults();
 
   resultList_ = addListOver(node("layer_info"));
   bindOptions();
@@ -94,30 +91,28 @@ void AtlasWipe::handleUnSelectOption(int option) {
 }
 
 void AtlasWipe::showAutoSell(bool sells) {
-  client().atlas.wipeAutoSell = sells;
   Sprite* background = node<Sprite>("bg_choose4");
   sells ? Utility::setSpriteColorTexture(background, chosenColor) : Utility::setSpriteNormalTexture(background);
 }
 
 void AtlasWipe::doWipe() {
   if (!chosenOption_ || !isOnMap(chosenStage())) return;
-  AtlasState& atlas = client().atlas;
-  atlas.wipeCount = fightsOf(*chosenOption_);
-  atlas.atlasWipeResults.clear();
+  fightsLeft_ = fightsOf(*chosenOption_);
+  clearWipeResults();
   event_refreshinfo();
-  Middle::setFlurryEvent("atlas_autofight", "stage", chosenStage().number(), "wipecount", atlas.wipeCount, "autosell",
-                         atlas.wipeAutoSell);
+  Middle::setFlurryEvent("atlas_autofight", "stage", chosenStage().number(), "wipecount", fightsLeft_, "autosell",
+                         autoSell_.ticked());
   if (fightOnce()) setEnabled("btn_wipe", false);
 }
 
 void AtlasWipe::handleContinueWipe() {
-  const bool goesOn = --client().atlas.wipeCount > 0 && fightOnce();
+  const bool goesOn = --fightsLeft_ > 0 && fightOnce();
   if (!goesOn) setEnabled("btn_wipe", true);
 }
 
 bool AtlasWipe::fightOnce() {
   if (!Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) return false;
-  AtlasRequests::sendAtlasRepeatFight(chosenStage().number(), client().atlas.wipeAutoSell);
+  AtlasRequests::sendAtlasRepeatFight(chosenStage().number(), autoSell_.ticked());
   return true;
 }
 

@@ -31,4 +31,5 @@ class AtlasWipe : public UILayer {
   ScrollList* resultList_ = nullptr;
   std::optional<int> chosenOption_;
   Choice autoSell_;
+  int fightsLeft_ = 0;  ///< of the repeated fights under way
 };

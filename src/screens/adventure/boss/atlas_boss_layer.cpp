@@ -28,10 +28,8 @@ void AtlasBossLayer::onCleanUp() {
 }
 
 void AtlasBossLayer::event_refresh_roomlist() {
-  RoomsState& rooms = client().rooms;
-  rooms.initRoomList();
-  showRooms(rooms.gameRooms);
-  joined_ = rooms.getLastJoinedRoom();
+  joined_ = listConnectionRooms();
+  showRooms(client().rooms.gameRooms);
 
   // The fighting order first; anybody whom it does not name yet follows by his place in the room.
   std::vector<RoomMember> members;

@@ -13,7 +13,7 @@ void addBossRoutes(RouteTable& routes) {
   // A party of this server, whose owner the player is not.
   routes.add<AtlasBossLayer>(LayerId::AtlasBoss)
       .layout("atlas-boss.map")
-      .sample({.answers = {{"room.subscribe"}}, .prepare = [] { client().atlas.currentAtlasId = 1; }});
+      .sample({.answers = {{"room.subscribe"}}, .prepare = [] { model().atlas.currentAtlasId = 1; }});
 
   // While "mer" is on, the owner of a party may hire mercenaries into it.
   routes
@@ -29,5 +29,5 @@ void addBossRoutes(RouteTable& routes) {
       .sample({.answers = {{"sr.subscribe"},
                            {"sr.join", R"({"rid": 21, "level": 20, "users": [{"id": 3001, "name": "Brynja", "icon": 6},
                                           {"id": 3003, "name": "Dagny", "icon": 16}]})"}},
-               .prepare = [] { client().atlas.currentAtlasId = 4; }});
+               .prepare = [] { model().atlas.currentAtlasId = 4; }});
 }

@@ -50,7 +50,7 @@ constexpr Color attemptsColor{253, 218, 9}, marqueeColor{0, 255, 185};
 constexpr int marqueeSize = 20;
 constexpr float marqueeTurn = 3.5f, marqueeMove = 1.5f, marqueeRest = 2;
 
-ChalTop16Info& ladder() { return client().chaltour.chalTop16Info; }
+const ChalTop16Info& ladder() { return client().chaltour.chalTop16Info; }
 
 }  // namespace
 
@@ -303,14 +303,12 @@ void ChalTourLayer::event_refresh_box() {
 }
 
 void ChalTourLayer::event_refresh_reward() {
-  ChalTop16Info& info = ladder();
-  const bool goldShown = info.rewardGold >= 1;
-  if (goldShown) Utility::showGetItem(RewardType::Gold, info.rewardGold);
-  if (info.rewardRepu > 0) Utility::showGetItem(RewardType::Reputation, info.rewardRepu, goldShown ? 1 : 0);
-  info.rewardGold = 0;
-  info.rewardRepu = 0;
-  setText("lab_reward_gold", 0);
-  setText("lab_reward_repu", 0);
+  const ChalTop16Info& info = ladder();
+  const bool goldShown = info.claimedGold >= 1;
+  if (goldShown) Utility::showGetItem(RewardType::Gold, info.claimedGold);
+  if (info.claimedRepu > 0) Utility::showGetItem(RewardType::Reputation, info.claimedRepu, goldShown ? 1 : 0);
+  setText("lab_reward_gold", info.rewardGold);
+  setText("lab_reward_repu", info.rewardRepu);
 }
 
 void ChalTourLayer::event_not_data() {

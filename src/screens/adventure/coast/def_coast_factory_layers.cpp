@@ -132,14 +132,13 @@ Owned<Scene> DefCoastFactoryLayer::sceneWithMechainfo() {
   if (!factory) return nullptr;
   constexpr float resultDelay = 1.6f;
   factory->after("trained", resultDelay, [](float) {
-    int& gained = client().coast.defcoast_gobal_exp;
+    const int gained = takeCoastTrainingGain();
     if (gained < 0) return;
     if (gained > 0) {
       Utility::showInfo(coastWord("word_train_get_exp", gained));
     } else {
       Utility::showWarning(word("warningWord.plist", "defcoast_mecha_lv_limit"));
     }
-    gained = -1;
   });
   Owned<Scene> scene = Utility::createScene(std::move(factory));
   if (scene) openPopupOn(*scene, LayerId::DefCoastMechaInfo, PopupOpenStyle::Dim, 1);

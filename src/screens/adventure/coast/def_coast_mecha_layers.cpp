@@ -50,7 +50,7 @@ std::string partDesc(int attr, int val) {
   return fmt::format("#e2cfa5( {}{}#ffad00 {}#e2cfa5 )", coastWord("word_mecha_add_attr"), attWord(attr), val);
 }
 
-DefCoastMechaInfo& shownMecha() { return client().coast.mechaInfo; }
+const DefCoastMechaInfo& shownMecha() { return client().coast.mechaInfo; }
 
 /// "name: value", the name in the title's colour.
 std::string titled(std::string_view key, std::string_view value) {
@@ -263,17 +263,13 @@ void DefCoastMechaInfoLayer::handleReveal(int index) {
                         mecha.dia * mecha.count);
 }
 
-/// A reveal of a part that is not shown still counts towards the price of the next.
 void DefCoastMechaInfoLayer::eventReveal() {
-  DefCoastMechaInfo& mecha = shownMecha();
+  const DefCoastMechaInfo& mecha = shownMecha();
   const DefCoastFactory::Reveal& revealed = client().coast.factory.reveal;
   const auto part = std::ranges::find(mecha.equs, revealed.sid, &DefCoastMechaEqu::id);
-  if (part != mecha.equs.end()) {
-    Utility::showInfo(word("infoWord.plist", "defcoast_unit_streng", revealed.exp - part->exp));
-    part->exp = revealed.exp;
-    drawUnit(static_cast<int>(part - mecha.equs.begin()));
-  }
-  ++mecha.count;
+  if (part == mecha.equs.end() || !revealed.gained) return;
+  Utility::showInfo(word("infoWord.plist", "defcoast_unit_streng", *revealed.gained));
+  drawUnit(static_cast<int>(part - mecha.equs.begin()));
 }
 
 void DefCoastMechaInfoLayer::handleUpgrade(int index) {
@@ -291,32 +287,20 @@ void DefCoastMechaInfoLayer::eventUpgradeInfo() {
 
 /// Only a result for the mecha on show changes it.
 void DefCoastMechaInfoLayer::eventUpgradeSkill() {
-  DefCoastMechaInfo& mecha = shownMecha();
+  const DefCoastMechaInfo& mecha = shownMecha();
   const DefCoastMechaInfo& result = client().coast.factory.upgradedMecha;
   if (result.mid != mecha.mid) return;
-  static_cast<Attributes&>(mecha) = result;
   for (const DefCoastMechaEqu& upgraded : result.equs) {
     for (int index = 0; index < std::ssize(mecha.equs); ++index) {
-      DefCoastMechaEqu& part = mecha.equs[index];
-      if (part.id != upgraded.id) continue;
-      part.lv = upgraded.lv;
-      part.exp = upgraded.exp;
-      part.upexp = upgraded.upexp;
-      part.val = upgraded.val;
-      drawUnit(index);
+      if (mecha.equs[index].id == upgraded.id) drawUnit(index);
     }
   }
   drawFighting();
 }
 
 void DefCoastMechaInfoLayer::eventRepair() {
-  DefCoastMechaInfo& mecha = shownMecha();
   const DefCoastFactory::Repair& repair = client().coast.factory.repair;
-  if (repair.mid != mecha.mid) return;
-  mecha.durable = repair.durable;
-  mecha.min = repair.min;
-  mecha.max = repair.max;
-  mecha.hp = repair.hp;
+  if (repair.mid != shownMecha().mid) return;
   drawGrowth();
   drawFighting();
 }
@@ -385,8 +369,7 @@ void DefCoastMechaRepairLayer::eventRepair() {
   Owned<ActionSprite> spark = ActionSprite::spriteWithActionFile("skill18-att.act");
   spark->setPosition(area->size().centre());
   area->addChild(std::move(spark))->playAni(PlayMode::Once);
-  client().bag.openedBoxItems = {{.id = itemId::reputation, .num = factory.repair.repu}};
-  Utility::showOpenBoxItem();
+  Utility::showOpenBoxItem({{.id = itemId::reputation, .num = factory.repair.repu}});
 }
 
 // The training

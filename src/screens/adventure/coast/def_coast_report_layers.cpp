@@ -84,7 +84,7 @@ void DefCoastBatReportLayer::showLiveStatus() {
   const coast::BattleMoment moment = coast::battleMomentAt(timeOfDay);
   list_->removeAllSubNode(true);
   if (moment.phase == 0) {
-    client().coast.summary.bat = false;
+    endCoastBattle();
     return;
   }
   if (moment.phase > coast::teamCount + 1) return showFinalReport();
@@ -242,13 +242,4 @@ void DefCoastGetRewardLayer::handleCollect() {
 }
 
 /// The stars of the element that the reply names, and the reputation; the button stays off.
-void DefCoastGetRewardLayer::eventGetReward() {
-  CoastState& coast = client().coast;
-  const int prop = coast.rewardProp;
-  const int starItem = prop >= 1 && itemId::star + prop <= itemId::lastStar ? itemId::star + prop : itemId::star;
-  client().bag.openedBoxItems = {{.id = starItem, .num = coast.summary.star},
-                                 {.id = itemId::reputation, .num = coast.summary.repu}};
-  Utility::showOpenBoxItem();
-  coast.summary.star = 0;
-  coast.summary.repu = 0;
-}
+void DefCoastGetRewardLayer::eventGetReward() { Utility::showOpenBoxItem(); }

@@ -192,7 +192,7 @@ void DefCoastPlayerTeamOption::showEmptyMechaPlace() {
 void DefCoastPlayerTeamOption::eventUserTeam() {
   teamButtons_.choose(selTeam_ - 1);
   curTeam_ = selTeam_;
-  client().coast.defcoast_gobal_curteam = selTeam_;
+  showCoastTeam(selTeam_);
 
   mechaIndex_ = lastSlot;
   slots_.fill(std::nullopt);

@@ -37,7 +37,7 @@ constexpr Color cream{255, 236, 176};
 constexpr int nameFontSize = 20;
 constexpr int shownWaiting = 3;
 
-RiskBoostQueueInfo& queue() { return client().risk.riskBoostQueue; }
+const RiskBoostQueueInfo& queue() { return client().risk.riskBoostQueue; }
 
 std::string placeName(std::string_view stem, int index) { return fmt::format("{}{}", stem, index + 1); }
 
@@ -69,7 +69,7 @@ void RiskBoostQueueLayer::event_refresh() {
   tip->removeAllChildren();
   tip->addChild(Utility::createDiffColorWord(word(riskWords, "queue_tip", queue().cnt), "Helvetica", nameFontSize,
                                              anchor::bottomLeft));
-  queue().showsSlots = !queue().sums.empty();
+  markRiskQueueSlotsShown(!queue().sums.empty());
   for (int i = 0; i < shownWaiting; ++i) showWaiting(i);
   const int open = static_cast<int>(queue().sums.size());
   for (int i = 0; i < places; ++i) showPlace(i, open);

@@ -162,7 +162,7 @@ std::string ArchMainLayer::noticeText(int index) {
 
 /// A run that is under way keeps the player to its tomb.
 void ArchMainLayer::handleEnter(int tomb) {
-  ArchState& arch = client().arch;
+  const ArchState& arch = client().arch;
   const int minLevel = tomb == 1 ? arch.archInfo.lv1 : arch.archInfo.lv2;
   if (Utility::getCurLevel() < minLevel) {
     return Utility::showWarning(word("archWord.plist", "no_enough_level_enter", minLevel));
@@ -170,8 +170,7 @@ void ArchMainLayer::handleEnter(int tomb) {
   if (arch.archInfo.diff != 0 && arch.archInfo.diff != tomb) {
     return Utility::showWarning(word("archWord.plist", "warming_has_room_list", arch.archInfo.diff));
   }
-  arch.curEnterId = tomb;
-  arch.archInfo.diff = tomb;
+  enterTomb(tomb);
   openScene(SceneId::ArchRoomList);
 }
 

@@ -47,7 +47,7 @@ constexpr int guideCoat = 21;
 /// Rooms run from 1; the monsters' looks are coat ids.
 constexpr int firstCoat = itemId::firstCoat;
 
-ArchState& arch() { return client().arch; }
+const ArchState& arch() { return client().arch; }
 
 std::string roomKeyOf(std::string_view stem, std::string_view key, std::string_view suffix) {
   return fmt::format("{}{}{}", stem, key, suffix);
@@ -404,9 +404,9 @@ void ArchRoomLayer::handleItemPicked() {
   const int room = arch().curRoomId;
   if (arch().archRoomType == room::monsters && arch().archRoomRewards.empty()) {
     // The list reopens this room when the battle is over, and the room then shows how it went.
-    arch().nextEnterRoomId = room;
+    reopenTombRoomAfterFight(room);
     askForFight(*this, SceneId::ArchRoomList, [this] {
-      arch().nextEnterRoomId = 0;
+      reopenTombRoomAfterFight(0);
       showEvent(eventType_, room::subEvent(eventType_));
     });
     ArchRequests::sendArchFight(room);
@@ -428,7 +428,7 @@ void ArchRoomLayer::handleContinue() {
   }
   if (!Utility::isCanSendCmd(CostType::Energy, Utility::getArchNeedEng())) return;
   if (!Utility::isO2Enough()) return Utility::showWarning(word(archWords, "no_enough_o2"));
-  arch().curRoomId = next;
+  chooseTombRoom(next);
   clearEvent();
   emptyHolder();
   showRoomNo(next);
@@ -480,7 +480,7 @@ void ArchRoomLayer::eventGotoResultGot() {
 
 /// Shown once: a later reward of the room does not repeat it.
 void ArchRoomLayer::flyGold() {
-  const int gold = std::exchange(arch().archRoomGold, 0);
+  const int gold = takeTombRoomGold();
   if (gold != 0) Utility::showGetItem(RewardType::Gold, gold);
 }
 
@@ -550,7 +550,7 @@ void ArchRoomLayer::doGuessResult() {
     }
     default: break;
   }
-  if (std::exchange(arch().archRoomRepu, 0) != 0) Utility::showGetItem(RewardType::Reputation, repute);
+  if (takeTombRoomReputation() != 0) Utility::showGetItem(RewardType::Reputation, repute);
 }
 
 void ArchRoomLayer::eventEnemyShowed() {

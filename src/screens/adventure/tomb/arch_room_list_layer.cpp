@@ -175,15 +175,11 @@ void ArchRoomListLayer::step() {
   setText("label_reset_time", word(archWords, "remain_end_arch_time", client().arch.archInfo.endnum));
   if (engine::director().isFading()) return;
   showPassReward(false);
-  ArchState& arch = client().arch;
-  if (arch.nextEnterRoomId != 0) {
-    const int room = std::exchange(arch.nextEnterRoomId, 0);
-    handelEnterRoom(room);
-  }
+  if (const int room = takeTombRoomToReopen(); room != 0) handelEnterRoom(room);
 }
 
 void ArchRoomListLayer::handelEnterRoom(int room) {
-  client().arch.curRoomId = room;
+  chooseTombRoom(room);
   if (getRoomState(room) == RoomState::Unexplored) {
     if (!Utility::isCanSendCmd(CostType::Energy, Utility::getArchNeedEng())) return;
     if (!Utility::isO2Enough()) return Utility::showWarning(word(archWords, "no_enough_o2"));

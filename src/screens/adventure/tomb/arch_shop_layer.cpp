@@ -90,7 +90,7 @@ void ArchShopLayer::showCounts() {
 /// A tab's goods are asked for once; later they come from what is kept.
 void ArchShopLayer::handleTabChange(int tab) {
   tab_ = tab;
-  ArchState& arch = client().arch;
+  const ArchState& arch = client().arch;
   if (tab == upgradeTab) return ArchRequests::sendArchGetCurioReveal(arch.archCurios.empty());
   if (arch.archShop.contains(tab)) return handleRefreshCurio();
   ArchRequests::sendArchShop(tab);

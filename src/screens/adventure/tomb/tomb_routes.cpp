@@ -28,8 +28,8 @@ Owned<Scene> tombScene(SceneId) {
 
 void addTombRoutes(RouteTable& routes) {
   const RouteSample inARoom{.answers = {{"arch.init"}}, .prepare = [] {
-                              client().arch.curEnterId = 1;
-                              client().arch.curRoomId = 1;
+                              model().arch.curEnterId = 1;
+                              model().arch.curRoomId = 1;
                             }};
   routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>).layout("tomb-1.map").fades(fadeSeconds);
   routes.add(SceneId::ArchRoomList, tombScene<ArchRoomListLayer>)

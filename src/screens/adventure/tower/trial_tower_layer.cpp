@@ -51,7 +51,7 @@ constexpr std::array runButtons{"btn_next_floor", "btn_fast_fight", "btn_reward_
 
 std::string entryNode(std::string_view stem, int entry) { return fmt::format("{}{}", stem, entry + 1); }
 
-TowerInfo& tower() { return client().tower; }
+const TowerInfo& tower() { return client().tower; }
 
 }  // namespace
 

@@ -53,7 +53,7 @@ constexpr Color numberColor{253, 218, 9}, timerColor{250, 167, 11};
 constexpr int arenaFightReplay = 1, revengeReplay = 14;
 constexpr float spacerHeight = 60;
 
-ArenaInfo& arena() { return client().arena; }
+const ArenaInfo& arena() { return client().arena; }
 
 bool isVip() { return client().getMyIntVar(var::vip) > 0; }
 
@@ -163,11 +163,10 @@ void ArenaLayer::refreshNumber(std::string_view label, int number) {
 }
 
 void ArenaLayer::event_refresh_battle_info() {
-  ArenaInfo& info = arena();
+  const ArenaInfo& info = arena();
   refreshNumber("lab_battle_times", info.bat);
   refreshNumber("lab_rank", info.rank);
   refreshNumber("lab_repu", client().getMyIntVar(var::repu));
-  if (info.cd.seconds < 1) info.cd = {};
   refreshCD();
   if (isVip() && info.add >= g_arena_iBuyTimes) setEnabled("btn_add", false);
 
@@ -199,7 +198,6 @@ void ArenaLayer::refreshCD() {
       [this, timer](int left) {
         setEnabled("btn_clear", left > 0);
         timer->setVisible(left > 0);
-        if (left == 0) arena().cd = {};
       });
 }
 

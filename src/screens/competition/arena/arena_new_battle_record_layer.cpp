@@ -26,7 +26,7 @@ namespace {
 constexpr int arenaFightReplay = 1, revengeReplay = 14;
 constexpr float spacerHeight = 60;
 
-ArenaNewInfo& arena() { return client().arenaNew; }
+const ArenaNewInfo& arena() { return client().arenaNew; }
 
 const ArenaNewBattleRecord* recordAt(int index) { return findAt(arena().battleRecords, index); }
 

@@ -44,7 +44,7 @@ constexpr Color challengeColor{253, 218, 9};
 constexpr int refreshCardId = 10044;
 constexpr int sloganWidth = 200;
 
-ArenaNewInfo& arena() { return client().arenaNew; }
+const ArenaNewInfo& arena() { return client().arenaNew; }
 
 std::string groupButton(int type) { return fmt::format("btn_opp_type{}", type); }
 
@@ -118,13 +118,13 @@ void ArenaNewScene::handleJunXian() { openPopupOn(*this, LayerId::ArenaAppellati
 
 void ArenaNewScene::handleHonourBox() {
   openPopupOn(*this, LayerId::ArenaNewHonourBox, PopupOpenStyle::Pop);
-  arena().honourBoxHint = false;
+  markArenaNewsSeen(&ArenaNewInfo::honourBoxHint);
   refreshNewBtn();
 }
 
 void ArenaNewScene::handleBattleRecord() {
   openPopupOn(*this, LayerId::ArenaNewBattleRecord, PopupOpenStyle::Dim);
-  arena().battleRecordHint = false;
+  markArenaNewsSeen(&ArenaNewInfo::battleRecordHint);
   refreshNewBtn();
 }
 
@@ -246,7 +246,7 @@ void ArenaNewScene::refreshNewBtn() {
 
 void ArenaNewScene::handleRankBox() {
   openPopupOn(*this, LayerId::ArenaNewRankBox, PopupOpenStyle::Pop);
-  arena().rankBoxHint = false;
+  markArenaNewsSeen(&ArenaNewInfo::rankBoxHint);
   refreshNewBtn();
 }
 

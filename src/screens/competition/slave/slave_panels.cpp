@@ -36,7 +36,7 @@ constexpr float valueGap = 5;
 
 std::string slaveWord(std::string_view key) { return Utility::getWordWithFile("slaveWord.plist", key); }
 
-SlaveState& slaves() { return client().slave; }
+const SlaveState& slaves() { return client().slave; }
 
 }  // namespace
 

@@ -34,7 +34,7 @@ const TourKind& tourKind(int type) {
 }
 
 void askForTour(int type) {
-  client().tour.clearUserTourInfo();
+  forgetUserTour();
   tourKind(type).getInfo();
 }
 

@@ -41,8 +41,7 @@ bool TourServerScene::init() {
   listen(event::refreshTourServer, &TourServerScene::event_refreshInfo);
   listen(event::refreshTourServerError, &TourServerScene::event_refreshInfo_error);
 
-  client().tour.tourServerState = {};
-  client().tour.clearUserTourInfo();
+  forgetServerTour();
   std::vector<Action> asks{act::delay(askAfter), act::call(TourRequests::sendTourServer)};
   if (client().systemBuff.tst) {
     asks.push_back(act::delay(askAfter));

@@ -165,7 +165,7 @@ void HenshinBubbleLayer::onBtnAct(int index) {
     actGlow_->setPosition(cell->size().centre());
   }
   if (act.desc.empty()) return HenshinRequests::sendHenshin(cmd::phanInit, act.id);
-  client().henshin.id = act.id;
+  chooseHenshinAct(act.id);
   showHenshinInfo();
 }
 

@@ -283,9 +283,7 @@ void SoulCreateLayer::event_refresh_repeat() {
     if (!inRow(soul) || std::ranges::find(cells_, soul.pos, &ShownCell::pos) != cells_.end()) continue;
     runAction(act::sequence(act::delay(stepPause * static_cast<float>(found + 1)),
                             act::call([this, pos = soul.pos, step = found] {
-                              const auto& history = client().soul.exploreHistory;
-                              if (const ExploreInfo* info = findAt(history, step)) {
-                                client().soul.exploreInfo = *info;
+                              if (replayExploreStep(step)) {
                                 refreshSummon();
                                 refreshPlaces();
                               }

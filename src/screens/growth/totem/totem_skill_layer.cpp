@@ -58,12 +58,6 @@ void putIcon(Node* slot, int skillId, bool grey) {
 }
 
 /// The model's own record, which the data-less replies change.
-WizardSkill* skillWithId(int id) {
-  auto& skills = client().wizard.skills;
-  auto found = std::ranges::find(skills, id, &WizardSkill::id);
-  return found == skills.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 bool TotemSkillLayer::init() {
@@ -184,26 +178,13 @@ void TotemSkillLayer::event_skillinfo() {
 
 void TotemSkillLayer::event_upskill() {
   refreshVarInfo();
-  if (WizardSkill* skill = skillWithId(std::exchange(upgradedSkill_, -1))) ++skill->lv;
   event_refreshSkill();
   event_refreshEquSkill();
 }
 
-// The skill that was on the set comes off it before the new one goes on.
-void TotemSkillLayer::event_equskill() {
-  const int set = std::exchange(equippedSet_, -1);
-  const int id = std::exchange(equippedSkill_, -1);
-  for (WizardSkill& skill : client().wizard.skills) {
-    if (skill.pos == set) skill.pos = 0;
-  }
-  if (WizardSkill* skill = skillWithId(id)) skill->pos = set;
-  refreshAll();
-}
+void TotemSkillLayer::event_equskill() { refreshAll(); }
 
-void TotemSkillLayer::event_unequskill() {
-  if (WizardSkill* skill = skillWithId(std::exchange(unequippedSkill_, -1))) skill->pos = 0;
-  refreshAll();
-}
+void TotemSkillLayer::event_unequskill() { refreshAll(); }
 
 void TotemSkillLayer::event_refreshSkill() {
   for (int slot = 0; slot < slotCount; ++slot) {
@@ -344,7 +325,6 @@ void TotemSkillLayer::handleUpSkill(int slot) {
   const std::optional<WizardSkillData> row = DataBase::getWizardSkillData(skill->id, skill->lv);
   if (!row) return;
   if (client().getMyIntVar(var::holyWater) < row->holyWaterPrice) return Utility::showWarningWithKey("common_12");
-  upgradedSkill_ = skill->id;
   WizardRequests::sendWizardUpSkill(skill->id);
 }
 
@@ -363,14 +343,11 @@ void TotemSkillLayer::dropOnSet(int skillId, Node& target) {
   shown->setPosition(target.position());
   shown->playAni(PlayMode::Once);
   Utility::playSoundEffect("skill_touch_end.wav");
-  equippedSkill_ = skillId;
-  equippedSet_ = *set + 1;
   const std::optional<WizardSkill> there = equippedOn(*set);
   if (!there || there->id != skillId) WizardRequests::sendWizardEquSkill(skillId, *set + 1);
 }
 
 void TotemSkillLayer::dropOffSet(int skillId, Node& target) {
   if (setOf(target)) return;
-  unequippedSkill_ = skillId;
   WizardRequests::sendWizardUnequSkill(skillId);
 }

@@ -52,9 +52,4 @@ class TotemSkillLayer : public DragScreen {
 
   std::array<Node*, setCount> targets_{};
   std::vector<OwnSet> sets_;
-  // What the last requests asked for, to apply when their replies come.
-  int upgradedSkill_ = -1;
-  int equippedSkill_ = -1;
-  int equippedSet_ = -1;
-  int unequippedSkill_ = -1;
 };

@@ -63,7 +63,7 @@ bool TrainRoomLayer::init() {
 
 // Seats that come after the screen has gone belong to no room on view.
 void TrainRoomLayer::onCleanUp() {
-  client().training.trainRoomIndex = TrainingState::noRoom;
+  TrainingRequests::leaveTrainRoom();
   UILayer::onCleanUp();
 }
 
@@ -106,8 +106,8 @@ void TrainRoomLayer::event_refreshRoom() {
   setVisible("layer_seat", false);
   seatList_->setVisible(false);
   setVisible("btn_back_bg", false);
-  TrainingState& training = client().training;
-  training.trainRoomIndex = TrainingState::noRoom;
+  const TrainingState& training = client().training;
+  TrainingRequests::leaveTrainRoom();
 
   Node* normal = node("btn_normal");
   Node* vip = node("btn_vip");
@@ -172,8 +172,6 @@ void TrainRoomLayer::handleEnterRoom(std::size_t index) {
   view_ = Room;
   const std::vector<TrainingRoom>& rooms = client().training.trainRooms;
   if (index >= rooms.size()) return;
-  // The reply's seats are kept only for the room on view.
-  client().training.trainRoomIndex = rooms[index].rid;
   TrainingRequests::sendTrainSeat(rooms[index].rid);
 }
 

@@ -92,7 +92,7 @@ bool BagLayer::init() {
   listenToReplies();
   Utility::createGoldLayer(this, {}, Utility::isOpenArch());
 
-  client().bag.bagItems.clear();
+  forgetBagItems();
   Utility::isOpenArch() ? setBtnBagStatus(BagTab::Items) : showRoleEquip();
   refreshShownSet();
   doGetBagPage();

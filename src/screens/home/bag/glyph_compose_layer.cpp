@@ -29,14 +29,14 @@ constexpr int captionTag = 1, captionSize = 20;
 /// Stands for the equipment set and the hole of a glyph that is in no amulet.
 constexpr int inTheBag = -1;
 
-std::vector<Glyph>& food() { return client().amulet.sameGlyphs; }
+const std::vector<Glyph>& food() { return client().amulet.sameGlyphs; }
 
 int foodPages() { return (static_cast<int>(food().size()) + placeCount - 1) / placeCount; }
 
-int goldOfSelection() {
+int goldOf(const std::set<int>& chosen) {
   int gold = 0;
   for (const Glyph& glyph : food()) {
-    if (glyph.flag) gold = safeAdd(gold, safeMultiply(glyph.lv, g_sys_iGlyphGold));
+    if (chosen.contains(glyph.pos)) gold = safeAdd(gold, safeMultiply(glyph.lv, g_sys_iGlyphGold));
   }
   return std::max(gold, 0);
 }
@@ -59,7 +59,7 @@ bool GlyphComposeLayer::init() {
   }
 
   // What an earlier visit left must not be fed to this glyph.
-  food().clear();
+  forgetSameGlyphs();
   pager_.bind(*this, {.previous = "btn_up",
                       .next = "btn_down",
                       .label = "lab_page",
@@ -83,13 +83,14 @@ void GlyphComposeLayer::handleClose() {
 
 Found<Glyph> GlyphComposeLayer::glyph() const { return client().amulet.getGlyphByPos(position_); }
 
-Glyph* GlyphComposeLayer::foodAt(int place) const { return findAt(food(), pager_.page() * placeCount + place); }
+const Glyph* GlyphComposeLayer::foodAt(int place) const { return findAt(food(), pager_.page() * placeCount + place); }
 
 void GlyphComposeLayer::handleBtnSelect(int place) {
-  Glyph* chosen = foodAt(place);
-  if (!chosen) return;
-  chosen->flag = !chosen->flag;
-  chosen->flag ? showGetExp(chosen->exp) : addExp(safeSubtract(0, chosen->exp));
+  const Glyph* shown = foodAt(place);
+  if (!shown) return;
+  const bool chosen = chosen_.insert(shown->pos).second;
+  if (!chosen) chosen_.erase(shown->pos);
+  chosen ? showGetExp(shown->exp) : addExp(safeSubtract(0, shown->exp));
   refresh();
 }
 
@@ -97,8 +98,14 @@ void GlyphComposeLayer::handleBtnAllSelect() {
   if (food().empty()) return;
   allSelected_ = !allSelected_;
   int addedExp = 0;
-  for (Glyph& each : food()) {
-    if (!std::exchange(each.flag, allSelected_)) addedExp = safeAdd(addedExp, each.exp);
+  for (const Glyph& each : food()) {
+    const bool was = chosen_.contains(each.pos);
+    if (allSelected_) {
+      chosen_.insert(each.pos);
+    } else {
+      chosen_.erase(each.pos);
+    }
+    if (!was) addedExp = safeAdd(addedExp, each.exp);
   }
   allSelected_ ? showGetExp(addedExp) : reSetExp();
   setText("lab_allSelect", word("bagWord.plist", allSelected_ ? "btn_all_select1" : "btn_all_select"));
@@ -108,18 +115,14 @@ void GlyphComposeLayer::handleBtnAllSelect() {
 void GlyphComposeLayer::handleBtnCompose() {
   std::vector<int> chosen;
   for (const Glyph& each : food()) {
-    if (each.flag) chosen.push_back(each.pos);
+    if (chosen_.contains(each.pos)) chosen.push_back(each.pos);
   }
   if (chosen.empty() || !glyph()) return;
-  fed_ = std::move(chosen);
-  AmuletRequests::sendAmuUpGradeGlyphs(position_, inTheBag, inTheBag, fmt::format("{}", fmt::join(fed_, ",")));
+  AmuletRequests::sendAmuUpGradeGlyphs(position_, inTheBag, inTheBag, std::move(chosen));
 }
 
 void GlyphComposeLayer::event_upgradeglyphs() {
-  for (const int position : std::exchange(fed_, {})) {
-    removeBy(food(), &Glyph::pos, position);
-    client().amulet.removeBagGlyphByPos(position);
-  }
+  chosen_.clear();
   refresh();
 }
 
@@ -128,13 +131,13 @@ void GlyphComposeLayer::refresh() {
   Utility::createGlyphIconBag(node("icon_bg"), raised ? &*raised : nullptr);
   pager_.refresh();
   for (int place = 0; place < placeCount; ++place) drawPlace(place);
-  setText("lab_gold", goldOfSelection());
+  setText("lab_gold", goldOf(chosen_));
   addExp(0);
 }
 
 void GlyphComposeLayer::drawPlace(int place) {
   const Glyph* shown = foodAt(place);
-  const bool selected = shown && shown->flag;
+  const bool selected = shown && chosen_.contains(shown->pos);
   Node* button = node(placeName("btn_select", place));
   setEnabled(button, shown != nullptr);
   setText(button->childByTag(captionTag), word("btnWord.plist", selected ? "btn_cancel" : "btn_select"));

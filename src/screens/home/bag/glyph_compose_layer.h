@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "client/amulet/amulet.h"
@@ -20,7 +21,7 @@ class GlyphComposeLayer : public UILayer {
  private:
   Found<Glyph> glyph() const;
   /// What one of the page's ten places shows; null for an empty one.
-  Glyph* foodAt(int place) const;
+  const Glyph* foodAt(int place) const;
 
   void handleBtnSelect(int place);
   void handleBtnAllSelect();
@@ -39,6 +40,6 @@ class GlyphComposeLayer : public UILayer {
   /// The glyph's own experience, and that of the chosen food.
   int shownExp_ = 0;
   bool allSelected_ = false;
+  std::set<int> chosen_;  ///< the positions of the glyphs chosen as food
   /// The positions of the food in the last request.
-  std::vector<int> fed_;
 };

@@ -68,7 +68,7 @@ bool ConvertLayer::init() {
   listen(event::convertAuto, [this](int success) { outcome_ = static_cast<Outcome>(success); });
   listen(event::fail, &ConvertLayer::event_fail);
 
-  client().bag.bagItems.clear();
+  forgetBagItems();
   BagRequests::sendEquEnter(enterAsConverter);
   handleSetConvertMode(Mode::Manual);
   event_refreshConvertCoat();

@@ -10,6 +10,7 @@
 #include "client/forge/forge_requests.h"
 #include "client/forge/materials.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/player_queries.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/config_store.h"
@@ -87,7 +88,7 @@ bool ForgeNewLayer::init() {
 }
 
 void ForgeNewLayer::onCleanUp() {
-  client().mainTask.jumpPending = false;
+  setTaskJumpPending(false);
   DragScreen::onCleanUp();
 }
 

@@ -6,6 +6,7 @@
 #include "client/features/feature_table.h"
 #include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
 #include "client/player/player_requests.h"
@@ -87,7 +88,7 @@ void HomeLayer::start() {
   globe_->cloudMove();
   Utility::showLevelUp(this);
   refreshFuctionBuild();
-  client().session.sceneState = SceneState::Home;
+  client().enterSceneState(SceneState::Home);
 
   event_unLockFuction();
   showEntryPopup();
@@ -191,10 +192,10 @@ void HomeLayer::handleFunctions() {
 }
 
 void HomeLayer::event_levelUp() {
-  MainTaskInfo& task = client().mainTask;
+  const MainTaskInfo& task = client().mainTask;
   if (task.panelOpen) return;
   if (task.jumpPending) {
-    if (task.tartype == stageTarget || task.tartype == chapterTarget) task.jumpPending = false;
+    if (task.tartype == stageTarget || task.tartype == chapterTarget) setTaskJumpPending(false);
     return;
   }
   // On a home screen that another has covered, the notice would take every touch without being seen.

@@ -109,7 +109,7 @@ void addHubRoutes(RouteTable& routes) {
 
   routes.add<HomeLayer>(LayerId::Home);
   routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
-    client().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
+    model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
   }});
   routes.add<UnLockInfoLayer>(LayerId::UnlockInfo)
       .layout("unlock_function.map")

@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_marks.h"
 #include "client/player/player_queries.h"
 #include "client/player/unlocks.h"
 #include "client/tutorial/tutorial_values.h"
@@ -113,8 +114,7 @@ void LevelUpLayer::handleConfirm() {
     g_sys_isStopTeach = false;
     fire(event::checkTeach);
   }
-  auto& waiting = client().player.levelUpRewards;
-  if (!waiting.empty()) waiting.erase(waiting.begin());
+  dropShownLevelUp();
   handleClose();
   Utility::showLevelUp(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "client/activity/activity_door.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/player_marks.h"
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/player/vip.h"
@@ -70,7 +71,7 @@ void RewardIcons::event_refreshAchieveFlag() { mark("btn_achieve", client().syst
 void RewardIcons::refreshFirstCharge() {
   // The purchase has been made once its gift waits, but the icon stays until that is collected.
   const bool giftWaits = static_cast<bool>(client().shop.getGiftListById(firstPurchaseGift));
-  if (giftWaits) client().systemBuff.fcharge = false;
+  if (giftWaits) markFirstPurchaseMade();
   show("btn_firstcharge", !g_isNoCharge && (giftWaits || client().systemBuff.fcharge));
 }
 

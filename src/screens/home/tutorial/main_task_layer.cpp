@@ -7,6 +7,7 @@
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/main_task/main_task_requests.h"
+#include "client/main_task/task_flow.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/events/inventory.h"
@@ -42,12 +43,6 @@ constexpr int firstBundle = 90001, lastBundle = 99999;
 std::string taskWord(std::string_view key) { return word("mainTaskWord.plist", key); }
 
 bool hasCount(int done, int needed) { return done >= 0 && needed >= 1; }
-
-void keepReward(std::vector<BoxItem>& rewards, const MainTaskReward& reward) {
-  if (reward.rew >= 0 && reward.qty >= 1) {
-    rewards.push_back({.id = reward.rew, .num = reward.qty, .icon = reward.icon, .nid = reward.nid});
-  }
-}
 
 }  // namespace
 
@@ -91,8 +86,8 @@ bool MainTaskLayer::init() {
   listen(
       event::levelUp, [] { Utility::showLevelUp(nullptr); }, options);
 
-  MainTaskInfo& task = client().mainTask;
-  task.panelOpen = true;
+  const MainTaskInfo& task = client().mainTask;
+  setTaskPanelOpen(true);
   if (task.needInit) {
     MainTaskRequests::sendMainTask(cmd::taskInit);
   } else {
@@ -104,7 +99,7 @@ bool MainTaskLayer::init() {
 
 void MainTaskLayer::onCleanUp() {
   if (readyEffect_) readyEffect_->stopAni();
-  client().mainTask.panelOpen = false;
+  setTaskPanelOpen(false);
 }
 
 void MainTaskLayer::handleClose() {
@@ -172,7 +167,6 @@ void MainTaskLayer::event_checkBoxInfo() {
 void MainTaskLayer::onBtnTask() {
   const MainTaskInfo& task = client().mainTask;
   if (task.fin) {
-    claimed_ = task;
     MainTaskRequests::sendMainTask(cmd::taskReward);
     return;
   }
@@ -183,9 +177,6 @@ void MainTaskLayer::onBtnTask() {
 void MainTaskLayer::event_next() {
   Utility::playSoundEffect("mission_reward.wav");
   removeTouchRect(boxTouchTag);
-  std::vector<BoxItem>& opened = client().bag.openedBoxItems;
-  opened.clear();
-  for (const MainTaskReward& reward : claimed_.rewards) keepReward(opened, reward);
   Utility::showOpenBoxItem();
 
   if (client().mainTask.hasTask) return showTask();

@@ -28,8 +28,6 @@ class MainTaskLayer : public UILayer {
   void event_checkBoxInfo();
   void event_next();
 
-  /// The task whose reward was claimed, as it was when the claim went out.
-  MainTaskInfo claimed_;
   ScrollList* description_ = nullptr;
   std::array<Node*, 3> slots_{};
   ActionSprite* readyEffect_ = nullptr;

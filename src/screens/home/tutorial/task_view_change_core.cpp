@@ -4,10 +4,12 @@
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_requests.h"
+#include "client/atlas/progress.h"
 #include "client/atlas/stages.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/main_task/main_task.h"
+#include "client/main_task/task_flow.h"
 #include "client/player/costs.h"
 #include "client/tower/tower_requests.h"
 #include "core/bridge/idle_hooks.h"
@@ -53,11 +55,6 @@ std::optional<Feature> featureOfTarget(int targetType) {
   }
 }
 
-void chooseStage(MapStage stage) {
-  client().atlas.currentAtlasId = stage.chapter;
-  client().atlas.currentLevelId = stage.level;
-}
-
 /// Asks for the fights of the main task, which outlive the screen that the task was followed from.
 struct TaskFights : engine::Object {
   ~TaskFights() override { endLife(); }
@@ -78,7 +75,7 @@ void TaskViewChangeCore::gotoTaskView(int targetType, int step) const {
     case forgeOrBag: return step == forgeStep ? enterForge() : enterBag();
     case chapterBosses:
       Middle::setFlurryEvent("click_atlas");
-      client().atlas.currentAtlasId = param;
+      chooseChapter(param);
       return openScene(SceneId::AtlasBoss);
     case bag: return enterBag();
     default: break;
@@ -89,7 +86,7 @@ void TaskViewChangeCore::gotoTaskView(int targetType, int step) const {
   if (*feature == Feature::Tower) {
     if (!passesGate(Feature::Tower)) return;
     // The tower's reply opens it, for a task that is on its way there.
-    client().mainTask.jumpPending = true;
+    setTaskJumpPending(true);
     Middle::setFlurryEvent("click_tower");
     return TowerRequests::sendTowerGetInfo();
   }
@@ -111,11 +108,10 @@ void TaskViewChangeCore::clearMap(int chapter, int level) const {
   }
 
   chooseStage(target);
-  MainTaskInfo& task = client().mainTask;
-  task.jumpPending = true;
+  setTaskJumpPending(true);
   if (!Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {
     // No fight is coming, so nothing may wait for one.
-    task.jumpPending = false;
+    setTaskJumpPending(false);
     return;
   }
   HandleMainTaskEventCore::activeEvent();
@@ -124,7 +120,7 @@ void TaskViewChangeCore::clearMap(int chapter, int level) const {
 
 void TaskViewChangeCore::enterForge() const {
   if (!passesGate(Feature::Forge)) return;
-  client().mainTask.jumpPending = true;
+  setTaskJumpPending(true);
   Middle::setFlurryEvent("click_forge");
   openPopup(LayerId::Forge);
 }
@@ -133,5 +129,5 @@ void TaskViewChangeCore::enterBag() const { enterFeature(Feature::Bag); }
 
 void HandleMainTaskEventCore::activeEvent() {
   // A refused fight leaves the task's jump behind, and the next fight or notice must not take it for its own.
-  askForFight(engine::service<TaskFights>(), SceneId::AtlasLevel, [] { client().mainTask.jumpPending = false; });
+  askForFight(engine::service<TaskFights>(), SceneId::AtlasLevel, [] { setTaskJumpPending(false); });
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "client/atlas/atlas.h"
+#include "client/atlas/progress.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/features/feature.h"
@@ -247,7 +248,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   if (file == "teach2_05.map") {
     g_sys_isTeaching = false;
     setChapter(teach::skill);
-    client().atlas.currentAtlasId = client().atlas.currentLevelId = AtlasState::none;
+    chooseStage({AtlasState::none, AtlasState::none});
     openScene(SceneId::Home);
     resetTeachIndex();
     return After::Ends;

@@ -351,7 +351,7 @@ void ActivityItemLayer::sendGet() {
     default: break;
   }
   g_act_isMyGet = activityType::isShared(kind_.type);
-  client().activity.myClaim = ActivityClaim{.activityId = activityId_, .detid = detail_.detid};
+  recordActivityClaim({.activityId = activityId_, .detid = detail_.detid});
   kind->claim(activityId_, detail_.detid);
   Middle::setFlurryEvent("click_activity_get", "act_id", activityId_, "det_id", detail_.detid);
 }

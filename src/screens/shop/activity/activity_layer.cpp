@@ -147,7 +147,7 @@ void ActivityLayer::handleActivity(int index) {
   if (index == selected_ && activity.type != activityType::wheel) return;
 
   // What the player asked for in another activity plays nothing here.
-  client().activity.myClaim.reset();
+  dropActivityClaim();
   currentId_ = activity.id;
   currentType_ = activity.type;
   emptyContent();
@@ -317,7 +317,7 @@ void ActivityLayer::refreshActivityContent() {
     }
   }
   // A granted claim has played, here or nowhere.
-  if (client().activity.myClaim && client().activity.myClaim->granted) client().activity.myClaim.reset();
+  dropActivityClaim(true);
   refreshCounters();
 }
 
@@ -338,5 +338,5 @@ void ActivityLayer::eventRefreshGold() {
 void ActivityLayer::event_fail() {
   g_act_isMyGet = false;
   g_act_iMyGetType = ActivityRequest::None;
-  client().activity.myClaim.reset();
+  dropActivityClaim();
 }

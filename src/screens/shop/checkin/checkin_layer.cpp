@@ -76,10 +76,7 @@ void CheckinLayer::touchBoxIcon(int boxId) { GlobalEvent::showBoxInfo(boxId); }
 
 void CheckinLayer::touchBoxGet(int boxId) { SignRequests::sendSigRecRew(boxId); }
 
-void CheckinLayer::eventRefresh_Sign() {
-  client().sign.canSign = false;
-  eventRefresh_GetInfo(Change::Signed);
-}
+void CheckinLayer::eventRefresh_Sign() { eventRefresh_GetInfo(Change::Signed); }
 
 void CheckinLayer::showBoxes(bool bind) {
   const std::vector<SignBox>& boxes = client().sign.boxes;

@@ -7,6 +7,7 @@
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
 #include "client/atlas/atlas.h"
+#include "client/atlas/progress.h"
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/league/league.h"
@@ -152,9 +153,9 @@ void handleExGold(Node& centre) {
 }
 
 void handleTeamAtlas(Node& /*centre*/) {
-  AtlasState& atlas = client().atlas;
+  const AtlasState& atlas = client().atlas;
   if (atlas.maxAtlasId < firstTeamChapter || atlas.maxAtlasId > g_atlas_iMaxMap) return;
-  atlas.currentAtlasId = atlas.maxAtlasId - 1;
+  chooseChapter(atlas.maxAtlasId - 1);
   openScene(SceneId::AtlasBoss);
 }
 
@@ -253,7 +254,7 @@ bool isKnownAtLogin(const HelperTask& task) {
 }
 
 void requestHelperStates() {
-  ClientDelegate& game = client();
+  const ClientView& game = client();
   if (hasLevelFor(Feature::Arena))
     game.systemBuff.arena ? ArenaRequests::sendArenaNewInit() : ArenaRequests::sendArenaGetInfo();
   if (hasLevelFor(Feature::Tower)) TowerRequests::sendTowerGetInfo();

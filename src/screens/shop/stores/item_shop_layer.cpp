@@ -33,7 +33,7 @@ constexpr int tabCount = 7;
 enum Tab { Hot = 1, Boxes = 5, VipGoods = 6, Pets = 7 };
 constexpr int badgeFontSize = 16;
 
-ItemShop& shop() { return client().shop.itemShop; }
+const ItemShop& shop() { return client().shop.itemShop; }
 
 const ItemList& goodsOf(int tab) {
   switch (tab) {
@@ -91,9 +91,8 @@ bool ItemShopLayer::init() {
   return true;
 }
 
-/// The discount belongs to this visit of the shop.
 void ItemShopLayer::onCleanUp() {
-  shop().discount = 0;
+  endItemShopDiscount();
   UILayer::onCleanUp();
 }
 
@@ -168,12 +167,10 @@ void ItemShopLayer::eventRefreshVip() {
 
 // Asked once for each countdown that ends here; the list that answers starts the next.
 void ItemShopLayer::vipCountdownEnded(int left) {
-  if (left != 0) {
-    vipAskedAgain_ = false;
-    return;
-  }
-  if (vipAskedAgain_ || shop().vipRefresh.seconds <= 0) return;
-  vipAskedAgain_ = true;
+  const Countdown& refresh = shop().vipRefresh;
+  const std::pair ended(refresh.seconds, refresh.recvTime);
+  if (left != 0 || refresh.seconds <= 0 || askedAfter_ == ended) return;
+  askedAfter_ = ended;
   ShopRequests::sendItemShop();
 }
 

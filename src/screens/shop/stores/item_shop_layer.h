@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "client/items/item_ref.h"
 #include "ui/list/pager.h"
@@ -29,6 +31,6 @@ class ItemShopLayer : public UILayer {
 
   int tab_ = 4;
   Pager pages_;
-  /// Whether the VIP goods were asked for again when their time ran out.
-  bool vipAskedAgain_ = false;
+  /// The VIP goods' countdown that ended and was asked about: a new one comes with the answer.
+  std::optional<std::pair<int, int>> askedAfter_;
 };

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int shelfSize = 15;
 
-EquipmentShop& shelf() { return client().shop.equShop; }
+const EquipmentShop& shelf() { return client().shop.equShop; }
 
 std::string panelName(int index) { return fmt::format("bag_{}", index); }
 
@@ -47,8 +47,7 @@ bool ShopLayer::init() {
   listen(event::refreshShop, &ShopLayer::eventRefresh_Shop);
   ShopRequests::sendEquShop(false);
   ticking::countdown(*node<Label>("label_cd"), [] { return shelf().refresh; });
-  // The item shop's discount does not reach here.
-  client().shop.itemShop.discount = 0;
+  endItemShopDiscount();
   Utility::checkTeach(*this);
   return true;
 }

@@ -382,12 +382,7 @@ void TurnLayer::run(float dt) {
   noticeTimer_ += dt;
   if (noticeTimer_ > noticeEvery) {
     noticeTimer_ = 0;
-    auto& queue = client().turn.turnNotices;
-    if (!queue.empty()) {
-      const TurnNotice notice = queue.front();
-      queue.erase(queue.begin());
-      addTurnNotice(notice);
-    }
+    if (const std::optional<TurnNotice> notice = takeTurnNotice()) addTurnNotice(*notice);
   }
 
   if (bigPrizeShown_) {

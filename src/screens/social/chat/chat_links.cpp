@@ -2,6 +2,7 @@
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/atlas_values.h"
+#include "client/atlas/progress.h"
 #include "client/battle/battle_requests.h"
 #include "client/chat/chat.h"
 #include "client/chat/chat_requests.h"
@@ -48,12 +49,12 @@ void handleAtlasBoss(const PublicChat& call) {
   if (call.parts.empty()) return;
 
   // Whichever line was followed last replaces any earlier invitation, even one that can't be taken up.
-  AtlasState& atlas = client().atlas;
   const int chapter = call.parts.front() / phrasesPerChapter;
-  atlas.currentAtlasId = chapter;
-  atlas.atlasBossId = AtlasState::none;
-  if (chapter < 0 || chapter >= atlas.maxAtlasId) return Utility::showWarningWithKey("room_sub_fail");
-  atlas.atlasBossId = valueAt(call.parts, 1, AtlasState::none);
+  if (chapter < 0 || chapter >= client().atlas.maxAtlasId) {
+    chooseChapterBoss(chapter, AtlasState::none);
+    return Utility::showWarningWithKey("room_sub_fail");
+  }
+  chooseChapterBoss(chapter, valueAt(call.parts, 1, AtlasState::none));
 
   const bool onWorldMap = client().session.sceneState == SceneState::StageMap;
   if (onWorldMap && client().rooms.serverRoomId != RoomsState::noRoom) return Utility::showInfoWithKey("exit_team");

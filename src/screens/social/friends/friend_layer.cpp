@@ -251,9 +251,8 @@ void FriendLayer::refreshFacebookFriends() {
   if (tab_ != Tab::Facebook) return;
   facebookList_->removeAllSubNode(true);
   Owned<Layer> line;
-  auto& friends = client().friends.facebookFriends;
+  const auto& friends = client().friends.facebookFriends;
   for (std::size_t index = 0; index < friends.size(); ++index) {
-    friends[index].selected = false;
     auto cell = createScreen<FBFriendItemLayer>(friends[index], [this](bool chosen) {
       facebookChosen_ += chosen ? 1 : -1;
       showFacebookChosen();

@@ -22,8 +22,6 @@ namespace {
 
 constexpr Color setterColor{254, 215, 49}, timeColor{41, 240, 218};
 
-std::vector<int>& lineUp() { return client().league.leagueEmbattle.list; }
-
 }  // namespace
 
 bool LeagueEmbattleLayer::isEmbattle() { return leaguePositions::mayEditLineUp(); }
@@ -31,10 +29,11 @@ bool LeagueEmbattleLayer::isEmbattle() { return leaguePositions::mayEditLineUp()
 bool LeagueEmbattleLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueEmbattle))) return false;
   onTap("btn_close", &UILayer::handleClose);
-  onTap("btn_update", [] { LeagueRequests::sendLeagueEmbattle(); });
+  lineUp_ = client().league.leagueEmbattle.list;
+  onTap("btn_update", [this] { LeagueRequests::sendLeagueEmbattle(lineUp_); });
   setEnabled("btn_update", isEmbattle(), false);
   list_ = addListOver(node("color_bg"));
-  for (int index = 0; index < std::ssize(lineUp()); ++index) createItem(index);
+  for (int index = 0; index < std::ssize(lineUp_); ++index) createItem(index);
   refreshEmbattle();
   listen(event::updateLeagueEmbattle, &LeagueEmbattleLayer::refreshEmbattle);
   Utility::checkTeach(*this);
@@ -50,7 +49,7 @@ void LeagueEmbattleLayer::createItem(int index) {
   number->setAnchor(anchor::centre);
   Utility::addChildInCenterPos(row->node("lab_1"), std::move(number));
   row->setVisible("sp_bg1", index == selected_);
-  const bool last = index == std::ssize(lineUp()) - 1;
+  const bool last = index == std::ssize(lineUp_) - 1;
   if (index == 0) row->setVisible("btn_up", false);
   if (last && index != 0) row->setVisible("btn_down", false);
   list_->addTouchCallFunc(row->node("btn_up"), [this, index] { handleUp(index); });
@@ -61,7 +60,7 @@ void LeagueEmbattleLayer::createItem(int index) {
 }
 
 void LeagueEmbattleLayer::fillMember(UILayer& row, int index) {
-  const auto member = client().league.getLeagueMember(lineUp()[index]);
+  const auto member = client().league.getLeagueMember(lineUp_[index]);
   // An id that is no longer among the members keeps the row's labels as they are.
   if (!member) return;
   row.setText("lab_2", member->name);
@@ -72,15 +71,15 @@ void LeagueEmbattleLayer::fillMember(UILayer& row, int index) {
 }
 
 void LeagueEmbattleLayer::handleUp(int index) {
-  if (index < 1 || std::ssize(lineUp()) < 2 || index >= std::ssize(lineUp())) return;
-  std::swap(lineUp()[index], lineUp()[index - 1]);
+  if (index < 1 || std::ssize(lineUp_) < 2 || index >= std::ssize(lineUp_)) return;
+  std::swap(lineUp_[index], lineUp_[index - 1]);
   selected_ = index - 1;
   refreshMove();
 }
 
 void LeagueEmbattleLayer::handleDown(int index) {
-  if (index < 0 || index + 1 >= std::ssize(lineUp())) return;
-  std::swap(lineUp()[index], lineUp()[index + 1]);
+  if (index < 0 || index + 1 >= std::ssize(lineUp_)) return;
+  std::swap(lineUp_[index], lineUp_[index + 1]);
   selected_ = index + 1;
   refreshMove();
 }
@@ -89,7 +88,7 @@ void LeagueEmbattleLayer::handleDown(int index) {
 void LeagueEmbattleLayer::refreshMove() {
   for (int index = 0; index < std::ssize(rows_); ++index) {
     rows_[index]->setVisible("sp_bg1", index == selected_);
-    if (index < std::ssize(lineUp())) fillMember(*rows_[index], index);
+    if (index < std::ssize(lineUp_)) fillMember(*rows_[index], index);
   }
 }
 

@@ -24,4 +24,5 @@ class LeagueEmbattleLayer : public UILayer {
   PagedScrollLayer* list_ = nullptr;
   std::vector<UILayer*> rows_;  ///< in line-up order; they live as long as the screen
   int selected_ = 0;
+  std::vector<int> lineUp_;  ///< the fighting order as the player has moved it, until it is sent
 };

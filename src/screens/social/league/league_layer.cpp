@@ -53,7 +53,7 @@ constexpr int badgeTag = 7;
 constexpr std::array tabButtons{"btn_activities", "btn_science", "btn_member", "btn_verify"};
 std::string_view tabButton(LeagueTab tab) { return tabButtons.at(static_cast<int>(tab) - 1); }
 
-LeagueState& state() { return client().league; }
+const LeagueState& state() { return client().league; }
 LeaguePost ownPost() { return state().leagueInfo.pos; }
 
 std::string leagueWord(std::string_view key) { return word("leagueWord.plist", key); }

@@ -31,7 +31,7 @@ constexpr float rankDigitScale = 0.8f;
 constexpr int rowFontSize = 20, cardFontSize = 20, cardMargin = 10;
 constexpr int searchHeight = 61, searchLimit = 100;
 
-LeagueState& state() { return client().league; }
+const LeagueState& state() { return client().league; }
 bool hasLeague() { return client().getMyLeagueId() >= 1; }
 
 void showCentred(UILayer& row, std::string_view label, std::string_view text) {
@@ -43,7 +43,6 @@ void showCentred(UILayer& row, std::string_view label, std::string_view text) {
 
 bool LeagueRankLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueRank))) return false;
-  state().leagueRankCache.clear();
   rankList_ = addListOver(node("layer_rank_bg"));
   searchList_ = addListOver(node("layer_search_bg"));
   rankList_->setMoveDownBorderCallBack([this] { handleGetMoreLeague(); });
@@ -66,7 +65,7 @@ bool LeagueRankLayer::init() {
   listen(event::refreshLeagueList, &LeagueRankLayer::event_refreshlist);
   listen(event::refreshLeagueSearch, &LeagueRankLayer::event_refreshsearch);
   listen(event::refreshLeagueReque, &LeagueRankLayer::event_refreshApp);
-  LeagueRequests::sendLeagueGetRank(1);
+  LeagueRequests::sendLeagueGetRank(LeagueRequests::firstRank);
   showLeagueRank();
   Utility::checkTeach(*this);
   return true;

@@ -37,23 +37,6 @@ constexpr int fontSize = 20;
 
 std::string tabButton(int tab) { return fmt::format("btn_{}", tab); }
 
-/// Appends what has arrived, tells the server that it has been taken over, and keeps it; then the newest first, and
-/// mail of one time in the order in which it came.
-template <class Mail>
-void takeOver(std::vector<Mail>& kept, std::vector<Mail>& arrived) {
-  const bool moved = !arrived.empty();
-  kept.insert(kept.end(), arrived.begin(), arrived.end());
-  arrived.clear();
-  if (moved) {
-    MailRequests::sendSystemSetMsgTime();
-    DataBase::saveAllMail();
-  }
-  std::ranges::stable_sort(kept, std::ranges::greater(), &Mail::time);
-}
-
-void addNewSysMail() { takeOver(client().mail.systemMails, client().mail.newSystemMails); }
-void addNewBoddyMail() { takeOver(client().mail.buddyMails, client().mail.newBuddyMails); }
-
 Owned<Sprite> createMailTitle(std::string_view title) {
   auto row = Sprite::createOrEmpty(Utility::getImagePath(rowPicture));
   auto icon = Sprite::createOrEmpty(Utility::getImagePath("mail/m-9.png"));
@@ -90,8 +73,8 @@ bool MailLayer::init() {
 
   const MailState& mail = client().mail;
   const Tab first = mail.newSystemMails.empty() && !mail.newBuddyMails.empty() ? Tab::Friends : Tab::System;
-  addNewSysMail();
-  addNewBoddyMail();
+  takeOverSystemMail();
+  takeOverBuddyMail();
   handleSwitchTab(first);
   selectedInTouchGroup(tabButton(static_cast<int>(first)), tabGroup);
   fire(event::newInfo);
@@ -115,9 +98,9 @@ void MailLayer::event_refresh() {
   chosenId_.reset();
   setVisible("lab_time", false);
   if (tab_ == Tab::System) {
-    addNewSysMail();
+    takeOverSystemMail();
   } else {
-    addNewBoddyMail();
+    takeOverBuddyMail();
   }
   addTitleRows();
   // The mail above a deleted one is chosen in its place; none above the first.
@@ -201,7 +184,7 @@ void MailLayer::hideMailButtons() {
 // The buttons look the chosen mail up: one that has gone since is not acted on.
 
 void MailLayer::handleDelMail() {
-  MailState& mail = client().mail;
+  const MailState& mail = client().mail;
   if (!chosenId_) return;
   if (tab_ == Tab::System) {
     const auto found = std::ranges::find(mail.systemMails, *chosenId_, &SystemMessage::id);
@@ -209,7 +192,7 @@ void MailLayer::handleDelMail() {
     deletedIndex_ = static_cast<int>(found - mail.systemMails.begin());
     // The server never heard of these.
     if (found->type == 0) {
-      mail.removeSysMessage(*chosenId_);
+      forgetLocalSystemMail(*chosenId_);
       return event_refresh();
     }
     MailRequests::sendSystemRemoveMsg(*chosenId_);

@@ -112,7 +112,7 @@ void NoticeNewLayer::createNoticeContent(int index) {
   buttons_->removeAllChildren();
   if (shownTitle_) shownTitle_->removeFromParent();
 
-  std::vector<PopupNotice>& notices = client().mail.popupNotices;
+  const std::vector<PopupNotice>& notices = client().mail.popupNotices;
   if (index < 0 || index >= std::ssize(notices)) return;
   if (chosen_ && *chosen_ < titles_->getSubNodeCount()) {
     dynamic_cast<UILayer*>(titles_->getSubNodeByIndex(*chosen_))->setVisible("icon_choose", false);
@@ -121,10 +121,9 @@ void NoticeNewLayer::createNoticeContent(int index) {
   row->setVisible("icon_choose", true);
   chosen_ = index;
 
-  PopupNotice& notice = notices[index];
+  const PopupNotice& notice = notices[index];
   if (notice.isNew) {
     MailRequests::sendSystemViewNotice(notice.id);
-    notice.isNew = false;
     row->setVisible("icon_new", false);
   }
   showTitle(notice.title);

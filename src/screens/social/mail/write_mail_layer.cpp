@@ -73,11 +73,10 @@ void WriteMailLayer::handleSend() {
 
 /// The writer closes whether or not there was anything to send: the result screen allows one try.
 void WriteMailLayer::sendArenaMessage() {
-  client().arenaNew.battleMessage = content_->text();
   if (content_->text().empty()) {
     Utility::showWarningWithKey("content_empty");
   } else {
-    ArenaRequests::sendArenaNewBattleMsg();
+    ArenaRequests::sendArenaNewBattleMsg(content_->text());
   }
   handleClose();
 }

@@ -58,7 +58,7 @@ constexpr std::array actionButtons{"btn_explore", "btn_occupy", "btn_exit", "btn
 /// Who holds the manor that the player stands at.
 enum Holder { monsters = 1, ownLeague = 2, otherLeague = 3 };
 
-ManorInfo& manor() { return client().manor.manorInfo; }
+const ManorInfo& manor() { return client().manor.manorInfo; }
 
 std::string at(std::string_view name, int place) { return fmt::format("{}{}", name, place); }
 

@@ -1,0 +1,5 @@
+#include "client/arena/arena_new.h"
+
+#include "client/client.h"
+
+void markArenaNewsSeen(bool ArenaNewInfo::*mark) { model().arenaNew.*mark = false; }
