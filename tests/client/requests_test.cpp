@@ -119,7 +119,7 @@ TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
   game.league.leagueEmbattle.list = {3, 1};
   game.arenaNew.lastRecordId = 8;
   game.arenaNew.battleMessage = "gg";
-  g_arena_opp_type = 3;
+  game.arenaNew.opponentType = 3;
 
   struct Case {
     std::function<void()> send;

@@ -3,16 +3,8 @@
 #include "client/client.h"
 #include "client/coast/coast_requests.h"
 
-DefCoastGobal& DefCoastGobal::create() {
-  auto& openMap = client().coast.openMap;
-  return openMap ? *openMap : openMap.emplace();
-}
-
-DefCoastGobal* DefCoastGobal::shared() {
-  auto& openMap = client().coast.openMap;
-  return openMap ? &*openMap : nullptr;
-}
-
-void DefCoastGobal::clear() { client().coast.openMap.reset(); }
-void DefCoastGobal::refreshUserTeam() { CoastRequests::sendDefCoastUserTeam(client().coast.defcoast_gobal_curteam); }
-void DefCoastGobal::refreshLeaMechaList() { CoastRequests::sendDefCoastLeaMechaList(); }
+void coastMap::opened() { ClientDelegate::shared().coast.mapOpen = true; }
+void coastMap::closed() { ClientDelegate::shared().coast.mapOpen = false; }
+bool coastMap::isOpen() { return ClientDelegate::shared().coast.mapOpen; }
+void coastMap::refreshUserTeam() { CoastRequests::sendDefCoastUserTeam(client().coast.defcoast_gobal_curteam); }
+void coastMap::refreshLeaMechaList() { CoastRequests::sendDefCoastLeaMechaList(); }

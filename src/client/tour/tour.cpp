@@ -1,5 +1,9 @@
 #include "client/tour/tour.h"
 
+#include "client/client.h"
+
+void tourServer::rememberTab(int tab) { ClientDelegate::shared().tour.serverTab = tab; }
+
 void TourState::clearUserTourInfo() {
   UserTourInfo& info = userTourInfo;
   info.season = info.betstage = 0;

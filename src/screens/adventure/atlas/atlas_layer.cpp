@@ -70,7 +70,6 @@ Owned<Scene> AtlasLayer::sceneWithBoss() {
 
 bool AtlasLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Atlas))) return false;
-  g_iRoleHeadLayerTouchPriority = 0;
   setX(0);
   setDragNode(this);
   landscape_.build();
@@ -91,7 +90,6 @@ bool AtlasLayer::init() {
 }
 
 void AtlasLayer::onCleanUp() {
-  g_iRoleHeadLayerTouchPriority = 0;
   ChatRequests::sendSystemChatUnsub();
   if (client().session.sceneState == SceneState::StageMap) client().session.sceneState = SceneState::None;
 }

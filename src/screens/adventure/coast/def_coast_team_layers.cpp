@@ -104,9 +104,7 @@ void DefCoastTeamOption::handleSelTeam(int team) {
 }
 
 /// The map may open a panel again.
-void DefCoastTeamOption::onCleanUp() {
-  if (DefCoastGobal* shared = DefCoastGobal::shared()) shared->teamPanelOpen = false;
-}
+void DefCoastTeamOption::onCleanUp() { fire(event::defCoastTeamPanelClosed); }
 
 void DefCoastTeamOption::setTeamBtnStatus(int team, bool shown) {
   if (!isTeam(team)) return;

@@ -1,7 +1,6 @@
 #include "screens/social/chat/chat_links.h"
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/battle/battle_requests.h"
 #include "client/chat/chat.h"
 #include "client/chat/chat_requests.h"
@@ -113,7 +112,7 @@ void ChatLinks::closeMenu() {
 }
 
 void ChatLinks::chatCheckBattle(const PublicChat& report) {
-  if (g_battle_isAtlasServerBossLayer) return Utility::showWarningWithKey("shame_no");
+  if (refusesRecords_()) return Utility::showWarningWithKey("shame_no");
   const std::int64_t now = engine::wallClock().now();
   if (now - lastRecordRequest_ < secondsBetweenRecords) return;
   lastRecordRequest_ = now;
