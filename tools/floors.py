@@ -1,9 +1,13 @@
-"""Fails when a file of src/ includes one from a higher floor, or anything of the sandbox or the tests; or when a
-screen reaches the model in a way that writes it."""
+"""Fails when a file of src/ includes one from a higher floor, or anything of the sandbox or the tests; when a screen
+reaches the model in a way that writes it; and, through state_writes.py beside it, when a screen, the battle, the
+start-up or a widget writes a state global."""
 
 import re
 import sys
+from itertools import chain
 from pathlib import Path
+
+import state_writes
 
 FLOORS = {
     "platform": 0,
@@ -46,4 +50,4 @@ def complaints(source_root):
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(complaints(Path("src"))) or 0)
+    sys.exit("\n".join(chain(complaints(Path("src")), state_writes.complaints(Path("src")))) or 0)

@@ -55,17 +55,20 @@ Owned<Scene> BattleLayer::sceneWithBattleInfo(BattleInfo battle, BattleSetting s
   return sceneAround(std::move(layer));
 }
 
-Owned<Scene> BattleLayer::sceneWithBattleInfos(std::vector<BattleInfo> bouts, BattleSetting setting) {
+Owned<Scene> BattleLayer::sceneWithBattleInfos(std::vector<BattleInfo> bouts, BattleSetting setting,
+                                               std::optional<ChosenBout> chosen) {
   if (bouts.empty()) return nullptr;
   if (bouts.back().vHeroList1.empty() || bouts.back().vHeroList2.empty()) {
     return sceneWithBattleInfo(bouts.back(), setting);
   }
-  const bool wasChosen = findAt(bouts, g_iVsBattleIdx) != nullptr;
-  const int first = wasChosen ? g_iVsBattleIdx : 0;
-  if (!wasChosen) g_fVsListPos = 0;
+  const bool wasChosen = chosen && findAt(bouts, chosen->index) != nullptr;
+  const int first = wasChosen ? chosen->index : 0;
 
   auto layer = createScreen<BattleLayer>(bouts[first], bouts, setting);
-  if (layer && wasChosen) layer->vsIndex_ = first;
+  if (layer && wasChosen) {
+    layer->vsIndex_ = first;
+    layer->vsListY_ = chosen->listY;
+  }
   if (layer) layer->replayBattleWithIndex(first);
   return sceneAround(std::move(layer));
 }
@@ -97,7 +100,10 @@ bool BattleLayer::init() {
 
   listen(event::replayBattle, &BattleLayer::event_enter_battle);
   listen(event::finishTeachTeamAtlas, &BattleLayer::finshTeachTeamAtlas);
-  listen(event::battleBoutChosen, &BattleLayer::stopPlaying);
+  listen(event::battleBoutChosen, [this] {
+    boutFollows_ = true;
+    stopPlaying();
+  });
   refreshBtnStatus();
   refreshFastBattleStatus();
   return true;
@@ -111,7 +117,7 @@ void BattleLayer::bindButtons() {
   onTap("btn_share", [this] { shareScreen(setting_.fromSceneId); });
   if (!g_fight_isSplitBattle) return;
   setVisible("btn_vs", true);
-  onTap("btn_vs", [] { openPopup(LayerId::VsList, PopupOpenStyle::Pop); });
+  onTap("btn_vs", [this] { openPopup(LayerId::VsList, PopupOpenStyle::Pop, vsListY_); });
 }
 
 CoatNaming BattleLayer::coatNaming(Side side) const {
@@ -155,8 +161,7 @@ void BattleLayer::finshTeachTeamAtlas() { closeInto(SceneId::Atlas); }
 void BattleLayer::closeInto(SceneId target) {
   fire(event::battleClosed);
   stopPlaying();
-  const int forced = std::exchange(g_bat_fin_back, -1);
-  const SceneId next = forced >= 0 ? SceneId{forced} : target;
+  const SceneId next = fightReturn::take().value_or(target);
   // The world map unveils a chapter that one of its own fights opened.
   const bool mapsOwnFight = setting_.fromSceneId == SceneId::Atlas && !setting_.isRecordView;
   RouteArgument argument;
@@ -175,8 +180,7 @@ void BattleLayer::event_enter_battle() {
 void BattleLayer::onCleanUp() {
   setTaskJumpPending(false);
   vFollowNode().clear();
-  const bool boutFollows = g_iVsBattleIdx != -1;
-  if (!boutFollows) {
+  if (!boutFollows_) {
     dropBattleClips();
     Utility::dropUnusedPictures();
   }

@@ -25,12 +25,20 @@ struct BattleSetting {
   bool isRecordView = false;
 };
 
+/// The bout of a team fight that the versus list chose, with which the battle scene is opened again; and where that
+/// list was scrolled, for when it is shown again.
+struct ChosenBout {
+  int index = 0;
+  float listY = 0;
+};
+
 /// The screen on which every fight is watched. The whole record is put on the timeline first, and then played.
 class BattleLayer : public UILayer, public InvertibleBackground {
  public:
   static Owned<Scene> sceneWithBattleInfo(BattleInfo battle, BattleSetting setting);
   /// Plays the bouts one after another with a card before each, from the one chosen in the versus list or the first.
-  static Owned<Scene> sceneWithBattleInfos(std::vector<BattleInfo> bouts, BattleSetting setting);
+  static Owned<Scene> sceneWithBattleInfos(std::vector<BattleInfo> bouts, BattleSetting setting,
+                                           std::optional<ChosenBout> chosen = {});
 
   /// `bouts` is empty for a fight in one piece.
   BattleLayer(BattleInfo battle, std::vector<BattleInfo> bouts, BattleSetting setting);
@@ -119,7 +127,11 @@ class BattleLayer : public UILayer, public InvertibleBackground {
   int boutIndex_ = 0;
   /// The bout that was chosen in the versus list.
   std::optional<int> vsIndex_;
+  /// Where the versus list was scrolled when that bout was chosen.
+  float vsListY_ = 0;
   bool vsInited_ = false;
+  /// A bout chosen in the versus list follows in a battle scene of its own, with the pictures that this one loaded.
+  bool boutFollows_ = false;
 
   BattleSpeed speed_;
   BattleBackground background_{*this};

@@ -34,7 +34,6 @@ void BattleLayer::playVideo() {
     if (!isMultiBout()) showFirstHeroes();  // queueing the record has walked both teams to their last fighters
     if (!std::exchange(vsInited_, true) && vsIndex_) initVsListBat(*vsIndex_);
   }
-  g_iVsBattleIdx = -1;
   every(updateTimer, updateSeconds, [this](float seconds) { onUpdate(seconds); });
 }
 

@@ -58,10 +58,10 @@ int chooseBackground(SceneId origin) {
 }
 
 /// Answers what is left to do once the pictures are in.
-BattleResources preloadBattle(PreloadList& list, SceneId origin) {
+BattleResources preloadBattle(PreloadList& list, SceneId origin, const RouteArgument& argument) {
   g_iCurBattleBg = chooseBackground(origin);
   if (g_iCurBattleBg == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
-  if (g_iVsBattleIdx != -1) return {};  // another bout of the fight that is loaded
+  if (argument.get<ChosenBout>()) return {};  // another bout of the fight that is loaded
 
   const BattleInfo& battle = client().battle.battleInfo;
   g_fight_isSplitBattle = origin == LeagueWarRace;
@@ -73,7 +73,7 @@ BattleResources preloadBattle(PreloadList& list, SceneId origin) {
   return resources;
 }
 
-Owned<Scene> buildBattle(SceneId origin) {
+Owned<Scene> buildBattle(SceneId origin, const RouteArgument& argument) {
   const bool isRecord = std::exchange(g_fight_isReplayRecord, false);
   if (!Utility::contains(scenesThatKeepTheirMusic, origin)) Utility::playSoundBg("tower.mp3", 0.5f, true);
 
@@ -82,7 +82,11 @@ Owned<Scene> buildBattle(SceneId origin) {
                               .fromSceneId = origin,
                               .canReplay = isRecord || !Utility::contains(scenesWithResult, origin),
                               .isRecordView = isRecord};
-  if (g_fight_isSplitBattle) return BattleLayer::sceneWithBattleInfos(splitBattle(battle), setting);
+  if (g_fight_isSplitBattle) {
+    const auto* chosen = argument.get<ChosenBout>();
+    return BattleLayer::sceneWithBattleInfos(splitBattle(battle), setting,
+                                             chosen ? std::optional(*chosen) : std::nullopt);
+  }
   return BattleLayer::sceneWithBattleInfo(battle, setting);
 }
 
@@ -90,19 +94,23 @@ Owned<Scene> buildBattle(SceneId origin) {
 
 void addBattleRoutes(RouteTable& routes) {
   const auto preloaded = std::make_shared<BattleResources>();
-  const auto preload = [preloaded](PreloadList& list, SceneId origin) { *preloaded = preloadBattle(list, origin); };
-  const auto build = [preloaded](SceneId origin) {
-    buildAnimations(*preloaded);
-    return buildBattle(origin);
+  const auto preload = [preloaded](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+    *preloaded = preloadBattle(list, origin, argument);
   };
-  routes.add(SceneId::Battle, build)
-      .preloads(preload)
+  // Opened with nothing, or with the bout that the versus list chose.
+  SceneRoute& battle = routes.add(SceneId::Battle, SceneRoute::PlainBuild{});
+  battle.build = [preloaded](SceneId origin, const RouteArgument& argument) {
+    buildAnimations(*preloaded);
+    return buildBattle(origin, argument);
+  };
+  battle.wants.reset();
+  battle.preloads(preload)
       .layout([](const RouteSwitches& switches) { return switches.skillResist ? "fight -2.map" : "fight.map"; })
       .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
   routes.addLayout(LayoutId::BattleBackground,
                    [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
   routes.add<VsListLayer>(LayerId::VsList)
       .layout("world_myrace_bg.map")
-      .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}});
+      .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}, .argument = [] { return 0.f; }});
   routes.addLayout(LayoutId::FightResult, [](const RouteSwitches&) { return "fight_result.map"; });
 }

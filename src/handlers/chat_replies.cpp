@@ -3,7 +3,6 @@
 #include "client/cache/chat_partners.h"
 #include "client/chat/chat.h"
 #include "client/chat/chat_parsers.h"
-#include "client/chat/chat_values.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
 #include "core/checked.h"
@@ -59,14 +58,14 @@ void dealReceivePrivateChat(const Reply& push) {
 
 /// The line itself comes back as a push, like everybody else's.
 void dealSystemPublicChat() {
-  g_sys_publicChatContnet.clear();
+  client().chat.drafts.publicText.clear();
   fire(event::chatAccepted);
 }
 
 void dealSystemPrivateChat(const Reply& reply) {
   dealReceivePrivateChat(reply);
-  g_sys_privateChatContent.clear();
-  g_sys_privateChatName.clear();
+  client().chat.drafts.privateText.clear();
+  client().chat.drafts.privateName.clear();
   fire(event::chatAccepted);
 }
 

@@ -103,6 +103,6 @@ void StartLayer::updateResFileComplete() { runAction(act::call(enterMainGameView
 void StartLayer::enterMainGameView() {
   DataBase::readPowerSet();
   // The film has taken the cut-scene's place.
-  g_sys_isOpenCG = false;
+  DataBase::skipCutScene();
   GlobalEvent::initSDK();
 }

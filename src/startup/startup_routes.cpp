@@ -32,7 +32,7 @@ PopupRoute::Build serverList(ServerListType type) {
 }
 
 /// The figures that a script makes do not load their own sheets.
-void preloadOpening(PreloadList&, SceneId) {
+void preloadOpening(PreloadList&, SceneId, const RouteArgument&) {
   constexpr int shots = 7;
   for (int shot = 1; shot <= shots; ++shot) Utility::loadActRes(fmt::format("opening-{}.act", shot));
 }
@@ -47,10 +47,10 @@ void addSignInRoutes(RouteTable& routes) {
 void addMenuRoutes(RouteTable& routes) {
   routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); })
       .layout("mainmenu.map")
-      .preloads([](PreloadList& list, SceneId) { preloadCommonSheets(list); });
-  routes.add(SceneId::RoleList, menuWithRoleList).layout("home.map").preloads([](PreloadList& list, SceneId) {
-    preloadHomeSheets(list);
-  });
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadCommonSheets(list); });
+  routes.add(SceneId::RoleList, menuWithRoleList)
+      .layout("home.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadHomeSheets(list); });
   routes.add(LayerId::ServerList, serverList(ServerListType::Servers)).layout("server_list.map");
   routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles)).layout("server_account_list.map");
   routes.addLayout(LayoutId::RoleRow, [](const RouteSwitches&) { return "one_account.map"; });

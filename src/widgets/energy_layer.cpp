@@ -23,7 +23,7 @@ bool EnergyLayer::init() {
   if (client().session.chargeEnabled) addTouchRect(plate).setCallFunc(Utility::buyEnergy);
 
   setSwallowTouches(false);
-  listenToTouches(g_iEnergyLayerTouchPriority);
+  listenToTouches(touchPriority_);
   listen(event::refreshRoleInfo, &EnergyLayer::refresh);
   refresh();
   return true;
@@ -36,9 +36,8 @@ void EnergyLayer::refresh() {
 
 EnergyLayer* Utility::createEnergyLayer(Node* screen, int touchPriority) {
   constexpr int z = 100;
-  g_iEnergyLayerTouchPriority = touchPriority;
   if (!screen) screen = engine::director().runningScene();
   if (!screen) return nullptr;
-  return piece::put(*screen, createScreen<EnergyLayer>(), anchor::bottomLeft,
+  return piece::put(*screen, createScreen<EnergyLayer>(touchPriority), anchor::bottomLeft,
                     screen->toLocal({0, engine::winSize().height}), z);
 }

@@ -5,16 +5,16 @@
 /// What a full energy bar stands for. Meals and purchases may take the player beyond it.
 inline constexpr int energyCeiling = 200;
 
-inline int g_iEnergyLayerTouchPriority = 0;
-
 /// The player's energy on a small plate, which hangs from its upper left corner. A tap on it offers more.
 class EnergyLayer : public UILayer {
  public:
+  explicit EnergyLayer(int touchPriority) : touchPriority_(touchPriority) {}
   bool init() override;
 
  private:
   void refresh();
 
+  int touchPriority_;
   Node* icon_ = nullptr;
 };
 

@@ -62,7 +62,6 @@ TEST_F(LeagueWar, TheListJumpsToABoutWithTheValuesThatTheEarlierOnesLeft) {
     EXPECT_EQ(passCard(), "Brynn-Varrick");
     EXPECT_EQ(health() + " " + hud("lab_sp1"), "3600/3600 2000/3400 160/200");
     EXPECT_EQ(barOf("icon_power1"), 50);
-    EXPECT_EQ(g_iVsBattleIdx, -1);
     playToTheEnd();
     EXPECT_EQ(hud("lab_hp1"), "0/3400");
     tap("btn_replay");

@@ -3,6 +3,8 @@
 
 #include "battle/record/battle_resources.h"
 #include "client/atlas/atlas.h"
+#include "client/battle/battle.h"
+#include "client/client.h"
 #include "core/constants/events/battle.h"
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
@@ -194,20 +196,20 @@ TEST_F(Battle, OnlyVipsAndVeteransMaySkipAnUndecidedFight) {
 
 TEST_F(Battle, AStoredFightClosesIntoTheSceneBehindItsOrigin) {
   using enum SceneId;
-  const std::tuple<SceneId, int, SceneId> table[] = {{MainTask, -1, Home},
-                                                     {CarnivalLevel, -1, Carnival},
-                                                     {DefCoastMechaTrain, -1, DefCoastMechaInfo},
-                                                     {AtlasLevel, 147, Carnival}};
+  const std::tuple<SceneId, std::optional<SceneId>, SceneId> table[] = {{MainTask, {}, Home},
+                                                                        {CarnivalLevel, {}, Carnival},
+                                                                        {DefCoastMechaTrain, {}, DefCoastMechaInfo},
+                                                                        {AtlasLevel, Carnival, Carnival}};
   for (const auto& [origin, forced, target] : table) {
     g_fight_isReplayRecord = true;
-    g_bat_fin_back = forced;
+    if (forced) fightReturn::hold(*forced);
     watch("@wonDuel", origin);
     EXPECT_FALSE(g_fight_isReplayRecord);
     EXPECT_FALSE(isShown("atlas_bg"));
     tap("btn_skip");
     settle();
     EXPECT_EQ(returnedTo, target);
-    EXPECT_EQ(g_bat_fin_back, -1);
+    EXPECT_FALSE(client().battle.heldReturn);
     EXPECT_THAT(firedEvents(), Contains("battle_closed"));
   }
 }

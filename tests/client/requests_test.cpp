@@ -118,7 +118,7 @@ class Wire : public Stage {
 TEST_F(Wire, KeysGoInTheServersOrderAndTypes) {
   game.league.leagueEmbattle.list = {3, 1};
   game.arenaNew.lastRecordId = 8;
-  g_arena_opp_type = 3;
+  game.arenaNew.opponentType = 3;
 
   struct Case {
     std::function<void()> send;

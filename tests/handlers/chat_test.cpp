@@ -2,7 +2,6 @@
 
 #include "client/cache/chat_partners.h"
 #include "client/chat/chat_requests.h"
-#include "client/chat/chat_values.h"
 #include "client/items/item.h"
 #include "core/constants/events/inventory.h"
 #include "core/event_bus.h"
@@ -66,19 +65,19 @@ TEST_F(ChatReplies, EachTypeOfLineReadsItsOwnParameters) {
 }
 
 TEST_F(ChatReplies, ADraftIsKeptUntilItsLineIsAccepted) {
-  g_sys_publicChatContnet = g_sys_privateChatContent = g_sys_privateChatName = "draft";
+  chat.drafts = {.publicText = "draft", .privateText = "draft", .privateName = "draft"};
   expectRefusals({{"sys.pubchat", 22, "chat_banned"},
                   {"sys.prichat", 12, "chat_noexist"},
                   {"sys.prichat", 24, "error0"},
                   {"sys.chatsub", 3, ""},
                   {"sys.getchat", 3, ""},
                   {"sys.chatunsub", 3, ""}});
-  EXPECT_EQ(g_sys_publicChatContnet + g_sys_privateChatContent, "draftdraft");
+  EXPECT_EQ(chat.drafts.publicText + chat.drafts.privateText, "draftdraft");
 
   ChatRequests::sendSystemPublicChat(1, "Hello", false);
   ChatRequests::sendSystemPrivateChat(3001, "Brynja", "Psst");
   settle();
-  EXPECT_THAT(g_sys_publicChatContnet + g_sys_privateChatContent + g_sys_privateChatName, IsEmpty());
+  EXPECT_THAT(chat.drafts.publicText + chat.drafts.privateText + chat.drafts.privateName, IsEmpty());
   EXPECT_THAT(chat.publicChats, ElementsAre(Field(&PublicChat::content, "Hello")));
   EXPECT_THAT(chat.privateChats, ElementsAre(Field(&PrivateChat::content, "Psst")));
   EXPECT_THAT(DataBase::readAllPriObject(), ElementsAre(Field(&PriObject::name, "Brynja")));

@@ -63,7 +63,7 @@ TEST_F(Coast, TeamsFillTheirOwnListsAndMonstersHaveNoPets) {
 TEST_F(Coast, AStaleTeamIsAskedForAgainOnlyWhileTheMapIsOpen) {
   expectRefusals({{"coast.join", 8, ""}, {"coast.update", 10, "error0"}, {"coast.userinfo", 0, ""}});
 
-  DefCoastGobal::create();
+  coastMap::opened();
   coast.defcoast_gobal_curteam = 4;
   // No event follows a missing defender: it would show the fighter looked at before.
   expectRefusals({{"coast.join", 8, "defcoast_unable_join"},

@@ -88,7 +88,7 @@ TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
              EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
              return Utility::createScene(createScreen<Cellar>());
            })
-      .preloads([](PreloadList& list, SceneId) {
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
         list.addImages({"no such picture.png", "public/icon_close.png"});
       });
 

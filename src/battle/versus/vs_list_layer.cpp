@@ -1,10 +1,10 @@
 #include "battle/versus/vs_list_layer.h"
 
+#include "battle/battle_layer.h"
 #include "battle/record/bouts.h"
 #include "client/client.h"
 #include "core/constants/events/battle.h"
 #include "core/resource_paths.h"
-#include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/router/fight_handoff.h"
@@ -42,7 +42,7 @@ bool VsListLayer::init() {
 void VsListLayer::refresh() {
   int index = 0;
   for (const BattleInfo& bout : splitBattle(client().battle.battleInfo)) addBout(bout, index++);
-  if (g_fVsListPos != 0) list_->getScrollLayer()->setY(g_fVsListPos);
+  if (listY_ != 0) list_->getScrollLayer()->setY(listY_);
 }
 
 void VsListLayer::addBout(const BattleInfo& bout, int index) {
@@ -59,8 +59,7 @@ void VsListLayer::addBout(const BattleInfo& bout, int index) {
 }
 
 void VsListLayer::onBtnCheck(int index) {
-  g_iVsBattleIdx = index;
-  g_fVsListPos = list_->getScrollLayer()->y();
+  const ChosenBout chosen{.index = index, .listY = list_->getScrollLayer()->y()};
   fire(event::battleBoutChosen);
-  playHeldFight(SceneId::LeagueWarRace);
+  playHeldFight(SceneId::LeagueWarRace, chosen);
 }

@@ -30,7 +30,5 @@ struct ArenaInfo {
   std::vector<ArenaRecord> records;
 };
 
-/// The group of opponents chosen in the honour arena, 1 to 3.
-inline int g_arena_opp_type = 1;
 /// The most characters of a slogan in the honour arena.
 inline constexpr int g_sys_maxSloganNum = 40;

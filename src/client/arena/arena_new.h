@@ -90,6 +90,7 @@ struct ArenaNewInfo {
   int refreshCards = 0;    ///< "card1"
   int challengeCards = 0;  ///< "card2"
   std::vector<ArenaUserBase> opponents;
+  int opponentType = 1;  ///< the group of opponents asked for last, 1 to 3, which a refresh asks for again
   std::vector<ArenaTitle> titles;
 
   // What the next fight would bring or cost.

@@ -11,8 +11,13 @@
 #include "core/constants/player_vars.h"
 
 void ArenaRequests::sendArenaNewInit() { send(cmd::arena1Init); }
-void ArenaRequests::sendArenaNewOpponent(int type) { send(cmd::arena1GetOpp, {{key::type, type}}); }
-void ArenaRequests::sendArenaNewRefreshOpponent() { send(cmd::arena1Refresh, {{key::type, g_arena_opp_type}}); }
+void ArenaRequests::sendArenaNewOpponent(int type) {
+  model().arenaNew.opponentType = type;
+  send(cmd::arena1GetOpp, {{key::type, type}});
+}
+void ArenaRequests::sendArenaNewRefreshOpponent() {
+  send(cmd::arena1Refresh, {{key::type, client().arenaNew.opponentType}});
+}
 void ArenaRequests::sendArenaNewAddBattle() { send(cmd::arena1AddBat); }
 void ArenaRequests::sendArenaNewGetHonour(int uid) { send(cmd::arena1GetHon, {{key::uid, uid}}); }
 

@@ -4,5 +4,3 @@
 inline bool g_atlas_isAtlasWin = false;
 /// The furthest chapter at the last visit to the map, by which it knows that a new one has opened.
 inline int g_atlas_iPreMap = 0;
-/// The cross-server boss screen is showing its rooms.
-inline bool g_battle_isAtlasServerBossLayer = false;

@@ -1,6 +1,14 @@
 #include "client/battle/battle.h"
 
+#include <utility>
+
 #include "client/client.h"
+
+void fightReturn::hold(SceneId scene) { model().battle.heldReturn = scene; }
+
+void fightReturn::release() { model().battle.heldReturn.reset(); }
+
+std::optional<SceneId> fightReturn::take() { return std::exchange(model().battle.heldReturn, {}); }
 
 void BattleInfo::resetBattleInfo() {
   *this = {.sName1 = sName1,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/battle/battle_hero.h"
 #include "client/items/item_ref.h"
+#include "ui/router/ids.h"
 
 /// One fight as the server computed it. Side 1 is the player's. A copy stands on its own, rewards included.
 struct BattleInfo {
@@ -49,9 +51,19 @@ struct BattleRecord {
   int iTime = 0;
 };
 
+/// A screen that every battle must lead back to while it is open, as the carnival's stage strip is. One hold at a time.
+namespace fightReturn {
+void hold(SceneId scene);
+void release();
+/// The held scene, which no longer holds once a battle has been led back to it.
+std::optional<SceneId> take();
+}  // namespace fightReturn
+
 struct BattleState {
   BattleInfo battleInfo;  ///< the last fight that any reply brought
-  BattleHero shownHero;   ///< the fighter last looked at, for the pop-up that "show_roleinfo_2" opens
+  /// Where every battle leads back while a screen holds it, whatever the fight's origin; through `fightReturn`.
+  std::optional<SceneId> heldReturn;
+  BattleHero shownHero;  ///< the fighter last looked at, for the pop-up that "show_roleinfo_2" opens
   std::vector<BattleRecord> battleRecords;
 };
 

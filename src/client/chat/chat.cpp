@@ -13,6 +13,16 @@ bool isFull(const std::vector<Line>& lines) {
 
 }  // namespace
 
+void chatDrafts::keepPublic(std::string text) { model().chat.drafts.publicText = std::move(text); }
+void chatDrafts::keepPrivate(std::string text) { model().chat.drafts.privateText = std::move(text); }
+void chatDrafts::keepChannel(int channel) { model().chat.drafts.channel = channel; }
+
+void chatDrafts::clearInputs() {
+  ChatDrafts& drafts = model().chat.drafts;
+  drafts.publicText.clear();
+  drafts.privateText.clear();
+}
+
 void ChatState::addPublicChat(PublicChat line) {
   if (isFull(publicChats)) publicChats.erase(publicChats.begin());
   publicChats.push_back(line);

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "client/chat/chat_values.h"
+
 enum class ChatKind { Public = 0, Private = 1 };
 
 struct PublicChat {
@@ -51,6 +53,7 @@ struct ChatMessage {
 inline constexpr int g_sys_maxchatMessageCount = 20;
 
 struct ChatState {
+  ChatDrafts drafts;
   std::vector<PublicChat> publicChats;    ///< oldest first; bounded
   std::vector<PrivateChat> privateChats;  ///< oldest first
   std::vector<ChatMessage> chatMessages;  ///< copies of both, by time; bounded

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-// What was left in the chat's input boxes. A line that the server accepts empties them.
-inline std::string g_sys_publicChatContnet;
-inline std::string g_sys_privateChatContent;
-inline std::string g_sys_privateChatName;
+/// What was left in the chat's input boxes, and the channel last chosen in the chat window. A line that the server
+/// accepts empties its box. The chat window keeps them through `chatDrafts`.
+struct ChatDrafts {
+  std::string publicText;
+  std::string privateText;
+  std::string privateName;
+  int channel = -1;  ///< -1 before any
+};
 
-/// The channel last chosen in the chat window; -1 before any.
-inline int g_sys_talk_channel = -1;
+namespace chatDrafts {
+void keepPublic(std::string text);
+void keepPrivate(std::string text);
+void keepChannel(int channel);
+/// Both boxes are empty.
+void clearInputs();
+}  // namespace chatDrafts

@@ -5,19 +5,11 @@
 #include "client/client.h"
 #include "client/coast/coast_requests.h"
 
-DefCoastGobal& DefCoastGobal::create() {
-  auto& openMap = model().coast.openMap;
-  return openMap ? *openMap : openMap.emplace();
-}
-
-DefCoastGobal* DefCoastGobal::shared() {
-  auto& openMap = model().coast.openMap;
-  return openMap ? &*openMap : nullptr;
-}
-
-void DefCoastGobal::clear() { model().coast.openMap.reset(); }
-void DefCoastGobal::refreshUserTeam() { CoastRequests::sendDefCoastUserTeam(model().coast.defcoast_gobal_curteam); }
-void DefCoastGobal::refreshLeaMechaList() { CoastRequests::sendDefCoastLeaMechaList(); }
+void coastMap::opened() { model().coast.mapOpen = true; }
+void coastMap::closed() { model().coast.mapOpen = false; }
+bool coastMap::isOpen() { return model().coast.mapOpen; }
+void coastMap::refreshUserTeam() { CoastRequests::sendDefCoastUserTeam(model().coast.defcoast_gobal_curteam); }
+void coastMap::refreshLeaMechaList() { CoastRequests::sendDefCoastLeaMechaList(); }
 
 int takeCoastTrainingGain() { return std::exchange(model().coast.defcoast_gobal_exp, -1); }
 

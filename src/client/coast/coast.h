@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,20 +98,16 @@ struct DefCoastFactory {
   DefCoastMechaInfo upgradedMecha;                    ///< "coast.upgradeskill"
 };
 
-/// What the coast's screens share while its map is open.
-struct DefCoastGobal {
-  /// The one of the open map, made if need be.
-  static DefCoastGobal& create();
-  /// Null while the map is closed. Not to be kept.
-  static DefCoastGobal* shared();
-  static void clear();
-  /// Asks again for the team that was shown last.
-  static void refreshUserTeam();
-  static void refreshLeaMechaList();
-
-  bool teamPanelOpen = false;
-  bool firstInfo = true;  ///< the map has not had its first "defcoast_getinfo" yet
-};
+/// Whether the coast's map is open, which its screen says: only then do the warnings of a stale team offer to ask
+/// again.
+namespace coastMap {
+void opened();
+void closed();
+bool isOpen();
+/// Asks again for the team that was shown last.
+void refreshUserTeam();
+void refreshLeaMechaList();
+}  // namespace coastMap
 
 struct CoastState {
   DefCoastSummary summary;
@@ -130,9 +125,9 @@ struct CoastState {
   DefCoastMechaInfo mechaInfo;  ///< the one on show
   DefCoastFactory factory;
 
-  std::optional<DefCoastGobal> openMap;  ///< reached through `DefCoastGobal::shared`
-  int defcoast_gobal_curteam = 1;        ///< the team, 1 to 5, that the team panel showed last
-  int defcoast_gobal_exp = -1;           ///< what the last training gave, until the factory has shown it
+  bool mapOpen = false;            ///< through `coastMap`
+  int defcoast_gobal_curteam = 1;  ///< the team, 1 to 5, that the team panel showed last
+  int defcoast_gobal_exp = -1;     ///< what the last training gave, until the factory has shown it
 };
 
 /// What the last training gave, for the factory to tell once: -1 once told, or when none came.

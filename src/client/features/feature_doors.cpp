@@ -10,7 +10,7 @@
 #include "client/question/question.h"
 #include "client/question/question_requests.h"
 #include "client/session/session.h"
-#include "client/tour/tour_values.h"
+#include "client/tour/tour.h"
 #include "client/tower/tower_requests.h"
 #include "client/training/training_requests.h"
 #include "core/state/feature_switches.h"
@@ -66,7 +66,7 @@ void rankList(Node* opener) {
 }
 
 void serverTournament(Node* /*opener*/) {
-  g_sys_iServerTourType = 1;
+  tourServer::rememberTab(1);
   openScene(SceneId::TourServer, SceneId::Home);
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+/// What the help centre opens with when another screen sends the player to an answer: the question's number, or none.
+struct FaqQuestion {
+  int number = -1;
+};
+
 /// The data of `event::addEnterHelper`: a feature whose state has arrived, so that the helper centre can list it.
 enum class HelperGroup {
   Arena = 1,

@@ -2,6 +2,8 @@
 
 #include "client/client.h"
 
+void tourServer::rememberTab(int tab) { model().tour.serverTab = tab; }
+
 void TourState::clearUserTourInfo() {
   UserTourInfo& info = userTourInfo;
   info.season = info.betstage = 0;

@@ -62,6 +62,11 @@ struct ServerTourInfo {
   bool isstart = false;
 };
 
+namespace tourServer {
+/// The cross-server tab that the scene is to come back to: 1 servers, 2 teams.
+void rememberTab(int tab);
+}  // namespace tourServer
+
 struct TourState {
   UserTourInfo userTourInfo;
   TourBracket userTourStages;
@@ -72,6 +77,7 @@ struct TourState {
   TourBracket serverTourStages;
   std::map<int, std::vector<LUser>> serverTourTeams;  ///< by server id
   std::vector<TourMatch> serverTourMatches;
+  int serverTab = 1;  ///< the cross-server tab used last, 1 servers, 2 teams, to which the scene comes back
 
   /// Forgets the state and the bracket of the tournament on show, before another is asked for. The entry stays.
   void clearUserTourInfo();

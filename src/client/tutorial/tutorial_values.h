@@ -13,10 +13,6 @@ inline int g_sys_iTeachHelpType = 0;
 /// The home screen is to suggest registering an account, once.
 inline bool g_sys_isPromptRegisterAfterTeach = false;
 
-// What the helper centre opens at once; -1 for nothing.
-inline int g_helper_iFaqIndex = -1;
-inline int g_helper_iGuideIndex = -1;
-
 /// How many overlays have been asked for. An overlay that goes away says that none is up only if no other has been
 /// asked for since its own, which may still be on its way.
 inline int g_iTeachOverlaysOpened = 0;

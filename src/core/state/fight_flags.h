@@ -10,15 +10,9 @@ inline bool g_fight_isReplayRecord = false;
 inline bool g_fight_isShameRecord = false;
 /// The next fight is a team fight, cut into bouts.
 inline bool g_fight_isSplitBattle = false;
-/// The bout chosen from a team fight's list; -1 for none.
-inline int g_iVsBattleIdx = -1;
-/// Where that list was scrolled to; 0 for its start.
-inline float g_fVsListPos = 0;
 /// Battles run at three times the speed. It is not saved.
 inline bool g_sys_isFastBattle = false;
 /// The background of the next fight, 0 to 16.
 inline int g_iCurBattleBg = 0;
-/// The scene to which the next battle returns in place of its origin; -1 for none.
-inline int g_bat_fin_back = -1;
 /// The floor on which the tower fight takes place.
 inline int g_tower_iCurFloor = 0;

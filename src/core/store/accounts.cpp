@@ -26,7 +26,10 @@ void setSignedOutAccount(std::string account, std::string password) {
 
 }  // namespace
 
-void saveAccoutType(int type) { baseRecord().setIntegerForKey(accountTypeKey, type); }
+void saveAccoutType(int type) {
+  g_sys_iAccoutType = type;
+  baseRecord().setIntegerForKey(accountTypeKey, type);
+}
 
 int readAccoutType() {
   engine::beforeShutDown([] { g_sys_iAccoutType = 0; });

@@ -32,8 +32,8 @@ struct LastLogin {
 // Passwords are sealed on the way to the disk; one that cannot be opened reads as empty.
 namespace DataBase {
 
+/// Both also set `g_sys_iAccoutType`.
 void saveAccoutType(int type);
-/// Also sets `g_sys_iAccoutType`.
 int readAccoutType();
 
 /// Replaces all that was kept of the last login.

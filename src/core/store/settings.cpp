@@ -68,6 +68,29 @@ void saveIsPlayCg() {
 
 bool readIsPlayCg() { return g_sys_isPlayCG = readSwitch(cutScenePlayed); }
 
+void switchSound(bool on) {
+  g_sys_isSound = on;
+  saveSoundSet();
+}
+
+void switchMusic(bool on) {
+  g_sys_isBackground = on;
+  engine::audio().setMusicVolume(on ? musicVolume : 0);
+  saveSoundSet();
+}
+
+void switchPower(bool on) {
+  g_sys_isPower = on;
+  savePowerSet();
+}
+
+void switchCutScene(bool on) {
+  g_sys_isOpenCG = on;
+  saveCGSet();
+}
+
+void skipCutScene() { g_sys_isOpenCG = false; }
+
 void forgetSettings() {
   g_sys_isSound = g_sys_isBackground = g_sys_isPower = g_sys_isOpenCG = g_sys_isPlayCG = true;
   g_sys_iAppStoreVersion = g_sys_iCurVersion = builtInAppVersion;

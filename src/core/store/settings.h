@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's switches. Screens change the global and then save it.
+// The player's switches, which the settings screen changes through `DataBase::switch...`.
 
 inline bool g_sys_isSound = true;
 /// Background music.
@@ -34,6 +34,14 @@ bool readCGSet();
 /// Notes that the cut-scene was played. The first time, that also switches it off.
 void saveIsPlayCg();
 bool readIsPlayCg();
+
+/// Each sets its switch, saves it, and applies it where it applies at once.
+void switchSound(bool on);
+void switchMusic(bool on);
+void switchPower(bool on);
+void switchCutScene(bool on);
+/// Leaves the cut-scene out of this run, without saving it.
+void skipCutScene();
 
 /// Puts the globals back to their defaults, as shutdown does. The store is not touched.
 void forgetSettings();

@@ -47,8 +47,7 @@ void dealDefCoastControl(const Reply& reply) {
 }
 
 void warnOfTakenMecha() {
-  Utility::showWarningCallFunWithKey("defcoast_opt_mecha_had_opt",
-                                     Callback::unowned(&DefCoastGobal::refreshLeaMechaList));
+  Utility::showWarningCallFunWithKey("defcoast_opt_mecha_had_opt", Callback::unowned(&coastMap::refreshLeaMechaList));
 }
 
 // Training

@@ -100,8 +100,8 @@ void dealDefCoastGetReward(const Reply& reply) {
 
 /// The team on show is out of date, so the warning's button asks for it again. Only while the map is open.
 bool warnOfStaleTeam(std::string_view wordKey) {
-  if (!DefCoastGobal::shared()) return false;
-  Utility::showWarningCallFunWithKey(wordKey, Callback::unowned(&DefCoastGobal::refreshUserTeam));
+  if (!coastMap::isOpen()) return false;
+  Utility::showWarningCallFunWithKey(wordKey, Callback::unowned(&coastMap::refreshUserTeam));
   return true;
 }
 

@@ -76,7 +76,14 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<ShopLayer>(LayerId::Shop).layout("shop.map").sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
-  routes.add<HelperLayer>(LayerId::Helper).layout("helper.map");
+  // Opened with nothing, or with the question whose answer it shows first.
+  routes
+      .add(LayerId::Helper,
+           [](const RouteArgument& argument, Node* father) {
+             return RouteTable::build<HelperLayer>(argument.get<FaqQuestion>() ? argument : FaqQuestion(), father);
+           })
+      .layout("helper.map")
+      .wants.reset();
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
       .layout("exchange_main.map")
       .sample({.answers = {{"exp.exchangeinfo"}}});

@@ -23,7 +23,6 @@ constexpr Color nameColor{255, 199, 1};
 constexpr float nameGap = 10;
 constexpr int textSize = 20;
 constexpr float halfSwitchPitch = 70;
-constexpr float musicVolume = 0.5f;
 
 bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
 
@@ -129,8 +128,7 @@ void AccountSetLayer::handleLogout() {
   if (hasOutsideAccount()) Middle::logoutRavo();
   client().logout();
   client().clearAccountInfo();
-  g_sys_iAccoutType = accountType::none;
-  DataBase::saveAccoutType(g_sys_iAccoutType);
+  DataBase::saveAccoutType(accountType::none);
 }
 
 void AccountSetLayer::clearRecord() {
@@ -146,28 +144,23 @@ void AccountSetLayer::exitGame() {
 }
 
 void AccountSetLayer::handleSoundSwitch() {
-  g_sys_isSound = !g_sys_isSound;
+  DataBase::switchSound(!g_sys_isSound);
   refreshSwitches();
-  DataBase::saveSoundSet();
   Middle::setFlurryEvent("system_set_sound", "on", g_sys_isSound);
 }
 
 void AccountSetLayer::handleBackGroundSwitch() {
-  g_sys_isBackground = engine::audio().musicVolume() == 0;
-  engine::audio().setMusicVolume(g_sys_isBackground ? musicVolume : 0);
+  DataBase::switchMusic(engine::audio().musicVolume() == 0);
   refreshSwitches();
-  DataBase::saveSoundSet();
   Middle::setFlurryEvent("system_set_bgsound", "on", g_sys_isBackground);
 }
 
 void AccountSetLayer::handlePowerSwitch() {
-  g_sys_isPower = !g_sys_isPower;
+  DataBase::switchPower(!g_sys_isPower);
   refreshSwitches();
-  DataBase::savePowerSet();
 }
 
 void AccountSetLayer::handleCGSwitch() {
-  g_sys_isOpenCG = !g_sys_isOpenCG;
+  DataBase::switchCutScene(!g_sys_isOpenCG);
   refreshSwitches();
-  DataBase::saveCGSet();
 }

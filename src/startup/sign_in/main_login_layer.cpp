@@ -19,8 +19,7 @@ constexpr int facebookChannel = 800038;
 constexpr float armingSeconds = 1;
 
 void chooseOutsideAccount() {
-  g_sys_iAccoutType = accountType::outside;
-  DataBase::saveAccoutType(g_sys_iAccoutType);
+  DataBase::saveAccoutType(accountType::outside);
   // The service's own screen sends the game to the background.
   g_sys_isBreakNetFlag = false;
 }

@@ -54,7 +54,7 @@ void withdrawFight(const engine::Object& asker) {
   if (currentAsker() == &asker) endAsk();
 }
 
-void playHeldFight(SceneId returnScene) {
+void playHeldFight(SceneId returnScene, RouteArgument argument) {
   endAsk();
-  openScene(SceneId::Battle, returnScene);
+  openScene(SceneId::Battle, returnScene, std::move(argument));
 }

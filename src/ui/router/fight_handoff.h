@@ -4,6 +4,7 @@
 
 #include "platform/engine/base/object.h"
 #include "ui/router/ids.h"
+#include "ui/router/route_argument.h"
 
 /// For whatever asks the server for a fight: a screen, a strip on it, or the main task. Call it just before the
 /// request is sent. The fight that arrives next is played in the battle scene, which then leads back to `returnScene`;
@@ -18,5 +19,6 @@ void askForFight(engine::Object& asker, SceneId returnScene, std::function<void(
 /// Ends the asker's ask, if it is still the one that is answered: for a refusal that the asker alone hears.
 void withdrawFight(const engine::Object& asker);
 /// Plays the fight that the model holds already, such as a report's or another bout of the one loaded, which the
-/// server is not asked for; the battle then leads back to `returnScene`. Whatever ask was waiting ends.
-void playHeldFight(SceneId returnScene);
+/// server is not asked for; the battle then leads back to `returnScene`, and takes `argument` (the bout chosen, say).
+/// Whatever ask was waiting ends.
+void playHeldFight(SceneId returnScene, RouteArgument argument = {});

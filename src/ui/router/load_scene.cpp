@@ -116,7 +116,8 @@ void LoadScene::playAnimation(std::string_view file, float aboveCentre) {
 void LoadScene::loading() {
   showAnimation();
   preload_.addLayout(routeTable().layoutOf(next_));
-  if (const SceneRoute* route = routeTable().find(next_); route && route->preload) route->preload(preload_, origin_);
+  if (const SceneRoute* route = routeTable().find(next_); route && route->preload)
+    route->preload(preload_, origin_, argument_);
   loadingSheetImages(0);
 }
 

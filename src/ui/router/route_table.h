@@ -72,7 +72,7 @@ struct SceneRoute {
   using Build = std::function<Owned<Scene>(SceneId origin, const RouteArgument& argument)>;
   /// For a scene that is opened with nothing.
   using PlainBuild = std::function<Owned<Scene>(SceneId origin)>;
-  using Preload = std::function<void(PreloadList& list, SceneId origin)>;
+  using Preload = std::function<void(PreloadList& list, SceneId origin, const RouteArgument& argument)>;
 
   Build build;
   /// What an opener must hand over: nothing, when the type has no tag. Unset, the build itself looks.

@@ -3,7 +3,6 @@
 #include <regex>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/player/system_buff.h"
 #include "client/rooms/rooms.h"
 #include "core/config/growth.h"
@@ -158,7 +157,7 @@ TEST_F(BossRooms, AnInvitationIsJoinedAtEveryOpeningUntilAnotherReplacesIt) {
   model().atlas.atlasBossId = 21;
   openServerRooms();
   ASSERT_TRUE(waitFor<AtlasServerBossLayer>());
-  EXPECT_TRUE(g_battle_isAtlasServerBossLayer);
+  EXPECT_TRUE(shown<HomeTalkLayer>()->refusesRecords());
   EXPECT_EQ(lastRequest("sr.join"), (sfs::Object{{"rid", 21}}));
   EXPECT_THAT(members(), ElementsAre("Brynja", "Dagny", "Aldric"));
   EXPECT_EQ(textOf("lab_attack"), button("btn_exitTeam"));
@@ -174,7 +173,6 @@ TEST_F(BossRooms, AnInvitationIsJoinedAtEveryOpeningUntilAnotherReplacesIt) {
   EXPECT_EQ(lastRequest("sr.leave"), (sfs::Object{{"rid", 21}, {"unsub", false}}));
   EXPECT_EQ(sent("sr.fight"), 0u);
   press("AtlasServerBossLayer/btn_close");
-  EXPECT_FALSE(g_battle_isAtlasServerBossLayer);
 
   openServerRooms();
   ASSERT_TRUE(waitFor<AtlasServerBossLayer>());

@@ -1,9 +1,10 @@
 #include <fmt/format.h>
 
 #include "battle/battle_layer.h"
+#include "client/battle/battle.h"
+#include "client/client.h"
 #include "client/player/system_buff.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "screens/adventure/carnival/carnival_layer.h"
@@ -100,7 +101,7 @@ TEST_F(Carnival, TenFightsInARowEachComeBackToTheStrip) {
     EXPECT_EQ(pictureOf(fmt::format("btn_level{}", stage)), "images/youlechang/level-y-di.png");
   }
   EXPECT_EQ(server.variable("actatlas"), sfs::Value(17));
-  EXPECT_EQ(g_bat_fin_back, static_cast<int>(SceneId::Carnival));
+  EXPECT_EQ(client().battle.heldReturn, SceneId::Carnival);
 }
 
 TEST_F(Carnival, ARefusedFightLeavesNoFightAskedForAndTheButtonAsTheCodeSays) {
@@ -126,14 +127,14 @@ TEST_F(Carnival, ARefusedFightLeavesNoFightAskedForAndTheButtonAsTheCodeSays) {
 
 TEST_F(Carnival, LeavingTheCarnivalOtherwiseThanForItsFightForgetsIt) {
   openCarnival(7);
-  EXPECT_EQ(g_bat_fin_back, static_cast<int>(SceneId::Carnival));
+  EXPECT_EQ(client().battle.heldReturn, SceneId::Carnival);
   open(SceneId::Home);
-  EXPECT_EQ(g_bat_fin_back, -1);
+  EXPECT_FALSE(client().battle.heldReturn);
 
   openCarnival(7);
   tap("btn_close");
   settle();
-  EXPECT_EQ(g_bat_fin_back, -1);
+  EXPECT_FALSE(client().battle.heldReturn);
   EXPECT_TRUE(waitFor<HomeLayer>());
 }
 

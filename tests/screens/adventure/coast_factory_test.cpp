@@ -125,7 +125,7 @@ TEST_F(CoastFactory, TheCloseButtonLeadsBackToTheMap) {
   openFactory();
   press("btn_close");
   EXPECT_NE(waitFor<DefCoastLayer>(), nullptr);
-  EXPECT_NE(DefCoastGobal::shared(), nullptr);
+  EXPECT_TRUE(client().coast.mapOpen);
 }
 
 }  // namespace

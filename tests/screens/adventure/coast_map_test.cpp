@@ -92,7 +92,7 @@ TEST_F(CoastMap, TheCloseButtonLeadsBackToTheLeague) {
   openMap();
   press("btn_close");
   EXPECT_EQ(shown<DefCoastLayer>(), nullptr);
-  EXPECT_EQ(DefCoastGobal::shared(), nullptr);
+  EXPECT_FALSE(client().coast.mapOpen);
 }
 
 }  // namespace

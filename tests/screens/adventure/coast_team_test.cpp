@@ -113,18 +113,20 @@ TEST_F(CoastTeams, AJoinPastTheLineIsSkippedAndLeavesTheMechaWhereItWas) {
 
 TEST_F(CoastTeams, OnePanelAtATimeAndLeavingTheCoastWithOneOpenForgetsIt) {
   openTeam(1);
-  ASSERT_TRUE(DefCoastGobal::shared()->teamPanelOpen);
+  ASSERT_NE(shown<DefCoastPlayerTeamOption>(), nullptr);
   receive("coast.monsterteam");
   frames(3);
   EXPECT_EQ(shown<DefCoastEnemyTeamOption>(), nullptr);
 
   open(SceneId::Home);
-  EXPECT_EQ(DefCoastGobal::shared(), nullptr);
+  EXPECT_FALSE(client().coast.mapOpen);
   openEnemies();
   EXPECT_NE(shown<DefCoastEnemyTeamOption>(), nullptr);
   press("DefCoastEnemyTeamOption/btn_close");
   frames(2);
-  EXPECT_FALSE(DefCoastGobal::shared()->teamPanelOpen);
+  receive("coast.monsterteam");
+  frames(3);
+  EXPECT_NE(shown<DefCoastEnemyTeamOption>(), nullptr);
 }
 
 TEST_F(CoastTeams, ClosingThePlayersPanelRedrawsTheMap) {

@@ -15,8 +15,6 @@ namespace {
 
 class ArenaNew : public ByHand {
  protected:
-  ArenaNew() { g_arena_opp_type = 1; }
-
   /// The arena with these of its values changed ("\"cnt\": 0, \"add\": false"), and these opponents, whose group and
   /// status follow their names: "Ann:2:1".
   void openArena(std::string_view changes, std::string_view opponents) {

@@ -4,7 +4,6 @@
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
@@ -116,7 +115,7 @@ TEST_F(TourServers, TheBracketsTabsReplayTheirOwnKindAndComeBackToTheirTab) {
   });
   press("btn_8_0");
   EXPECT_EQ(lastRequest("bat.getvedio")["type"], 15);
-  EXPECT_EQ(g_sys_iServerTourType, 1);
+  EXPECT_EQ(client().tour.serverTab, 1);
 
   openScene();
   press("btn_tour_pre");
@@ -125,12 +124,12 @@ TEST_F(TourServers, TheBracketsTabsReplayTheirOwnKindAndComeBackToTheirTab) {
   for (int match = 0; match < 8; ++match) EXPECT_TRUE(isShown(fmt::format("btn_8_{}", match))) << match;
   press("btn_8_0");
   EXPECT_EQ(lastRequest("bat.getvedio")["type"], 25);
-  EXPECT_EQ(g_sys_iServerTourType, 2);
+  EXPECT_EQ(client().tour.serverTab, 2);
   EXPECT_THAT(origins, testing::ElementsAre(SceneId::TourServerRace, SceneId::TourServerRace));
 }
 
 TEST_F(TourServers, AfterAReplayTheSceneOpensTheBracketOnTheTabOfTheReplay) {
-  g_sys_iServerTourType = 2;
+  tourServer::rememberTab(2);
   openScene(SceneId::TourServerRace);
   ASSERT_NE(shown<TourServerRaceLayer>(), nullptr);
   EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 3u);

@@ -113,8 +113,8 @@ TEST_F(PetFarm, EvolvedCellsOpenByLevelAndThoseWithoutOneStayShut) {
 
 TEST_F(PetFarm, TheFirstSetWithoutAPetLeadsToTheHelpCentreOnce) {
   int answerShown = -1;
-  routeTable().replace(LayerId::Helper, [&answerShown](const RouteArgument&) {
-    answerShown = g_helper_iFaqIndex;
+  routeTable().replace(LayerId::Helper, [&answerShown](const RouteArgument& argument) {
+    if (const auto* question = argument.get<FaqQuestion>()) answerShown = question->number;
     return Owned<UILayer>();
   });
   DataBase::saveTeachPet(g_iCurUid, false);

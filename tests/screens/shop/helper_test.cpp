@@ -209,9 +209,7 @@ TEST_F(Helper, AQuestionKeepsItsNumberWhenThoseAboutStarsAreLeftOut) {
 }
 
 TEST_F(Helper, AnArticleThatAnotherScreenAskedForOpensOnce) {
-  g_helper_iFaqIndex = 6;
-  g_helper_iGuideIndex = 0;
-  open(LayerId::Helper);
+  open(LayerId::Helper, FaqQuestion{6});
   wait(1);
   EXPECT_THAT(texts(shown<ContentLayer>()), Contains(word("helperWord.plist", "faq6_content_a7")));
   tap("ContentLayer/btn_close");

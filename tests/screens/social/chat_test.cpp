@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/rooms/rooms.h"
 #include "client/session/session.h"
 #include "core/state/fight_flags.h"
@@ -250,11 +249,11 @@ TEST_F(Chat, ARecordIsAskedForOnceAndItsFightReturnsToTheHost) {
   openWindow();
   const Node* view = shown<ScrollList>()->getSubNodeByIndex(0)->childByTag(chatViewButtonTag);
 
-  g_battle_isAtlasServerBossLayer = true;
+  strip->refuseRecords(true);
   tap(view);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "shame_no"));
   dismiss();
-  g_battle_isAtlasServerBossLayer = false;
+  strip->refuseRecords(false);
 
   server.answerNext("bat.getvedio", {{"ret", 1}});
   tap(view);

@@ -42,6 +42,7 @@ inline constexpr Event<> defCoastLeaInfo{"defcoast_leainfo"};
 inline constexpr Event<> defCoastBatReport{"defcoast_bat_report"};
 inline constexpr Event<> defCoastGetReward{"defcoast_getreward"};
 inline constexpr Event<> defCoastUserTeam{"defcoast_userteam"};
+inline constexpr Event<> defCoastTeamPanelClosed{"defcoast_team_panel_closed"};  ///< the map may open a panel again
 inline constexpr Event<> defCoastUserInfo{"defcoast_userinfo"};
 inline constexpr Event<> defCoastJoin{"defcoast_join"};
 inline constexpr Event<> defCoastUpdate{"defcoast_update"};

@@ -71,7 +71,6 @@ Owned<Scene> AtlasLayer::sceneWithBoss() {
 
 bool AtlasLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Atlas))) return false;
-  g_iRoleHeadLayerTouchPriority = 0;
   setX(0);
   setDragNode(this);
   landscape_.build();
@@ -93,7 +92,6 @@ bool AtlasLayer::init() {
 }
 
 void AtlasLayer::onCleanUp() {
-  g_iRoleHeadLayerTouchPriority = 0;
   ChatRequests::sendSystemChatUnsub();
   if (client().session.sceneState == SceneState::StageMap) client().enterSceneState(SceneState::None);
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/client.h"
 #include "client/rooms/rooms.h"
 #include "client/rooms/rooms_requests.h"
@@ -39,11 +38,6 @@ bool AtlasServerBossLayer::buildServerRoom(LayerId id) {
   return true;
 }
 
-void AtlasServerBossLayer::onCleanUp() {
-  g_battle_isAtlasServerBossLayer = false;
-  BossRoomLayer::onCleanUp();
-}
-
 /// The invitation stays: every opening of a room joins that party again, until another invitation takes its place.
 void AtlasServerBossLayer::joinInvitedParty() {
   const int invited = client().atlas.atlasBossId;
@@ -52,7 +46,8 @@ void AtlasServerBossLayer::joinInvitedParty() {
 
 void AtlasServerBossLayer::event_refresh_roomlist() {
   showRooms(client().rooms.gameRooms);
-  g_battle_isAtlasServerBossLayer = shownRooms() > 0;
+  // While parties are listed, the chat's records are not watched from here.
+  if (HomeTalkLayer* strip = chatStrip()) strip->refuseRecords(shownRooms() > 0);
 }
 
 void AtlasServerBossLayer::event_refresh_userlist() {

@@ -11,8 +11,6 @@ class AtlasServerBossLayer : public BossRoomLayer {
   bool init() override;
 
  protected:
-  void onCleanUp() override;
-
   /// Everything but joining the invited party, which comes once the first lists are drawn.
   bool buildServerRoom(LayerId id);
   void joinInvitedParty();

@@ -81,7 +81,7 @@ bool BossRoomLayer::build(LayerId id) {
   onTap(talkButton, &BossRoomLayer::handleBossTalk);
   roomList_ = addListOver<ScrollLayer>(roomArea);
   memberList = addListOver(memberArea);
-  addChatStrip(*this, options_.chatHost, 10);
+  chatStrip_ = addChatStrip(*this, options_.chatHost, 10);
 
   const auto hasTalk = [](int talk) { return !findWord(words, fmt::format("boss_talk{}", talk)).value_or("").empty(); };
   for (int talk = 0; hasTalk(talk); ++talk) talkIds.push_back(talk);

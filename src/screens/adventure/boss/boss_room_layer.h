@@ -75,6 +75,8 @@ class BossRoomLayer : public UILayer {
   int chapter() const { return chapter_; }
   ScrollList* roomList() const { return roomList_; }
   int shownRooms() const { return shownRooms_; }
+  /// Null when a layout of the chat is missing.
+  HomeTalkLayer* chatStrip() const { return chatStrip_; }
 
   // The room's nodes, looked up once it is built.
   Node* closeButton = nullptr;
@@ -126,4 +128,5 @@ class BossRoomLayer : public UILayer {
   int chapter_ = 0;
   int ordered_ = 0;
   int shownRooms_ = 0;
+  HomeTalkLayer* chatStrip_ = nullptr;
 };

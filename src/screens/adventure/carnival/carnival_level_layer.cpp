@@ -7,6 +7,7 @@
 
 #include "app/global_event.h"
 #include "client/atlas/atlas_requests.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
@@ -19,7 +20,6 @@
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "screens/adventure/atlas/stage_strip.h"
@@ -62,7 +62,7 @@ Owned<Node> createStageIcon(int stage, bool locked) {
 
 bool CarnivalLevelLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::CarnivalLevel))) return false;
-  g_bat_fin_back = static_cast<int>(SceneId::Carnival);
+  fightReturn::hold(SceneId::Carnival);
 
   Node& strip = *node("layer_drag");
   strip.setAnchor(anchor::bottomLeft);
@@ -120,7 +120,7 @@ void CarnivalLevelLayer::fightRefused(bool enableButton) {
 
 void CarnivalLevelLayer::handleClose() {
   if (auto* park = dynamic_cast<UILayer*>(father())) park->handleClose();
-  g_bat_fin_back = -1;
+  fightReturn::release();
   UILayer::handleClose();
 }
 
@@ -134,5 +134,5 @@ void CarnivalLevelLayer::onEnter() {
 
 void CarnivalLevelLayer::onCleanUp() {
   // Left by anything but its own fight, the carnival no longer waits for a battle to come back.
-  if (!leavingForFight_) g_bat_fin_back = -1;
+  if (!leavingForFight_) fightReturn::release();
 }

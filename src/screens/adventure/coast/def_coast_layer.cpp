@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "client/client.h"
 #include "client/coast/coast.h"
 #include "client/coast/coast_requests.h"
@@ -32,7 +34,7 @@ std::string teamButton(int team) { return fmt::format("btn_team_{}", team); }
 
 bool DefCoastLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::DefCoast))) return false;
-  DefCoastGobal::create();
+  coastMap::opened();
   curTeam_ = 1;
 
   onTap("btn_close", &DefCoastLayer::handleClose);
@@ -57,6 +59,7 @@ bool DefCoastLayer::init() {
   listen(event::defCoastUserTeam, &DefCoastLayer::eventUserTeam);
   listen(event::defCoastMonsterTeam, &DefCoastLayer::eventMonsterTeam);
   listen(event::defCoastLeaMechaList, &DefCoastLayer::eventLeaMechaList);
+  listen(event::defCoastTeamPanelClosed, [this] { teamPanelOpen_ = false; });
 
   CoastRequests::sendDefCoastGetInfo();
   everyFrame("coast", [this] { update(); });
@@ -72,7 +75,7 @@ Owned<Scene> DefCoastLayer::sceneWithBatrep() {
   return scene;
 }
 
-void DefCoastLayer::onCleanUp() { DefCoastGobal::clear(); }
+void DefCoastLayer::onCleanUp() { coastMap::closed(); }
 
 void DefCoastLayer::handleClose() {
   openPopupInsteadOf(*this, LayerId::League, PopupOpenStyle::Plain, LeagueTab::Activities);
@@ -151,9 +154,7 @@ void DefCoastLayer::handleTeam(int team) {
 /// Entering while the battle runs shows its report, once.
 void DefCoastLayer::eventGetInfo() {
   showTeamInfo();
-  DefCoastGobal* shared = DefCoastGobal::shared();
-  if (!shared || !shared->firstInfo) return;
-  shared->firstInfo = false;
+  if (!std::exchange(firstInfo_, false)) return;
   if (client().coast.summary.bat) CoastRequests::sendDefCoastBatReport();
 }
 
@@ -161,16 +162,12 @@ void DefCoastLayer::eventLeaInfo() { openPopupOver(*this, LayerId::DefCoastLeaIn
 void DefCoastLayer::eventBatReport() { openPopupOver(*this, LayerId::DefCoastBatReport, PopupOpenStyle::Pop); }
 
 void DefCoastLayer::eventUserTeam() {
-  DefCoastGobal* shared = DefCoastGobal::shared();
-  if (!shared || shared->teamPanelOpen) return;
-  shared->teamPanelOpen = true;
+  if (std::exchange(teamPanelOpen_, true)) return;
   openPopupOver(*this, LayerId::DefCoastPlayerTeamOption, PopupOpenStyle::Dim, curTeam_);
 }
 
 void DefCoastLayer::eventMonsterTeam() {
-  DefCoastGobal* shared = DefCoastGobal::shared();
-  if (!shared || shared->teamPanelOpen) return;
-  shared->teamPanelOpen = true;
+  if (std::exchange(teamPanelOpen_, true)) return;
   openPopupOver(*this, LayerId::DefCoastEnemyTeamOption, PopupOpenStyle::Dim);
 }
 

@@ -7,7 +7,7 @@
 #include "ui/screen/ui_layer.h"
 
 /// The coast's map: the five defending teams, the countdown to the next battle, and the way to every other screen of
-/// the coast. While it is open the coast's screens share `DefCoastGobal`.
+/// the coast. It says when it is open and closed (`coastMap`); one team panel at a time is open over it.
 class DefCoastLayer : public UILayer {
  public:
   bool init() override;
@@ -36,5 +36,7 @@ class DefCoastLayer : public UILayer {
   void eventLeaMechaList();
 
   std::array<Node*, 3> fogs_{};
-  int curTeam_ = 1;  ///< the team whose panel was asked for last
+  int curTeam_ = 1;        ///< the team whose panel was asked for last
+  bool firstInfo_ = true;  ///< the map has not had its first "defcoast_getinfo" yet
+  bool teamPanelOpen_ = false;
 };

@@ -106,9 +106,7 @@ void DefCoastTeamOption::handleSelTeam(int team) {
 }
 
 /// The map may open a panel again.
-void DefCoastTeamOption::onCleanUp() {
-  if (DefCoastGobal* shared = DefCoastGobal::shared()) shared->teamPanelOpen = false;
-}
+void DefCoastTeamOption::onCleanUp() { fire(event::defCoastTeamPanelClosed); }
 
 Owned<DefCoastTeamCell> DefCoastTeamOption::makeCell() {
   auto cell = make<DefCoastTeamCell>();

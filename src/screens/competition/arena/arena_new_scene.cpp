@@ -58,7 +58,7 @@ bool ArenaNewScene::init() {
   for (std::string_view marker : {"sp_newRank", "sp_newHonour", "sp_newRecord"}) setVisible(marker, false);
   for (int slot = 0; slot < slotCount; ++slot) addSlot(slot);
   for (int type = 1; type <= 3; ++type) onTap(groupButton(type), [this, type] { touchOpponentType(type); });
-  addOpponentBtnLight(g_arena_opp_type, true);
+  addOpponentBtnLight(arena().opponentType, true);
   setRefreshButton();
 
   onTap("btn_close", &ArenaNewScene::handleClose);
@@ -155,10 +155,10 @@ void ArenaNewScene::handleAdd() {
 }
 
 void ArenaNewScene::touchOpponentType(int type) {
-  if (type == g_arena_opp_type) return;
+  const int shown = arena().opponentType;
+  if (type == shown) return;
   ArenaRequests::sendArenaNewOpponent(type);
-  addOpponentBtnLight(g_arena_opp_type, false);
-  g_arena_opp_type = type;
+  addOpponentBtnLight(shown, false);
   addOpponentBtnLight(type, true);
 }
 
@@ -191,7 +191,7 @@ void ArenaNewScene::event_refresh_new_arenainfo() {
   Utility::resetSpriteTexture(node<Sprite>("lab_junxian"), arenaLook::titleBadge(title));
   piece::fillBar(node<Sprite>("sp_honour"),
                  arenaLook::honourShare(client().getMyIntVar(var::honour), arena().nextHonour));
-  ArenaRequests::sendArenaNewOpponent(g_arena_opp_type);
+  ArenaRequests::sendArenaNewOpponent(arena().opponentType);
   setRefreshButton();
   refreshNewBtn();
 }
@@ -277,7 +277,7 @@ void ArenaNewScene::setOpponentInfo() {
   auto opponent = arena().opponents.begin();
   const auto nextOfGroup = [&opponent] {
     opponent = std::find_if(opponent, arena().opponents.end(),
-                            [](const ArenaUserBase& each) { return each.type == g_arena_opp_type; });
+                            [](const ArenaUserBase& each) { return each.type == arena().opponentType; });
     return opponent == arena().opponents.end() ? std::optional<ArenaUserBase>() : std::optional(*opponent++);
   };
   for (int slot = 0; slot < slotCount; ++slot) {

@@ -7,6 +7,7 @@
 #include "client/battle/battle_requests.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
+#include "client/tour/tour.h"
 #include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
@@ -139,7 +140,7 @@ void TourMyRaceItemLayer::handleCheck() {
     replayKind = tourKind(type_).replayKind;
     iTypeTourStatus = replayKind == teamReplayKind ? teamTour : personalTour;
   } else {
-    replayKind = g_sys_iServerTourType == serverTabServers ? serverReplayKind : serverTeamReplayKind;
+    replayKind = client().tour.serverTab == serverTabServers ? serverReplayKind : serverTeamReplayKind;
   }
   askForFight(*this, kind_ == ownMatches ? SceneId::Tour : SceneId::TourServer);
   BattleRequests::sendBattleGetVedio(replayKind, match_.fname, match_.time);

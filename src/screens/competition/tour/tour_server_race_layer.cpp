@@ -11,7 +11,6 @@
 #include "client/tour/team_tour_requests.h"
 #include "client/tour/tour.h"
 #include "client/tour/tour_requests.h"
-#include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -143,7 +142,7 @@ void TourServerRaceLayer::setUpButton(Node& button, const TourBattle& match) {
 
 void TourServerRaceLayer::handleReplayBattle(int tab, const std::string& fname, int time) {
   Middle::setFlurryEvent("tour_server_replay_battle");
-  g_sys_iServerTourType = tab;
+  tourServer::rememberTab(tab);
   askForFight(*this, SceneId::TourServerRace);
   BattleRequests::sendBattleGetVedio(tabOf(tab).replayKind, fname, time);
 }
@@ -164,7 +163,7 @@ void TourServerRaceLayer::handleTeamInfo(int place) {
 }
 
 void TourServerRaceLayer::handleMyRace() {
-  g_sys_iServerTourType = tab_;
+  tourServer::rememberTab(tab_);
   if (tab_ == serversTab) return TourRequests::sendTourGetServerMatch();
   TeamTourRequests::sendServerTeamTourGetMyMatch();
 }

@@ -9,7 +9,6 @@
 #include "client/tour/team_tour_requests.h"
 #include "client/tour/tour.h"
 #include "client/tour/tour_requests.h"
-#include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/competition.h"
 #include "core/random.h"
@@ -79,7 +78,7 @@ void TourServerScene::run() {
 void TourServerScene::event_refreshInfo() {
   if (std::exchange(panelOpen_, true)) return;
   if (client().tour.tourServerState.isstart || openBracket_) {
-    return openPopupOn(*this, LayerId::TourServerRace, PopupOpenStyle::Plain, g_sys_iServerTourType);
+    return openPopupOn(*this, LayerId::TourServerRace, PopupOpenStyle::Plain, client().tour.serverTab);
   }
   openPopupOn(*this, LayerId::TourServerMain, PopupOpenStyle::Plain, 1);
 }

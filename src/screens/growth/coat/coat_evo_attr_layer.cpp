@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,10 @@ constexpr int lockedSlot = 1;
 std::string coatWord(std::string_view key) { return word("coatEvoWord.plist", key); }
 
 const std::vector<int>& costsOf(int kind) {
-  static const std::array<const std::vector<int>*, kindCount> kinds{
-      &g_coatevo_vActivateCurrency1, &g_coatevo_vActivateCurrency2, &g_coatevo_vActivateCurrency3,
-      &g_coatevo_vActivateCurrency4};
-  return *kinds[static_cast<std::size_t>(kind)];
+  static const std::array<std::reference_wrapper<const std::vector<int>>, kindCount> kinds{
+      std::cref(g_coatevo_vActivateCurrency1), std::cref(g_coatevo_vActivateCurrency2),
+      std::cref(g_coatevo_vActivateCurrency3), std::cref(g_coatevo_vActivateCurrency4)};
+  return kinds[static_cast<std::size_t>(kind)];
 }
 
 int own(std::string_view variable) { return PlayerVariables::getMyIntVar(variable); }

@@ -8,6 +8,7 @@
 #include "client/bag/positions.h"
 #include "client/client.h"
 #include "client/forge/evolution_requests.h"
+#include "client/helper/helper_ids.h"
 #include "client/items/item.h"
 #include "client/items/item_rules.h"
 #include "client/items/skill_arguments.h"
@@ -19,7 +20,6 @@
 #include "client/player/vip.h"
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/pet.h"
@@ -198,8 +198,7 @@ void PetLayer::refreshPet() {
 
 /// The help centre opens on the answer about pets.
 void PetLayer::handleHelper() {
-  g_helper_iFaqIndex = noPetAnswer;
-  openPopupOver(*this, LayerId::Helper);
+  openPopupOver(*this, LayerId::Helper, PopupOpenStyle::Plain, FaqQuestion{noPetAnswer});
 }
 
 void PetLayer::clearPet() {

@@ -94,10 +94,10 @@ void preloadHomeSheets(PreloadList& list) {
 void addHubRoutes(RouteTable& routes) {
   routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
       .layout(homeLayout)
-      .preloads([](PreloadList& list, SceneId) { preloadHomeSheets(list); })
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadHomeSheets(list); })
       .fades(fadeSeconds);
   for (const HomeWithPopup& route : homesWithPopups) {
-    const auto preload = [&route](PreloadList& list, SceneId) {
+    const auto preload = [&route](PreloadList& list, SceneId, const RouteArgument&) {
       preloadHomeSheets(list);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
     };

@@ -6,7 +6,6 @@
 #include "client/client.h"
 #include "client/session/session_values.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/checked.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
@@ -63,11 +62,7 @@ bool HelperLayer::init() {
 
   createArticleList("faq_scroll_bg", ArticleKind::Faq, faqFontSize);
   createArticleList("guide_scroll_bg", ArticleKind::Guide, guideFontSize);
-  if (g_helper_iFaqIndex != noArticle) {
-    createFAQContent(std::exchange(g_helper_iFaqIndex, noArticle));
-  } else if (g_helper_iGuideIndex != noArticle) {
-    createGuideContent(std::exchange(g_helper_iGuideIndex, noArticle));
-  }
+  if (firstAnswer_ != noArticle) createFAQContent(firstAnswer_);
 
   taskList_ = addListOver(node("enter_scroll_bg"));
   while (!entryWord(lastEntry_ + 1).empty()) ++lastEntry_;
@@ -84,8 +79,6 @@ bool HelperLayer::init() {
   Utility::checkTeachHelper(*this);
   return true;
 }
-
-void HelperLayer::onCleanUp() { g_helper_iFaqIndex = g_helper_iGuideIndex = noArticle; }
 
 // Articles
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/helper/helper_ids.h"
 #include "screens/shop/helper/helper_articles.h"
 #include "screens/shop/helper/helper_tasks.h"
 #include "ui/screen/ui_layer.h"
@@ -11,14 +12,15 @@ class ScrollList;
 /// The helper centre: what is left to do today and the way there, guides, and answers to common questions.
 class HelperLayer : public UILayer {
  public:
+  /// Opened with nothing, it shows no answer first.
+  using Argument = FaqQuestion;
+  explicit HelperLayer(FaqQuestion first) : firstAnswer_(first.number) {}
   bool init() override;
 
   static void createFAQContent(int number);
   static void createGuideContent(int number);
 
  private:
-  void onCleanUp() override;
-
   void createArticleList(std::string_view placeholder, ArticleKind kind, int fontSize);
   void createEnterList();
   void createBaseEnterList();
@@ -31,4 +33,5 @@ class HelperLayer : public UILayer {
   /// The tasks up to this entry have a word, and so exist.
   int lastEntry_ = 0;
   std::map<HelperEntry, UILayer*> rows_;
+  int firstAnswer_;
 };

@@ -114,7 +114,7 @@ void ChatLinks::closeMenu() {
 }
 
 void ChatLinks::chatCheckBattle(const PublicChat& report) {
-  if (g_battle_isAtlasServerBossLayer) return Utility::showWarningWithKey("shame_no");
+  if (refusesRecords_()) return Utility::showWarningWithKey("shame_no");
   const std::int64_t now = engine::wallClock().now();
   if (now - lastRecordRequest_ < secondsBetweenRecords) return;
   lastRecordRequest_ = now;

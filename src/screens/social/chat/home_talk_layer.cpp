@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "client/chat/chat_values.h"
+#include "client/chat/chat.h"
+#include "client/client.h"
 #include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "core/state/fight_flags.h"
@@ -47,7 +48,7 @@ bool HomeTalkLayer::init() {
   window_ = addView<HomeTalkMaxLayer>();
   if (!bar_ || !small_ || !window_) return false;
 
-  setTalkChannel(static_cast<ViewChannel>(std::max(g_sys_talk_channel, 0)));
+  setTalkChannel(static_cast<ViewChannel>(std::max(client().chat.drafts.channel, 0)));
   collapse();
   subscribe(*this, event::refreshChat, &HomeTalkLayer::refreshChatSoon);
   return true;
@@ -65,7 +66,7 @@ void HomeTalkLayer::setWinStatus(WinStatus status) {
 
 void HomeTalkLayer::setTalkChannel(ViewChannel channel) {
   channel_ = channel;
-  g_sys_talk_channel = static_cast<int>(channel);
+  chatDrafts::keepChannel(static_cast<int>(channel));
 }
 
 void HomeTalkLayer::switchChannel(ViewChannel channel) {

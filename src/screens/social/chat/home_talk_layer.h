@@ -35,6 +35,10 @@ class HomeTalkLayer : public Layer {
   void switchChannel(ViewChannel channel);
   /// A record asked for from the chat is watched on the arena's ground, and returns to the strip's host.
   void awaitRecord();
+  /// While its host says so, a record in the chat is refused ("shame_no"), as the cross-server boss room does while
+  /// it lists parties.
+  void refuseRecords(bool refused) { refusesRecords_ = refused; }
+  bool refusesRecords() const { return refusesRecords_; }
 
  private:
   template <class View>
@@ -45,6 +49,7 @@ class HomeTalkLayer : public Layer {
   void refreshChatSoon();
 
   ChatHost host_;
+  bool refusesRecords_ = false;
   ViewChannel channel_ = ViewChannel::All;
   HomeTalkCloseLayer* bar_ = nullptr;
   HomeTalkMinLayer* small_ = nullptr;

@@ -3,7 +3,6 @@
 #include "client/chat/chat.h"
 #include "client/chat/chat_requests.h"
 #include "client/chat/chat_types.h"
-#include "client/chat/chat_values.h"
 #include "client/client.h"
 #include "core/config/system.h"
 #include "core/constants/events/social.h"
@@ -30,7 +29,8 @@ constexpr float facesAboveBottom = 80;
 HomeTalkMaxLayer::HomeTalkMaxLayer(HomeTalkLayer& strip)
     : ChatView(strip),
       links_(
-          *this, [this](const PriObject& player) { setPriTarget(player); }, [this] { this->strip().awaitRecord(); }) {}
+          *this, [this](const PriObject& player) { setPriTarget(player); }, [this] { this->strip().awaitRecord(); },
+          [this] { return this->strip().refusesRecords(); }) {}
 
 bool HomeTalkMaxLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::ChatWindow)) || !addChoosers()) return false;
@@ -40,8 +40,8 @@ bool HomeTalkMaxLayer::init() {
   list->setScrollFlag(true);
   list_ = list;
 
-  publicInput_ = addInput("public_input_ui", g_sys_publicChatContnet);
-  privateInput_ = addInput("pri_input_ui", g_sys_privateChatContent);
+  publicInput_ = addInput("public_input_ui", client().chat.drafts.publicText, &chatDrafts::keepPublic);
+  privateInput_ = addInput("pri_input_ui", client().chat.drafts.privateText, &chatDrafts::keepPrivate);
   switchIsPriChat();
 
   addSwitch("btn_min", HomeTalkLayer::WinStatus::Bar, collapseButtonMargin);
@@ -71,13 +71,13 @@ bool HomeTalkMaxLayer::addChoosers() {
 }
 
 /// The draft is kept up to date, and not only on closing: the next screen's strip may be built before this one goes.
-EditBox* HomeTalkMaxLayer::addInput(std::string_view placeholder, std::string& draft) {
+EditBox* HomeTalkMaxLayer::addInput(std::string_view placeholder, const std::string& draft, void (*keep)(std::string)) {
   const std::string hint = word("talkWord.plist", "talk_input");
   EditBox* input = addEditBoxOver(
       node(placeholder),
       {.background = "talk/input_bg.png", .hint = hint, .height = inputHeight, .maxCharacters = g_sys_maxchat});
   input->setText(draft);
-  input->onChanged([input, &draft] { draft = input->text(); });
+  input->onChanged([input, keep] { keep(input->text()); });
   return input;
 }
 
@@ -161,8 +161,7 @@ void HomeTalkMaxLayer::handleSend() {
 void HomeTalkMaxLayer::emptyInputs() {
   publicInput_->setText("");
   privateInput_->setText("");
-  g_sys_publicChatContnet.clear();
-  g_sys_privateChatContent.clear();
+  chatDrafts::clearInputs();
 }
 
 // Faces
@@ -181,8 +180,8 @@ void HomeTalkMaxLayer::hideFaceLayer() {
 
 void HomeTalkMaxLayer::onSelectFace(int face) {
   hideFaceLayer();
-  std::string& draft = isPriChat() ? g_sys_privateChatContent : g_sys_publicChatContnet;
   EditBox* input = isPriChat() ? privateInput_ : publicInput_;
-  draft = fmt::format("{}\\{:02}\\", input->text(), face);
+  const std::string draft = fmt::format("{}\\{:02}\\", input->text(), face);
+  (isPriChat() ? chatDrafts::keepPrivate : chatDrafts::keepPublic)(draft);
   input->setText(draft);
 }

@@ -27,7 +27,7 @@ class HomeTalkMaxLayer : public ChatView {
 
  private:
   bool addChoosers();
-  EditBox* addInput(std::string_view placeholder, std::string& draft);
+  EditBox* addInput(std::string_view placeholder, const std::string& draft, void (*keep)(std::string));
 
   void switchChannel(ViewChannel channel);
   void restartList();

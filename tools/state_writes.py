@@ -1,0 +1,202 @@
+"""Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
+
+A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
+src/core/config are the configuration that the server sends, and the config replies set them. What a screen changes
+belongs to the model (written by a handler, or by a named function of its feature), to the next screen's argument, or
+to the one owner that needs it. A write is an assignment, `++` or `--`, `std::exchange`, a call that changes a
+container, or a pointer or a non-const reference taken.
+"""
+
+import re
+import sys
+from pathlib import Path
+
+CHECKED = ("screens", "battle", "startup", "widgets")
+CONFIGURATION = Path("core/config")
+DEFINITION = re.compile(r"^\s*inline\s+(?!constexpr\b)(?!const\b)[^=;(]*?\b(g_\w+)\s*(?:=|;|\{)")
+CHANGES = r"(?:push_back|emplace_back|emplace|insert|erase|clear|assign|resize|pop_back|swap)"
+WRITES = [
+    r"\b{name}\s*(?:[-+*/%|&^]|<<|>>)?=(?!=)",
+    r"\b{name}\s*(?:\+\+|--)",
+    r"(?:\+\+|--)\s*{name}\b",
+    r"\bstd::(?:exchange|swap)\(\s*{name}\b",
+    r"\b{name}\s*\.\s*" + CHANGES + r"\s*\(",
+    r"(?<![&\w)\]])&\s*{name}\b",
+    r"(?<!const )\b(?!const\b)[A-Za-z_][\w:<>]*\s*&\s*\w+\s*(?:=|\{{)\s*{name}\b",
+]
+
+# What may still write from there: each global with why, and the files that write it. Each is left to move.
+LEFT = {
+    "g_is_battleing": (
+        "the battle scene says that it exists; one owner of the scene's lifetime is still to come",
+        ["battle/battle_layer.cpp", "battle/battle_layer_end.cpp"],
+    ),
+    "g_sys_isBreakNetFlag": (
+        "holds the connection through a battle, a sign-in or a return home; to one owner of the background "
+        "rule",
+        [
+            "battle/battle_layer.cpp",
+            "screens/home/hub/home_layer.cpp",
+            "startup/sign_in/main_login_layer.cpp",
+            "startup/sign_in/sign_in_screen.cpp",
+        ],
+    ),
+    "g_fight_isReplayRecord": (
+        "the battle route ends the hand-over of a stored fight; to become the battle scene's argument",
+        ["battle/battle_routes.cpp"],
+    ),
+    "g_fight_isShameRecord": (
+        "the chat hands the battle a record through it; to become the battle scene's argument",
+        ["battle/battle_routes.cpp", "screens/social/chat/home_talk_layer.cpp"],
+    ),
+    "g_fight_isSplitBattle": (
+        "the battle route tells its build that the fight is cut into bouts; to become the build's own",
+        ["battle/battle_routes.cpp"],
+    ),
+    "g_iCurBattleBg": (
+        "the background that the battle's preload chose for its build; to become the build's own",
+        ["battle/battle_routes.cpp"],
+    ),
+    "g_tower_iCurFloor": (
+        "the tower's floor of the next fight; to move to the tower's model",
+        ["battle/result/next_fight.cpp", "screens/adventure/tower/trial_tower_layer.cpp"],
+    ),
+    "g_sys_isFastBattle": (
+        "the battle's speed for this run; to move to the battle as its one owner",
+        ["battle/scene/battle_speed.cpp"],
+    ),
+    "g_iCurTeachIndex": (
+        "the tutorial's step, which its screens drive; to move to the tutorial's model through named "
+        "functions",
+        [
+            "battle/tutorial_steps.cpp",
+            "screens/adventure/atlas/atlas_layer.cpp",
+            "screens/home/tutorial/teach_layer.cpp",
+        ],
+    ),
+    "g_atlas_iPreMap": (
+        "the map's furthest chapter at its last visit, which only the map reads; to move to the map's model",
+        ["screens/adventure/atlas/atlas_layer.cpp"],
+    ),
+    "g_sys_iTeachStatus": (
+        "the tutorial's chapter, which its screens drive; to move to the tutorial's model through named "
+        "functions",
+        ["screens/home/hub/home_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
+    ),
+    "g_sys_isNewNotice": (
+        "home shows the notices that sign-in brought, once; to move to the mail model's named function",
+        ["screens/home/hub/home_layer.cpp"],
+    ),
+    "g_sys_isPromptRegister": (
+        "home suggests an account once; to move to the session's model",
+        ["screens/home/hub/home_layer.cpp"],
+    ),
+    "g_sys_isPromptRegisterAfterTeach": (
+        "home suggests an account after the tutorial; to move to the tutorial's model",
+        ["screens/home/hub/home_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
+    ),
+    "g_sys_openNewArena": (
+        "home learns which arena the server runs; to move to the model by the reply that says so",
+        ["screens/home/hub/home_layer.cpp"],
+    ),
+    "g_sys_isStopTeach": (
+        "the tutorial's overlays are held back; to move to the tutorial's model through named functions",
+        ["screens/home/hub/level_up_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
+    ),
+    "g_sys_isTeaching": (
+        "an overlay of the tutorial is up; to move to the tutorial's model through named functions",
+        ["screens/home/tutorial/teach_layer.cpp"],
+    ),
+    "g_act_iMyGetType": (
+        "the activity request under way, which its reply reads; to be recorded by the request functions",
+        [
+            "screens/shop/activity/activity_drop_item_layer.cpp",
+            "screens/shop/activity/activity_item_layer.cpp",
+            "screens/shop/activity/activity_layer.cpp",
+        ],
+    ),
+    "g_act_isMyGet": (
+        "the activity request under way, which its reply reads; to be recorded by the request functions",
+        [
+            "screens/shop/activity/activity_drop_item_layer.cpp",
+            "screens/shop/activity/activity_item_layer.cpp",
+            "screens/shop/activity/activity_layer.cpp",
+        ],
+    ),
+    "g_sys_opneDayStar": (
+        "the events screen opens on the day's stars; to become its argument",
+        ["screens/shop/activity/activity_layer.cpp", "screens/shop/shop_routes.cpp"],
+    ),
+    "g_init_role": (
+        "the helper's first opening since sign-in; to move to the session's model",
+        ["screens/shop/helper/helper_layer.cpp"],
+    ),
+    "g_act_iDefaultType": (
+        "the events screen's first page; to become its argument",
+        ["screens/shop/shop_routes.cpp"],
+    ),
+    "g_turn_iType": (
+        "the wheel's kind on show; to move to the wheel's model",
+        ["screens/shop/turn/turn_layer.cpp"],
+    ),
+    "g_turn_isNeedInit": (
+        "the wheel asks for its state once; to move to the wheel's model",
+        ["screens/shop/turn/turn_layer.cpp"],
+    ),
+    "g_sys_isLoading": (
+        "read by the router's test alone; to go with the loading scene",
+        ["startup/start_layer.cpp"],
+    ),
+}
+EXEMPT = {(file, name): reason for name, (reason, files) in LEFT.items() for file in files}
+
+
+def state_globals(source_root):
+    """Each state global's name, with where it is defined."""
+    found = {}
+    for path in sorted(source_root.rglob("*.h")):
+        if path.relative_to(source_root).is_relative_to(CONFIGURATION):
+            continue
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            if definition := DEFINITION.match(line):
+                found[definition[1]] = f"{path}:{number}"
+    return found
+
+
+def code_of(line):
+    """The line without its comment and the insides of its texts."""
+    line = re.sub(r'"(?:[^"\\]|\\.)*"', '""', line)
+    return line.split("//", 1)[0]
+
+
+def complaints(source_root, exempt=None):
+    exempt = EXEMPT if exempt is None else exempt
+    names = state_globals(source_root)
+    if not names:
+        return
+    mention = re.compile(r"\b(" + "|".join(sorted(names)) + r")\b")
+    writes = {name: re.compile("|".join(form.format(name=name) for form in WRITES)) for name in names}
+    used = set()
+    for folder in CHECKED:
+        for path in sorted((source_root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            relative = str(path.relative_to(source_root))
+            for number, line in enumerate(path.read_text().splitlines(), 1):
+                code = code_of(line)
+                if DEFINITION.match(code):
+                    continue
+                for name in dict.fromkeys(mention.findall(code)):
+                    if not writes[name].search(code):
+                        continue
+                    if (relative, name) in exempt:
+                        used.add((relative, name))
+                        continue
+                    yield (f"{path}:{number}: writes the state global {name} ({names[name]}); move it to the model, "
+                           "an argument or its one owner")
+    for relative, name in sorted(set(exempt) - used):
+        yield f"tools/state_writes.py: {relative} no longer writes {name}: drop its exemption"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(complaints(Path(sys.argv[1] if len(sys.argv) > 1 else "src"))) or 0)
