@@ -58,14 +58,14 @@ void dealReceivePrivateChat(const Reply& push) {
 
 /// The line itself comes back as a push, like everybody else's.
 void dealSystemPublicChat() {
-  client().chat.drafts.publicText.clear();
+  model().chat.drafts.publicText.clear();
   fire(event::chatAccepted);
 }
 
 void dealSystemPrivateChat(const Reply& reply) {
   dealReceivePrivateChat(reply);
-  client().chat.drafts.privateText.clear();
-  client().chat.drafts.privateName.clear();
+  model().chat.drafts.privateText.clear();
+  model().chat.drafts.privateName.clear();
   fire(event::chatAccepted);
 }
 

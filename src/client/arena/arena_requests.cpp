@@ -16,7 +16,7 @@ void ArenaRequests::sendArenaNewOpponent(int type) {
   send(cmd::arena1GetOpp, {{key::type, type}});
 }
 void ArenaRequests::sendArenaNewRefreshOpponent() {
-  send(cmd::arena1Refresh, {{key::type, client().arenaNew.opponentType}});
+  send(cmd::arena1Refresh, {{key::type, model().arenaNew.opponentType}});
 }
 void ArenaRequests::sendArenaNewAddBattle() { send(cmd::arena1AddBat); }
 void ArenaRequests::sendArenaNewGetHonour(int uid) { send(cmd::arena1GetHon, {{key::uid, uid}}); }
