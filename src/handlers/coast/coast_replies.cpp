@@ -91,7 +91,7 @@ void dealDefCoastBatReport(const Reply& reply) {
 void dealDefCoastGetReward(const Reply& reply) {
   CoastState& coast = model().coast;
   const int prop = coast.rewardProp = reply.integer(key::prop);
-  const int starItem = prop >= 1 && itemId::star + prop <= itemId::lastStar ? itemId::star + prop : itemId::star;
+  const int starItem = prop >= 1 && prop <= itemId::lastStar - itemId::star ? itemId::star + prop : itemId::star;
   model().bag.openedBoxItems = {{.id = starItem, .num = std::exchange(coast.summary.star, 0)},
                                 {.id = itemId::reputation, .num = std::exchange(coast.summary.repu, 0)}};
 }
