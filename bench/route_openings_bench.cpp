@@ -2,6 +2,9 @@
 // to the first frame that draws it. A route joins by being registered. Each frame's time is split into the game's own
 // work (building, layout, actions, our drawing) and the time spent inside the GL driver's calls, which a phone's GPU
 // driver does differently. With ROUTE_OPENINGS_TABLE set to a file's path, every opening's figures go there too.
+//
+// Times are the main thread's processor time, so that other programs on the machine do not add theirs; with
+// ROUTE_OPENINGS_CLOCK=wall they are the wall's, which is what a player waits on a quiet core.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -31,7 +34,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Duration = engine::DriverClock::Duration;
 using sandbox::Route;
 
 constexpr double oneFrame = 1.0 / 60;
@@ -55,20 +58,34 @@ struct Opening {
   int frames = 0;
 };
 
-double secondsOf(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double secondsOf(Duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+bool byWallClock() {
+  const char* clock = std::getenv("ROUTE_OPENINGS_CLOCK");
+  return clock && std::string_view(clock) == "wall";
+}
+
+/// Now, and the time spent inside the driver's calls so far, on the clock that the figures are read on.
+Duration now() {
+  return engine::DriverClock::countsThreadTime() ? engine::DriverClock::threadNow()
+                                                 : std::chrono::steady_clock::now().time_since_epoch();
+}
+Duration driverSoFar() {
+  return engine::DriverClock::countsThreadTime() ? engine::DriverClock::threadTotal() : engine::DriverClock::total();
+}
 
 /// All that a piece of work took, and of that what went inside the driver's calls.
 struct Timed {
-  Clock::duration work{};
-  Clock::duration driver{};
+  Duration work{};
+  Duration driver{};
 };
 
 template <class Work>
 Timed timed(Work&& work) {
-  const auto driverBefore = engine::DriverClock::total();
-  const auto start = Clock::now();
+  const Duration driverBefore = driverSoFar();
+  const Duration start = now();
   work();
-  return {Clock::now() - start, engine::DriverClock::total() - driverBefore};
+  return {now() - start, driverSoFar() - driverBefore};
 }
 
 /// Runs frames until `drawn` holds after one, and times the frames' own work, not the waits for the practice server
@@ -76,7 +93,7 @@ Timed timed(Work&& work) {
 std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed call,
                                   const std::function<bool()>& drawn) {
   Opening opening{route};
-  for (Clock::duration frameWork = call.work, driverWork = call.driver; opening.frames < patienceFrames;
+  for (Duration frameWork = call.work, driverWork = call.driver; opening.frames < patienceFrames;
        frameWork = driverWork = {}) {
     game.driver.step(0);
     const Timed frame = timed(bench::runFrame);
@@ -194,6 +211,8 @@ void writeTable(const std::vector<Opening>& openings, const char* path) {
 /// Every route is opened once, for both benchmarks, in the GL context of the first that runs.
 const Sweep& sweep() {
   static const Sweep done = [] {
+    engine::DriverClock::countThreadTime(!byWallClock());
+    fmt::print("Timed on {}.\n", byWallClock() ? "the wall's clock" : "the main thread's processor clock");
     Sweep swept = openEveryRoute();
     printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
     printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", ownWorkShare);

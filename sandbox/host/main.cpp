@@ -11,6 +11,7 @@
 #include "game/native_entry.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/render/driver_clock.h"
 #include "platform/engine/scene/director.h"
 #include "platform/http/client.h"
 #include "sandbox/host/device/java_side.h"
@@ -91,8 +92,11 @@ class Host {
       ledger.close();
       return faultsIn();
     };
+    // The figure at the end is read on the main thread's processor clock, which other programs do not add to.
+    engine::DriverClock::countThreadTime(true);
     Script::Failure failure = played();
-    fmt::print(stderr, "The longest frame of the game's own work: {:.2f} ms\n", driver_.longestOwnWork() * 1e3);
+    fmt::print(stderr, "The longest frame of the game's own work (main thread's processor time): {:.2f} ms\n",
+               driver_.longestOwnWork() * 1e3);
     return failure;
   }
 

@@ -58,10 +58,18 @@ void Driver::settle() {
 void Driver::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     settle();
-    const auto driverBefore = engine::DriverClock::total();
-    const auto start = std::chrono::steady_clock::now();
+    // On the main thread's processor clock where it is counted, else on the wall's.
+    const bool threadTime = engine::DriverClock::countsThreadTime();
+    const auto now = [threadTime] {
+      return threadTime ? engine::DriverClock::threadNow() : std::chrono::steady_clock::now().time_since_epoch();
+    };
+    const auto driverSoFar = [threadTime] {
+      return threadTime ? engine::DriverClock::threadTotal() : engine::DriverClock::total();
+    };
+    const auto driverBefore = driverSoFar();
+    const auto start = now();
     director().step();
-    const auto ownWork = std::chrono::steady_clock::now() - start - (engine::DriverClock::total() - driverBefore);
+    const auto ownWork = now() - start - (driverSoFar() - driverBefore);
     longestOwnWork_ = std::max(longestOwnWork_, std::chrono::duration<double>(ownWork).count());
     if (show_) show_();
     for (const Watcher& watcher : watchers_) {
