@@ -235,4 +235,33 @@ TEST_F(SampleWorld, TheMarketsGoodsReachTheBag) {
   EXPECT_EQ(held(40005), chests + 1);
 }
 
+// A soul picked from the row goes to the bag's first free cell, and the place it leaves is the next find's; picking all
+// fills the bag and answers a full bag with the souls that stayed.
+TEST_F(SampleWorld, PickedSoulsMoveFromTheRowIntoTheBag) {
+  const auto places = [&](std::string_view command, std::string_view list) {
+    std::vector<int> at;
+    for (const auto& soul : ask(command).getOr<Array>(list)) {
+      at.push_back(soul.getOr<Object>().getOr("pos", 0));
+    }
+    std::ranges::sort(at);
+    return at;
+  };
+  const auto row = [&] { return places("exp.getstorage", "list"); };
+  const auto bag = [&] { return places("exp.getbag", "bag"); };
+  ask("exp.pick", {{"pos", 2001}});
+  EXPECT_EQ(row(), (std::vector{2000, 2002, 2003}));
+  EXPECT_EQ(bag(), (std::vector{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007}));
+  ask("exp.doonce");
+  ask("exp.doonce");
+  EXPECT_EQ(row(), (std::vector{2000, 2001, 2002, 2003, 2004}));
+
+  const Object all = ask("exp.pickall");
+  EXPECT_EQ(all.getOr("ret", -1), 8);
+  EXPECT_THAT(all.getOr<Array>("list"), testing::SizeIs(1));
+  EXPECT_EQ(row(), (std::vector{2004}));
+  EXPECT_EQ(bag().size(), 12u);
+  EXPECT_EQ(ask("exp.pick", {{"pos", 2004}}).getOr("ret", -1), 8);
+  EXPECT_EQ(row(), (std::vector{2004}));
+}
+
 }  // namespace

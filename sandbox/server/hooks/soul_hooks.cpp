@@ -39,7 +39,11 @@ bool findOne(Exchange& exchange, const Finds& finds, sfs::Object& find) {
   sfs::Array& row = rowOf(exchange);
   if (row.size() >= rowSize || row.size() >= finds.souls.size()) return false;
   auto soul = finds.souls[row.size()].getOr<sfs::Object>();
-  soul.put("pos", rowStart + static_cast<int>(row.size()));
+  // The first place that is free: a soul picked or sold from the middle leaves its place open.
+  KeptItems places{exchange, "soulRow"};
+  int pos = rowStart;
+  while (places.find(pos)) ++pos;
+  soul.put("pos", pos);
   row.push_back(soul);
   const int step = exchange.role.kept.getOr("soulStep", 0);
   const int next = step >= 0 && std::cmp_less(step, finds.nextSteps.size()) ? finds.nextSteps[step].getOr(0) : 0;
@@ -86,6 +90,41 @@ void toggleLock(Exchange& exchange) {
 
 KeptItems soulBagOf(Exchange& exchange) { return {exchange, "soulBag"}; }
 KeptItems wornSoulsOf(Exchange& exchange) { return {exchange, "soulWorn"}; }
+
+constexpr int firstCell = 1000;
+
+/// The first of the bag's open cells that is free; none when all are taken.
+std::optional<int> freeCell(Exchange& exchange, KeptItems& bag) {
+  const int cells = exchange.role.variables.getOr("soulcnt", 0);
+  for (int pos = firstCell; pos < firstCell + cells; ++pos) {
+    if (!bag.find(pos)) return pos;
+  }
+  return std::nullopt;
+}
+
+/// A soul picked from the row goes into the first free cell of the bag; with no cell free it stays, refused.
+void pickFromRow(Exchange& exchange) {
+  KeptItems row{exchange, "soulRow"}, bag = soulBagOf(exchange);
+  const int pos = exchange.integer("pos");
+  if (!row.find(pos)) return;
+  const std::optional<int> cell = freeCell(exchange, bag);
+  if (!cell) return exchange.refuse(rowIsFull);
+  bag.put(*row.take(pos), *cell);
+}
+
+/// The row's souls in turn into the bag's free cells; what finds none stays in the row, which the answer lists.
+void pickAllFromRow(Exchange& exchange) {
+  KeptItems bag = soulBagOf(exchange);
+  sfs::Array left;
+  for (const sfs::Value& each : sfs::Array(rowOf(exchange))) {
+    const std::optional<int> cell = freeCell(exchange, bag);
+    cell ? void(bag.put(each.getOr<sfs::Object>(), *cell)) : left.push_back(each);
+  }
+  rowOf(exchange) = left;
+  // A full bag refuses, and says what it could not take.
+  if (!left.empty()) exchange.answer = {{"ret", rowIsFull}};
+  exchange.answer.put("list", std::move(left));
+}
 
 void answerSouls(Exchange& exchange) {
   exchange.answer.put("equiped", exchange.keptList("soulWorn"));
@@ -161,7 +200,6 @@ void mergeAll(Exchange& exchange) {
   exchange.answer.put("bag", exchange.keptList("soulBag"));
 }
 
-constexpr int firstCell = 1000;
 constexpr int fragmentsShort = 27;
 
 /// The soul of the offer that the request names, for its fragments, into the first open cell that is free.
@@ -179,11 +217,9 @@ void exchangeFragments(Exchange& exchange) {
   const int fragments = exchange.role.kept.getOr("soulFragments", 0);
   if (fragments < price) return exchange.refuse(fragmentsShort);
   KeptItems bag = soulBagOf(exchange);
-  const int cells = exchange.role.variables.getOr("soulcnt", 0);
-  int pos = firstCell;
-  while (pos < firstCell + cells && bag.find(pos)) ++pos;
-  if (pos >= firstCell + cells) return exchange.refuse(rowIsFull);
-  bag.put(exchange.expand("@exchangedSoul", offer->getOr<sfs::Object>()).getOr<sfs::Object>(), pos);
+  const std::optional<int> cell = freeCell(exchange, bag);
+  if (!cell) return exchange.refuse(rowIsFull);
+  bag.put(exchange.expand("@exchangedSoul", offer->getOr<sfs::Object>()).getOr<sfs::Object>(), *cell);
   exchange.role.kept.put("soulFragments", fragments - price);
   exchange.answer.put("bag", exchange.keptList("soulBag"));
   exchange.answer.put("frag", fragments - price);
@@ -195,7 +231,8 @@ void addSoulHooks(Hooks& hooks) {
   hooks["exp.doonce"] = exploreOnce;
   hooks["exp.doall"] = exploreOnce;
   hooks["exp.repeat"] = exploreRepeatedly;
-  hooks["exp.pick"] = takeFromRow;
+  hooks["exp.pick"] = pickFromRow;
+  hooks["exp.pickall"] = pickAllFromRow;
   hooks["exp.sell"] = takeFromRow;
   hooks["exp.lock"] = toggleLock;
   hooks["exp.equip"] = [](Exchange& exchange) {
