@@ -43,11 +43,7 @@ class Carnival : public ByHand {
   }
   void fightAndComeBack(int stage) {
     tap(fmt::format("btn_level{}", stage));
-    BattleLayer* battle = waitFor<BattleLayer>();
-    ASSERT_TRUE(battle);
-    waitUntil([&] { return battle->isBattleOver(); });
-    wait(3);
-    tap("btn_close");
+    ASSERT_TRUE(fightThrough());
     ASSERT_TRUE(waitFor<CarnivalLevelLayer>());
     wait(slideSeconds);
   }

@@ -42,11 +42,7 @@ class ChalTour : public ByHand {
   void fightAndComeBack() {
     wait(0.4);
     tap("btn_cancel");
-    BattleLayer* battle = waitFor<BattleLayer>();
-    ASSERT_TRUE(battle);
-    waitUntil([&] { return battle->isBattleOver(); });
-    wait(3);
-    tap("btn_close");
+    ASSERT_TRUE(fightThrough());
     ASSERT_TRUE(waitFor<ChalTourLayer>());
     wait(0.6);
     settle();

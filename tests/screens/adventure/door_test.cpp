@@ -162,11 +162,7 @@ TEST_F(Doors, ARefusedFightOrOneWithoutABattleGivesTheButtonBack) {
 TEST_F(Doors, AFightIsPlayedAndTheDoorsComeBack) {
   openGate(true);
   press("btn_fight");
-  BattleLayer* battle = waitFor<BattleLayer>();
-  ASSERT_TRUE(battle);
-  waitUntil([&] { return battle->isBattleOver(); });
-  wait(3);
-  tap("btn_close");
+  ASSERT_TRUE(fightThrough());
   EXPECT_TRUE(waitFor<DoorLayer>());
   EXPECT_EQ(sent("door.init"), 2u);
 }

@@ -292,11 +292,7 @@ TEST_F(RiskRob, ARobberyFightsAndComesBackToTheRun) {
   EXPECT_EQ(texts(nodeNamed("bg_times")), std::vector<std::string>{"1/2"});
   press("btn_rob");
   EXPECT_EQ(lastRequest("risk.rob").getOr<int>("uid"), 3005);
-  BattleLayer* battle = waitFor<BattleLayer>();
-  ASSERT_TRUE(battle);
-  waitUntil([&] { return battle->isBattleOver(); });
-  wait(3);
-  tap("btn_close");
+  ASSERT_TRUE(fightThrough());
   EXPECT_TRUE(waitFor<RiskLayer>());
 }
 

@@ -52,12 +52,8 @@ TEST_F(StageMap, WithoutAChapterOfTheCampaignItShowsTheFurthestOpenOne) {
 TEST_F(StageMap, AWonFightLeadsBackToTheFoughtStageWithTheNextOneOpen) {
   openStageMap(307, 3);
   tap("btn_level8");
-  BattleLayer* battle = waitFor<BattleLayer>();
   EXPECT_EQ(lastRequest("atlas.fight"), (sfs::Object{{"sel", 307}}));
-  ASSERT_TRUE(battle);
-  waitUntil([&] { return battle->isBattleOver(); });
-  wait(3);
-  tap("btn_close");
+  ASSERT_TRUE(fightThrough());
   ASSERT_TRUE(waitFor<AtlasLevel>());
   wait(slideSeconds);
   EXPECT_NEAR(windowX("btn_level8"), 480, 1);

@@ -34,14 +34,6 @@ class TombRoom : public TombTest {
     for (const sfs::Object& request : server.received(command)) count += request.getOr("no", 0) == room ? 1 : 0;
     return count;
   }
-  /// Plays the battle out and closes it.
-  void fightThrough() {
-    BattleLayer* battle = waitFor<BattleLayer>();
-    ASSERT_TRUE(battle);
-    waitUntil([&] { return battle->isBattleOver(); });
-    wait(3);
-    tap("btn_close");
-  }
 };
 
 TEST_F(TombRoom, AChestIsTakenAndTheRunGoesOnToTheNextRoom) {
@@ -122,7 +114,7 @@ TEST_F(TombRoom, ALostFightReturnsToTheSameRoomWhichOffersItAgainForEnergy) {
 
   press("btn2_1_start_fight");
   EXPECT_TRUE(Utility::isSpriteGray(nodeNamed("btn2_1_start_fight")));
-  fightThrough();
+  ASSERT_TRUE(fightThrough());
   awaitEvent("2_2");
   EXPECT_EQ(sentFor("arch.fight", 2), 1);
   EXPECT_EQ(client().arch.curRoomId, 2);
@@ -132,7 +124,7 @@ TEST_F(TombRoom, ALostFightReturnsToTheSameRoomWhichOffersItAgainForEnergy) {
   EXPECT_EQ(textOf("lab_cost_enegy2"), "x5");
 
   press("btn2_2_start_fight");
-  fightThrough();
+  ASSERT_TRUE(fightThrough());
   awaitEvent("2_3");
   EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info2_3", Utility::getItemName(50003)));
   press("btn2_3_get_reward");

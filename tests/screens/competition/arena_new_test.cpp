@@ -156,11 +156,7 @@ TEST_F(ArenaNew, AChallengeIsFoughtAndLeadsBackToTheArena) {
   settle();
   tap("btn_challenge");
   EXPECT_EQ(lastRequest("arena1.challenge"), (sfs::Object{{"uid", 5001}, {"type", 1}}));
-  BattleLayer* battle = waitFor<BattleLayer>();
-  ASSERT_TRUE(battle);
-  waitUntil([&] { return battle->isBattleOver(); });
-  wait(3);
-  tap("btn_close");
+  ASSERT_TRUE(fightThrough());
   EXPECT_TRUE(waitFor<ArenaNewScene>());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ class ByHand : public SignedIn {
   }
 
   std::size_t sent(std::string_view command) { return server.received(command).size(); }
+
+  /// Watches the fight that was just asked for to its end, and closes its result. False, after a failure, when no
+  /// fight begins or it does not end.
+  bool fightThrough(std::source_location caller = std::source_location::current());
 
   // A person's menu, by the words of its entries.
   static std::string button(std::string_view key) { return word("btnWord.plist", key); }
