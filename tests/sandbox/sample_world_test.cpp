@@ -233,6 +233,16 @@ TEST_F(SampleWorld, TheMarketsGoodsReachTheBag) {
   ask("item.buy", {{"id", 302}});
   EXPECT_EQ(held(10001), whetstones + 1);
   EXPECT_EQ(held(40005), chests + 1);
+
+  // No such offer, and a VIP good sold out: neither charges nor gives.
+  const auto diamonds = [&] { return server->variable("diamond").getOr(0); };
+  const int coats = held(20046);
+  EXPECT_EQ(ask("item.buy", {{"id", 110}}).getOr("ret", -1), 12);
+  ask("item.buy", {{"id", 301}});
+  const int left = diamonds();
+  EXPECT_EQ(ask("item.buy", {{"id", 301}}).getOr("ret", -1), 9);
+  EXPECT_EQ(diamonds(), left);
+  EXPECT_EQ(held(20046), coats + 1);
 }
 
 // A soul picked from the row goes to the bag's first free cell, and the place it leaves is the next find's; picking all
