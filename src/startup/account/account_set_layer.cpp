@@ -98,11 +98,12 @@ void AccountSetLayer::showNames() {
 }
 
 void AccountSetLayer::refreshSwitches() {
-  setVisible("sound_off", !g_sys_isSound);
-  setVisible("background_off", !g_sys_isBackground);
+  const Settings& settings = DataBase::settings();
+  setVisible("sound_off", !settings.isSound);
+  setVisible("background_off", !settings.isBackground);
   // The button stands for saving power, which is off while the screen is kept awake.
-  setVisible("btn_power_off", g_sys_isPower);
-  setVisible("btn_cg_off", !g_sys_isOpenCG);
+  setVisible("btn_power_off", settings.isPower);
+  setVisible("btn_cg_off", !settings.isOpenCG);
 }
 
 void AccountSetLayer::leaveFor(LayerId next) {
@@ -144,23 +145,23 @@ void AccountSetLayer::exitGame() {
 }
 
 void AccountSetLayer::handleSoundSwitch() {
-  DataBase::switchSound(!g_sys_isSound);
+  DataBase::switchSound(!DataBase::settings().isSound);
   refreshSwitches();
-  Middle::setFlurryEvent("system_set_sound", "on", g_sys_isSound);
+  Middle::setFlurryEvent("system_set_sound", "on", DataBase::settings().isSound);
 }
 
 void AccountSetLayer::handleBackGroundSwitch() {
   DataBase::switchMusic(engine::audio().musicVolume() == 0);
   refreshSwitches();
-  Middle::setFlurryEvent("system_set_bgsound", "on", g_sys_isBackground);
+  Middle::setFlurryEvent("system_set_bgsound", "on", DataBase::settings().isBackground);
 }
 
 void AccountSetLayer::handlePowerSwitch() {
-  DataBase::switchPower(!g_sys_isPower);
+  DataBase::switchPower(!DataBase::settings().isPower);
   refreshSwitches();
 }
 
 void AccountSetLayer::handleCGSwitch() {
-  DataBase::switchCutScene(!g_sys_isOpenCG);
+  DataBase::switchCutScene(!DataBase::settings().isOpenCG);
   refreshSwitches();
 }
