@@ -35,8 +35,8 @@ void initAccountInfo() {
 void event_login(bool connected) {
   if (!connected) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
-  g_sys_iAccoutType == accountType::own ? SessionRequests::sendLoginMasterServer()
-                                        : SessionRequests::sendLoginMasterServer91();
+  DataBase::accoutType() == accountType::own ? SessionRequests::sendLoginMasterServer()
+                                             : SessionRequests::sendLoginMasterServer91();
 }
 
 void connectMasterResult(bool connected) { connected ? SessionRequests::sendGetServerList() : warnOfAccountZone(); }

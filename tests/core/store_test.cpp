@@ -79,11 +79,10 @@ TEST_F(Store, ClearingForgetsSettingsAndFlagsButNotAccounts) {
   EXPECT_TRUE(settings().isSound);
 
   restart();
-  EXPECT_EQ(g_sys_sPasswd, "");
+  EXPECT_EQ(signedOutAccount().password, "");
   EXPECT_THAT(readAccout(),
               testing::FieldsAre(3, "77", "role-secret", "Zone3", "10.0.0.3", 9933, "ada", "second-secret"));
-  EXPECT_EQ(g_sys_sAccout, "bob");
-  EXPECT_EQ(g_sys_sPasswd, "third-secret");
+  EXPECT_THAT(signedOutAccount(), testing::FieldsAre("bob", "third-secret"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr float nameGap = 10;
 constexpr int textSize = 20;
 constexpr float halfSwitchPitch = 70;
 
-bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
+bool hasOutsideAccount() { return DataBase::accoutType() == accountType::outside; }
 
 void confirmFirst(std::string_view key, void (*action)()) { Utility::confirmPrice(key, Callback::unowned(action)); }
 

@@ -169,7 +169,7 @@ void MainMenuLayer::handleCreateRole() {
   client().nameNewRole(nameBox_->text(), carousel_.chosenCoatId());
   client().enterSceneState(SceneState::CreateRole);
 
-  if (g_sys_iAccoutType == accountType::outside) {
+  if (DataBase::accoutType() == accountType::outside) {
     if (!Middle::isLoginRavo()) return Middle::logoutRavo();
     client().saveAccountInfo(Middle::getUseridRavo(), Middle::getTimestampRavo());
   }
