@@ -8,7 +8,6 @@
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
 #include "core/constants/events/adventure.h"
@@ -224,7 +223,7 @@ TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefor
   fire(event::loginMaster, true);
   fire(event::loginMaster, true);
   waitFor<Landing<SceneId::MainLogin>>();
-  g_isAutoLogined = false;
+  session.isAutoLogined = false;
   session.accountInfo.serverId = session.servers.front().id;
   session.servers.front().status = ServerStatus::Maintenance;
   fire(event::loginGetRole, 0);

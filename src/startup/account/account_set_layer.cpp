@@ -6,7 +6,6 @@
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
-#include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events/session.h"
 #include "core/store/data_base.h"
@@ -92,7 +91,7 @@ void AccountSetLayer::showNames() {
   refreshNodeWithString(node("lab_version"), " " + Middle::getBundShortleVersion(), 0, engine::color::white, textSize);
   const std::string account = hasOutsideAccount() ? Utility::getCurName() : client().player.loginVars.account;
   refreshNodeWithString(node("lab_cur_account"), account, nameGap, nameColor, textSize);
-  if (const auto server = client().session.getServerById(g_sys_iLoginRoleServerId)) {
+  if (const auto server = client().session.getServerById(client().session.loginRoleServerId)) {
     refreshNodeWithString(node("lab_cur_server"), server->name, nameGap, nameColor, textSize);
   }
 }

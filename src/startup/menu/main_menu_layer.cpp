@@ -2,7 +2,6 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/constants/events/session.h"
@@ -179,7 +178,7 @@ void MainMenuLayer::handleCreateRole() {
 }
 
 void MainMenuLayer::handleEnterHome() {
-  client().chooseServer(g_sys_iLoginRoleServerId);
+  client().chooseServer(client().session.loginRoleServerId);
   openScene(SceneId::Home);
 }
 
