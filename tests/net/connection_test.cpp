@@ -250,6 +250,23 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
   EXPECT_EQ(DataBase::readAccout().account, "marrow");
 }
 
+TEST_F(Connected, AnAppStoresUserFromTheAccountZoneIsTheAccountThatMakesTheRole) {
+  server.answerNext("zone.master", {{"ret", 99}, {"uin", "store-7"}, {"token", "store-token"}});
+  reconnect();
+  client().setNetStatus(NetStatus::ConnectingForRoles);
+  waitUntil([] { return !shownWarning().empty(); });
+  settle();
+  clearPrompts();
+  EXPECT_EQ(session.s360token, "store-token");
+  EXPECT_EQ(DataBase::readAccout().account, "store-7");
+
+  session.servers.front().registerZone = "Register";
+  session.createRoleName = "Newcomer";
+  client().connectToGameServerById(session.loginServerId, true);
+  waitFor<Landing<SceneId::Home>>();
+  EXPECT_EQ(lastRequest("zone.register")["user"], "store-7");
+}
+
 TEST_F(Connected, ARefusedRegistrationTellsTheCreationScreenWhy) {
   session.servers.front().registerZone = "Register";
   const std::pair<std::string_view, std::string_view> refusals[] = {{"serverfull", "register_fail:serverfull"},
