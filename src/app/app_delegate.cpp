@@ -83,7 +83,7 @@ void GameApplication::applicationWillEnterForeground() {
     logLine("appBecomeActive");
     model().appBecomeActive();
   }
-  if (g_sys_isPower) Middle::setIdleTimerDisabledJNI(true);
+  if (DataBase::settings().isPower) Middle::setIdleTimerDisabledJNI(true);
   fire(event::willEnterForeground);
 }
 

@@ -5,7 +5,6 @@
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
-#include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/user_system_callback.h"
@@ -35,15 +34,16 @@ void initAccountInfo() {
 void event_login(bool connected) {
   if (!connected) return warnOfAccountZone();
   Utility::addWaitLayer(waitFor::roleList);
-  g_sys_iAccoutType == accountType::own ? SessionRequests::sendLoginMasterServer()
-                                        : SessionRequests::sendLoginMasterServer91();
+  DataBase::accoutType() == accountType::own ? SessionRequests::sendLoginMasterServer()
+                                             : SessionRequests::sendLoginMasterServer91();
 }
 
 void connectMasterResult(bool connected) { connected ? SessionRequests::sendGetServerList() : warnOfAccountZone(); }
 
 /// The first role list of a run leads straight back to the role that was played last.
 void facebookLoginSuccess() {
-  if (!g_isAutoLogined) g_isAutoLogined = GlobalEvent::enterLastRole();
+  bool& entered = model().session.isAutoLogined;
+  if (!entered) entered = GlobalEvent::enterLastRole();
 }
 
 void event_showItemInfo(const ItemRef& item) {
@@ -55,16 +55,16 @@ bool admits(const ServerInfo& server, bool isRegister) {
   return !isRegister || server.status != ServerStatus::Closed;
 }
 
-void connectToGameServerById() {
+void connectToGameServerById(int serverId, bool isRegister) {
   Utility::addWaitLayer(waitFor::connection);
   NetPort::restartSmartFox();
-  const auto server = model().session.getServerById(g_sys_sid);
+  const auto server = model().session.getServerById(serverId);
   if (!server) {
     Utility::removeWaitLayer(waitFor::connection);
     model().logout();
-    Utility::showWarning(word("warningWord.plist", "login_err_notexist", g_sys_sid));
-  } else if (admits(*server, g_sys_isRegister)) {
-    model().setNetStatus(g_sys_isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
+    Utility::showWarning(word("warningWord.plist", "login_err_notexist", serverId));
+  } else if (admits(*server, isRegister)) {
+    model().setNetStatus(isRegister ? NetStatus::ConnectingToRegister : NetStatus::ConnectingToGame);
     NetPort::watchEntry();
     NetPort::getSmartFox()->connect(server->address, server->port);
   }
@@ -130,13 +130,11 @@ void GlobalEvent::loginMasterResult(bool success) {
 }
 
 void GlobalEvent::delayPerformanceConnectToGameServerById(int serverId, bool isRegister) {
-  g_sys_sid = serverId;
-  g_sys_isRegister = isRegister;
-  connectToGameServerById();
+  connectToGameServerById(serverId, isRegister);
 }
 
 void GlobalEvent::loginGameSuccess() {
-  g_sys_iLoginRoleServerId = model().session.loginServerId;
+  model().session.loginRoleServerId = model().session.loginServerId;
   g_iCurTeachIndex = 0;
   if (hooks.clearBattleTimeline) hooks.clearBattleTimeline();
   openScene(SceneId::Home);

@@ -11,7 +11,7 @@ namespace Utility {
 
 void playSoundBg(std::string_view name, float volume, bool loop) {
   audio().playMusic(getSoundBgPath(name), loop);
-  if (g_sys_isBackground) audio().setMusicVolume(volume);
+  if (DataBase::settings().isBackground) audio().setMusicVolume(volume);
 }
 
 void stopSoundBg() { audio().stopMusic(); }
@@ -21,7 +21,7 @@ void preLoadSoundBg(std::string_view path) { audio().preloadMusic(path); }
 void playSoundEffect(std::string_view name) {
   const std::string path = getSoundEffectPath(name);
   engine::logLine("sound = {}", path);
-  if (g_sys_isSound) audio().playEffect(path);
+  if (DataBase::settings().isSound) audio().playEffect(path);
 }
 
 void stopAllSoundEffects() { audio().stopAllEffects(); }

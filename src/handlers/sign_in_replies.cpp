@@ -1,5 +1,7 @@
 #include "handlers/sign_in_replies.h"
 
+#include <utility>
+
 #include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
@@ -34,10 +36,7 @@ constexpr int sessionInvalid = 4;
 
 void loginSuccessAndInit() {
   g_init_role = true;
-  if (g_sys_iLoginStatue == 0) {
-    g_sys_iLoginStatue = 1;
-    GlobalEvent::firstLogin();
-  }
+  if (std::exchange(model().session.loginStatue, 1) == 0) GlobalEvent::firstLogin();
   g_sys_isPromptRegister = true;
 
   const int roleId = model().getMyIntVar(var::dbId);

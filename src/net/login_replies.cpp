@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -65,8 +64,8 @@ void readAccountSwitches(const Reply& data) {
   updateSwitch(key::showAd, session.showAd);
   updateSwitch(key::snow, session.snowEnabled);
   data.update(key::shareUrl, session.shareUrl);
-  if (data.update(key::uin, g_sys_s360uid)) model().saveAccountInfo(g_sys_s360uid, "");
-  data.update(key::token, g_sys_s360token);
+  if (data.update(key::uin, session.s360uid)) model().saveAccountInfo(session.s360uid, "");
+  data.update(key::token, session.s360token);
   if (data.has(key::ucid)) model().saveAccountInfo(data.text(key::ucid), "");
 }
 

@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/config/config_store.h"
 #include "core/constants/keys/common.h"
@@ -37,8 +36,8 @@ void logInToGame(sfs::Client& connection, const ServerInfo& server) {
 
 void logInToRegister(sfs::Client& connection, const ServerInfo& server) {
   const SessionState& session = model().session;
-  engine::logLine("account = {}", g_sys_s360uid);
-  connection.login(g_sys_s360uid, session.accountInfo.accountPassword, server.registerZone,
+  engine::logLine("account = {}", session.s360uid);
+  connection.login(session.s360uid, session.accountInfo.accountPassword, server.registerZone,
                    {{key::sid, session.loginServerId},
                     {key::platform, androidPlatform},
                     {key::channel, Utility::toInt(Middle::getChannel())},

@@ -277,8 +277,7 @@ TEST(Account, OnlyAnotherAccountDisplacesTheSavedRole) {
   EXPECT_EQ(saved.account, "bob");
   EXPECT_EQ(saved.roleId, "");
   EXPECT_EQ(session.roleLoginId, "");
-  EXPECT_EQ(g_sys_sAccout, "ada");
-  EXPECT_EQ(g_sys_sPasswd, "new");
+  EXPECT_THAT(DataBase::signedOutAccount(), testing::FieldsAre("ada", "new"));
 }
 
 }  // namespace

@@ -70,10 +70,11 @@ TEST_F(Bridge, OnlyChannel1156GetsItsReports) {
 
 TEST_F(Bridge, ThePowerSettingKeepsTheScreenOn) {
   for (const bool power : {false, true}) {
-    g_sys_isPower = power;
+    DataBase::switchPower(power);
     Middle::setIdleTimerDisabled(false);
   }
-  EXPECT_THAT(java.calls("keepScreenOn"), ElementsAre(Call{false}, Call{true}));
+  // The switch applies itself first.
+  EXPECT_THAT(java.calls("keepScreenOn"), ElementsAre(Call{false}, Call{false}, Call{true}, Call{true}));
 }
 
 TEST_F(Bridge, ASignInStoresItsTextsBeforeItIsAnnounced) {

@@ -25,7 +25,9 @@ TEST(Sounds, MutedEffectsAreDroppedWhileMutedMusicPlaysSilently) {
   engine::audio().setMusicVolume(0);
 
   for (bool switchedOn : {false, true}) {
-    g_sys_isSound = g_sys_isBackground = switchedOn;
+    DataBase::switchSound(switchedOn);
+    DataBase::switchMusic(switchedOn);
+    engine::audio().setMusicVolume(0);
     Utility::playSoundBg("home.mp3", 0.5f, true);
     Utility::playSoundEffect("click.wav");
     EXPECT_EQ(engine::audio().musicVolume(), switchedOn ? 0.5f : 0);

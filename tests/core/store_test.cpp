@@ -27,35 +27,32 @@ class Store : public testing::Test {
 };
 
 TEST_F(Store, SwitchesStartOnAndAreStoredNegated) {
-  EXPECT_TRUE(g_sys_isSound && g_sys_isBackground && g_sys_isOpenCG && g_sys_isPlayCG);
+  EXPECT_TRUE(settings().isSound && settings().isBackground && settings().isOpenCG && settings().isPlayCG);
   EXPECT_EQ(engine::audio().musicVolume(), 0.5F);
-  g_sys_isBackground = false;
-  saveSoundSet();
+  switchMusic(false);
   EXPECT_THAT(folder.read("base_"), HasSubstr("<sound>false</sound><background>true</background>"));
 
   restart();
-  EXPECT_TRUE(g_sys_isSound);
-  EXPECT_FALSE(g_sys_isBackground);
+  EXPECT_TRUE(settings().isSound);
+  EXPECT_FALSE(settings().isBackground);
   EXPECT_EQ(engine::audio().musicVolume(), 0);
 }
 
 TEST_F(Store, OneChannelStartsWithoutSoundUntilThePlayerSwitchesItOn) {
   sandbox::javaSide().device.channel = 266;
   readSoundSet();
-  EXPECT_FALSE(g_sys_isSound);
-  g_sys_isSound = true;
-  saveSoundSet();
+  EXPECT_FALSE(settings().isSound);
+  switchSound(true);
   readSoundSet();
-  EXPECT_TRUE(g_sys_isSound);
+  EXPECT_TRUE(settings().isSound);
 }
 
 TEST_F(Store, OnlyTheFirstCutSceneSwitchesItselfOff) {
   saveIsPlayCg();
   restart();
-  EXPECT_FALSE(g_sys_isOpenCG || g_sys_isPlayCG);
+  EXPECT_FALSE(settings().isOpenCG || settings().isPlayCG);
 
-  g_sys_isOpenCG = true;
-  saveCGSet();
+  switchCutScene(true);
   saveIsPlayCg();
   EXPECT_TRUE(readCGSet());
 }
@@ -70,8 +67,7 @@ TEST_F(Store, FlagsBelongToTheirRoleAndShownHelpStaysShown) {
 }
 
 TEST_F(Store, ClearingForgetsSettingsAndFlagsButNotAccounts) {
-  g_sys_isSound = false;
-  saveSoundSet();
+  switchSound(false);
   saveCompleteTeach();
   saveLastLogin({3, "77", "role-secret", "Zone3", "10.0.0.3", 9933, "ada", "first-secret"});
   savePwd("second-secret");
@@ -80,14 +76,13 @@ TEST_F(Store, ClearingForgetsSettingsAndFlagsButNotAccounts) {
 
   clearRecord();
   EXPECT_FALSE(readCompleteTeach());
-  EXPECT_TRUE(g_sys_isSound);
+  EXPECT_TRUE(settings().isSound);
 
   restart();
-  EXPECT_EQ(g_sys_sPasswd, "");
+  EXPECT_EQ(signedOutAccount().password, "");
   EXPECT_THAT(readAccout(),
               testing::FieldsAre(3, "77", "role-secret", "Zone3", "10.0.0.3", 9933, "ada", "second-secret"));
-  EXPECT_EQ(g_sys_sAccout, "bob");
-  EXPECT_EQ(g_sys_sPasswd, "third-secret");
+  EXPECT_THAT(signedOutAccount(), testing::FieldsAre("bob", "third-secret"));
 }
 
 }  // namespace

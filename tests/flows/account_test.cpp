@@ -67,7 +67,7 @@ TEST_F(Account, IsRegisteredGivenANewPasswordAndSignedOutOfWithoutLeavingAPasswo
   waitFor<MainLoginLayer>();
   EXPECT_EQ(server.connectionCount(), 0);
   EXPECT_EQ(DataBase::readAccout().account, "");
-  EXPECT_EQ(g_sys_sPasswd, "second-secret");
+  EXPECT_EQ(DataBase::signedOutAccount().password, "second-secret");
   for (const char* secret : {"first-secret", "second-secret", "role-1001"}) expectNoTraceOf(secret);
 }
 
@@ -101,7 +101,7 @@ TEST_F(Account, TakesAnAddressOnceAndThenShowsIt) {
 }
 
 TEST_F(Account, OfThePublisherChangesRoleThroughTheGameServer) {
-  g_sys_iAccoutType = accountType::outside;
+  DataBase::saveAccoutType(accountType::outside);
   javaSide().signedIn = true;
   open(LayerId::AccountSet);
   EXPECT_FALSE(isShown("btn_change_pwd") || isShown("btn_link_mail"));

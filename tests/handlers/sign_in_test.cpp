@@ -4,6 +4,7 @@
 #include "client/mail/mail.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
+#include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "client/shop/shop.h"
 #include "core/config/growth.h"
@@ -38,7 +39,7 @@ TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
   EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
   EXPECT_EQ(client().player.loginVars.nickname, "Aldric");
   EXPECT_TRUE(g_init_role);
-  EXPECT_EQ(g_sys_iLoginStatue, 1);
+  EXPECT_EQ(client().session.loginStatue, 1);
 
   receive("sys.init", R"({"info": {"bcount": 2}, "gift": [], "chatlist": []})");
   EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "refresh_chat", "login_succeed", "new_info"));

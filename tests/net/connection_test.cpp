@@ -8,7 +8,6 @@
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
 #include "core/constants/events/adventure.h"
@@ -224,7 +223,7 @@ TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefor
   fire(event::loginMaster, true);
   fire(event::loginMaster, true);
   waitFor<Landing<SceneId::MainLogin>>();
-  g_isAutoLogined = false;
+  session.isAutoLogined = false;
   session.accountInfo.serverId = session.servers.front().id;
   session.servers.front().status = ServerStatus::Maintenance;
   fire(event::loginGetRole, 0);
@@ -249,6 +248,23 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
   EXPECT_EQ(lastRequest("zone.register")["user"], "");
   EXPECT_EQ(client().getMyStrVar("nickname"), "Newcomer");
   EXPECT_EQ(DataBase::readAccout().account, "marrow");
+}
+
+TEST_F(Connected, AnAppStoresUserFromTheAccountZoneIsTheAccountThatMakesTheRole) {
+  server.answerNext("zone.master", {{"ret", 99}, {"uin", "store-7"}, {"token", "store-token"}});
+  reconnect();
+  client().setNetStatus(NetStatus::ConnectingForRoles);
+  waitUntil([] { return !shownWarning().empty(); });
+  settle();
+  clearPrompts();
+  EXPECT_EQ(session.s360token, "store-token");
+  EXPECT_EQ(DataBase::readAccout().account, "store-7");
+
+  session.servers.front().registerZone = "Register";
+  session.createRoleName = "Newcomer";
+  client().connectToGameServerById(session.loginServerId, true);
+  waitFor<Landing<SceneId::Home>>();
+  EXPECT_EQ(lastRequest("zone.register")["user"], "store-7");
 }
 
 TEST_F(Connected, ARefusedRegistrationTellsTheCreationScreenWhy) {

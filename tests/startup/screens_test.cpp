@@ -84,7 +84,7 @@ TEST_F(StartupScreens, TheCutSceneStartsTheGameOnceWhetherSkippedOrWatched) {
   tap({20, 20});
   waitFor<MainLoginLayer>();
   EXPECT_THAT(server.received("web.servers"), SizeIs(1));
-  EXPECT_FALSE(g_sys_isOpenCG);
+  EXPECT_FALSE(DataBase::settings().isOpenCG);
 
   open(SceneId::Opening);
   wait(33.2);

@@ -59,7 +59,7 @@ void Connection::keepAccountName(std::string account) { model().session.accountI
 void Connection::clearAccountInfo() {
   SessionState& session = model().session;
   // A sign-in through the publisher or the social network leaves nothing to type in again.
-  if (g_sys_iAccoutType != accountType::outside) {
+  if (DataBase::accoutType() != accountType::outside) {
     DataBase::saveAccoutBak(session.accountInfo.account, session.accountInfo.accountPassword);
   }
   session.accountInfo = {};

@@ -10,6 +10,9 @@
 
 enum class ServerStatus { Open = 0, Closed = 1, NotOpen = 3, Maintenance = 4, Hidden = 5 };
 
+/// A build for players: hidden servers are not listed, and those under maintenance are not entered.
+inline constexpr bool g_isHandleHideServer = true;
+
 struct ServerInfo {
   int id = 0;
   std::string name;
@@ -53,6 +56,16 @@ struct SessionState {
   std::string roleLoginId;
   std::string roleLoginPassword;
   std::pair<int, int> roleInModel;  ///< server and user id of the role that the model describes
+  /// The server of the role that signed in last, to which the game returns after the background.
+  int loginRoleServerId = 0;
+
+  // What happens once a run.
+  bool isAutoLogined = false;  ///< the first role list has led to the last role, or to the menu
+  int loginStatue = 0;         ///< 1 from the first completed sign-in on
+
+  // The user id and token of an app store's own sign-in; empty on this platform.
+  std::string s360uid;
+  std::string s360token;
 
   // The role being created.
   int createRoleKind = 0;  ///< the coat chosen

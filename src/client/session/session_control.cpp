@@ -6,7 +6,6 @@
 #include "client/arch/arch.h"
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
@@ -122,6 +121,7 @@ void SessionControl::appBecomeActive() {
   if (model().session.netStatus != NetStatus::Background) return;
   model().setReconnectSecond(resumeSeconds);
   g_iCurTeachIndex = 0;
-  model().session.loginServerId = g_sys_iLoginRoleServerId;
-  model().connectToGameServerById(g_sys_iLoginRoleServerId, false);
+  SessionState& session = model().session;
+  session.loginServerId = session.loginRoleServerId;
+  model().connectToGameServerById(session.loginServerId, false);
 }

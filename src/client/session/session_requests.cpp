@@ -78,13 +78,13 @@ void SessionRequests::sendGetServerList() {
 void SessionRequests::sendLoginMasterServer() {
   Utility::addWaitLayer("");
   logInToAccountZone(model().session.roleLoginId, model().session.roleLoginPassword,
-                     {{key::ver, g_sys_iAppStoreVersion}, {key::platform, ownAccountPlatform}});
+                     {{key::ver, DataBase::settings().appStoreVersion}, {key::platform, ownAccountPlatform}});
 }
 
 void SessionRequests::sendLoginMasterServer91() {
   Utility::addWaitLayer("");
   logInToAccountZone(Middle::getUserIdFB(), "",
-                     {{key::ver, g_sys_iCurVersion},
+                     {{key::ver, DataBase::settings().curVersion},
                       {key::platform, socialAccountPlatform},
                       {key::session, Middle::getAccessTokenFB()},
                       {key::name, Middle::getUserNameFB()}});

@@ -41,7 +41,7 @@ bool checkNetwork() {
   return online;
 }
 
-void setIdleTimerDisabled(bool on) { setIdleTimerDisabledJNI(on || g_sys_isPower); }
+void setIdleTimerDisabled(bool on) { setIdleTimerDisabledJNI(on || DataBase::settings().isPower); }
 
 void screenShot(std::string_view /*text*/) {
   java::call(JavaClassName, "facebookShare", gameTitle, word("shareWord.plist", "share_to"),

@@ -18,23 +18,24 @@ void writeAccount(Record& record, std::string_view account, std::string_view pas
   record.setSecretForKey(key::accPwd, password);
 }
 
-void setSignedOutAccount(std::string account, std::string password) {
-  g_sys_sAccout = std::move(account);
-  g_sys_sPasswd = std::move(password);
-  engine::beforeShutDown([] { g_sys_sAccout = g_sys_sPasswd = ""; });
-}
+/// What the store holds of the accounts between its reads and writes.
+struct Accounts {
+  int type = accountType::none;
+  SignedOutAccount signedOut;
+};
+
+Accounts& kept() { return engine::service<Accounts>(); }
 
 }  // namespace
 
+int accoutType() { return kept().type; }
+
 void saveAccoutType(int type) {
-  g_sys_iAccoutType = type;
+  kept().type = type;
   baseRecord().setIntegerForKey(accountTypeKey, type);
 }
 
-int readAccoutType() {
-  engine::beforeShutDown([] { g_sys_iAccoutType = 0; });
-  return g_sys_iAccoutType = baseRecord().getIntegerForKey(accountTypeKey);
-}
+int readAccoutType() { return kept().type = baseRecord().getIntegerForKey(accountTypeKey); }
 
 void saveLastLogin(const LastLogin& login) {
   Utility::removeFile("info_bak");
@@ -70,15 +71,17 @@ LastLogin readAccout() {
           .accountPassword = record.getSecretForKey(key::accPwd)};
 }
 
+const SignedOutAccount& signedOutAccount() { return kept().signedOut; }
+
 void saveAccoutBak(std::string_view account, std::string_view password) {
   Record record(signedOutRecord);
   writeAccount(record, account, password);
-  setSignedOutAccount(std::string(account), std::string(password));
+  kept().signedOut = {std::string(account), std::string(password)};
 }
 
 void readAccoutBak() {
   const Record record(signedOutRecord);
-  setSignedOutAccount(record.getStringForKey(key::account), record.getSecretForKey(key::accPwd));
+  kept().signedOut = {record.getStringForKey(key::account), record.getSecretForKey(key::accPwd)};
 }
 
 }  // namespace DataBase

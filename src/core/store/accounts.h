@@ -11,11 +11,11 @@ inline constexpr int outside = 1;
 inline constexpr int own = 2;
 }  // namespace accountType
 
-/// How the player signs in.
-inline int g_sys_iAccoutType = accountType::none;
 /// The account that was last signed out of, to fill the sign-in screens with.
-inline std::string g_sys_sAccout;
-inline std::string g_sys_sPasswd;
+struct SignedOutAccount {
+  std::string account;
+  std::string password;
+};
 
 /// What it takes to enter the game again as the last role.
 struct LastLogin {
@@ -32,7 +32,9 @@ struct LastLogin {
 // Passwords are sealed on the way to the disk; one that cannot be opened reads as empty.
 namespace DataBase {
 
-/// Both also set `g_sys_iAccoutType`.
+/// How the player signs in (`accountType`), as last saved or read; none until then, and again after shutdown.
+int accoutType();
+/// Both also set what `accoutType` answers.
 void saveAccoutType(int type);
 int readAccoutType();
 
@@ -44,7 +46,9 @@ void savePwd(std::string_view password);
 /// Also reads the signed-out account.
 LastLogin readAccout();
 
-/// The signed-out account, in the globals and on the disk.
+/// The signed-out account, as last saved or read; empty until then, and again after shutdown.
+const SignedOutAccount& signedOutAccount();
+/// The signed-out account, in memory and on the disk.
 void saveAccoutBak(std::string_view account, std::string_view password);
 void readAccoutBak();
 

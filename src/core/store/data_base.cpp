@@ -2,11 +2,9 @@
 
 #include <optional>
 
-#include "core/bridge/middle.h"
 #include "core/config/catalogue.h"
 #include "core/files.h"
 #include "core/store/settings.h"
-#include "core/text.h"
 #include "platform/engine/base/service.h"
 
 namespace DataBase {
@@ -16,8 +14,6 @@ constexpr std::string_view configName = "config";
 constexpr std::string_view baseName = "base";
 
 struct Store {
-  ~Store() { forgetSettings(); }
-
   std::optional<Record> config;
   std::optional<Record> base;
 };
@@ -32,9 +28,7 @@ Store& openStore() {
   readIsPlayCg();
   initCoatId();
   initPetId();
-  if (const auto version = Middle::getAppStoreVersion(); !version.empty()) {
-    g_sys_iAppStoreVersion = g_sys_iCurVersion = Utility::toInt(version);
-  }
+  readAppStoreVersion();
   return store;
 }
 

@@ -4,6 +4,7 @@
 #include "core/store/data_base.h"
 #include "core/text.h"
 #include "platform/engine/audio/audio.h"
+#include "platform/engine/base/service.h"
 
 namespace DataBase {
 namespace {
@@ -19,81 +20,92 @@ constexpr std::string_view cutScenePlayed = "fist_cg";
 constexpr int quietChannel = 266;
 constexpr float musicVolume = 0.5F;
 
+Settings& kept() { return engine::service<Settings>(); }
+
+/// For a change: the store reads what it saved as it opens, which must come before, not over, the change.
+Settings& opened() {
+  init();
+  return kept();
+}
+
 bool readSwitch(std::string_view key) { return !baseRecord().getBoolForKey(key); }
 
 void saveSwitch(std::string_view key, bool on) { baseRecord().setBoolForKey(key, !on); }
 
 }  // namespace
 
+const Settings& settings() { return kept(); }
+
 void saveSoundSet() {
   const Record::Batch batch(baseRecord());
-  saveSwitch(soundOff, g_sys_isSound);
-  saveSwitch(musicOff, g_sys_isBackground);
+  saveSwitch(soundOff, kept().isSound);
+  saveSwitch(musicOff, kept().isBackground);
 }
 
 void readSoundSet() {
   if (Utility::toInt(Middle::getChannel()) == quietChannel) {
-    g_sys_isSound = baseRecord().isExistNode(soundOff) && readSwitch(soundOff);
+    kept().isSound = baseRecord().isExistNode(soundOff) && readSwitch(soundOff);
     return;
   }
-  g_sys_isSound = readSwitch(soundOff);
-  g_sys_isBackground = readSwitch(musicOff);
-  engine::audio().setMusicVolume(g_sys_isBackground ? musicVolume : 0);
+  kept().isSound = readSwitch(soundOff);
+  kept().isBackground = readSwitch(musicOff);
+  engine::audio().setMusicVolume(kept().isBackground ? musicVolume : 0);
 }
 
 void savePowerSet() {
-  saveSwitch(screenMaySleep, g_sys_isPower);
+  saveSwitch(screenMaySleep, kept().isPower);
   setPoser();
 }
 
 void readPowerSet() {
-  g_sys_isPower = readSwitch(screenMaySleep);
+  kept().isPower = readSwitch(screenMaySleep);
   setPoser();
 }
 
-void setPoser() { Middle::setIdleTimerDisabled(g_sys_isPower); }
+void setPoser() { Middle::setIdleTimerDisabled(kept().isPower); }
 
-void saveCGSet() { saveSwitch(cutSceneOff, g_sys_isOpenCG); }
+void saveCGSet() { saveSwitch(cutSceneOff, kept().isOpenCG); }
 
-bool readCGSet() { return g_sys_isOpenCG = readSwitch(cutSceneOff); }
+bool readCGSet() { return kept().isOpenCG = readSwitch(cutSceneOff); }
 
 void saveIsPlayCg() {
   const Record::Batch batch(baseRecord());
-  if (g_sys_isPlayCG) {
-    g_sys_isOpenCG = false;
+  if (kept().isPlayCG) {
+    kept().isOpenCG = false;
     saveCGSet();
   }
   baseRecord().setBoolForKey(cutScenePlayed, true);
 }
 
-bool readIsPlayCg() { return g_sys_isPlayCG = readSwitch(cutScenePlayed); }
+bool readIsPlayCg() { return kept().isPlayCG = readSwitch(cutScenePlayed); }
+
+void readAppStoreVersion() {
+  if (const auto version = Middle::getAppStoreVersion(); !version.empty()) {
+    kept().appStoreVersion = kept().curVersion = Utility::toInt(version);
+  }
+}
 
 void switchSound(bool on) {
-  g_sys_isSound = on;
+  opened().isSound = on;
   saveSoundSet();
 }
 
 void switchMusic(bool on) {
-  g_sys_isBackground = on;
+  opened().isBackground = on;
   engine::audio().setMusicVolume(on ? musicVolume : 0);
   saveSoundSet();
 }
 
 void switchPower(bool on) {
-  g_sys_isPower = on;
+  opened().isPower = on;
   savePowerSet();
 }
 
 void switchCutScene(bool on) {
-  g_sys_isOpenCG = on;
+  opened().isOpenCG = on;
   saveCGSet();
 }
 
-void skipCutScene() { g_sys_isOpenCG = false; }
-
-void forgetSettings() {
-  g_sys_isSound = g_sys_isBackground = g_sys_isPower = g_sys_isOpenCG = g_sys_isPlayCG = true;
-  g_sys_iAppStoreVersion = g_sys_iCurVersion = builtInAppVersion;
-}
+void skipCutScene() { opened().isOpenCG = false; }
 
 }  // namespace DataBase

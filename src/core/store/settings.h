@@ -1,23 +1,28 @@
 #pragma once
 
-// The player's switches, which the settings screen changes through `DataBase::switch...`.
-
-inline bool g_sys_isSound = true;
-/// Background music.
-inline bool g_sys_isBackground = true;
-/// Keep the screen awake.
-inline bool g_sys_isPower = true;
-/// Show the opening cut-scene.
-inline bool g_sys_isOpenCG = true;
-/// The opening cut-scene has not been played yet.
-inline bool g_sys_isPlayCG = true;
-
-// The app's version, as the account-zone logins send it.
+// The app's version, as the account-zone logins send it, unless the app store gives another.
 inline constexpr int builtInAppVersion = 18;
-inline int g_sys_iAppStoreVersion = builtInAppVersion;
-inline int g_sys_iCurVersion = builtInAppVersion;
+
+/// The player's switches, which the settings screen changes through `DataBase::switch...`, and the app's version.
+struct Settings {
+  bool isSound = true;
+  /// Background music.
+  bool isBackground = true;
+  /// Keep the screen awake.
+  bool isPower = true;
+  /// Show the opening cut-scene.
+  bool isOpenCG = true;
+  /// The opening cut-scene has not been played yet.
+  bool isPlayCG = true;
+
+  int appStoreVersion = builtInAppVersion;
+  int curVersion = builtInAppVersion;
+};
 
 namespace DataBase {
+
+/// What the store has read, and changed since; the defaults until it opens, and again after shutdown.
+const Settings& settings();
 
 /// Sound effects and music.
 void saveSoundSet();
@@ -35,6 +40,9 @@ bool readCGSet();
 void saveIsPlayCg();
 bool readIsPlayCg();
 
+/// Takes the app store's version number, when the Java side gives one.
+void readAppStoreVersion();
+
 /// Each sets its switch, saves it, and applies it where it applies at once.
 void switchSound(bool on);
 void switchMusic(bool on);
@@ -42,8 +50,5 @@ void switchPower(bool on);
 void switchCutScene(bool on);
 /// Leaves the cut-scene out of this run, without saving it.
 void skipCutScene();
-
-/// Puts the globals back to their defaults, as shutdown does. The store is not touched.
-void forgetSettings();
 
 }  // namespace DataBase

@@ -44,7 +44,7 @@ std::string getRoleListUrl() {
       .setStringValue(UserInfo::UID, key::param1)
       .setStringValue(UserInfo::JSON, key::param2)
       .setStringValue(UserInfo::TOKEN, key::param3)
-      .setIntValue(g_sys_iAccoutType, webKey::accType)
+      .setIntValue(DataBase::accoutType(), webKey::accType)
       .getJsonData();
 }
 
@@ -59,7 +59,7 @@ std::string createNewRoleUrl() {
       .setStringValue(Middle::getMacAddress(), key::mac)
       .setTypedValue(session.createRoleName, key::name)
       .setIntValue(session.createRoleKind, key::icon)
-      .setIntValue(g_sys_iAccoutType, webKey::accType)
+      .setIntValue(DataBase::accoutType(), webKey::accType)
       .getJsonData();
 }
 

@@ -6,7 +6,6 @@
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
-#include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events/session.h"
 #include "core/store/data_base.h"
@@ -24,7 +23,7 @@ constexpr float nameGap = 10;
 constexpr int textSize = 20;
 constexpr float halfSwitchPitch = 70;
 
-bool hasOutsideAccount() { return g_sys_iAccoutType == accountType::outside; }
+bool hasOutsideAccount() { return DataBase::accoutType() == accountType::outside; }
 
 void confirmFirst(std::string_view key, void (*action)()) { Utility::confirmPrice(key, Callback::unowned(action)); }
 
@@ -92,17 +91,18 @@ void AccountSetLayer::showNames() {
   refreshNodeWithString(node("lab_version"), " " + Middle::getBundShortleVersion(), 0, engine::color::white, textSize);
   const std::string account = hasOutsideAccount() ? Utility::getCurName() : client().player.loginVars.account;
   refreshNodeWithString(node("lab_cur_account"), account, nameGap, nameColor, textSize);
-  if (const auto server = client().session.getServerById(g_sys_iLoginRoleServerId)) {
+  if (const auto server = client().session.getServerById(client().session.loginRoleServerId)) {
     refreshNodeWithString(node("lab_cur_server"), server->name, nameGap, nameColor, textSize);
   }
 }
 
 void AccountSetLayer::refreshSwitches() {
-  setVisible("sound_off", !g_sys_isSound);
-  setVisible("background_off", !g_sys_isBackground);
+  const Settings& settings = DataBase::settings();
+  setVisible("sound_off", !settings.isSound);
+  setVisible("background_off", !settings.isBackground);
   // The button stands for saving power, which is off while the screen is kept awake.
-  setVisible("btn_power_off", g_sys_isPower);
-  setVisible("btn_cg_off", !g_sys_isOpenCG);
+  setVisible("btn_power_off", settings.isPower);
+  setVisible("btn_cg_off", !settings.isOpenCG);
 }
 
 void AccountSetLayer::leaveFor(LayerId next) {
@@ -144,23 +144,23 @@ void AccountSetLayer::exitGame() {
 }
 
 void AccountSetLayer::handleSoundSwitch() {
-  DataBase::switchSound(!g_sys_isSound);
+  DataBase::switchSound(!DataBase::settings().isSound);
   refreshSwitches();
-  Middle::setFlurryEvent("system_set_sound", "on", g_sys_isSound);
+  Middle::setFlurryEvent("system_set_sound", "on", DataBase::settings().isSound);
 }
 
 void AccountSetLayer::handleBackGroundSwitch() {
   DataBase::switchMusic(engine::audio().musicVolume() == 0);
   refreshSwitches();
-  Middle::setFlurryEvent("system_set_bgsound", "on", g_sys_isBackground);
+  Middle::setFlurryEvent("system_set_bgsound", "on", DataBase::settings().isBackground);
 }
 
 void AccountSetLayer::handlePowerSwitch() {
-  DataBase::switchPower(!g_sys_isPower);
+  DataBase::switchPower(!DataBase::settings().isPower);
   refreshSwitches();
 }
 
 void AccountSetLayer::handleCGSwitch() {
-  DataBase::switchCutScene(!g_sys_isOpenCG);
+  DataBase::switchCutScene(!DataBase::settings().isOpenCG);
   refreshSwitches();
 }

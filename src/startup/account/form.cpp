@@ -36,8 +36,9 @@ Credentials Credentials::addTo(UILayer& screen) {
 
 Credentials Credentials::addRememberedTo(UILayer& screen) {
   const Credentials fields = addTo(screen);
-  fields.name->setText(g_sys_sAccout);
-  fields.password->setText(g_sys_sPasswd);
+  const SignedOutAccount& remembered = DataBase::signedOutAccount();
+  fields.name->setText(remembered.account);
+  fields.password->setText(remembered.password);
   return fields;
 }
 

@@ -2,7 +2,6 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/constants/events/session.h"
@@ -169,7 +168,7 @@ void MainMenuLayer::handleCreateRole() {
   client().nameNewRole(nameBox_->text(), carousel_.chosenCoatId());
   client().enterSceneState(SceneState::CreateRole);
 
-  if (g_sys_iAccoutType == accountType::outside) {
+  if (DataBase::accoutType() == accountType::outside) {
     if (!Middle::isLoginRavo()) return Middle::logoutRavo();
     client().saveAccountInfo(Middle::getUseridRavo(), Middle::getTimestampRavo());
   }
@@ -179,7 +178,7 @@ void MainMenuLayer::handleCreateRole() {
 }
 
 void MainMenuLayer::handleEnterHome() {
-  client().chooseServer(g_sys_iLoginRoleServerId);
+  client().chooseServer(client().session.loginRoleServerId);
   openScene(SceneId::Home);
 }
 

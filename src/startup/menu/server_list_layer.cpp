@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
 #include "core/words.h"

@@ -25,8 +25,8 @@ void chooseOutsideAccount() {
 }
 
 bool hasSignedInBefore() {
-  const bool hasOwnAccount = g_sys_iAccoutType == accountType::own && !client().session.accountInfo.account.empty();
-  return hasOwnAccount || g_sys_iAccoutType == accountType::outside;
+  const int type = DataBase::accoutType();
+  return (type == accountType::own && !client().session.accountInfo.account.empty()) || type == accountType::outside;
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(ChalTour, ThePairOnACardInFocusWakesUnderOneGlowAndOneSound) {
     std::shared_ptr<std::vector<std::string>> heard;
   };
   engine::audio().setOutput(std::make_unique<Listener>(heard));
-  g_sys_isSound = true;
+  DataBase::switchSound(true);
   receive("chaltour.gethero", R"({"passcnt": 1, "hero": [{"type": 1, "index": 1, "name": "Foe 1", "icon": 1},
                                                          {"type": 2, "index": 2, "icon": 2}]})");
   wait(0.1);

@@ -4,7 +4,7 @@
 
 #include "client/mail/mail_requests.h"
 #include "client/player/player_requests.h"
-#include "client/session/session_values.h"
+#include "client/session/session.h"
 #include "core/screen.h"
 #include "core/state/app_flags.h"
 #include "platform/engine/scene/director.h"
