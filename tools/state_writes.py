@@ -135,14 +135,6 @@ LEFT = {
         "the events screen's first page; to become its argument",
         ["screens/shop/shop_routes.cpp"],
     ),
-    "g_turn_iType": (
-        "the wheel's kind on show; to move to the wheel's model",
-        ["screens/shop/turn/turn_layer.cpp"],
-    ),
-    "g_turn_isNeedInit": (
-        "the wheel asks for its state once; to move to the wheel's model",
-        ["screens/shop/turn/turn_layer.cpp"],
-    ),
     "g_sys_isLoading": (
         "read by the router's test alone; to go with the loading scene",
         ["startup/start_layer.cpp"],
