@@ -2,7 +2,6 @@
 
 #include <tuple>
 
-#include "client/activity/activity_values.h"
 #include "client/arena/arena.h"
 #include "client/atlas/atlas_values.h"
 #include "client/cache/notices.h"
@@ -20,15 +19,15 @@
 namespace {
 
 auto sharedValues() {
-  return std::tie(g_act_isMyGet, g_act_iMyGetType, g_act_iDefaultType, g_sys_opneDayStar, g_atlas_isAtlasWin,
-                  g_atlas_iPreMap, g_sys_isNewNotice, g_sys_sNotice, g_sys_iNoticeTime, g_sys_sid, g_sys_isRegister,
-                  g_sys_iLoginRoleServerId, g_isHandleHideServer, g_isAutoLogined, g_sys_iLoginStatue, g_init_role,
-                  g_sys_isPromptRegister, g_sys_s360uid, g_sys_s360token, g_sys_isOpenStarAchieve, iTypeTourStatus,
-                  g_sys_iTeachStatus, g_iCurTeachIndex, g_sys_isTeaching, g_sys_isStopTeach, g_sys_iTeachHelpType,
-                  g_sys_isPromptRegisterAfterTeach, g_iCurUid, g_sys_isBreakNetFlag, g_sys_isLoading, g_iPlayVideoState,
-                  g_isNoCharge, g_isShowDebug, g_sys_openNewleague, g_sys_openPetEvolve, g_sys_openGemFuse,
-                  g_sys_openNewArena, g_is_battleing, g_fight_isReplayRecord, g_fight_isShameRecord,
-                  g_fight_isSplitBattle, g_sys_isFastBattle, g_iCurBattleBg, g_tower_iCurFloor, g_sys_vUnlock);
+  return std::tie(g_atlas_isAtlasWin, g_atlas_iPreMap, g_sys_isNewNotice, g_sys_sNotice, g_sys_iNoticeTime, g_sys_sid,
+                  g_sys_isRegister, g_sys_iLoginRoleServerId, g_isHandleHideServer, g_isAutoLogined, g_sys_iLoginStatue,
+                  g_init_role, g_sys_isPromptRegister, g_sys_s360uid, g_sys_s360token, g_sys_isOpenStarAchieve,
+                  iTypeTourStatus, g_sys_iTeachStatus, g_iCurTeachIndex, g_sys_isTeaching, g_sys_isStopTeach,
+                  g_sys_iTeachHelpType, g_sys_isPromptRegisterAfterTeach, g_iCurUid, g_sys_isBreakNetFlag,
+                  g_sys_isLoading, g_iPlayVideoState, g_isNoCharge, g_isShowDebug, g_sys_openNewleague,
+                  g_sys_openPetEvolve, g_sys_openGemFuse, g_sys_openNewArena, g_is_battleing, g_fight_isReplayRecord,
+                  g_fight_isShameRecord, g_fight_isSplitBattle, g_sys_isFastBattle, g_iCurBattleBg, g_tower_iCurFloor,
+                  g_sys_vUnlock);
 }
 
 /// Taken as the library loads, before anything can have changed them.
