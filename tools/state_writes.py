@@ -107,41 +107,9 @@ LEFT = {
         "an overlay of the tutorial is up; to move to the tutorial's model through named functions",
         ["screens/home/tutorial/teach_layer.cpp"],
     ),
-    "g_act_iMyGetType": (
-        "the activity request under way, which its reply reads; to be recorded by the request functions",
-        [
-            "screens/shop/activity/activity_drop_item_layer.cpp",
-            "screens/shop/activity/activity_item_layer.cpp",
-            "screens/shop/activity/activity_layer.cpp",
-        ],
-    ),
-    "g_act_isMyGet": (
-        "the activity request under way, which its reply reads; to be recorded by the request functions",
-        [
-            "screens/shop/activity/activity_drop_item_layer.cpp",
-            "screens/shop/activity/activity_item_layer.cpp",
-            "screens/shop/activity/activity_layer.cpp",
-        ],
-    ),
-    "g_sys_opneDayStar": (
-        "the events screen opens on the day's stars; to become its argument",
-        ["screens/shop/activity/activity_layer.cpp", "screens/shop/shop_routes.cpp"],
-    ),
     "g_init_role": (
         "the helper's first opening since sign-in; to move to the session's model",
         ["screens/shop/helper/helper_layer.cpp"],
-    ),
-    "g_act_iDefaultType": (
-        "the events screen's first page; to become its argument",
-        ["screens/shop/shop_routes.cpp"],
-    ),
-    "g_turn_iType": (
-        "the wheel's kind on show; to move to the wheel's model",
-        ["screens/shop/turn/turn_layer.cpp"],
-    ),
-    "g_turn_isNeedInit": (
-        "the wheel asks for its state once; to move to the wheel's model",
-        ["screens/shop/turn/turn_layer.cpp"],
     ),
     "g_sys_isLoading": (
         "read by the router's test alone; to go with the loading scene",

@@ -90,5 +90,7 @@ class GlobalEvent : public engine::Object {
   std::optional<std::string> deferredWaitName_;
   float sinceHandshake_ = 0;
   float sinceAdShown_ = 0;
+  /// How long the paid order's check has waited to be sent again.
+  float checkIapDelay_ = 0;
   Handle<Node> homeLayer_;
 };

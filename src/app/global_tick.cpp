@@ -1,8 +1,8 @@
 #include "app/app_delegate.h"
 #include "app/global_event.h"
 #include "client/client.h"
+#include "client/purchase/purchase.h"
 #include "client/purchase/purchase_requests.h"
-#include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
 #include "core/bridge/idle_hooks.h"
@@ -53,8 +53,9 @@ void GlobalEvent::FixedUpdate(float seconds) {
   }
   if (sfs::Client* connection = NetPort::getSmartFox()) connection->processEvents();
 
-  if (g_sys_ischeckIap && runsOut(g_fCheckIapDelay, seconds, purchaseCheckDelay)) {
-    g_sys_ischeckIap = false;
+  if (PurchaseState& purchase = model().purchase;
+      purchase.ischeckIap && runsOut(checkIapDelay_, seconds, purchaseCheckDelay)) {
+    purchase.ischeckIap = false;
     PurchaseRequests::sendIapCheckAndroid();
   }
   SessionState& session = model().session;

@@ -3,7 +3,7 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/purchase/purchase.h"
-#include "client/purchase/purchase_values.h"
+#include "client/purchase/purchase_requests.h"
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
 #include "ui/router/load_scene.h"
@@ -19,10 +19,7 @@ StoreOrders::StoreOrders() : mark_(++lastMark) {}
 
 void StoreOrders::buy(int productIndex, int friendId) const { GlobalEvent::handleBuy(productIndex, friendId, mark_); }
 
-void StoreOrders::buyOnTheWeb() {
-  g_sys_isMoreRecharge = true;
-  GlobalEvent::handleBuy(0, 0);
-}
+void StoreOrders::buyOnTheWeb() { PurchaseRequests::sendIapBuyOnTheWeb(0); }
 
 void StoreOrders::startStore() const {
   int& starter = model().purchase.storeStarter;

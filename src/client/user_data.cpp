@@ -18,7 +18,6 @@
 #include "client/slave/slave.h"
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
-#include "client/turn/turn_values.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/state/app_flags.h"
 
@@ -52,8 +51,6 @@ void ClientDelegate::clearUserData() {
   activity.clearActivityBaseInfoList();
   activity.myClaim.reset();
 
-  g_turn_iType = 0;
-  g_turn_isNeedInit = true;
   g_sys_isTeaching = false;
   g_sys_isStopTeach = false;
 

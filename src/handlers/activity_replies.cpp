@@ -1,7 +1,6 @@
 #include "handlers/activity_replies.h"
 
 #include "client/activity/activity.h"
-#include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
 #include "client/player/player_queries.h"
@@ -172,7 +171,8 @@ struct SharedAction {
   std::string_view noteKey;
 
   bool answersMe(const Reply& reply) const {
-    return reply.flag(key::me) && g_act_isMyGet && g_act_iMyGetType == request;
+    const ActivityState& state = model().activity;
+    return reply.flag(key::me) && state.isMyGet && state.myGetType == request;
   }
 
   void operator()(const Reply& reply) const {
@@ -184,8 +184,7 @@ struct SharedAction {
     }
     if (!answersMe(reply)) return;
     Utility::showInfoWithKey(noteKey);
-    g_act_isMyGet = false;
-    g_act_iMyGetType = ActivityRequest::None;
+    forgetMyActivityRequest();
   }
 };
 

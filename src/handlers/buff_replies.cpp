@@ -2,11 +2,11 @@
 
 #include "client/arena/arena_new.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "client/henshin/henshin_requests.h"
 #include "client/mercenary/mercenary.h"
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
+#include "core/config/equipment.h"
 #include "core/constants/commands/growth.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/events/session.h"

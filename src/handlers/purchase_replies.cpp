@@ -5,7 +5,6 @@
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/purchase/purchase.h"
-#include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -62,7 +61,7 @@ void dealIapCheckAndroid(const Reply& reply) {
 
 void checkAgainLater() {
   if (model().purchase.iapCheckRetries < mostRechecks) {
-    g_sys_ischeckIap = true;
+    model().purchase.ischeckIap = true;
   } else if (!Middle::isMorvexChannel()) {
     Utility::showWarningWithKey("iap_check_fail");
   }

@@ -14,7 +14,7 @@
 #include "client/session/session.h"
 #include "client/shop/shop.h"
 #include "client/soul/soul.h"
-#include "client/turn/turn_values.h"
+#include "client/turn/turn.h"
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
 #include "platform/engine/base/service.h"
@@ -189,11 +189,11 @@ TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
   model().chat.addPriChat({});
   model().activity.activityBaseInfos.emplace_back();
   model().amulet.amuletWorn.emplace_back();
-  g_turn_iType = 2;
+  model().turn.iType = 2;
 
   enter(7);
   EXPECT_TRUE(client().chat.chatMessages.empty() && client().activity.activityBaseInfos.empty());
-  EXPECT_EQ(g_turn_iType, 0);
+  EXPECT_EQ(client().turn.iType, 0);
   EXPECT_EQ(client().amulet.amuletWorn.size(), 1);
   enter(8);
   EXPECT_TRUE(client().amulet.amuletWorn.empty());
@@ -202,11 +202,11 @@ TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
 TEST(Model, ANewStartInTheSameProcessFindsNothingOfTheLast) {
   model().session.loginServerId = 3;
   g_sys_isBreakNetFlag = false;
-  g_turn_iType = 2;
+  model().turn.iType = 2;
   engine::shutDownServices();
   EXPECT_EQ(client().session.loginServerId, 0);
   EXPECT_TRUE(g_sys_isBreakNetFlag);
-  EXPECT_EQ(g_turn_iType, 0);
+  EXPECT_EQ(client().turn.iType, 0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A purchase, between the game server and the store.
 
 #include "app/global_event.h"
+#include "app/top_up.h"
 #include "client/activity/activity.h"
-#include "client/purchase/purchase_values.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -56,8 +56,7 @@ TEST_F(Purchase, IsGivenUpAfterElevenChecksAndTheNextStartsAfresh) {
 TEST_F(Purchase, OnlyTheOrderThatAskedForItOpensTheWebTopUp) {
   for (const char* outcome : {R"({"ret": 7})", R"({"ret": 14})", R"({"!silent": true})", R"({"oid": "web"})"}) {
     server.answerNext("iap.buyandroid", outcome);
-    g_sys_isMoreRecharge = true;
-    GlobalEvent::handleBuy(0, 0);
+    StoreOrders::buyOnTheWeb();
     settle();
     buy(2);
   }

@@ -1,6 +1,5 @@
 #include "client/activity/activity.h"
 
-#include "client/activity/activity_values.h"
 #include "client/player/system_buff.h"
 #include "core/constants/events/activities.h"
 #include "core/event_bus.h"
@@ -88,10 +87,10 @@ TEST_F(Activities, AReplyForOneThatWasNeverOpenedRefreshesNothing) {
 
 TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
   receive("act.init12");
-  g_act_isMyGet = true;
-  g_act_iMyGetType = ActivityRequest::ReceiveDrop;
+  model().activity.isMyGet = true;
+  model().activity.myGetType = ActivityRequest::ReceiveDrop;
   receive("act.rec12");
-  g_act_iMyGetType = ActivityRequest::Reserve;
+  model().activity.myGetType = ActivityRequest::Reserve;
   receive("act.rec12", R"({"id": 12, "detid": 1, "cnt": 2})");
   EXPECT_TRUE(firstDetailOf(12).rec);
   EXPECT_EQ(shownBanner(), "");
@@ -99,7 +98,7 @@ TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
   receive("act.rec12");
   EXPECT_FALSE(firstDetailOf(12).rec);
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "reserve_ok"));
-  EXPECT_FALSE(g_act_isMyGet);
+  EXPECT_FALSE(client().activity.isMyGet);
 }
 
 TEST_F(Activities, OnlyTheGreaterMonthCardHelpsAtTheDoorsAndNoCardKeepsTheRest) {

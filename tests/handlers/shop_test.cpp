@@ -1,6 +1,5 @@
 #include "client/shop/shop.h"
 
-#include "client/cache/checked_items.h"
 #include "client/items/item_info_requests.h"
 #include "client/items/items.h"
 #include "tests/support/game/with_items.h"
@@ -76,7 +75,7 @@ TEST_F(ShopReplies, DescriptionsAndCountsAreKeptById) {
   for (const char* reply : {R"({"item": {"id": 2001}})", R"({"item": {"id": 0}})", R"({"item": {"id": 30003}})"}) {
     EXPECT_EQ(eventsOf("item.check", reply), Events{"check_iteminfo"});
   }
-  EXPECT_EQ(cellsOf(g_convert_vItems), (Cells{{0, 30003}}));
+  EXPECT_EQ(cellsOf(client().items.convertItems), (Cells{{0, 30003}}));
 
   server.answerNext("item.getnum", R"({"id": "$id", "num": 4})");
   ItemInfoRequests::sendGetItemNum(crystal);

@@ -1,18 +1,19 @@
 #include "client/arena/arena_new.h"
 #include "client/bag/bag.h"
-#include "client/forge/coat_values.h"
 #include "client/mail/mail.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
 #include "client/shop/shop.h"
+#include "core/config/equipment.h"
 #include "core/config/growth.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
 #include "core/state/feature_switches.h"
 #include "core/state/fight_flags.h"
+#include "platform/engine/base/service.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -109,6 +110,15 @@ TEST_F(Switches, EachHasItsOwnRuleWhenItIsLeftOut) {
   receive("sys.getbuff", R"({"client": {"arena": true}})");
   EXPECT_TRUE(buff.arena);
   EXPECT_FALSE(buff.wizard || g_sys_openNewleague);
+}
+
+TEST_F(Switches, ANewStartBeginsWithTheDefaultPricesAndRefusalsOfCoats) {
+  receive("sys.getbuff", R"({"pet1": [3], "coatevo": {"lockdia": 30, "cur1": [1, 2, 3]}})");
+  EXPECT_EQ(g_coatevo_iLockDia, 30);
+  engine::shutDownServices();
+  EXPECT_EQ(g_coatevo_iLockDia, 20);
+  EXPECT_THAT(g_coatevo_vActivateCurrency1, IsEmpty());
+  EXPECT_THAT(g_unConverCoatid, IsEmpty());
 }
 
 TEST_F(Switches, TheTransformationIsAskedForOnlyWhileItIsOpen) {

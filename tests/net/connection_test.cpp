@@ -6,7 +6,6 @@
 #include "client/atlas/atlas.h"
 #include "client/player/player.h"
 #include "client/purchase/purchase.h"
-#include "client/purchase/purchase_values.h"
 #include "client/session/session.h"
 #include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
@@ -348,7 +347,7 @@ TEST_F(Connected, OnlyTheReconnectSceneThatIsToldToConnectsAndThenOnceAndLeadsHo
 
 TEST_F(Connected, TheHeartbeatAndThePurchaseCheckKeepTheirTimes) {
   model().purchase.iapOrderId = "order-7";
-  g_sys_ischeckIap = true;
+  model().purchase.ischeckIap = true;
   server.hold("iap.checkandroid");
   wait(2.9);
   EXPECT_THAT(server.receivedCommands(), IsEmpty());

@@ -74,7 +74,7 @@ std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server,
     if (!opening || !hear(driver, server, sample)) return std::nullopt;
     return PopupOpening{.argument = argumentOf(sample),
                         .shownBy = std::visit([](auto by) { return Route(by); }, *sample.shownBy),
-                        .shownByArgument = opening->argument};
+                        .shownByArgument = sample.shownWith ? sample.shownWith() : opening->argument};
   }
   Node* father = nullptr;
   if (sample.over) {

@@ -13,6 +13,11 @@ Found<ActivityBaseInfo> ActivityState::getActivityBaseInfoById(int id, int type)
 
 void recordActivityClaim(ActivityClaim claim) { model().activity.myClaim = claim; }
 
+void forgetMyActivityRequest() {
+  model().activity.isMyGet = false;
+  model().activity.myGetType = ActivityRequest::None;
+}
+
 void dropActivityClaim(bool onlyGranted) {
   std::optional<ActivityClaim>& claim = model().activity.myClaim;
   if (!onlyGranted || (claim && claim->granted)) claim.reset();

@@ -77,6 +77,9 @@ struct ActivityClaim {
   bool granted = false;
 };
 
+/// A request of a shared activity, whose replies reach everybody who has it open.
+enum class ActivityRequest { None = -1, Drop = 1, ReceiveDrop = 2, Reserve = 3, PanicBuy = 4 };
+
 struct ActivityState {
   std::vector<Activity> activities;
   std::vector<ActivityBaseInfo> activityBaseInfos;  ///< those opened since the login
@@ -84,6 +87,12 @@ struct ActivityState {
   MonthCard2 monthCard2;
   /// The player's own claim. Another player's in a shared activity, or a refresh for any other reason, plays nothing.
   std::optional<ActivityClaim> myClaim;
+  /// The type of activity that the list was asked to open at; -1 for the events screen's own choice.
+  int iDefaultType = -1;
+  /// The player's own request in a shared activity awaits its reply, and which request it is; the request functions
+  /// record it.
+  bool isMyGet = false;
+  ActivityRequest myGetType = ActivityRequest::None;
 
   /// Type 0 stands for any.
   Found<ActivityBaseInfo> getActivityBaseInfoById(int id, int type = 0) const;
@@ -97,3 +106,5 @@ struct ActivityState {
 /// activity is chosen, on a refusal, and once a granted claim has played (`onlyGranted`).
 void recordActivityClaim(ActivityClaim claim);
 void dropActivityClaim(bool onlyGranted = false);
+/// No request of a shared activity awaits its reply any more: another activity is chosen, or one was refused.
+void forgetMyActivityRequest();

@@ -1,7 +1,6 @@
 #include "client/activity/activity_door.h"
 
 #include "client/activity/activity_requests.h"
-#include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/player/system_buff.h"
 #include "core/bridge/idle_hooks.h"
@@ -10,8 +9,7 @@
 
 // The build's own switch: a server list that reports a test app hides what is paid, not the events.
 void clickActivity(int type) {
-  g_act_iDefaultType = type;
   if (!model().systemBuff.act || g_isNoCharge) return Utility::showWarningWithKey("no_activity");
   Middle::setFlurryEvent("click_activity");
-  ActivityRequests::sendActivityGetList();
+  ActivityRequests::sendActivityGetList(type);
 }

@@ -1,11 +1,27 @@
 #include "client/activity/activity_requests.h"
 
+#include "client/activity/activity.h"
+#include "client/client.h"
 #include "client/request.h"
 #include "core/constants/commands/activities.h"
 #include "core/constants/keys/activities.h"
 #include "core/constants/keys/common.h"
 
-void ActivityRequests::sendActivityGetList() { send(cmd::actGetList); }
+namespace {
+
+/// Everybody who has a shared activity open hears its replies; this one is the player's own.
+void recordMyRequest(ActivityRequest request) {
+  model().activity.isMyGet = true;
+  model().activity.myGetType = request;
+}
+
+}  // namespace
+
+void ActivityRequests::sendActivityGetList(int firstType) {
+  model().activity.iDefaultType = firstType;
+  send(cmd::actGetList);
+}
+
 void ActivityRequests::sendActivityInit1(int id) { send(cmd::actInit1, {{key::id, id}}); }
 void ActivityRequests::sendActivityInit2(int id) { send(cmd::actInit2, {{key::id, id}}); }
 void ActivityRequests::sendActivityInit3(int id) { send(cmd::actInit3, {{key::id, id}}); }
@@ -66,18 +82,22 @@ void ActivityRequests::sendActivityReceive10(int id, int detailId) {
 }
 
 void ActivityRequests::sendActivityReceive11(int id, int detailId) {
+  recordMyRequest(ActivityRequest::ReceiveDrop);
   send(cmd::actRec11, {{key::id, id}, {key::detId, detailId}});
 }
 
 void ActivityRequests::sendActivityReceive12(int id, int detailId) {
+  recordMyRequest(ActivityRequest::Reserve);
   send(cmd::actRec12, {{key::id, id}, {key::detId, detailId}});
 }
 
 void ActivityRequests::sendActivityReceive13(int id, int detailId) {
+  recordMyRequest(ActivityRequest::PanicBuy);
   send(cmd::actRec13, {{key::id, id}, {key::detId, detailId}});
 }
 
 void ActivityRequests::sendActivityDrop11(int id, int detailId) {
+  recordMyRequest(ActivityRequest::Drop);
   send(cmd::actDrop11, {{key::id, id}, {key::detId, detailId}});
 }
 

@@ -2,7 +2,8 @@
 
 /// The timed activities. The number in a name is the activity's type.
 namespace ActivityRequests {
-void sendActivityGetList();
+/// The list opens the events screen at the first activity of `firstType`, or at the screen's own choice.
+void sendActivityGetList(int firstType);
 
 // Opening one for the first time
 void sendActivityInit1(int id);

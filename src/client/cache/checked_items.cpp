@@ -1,8 +1,11 @@
 #include "client/cache/checked_items.h"
 
+#include "client/client.h"
 #include "client/items/item.h"
+#include "client/items/items.h"
 #include "core/checked.h"
 
 void DataBase::addItems(ItemRef item) {
-  if (item && !findBy(g_convert_vItems, &EmhItem::iItemId, item->iItemId)) g_convert_vItems.push_back(std::move(item));
+  ItemList& items = model().items.convertItems;
+  if (item && !findBy(items, &EmhItem::iItemId, item->iItemId)) items.push_back(std::move(item));
 }

@@ -2,12 +2,10 @@
 
 #include "client/items/item_ref.h"
 
-/// The coats and pets that the server has described, for the conversion screens.
-inline ItemList g_convert_vItems;
-
 namespace DataBase {
 
-/// The first description of an item id stays.
+/// Keeps a coat or pet that an item check described, for the conversion screens; the first description of an item
+/// id stays.
 void addItems(ItemRef item);
 
 }  // namespace DataBase

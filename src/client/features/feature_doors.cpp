@@ -1,6 +1,5 @@
 #include "client/features/feature_doors.h"
 
-#include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
 #include "client/atlas/progress.h"
 #include "client/client.h"
@@ -23,10 +22,7 @@ void openOver(Node* opener, LayerId id, PopupOpenStyle style, RouteArgument argu
   openPopup(id, style, std::move(argument));
 }
 
-void achievements(Node* opener) {
-  g_sys_opneDayStar = false;
-  openOver(opener, LayerId::Achieve, PopupOpenStyle::Pop);
-}
+void achievements(Node* opener) { openOver(opener, LayerId::Achieve, PopupOpenStyle::Pop); }
 
 void arena(Node* /*opener*/) { openScene(g_sys_openNewArena ? SceneId::ArenaNew : SceneId::Arena); }
 

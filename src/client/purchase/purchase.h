@@ -17,4 +17,5 @@ struct PurchaseState {
   // The paid order that the server is asked to verify.
   std::string iapOrderId;
   int iapCheckRetries = 0;  ///< checks sent after the first
+  bool ischeckIap = false;  ///< the check is to be sent again after a pause
 };

@@ -1,7 +1,5 @@
 #include "client/purchase/purchase_requests.h"
 
-#include <utility>
-
 #include "client/client.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_values.h"
@@ -17,14 +15,20 @@ void beginCheck(std::string_view orderId) {
   model().purchase.iapOrderId = orderId;
 }
 
+// The wish and the mark belong to this order alone, however that ends: refused, short of money or never answered.
+void sendOrder(int productIndex, int friendId, int asker, bool onTheWeb) {
+  model().purchase.isWebTopUp = onTheWeb;
+  model().purchase.orderAsker = onTheWeb ? 0 : asker;
+  send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
+}
+
 }  // namespace
 
 void PurchaseRequests::sendIapBuyAndroid(int productIndex, int friendId, int asker) {
-  // The wish and the mark belong to this order alone, however that ends: refused, short of money or never answered.
-  model().purchase.isWebTopUp = std::exchange(g_sys_isMoreRecharge, false);
-  model().purchase.orderAsker = model().purchase.isWebTopUp ? 0 : asker;
-  send(cmd::iapBuyAndroid, {{key::id, productIndex}, {key::fid, friendId}});
+  sendOrder(productIndex, friendId, asker, false);
 }
+
+void PurchaseRequests::sendIapBuyOnTheWeb(int productIndex) { sendOrder(productIndex, 0, 0, true); }
 
 void PurchaseRequests::sendIapCheckAndroid(std::string_view orderId) {
   beginCheck(orderId);

@@ -7,6 +7,8 @@ namespace PurchaseRequests {
 /// `friendId` is who gets the diamonds as a gift; 0 for the player. `asker` marks the screen that is to start the
 /// store once the order is opened; 0 for none.
 void sendIapBuyAndroid(int productIndex, int friendId, int asker = 0);
+/// An order for the player that the publisher's page pays, where the store is never started.
+void sendIapBuyOnTheWeb(int productIndex);
 /// The first check of a paid order. The player can play on meanwhile.
 void sendIapCheckAndroid(std::string_view orderId);
 /// Checks the same order again.

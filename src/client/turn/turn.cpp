@@ -2,6 +2,8 @@
 
 #include "client/client.h"
 
+void chooseWheel(int type) { model().turn.iType = type; }
+
 std::optional<TurnNotice> takeTurnNotice() {
   auto& queue = model().turn.turnNotices;
   if (queue.empty()) return std::nullopt;

@@ -55,7 +55,12 @@ struct TurnState {
   std::vector<MyTurnReward> savedTurnRewards;  ///< all of them; kept in the local store
   int itemCount = 0;                           ///< "itcnt": won items that wait to be collected
   int collectedCount = 0;                      ///< "rec": how many the last collection took
+  int iType = 0;                               ///< the wheel on show, 0 to 2; a draw's reply does not name it
+  bool isNeedInit = true;                      ///< the wheels' state is not yet asked for since the role entered
 };
+
+/// Shows another wheel, whose draws then count.
+void chooseWheel(int type);
 
 /// The oldest notice of a win that is not yet shown, which is then shown; none when none waits.
 std::optional<TurnNotice> takeTurnNotice();

@@ -1,10 +1,15 @@
 #include "client/turn/turn_requests.h"
 
+#include "client/client.h"
 #include "client/request.h"
+#include "client/turn/turn.h"
 #include "core/constants/commands/activities.h"
 #include "core/constants/keys/common.h"
 
-void TurnRequests::sendTurnInit() { send(cmd::turnInit); }
+void TurnRequests::sendTurnInit() {
+  model().turn.isNeedInit = false;
+  send(cmd::turnInit);
+}
 void TurnRequests::sendTurnGetNotice() { send(cmd::turnGetNotice); }
 void TurnRequests::sendTurnGetInfo(int wheel) { send(cmd::turnGetInfo, {{key::type, wheel}}); }
 

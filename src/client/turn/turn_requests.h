@@ -2,6 +2,7 @@
 
 /// The lottery wheels.
 namespace TurnRequests {
+/// Asks for the wheels' state, once after the role enters.
 void sendTurnInit();
 void sendTurnGetNotice();
 void sendTurnGetInfo(int wheel);

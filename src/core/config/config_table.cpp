@@ -261,6 +261,14 @@ const ConfigEntry entries[] = {
     {section::coatEvo, "sklv", &g_coatevo_vSkillLv, pushed},
     {section::coatEvo, "maxlv", &g_coatevo_iMaxLv, pushed},
     {section::coatEvo, "attrmax", &g_coatevo_vAttrMax, pushed},
+    {section::coatEvo, "repu", &g_coatevo_iRepuCoin, replied},
+    {section::coatEvo, "resetgold", &g_coatevo_iResetGold, replied},
+    {section::coatEvo, "lockdia", &g_coatevo_iLockDia, replied},
+    {section::coatEvo, "attrlock", &g_coatevo_iAttrLockDia, replied},
+    {section::coatEvo, "cur1", &g_coatevo_vActivateCurrency1, replied},
+    {section::coatEvo, "cur2", &g_coatevo_vActivateCurrency2, replied},
+    {section::coatEvo, "cur3", &g_coatevo_vActivateCurrency3, replied},
+    {section::coatEvo, "cur4", &g_coatevo_vActivateCurrency4, replied},
 
     {section::wizard, "p1", &g_wizard_vGoldTimes, replied},
     {section::wizard, "p2", &g_wizard_vHolyWater, replied},
@@ -273,6 +281,8 @@ struct DefaultsAtShutDown {
       if (entry.value) *entry.value = entry.initial;
       if (entry.list) entry.list->clear();
     }
+    // Gathered from five lists of the buff reply, so that no one entry holds it.
+    g_unConverCoatid.clear();
   }
 };
 

@@ -22,6 +22,19 @@ inline std::vector<int> g_coatevo_vSkillLv;
 inline int g_coatevo_iMaxLv = 0;
 inline std::vector<int> g_coatevo_vAttrMax;
 
+// From the buff reply, "sys.getbuff".
+/// The coats and pets that conversion cannot be aimed at.
+inline std::vector<int> g_unConverCoatid;
+/// The prices of coat evolution; `g_coatevo_vActivateCurrency1` to 4 cost spirit, gold and diamonds, in that order.
+inline int g_coatevo_iRepuCoin = 0;
+inline int g_coatevo_iResetGold = 0;
+inline int g_coatevo_iLockDia = 20;
+inline int g_coatevo_iAttrLockDia = 0;
+inline std::vector<int> g_coatevo_vActivateCurrency1;
+inline std::vector<int> g_coatevo_vActivateCurrency2;
+inline std::vector<int> g_coatevo_vActivateCurrency3;
+inline std::vector<int> g_coatevo_vActivateCurrency4;
+
 // Sent with the feature's own replies.
 inline int g_equ_iPriceShowItem = 1;
 inline int g_equ_iPriceCraftBase = 0;

@@ -1,6 +1,6 @@
 #include "screens/shop/shop_routes.h"
 
-#include "client/activity/activity_values.h"
+#include "client/activity/activity_door.h"
 #include "screens/shop/activity/activity_kinds.h"
 #include "screens/shop/activity/activity_layer.h"
 #include "screens/shop/activity/month_card_layer.h"
@@ -56,7 +56,7 @@ LUser sampleFriend() { return {.id = 2002, .icon = 20006, .name = "Brenna", .lev
 /// The sample of a page that only the events screen shows: the sweep opens that screen on the page's activity.
 RouteSample pageOfEvents(int type, std::vector<RouteSample::Answer> answers) {
   return {
-      .answers = std::move(answers), .prepare = [type] { g_act_iDefaultType = type; }, .shownBy = LayerId::Activity};
+      .answers = std::move(answers), .shownBy = LayerId::Activity, .shownWith = [type] { return FirstActivity{type}; }};
 }
 
 }  // namespace
@@ -97,12 +97,18 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<CardLayer>(LayerId::Card)
       .layout("activity_card.map")
       .sample(pageOfEvents(activityType::cards, {{"card.getcard"}}));
-  // The events screen sets the flag that gives the tasks its page's layout; any other opener clears it. Both are met:
-  // the page inside the events screen, and the screen of its own from the home's button.
-  routes.add<AchieveLayer>(LayerId::Achieve)
+  // The events screen opens the tasks as its page, with that page's layout; opened with nothing, they are a screen of
+  // their own, as from the home's button. Both are met.
+  routes
+      .add(LayerId::Achieve,
+           [](const RouteArgument& argument, Node* father) {
+             return RouteTable::build<AchieveLayer>(argument.get<DayTasksOpening>() ? argument : DayTasksOpening(),
+                                                    father);
+           })
       .layout("achieve.map")
       .sample(pageOfEvents(activityType::dailyStars, {{"daytask.getinfo"}}))
-      .sample({.answers = {{"daytask.getinfo"}}, .prepare = [] { g_sys_opneDayStar = false; }});
+      .sample({.answers = {{"daytask.getinfo"}}})
+      .wants.reset();
   routes.addLayout(LayoutId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
   routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
@@ -116,7 +122,7 @@ void addShopRoutes(RouteTable& routes) {
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
   routes.add<ActivityLayer>(LayerId::Activity)
       .layout("activity_main.map")
-      .sample({.answers = {{"act.getlist"}}, .prepare = [] { g_act_iDefaultType = -1; }});
+      .sample({.answers = {{"act.getlist"}}, .argument = [] { return FirstActivity(); }});
   routes.add<MonthCardLayer>(LayerId::MonthCard)
       .layout("activity_monthCard.map")
       .sample(pageOfEvents(activityType::storeMonthCard, {{"act.getinfo9"}}));

@@ -53,6 +53,8 @@ struct RouteSample {
   /// panel of a scene. The sweep opens that screen, readied by its own sample and then by this one, and sweeps the
   /// pop-up that it shows.
   std::optional<std::variant<SceneId, LayerId>> shownBy = {};
+  /// The argument that the screen of `shownBy` is opened with to show this one; that of its own sample when none.
+  std::function<RouteArgument()> shownWith = {};
 };
 
 /// The ways in which the sweep opens a screen, each swept on its own. A screen that shows other things for another

@@ -2,7 +2,6 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "core/config/equipment.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/coat/coat_evo_attr_layer.h"

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "client/bag/bag.h"
-#include "client/forge/coat_values.h"
+#include "core/config/equipment.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/home/convert/convert_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"

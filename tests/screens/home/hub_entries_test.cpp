@@ -1,5 +1,5 @@
+#include "client/activity/activity.h"
 #include "client/activity/activity_door.h"
-#include "client/activity/activity_values.h"
 #include "client/atlas/atlas.h"
 #include "client/mail/mail.h"
 #include "client/player/player.h"
@@ -111,7 +111,6 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   }
   clickActivity(103);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_activity"));
-  EXPECT_EQ(g_act_iDefaultType, 103);
   clearPrompts();
 
   model().systemBuff.act = true;
@@ -119,6 +118,7 @@ TEST_F(HubEntries, FeaturesThatAreSwitchedOffStayShut) {
   clickActivity(103);
   settle();
   EXPECT_EQ(server.received("act.getlist").size(), 1u) << "a test app's server list withholds only what is paid";
+  EXPECT_EQ(client().activity.iDefaultType, 103);
 }
 
 TEST_F(HubEntries, BuildingsShowByLevelAndSwitch) {

@@ -1,4 +1,3 @@
-#include "client/activity/activity_values.h"
 #include "screens/shop/day_task/achieve_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/list/scroll_list.h"
@@ -46,11 +45,9 @@ TEST_F(Achieve, ATaskOfAnUnknownKindHasNoWords) {
 TEST_F(Achieve, AsAPageOfTheEventsScreenItHasNoCloseButton) {
   EXPECT_TRUE(isShown("btn_close"));
   press("AchieveLayer/btn_close");
-  g_sys_opneDayStar = true;
-  open(LayerId::Achieve);
+  open(LayerId::Achieve, DayTasksOpening{.opneDayStar = true});
   EXPECT_EQ(shown<AchieveLayer>()->layoutName(), "activity_renwu2.map");
   EXPECT_FALSE(isShown("btn_close"));
-  g_sys_opneDayStar = false;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "client/activity/activity.h"
 
-#include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "platform/engine/base/clock.h"
@@ -46,9 +45,8 @@ class Events : public ByHand {
 
   void openAt(int type, std::string_view init = {}) {
     receive("act.getlist");
-    g_act_iDefaultType = type;
     if (!init.empty()) server.answerNext(fmt::format("act.init{}", type), init);
-    open(LayerId::Activity);
+    open(LayerId::Activity, FirstActivity{type});
     settle();
   }
   Node* buttonOfRow(std::size_t index) { return all<ActivityItemLayer>().at(index)->node("btn_get"); }
@@ -181,6 +179,17 @@ TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays
   EXPECT_EQ(rewardsShown(), played) << "another player's purchase";
 }
 
+// The vote's request records that the player's own is under way, so that its reply, which everybody hears, is told.
+TEST_F(Events, ThePlayersOwnVoteIsAnsweredWithItsNote) {
+  openAt(11);
+  const std::vector<ActivityDropItemLayer*> rows = all<ActivityDropItemLayer>();
+  ASSERT_EQ(rows.size(), 2u);
+  press(rows.at(1)->node("btn_drop"));
+  EXPECT_EQ(lastRequest("act.drop11"), (Object{{"id", 11}, {"detid", 2}}));
+  EXPECT_EQ(shownBanner(), word("infoWord.plist", "drop_ok"));
+  EXPECT_FALSE(client().activity.isMyGet);
+}
+
 TEST_F(Events, ClosingLeavesTheSharedActivityThatIsShown) {
   openAt(11);
   ASSERT_EQ(all<ActivityItemLayer>().size(), 2u);
@@ -201,8 +210,7 @@ TEST_F(Events, TheFrameGoesToTheChosenActivitysOwnCell) {
                                                 {"id": 1, "type": 1, "name": "Top-up Rewards", "icon": 1},
                                                 {"id": 3, "type": 3, "name": "Festival Shop", "icon": 3}]})");
   receive("act.getlist");
-  g_act_iDefaultType = 1;
-  open(LayerId::Activity);
+  open(LayerId::Activity, FirstActivity{1});
   settle();
   std::vector<Node*> frames;
   for (Node* found : all<Node>())

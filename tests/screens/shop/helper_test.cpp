@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "client/activity/activity_values.h"
+#include "client/activity/activity.h"
 #include "client/atlas/atlas.h"
 #include "client/league/league.h"
 #include "client/player/system_buff.h"
@@ -195,7 +195,7 @@ TEST_F(Helper, TheQuizIsReachedThroughTheActivities) {
   open(LayerId::Helper);
   go(20);
   EXPECT_EQ(server.received("act.getlist").size(), 1);
-  EXPECT_EQ(g_act_iDefaultType, 103);
+  EXPECT_EQ(client().activity.iDefaultType, 103);
 }
 
 TEST_F(Helper, AQuestionKeepsItsNumberWhenThoseAboutStarsAreLeftOut) {

@@ -2,7 +2,6 @@
 
 #include "client/client.h"
 #include "client/turn/turn.h"
-#include "client/turn/turn_values.h"
 #include "core/item_names.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
@@ -43,11 +42,7 @@ TEST(WheelAim, TheSpinEndsWithTheAimedSlotOnTop) {
 // draw is free and wins stones; then three cards pay; a several-draw wins ten prizes.
 class Turn : public ByHand {
  protected:
-  Turn() {
-    g_turn_isNeedInit = true;
-    g_turn_iType = 0;
-    open(LayerId::Turn);
-  }
+  Turn() { open(LayerId::Turn); }
 
   static TurnLayer& screen() { return *shown<TurnLayer>(); }
   static State state() { return screen().drawState(); }

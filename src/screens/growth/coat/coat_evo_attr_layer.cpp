@@ -10,7 +10,6 @@
 #include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
 #include "client/items/skill_arguments.h"
 #include "client/player/offers.h"

@@ -7,13 +7,13 @@
 
 #include "client/bag/bag.h"
 #include "client/bag/bag_requests.h"
-#include "client/cache/checked_items.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "client/items/info_popups.h"
 #include "client/items/item_rules.h"
+#include "client/items/items.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/catalogue.h"
+#include "core/config/equipment.h"
 #include "core/constants/events/inventory.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
@@ -40,7 +40,7 @@ std::vector<int> offeredIds() {
 }
 
 ItemRef isFindItem(int id) {
-  const ItemRef* found = findBy(g_convert_vItems, &EmhItem::iItemId, id);
+  const ItemRef* found = findBy(client().items.convertItems, &EmhItem::iItemId, id);
   return found ? *found : nullptr;
 }
 

@@ -4,10 +4,10 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
 #include "client/player/offers.h"
 #include "client/tutorial/tutorial_openers.h"
+#include "core/config/equipment.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"

@@ -7,7 +7,6 @@
 
 #include "client/bag/bag.h"
 #include "client/client.h"
-#include "client/forge/coat_values.h"
 #include "client/forge/evolution_requests.h"
 #include "client/forge/forge_requests.h"
 #include "client/forge/gems.h"

@@ -2,6 +2,7 @@
 
 #include "app/global_event.h"
 #include "client/activity/activity.h"
+#include "client/activity/activity_door.h"
 #include "client/client.h"
 #include "client/features/feature_table.h"
 #include "client/mail/mail.h"
@@ -180,7 +181,7 @@ void HomeLayer::clickTourServer() {
 
 void HomeLayer::enterActivity() {
   if (client().activity.activities.empty()) return Utility::showWarningWithKey("no_activity");
-  openPopupOver(*this, LayerId::Activity);
+  openPopupOver(*this, LayerId::Activity, PopupOpenStyle::Plain, FirstActivity{client().activity.iDefaultType});
 }
 
 void HomeLayer::enterBroadcast() {

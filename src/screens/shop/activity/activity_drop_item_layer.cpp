@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/activity/activity_requests.h"
-#include "client/activity/activity_values.h"
 #include "client/player/player_queries.h"
 #include "core/config/activities.h"
 #include "core/item_names.h"
@@ -60,8 +59,4 @@ void ActivityDropItemLayer::refreshState() {
 }
 
 // A vote is not confirmed, and plays nothing.
-void ActivityDropItemLayer::handleDrop() {
-  g_act_isMyGet = true;
-  g_act_iMyGetType = ActivityRequest::Drop;
-  ActivityRequests::sendActivityDrop11(activityId_, detail_.detid);
-}
+void ActivityDropItemLayer::handleDrop() { ActivityRequests::sendActivityDrop11(activityId_, detail_.detid); }

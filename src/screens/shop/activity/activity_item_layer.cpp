@@ -6,7 +6,6 @@
 #include <array>
 #include <sstream>
 
-#include "client/activity/activity_values.h"
 #include "client/bag/bag.h"
 #include "client/bag/bag_requests.h"
 #include "client/client.h"
@@ -344,13 +343,6 @@ void ActivityItemLayer::handleGet() {
 void ActivityItemLayer::sendGet() {
   const DescribedKind* kind = describedKind(kind_.type);
   if (!kind || !kind->claim) return;
-  switch (kind_.type) {
-    case activityType::priceDrop: g_act_iMyGetType = ActivityRequest::ReceiveDrop; break;
-    case activityType::groupBuy: g_act_iMyGetType = ActivityRequest::Reserve; break;
-    case activityType::panicBuy: g_act_iMyGetType = ActivityRequest::PanicBuy; break;
-    default: break;
-  }
-  g_act_isMyGet = activityType::isShared(kind_.type);
   recordActivityClaim({.activityId = activityId_, .detid = detail_.detid});
   kind->claim(activityId_, detail_.detid);
   Middle::setFlurryEvent("click_activity_get", "act_id", activityId_, "det_id", detail_.detid);

@@ -31,7 +31,4 @@ inline constexpr int meal = 105;
 inline constexpr int dailyStars = 106;
 inline constexpr int earnedMonthCard = 108;
 inline constexpr int wishingTree = 109;
-
-/// Everybody who has one of these open hears the others' claims, until they leave it.
-constexpr bool isShared(int type) { return type == priceDrop || type == groupBuy || type == panicBuy; }
 }  // namespace activityType

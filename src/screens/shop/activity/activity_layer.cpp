@@ -7,7 +7,6 @@
 #include "client/activity/activity.h"
 #include "client/activity/activity_door.h"
 #include "client/activity/activity_requests.h"
-#include "client/activity/activity_values.h"
 #include "client/bag/bag.h"
 #include "client/client.h"
 #include "client/countdown.h"
@@ -36,6 +35,7 @@
 #include "screens/shop/activity/activity_mammon_layer.h"
 #include "screens/shop/activity/activity_vip_box_layer.h"
 #include "screens/shop/activity/month_card2_layer.h"
+#include "screens/shop/day_task/achieve_layer.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
@@ -110,9 +110,9 @@ bool ActivityLayer::init() {
     if (item && visible()) Utility::createItemInfoLayer(this, item);
   });
 
-  if (g_act_iDefaultType == anyActivity) {
+  if (first_.type == anyActivity) {
     handleActivity(0);
-  } else if (const auto chosen = std::ranges::find(activities(), g_act_iDefaultType, &Activity::type);
+  } else if (const auto chosen = std::ranges::find(activities(), first_.type, &Activity::type);
              chosen != activities().end()) {
     handleActivity(static_cast<int>(chosen - activities().begin()));
   } else {
@@ -140,8 +140,7 @@ void ActivityLayer::initActivityList() {
 }
 
 void ActivityLayer::handleActivity(int index) {
-  g_act_isMyGet = false;
-  g_act_iMyGetType = ActivityRequest::None;
+  forgetMyActivityRequest();
   if (index < 0 || index >= static_cast<int>(activities().size())) return;
   const Activity activity = activities()[static_cast<std::size_t>(index)];
   if (index == selected_ && activity.type != activityType::wheel) return;
@@ -191,8 +190,7 @@ void ActivityLayer::askForContent(int id, int type) {
     case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPage(createScreen<ActivityEatLayer>());
     case activityType::dailyStars:
       Middle::setFlurryEvent("click_star");
-      g_sys_opneDayStar = true;
-      return showPage(LayerId::Achieve);
+      return showPage(LayerId::Achieve, DayTasksOpening{.opneDayStar = true});
     case activityType::wishingTree: Middle::setFlurryEvent("click_wishing_tree"); return showPage(LayerId::WishingTree);
     default: return;  // nothing to show
   }
@@ -289,8 +287,8 @@ void ActivityLayer::createActivityGetTitle() {
   content_->addSubNode(std::move(holder));
 }
 
-void ActivityLayer::showPage(LayerId id) {
-  if (const PopupRoute* route = routeTable().find(id)) showPage(route->build({}, nullptr));
+void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
+  if (const PopupRoute* route = routeTable().find(id)) showPage(route->build(argument, nullptr));
 }
 
 void ActivityLayer::showPage(Owned<UILayer> page) {
@@ -336,7 +334,6 @@ void ActivityLayer::eventRefreshGold() {
 }
 
 void ActivityLayer::event_fail() {
-  g_act_isMyGet = false;
-  g_act_iMyGetType = ActivityRequest::None;
+  forgetMyActivityRequest();
   dropActivityClaim();
 }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "client/activity/activity_door.h"
 #include "ui/router/ids.h"
+#include "ui/router/route_argument.h"
 #include "ui/screen/ui_layer.h"
 
 class ActivityItemLayer;
@@ -13,6 +15,8 @@ struct ActivityBaseInfo;
 /// panel of its own, or as the screen of a feature that the events show among them.
 class ActivityLayer : public UILayer {
  public:
+  using Argument = FirstActivity;
+  explicit ActivityLayer(FirstActivity first) : first_(first) {}
   bool init() override;
   void handleClose() override;
   /// The betting panel shows the balance without a win that its reels have not stopped on yet.
@@ -32,12 +36,13 @@ class ActivityLayer : public UILayer {
   void createActivityGetTitle();
   /// A screen of another feature, or a panel, shrunk to the content area where it is larger.
   void showPage(Owned<UILayer> page);
-  void showPage(LayerId id);
+  void showPage(LayerId id, const RouteArgument& argument = {});
   void refreshActivityContent();
   void refreshCounters();
   void eventRefreshGold();
   void event_fail();
 
+  FirstActivity first_;
   ScrollList* list_ = nullptr;
   ScrollList* content_ = nullptr;
   /// By the activity's place in the model's list; null for an activity without a picture.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "client/activity/activity_values.h"
 #include "client/client.h"
 #include "client/day_task/day_task.h"
 #include "client/day_task/day_task_requests.h"
@@ -52,7 +51,7 @@ void refreshBtnGet(UILayer& row, int rec) {
 }
 
 bool AchieveLayer::init() {
-  if (!g_sys_opneDayStar) {
+  if (!opening_.opneDayStar) {
     if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Achieve))) return false;
     onTap("btn_close", &AchieveLayer::handleClose);
   } else {

@@ -7,8 +7,15 @@ class ScrollList;
 
 /// The day's tasks, each with its progress and the stars that it gives once done. From the home screen it has a close
 /// button; inside the events screen it is one of the pages, in a layout without one.
+/// How the daily tasks open: on a screen of their own, or as the day's stars page inside the events screen.
+struct DayTasksOpening {
+  bool opneDayStar = false;
+};
+
 class AchieveLayer : public ContentPanel {
  public:
+  using Argument = DayTasksOpening;
+  explicit AchieveLayer(DayTasksOpening opening) : opening_(opening) {}
   bool init() override;
 
  private:
@@ -17,6 +24,7 @@ class AchieveLayer : public ContentPanel {
   Owned<UILayer> createItem(const DaskInfo& task);
   void handleGet(int type, int idx);
 
+  DayTasksOpening opening_;
   ScrollList* list_ = nullptr;
 };
 

@@ -11,7 +11,6 @@
 #include "client/player/player.h"
 #include "client/player/variables.h"
 #include "client/turn/turn_requests.h"
-#include "client/turn/turn_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/constants/events/activities.h"
@@ -44,6 +43,9 @@
 #include "widgets/pieces.h"
 
 namespace {
+
+/// The wheel on show.
+int wheel() { return client().turn.iType; }
 
 constexpr std::string_view turnWords = "turnWord.plist";
 constexpr int wheelHelp = 16;
@@ -130,12 +132,11 @@ bool TurnLayer::init() {
   listen(event::turnGetReward, &TurnLayer::event_turn_get_reward);
   listen(event::fail, &TurnLayer::event_fail);
 
-  if (g_turn_isNeedInit) {
-    g_turn_isNeedInit = false;
+  if (client().turn.isNeedInit) {
     TurnRequests::sendTurnInit();
   } else {
     TurnRequests::sendTurnGetNotice();
-    handleTurnType(g_turn_iType);
+    handleTurnType(client().turn.iType);
   }
 
   Utility::createGoldLayer(this, {290, 0});
@@ -148,13 +149,11 @@ void TurnLayer::handleHelp() { openHelp(*this, HelpType::Wheel); }
 
 float TurnLayer::wheelRotation() const { return wheel_->rotation(); }
 
-const TurnInfo* TurnLayer::currentInfo() const {
-  return findBy(client().turn.turnInfos, &TurnInfo::type, g_turn_iType);
-}
+const TurnInfo* TurnLayer::currentInfo() const { return findBy(client().turn.turnInfos, &TurnInfo::type, wheel()); }
 
 int TurnLayer::cardsHeld() const {
   const auto& cards = client().player.tuneCounts.turn;
-  return valueAt(cards, g_turn_iType, 0);
+  return valueAt(cards, wheel(), 0);
 }
 
 Node* TurnLayer::slotIcon(int slot) const {
@@ -166,13 +165,13 @@ Node* TurnLayer::slotIcon(int slot) const {
 
 void TurnLayer::handleTurnType(int type) {
   if (state_ != DrawState::Idle) return Utility::showWarningWithKey("divining");
-  g_turn_iType = type;
+  chooseWheel(type);
   if (currentInfo()) return event_refresh_turn_info();
   TurnRequests::sendTurnGetInfo(type);
 }
 
 void TurnLayer::event_refresh_turn_info() {
-  for (int type = 0; type < 3; ++type) setVisible(fmt::format("hide_turn_type{}", type), type != g_turn_iType);
+  for (int type = 0; type < 3; ++type) setVisible(fmt::format("hide_turn_type{}", type), type != wheel());
   const TurnInfo* info = currentInfo();
   if (!info) return refreshItemCount();
 
@@ -211,7 +210,7 @@ void TurnLayer::event_refresh_turn_info() {
   }
   resortTouchPriority();
   auto* arrow = node<Sprite>("turn_arrow");
-  Utility::resetSpriteTexture(arrow, Utility::getImagePath(fmt::format("zuanpan/zp-z{}.png", g_turn_iType + 1)));
+  Utility::resetSpriteTexture(arrow, Utility::getImagePath(fmt::format("zuanpan/zp-z{}.png", wheel() + 1)));
   refreshItemCount();
 }
 
@@ -220,15 +219,14 @@ void TurnLayer::event_refresh_turn_info() {
 void TurnLayer::refreshTurnCount() {
   const TurnInfo* info = currentInfo();
   if (!info) return;
-  setText("lab_turn_count",
-          word(turnWords, "turn_count", numberedWord(turnWords, "turn_type", g_turn_iType), info->cnt));
+  setText("lab_turn_count", word(turnWords, "turn_count", numberedWord(turnWords, "turn_type", wheel()), info->cnt));
 }
 
 void TurnLayer::refreshTurnTuneCount() {
   Node* label = node("turn_tune_count");
   setText(label, "");
   Utility::refreshNodeWithString(label, std::to_string(cardsHeld()), -70, engine::color::white, 20);
-  if (auto card = Utility::createItemIcon(ItemKind::Prop, cardItem + g_turn_iType)) {
+  if (auto card = Utility::createItemIcon(ItemKind::Prop, cardItem + wheel())) {
     card->setScale(0.8f);
     Utility::addChildByAnchorPos(label, std::move(card), {0.1f, 0.5f});
   }
@@ -265,13 +263,13 @@ void TurnLayer::event_refresh_divine_buttons() {
       setText(price, turnWord("btn_free_divine"));
     } else if (cards == 0) {
       setText(price, kind.val);
-      const bool gold = g_turn_iType == 0;
+      const bool gold = wheel() == 0;
       piece::put(*price, piece::image(gold ? "public/icon_gold.png" : "public/icon_dia.png"), anchor::centre, iconAt);
       if (client().getMyIntVar(gold ? var::gold : var::diamond) < kind.val) cannotPay_[index] = true;
     } else {
       setText(price, draws);
-      if (Sprite* card = piece::put(*price, Utility::createItemIcon(ItemKind::Prop, cardItem + g_turn_iType),
-                                    anchor::centre, iconAt)) {
+      if (Sprite* card =
+              piece::put(*price, Utility::createItemIcon(ItemKind::Prop, cardItem + wheel()), anchor::centre, iconAt)) {
         card->setScale(priceCardScale);
       }
     }
@@ -286,7 +284,7 @@ void TurnLayer::handleDivine(int index) {
   direction_ = 1;
   randomSpeedDown();
   if (cannotPay_[index]) {
-    return g_turn_iType == 0 ? GlobalEvent::handleNotEnoughGold() : GlobalEvent::handleNotEnougDia();
+    return wheel() == 0 ? GlobalEvent::handleNotEnoughGold() : GlobalEvent::handleNotEnougDia();
   }
   sendDivine(index);
 }
@@ -300,7 +298,7 @@ void TurnLayer::sendDivine(int index) {
   state_ = DrawState::Waiting;
   waitTimer_ = 0;
   ++drawsSent_;
-  TurnRequests::sendTurnDivine(g_turn_iType, index);
+  TurnRequests::sendTurnDivine(wheel(), index);
 }
 
 void TurnLayer::event_turn_divine_succeed() {
