@@ -6,7 +6,7 @@ from typing import NamedTuple
 
 from PIL import Image, ImageFilter
 
-from ...fields import integer, number, one_of, text
+from ...fields import flag, integer, number, one_of, text
 from ..paint import Canvas, emoji, gradient, inset, shaded
 from ..theme import BLACK, WHITE, colour, darker, faded, lighter, mix
 from . import style
@@ -78,7 +78,7 @@ def _scatter(canvas, glyphs, horizon, haze, chance):
         canvas.put(misty, (x, foot - image.height / 2))
 
 
-def _landscape(canvas, look, line, chance):
+def _landscape(canvas, look, line, chance, sides=True):
     sky, hills, ground = [colour(each) for each in look.sky.split()], colour(look.hills), colour(look.ground)
     haze = sky[-1]
     canvas.image.paste(haze, canvas.box)
@@ -93,20 +93,28 @@ def _landscape(canvas, look, line, chance):
         rise = _ridge(canvas, line + canvas.height * drop, canvas.height * 0.025, 0.2, chance)
         canvas.fill(rise, [lighter(tone, 0.06), darker(tone, 0.2)])
     vignette = Image.radial_gradient("L").point(lambda level: round(150 * (level / 255) ** 2.5))
+    if not sides:
+        vignette = vignette.crop((128, 0, 129, 256))  # the top and bottom darkened alike across
     canvas.fill(vignette.resize(canvas.size, Image.BILINEAR), colour("0a0618"))
 
 
 @style((1440, 720), surface="dark", is_opaque=True)
 def backdrop(canvas, scene: one_of(tuple(SCENES), "scene") = "meadow", scenery: text = "", horizon: number = 0.55,
-             seed: integer = 1):
-    """A landscape that covers any window. `scenery` replaces the scene's own glyphs."""
+             seed: integer = 1, seamless: flag = False):
+    """A landscape that covers any window. `scenery` replaces the scene's own glyphs. A `seamless` one is its left
+    half and that half mirrored, without the darkened sides, so that copies laid edge to edge, or a copy that follows
+    itself round as it drifts by, show no seam."""
     look, chance = SCENES[scene], random.Random(f"{scene}{seed}")
+    painted = Canvas((canvas.width // 2, canvas.height)) if seamless else canvas
     # Painting the land at half size softens it, and takes a quarter of the time.
-    land = Canvas((canvas.width // 2 + 1, canvas.height // 2 + 1))
-    _landscape(land, look, land.height * horizon, chance)
-    canvas.image.paste(land.image.convert("RGB").filter(ImageFilter.SMOOTH).resize(canvas.size, Image.BICUBIC))
+    land = Canvas((painted.width // 2 + 1, painted.height // 2 + 1))
+    _landscape(land, look, land.height * horizon, chance, sides=not seamless)
+    painted.image.paste(land.image.convert("RGB").filter(ImageFilter.SMOOTH).resize(painted.size, Image.BICUBIC))
     if glyphs := (scenery or look.scenery).split():
-        _scatter(canvas, glyphs, canvas.height * horizon, colour(look.hills), chance)
+        _scatter(painted, glyphs, painted.height * horizon, colour(look.hills), chance)
+    if seamless:
+        canvas.image.paste(painted.image)
+        canvas.image.paste(painted.image.transpose(Image.FLIP_LEFT_RIGHT), (painted.width, 0))
 
 
 @style((140, 48))
