@@ -19,7 +19,7 @@
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
 #include "client/turn/turn_values.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/state/app_flags.h"
 
 namespace {
@@ -54,8 +54,8 @@ void ClientDelegate::clearUserData() {
 
   g_turn_iType = 0;
   g_turn_isNeedInit = true;
-  g_sys_isTeaching = false;
-  g_sys_isStopTeach = false;
+  tutorial.isTeaching = false;
+  tutorial.isStopTeach = false;
 
   forgetStageChoice();
 

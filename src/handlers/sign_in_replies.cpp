@@ -33,12 +33,12 @@ namespace {
 constexpr int sessionInvalid = 4;
 
 void loginSuccessAndInit() {
-  g_init_role = true;
+  model().session.initRole = true;
   if (g_sys_iLoginStatue == 0) {
     g_sys_iLoginStatue = 1;
     GlobalEvent::firstLogin();
   }
-  g_sys_isPromptRegister = true;
+  model().session.isPromptRegister = true;
 
   const int roleId = model().getMyIntVar(var::dbId);
   const int serverId = model().session.loginServerId;

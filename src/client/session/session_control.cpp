@@ -7,7 +7,7 @@
 #include "client/client.h"
 #include "client/session/session.h"
 #include "client/session/session_values.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/store/accounts.h"
@@ -121,7 +121,7 @@ void SessionControl::showSignInScreen(int sceneId) { model().session.loginScreen
 void SessionControl::appBecomeActive() {
   if (model().session.netStatus != NetStatus::Background) return;
   model().setReconnectSecond(resumeSeconds);
-  g_iCurTeachIndex = 0;
+  setTeachStep(0);
   model().session.loginServerId = g_sys_iLoginRoleServerId;
   model().connectToGameServerById(g_sys_iLoginRoleServerId, false);
 }

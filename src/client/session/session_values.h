@@ -15,10 +15,6 @@ inline bool g_isHandleHideServer = true;
 inline bool g_isAutoLogined = false;
 /// 1 from the first completed sign-in on.
 inline int g_sys_iLoginStatue = 0;
-/// A role has been entered, and the helper centre has not yet noticed.
-inline bool g_init_role = false;
-/// The home screen may suggest registering an account.
-inline bool g_sys_isPromptRegister = false;
 
 // The user id and token of an app store's own sign-in; empty on this platform.
 inline std::string g_sys_s360uid;
