@@ -1,7 +1,6 @@
 #include "screens/shop/helper/helper_layer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "client/client.h"
 #include "client/session/session.h"
