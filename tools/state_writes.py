@@ -65,51 +65,9 @@ LEFT = {
         "the battle's speed for this run; to move to the battle as its one owner",
         ["battle/scene/battle_speed.cpp"],
     ),
-    "g_iCurTeachIndex": (
-        "the tutorial's step, which its screens drive; to move to the tutorial's model through named "
-        "functions",
-        [
-            "battle/tutorial_steps.cpp",
-            "screens/adventure/atlas/atlas_layer.cpp",
-            "screens/home/tutorial/teach_layer.cpp",
-        ],
-    ),
     "g_atlas_iPreMap": (
         "the map's furthest chapter at its last visit, which only the map reads; to move to the map's model",
         ["screens/adventure/atlas/atlas_layer.cpp"],
-    ),
-    "g_sys_iTeachStatus": (
-        "the tutorial's chapter, which its screens drive; to move to the tutorial's model through named "
-        "functions",
-        ["screens/home/hub/home_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
-    ),
-    "g_sys_isNewNotice": (
-        "home shows the notices that sign-in brought, once; to move to the mail model's named function",
-        ["screens/home/hub/home_layer.cpp"],
-    ),
-    "g_sys_isPromptRegister": (
-        "home suggests an account once; to move to the session's model",
-        ["screens/home/hub/home_layer.cpp"],
-    ),
-    "g_sys_isPromptRegisterAfterTeach": (
-        "home suggests an account after the tutorial; to move to the tutorial's model",
-        ["screens/home/hub/home_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
-    ),
-    "g_sys_openNewArena": (
-        "home learns which arena the server runs; to move to the model by the reply that says so",
-        ["screens/home/hub/home_layer.cpp"],
-    ),
-    "g_sys_isStopTeach": (
-        "the tutorial's overlays are held back; to move to the tutorial's model through named functions",
-        ["screens/home/hub/level_up_layer.cpp", "screens/home/tutorial/teach_layer.cpp"],
-    ),
-    "g_sys_isTeaching": (
-        "an overlay of the tutorial is up; to move to the tutorial's model through named functions",
-        ["screens/home/tutorial/teach_layer.cpp"],
-    ),
-    "g_init_role": (
-        "the helper's first opening since sign-in; to move to the session's model",
-        ["screens/shop/helper/helper_layer.cpp"],
     ),
     "g_sys_isLoading": (
         "read by the router's test alone; to go with the loading scene",

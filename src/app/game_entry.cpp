@@ -5,7 +5,7 @@
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
 #include "client/session/session_requests.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/user_system_callback.h"
 #include "core/config/catalogue.h"
@@ -135,7 +135,7 @@ void GlobalEvent::delayPerformanceConnectToGameServerById(int serverId, bool isR
 
 void GlobalEvent::loginGameSuccess() {
   model().session.loginRoleServerId = model().session.loginServerId;
-  g_iCurTeachIndex = 0;
+  setTeachStep(0);
   if (hooks.clearBattleTimeline) hooks.clearBattleTimeline();
   openScene(SceneId::Home);
 }

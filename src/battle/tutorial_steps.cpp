@@ -2,8 +2,9 @@
 
 #include "client/atlas/atlas.h"
 #include "client/client.h"
+#include "client/tutorial/tutorial.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/constants/player_vars.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
@@ -22,7 +23,7 @@ bool hasJustOpenedBossRooms(SceneId origin) {
 }
 
 bool isQuickNextTipDue() {
-  return g_sys_iTeachStatus == tutorialFinished && !DataBase::readCompleteQuickNextStageTips();
+  return client().tutorial.teachStatus == tutorialFinished && !DataBase::readCompleteQuickNextStageTips();
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ void armBossRoomGuide(SceneId origin) {
 
 void startBossRoomGuide(Node& screen, SceneId origin) {
   if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(g_iCurUid) != 1) return;
-  g_iCurTeachIndex = 0;
+  setTeachStep(0);
   Utility::checkTeachTeamAtlas(screen);
 }
 

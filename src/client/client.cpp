@@ -46,6 +46,7 @@
 #include "client/training/training.h"
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
+#include "client/tutorial/tutorial.h"
 #include "client/wizard/wizard.h"
 #include "core/state/app_flags.h"
 #include "core/state/fight_flags.h"
@@ -102,7 +103,8 @@ FeatureStates<Ref>::FeatureStates()
       card(service<CardInfo>()),
       question(service<QuestionInfo>()),
       tree(service<TreeInfo>()),
-      turn(service<TurnState>()) {}
+      turn(service<TurnState>()),
+      tutorial(service<TutorialState>()) {}
 
 template struct FeatureStates<Written>;
 template struct FeatureStates<ReadOnly>;

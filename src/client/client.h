@@ -49,6 +49,7 @@ struct TowerInfo;
 struct TrainingState;
 struct TreeInfo;
 struct TurnState;
+struct TutorialState;
 struct WizardInfo;
 
 /// Every feature's state, as the servers told it; `Ref` says whether it is held to be written or to be read.
@@ -106,6 +107,7 @@ struct FeatureStates {
   Ref<QuestionInfo> question;     // question/question.h
   Ref<TreeInfo> tree;             // tree/tree.h
   Ref<TurnState> turn;            // turn/turn.h
+  Ref<TutorialState> tutorial;    // tutorial/tutorial.h
 };
 
 template <class State>

@@ -18,7 +18,7 @@
 #include "client/slave/slave.h"
 #include "client/tree/tree.h"
 #include "client/turn/turn.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/state/app_flags.h"
 
 namespace {
@@ -51,8 +51,8 @@ void ClientDelegate::clearUserData() {
   activity.clearActivityBaseInfoList();
   activity.myClaim.reset();
 
-  g_sys_isTeaching = false;
-  g_sys_isStopTeach = false;
+  tutorial.isTeaching = false;
+  tutorial.isStopTeach = false;
 
   forgetStageChoice();
 

@@ -11,7 +11,6 @@
 #include "client/session/session.h"
 #include "core/bridge/user_system.h"
 #include "core/config/growth.h"
-#include "core/state/feature_switches.h"
 #include "game/replies.h"
 #include "game/routes.h"
 #include "net/reply_table.h"
@@ -25,11 +24,11 @@ RouteSwitches readRouteSwitches() {
   const SystemBuff& open = client().systemBuff;
   return {.skillResist = open.skres,
           .teamSkills = open.team && Utility::getCurLevel() >= g_team_iReqLevel,
-          .gemFuse = g_sys_openGemFuse,
+          .gemFuse = client().systemBuff.openGemFuse,
           .archOpen = Utility::isOpenArch(),
           .serverTour = open.servertour,
           .chargeEnabled = client().session.chargeEnabled,
-          .newLeague = g_sys_openNewleague,
+          .newLeague = client().systemBuff.openNewleague,
           .present = open.present,
           .newMercenaries = open.mer};
 }

@@ -14,7 +14,6 @@
 #include "core/constants/keys/session.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
-#include "core/state/feature_switches.h"
 #include "net/config/feature_params.h"
 #include "net/reply_table.h"
 
@@ -53,9 +52,9 @@ void readEvents(const Reply& reply, SystemBuff& buff) {
 }
 
 void readFeatures(const Reply& features, SystemBuff& buff) {
-  g_sys_openNewleague = features.flag(key::newLea);
-  g_sys_openPetEvolve = features.flag(key::petEvo);
-  g_sys_openGemFuse = features.flag(key::gemFuse);
+  buff.openNewleague = features.flag(key::newLea);
+  buff.openPetEvolve = features.flag(key::petEvo);
+  buff.openGemFuse = features.flag(key::gemFuse);
   buff.arena = features.flag(key::arena);
   buff.phan = features.flag(key::phan);
   buff.coast = features.flag(key::coast);

@@ -24,8 +24,9 @@ void updateNotices(const Reply& reply) {
     DataBase::saveNotice(NetPort::getContentFromObj(news), news.integer(key::time));
   }
   auto& notices = model().mail.popupNotices;
-  g_sys_isNewNotice = reply.update(key::popupList, notices, NetPort::getPopupNoticeFromObj) && !notices.empty();
-  if (g_sys_isNewNotice) DataBase::saveAllPopupNoticeList();
+  bool& isNew = model().mail.isNewNotice;
+  isNew = reply.update(key::popupList, notices, NetPort::getPopupNoticeFromObj) && !notices.empty();
+  if (isNew) DataBase::saveAllPopupNoticeList();
 }
 
 void announceMail(std::string_view bannerKey) {

@@ -10,7 +10,6 @@
 #include "client/player/player_parsers.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "client/shop/gift_parsers.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/middle.h"
@@ -35,9 +34,9 @@ namespace {
 constexpr int sessionInvalid = 4;
 
 void loginSuccessAndInit() {
-  g_init_role = true;
+  model().session.initRole = true;
   if (std::exchange(model().session.loginStatue, 1) == 0) GlobalEvent::firstLogin();
-  g_sys_isPromptRegister = true;
+  model().session.isPromptRegister = true;
 
   const int roleId = model().getMyIntVar(var::dbId);
   const int serverId = model().session.loginServerId;

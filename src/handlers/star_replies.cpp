@@ -95,7 +95,7 @@ StarAchieve readAchieve(const Reply& object) {
 void dealStarInitRec(const Reply& reply) {
   reply.update(key::dust, model().star.dust);
   reply.update(key::hp, model().star.achieves, readAchieve);
-  g_sys_isOpenStarAchieve = false;
+  model().star.isOpenStarAchieve = false;
   fire(event::refreshStarInitRec);
 }
 

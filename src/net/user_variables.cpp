@@ -10,7 +10,7 @@
 #include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
 #include "client/player/player_requests.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/growth.h"
@@ -54,7 +54,7 @@ void readAtlasProgress() {
 void enterRole() {
   g_iCurUid = model().getMyIntVar(var::dbId);
   model().clearUserData();
-  g_sys_iTeachStatus = model().getMyIntVar(var::teach);
+  model().tutorial.teachStatus = model().getMyIntVar(var::teach);
   PlayerRequests::sendSystemInit(DataBase::readPopupNoticeListLastId());
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "client/amulet/amulet.h"
+#include "client/client.h"
 #include "client/items/item.h"
+#include "client/player/system_buff.h"
 #include "client/soul/soul_queries.h"
 #include "core/coat_looks.h"
 #include "core/constants/resources.h"
 #include "core/files.h"
 #include "core/localized_files.h"
 #include "core/sprite_looks.h"
-#include "core/state/feature_switches.h"
 #include "core/text.h"
 #include "platform/engine/render/frame_cache.h"
 #include "ui/figure/action_sprite.h"
@@ -115,7 +116,9 @@ Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
   constexpr int firstBattleSkill = 25;
   if (slot != 1) return nullptr;
   if (type == 2) return createPetSkillIcon(lastPetSkill, level % 100);
-  return g_sys_openPetEvolve && (type == 0 || type == 1) ? createPetSkillIcon(firstBattleSkill + type, level) : nullptr;
+  return client().systemBuff.openPetEvolve && (type == 0 || type == 1)
+             ? createPetSkillIcon(firstBattleSkill + type, level)
+             : nullptr;
 }
 
 Owned<Sprite> createCoatEvolveSkillIcon(int skill) {

@@ -10,7 +10,7 @@
 #include "client/mail/mail.h"
 #include "client/main_task/main_task.h"
 #include "client/tower/tower.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
 #include "core/constants/events/battle.h"
 #include "core/sprite_looks.h"
@@ -147,7 +147,7 @@ TEST_F(Result, ThereIsNoNextStageBeyondTheMap) {
 TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
   chooseStage(0, 9);
   model().atlas.maxAtlasId = 1;
-  g_sys_iTeachStatus = 5;
+  model().tutorial.teachStatus = 5;
   watch("@wonDuel", SceneId::AtlasLevel);
   EXPECT_EQ(textOf("atlas_bg"), "1:10");
   skip();
@@ -176,7 +176,7 @@ TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
 TEST_F(Result, TheTowerIsSharedAndFoughtOn) {
   g_tower_iCurFloor = 37;
   model().tower.floor = 38;
-  g_sys_iTeachStatus = 5;
+  model().tutorial.teachStatus = 5;
   watch("@wonDuel", SceneId::TrialTower);
   skip();
   tap("btn_share");

@@ -45,7 +45,7 @@ TEST_F(Cache, NoticesComeBackForTheirOwnRoleAlone) {
 
   enterRole(8);
   EXPECT_TRUE(mail.popupNotices.empty());
-  EXPECT_EQ(g_sys_sNotice, "");
+  EXPECT_EQ(client().mail.notice, "");
 
   enterRole(7);
   ASSERT_THAT(idsOf(mail.popupNotices), ElementsAre(7, 9, 3));
@@ -53,7 +53,7 @@ TEST_F(Cache, NoticesComeBackForTheirOwnRoleAlone) {
   EXPECT_EQ(mail.popupNotices[1].url, "a?b&c");
   EXPECT_FALSE(mail.popupNotices[1].isNew);
   EXPECT_EQ(readPopupNoticeListLastId(), 9);
-  EXPECT_EQ(g_sys_iNoticeTime, 500);
+  EXPECT_EQ(client().mail.noticeTime, 500);
 
   mail.popupNotices.clear();
   saveAllPopupNoticeList();

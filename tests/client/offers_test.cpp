@@ -3,8 +3,8 @@
 #include "client/player/player.h"
 #include "client/session/session.h"
 #include "client/tower/tower.h"
+#include "client/tutorial/tutorial.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/config/adventure.h"
 #include "core/config/system.h"
 #include "core/store/flags.h"
@@ -108,26 +108,26 @@ TEST_F(Offers, TheTutorialOpensOnlyWhenItIsDueAndNoOverlayIsUp) {
     chapters.push_back(*chapter.get<int>());
     return make<UILayer>();
   });
-  g_sys_iTeachStatus = 4;
+  model().tutorial.teachStatus = 4;
   DataBase::saveHelpAutoPopup(3, HelpPopup::due);
-  g_sys_isTeaching = true;
+  model().tutorial.isTeaching = true;
   checkTeach(scene());
   checkTeachHelp(scene(), 3);
   checkTeachTeamAtlas(scene());
 
-  g_sys_isTeaching = false;
+  model().tutorial.isTeaching = false;
   checkTeach(scene());
   // The overlay comes a frame later, and a second check meanwhile opens nothing.
   checkTeach(scene());
   frames(3);
-  g_sys_isTeaching = false;
+  model().tutorial.isTeaching = false;
   checkTeachHelp(scene(), 3);
   checkTeachHelp(scene(), 3);
   checkTeach(scene());
   checkTeachHelper(scene());
   frames(3);
   EXPECT_THAT(chapters, testing::ElementsAre(4, 7));
-  EXPECT_EQ(g_sys_iTeachHelpType, 3);
+  EXPECT_EQ(client().tutorial.teachHelpType, 3);
 }
 
 }  // namespace

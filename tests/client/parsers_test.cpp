@@ -13,7 +13,6 @@
 #include "client/player/system_buff.h"
 #include "core/config/catalogue.h"
 #include "core/localized_files.h"
-#include "core/state/feature_switches.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -66,7 +65,7 @@ TEST_F(Parsers, ItemsAreNamedByTheWordFilesAndElseByTheServer) {
 TEST_F(Parsers, GemSlotsAreLockedByTypeUntilTheServerSaysOtherwise) {
   EXPECT_EQ(gemIds({{"type", 0}}), (std::array{0, 0, 0}));
   EXPECT_EQ(gemIds({{"type", 3}}), (std::array{0, -1, -1}));
-  g_sys_openGemFuse = true;
+  model().systemBuff.openGemFuse = true;
   EXPECT_EQ(gemIds({{"type", 3}}), (std::array{0, -1, 0}));
 
   const auto gems = NetPort::getEquFromObj(Object{{"gem1", Object{{"id", 1}, {"lv", 9}}},

@@ -148,11 +148,12 @@ TEST_F(PlayerQueries, ALevelQueuesItsOpenFeaturesOnce) {
   model().systemBuff.arch = true;
   model().systemBuff.chaltour = false;
   checkUnLockFunction(334);
-  EXPECT_THAT(g_sys_vUnlock, IsEmpty());
+  EXPECT_THAT(client().player.unlockQueue, IsEmpty());
   checkUnLockFunction(333);
   model().systemBuff.chaltour = true;
   checkUnLockFunction(333);
-  EXPECT_THAT(g_sys_vUnlock, ElementsAre(UnlockFeature::Arch, UnlockFeature::ArchShop, UnlockFeature::ChallengeTour));
+  EXPECT_THAT(client().player.unlockQueue,
+              ElementsAre(UnlockFeature::Arch, UnlockFeature::ArchShop, UnlockFeature::ChallengeTour));
 }
 
 TEST_F(PlayerQueries, PetLocksGetDearerWithEveryLockedSkill) {

@@ -30,7 +30,6 @@
 #include "core/config/catalogue.h"
 #include "core/config/league.h"
 #include "core/state/app_flags.h"
-#include "core/state/feature_switches.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/director.h"
@@ -193,7 +192,7 @@ class FeatureCalls : public ByHand, public testing::WithParamInterface<Call> {
 
   /// The helper centre with every task open, over the home screen, which opens the activities for it.
   Node* helperCentre(const std::function<void()>& ready = {}) {
-    g_sys_openNewArena = true;
+    model().systemBuff.arena = true;
     model().training.trainInfo = {};
     model().league.leagueInfo = {
         .drink = true, .drum = true, .lottery = true, .refine = true, .train = true, .reveal = true};

@@ -2,7 +2,7 @@
 // and a return to the same role.
 
 #include "battle/battle_layer.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/checked.h"
 #include "core/config/system.h"
 #include "platform/engine/text/edit_box.h"
@@ -129,7 +129,7 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   follow("teach5_01.map");
   ASSERT_TRUE(waitFor<MainTaskLayer>());
   follow("teach5_02.map");
-  EXPECT_EQ(g_sys_iTeachStatus, 5);
+  EXPECT_EQ(client().tutorial.teachStatus, 5);
   std::vector<int> steps;
   for (const sfs::Object& request : server.received("sys.teach")) steps.push_back(request.getOr("step", 0));
   EXPECT_THAT(steps, testing::ElementsAre(1, 2, 3, 4, 5));
@@ -207,7 +207,7 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   ASSERT_TRUE(waitFor<HomeLayer>());
   wait(2);
   EXPECT_EQ(client().getMyStrVar("nickname"), "Sigrun");
-  EXPECT_EQ(g_sys_iTeachStatus, 5);
+  EXPECT_EQ(client().tutorial.teachStatus, 5);
   EXPECT_FALSE(shown<TeachLayer>());
   EXPECT_THAT(books.takeFaults(), testing::IsEmpty()) << "every price and gain of the first hour arrived";
 }

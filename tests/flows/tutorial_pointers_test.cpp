@@ -8,7 +8,7 @@
 #include <span>
 
 #include "battle/battle_layer.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "platform/engine/scene/director.h"
@@ -198,7 +198,7 @@ class BossRoomGuidePointer : public Game, public testing::WithParamInterface<Siz
 
 TEST_P(BossRoomGuidePointer, TheHandIsOnTheFirstBossOfTheWorldMap) {
   signIn(GetParam());
-  g_sys_iTeachStatus = teach::finished;
+  model().tutorial.teachStatus = teach::finished;
   DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
   setVariables({{"atlas", 200}});
   open(SceneId::Atlas, SceneId::None, MapEntry::Plain);

@@ -1,7 +1,7 @@
 #include "client/forge/forge.h"
 #include "client/player/player.h"
 #include "client/skill/skill.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/equipment.h"
 #include "core/config/growth.h"
 #include "tests/support/game/with_items.h"
@@ -52,13 +52,13 @@ TEST_F(BagReplies, AReplyThatNamesNoPositionLeavesTheFirstCellAlone) {
 }
 
 TEST_F(BagReplies, PuttingOnSwapsAndTakingOffFirstClearsItsCell) {
-  g_sys_iTeachStatus = 5;
+  model().tutorial.teachStatus = 5;
   EXPECT_EQ(eventsOf("equ.equip", R"({"pos": 0, "bpos": -1})"),
             (Events{"refresh_bag", "refresh_bagext", "refresh_status"}));
   EXPECT_EQ(idAt(-1), sword);
   EXPECT_EQ(idAt(0), 1002);
 
-  g_sys_iTeachStatus = 2;
+  model().tutorial.teachStatus = 2;
   EXPECT_EQ(eventsOf("equ.unequip1", R"({"bpos": -1, "pos": 0, "despos": 7})"),
             (Events{"refresh_bagext", "refresh_bag", "refresh_status", "refresh_teach"}));
   EXPECT_EQ(idAt(0), sword);
@@ -100,7 +100,7 @@ TEST_F(BagReplies, SkillsArriveWithTheirPrice) {
             (Events{"refresh_equed_skill", "refresh_skill"}));
   EXPECT_EQ(g_skill_iResetPrice, 33);
 
-  g_sys_iTeachStatus = 2;
+  model().tutorial.teachStatus = 2;
   EXPECT_EQ(eventsOf("skill.equip", R"({"info": {"equip": [4, 7]}})"),
             (Events{"refresh_equed_skill", "refresh_teach"}));
   EXPECT_EQ(client().skill.equipped[0][1], 7);

@@ -24,13 +24,13 @@ TEST_F(MailReplies, NewMessagesReplaceTheWaitingOnesWhileAnnouncementsStay) {
   EXPECT_THAT(mail.newSystemMails, ElementsAre(Field(&SystemMessage::id, 1), Field(&SystemMessage::content, "b")));
   EXPECT_THAT(mail.newBuddyMails, IsEmpty());
   EXPECT_THAT(client().friends.buddyInvitations, IsEmpty());
-  EXPECT_EQ(g_sys_sNotice, "news");
-  EXPECT_TRUE(g_sys_isNewNotice);
+  EXPECT_EQ(client().mail.notice, "news");
+  EXPECT_TRUE(client().mail.isNewNotice);
   EXPECT_EQ(DataBase::readPopupNoticeListLastId(), 7);
 
   receive("sys.getnewmsg", R"({"ret": 3})");
   EXPECT_THAT(mail.newSystemMails, IsEmpty());
-  EXPECT_FALSE(g_sys_isNewNotice);
+  EXPECT_FALSE(client().mail.isNewNotice);
   ASSERT_EQ(mail.popupNotices.size(), 1);
   EXPECT_EQ(mail.popupNotices[0].content.green, 200);
   EXPECT_THAT(firedEvents(), ElementsAre("new_info", "new_info"));

@@ -4,14 +4,12 @@
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
 #include "client/shop/shop.h"
 #include "core/config/equipment.h"
 #include "core/config/growth.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
-#include "core/state/feature_switches.h"
 #include "core/state/fight_flags.h"
 #include "platform/engine/base/service.h"
 #include "tests/support/game/game.h"
@@ -39,7 +37,7 @@ TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
   EXPECT_THAT(client().shop.giftLists, Not(IsEmpty()));
   EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
   EXPECT_EQ(client().player.loginVars.nickname, "Aldric");
-  EXPECT_TRUE(g_init_role);
+  EXPECT_TRUE(client().session.initRole);
   EXPECT_EQ(client().session.loginStatue, 1);
 
   receive("sys.init", R"({"info": {"bcount": 2}, "gift": [], "chatlist": []})");
@@ -50,12 +48,12 @@ TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
 
 TEST_F(SignIn, BehindABattleOnlyTheModelChanges) {
   g_is_battleing = true;
-  g_init_role = false;
+  model().session.initRole = false;
   receive("sys.init", R"({"info": {"bcount": 3}})");
   EXPECT_EQ(client().player.systemInfo.energyBought, 3);
   EXPECT_THAT(firedEvents(), ElementsAre("homeinfo", "refresh_chat"));
   EXPECT_THAT(client().mail.newBuddyMails, Not(IsEmpty()));
-  EXPECT_FALSE(g_init_role);
+  EXPECT_FALSE(client().session.initRole);
 }
 
 TEST_F(SignIn, CodeFourConnectsAnewWithoutAWord) {
@@ -96,7 +94,7 @@ TEST_F(Switches, EachHasItsOwnRuleWhenItIsLeftOut) {
   EXPECT_THAT(g_wizard_vHolyWater, IsEmpty());
 
   receive("sys.getbuff", "{}");
-  EXPECT_TRUE(buff.fcharge && buff.exp && buff.arena && g_sys_openNewleague);
+  EXPECT_TRUE(buff.fcharge && buff.exp && buff.arena && client().systemBuff.openNewleague);
   EXPECT_FALSE(buff.task);
   EXPECT_EQ(buff.actfb, -1);
   EXPECT_EQ(buff.leader.uid, 0);
@@ -109,7 +107,7 @@ TEST_F(Switches, EachHasItsOwnRuleWhenItIsLeftOut) {
 
   receive("sys.getbuff", R"({"client": {"arena": true}})");
   EXPECT_TRUE(buff.arena);
-  EXPECT_FALSE(buff.wizard || g_sys_openNewleague);
+  EXPECT_FALSE(buff.wizard || client().systemBuff.openNewleague);
 }
 
 TEST_F(Switches, ANewStartBeginsWithTheDefaultPricesAndRefusalsOfCoats) {

@@ -29,9 +29,9 @@ TEST_F(StarReplies, AFirePatchesItsSignAndMarksOnlyTheStarsThatItBrought) {
 }
 
 TEST_F(StarReplies, TheHomeScreensFlagGoesWithTheLastWaitingAchievement) {
-  g_sys_isOpenStarAchieve = model().systemBuff.recdust = true;
+  model().star.isOpenStarAchieve = model().systemBuff.recdust = true;
   receive("star.initrec", R"({"dust": 20, "hp": [{"up": 5, "rec": 1}, {"up": 9}]})");
-  EXPECT_FALSE(g_sys_isOpenStarAchieve);
+  EXPECT_FALSE(sky.isOpenStarAchieve);
   receive("star.gethp", R"({"hp": [{"val": 5}, {"rec": 1}, {"rec": 1}]})");
   EXPECT_THAT(sky.achieves, ElementsAre(Field(&StarAchieve::up, 5), Field(&StarAchieve::rec, 1)));
   firedEvents();

@@ -44,7 +44,7 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
   // The home screen would ask for the feature switches. The sign-in's announcements count as read: the home screen
   // opens on itself, not on the notice board.
   PlayerRequests::sendSystemGetBuff();
-  g_sys_isNewNotice = false;
+  newNoticesShown();
   return settleGame(driver, server);
 }
 

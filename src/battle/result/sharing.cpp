@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "client/client.h"
 #include "client/player/player_queries.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/bridge/middle.h"
 #include "core/lists.h"
 #include "core/state/fight_flags.h"
@@ -34,7 +35,7 @@ std::string shareText(SceneId origin) {
 
 bool isShareOffered(SceneId origin) {
   return Utility::contains(sharedScenes, origin) && Utility::isShowShareButton() &&
-         g_sys_iTeachStatus > lastChapterWithoutSharing;
+         client().tutorial.teachStatus > lastChapterWithoutSharing;
 }
 
 void shareScreen(SceneId origin) { Middle::screenShot(shareText(origin)); }

@@ -83,18 +83,19 @@ void readAllPopupNoticeList() {
 int readPopupNoticeListLastId() { return openRoleRecord(popupRecord).getIntegerForKey(lastPopupIdKey); }
 
 void saveNotice(std::string text, int time) {
-  g_sys_sNotice = std::move(text);
-  g_sys_iNoticeTime = time;
+  MailState& mail = model().mail;
+  mail.notice = std::move(text);
+  mail.noticeTime = time;
   auto record = openRoleRecord(newsRecord);
   const Record::Batch batch(record);
-  record.setStringForKey(newsTextKey, g_sys_sNotice);
+  record.setStringForKey(newsTextKey, mail.notice);
   record.setIntegerForKey(newsTimeKey, time);
 }
 
 void readNotice() {
   const auto record = openRoleRecord(newsRecord);
-  g_sys_sNotice = record.getStringForKey(newsTextKey);
-  g_sys_iNoticeTime = record.getIntegerForKey(newsTimeKey);
+  model().mail.notice = record.getStringForKey(newsTextKey);
+  model().mail.noticeTime = record.getIntegerForKey(newsTimeKey);
 }
 
 void saveAllTurnNotice() {

@@ -2,10 +2,6 @@
 
 #include <string>
 
-/// The latest news text, and when it was published.
-inline std::string g_sys_sNotice;
-inline int g_sys_iNoticeTime = 0;
-
 // The signed-in role's notices, kept on the device so that they are there before the server sends anything new.
 // Reading replaces the client model's list.
 namespace DataBase {
@@ -15,7 +11,7 @@ void readAllPopupNoticeList();
 /// The largest id among the saved pop-up notices; 0 when there are none.
 int readPopupNoticeListLastId();
 
-/// Also sets the two globals.
+/// Also sets the mail model's news.
 void saveNotice(std::string text, int time);
 void readNotice();
 

@@ -5,6 +5,7 @@
 #include "client/client.h"
 #include "client/features/feature.h"
 #include "client/league/league.h"
+#include "client/player/system_buff.h"
 #include "client/player/vip.h"
 #include "client/question/question.h"
 #include "client/question/question_requests.h"
@@ -12,7 +13,6 @@
 #include "client/tour/tour.h"
 #include "client/tower/tower_requests.h"
 #include "client/training/training_requests.h"
-#include "core/state/feature_switches.h"
 #include "ui/prompt/prompts.h"
 
 namespace featureDoor {
@@ -24,7 +24,7 @@ void openOver(Node* opener, LayerId id, PopupOpenStyle style, RouteArgument argu
 
 void achievements(Node* opener) { openOver(opener, LayerId::Achieve, PopupOpenStyle::Pop); }
 
-void arena(Node* /*opener*/) { openScene(g_sys_openNewArena ? SceneId::ArenaNew : SceneId::Arena); }
+void arena(Node* /*opener*/) { openScene(client().systemBuff.arena ? SceneId::ArenaNew : SceneId::Arena); }
 
 void furthestStage(Node* /*opener*/) {
   chooseStage(furthestPlayableStage());
@@ -58,7 +58,7 @@ void quiz(Node* opener) {
 }
 
 void rankList(Node* opener) {
-  openOver(opener, LayerId::ArenaRankList, PopupOpenStyle::Pop, static_cast<int>(g_sys_openNewArena));
+  openOver(opener, LayerId::ArenaRankList, PopupOpenStyle::Pop, static_cast<int>(client().systemBuff.arena));
 }
 
 void serverTournament(Node* /*opener*/) {

@@ -6,11 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "client/client.h"
+#include "client/player/system_buff.h"
 #include "core/coat_looks.h"
 #include "core/config/equipment.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/inventory.h"
-#include "core/state/feature_switches.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void readGems(const Reply& item, EmhEquipment& equipment) {
   auto& [first, second, third] = equipment.gem;
   if (equipment.iType != EmhEquipment::weaponType) {
     second.iId = GemSlot::locked;
-    if (!g_sys_openGemFuse) third.iId = GemSlot::locked;
+    if (!client().systemBuff.openGemFuse) third.iId = GemSlot::locked;
   }
   readGem(item.object(key::gem1), first);
   readGem(item.object(key::gem2), second);

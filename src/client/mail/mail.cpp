@@ -37,3 +37,5 @@ void takeOverSystemMail() { takeOver(model().mail.systemMails, model().mail.newS
 void takeOverBuddyMail() { takeOver(model().mail.buddyMails, model().mail.newBuddyMails); }
 
 void forgetLocalSystemMail(int id) { model().mail.removeSysMessage(id); }
+
+void newNoticesShown() { model().mail.isNewNotice = false; }

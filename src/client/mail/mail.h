@@ -76,6 +76,12 @@ struct MailState {
 
   std::vector<Feedback> feedbacks;
 
+  /// Announcements have arrived that the home screen has not yet popped up.
+  bool isNewNotice = false;
+  // The latest news text, and when it was published; kept in the local store.
+  std::string notice;
+  int noticeTime = 0;
+
   /// Saves the mail afterwards, whether or not there was such a one.
   void removeSysMessage(int id);
   void removeBuddyMessage(int id);
@@ -87,6 +93,5 @@ void takeOverSystemMail();
 void takeOverBuddyMail();
 /// Takes away a system message that only this device knows (the server never heard of it).
 void forgetLocalSystemMail(int id);
-
-/// Announcements have arrived that the home screen has not yet popped up.
-inline bool g_sys_isNewNotice = false;
+/// The home screen has popped up the announcements that arrived.
+void newNoticesShown();

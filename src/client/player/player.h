@@ -8,6 +8,7 @@
 #include "client/countdown.h"
 #include "client/items/rewards.h"
 #include "client/player/attributes.h"
+#include "client/player/unlocks.h"
 
 /// The player's variables as they stood at login. Only the account's name is read again: everything else is read live,
 /// through `model().getMyIntVar`.
@@ -78,4 +79,5 @@ struct PlayerState {
   TuneCounts tuneCounts;
   std::vector<LevelupInfo> levelUpRewards;  ///< not yet shown; the first is the one on show
   UserDetail inspectedUser;                 ///< for the pop-up that "show_roleinfo" opens
+  std::vector<UnlockFeature> unlockQueue;   ///< the features still to be announced on the home screen, in order
 };

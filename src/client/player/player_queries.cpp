@@ -2,7 +2,7 @@
 
 #include "client/client.h"
 #include "client/player/system_buff.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/constants/player_vars.h"
 #include "core/state/app_flags.h"
 
@@ -24,6 +24,6 @@ int getCurLevel() { return model().getMyIntVar(var::level); }
 
 bool isOpenArch() { return model().systemBuff.arch && getCurLevel() >= archLevel; }
 
-bool isCheckTeach() { return g_sys_iTeachStatus < tutorialFinished; }
+bool isCheckTeach() { return client().tutorial.teachStatus < tutorialFinished; }
 
 }  // namespace Utility

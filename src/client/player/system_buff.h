@@ -39,9 +39,12 @@ struct SystemBuff {
   bool act = false;
   int glylv = 0;  ///< the glyph level named in the glyph panel
 
-  // Features of the object "client". Its "newlea", "petevo" and "gemfuse" are the `g_sys_open...` values.
-  bool arena = false;  ///< the honour arena in place of the old one
-  bool phan = false;   ///< transformation
+  // Features of the object "client".
+  bool openNewleague = false;  ///< "newlea": the guild's newer layouts and member rules
+  bool openPetEvolve = false;  ///< "petevo"
+  bool openGemFuse = false;    ///< "gemfuse"
+  bool arena = false;          ///< the honour arena in place of the old one
+  bool phan = false;           ///< transformation
   bool coast = false;
   bool skres = false;  ///< skill defiance
   bool fd = false;

@@ -27,12 +27,11 @@ enum class UnlockFeature {
 
 inline constexpr int g_skillDefy_iReqLevel = 90;
 
-/// The features that are still to be announced, each once.
-inline std::vector<UnlockFeature> g_sys_vUnlock;
-
 namespace Utility {
 
-/// Queues the features that open at exactly this level.
+/// Queues the features that open at exactly this level, to be announced each once.
 void checkUnLockFunction(int level);
+/// The feature has been announced, and leaves the queue.
+void unlockAnnounced(UnlockFeature type);
 
 }  // namespace Utility

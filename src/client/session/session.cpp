@@ -1,7 +1,9 @@
 #include "client/session/session.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "client/client.h"
 #include "core/state/app_flags.h"
 
 bool SessionState::fullFeatures() const { return chargeEnabled && !g_isShowDebug; }
@@ -15,3 +17,7 @@ std::vector<RoleInfo> SessionState::getServerRoleList(int serverId) const {
 int SessionState::getAccountCountWithServerId(int serverId) const {
   return static_cast<int>(std::ranges::count(accountRoles, serverId, &RoleInfo::serverId));
 }
+
+bool takeInitRole() { return std::exchange(model().session.initRole, false); }
+
+void registerPromptShown() { model().session.isPromptRegister = false; }

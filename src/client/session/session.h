@@ -71,6 +71,10 @@ struct SessionState {
   int createRoleKind = 0;  ///< the coat chosen
   std::string createRoleName;
 
+  // What the completed sign-in leaves for the screens that come after it.
+  bool initRole = false;          ///< a role has been entered, and the helper centre has not yet noticed
+  bool isPromptRegister = false;  ///< the home screen may suggest registering an account
+
   // Both are set while an advertising banner is up, which on this platform is never.
   bool adBannerLoaded = false;
   bool adBannerShown = false;
@@ -94,3 +98,8 @@ struct SessionState {
   std::vector<RoleInfo> getServerRoleList(int serverId) const;
   int getAccountCountWithServerId(int serverId) const;
 };
+
+/// Whether the helper centre is the first to open since a role was entered; the next is not.
+bool takeInitRole();
+/// The home screen has suggested an account, and does not again until the next sign-in.
+void registerPromptShown();

@@ -6,7 +6,7 @@
 #include "client/arch/arch.h"
 #include "client/client.h"
 #include "client/session/session.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/store/accounts.h"
@@ -120,7 +120,7 @@ void SessionControl::showSignInScreen(int sceneId) { model().session.loginScreen
 void SessionControl::appBecomeActive() {
   if (model().session.netStatus != NetStatus::Background) return;
   model().setReconnectSecond(resumeSeconds);
-  g_iCurTeachIndex = 0;
+  setTeachStep(0);
   SessionState& session = model().session;
   session.loginServerId = session.loginRoleServerId;
   model().connectToGameServerById(session.loginServerId, false);

@@ -56,7 +56,6 @@ struct StarState {
   std::vector<StarPropsInfo> props;
   std::vector<StarAchieve> achieves;
   int dust = 0;  ///< the reward of an achievement
+  /// There are star achievements that the player has not seen.
+  bool isOpenStarAchieve = false;
 };
-
-/// There are star achievements that the player has not seen.
-inline bool g_sys_isOpenStarAchieve = false;

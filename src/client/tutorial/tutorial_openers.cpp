@@ -3,7 +3,8 @@
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "ui/router/router.h"
@@ -13,20 +14,19 @@ namespace {
 
 constexpr int helperChapter = 6, hintChapter = 7, bossRoomChapter = 8;
 
-bool mayOpen() { return !g_sys_isStopTeach && !g_sys_isTeaching; }
+bool mayOpen() { return !client().tutorial.isStopTeach && !client().tutorial.isTeaching; }
 
 void openChapter(Node& screen, int chapter) {
-  g_sys_iTeachStatus = chapter;
-  // The overlay is built a frame later, and a second check in the meantime must not open another.
-  g_sys_isTeaching = true;
-  ++g_iTeachOverlaysOpened;
+  setTeachChapter(chapter);
+  setTeaching(true);
+  ++model().tutorial.overlaysOpened;
   openPopupOn(screen, LayerId::Teach, PopupOpenStyle::Plain, chapter);
 }
 
 }  // namespace
 
 void checkTeach(Node& screen) {
-  if (mayOpen() && isCheckTeach()) openChapter(screen, g_sys_iTeachStatus);
+  if (mayOpen() && isCheckTeach()) openChapter(screen, client().tutorial.teachStatus);
 }
 
 void checkTeachHelper(Node& screen) {
@@ -38,7 +38,7 @@ void checkTeachHelper(Node& screen) {
 void checkTeachHelp(Node& screen, int helpType) {
   if (!mayOpen() || DataBase::readHelpAutoPopup(helpType) != HelpPopup::due) return;
   DataBase::saveHelpAutoPopup(helpType, HelpPopup::shown);
-  g_sys_iTeachHelpType = helpType;
+  model().tutorial.teachHelpType = helpType;
   openChapter(screen, hintChapter);
 }
 

@@ -1,5 +1,5 @@
 #include "client/session/session.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
@@ -121,7 +121,7 @@ TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
   EXPECT_THAT(chapters, IsEmpty());
   openWorldMap(200);
   EXPECT_THAT(chapters, ElementsAre(8));
-  EXPECT_EQ(g_iCurTeachIndex, 1);
+  EXPECT_EQ(client().tutorial.teachIndex, 1);
 }
 
 TEST_F(WorldMap, TheGuideToTheBossRoomsEndsOnTheFirstBossAsATapOnItWould) {

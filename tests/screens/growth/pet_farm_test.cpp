@@ -3,11 +3,10 @@
 #include "client/client.h"
 #include "client/pet/farm.h"
 #include "client/player/player.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/player/system_buff.h"
 #include "core/config/pet.h"
 #include "core/item_names.h"
 #include "core/state/app_flags.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/pet/pet_food_layer.h"
@@ -32,7 +31,7 @@ std::string farm(int plots, std::string_view plot = R"({"lv": 4, "time": 0})") {
 class PetFarm : public ByHand {
  protected:
   PetFarm() {
-    g_sys_openPetEvolve = true;
+    model().systemBuff.openPetEvolve = true;
     open(LayerId::Pet);
   }
   static std::string picture(std::string_view name) {

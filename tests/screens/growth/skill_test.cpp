@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "client/session/session.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/sprite_looks.h"
@@ -144,8 +144,8 @@ TEST_F(Skills, AResetNeedsItsLevelAndAConfirmedPrice) {
 }
 
 TEST_F(Skills, TheTutorialLeavesOnlyTheFirstSkillAndTheFirstSlot) {
-  g_sys_iTeachStatus = 2;
-  g_sys_isStopTeach = true;
+  model().tutorial.teachStatus = 2;
+  model().tutorial.isStopTeach = true;
   open(LayerId::Skill);
   for (const char* name : {"btn_close", "btn_reset", "btn_tab1", "skill_icon4", "skill_equ0"}) press(name);
   carry("skill_icon0", "skill_equ0");

@@ -1,6 +1,6 @@
 #include "client/bag/bag.h"
 #include "client/player/system_buff.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/equipment.h"
 #include "screens/home/bag/bag_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
@@ -240,8 +240,8 @@ TEST_F(Bag, AClickOnTheHeroFoldsTheSlotsAwayButADropOnThemDoesNot) {
 }
 
 TEST_F(Bag, InTheTutorialOnlyTheFirstItemCanBeDraggedOntoTheHero) {
-  g_sys_iTeachStatus = 0;
-  g_sys_isTeaching = true;
+  model().tutorial.teachStatus = 0;
+  model().tutorial.isTeaching = true;
   model().systemBuff.arch = false;
   reopen();
   EXPECT_EQ(sent("equ.enter"), 1) << "that of the first opening";

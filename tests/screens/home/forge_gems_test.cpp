@@ -1,4 +1,4 @@
-#include "core/state/feature_switches.h"
+#include "client/player/system_buff.h"
 #include "screens/home/forge/forge_choose_gem_layer.h"
 #include "screens/home/forge/forge_gem_quick_syn_confirm_layer.h"
 #include "tests/screens/home/forge_fixture.h"
@@ -54,7 +54,7 @@ TEST_F(ForgeGems, ASlotIsOpenedWithAnOpenerOfTheBagOrABoughtOne) {
 }
 
 TEST_F(ForgeGems, WithoutFusionArmourHasOnlyTheMiddleRow) {
-  g_sys_openGemFuse = false;
+  model().systemBuff.openGemFuse = false;
   openGemsWith(R"({"@": "armour", "id": 135, "type": 3, "gem1": "@setGem"})");
   EXPECT_EQ(shown<ForgeNewLayer>()->layoutName(), "forge_new.map");
   EXPECT_FALSE(isShown("icon_gem0") || isShown("icon_gem2"));

@@ -1,6 +1,6 @@
 #include "client/bag/bag.h"
 #include "client/main_task/main_task.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "tests/screens/home/forge_fixture.h"
 #include "ui/figure/figures.h"
 #include "ui/router/route_table.h"
@@ -105,7 +105,7 @@ TEST_F(Forge, AnotherSetIsListedWithItsOwnPositionsAndFigure) {
 }
 
 TEST_F(Forge, TheTutorialLeavesOnlyTheWeaponToReinforce) {
-  g_sys_iTeachStatus = 3;
+  model().tutorial.teachStatus = 3;
   routeTable().replace(LayerId::Teach, [](const RouteArgument&) { return Owned<UILayer>(); });  // no overlay
   open(LayerId::Forge);
   press(weaponSlot);

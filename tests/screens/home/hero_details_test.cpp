@@ -2,8 +2,8 @@
 #include "client/battle/battle_hero.h"
 #include "client/henshin/henshin.h"
 #include "client/player/player.h"
+#include "client/player/system_buff.h"
 #include "client/tour/tour.h"
-#include "core/state/feature_switches.h"
 #include "screens/home/details/role_info_layers.h"
 #include "tests/support/game/game.h"
 #include "tests/widgets/looks.h"
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 class HeroDetails : public SignedIn {
  protected:
-  HeroDetails() { g_sys_openPetEvolve = true; }
+  HeroDetails() { model().systemBuff.openPetEvolve = true; }
 
   static BattleHero fighter() {
     BattleHero hero{.sName = "Brynja", .iLevel = 78, .iMaxHp = 19650, .iMaxAttack = 2290, .iMinAttack = 1775};
@@ -68,7 +68,7 @@ TEST_F(HeroDetails, AFightersIconsCloseRanksAndItsPlatesNeedAnUpgradeLevel) {
   tap({20, 20});
   ASSERT_FALSE(shown<RoleInfo2Layer>());
 
-  g_sys_openPetEvolve = false;
+  model().systemBuff.openPetEvolve = false;
   hero.iCoatLevel = hero.iPetId = 0;
   hero.iCoatEvoLevel = 2;
   open(LayerId::RoleInfo2, hero);

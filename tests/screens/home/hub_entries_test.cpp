@@ -5,7 +5,8 @@
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/config/adventure.h"
 #include "core/state/app_flags.h"
 #include "screens/home/bag/bag_layer.h"
@@ -178,7 +179,7 @@ TEST_F(HubEntries, TheRocketLiftsOffBeforeTheCrossServerTournament) {
 
 TEST_F(HubEntries, OnlyTheMostPressingPopupGreetsThePlayer) {
   model().player.loginInfo.needRename = true;
-  g_sys_isNewNotice = true;
+  model().mail.isNewNotice = true;
   comeHome();
   EXPECT_EQ(opened(), "popup 113 over home");
   model().player.loginInfo.needRename = false;
@@ -188,8 +189,18 @@ TEST_F(HubEntries, OnlyTheMostPressingPopupGreetsThePlayer) {
   EXPECT_EQ(opened(), "");
 }
 
+TEST_F(HubEntries, TheAccountSuggestedAfterTheHelpersGuideComesOnceAndBeforeTheNotices) {
+  // This platform shows no suggestion: the notices wait for the next visit.
+  promptRegisterAfterTeach();
+  model().mail.isNewNotice = true;
+  comeHome();
+  EXPECT_EQ(opened(), "");
+  comeHome();
+  EXPECT_EQ(opened(), "popup 101 over home");
+}
+
 TEST_F(HubEntries, ADeviceThatHasFinishedTheTutorialMayTakeItOrSkipIt) {
-  g_sys_iTeachStatus = 0;
+  model().tutorial.teachStatus = 0;
   comeHome();
   wait(1);
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "skip_teach"));
@@ -201,7 +212,7 @@ TEST_F(HubEntries, ADeviceThatHasFinishedTheTutorialMayTakeItOrSkipIt) {
   dismiss();
   EXPECT_EQ(opened(), "");
   EXPECT_EQ(lastRequest("sys.teach"), (sfs::Object{{"step", 5}}));
-  EXPECT_EQ(g_sys_iTeachStatus, 5);
+  EXPECT_EQ(client().tutorial.teachStatus, 5);
 }
 
 using HubScenes = SignedIn;

@@ -1,6 +1,6 @@
 #include "client/main_task/main_task.h"
 #include "client/player/player.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/constants/events/session.h"
 #include "core/item_names.h"
 #include "core/store/flags.h"
@@ -29,7 +29,7 @@ class HubNotices : public HubTest {
   }
 
   void announce(std::vector<UnlockFeature> features) {
-    g_sys_vUnlock = std::move(features);
+    model().player.unlockQueue = std::move(features);
     fire(event::mainTaskViewClose);
   }
   /// Waits for the next notice, taps it away, and answers its title.
@@ -53,7 +53,7 @@ TEST_F(HubNotices, LevelsAreShownOneAtATimeHoweverTheyArrive) {
     confirmLevel();
   }
   EXPECT_EQ(shown<LevelUpLayer>(), nullptr);
-  EXPECT_THAT(g_sys_vUnlock, ElementsAre(UnlockFeature::Training));
+  EXPECT_THAT(client().player.unlockQueue, ElementsAre(UnlockFeature::Training));
 }
 
 TEST_F(HubNotices, WhatALevelBringsIsSpreadAroundTheMiddle) {
@@ -101,8 +101,8 @@ TEST_F(HubNotices, TheMainTaskHoldsTheLevelUpBack) {
 
 TEST_F(HubNotices, ALevelUpShowsEvenWhileTheHomeScreenIsCoveredAndReleasesTheTutorial) {
   home().setVisible(false);
-  g_sys_iTeachStatus = 1;
-  g_sys_isStopTeach = true;
+  model().tutorial.teachStatus = 1;
+  model().tutorial.isStopTeach = true;
   gainLevels(R"({"level": 2})");
   confirmLevel();
   EXPECT_EQ(opened(), "popup 98 over home");
@@ -127,7 +127,7 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
 
   readNotice();
   finishRun();
-  EXPECT_THAT(g_sys_vUnlock, IsEmpty());
+  EXPECT_THAT(client().player.unlockQueue, IsEmpty());
   EXPECT_EQ(DataBase::readHelpAutoPopup(10), HelpPopup::due);
   tap("btn_refiningsoul");
   EXPECT_EQ(opened(), "popup 67 over home");
@@ -136,7 +136,7 @@ TEST_F(HubNotices, EachUnlockTurnsTheGlobeExactlyToItsBuildingWhileTouchesWait) 
 TEST_F(HubNotices, ClosingTheBagAnnouncesWhatItsUseOpened) {
   show(RouteTable::build<BagLayer>({}, &home()));
   settle();
-  g_sys_vUnlock = {UnlockFeature::Arch};
+  model().player.unlockQueue = {UnlockFeature::Arch};
   tap("BagLayer/btn_close");
   EXPECT_EQ(readNotice(), word("unlockWord.plist", "arch"));
 }

@@ -8,8 +8,8 @@
 #include "client/items/item.h"
 #include "client/main_task/main_task.h"
 #include "client/player/system_buff.h"
+#include "client/tutorial/tutorial.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "screens/adventure/atlas/atlas_layer.h"
@@ -35,8 +35,8 @@ using testing::SizeIs;
 class Tutorial : public SignedIn {
  protected:
   Tutorial() {
-    g_sys_iTeachStatus = 0;
-    g_iCurTeachIndex = 0;
+    model().tutorial.teachStatus = 0;
+    model().tutorial.teachIndex = 0;
   }
 
   void comeHome() {
@@ -93,7 +93,7 @@ TEST_F(Tutorial, LeadsThroughTheBagToTheFirstFight) {
 
   // The bag closes with its step, and the home screen starts the next chapter.
   EXPECT_FALSE(shown<BagLayer>());
-  EXPECT_EQ(g_sys_iTeachStatus, 1);
+  EXPECT_EQ(client().tutorial.teachStatus, 1);
   waitUntil([] { return stepOnShow() == "teach2_01.map"; });
   EXPECT_EQ(shown<TeachLayer>()->parent(), HomeLayer::current());
 }
@@ -110,16 +110,16 @@ TEST_F(Tutorial, OpensOneOverlayAtATime) {
   // Nor while the tutorial's fight runs, until its level-up notice lets the tutorial go on.
   // A step's overlay has no button of its own to close it: it goes as a step that has ended does.
   shown<TeachLayer>()->handleClose();
-  EXPECT_FALSE(g_sys_isTeaching);
-  g_sys_isStopTeach = true;
+  EXPECT_FALSE(client().tutorial.isTeaching);
+  model().tutorial.isStopTeach = true;
   Utility::checkTeach(*HomeLayer::current());
   frames(3);
   EXPECT_FALSE(shown<TeachLayer>());
-  g_sys_isStopTeach = false;
+  model().tutorial.isStopTeach = false;
 }
 
 TEST_F(Tutorial, AHintOpensItsScreensHelpAndLeavesTheNextGuideAtItsStart) {
-  g_sys_iTeachStatus = 5;
+  model().tutorial.teachStatus = 5;
   open(LayerId::Bag);
   BagLayer* bag = waitFor<BagLayer>();
   ASSERT_TRUE(bag);
@@ -130,10 +130,10 @@ TEST_F(Tutorial, AHintOpensItsScreensHelpAndLeavesTheNextGuideAtItsStart) {
     Utility::checkTeachHelp(*bag, helpType);
     waitUntil([] { return shown<TeachLayer>() != nullptr; });
     EXPECT_EQ(stepOnShow(), file);
-    EXPECT_EQ(g_sys_iTeachStatus, 7);
+    EXPECT_EQ(client().tutorial.teachStatus, 7);
     tapOverlay();
     EXPECT_FALSE(shown<TeachLayer>()) << helpType;
-    EXPECT_EQ(g_iCurTeachIndex, 0) << helpType;
+    EXPECT_EQ(client().tutorial.teachIndex, 0) << helpType;
     EXPECT_EQ(shown<UILayer>() != bag, opensHelp) << helpType;
     while (shown<UILayer>() != bag) shown<UILayer>()->handleClose();
     frames(1);
@@ -147,8 +147,8 @@ TEST_F(Tutorial, AHintOpensItsScreensHelpAndLeavesTheNextGuideAtItsStart) {
 TEST_F(Tutorial, TheForgeStepsReinforceTheFirstPieceOfTheSetThatIsWorn) {
   // The second set is worn, whose first piece lies at -11.
   setVariables({{"equidx", 1}});
-  g_sys_iTeachStatus = 3;
-  g_iCurTeachIndex = 2;
+  model().tutorial.teachStatus = 3;
+  model().tutorial.teachIndex = 2;
   open(LayerId::Forge);
   ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach4_02.map"; }));
   tapOverlay();
@@ -161,7 +161,7 @@ TEST_F(Tutorial, TheForgeStepsReinforceTheFirstPieceOfTheSetThatIsWorn) {
 
 TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirstBossRooms) {
   // The fight at the end of the first chapter, won for the first time, opens its boss rooms.
-  g_sys_iTeachStatus = teach::finished;
+  model().tutorial.teachStatus = teach::finished;
   setVariables({{"atlas", 114}});
   model().atlas.currentAtlasId = 1;
   model().atlas.currentLevelId = 14;
@@ -173,7 +173,7 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
   EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 1);
   tap("btn_skip");
   ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_01.map"; }, 120));
-  EXPECT_EQ(g_sys_iTeachStatus, teach::bossRooms);
+  EXPECT_EQ(client().tutorial.teachStatus, teach::bossRooms);
 
   // Its first step takes the player from the result to the world map, whose second points at the first boss.
   tapOverlay();
@@ -202,7 +202,7 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
 }
 
 TEST_F(Tutorial, TheGuidesTapOnTheFirstBossOpensWhicheverRoomsTheServerHoldsForIt) {
-  g_sys_iTeachStatus = teach::finished;
+  model().tutorial.teachStatus = teach::finished;
   setVariables({{"atlas", 200}});
   const std::string acrossServers = R"({"!push": {"sr.subscribe": {"@": "serverRooms", "ret": 0}}})";
   for (const auto& [answer, mercenaries, opened] :

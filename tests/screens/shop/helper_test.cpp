@@ -4,13 +4,12 @@
 #include "client/atlas/atlas.h"
 #include "client/league/league.h"
 #include "client/player/system_buff.h"
-#include "client/session/session_values.h"
+#include "client/session/session.h"
 #include "client/training/training.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/arena.h"
 #include "core/config/growth.h"
 #include "core/constants/events/session.h"
-#include "core/state/feature_switches.h"
 #include "screens/shop/helper/content_layer.h"
 #include "screens/shop/helper/helper_layer.h"
 #include "tests/support/game/game.h"
@@ -30,7 +29,7 @@ class Helper : public SignedIn {
  protected:
   /// The first opening after a login fetches every feature's state; a later one lists everything at once.
   void openAgain() {
-    if (g_init_role) open(LayerId::Helper);
+    if (client().session.initRole) open(LayerId::Helper);
     if (shown<HelperLayer>()) tap("HelperLayer/btn_close");
     open(LayerId::Helper);
   }
@@ -136,7 +135,7 @@ TEST_F(Helper, EachButtonLeadsToItsFeature) {
     });
   }
   openAgain();
-  g_sys_openNewArena = true;
+  model().systemBuff.arena = true;
   model().training.trainInfo = {};
   model().league.leagueInfo = {.drink = true, .drum = true, .lottery = true, .refine = true, .train = true};
 

@@ -6,9 +6,9 @@
 
 #include "client/league/league.h"
 #include "client/mail/mail.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/player/system_buff.h"
+#include "client/tutorial/tutorial.h"
 #include "core/config/league.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/def_coast_layer.h"
@@ -38,7 +38,7 @@ class League : public ByHand {
       });
     }
   }
-  ~League() override { g_sys_openNewleague = false; }
+  ~League() override { model().systemBuff.openNewleague = false; }
 
   void openOn(LeagueTab tab = LeagueTab::Members) { open(LayerId::League, tab); }
 
@@ -110,7 +110,7 @@ TEST_F(League, EachRankIsOfferedWhatItMayDoToEachMember) {
   for (const Case& given : cases) {
     SCOPED_TRACE(fmt::format("{} rules, post {}, on {}", given.newerRules ? "newer" : "older",
                              static_cast<int>(given.viewer), given.target));
-    g_sys_openNewleague = given.newerRules;
+    model().systemBuff.openNewleague = given.newerRules;
     openOn();
     model().league.leagueInfo.pos = given.viewer;
     chooseMember(given.target);
@@ -124,7 +124,7 @@ TEST_F(League, EachRankIsOfferedWhatItMayDoToEachMember) {
 
 TEST_F(League, NoPromotionIsOfferedOnceTheViceLeadersAreAllThere) {
   g_league_iMaxViceMaster = 1;
-  g_sys_openNewleague = false;
+  model().systemBuff.openNewleague = false;
   openOn();
   chooseMember("Perrin");
   EXPECT_THAT(menuEntries(), ElementsAre(btn("btn_check"), btn("btn_friend"), btn("btn_pri_mail"), btn("btn_transfer"),
@@ -272,7 +272,7 @@ TEST_F(League, TheCoastsGuidesAreDueOnceTheLeagueReachesItsLevelAndShowOnTheFirs
   tap(dynamic_cast<UILayer&>(*list.getSubNodeByIndex(list.getSubNodeCount() - 1)).node("bg"));
   ASSERT_TRUE(waitFor<DefCoastLayer>());
   EXPECT_TRUE(waitFor<TeachLayer>());
-  EXPECT_EQ(g_sys_iTeachHelpType, 21);
+  EXPECT_EQ(client().tutorial.teachHelpType, 21);
   EXPECT_EQ(DataBase::readHelpAutoPopup(21), HelpPopup::shown);
 }
 

@@ -5,8 +5,8 @@
 
 #include "battle/versus/switch_battle_loading.h"
 #include "client/league/league.h"
+#include "client/player/system_buff.h"
 #include "core/config/league.h"
-#include "core/state/feature_switches.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/texture.h"
@@ -25,7 +25,7 @@ using testing::ElementsAre;
 class LeagueWar : public ByHand {
  protected:
   LeagueWar() {
-    g_sys_openNewleague = true;
+    model().systemBuff.openNewleague = true;
     receive("lea.getinfo");
     receive("lea.gettourinfo");
     routeTable().replace(LayerId::League, [this](const RouteArgument& tab) {
@@ -33,7 +33,7 @@ class LeagueWar : public ByHand {
       return Owned<UILayer>();
     });
   }
-  ~LeagueWar() override { g_sys_openNewleague = false; }
+  ~LeagueWar() override { model().systemBuff.openNewleague = false; }
 
   static std::string pictureOf(std::string_view name) {
     auto* sprite = dynamic_cast<Sprite*>(nodeNamed(name));
@@ -79,7 +79,7 @@ TEST_F(LeagueWar, AnOrdinaryMemberOfASignedLeagueOnlyLooksAtTheLineUp) {
 }
 
 TEST_F(LeagueWar, UnderTheOlderRulesASignedLeagueFindsSignUpClosed) {
-  g_sys_openNewleague = false;
+  model().systemBuff.openNewleague = false;
   league().leagueTourInfo.issign = true;
   open(LayerId::LeagueWarEnter);
   EXPECT_EQ(textOf("lab_apply"), btn("btn_tour_apply - 2"));
@@ -107,7 +107,7 @@ TEST_F(LeagueWar, TheRulesReadZeroForATierThatTheConfigurationLacks) {
   g_league_vGold = {0, 900};
   g_league_vCoup = {};
   const std::string newer = leagueWarRuleText();
-  g_sys_openNewleague = false;
+  model().systemBuff.openNewleague = false;
   const std::string older = leagueWarRuleText();
   std::tie(g_league_vRepu, g_league_vGold, g_league_vCoup) = saved;
 
@@ -169,7 +169,7 @@ TEST_F(LeagueWar, AnEmptyBracketShowsNoButtonPathOrChampion) {
 }
 
 TEST_F(LeagueWar, TheOlderBracketNamesTheLastEightFromTheQuarterFinals) {
-  g_sys_openNewleague = false;
+  model().systemBuff.openNewleague = false;
   open(LayerId::LeagueWarRace);
   EXPECT_EQ(textOf("bg_info0"), "Dawn Riders");
   EXPECT_EQ(textOf("bg_info7"), "Grey Company");

@@ -10,8 +10,8 @@
 #include "client/client.h"
 #include "client/rooms/rooms_requests.h"
 #include "client/session/session.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/checked.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
@@ -123,7 +123,7 @@ void AtlasLayer::addBackButton() {
 void AtlasLayer::startGuides() {
   Utility::checkTeach(*this);
   if (DataBase::readTeachTeamAtlas(g_iCurUid) == bossGuideArmed && client().getMyIntVar(var::atlas) == bossGuideStage) {
-    g_iCurTeachIndex = bossGuideStep;
+    setTeachStep(bossGuideStep);
     Utility::checkTeachTeamAtlas(*this);
   }
 }

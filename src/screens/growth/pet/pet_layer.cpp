@@ -17,6 +17,7 @@
 #include "client/player/offers.h"
 #include "client/player/player.h"
 #include "client/player/player_queries.h"
+#include "client/player/system_buff.h"
 #include "client/player/vip.h"
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
@@ -32,7 +33,6 @@
 #include "core/screen.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/growth/pet/pet_food_layer.h"
@@ -104,7 +104,7 @@ void setCellPicture(Node* cell, std::string_view picture) {
 }  // namespace
 
 bool PetLayer::init() {
-  evolution_ = g_sys_openPetEvolve;
+  evolution_ = client().systemBuff.openPetEvolve;
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Pet))) return false;
   coverFather();
   onTap("btn_close", &PetLayer::handleClose);

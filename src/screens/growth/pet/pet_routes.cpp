@@ -1,13 +1,15 @@
 #include "screens/growth/pet/pet_routes.h"
 
-#include "core/state/feature_switches.h"
+#include "client/client.h"
+#include "client/player/system_buff.h"
 #include "screens/growth/pet/pet_food_layer.h"
 #include "screens/growth/pet/pet_layer.h"
 #include "ui/router/route_table.h"
 
 void addPetRoutes(RouteTable& routes) {
   routes.add<PetLayer>(LayerId::Pet)
-      .layout([](const RouteSwitches&) { return g_sys_openPetEvolve ? "pet_main-new.map" : "pet_main.map"; })
+      .layout(
+          [](const RouteSwitches&) { return client().systemBuff.openPetEvolve ? "pet_main-new.map" : "pet_main.map"; })
       .sample({.answers = {{"pet.getfarm"}}});
   // Opened by a number, it feeds the first set's pet on the plot that counts from 1.
   routes.add<PetFoodLayer>(LayerId::PetFood)

@@ -7,8 +7,8 @@
 #include "client/battle/battle_hero.h"
 #include "client/client.h"
 #include "client/player/player.h"
+#include "client/player/system_buff.h"
 #include "core/config/wizard_tables.h"
-#include "core/state/feature_switches.h"
 #include "screens/home/details/coat_evo_skill_info_layer.h"
 #include "screens/home/details/item_info_layer.h"
 #include "screens/home/details/item_show_card.h"
@@ -23,7 +23,9 @@ void addDetailsRoutes(RouteTable& routes) {
       .layout("info_npc4.map")
       .sample({.answers = {{"sys.checkuser"}}, .argument = [] { return client().player.inspectedUser; }});
   routes.add<RoleInfo2Layer>(LayerId::RoleInfo2)
-      .layout([](const RouteSwitches&) { return g_sys_openPetEvolve ? "info_npc_2new.map" : "info_npc_2.map"; })
+      .layout([](const RouteSwitches&) {
+        return client().systemBuff.openPetEvolve ? "info_npc_2new.map" : "info_npc_2.map";
+      })
       .sample({.answers = {{"manor.userinfo"}}, .argument = [] { return client().battle.shownHero; }});
   routes.add<CoatEvoSkillInfoLayer>(LayerId::CoatEvoSkillInfo).layout("info_coatevo_skill.map").sample({.argument = [] {
     return CoatEvoSkillArg{.skill = 10, .coatPos = position::coat(0)};
@@ -36,7 +38,7 @@ void addDetailsRoutes(RouteTable& routes) {
   }});
   routes.add<SkillInfoLayer>(LayerId::SkillInfo).layout("info_skill.map").sample({.argument = [] { return 3; }});
   routes.addLayout(LayoutId::RoleInfoPanel, [](const RouteSwitches&) {
-    return std::string(g_sys_openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map");
+    return std::string(client().systemBuff.openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map");
   });
 }
 

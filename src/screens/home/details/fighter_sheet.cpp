@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "client/battle/battle_hero.h"
+#include "client/client.h"
 #include "client/player/attributes.h"
+#include "client/player/system_buff.h"
 #include "core/constants/resources.h"
 #include "core/item_ids.h"
 #include "core/localized_files.h"
 #include "core/node_geometry.h"
-#include "core/state/feature_switches.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/add_attr_info_core.h"
 #include "widgets/badges.h"
@@ -135,5 +136,5 @@ void showFighterSkills(UILayer& sheet, const BattleHero& hero, PetSkillsShown pe
     Node* slot = clearedHolder(sheet.find(fmt::format("sk{}", number)));
     if (slot && next != icons.end()) Utility::addChildInCenterPos(slot, std::move(*next++));
   }
-  if (g_sys_openPetEvolve) showDefiedMasters(sheet.node("icon_defy"), hero);
+  if (client().systemBuff.openPetEvolve) showDefiedMasters(sheet.node("icon_defy"), hero);
 }

@@ -5,12 +5,13 @@
 #include <span>
 
 #include "client/bag/worn.h"
+#include "client/client.h"
 #include "client/items/item.h"
+#include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
 #include "core/game_time.h"
 #include "core/item_names.h"
-#include "core/state/feature_switches.h"
 #include "core/words.h"
 #include "screens/home/details/box_text.h"
 #include "screens/home/details/detail_column.h"
@@ -89,7 +90,7 @@ void addUpgrade(DetailColumn& column, const EmhEquipment& equipment) {
 }
 
 void addSockets(DetailColumn& column, const EmhEquipment& equipment) {
-  const bool socketsDiffer = g_sys_openGemFuse && equipment.iType != EmhEquipment::weaponType;
+  const bool socketsDiffer = client().systemBuff.openGemFuse && equipment.iType != EmhEquipment::weaponType;
   int index = 0;
   for (const GemSlot& slot : equipment.gem) {
     column.addNode(Utility::createHoleLayer(slot, socketsDiffer ? index : 0));

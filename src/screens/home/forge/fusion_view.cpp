@@ -11,10 +11,10 @@
 #include "client/client.h"
 #include "client/forge/evolution_requests.h"
 #include "client/forge/gems.h"
+#include "client/player/system_buff.h"
 #include "core/config/equipment.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
-#include "core/state/feature_switches.h"
 #include "screens/home/forge/forge_looks.h"
 #include "screens/home/items/item_drag.h"
 #include "ui/prompt/prompts.h"
@@ -68,14 +68,14 @@ std::vector<FusionView::Fusion> FusionView::Fusion::allOf(const EmhItem& gem) {
 void FusionView::bind() {
   // "forge_new.map", the forge without the fusion of gems, has none of its rows.
   for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
-  if (!g_sys_openGemFuse) return;
+  if (!client().systemBuff.openGemFuse) return;
   views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"},
               Choice::pictures("atlas/buttton-join.png", "ui-zhuzao/z-09.png"),
               [this](int view) { showFusion(view == fusionView); });
 }
 
 void FusionView::draw() {
-  if (!g_sys_openGemFuse) return;
+  if (!client().systemBuff.openGemFuse) return;
   const ItemRef item = selection_.item();
   const int id = item ? item->iItemId : 0;
   for (const auto name : {"btn_syn_common_bg", "btn_syn_fuse_bg"}) screen_.setVisible(name, gems::isPrimary(id));

@@ -13,13 +13,13 @@
 #include "client/forge/prices.h"
 #include "client/player/offers.h"
 #include "client/player/player_queries.h"
+#include "client/player/system_buff.h"
 #include "core/constants/events/inventory.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "screens/home/forge/forge_choose_gem_layer.h"
 #include "screens/home/forge/forge_gem_quick_syn_confirm_layer.h"
@@ -49,7 +49,7 @@ constexpr int buyTheOpener = -1;
 constexpr int gemsPerSynthesis = 2;
 
 bool hasFifthSlot(const EmhEquipment& equipment) {
-  return g_sys_openGemFuse && equipment.iType != EmhEquipment::weaponType;
+  return client().systemBuff.openGemFuse && equipment.iType != EmhEquipment::weaponType;
 }
 
 }  // namespace

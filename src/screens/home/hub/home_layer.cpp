@@ -13,9 +13,9 @@
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
-#include "client/session/session_values.h"
+#include "client/tutorial/tutorial.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "client/tutorial/tutorial_openers.h"
-#include "client/tutorial/tutorial_values.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events/activities.h"
 #include "core/constants/events/adventure.h"
@@ -23,7 +23,6 @@
 #include "core/constants/events/social.h"
 #include "core/sounds.h"
 #include "core/state/app_flags.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/action/actions.h"
 #include "screens/home/hub/debug_aids.h"
@@ -138,7 +137,6 @@ void HomeLayer::subscribeToEvents() {
 void HomeLayer::refreshFuctionBuild() {
   // Buildings may be missing, as in `bindBuildings`.
   for (const FeatureInfo& info : featureTable()) setVisible(find(info.building.node), info.showsBuilding());
-  g_sys_openNewArena = client().systemBuff.arena;
   refreshFunctionName(false);
 }
 
@@ -208,8 +206,8 @@ void HomeLayer::event_levelUp() {
 void HomeLayer::startTutorial() {
   if (!Utility::isCheckTeach()) {
     DataBase::saveCompleteTeach();
-    if (g_sys_vUnlock.empty()) Utility::checkTeachHelper(*this);
-  } else if (g_sys_iTeachStatus == 0 && DataBase::readCompleteTeach()) {
+    if (client().player.unlockQueue.empty()) Utility::checkTeachHelper(*this);
+  } else if (client().tutorial.teachStatus == 0 && DataBase::readCompleteTeach()) {
     after("runTeach", pauseBeforeSkipOffer, [this] { runTeach(); });
   } else {
     enterTeach();
@@ -217,7 +215,7 @@ void HomeLayer::startTutorial() {
 }
 
 void HomeLayer::runTeach() {
-  if (g_sys_iTeachStatus != 0) return;
+  if (client().tutorial.teachStatus != 0) return;
   showNotification({.message = word("confirmWord.plist", "skip_teach"),
                     .type = NotificationType::Confirm,
                     .onConfirm = {*this, &HomeLayer::enterTeach},
@@ -228,7 +226,7 @@ void HomeLayer::runTeach() {
 void HomeLayer::enterTeach() { Utility::checkTeach(*this); }
 
 void HomeLayer::skipTeach() {
-  g_sys_iTeachStatus = tutorialFinished;
+  setTeachChapter(tutorialFinished);
   PlayerRequests::sendSystemTeach(tutorialFinished);
   DataBase::saveCompleteTeach();
   Utility::showTeachRewards();
@@ -239,14 +237,13 @@ void HomeLayer::showEntryPopup() {
   const bool inTutorial = Utility::isCheckTeach();
   if (client().player.loginInfo.needRename && !inTutorial) {
     Utility::showChangeRoleName(this);
-  } else if (g_sys_isPromptRegisterAfterTeach) {
-    g_sys_isPromptRegisterAfterTeach = false;
+  } else if (takePromptRegisterAfterTeach()) {
     GlobalEvent::showRegisterWarning(this, registerReminder);
-  } else if (g_sys_isNewNotice && !inTutorial && !DataBase::readTeachHelper(g_iCurUid)) {
-    g_sys_isNewNotice = false;
+  } else if (client().mail.isNewNotice && !inTutorial && !DataBase::readTeachHelper(g_iCurUid)) {
+    newNoticesShown();
     enter(Feature::Notice);
-  } else if (g_sys_isPromptRegister && Utility::getCurLevel() >= g_sys_iPromptRegisterLv) {
-    g_sys_isPromptRegister = false;
+  } else if (client().session.isPromptRegister && Utility::getCurLevel() >= g_sys_iPromptRegisterLv) {
+    registerPromptShown();
     GlobalEvent::showRegisterWarning(this, registerReminder);
   }
 }

@@ -7,7 +7,7 @@
 #include "client/player/player_marks.h"
 #include "client/player/player_queries.h"
 #include "client/player/unlocks.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/checked.h"
 #include "core/constants/events/session.h"
 #include "core/constants/resources.h"
@@ -111,7 +111,7 @@ Owned<Sprite> LevelUpLayer::createItemIcon(const ActivityItem& item) {
 
 void LevelUpLayer::handleConfirm() {
   if (Utility::isCheckTeach()) {
-    g_sys_isStopTeach = false;
+    setStopTeach(false);
     fire(event::checkTeach);
   }
   dropShownLevelUp();

@@ -1,5 +1,10 @@
 #include "screens/home/hub/unlock_run.h"
 
+#include <vector>
+
+#include "client/client.h"
+#include "client/player/player.h"
+#include "client/player/unlocks.h"
 #include "core/sounds.h"
 #include "core/store/flags.h"
 #include "platform/engine/action/actions.h"
@@ -32,15 +37,16 @@ void addHalo(Node& building, UnlockFeature type) {
 }  // namespace
 
 void UnlockRun::start() {
-  if (playing_ || g_sys_vUnlock.empty()) return;
+  if (playing_ || client().player.unlockQueue.empty()) return;
   playing_ = true;
   screen_.after("unLockRun", 0, [this] { showNotice(); });
 }
 
 void UnlockRun::showNotice() {
-  playing_ = !g_sys_vUnlock.empty();
+  const std::vector<UnlockFeature>& queue = client().player.unlockQueue;
+  playing_ = !queue.empty();
   if (!playing_) return;
-  const UnlockFeature type = g_sys_vUnlock.front();
+  const UnlockFeature type = queue.front();
   openPopupOn(screen_, LayerId::UnlockInfo, PopupOpenStyle::Plain,
               UnlockNotice{.feature = type, .onClosed = {screen_, [this, type] { unLockScrollEarth(type); }}});
 }
@@ -70,7 +76,7 @@ void UnlockRun::raiseBuilding(const FeatureUnlock& unlock, Node& building) {
 }
 
 void UnlockRun::unLockOver(UnlockFeature type) {
-  std::erase(g_sys_vUnlock, type);
+  Utility::unlockAnnounced(type);
   playing_ = false;
   start();
 }

@@ -3,8 +3,8 @@
 #include "client/features/feature_table.h"
 #include "screens/home/hub/globe.h"
 
-/// Announces the features of `g_sys_vUnlock` one after another: a notice, a turn of the globe, and the building's
-/// appearance. A feature leaves the queue only when all that is over.
+/// Announces the features of the player's unlock queue one after another: a notice, a turn of the globe, and the
+/// building's appearance. A feature leaves the queue only when all that is over.
 class UnlockRun {
  public:
   UnlockRun(UILayer& screen, Globe& globe) : screen_(screen), globe_(globe) {}

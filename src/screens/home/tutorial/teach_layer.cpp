@@ -11,8 +11,8 @@
 #include "client/player/player.h"
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
-#include "client/session/session_values.h"
-#include "client/tutorial/tutorial_values.h"
+#include "client/tutorial/tutorial.h"
+#include "client/tutorial/tutorial_flow.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/constants/events/battle.h"
 #include "core/constants/events/session.h"
@@ -104,17 +104,15 @@ constexpr DescribedStep describedSteps[] = {
 
 UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
 
-void setChapter(int chapter) { g_sys_iTeachStatus = chapter; }
-
 }  // namespace
 
 bool TeachLayer::init() {
-  opening_ = g_iTeachOverlaysOpened;
-  g_sys_isTeaching = true;
-  stepFile_ = chapter_ == teach::hint ? getHelpTechMapFile() : teach::stepFile(chapter_, g_iCurTeachIndex);
+  opening_ = client().tutorial.overlaysOpened;
+  setTeaching(true);
+  stepFile_ = chapter_ == teach::hint ? getHelpTechMapFile() : teach::stepFile(chapter_, client().tutorial.teachIndex);
   if (stepFile_.empty() || !initLayerWithMapFile(stepFile_)) {
     // No overlay came of this opening, and none is up.
-    g_sys_isTeaching = false;
+    setTeaching(false);
     return false;
   }
   if (stepFile_ == g_sTeachMap[teach::equip][0]) Middle::setFlurryTimedEvent("teach");
@@ -123,17 +121,15 @@ bool TeachLayer::init() {
   return true;
 }
 
-void TeachLayer::onCleanUp() {
-  if (opening_ == g_iTeachOverlaysOpened) g_sys_isTeaching = false;
-}
+void TeachLayer::onCleanUp() { overlayGone(opening_); }
 
-void TeachLayer::resetTeachIndex() { g_iCurTeachIndex = 0; }
-void TeachLayer::setTeachIndex(int index) { g_iCurTeachIndex = index; }
-std::string_view TeachLayer::getHelpTechMapFile() { return teach::hintFile(g_sys_iTeachHelpType); }
+void TeachLayer::resetTeachIndex() { setTeachStep(0); }
+void TeachLayer::setTeachIndex(int index) { setTeachStep(index); }
+std::string_view TeachLayer::getHelpTechMapFile() { return teach::hintFile(client().tutorial.teachHelpType); }
 
 void TeachLayer::refreshWord() {
   // Over the main task panel the step lies on the panel itself.
-  if (chapter_ == teach::mainTask && g_iCurTeachIndex == 2) setPosition({0, 0});
+  if (chapter_ == teach::mainTask && client().tutorial.teachIndex == 2) setPosition({0, 0});
 }
 
 void TeachLayer::onEnter() {
@@ -189,12 +185,12 @@ void TeachLayer::setNextStep() {
 
 void TeachLayer::handleNextStep() {
   // The index moves on first: the step's own action may open the next overlay, which must find the next step.
-  ++g_iCurTeachIndex;
+  nextTeachStep();
   const Handle<TeachLayer> self(this);
   const std::string shown = stepFile_;
   if (runStep(shown) == After::Ends || !self) return;
 
-  const std::string_view next = teach::stepFile(chapter_, g_iCurTeachIndex);
+  const std::string_view next = teach::stepFile(chapter_, client().tutorial.teachIndex);
   if (next.empty()) return;
   stepFile_ = next;
   if (resetMapFile(stepFile_)) setNextStep();
@@ -210,7 +206,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
 
   if (const HomeEntryStep* step = findStep(homeEntrySteps, file)) {
     // The screen that opens has a guide of its own to show.
-    if (step->letsNextGuideOpen) g_sys_isTeaching = false;
+    if (step->letsNextGuideOpen) setTeaching(false);
     enter(step->feature);
     if (step->closes) handleClose();
     return After::Ends;
@@ -222,7 +218,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   }
 
   if (file == "teach1_06.map" || file == "teach3_04.map") {
-    setChapter(file == "teach1_06.map" ? teach::firstFight : teach::reinforce);
+    setTeachChapter(file == "teach1_06.map" ? teach::firstFight : teach::reinforce);
     closeBoth();
     resetTeachIndex();
     fire(event::checkTeach);
@@ -232,22 +228,22 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     return After::Ends;
   }
   if (file == "teach2_02_2.map") {
-    g_sys_isTeaching = false;
+    setTeaching(false);
     tapBelow(pointedNode());
     handleClose();
     return After::Ends;
   }
   if (file == "teach2_03_2.map") {
     tapBelow(pointedNode());
-    g_sys_isStopTeach = true;
+    setStopTeach(true);
     handleClose();
     PlayerRequests::sendSystemTeach(2);
     Middle::setFlurryEvent("teach_complete_atlas");
     return After::Ends;
   }
   if (file == "teach2_05.map") {
-    g_sys_isTeaching = false;
-    setChapter(teach::skill);
+    setTeaching(false);
+    setTeachChapter(teach::skill);
     chooseStage({AtlasState::none, AtlasState::none});
     openScene(SceneId::Home);
     resetTeachIndex();
@@ -281,7 +277,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   if (file == "teach4_05.map") {
     Utility::showTeachRewards();
     PlayerRequests::sendSystemTeach(4);
-    setChapter(teach::mainTask);
+    setTeachChapter(teach::mainTask);
     resetTeachIndex();
     handleClose();
     if (!client().systemBuff.task) {
@@ -307,21 +303,21 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
   }
   if (file == "teach_energy.map") {
     openPopup(LayerId::Content, PopupOpenStyle::Pop, readArticle(ArticleKind::Faq, energyQuestion));
-    g_sys_isTeaching = false;
+    setTeaching(false);
     resetTeachIndex();
     handleClose();
     DataBase::saveTeachHelper(g_iCurUid, false);
-    g_sys_isPromptRegisterAfterTeach = true;
+    promptRegisterAfterTeach();
     return After::Ends;
   }
   if (file == "teach_team_atlas_01.map") {
-    g_sys_isTeaching = false;
+    setTeaching(false);
     fire(event::finishTeachTeamAtlas);
     return After::Ends;
   }
   if (file == "teach_team_atlas_02.map") {
     tapBelow(pointedNode());
-    g_sys_isTeaching = false;
+    setTeaching(false);
     resetTeachIndex();
     handleClose();
     DataBase::saveTeachTeamAtlas(g_iCurUid, 2);
@@ -335,7 +331,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
 }
 
 void TeachLayer::finishTeach() {
-  setChapter(teach::finished);
+  setTeachChapter(teach::finished);
   resetTeachIndex();
   PlayerRequests::sendSystemTeach(teach::finished);
   DataBase::saveCompleteTeach();
@@ -346,9 +342,10 @@ void TeachLayer::finishTeachHelp() {
   // The next guide starts from its own first step.
   resetTeachIndex();
   UILayer* screen = below(*this);
-  if (screen && g_sys_iTeachHelpType >= 0 && g_sys_iTeachHelpType <= lastHelpType) screen->handleHelp();
+  const int helpType = client().tutorial.teachHelpType;
+  if (screen && helpType >= 0 && helpType <= lastHelpType) screen->handleHelp();
   handleClose();
-  g_sys_isTeaching = false;
+  setTeaching(false);
 }
 
 void TeachLayer::closeBoth() {
@@ -357,6 +354,6 @@ void TeachLayer::closeBoth() {
 }
 
 void TeachLayer::handleClose() {
-  if (opening_ == g_iTeachOverlaysOpened) g_sys_isTeaching = false;
+  overlayGone(opening_);
   UILayer::handleClose();
 }

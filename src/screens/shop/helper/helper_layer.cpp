@@ -1,10 +1,9 @@
 #include "screens/shop/helper/helper_layer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "client/client.h"
-#include "client/session/session_values.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/constants/events/adventure.h"
@@ -66,7 +65,7 @@ bool HelperLayer::init() {
 
   taskList_ = addListOver(node("enter_scroll_bg"));
   while (!entryWord(lastEntry_ + 1).empty()) ++lastEntry_;
-  if (std::exchange(g_init_role, false)) {
+  if (takeInitRole()) {
     createBaseEnterList();
     requestHelperStates();
   } else {

@@ -21,7 +21,6 @@
 #include "core/item_ids.h"
 #include "core/item_names.h"
 #include "core/node_geometry.h"
-#include "core/state/feature_switches.h"
 #include "core/words.h"
 #include "screens/shop/vip/vip_values.h"
 #include "ui/list/list_over.h"
@@ -57,7 +56,7 @@ int pageCount() {
 /// Privileges that this game does not offer now.
 bool skipped(int level, int index) {
   const bool wizard = client().systemBuff.wizard;
-  return (level == 4 && index == 8) || (level == 7 && index == 4 && !g_sys_openPetEvolve) ||
+  return (level == 4 && index == 8) || (level == 7 && index == 4 && !client().systemBuff.openPetEvolve) ||
          (level == 6 && index == 4 && !client().systemBuff.arch) ||
          (!wizard && ((level == 2 && index == 5) || (level == 5 && index == 7) || (level == 8 && index == 4)));
 }

@@ -5,7 +5,6 @@
 #include "client/player/vip.h"
 #include "core/config/arena.h"
 #include "core/config/growth.h"
-#include "core/state/feature_switches.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ int t(VipAllowance allowance, int level) { return Utility::getVipTimes(allowance
 /// Arena purchases: those of the honour arena while it is open, else the old arena's one count.
 int arena(int level) { return client().systemBuff.arena ? t(arenaPurchases, level) : g_arena_iBuyTimes; }
 /// A number that pet evolution, when it is open, raises.
-int pets(int open, int closed) { return g_sys_openPetEvolve ? open : closed; }
+int pets(int open, int closed) { return client().systemBuff.openPetEvolve ? open : closed; }
 
 }  // namespace
 

@@ -22,7 +22,6 @@
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
-#include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
@@ -267,13 +266,14 @@ void LeagueLayer::rebuildMembers() {
 }
 
 void LeagueLayer::addMemberRow(int index, const LeagueMember& member) {
-  UILayer* row = members_->addRow(g_sys_openNewleague ? "league_mer_item_new.map" : "league_mer_item.map");
+  UILayer* row =
+      members_->addRow(client().systemBuff.openNewleague ? "league_mer_item_new.map" : "league_mer_item.map");
   row->setSwallowTouches(false);
   const PositionText position = leaguePositions::positionOf(member);
   Color color = position.color;
   // "league_mer_item.map", of the older rules, marks no holder of the line-up right.
   if (Node* mark = row->find("sp_embattle")) mark->setVisible(member.embattle);
-  if (g_sys_openNewleague && member.embattle) color = engine::color::red;
+  if (client().systemBuff.openNewleague && member.embattle) color = engine::color::red;
 
   const auto show = [&](std::string_view label, const std::string& text) {
     auto* shown = row->node<Label>(label);
@@ -326,8 +326,10 @@ void LeagueLayer::openMemberMenu(const LeagueMember& member, const Node& row) {
     openPopupOver(*this, LayerId::WriteMail, PopupOpenStyle::Dim,
                   WriteMailData{.receiverId = uid, .receiverName = name});
   });
-  const MemberMenuQuestion question{
-      .newerRules = g_sys_openNewleague, .viewer = ownPost(), .target = member, .promotionAllowed = promotionAllowed_};
+  const MemberMenuQuestion question{.newerRules = client().systemBuff.openNewleague,
+                                    .viewer = ownPost(),
+                                    .target = member,
+                                    .promotionAllowed = promotionAllowed_};
   for (MemberAction action : memberActions(question)) {
     switch (action) {
       case MemberAction::Transfer:

@@ -5,13 +5,13 @@
 #include "client/client.h"
 #include "client/league/league.h"
 #include "client/league/league_requests.h"
+#include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/league.h"
 #include "core/constants/events/social.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
-#include "core/state/feature_switches.h"
 #include "core/words.h"
 #include "screens/social/league/league_positions.h"
 #include "screens/social/league/league_return.h"
@@ -46,7 +46,7 @@ std::string leagueWarRuleText() {
   };
   std::vector<int> numbers;
   // The newer rules reward the first tier's reputation too.
-  if (g_sys_openNewleague) numbers.push_back(of(g_league_vRepu, 0));
+  if (client().systemBuff.openNewleague) numbers.push_back(of(g_league_vRepu, 0));
   for (int tier = 1; tier < tiers; ++tier) {
     numbers.push_back(of(g_league_vRepu, tier));
     numbers.push_back(of(g_league_vGold, tier));
@@ -75,7 +75,7 @@ bool LeagueWarEnter::init() {
 void LeagueWarEnter::handleClose() { reopenLeagueActivities(*this); }
 
 void LeagueWarEnter::event_refreshApply() {
-  if (g_sys_openNewleague) {
+  if (client().systemBuff.openNewleague) {
     if (!war().issign) return;
     setText("lab_apply",
             word("btnWord.plist", leaguePositions::mayEditLineUp() ? "btn_edit_lineup" : "btn_check_lineup"));
@@ -86,7 +86,7 @@ void LeagueWarEnter::event_refreshApply() {
 }
 
 void LeagueWarEnter::handleApply() {
-  if (g_sys_openNewleague && war().issign) return LeagueRequests::sendLeagueGetEmbattle();
+  if (client().systemBuff.openNewleague && war().issign) return LeagueRequests::sendLeagueGetEmbattle();
   if (client().league.leagueInfo.pos == LeaguePost::Member) {
     return Utility::showWarning(word("warningWord.plist", "league_war_apply_limit"));
   }

@@ -6,13 +6,13 @@
 #include "client/battle/battle_requests.h"
 #include "client/client.h"
 #include "client/league/league.h"
+#include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/constants/resources.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
-#include "core/state/feature_switches.h"
 #include "screens/social/league/league_return.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
@@ -43,7 +43,7 @@ constexpr std::array<Stage, bracket::rounds> stages{{
     {.newerOnly = false, .namesNewer = false, .namesOlder = false, .lit = "world-vs/line-2ok.png"},
 }};
 
-bool drawn(const Stage& stage) { return g_sys_openNewleague || !stage.newerOnly; }
+bool drawn(const Stage& stage) { return client().systemBuff.openNewleague || !stage.newerOnly; }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void LeagueWarRace::showRaceInfo() {
     const int listed = std::min<int>(bracket::matchesIn(round), std::ssize(matches));
     for (int index = 0; index < listed; ++index) {
       const TourBattle& match = matches[index];
-      if (g_sys_openNewleague ? stage.namesNewer : stage.namesOlder) createRoleInfo(2 * index, match);
+      if (client().systemBuff.openNewleague ? stage.namesNewer : stage.namesOlder) createRoleInfo(2 * index, match);
       const bool anyEntrant = match.id1 != 0 || match.id2 != 0;
       if (match.win == 0 || !anyEntrant) continue;
       const int segment = match.win == match.id1 ? 2 * index : 2 * index + 1;
