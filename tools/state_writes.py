@@ -41,22 +41,6 @@ LEFT = {
             "startup/sign_in/sign_in_screen.cpp",
         ],
     ),
-    "g_fight_isReplayRecord": (
-        "the battle route ends the hand-over of a stored fight; to become the battle scene's argument",
-        ["battle/battle_routes.cpp"],
-    ),
-    "g_fight_isShameRecord": (
-        "the chat hands the battle a record through it; to become the battle scene's argument",
-        ["battle/battle_routes.cpp", "screens/social/chat/home_talk_layer.cpp"],
-    ),
-    "g_fight_isSplitBattle": (
-        "the battle route tells its build that the fight is cut into bouts; to become the build's own",
-        ["battle/battle_routes.cpp"],
-    ),
-    "g_iCurBattleBg": (
-        "the background that the battle's preload chose for its build; to become the build's own",
-        ["battle/battle_routes.cpp"],
-    ),
     "g_tower_iCurFloor": (
         "the tower's floor of the next fight; to move to the tower's model",
         ["battle/result/next_fight.cpp", "screens/adventure/tower/trial_tower_layer.cpp"],

@@ -115,7 +115,7 @@ void BattleLayer::bindButtons() {
   onTap("btn_skip", [this] { setting_.canReplay ? handleClose() : handleSkip(); });
   onTap("btn_next", &BattleLayer::handleNext);
   onTap("btn_share", [this] { shareScreen(setting_.fromSceneId); });
-  if (!g_fight_isSplitBattle) return;
+  if (!setting_.isSplitBattle) return;
   setVisible("btn_vs", true);
   onTap("btn_vs", [this] { openPopup(LayerId::VsList, PopupOpenStyle::Pop, vsListY_); });
 }

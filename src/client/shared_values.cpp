@@ -35,8 +35,7 @@ auto sharedValues() {
                   g_iCurTeachIndex, g_sys_isTeaching, g_sys_isStopTeach, g_sys_iTeachHelpType,
                   g_sys_isPromptRegisterAfterTeach, g_iCurUid, g_sys_isBreakNetFlag, g_sys_isLoading, g_iPlayVideoState,
                   g_isNoCharge, g_isShowDebug, g_sys_openNewleague, g_sys_openPetEvolve, g_sys_openGemFuse,
-                  g_sys_openNewArena, g_is_battleing, g_fight_isReplayRecord, g_fight_isShameRecord,
-                  g_fight_isSplitBattle, g_sys_isFastBattle, g_iCurBattleBg, g_tower_iCurFloor, g_sys_vUnlock);
+                  g_sys_openNewArena, g_is_battleing, g_sys_isFastBattle, g_tower_iCurFloor, g_sys_vUnlock);
 }
 
 /// Taken as the library loads, before anything can have changed them.
