@@ -27,28 +27,6 @@ WRITES = [
 
 # What may still write from there: each global with why, and the files that write it. Each is left to move.
 LEFT = {
-    "g_is_battleing": (
-        "the battle scene says that it exists; one owner of the scene's lifetime is still to come",
-        ["battle/battle_layer.cpp", "battle/battle_layer_end.cpp"],
-    ),
-    "g_sys_isBreakNetFlag": (
-        "holds the connection through a battle, a sign-in or a return home; to one owner of the background "
-        "rule",
-        [
-            "battle/battle_layer.cpp",
-            "screens/home/hub/home_layer.cpp",
-            "startup/sign_in/main_login_layer.cpp",
-            "startup/sign_in/sign_in_screen.cpp",
-        ],
-    ),
-    "g_tower_iCurFloor": (
-        "the tower's floor of the next fight; to move to the tower's model",
-        ["battle/result/next_fight.cpp", "screens/adventure/tower/trial_tower_layer.cpp"],
-    ),
-    "g_sys_isFastBattle": (
-        "the battle's speed for this run; to move to the battle as its one owner",
-        ["battle/scene/battle_speed.cpp"],
-    ),
     "g_iCurTeachIndex": (
         "the tutorial's step, which its screens drive; to move to the tutorial's model through named "
         "functions",
@@ -57,10 +35,6 @@ LEFT = {
             "screens/adventure/atlas/atlas_layer.cpp",
             "screens/home/tutorial/teach_layer.cpp",
         ],
-    ),
-    "g_atlas_iPreMap": (
-        "the map's furthest chapter at its last visit, which only the map reads; to move to the map's model",
-        ["screens/adventure/atlas/atlas_layer.cpp"],
     ),
     "g_sys_iTeachStatus": (
         "the tutorial's chapter, which its screens drive; to move to the tutorial's model through named "
@@ -126,10 +100,6 @@ LEFT = {
     "g_turn_isNeedInit": (
         "the wheel asks for its state once; to move to the wheel's model",
         ["screens/shop/turn/turn_layer.cpp"],
-    ),
-    "g_sys_isLoading": (
-        "read by the router's test alone; to go with the loading scene",
-        ["startup/start_layer.cpp"],
     ),
 }
 EXEMPT = {(file, name): reason for name, (reason, files) in LEFT.items() for file in files}

@@ -2,10 +2,10 @@
 
 #include "client/atlas/atlas.h"
 #include "client/client.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/constants/player_vars.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "ui/router/router.h"
 
@@ -28,13 +28,13 @@ bool isQuickNextTipDue() {
 }  // namespace
 
 void armBossRoomGuide(SceneId origin) {
-  if (hasJustOpenedBossRooms(origin) && DataBase::readTeachTeamAtlas(g_iCurUid) == 0) {
-    DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  if (hasJustOpenedBossRooms(origin) && DataBase::readTeachTeamAtlas(client().session.iCurUid) == 0) {
+    DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
   }
 }
 
 void startBossRoomGuide(Node& screen, SceneId origin) {
-  if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(g_iCurUid) != 1) return;
+  if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(client().session.iCurUid) != 1) return;
   g_iCurTeachIndex = 0;
   Utility::checkTeachTeamAtlas(screen);
 }

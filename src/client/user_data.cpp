@@ -20,7 +20,6 @@
 #include "client/turn/turn.h"
 #include "client/turn/turn_values.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/state/app_flags.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ void forgetOtherRole(ClientDelegate& model) {
 
 void ClientDelegate::clearUserData() {
   // A reconnection enters the same role again, perhaps in the middle of a battle that returns to a feature's screen.
-  const std::pair role(session.loginServerId, g_iCurUid);
+  const std::pair role(session.loginServerId, session.iCurUid);
   if (std::exchange(session.roleInModel, role) != role) forgetOtherRole(*this);
 
   chat = {};

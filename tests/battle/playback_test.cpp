@@ -5,9 +5,9 @@
 #include "client/atlas/atlas.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
+#include "core/battle_run.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/battle.h"
-#include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "tests/battle/battle_fixture.h"
 #include "ui/router/fight_handoff.h"
@@ -41,7 +41,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
   for (bool fast : {false, true}) {
     watch("@wonDuel", SceneId::Friend);
     const std::uint64_t start = engine::director().frameCount();
-    EXPECT_TRUE(g_is_battleing && !g_sys_isBreakNetFlag);
+    EXPECT_TRUE(battleRun::exists() && !connectionHold::mayDrop());
     EXPECT_EQ(hud("lab_name0") + " " + hud("lab_level0") + " " + hud("lab_hp1"), "Aldric lvl: 75 4200/4200");
     EXPECT_FLOAT_EQ(barOf("hp_bar1"), 99.99f);
     if (fast) tap("btn_speed");
@@ -60,7 +60,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
     settle();
     EXPECT_EQ(std::exchange(returnedTo, SceneId::None), SceneId::Friend);
     EXPECT_EQ(timeScale(), 1);
-    EXPECT_TRUE(!g_is_battleing && g_sys_isBreakNetFlag);
+    EXPECT_TRUE(!battleRun::exists() && connectionHold::mayDrop());
   }
   EXPECT_NEAR(static_cast<double>(lengths[0]) / static_cast<double>(lengths[1]), 3, 0.4);
 
@@ -69,7 +69,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
 }
 
 TEST_F(Battle, ATeamFightChangesItsFightersAndCanBeReplayed) {
-  g_sys_isFastBattle = true;
+  battleRun::toggleSpeed();
   BattleLayer& battle = watch("@teamFight", SceneId::Friend);
   for (int showing = 0; showing < 2; ++showing) {
     std::vector<std::string> pairs;
@@ -136,7 +136,7 @@ TEST_F(Battle, DamagedFightsReachTheirResult) {
       },
       [](BattleInfo& fight) { fight = {}; },
   };
-  g_sys_isFastBattle = true;
+  battleRun::toggleSpeed();
   for (const auto& damage : damages) {
     store("@lostDuel");
     damage(stored());

@@ -7,7 +7,6 @@
 #include "client/tour/tour.h"
 #include "client/tour/tour_values.h"
 #include "client/training/training.h"
-#include "core/state/fight_flags.h"
 #include "tests/support/game/game.h"
 
 namespace {

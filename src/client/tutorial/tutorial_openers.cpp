@@ -4,7 +4,6 @@
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
 #include "client/tutorial/tutorial_values.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "ui/router/router.h"
 
@@ -30,7 +29,7 @@ void checkTeach(Node& screen) {
 }
 
 void checkTeachHelper(Node& screen) {
-  if (mayOpen() && model().session.chargeEnabled && DataBase::readTeachHelper(g_iCurUid)) {
+  if (mayOpen() && model().session.chargeEnabled && DataBase::readTeachHelper(client().session.iCurUid)) {
     openChapter(screen, helperChapter);
   }
 }

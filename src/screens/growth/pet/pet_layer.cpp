@@ -31,7 +31,6 @@
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
-#include "core/state/app_flags.h"
 #include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
@@ -183,10 +182,10 @@ int PetLayer::petPos() const { return position::pet(sets_.shownSet()); }
 
 void PetLayer::refreshPet() {
   const auto shown = pet();
-  if (!shown && !DataBase::readTeachPet(g_iCurUid)) {
+  if (!shown && !DataBase::readTeachPet(client().session.iCurUid)) {
     Utility::showNotifyCallFun(word("warningWord.plist", "no_pet2"), NotificationType::Warning,
                                {*this, [this] { handleHelper(); }});
-    DataBase::saveTeachPet(g_iCurUid, true);
+    DataBase::saveTeachPet(client().session.iCurUid, true);
   } else if (!shown) {
     Utility::showWarningWithKey("no_pet");
   }

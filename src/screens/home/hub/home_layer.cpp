@@ -16,12 +16,12 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "client/tutorial/tutorial_values.h"
 #include "core/bridge/middle.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/activities.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
 #include "core/constants/events/social.h"
 #include "core/sounds.h"
-#include "core/state/app_flags.h"
 #include "core/state/feature_switches.h"
 #include "core/store/flags.h"
 #include "platform/engine/action/actions.h"
@@ -60,7 +60,7 @@ Owned<Scene> HomeLayer::scene() { return Utility::createScene(createScreen<HomeL
 HomeLayer* HomeLayer::current() { return dynamic_cast<HomeLayer*>(GlobalEvent::sharedGlobalEvent().getHomeLayer()); }
 
 bool HomeLayer::init() {
-  g_sys_isBreakNetFlag = true;
+  connectionHold::release();
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Home))) return false;
   globe_.emplace(*this);
@@ -241,7 +241,7 @@ void HomeLayer::showEntryPopup() {
   } else if (g_sys_isPromptRegisterAfterTeach) {
     g_sys_isPromptRegisterAfterTeach = false;
     GlobalEvent::showRegisterWarning(this, registerReminder);
-  } else if (g_sys_isNewNotice && !inTutorial && !DataBase::readTeachHelper(g_iCurUid)) {
+  } else if (g_sys_isNewNotice && !inTutorial && !DataBase::readTeachHelper(client().session.iCurUid)) {
     g_sys_isNewNotice = false;
     enter(Feature::Notice);
   } else if (g_sys_isPromptRegister && Utility::getCurLevel() >= g_sys_iPromptRegisterLv) {
