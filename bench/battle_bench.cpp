@@ -11,7 +11,7 @@
 #include "bench/support/frames.h"
 #include "bench/support/running_game.h"
 #include "client/battle/battle_parsers.h"
-#include "core/state/fight_flags.h"
+#include "core/battle_run.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
@@ -26,7 +26,7 @@ std::vector<double> framesOfTheTeamFight() {
   bench::RunningGame game;
   const sfs::Value fight = game.server.expand(R"("@teamFight")");
   NetPort::updateBattleInfo(*fight.get<sfs::Object>(), true, HeroKind::Player);
-  g_sys_isFastBattle = true;
+  if (!battleRun::isFast()) battleRun::toggleSpeed();
   openScene(SceneId::Battle, SceneId::Friend);
   game.settle();
   engine::renderer().drawFrame();  // as the fade into the battle would have

@@ -1,6 +1,7 @@
-"""Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
+""
+    "Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
 
-A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
+    A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
 src/core/config are the configuration that the server sends, and the config replies set them. What a screen changes
 belongs to the model (written by a handler, or by a named function of its feature), to the next screen's argument, or
 to the one owner that needs it. A write is an assignment, `++` or `--`, `std::exchange`, a call that changes a
@@ -25,54 +26,8 @@ WRITES = [
     r"(?<!const )\b(?!const\b)[A-Za-z_][\w:<>]*\s*&\s*\w+\s*(?:=|\{{)\s*{name}\b",
 ]
 
-# What may still write from there: each global with why, and the files that write it. Each is left to move.
+#What may still write from there : each global with why, and the files that write it.Each is left to move.
 LEFT = {
-    "g_is_battleing": (
-        "the battle scene says that it exists; one owner of the scene's lifetime is still to come",
-        ["battle/battle_layer.cpp", "battle/battle_layer_end.cpp"],
-    ),
-    "g_sys_isBreakNetFlag": (
-        "holds the connection through a battle, a sign-in or a return home; to one owner of the background "
-        "rule",
-        [
-            "battle/battle_layer.cpp",
-            "screens/home/hub/home_layer.cpp",
-            "startup/sign_in/main_login_layer.cpp",
-            "startup/sign_in/sign_in_screen.cpp",
-        ],
-    ),
-    "g_fight_isReplayRecord": (
-        "the battle route ends the hand-over of a stored fight; to become the battle scene's argument",
-        ["battle/battle_routes.cpp"],
-    ),
-    "g_fight_isShameRecord": (
-        "the chat hands the battle a record through it; to become the battle scene's argument",
-        ["battle/battle_routes.cpp", "screens/social/chat/home_talk_layer.cpp"],
-    ),
-    "g_fight_isSplitBattle": (
-        "the battle route tells its build that the fight is cut into bouts; to become the build's own",
-        ["battle/battle_routes.cpp"],
-    ),
-    "g_iCurBattleBg": (
-        "the background that the battle's preload chose for its build; to become the build's own",
-        ["battle/battle_routes.cpp"],
-    ),
-    "g_tower_iCurFloor": (
-        "the tower's floor of the next fight; to move to the tower's model",
-        ["battle/result/next_fight.cpp", "screens/adventure/tower/trial_tower_layer.cpp"],
-    ),
-    "g_sys_isFastBattle": (
-        "the battle's speed for this run; to move to the battle as its one owner",
-        ["battle/scene/battle_speed.cpp"],
-    ),
-    "g_atlas_iPreMap": (
-        "the map's furthest chapter at its last visit, which only the map reads; to move to the map's model",
-        ["screens/adventure/atlas/atlas_layer.cpp"],
-    ),
-    "g_sys_isLoading": (
-        "read by the router's test alone; to go with the loading scene",
-        ["startup/start_layer.cpp"],
-    ),
 }
 EXEMPT = {(file, name): reason for name, (reason, files) in LEFT.items() for file in files}
 

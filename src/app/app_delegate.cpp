@@ -4,16 +4,17 @@
 #include "app/global_event.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
+#include "core/battle_run.h"
 #include "core/bridge/middle.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/random.h"
 #include "core/screen.h"
-#include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "core/store/settings.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
@@ -26,7 +27,13 @@ constexpr float lowestDesign = 640;
 
 constexpr std::string_view publisherFolder = "Ravo_Resources/";
 
-bool mayDropConnection() { return g_sys_isBreakNetFlag && !Utility::isCheckTeach(); }
+struct Intro {
+  bool finished = false;
+};
+
+bool& introEnded() { return engine::service<Intro>().finished; }
+
+bool mayDropConnection() { return connectionHold::mayDrop() && !Utility::isCheckTeach(); }
 
 }  // namespace
 
@@ -41,7 +48,7 @@ GameApplication::GameApplication() : intro_(VideoPlayer::shared()) {}
 
 GameApplication::~GameApplication() {
   intro_.setDelegate(nullptr);
-  g_bPlayVideoFinished = false;
+  introEnded() = false;
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
@@ -74,7 +81,7 @@ void GameApplication::applicationWillEnterForeground() {
   engine::logLine("applicationWillEnterForeground");
   engine::director().resume();
   engine::audio().resumeMusic();
-  if (!g_is_battleing) engine::scheduler().setTimeScale(1);
+  if (!battleRun::exists()) engine::scheduler().setTimeScale(1);
   // The film was taken off the screen on the way out, so its end will never be reported.
   if (intro_.isPlaying()) playFinished();
 
@@ -87,10 +94,12 @@ void GameApplication::applicationWillEnterForeground() {
   fire(event::willEnterForeground);
 }
 
-void GameApplication::playFinished() { g_bPlayVideoFinished = true; }
+bool introFinished() { return introEnded(); }
+
+void GameApplication::playFinished() { introEnded() = true; }
 
 void GameApplication::playIntro() {
-  g_bPlayVideoFinished = false;
+  introEnded() = false;
   intro_.setDelegate(this);
   intro_.setFilePath(iPlatform < platformCode::phone ? "ipad/finalcut" : "iphone/finalcut", "mp4");
   intro_.play();

@@ -4,8 +4,8 @@
 #include "platform/engine/base/geometry.h"
 #include "platform/engine/scene/application.h"
 
-/// The global tick waits for this before it opens the start screen.
-inline bool g_bPlayVideoFinished = false;
+/// The film at launch has ended, or was cut short. The global tick waits for it before it opens the start screen.
+bool introFinished();
 
 /// The design area for a window: 960 to 1136 points wide, unless it must be wider to be 640 high.
 engine::Size designSizeFor(engine::Size window);

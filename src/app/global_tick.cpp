@@ -67,6 +67,6 @@ void GlobalEvent::FixedUpdate(float seconds) {
 }
 
 void GlobalEvent::showStartScreenAfterFilm() {
-  if (!g_bPlayVideoFinished || !std::exchange(g_sys_isNeedInitGameAfterPlay, false)) return;
+  if (!introFinished() || !std::exchange(g_sys_isNeedInitGameAfterPlay, false)) return;
   if (hooks.startScene) engine::director().replaceScene(hooks.startScene());
 }

@@ -4,8 +4,10 @@
 #include "client/client.h"
 #include "client/purchase/purchase.h"
 #include "client/purchase/purchase_requests.h"
+#include "client/purchase/purchase_values.h"
+#include "core/battle_run.h"
+#include "core/connection_hold.h"
 #include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "ui/router/load_scene.h"
 
 namespace {
@@ -30,10 +32,10 @@ void StoreOrders::startStore() const {
 
 KeepsConnection::KeepsConnection() {
   ++openTopUps;
-  g_sys_isBreakNetFlag = false;
+  connectionHold::hold();
 }
 
 KeepsConnection::~KeepsConnection() {
-  if (--openTopUps > 0 || LoadScene::exists() || g_is_battleing) return;
-  g_sys_isBreakNetFlag = true;
+  if (--openTopUps > 0 || LoadScene::exists() || battleRun::exists()) return;
+  connectionHold::release();
 }

@@ -14,15 +14,15 @@
 #include "client/player/player_queries.h"
 #include "client/player/vip.h"
 #include "client/tower/tower.h"
+#include "core/battle_run.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
 #include "core/config/system.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/battle.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
-#include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/scene/scene.h"
 #include "ui/action/followers.h"
 #include "ui/router/global_scene.h"
@@ -81,8 +81,8 @@ BattleLayer::Team::Team(BattleLayer& screen, Side side)
       attributes(screen, side, screen.coatNaming(side)) {}
 
 bool BattleLayer::init() {
-  g_is_battleing = true;
-  g_sys_isBreakNetFlag = false;
+  battleRun::begin();
+  connectionHold::hold();
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Battle))) return false;
   children().front()->setZ(frontZ);
   if (setting_.battleBgId == battleBg::leagueWar || setting_.battleBgId == battleBg::arena) setVisible("frame", false);
@@ -115,7 +115,7 @@ void BattleLayer::bindButtons() {
   onTap("btn_skip", [this] { setting_.canReplay ? handleClose() : handleSkip(); });
   onTap("btn_next", &BattleLayer::handleNext);
   onTap("btn_share", [this] { shareScreen(setting_.fromSceneId); });
-  if (!g_fight_isSplitBattle) return;
+  if (!setting_.isSplitBattle) return;
   setVisible("btn_vs", true);
   onTap("btn_vs", [this] { openPopup(LayerId::VsList, PopupOpenStyle::Pop, vsListY_); });
 }
@@ -135,7 +135,7 @@ void BattleLayer::handleSpeed() {
 void BattleLayer::refreshFastBattleStatus() {
   speed_.apply();
   node<Sprite>("btn_speed")
-      ->setPicture(Utility::getImagePath(g_sys_isFastBattle ? "fight-UI/play.png" : "fight-UI/speed.png"));
+      ->setPicture(Utility::getImagePath(battleRun::isFast() ? "fight-UI/play.png" : "fight-UI/speed.png"));
 }
 
 void BattleLayer::refreshBtnStatus() {
@@ -185,8 +185,8 @@ void BattleLayer::onCleanUp() {
     Utility::dropUnusedPictures();
   }
   BattleSpeed::leaveBattle();
-  g_is_battleing = false;
-  g_sys_isBreakNetFlag = true;
+  battleRun::end();
+  connectionHold::release();
 
   forgetBattleStakes();
 }

@@ -23,6 +23,8 @@ struct BattleSetting {
   bool canReplay = false;
   /// A stored fight is being watched.
   bool isRecordView = false;
+  /// The fight is a team fight, cut into bouts, which the versus list shows.
+  bool isSplitBattle = false;
 };
 
 /// The bout of a team fight that the versus list chose, with which the battle scene is opened again; and where that

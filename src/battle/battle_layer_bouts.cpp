@@ -53,7 +53,7 @@ void BattleLayer::clearPreBattleInfo() {
 }
 
 void BattleLayer::loadNextBattleInfo() {
-  const BattleResources resources = preLoadRes(battleInfo_.sVideo);
+  const BattleResources resources = preLoadRes(battleInfo_.sVideo, setting_.battleBgId);
   loadSoundsAndLooks(resources, battleInfo_);
   loadPictures(resources);
   buildAnimations(resources);

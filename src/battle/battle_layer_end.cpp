@@ -11,9 +11,9 @@
 #include "client/main_task/main_task.h"
 #include "client/main_task/task_flow.h"
 #include "client/player/player_queries.h"
+#include "core/battle_run.h"
 #include "core/bridge/middle.h"
 #include "core/sounds.h"
-#include "core/state/fight_flags.h"
 #include "ui/action/followers.h"
 #include "ui/prompt/prompts.h"
 
@@ -67,14 +67,14 @@ bool BattleLayer::getTryAgainVisible() const {
 }
 
 void BattleLayer::handleNext() {
-  g_is_battleing = false;
+  battleRun::end();
   completeQuickNextTip();
   if (!std::exchange(nextFightSent_, true)) chooseNextFight(setting_.fromSceneId);
   requestChosenFight(setting_.fromSceneId);
 }
 
 void BattleLayer::handleTryAgain() {
-  g_is_battleing = false;
+  battleRun::end();
   requestChosenFight(setting_.fromSceneId);
 }
 

@@ -5,7 +5,6 @@
 #include "battle/scene/follow_nodes.h"
 #include "battle/timeline/action_manage.h"
 #include "client/client.h"
-#include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "ui/action/followers.h"
 #include "ui/prompt/prompts.h"

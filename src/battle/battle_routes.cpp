@@ -12,8 +12,8 @@
 #include "core/random.h"
 #include "core/resource_paths.h"
 #include "core/sounds.h"
-#include "core/state/fight_flags.h"
 #include "ui/figure/figure_paths.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -50,39 +50,48 @@ int backgroundOfOrigin(SceneId origin, int otherwise) {
   }
 }
 
-int chooseBackground(SceneId origin) {
+int chooseBackground(SceneId origin, const RouteArgument& argument) {
   const int anyPlace = Utility::getIntRandom(0, battleBg::unused);
-  if (std::exchange(g_fight_isShameRecord, false)) return battleBg::arena;
+  if (argument.get<FightFromChat>()) return battleBg::arena;
   const int background = backgroundOfOrigin(origin, anyPlace);
   return background == battleBg::unused ? battleBg::tournament : background;
 }
 
-/// Answers what is left to do once the pictures are in.
-BattleResources preloadBattle(PreloadList& list, SceneId origin, const RouteArgument& argument) {
-  g_iCurBattleBg = chooseBackground(origin);
-  if (g_iCurBattleBg == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
-  if (argument.get<ChosenBout>()) return {};  // another bout of the fight that is loaded
+/// What the battle's preload chose for the scene that its build makes.
+struct BattlePlan {
+  int background = 0;
+  /// The fight is a team fight, cut into bouts.
+  bool isSplit = false;
+  /// What is left to do once the pictures are in.
+  BattleResources resources;
+};
+
+void preloadBattle(BattlePlan& plan, PreloadList& list, SceneId origin, const RouteArgument& argument) {
+  plan.background = chooseBackground(origin, argument);
+  plan.resources = {};
+  if (plan.background == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
+  if (argument.get<ChosenBout>()) return;  // another bout of the fight that is loaded
 
   const BattleInfo& battle = client().battle.battleInfo;
-  g_fight_isSplitBattle = origin == LeagueWarRace;
-  BattleResources resources = preLoadRes(g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
+  plan.isSplit = origin == LeagueWarRace;
+  plan.resources = preLoadRes(plan.isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan.background);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
-  list.addImages(resources.images);
-  list.addSheets(resources.sheets);
-  loadSoundsAndLooks(resources, battle);
-  return resources;
+  list.addImages(plan.resources.images);
+  list.addSheets(plan.resources.sheets);
+  loadSoundsAndLooks(plan.resources, battle);
 }
 
-Owned<Scene> buildBattle(SceneId origin, const RouteArgument& argument) {
-  const bool isRecord = std::exchange(g_fight_isReplayRecord, false);
+Owned<Scene> buildBattle(const BattlePlan& plan, SceneId origin, const RouteArgument& argument) {
+  const bool isRecord = takeReplayRecord();
   if (!Utility::contains(scenesThatKeepTheirMusic, origin)) Utility::playSoundBg("tower.mp3", 0.5f, true);
 
   const BattleInfo& battle = client().battle.battleInfo;
-  const BattleSetting setting{.battleBgId = g_iCurBattleBg,
+  const BattleSetting setting{.battleBgId = plan.background,
                               .fromSceneId = origin,
                               .canReplay = isRecord || !Utility::contains(scenesWithResult, origin),
-                              .isRecordView = isRecord};
-  if (g_fight_isSplitBattle) {
+                              .isRecordView = isRecord,
+                              .isSplitBattle = plan.isSplit};
+  if (plan.isSplit) {
     const auto* chosen = argument.get<ChosenBout>();
     return BattleLayer::sceneWithBattleInfos(splitBattle(battle), setting,
                                              chosen ? std::optional(*chosen) : std::nullopt);
@@ -93,22 +102,22 @@ Owned<Scene> buildBattle(SceneId origin, const RouteArgument& argument) {
 }  // namespace
 
 void addBattleRoutes(RouteTable& routes) {
-  const auto preloaded = std::make_shared<BattleResources>();
-  const auto preload = [preloaded](PreloadList& list, SceneId origin, const RouteArgument& argument) {
-    *preloaded = preloadBattle(list, origin, argument);
+  const auto plan = std::make_shared<BattlePlan>();
+  const auto preload = [plan](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+    preloadBattle(*plan, list, origin, argument);
   };
-  // Opened with nothing, or with the bout that the versus list chose.
+  // Opened with nothing, with the bout that the versus list chose, or with a record of the chat.
   SceneRoute& battle = routes.add(SceneId::Battle, SceneRoute::PlainBuild{});
-  battle.build = [preloaded](SceneId origin, const RouteArgument& argument) {
-    buildAnimations(*preloaded);
-    return buildBattle(origin, argument);
+  battle.build = [plan](SceneId origin, const RouteArgument& argument) {
+    buildAnimations(plan->resources);
+    return buildBattle(*plan, origin, argument);
   };
   battle.wants.reset();
   battle.preloads(preload)
       .layout([](const RouteSwitches& switches) { return switches.skillResist ? "fight -2.map" : "fight.map"; })
       .sample({.answers = {{"bud.fight", R"({"bat": "@teamFight"})"}}});
   routes.addLayout(LayoutId::BattleBackground,
-                   [](const RouteSwitches&) { return fmt::format("fight_bg{}.map", g_iCurBattleBg + 1); });
+                   [plan](const RouteSwitches&) { return fmt::format("fight_bg{}.map", plan->background + 1); });
   routes.add<VsListLayer>(LayerId::VsList)
       .layout("world_myrace_bg.map")
       .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}, .argument = [] { return 0.f; }});

@@ -2,11 +2,11 @@
 
 #include "client/atlas/atlas.h"
 #include "client/client.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "client/tutorial/tutorial_flow.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/player_vars.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "ui/router/router.h"
 
@@ -29,13 +29,13 @@ bool isQuickNextTipDue() {
 }  // namespace
 
 void armBossRoomGuide(SceneId origin) {
-  if (hasJustOpenedBossRooms(origin) && DataBase::readTeachTeamAtlas(g_iCurUid) == 0) {
-    DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  if (hasJustOpenedBossRooms(origin) && DataBase::readTeachTeamAtlas(client().session.iCurUid) == 0) {
+    DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
   }
 }
 
 void startBossRoomGuide(Node& screen, SceneId origin) {
-  if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(g_iCurUid) != 1) return;
+  if (!hasJustOpenedBossRooms(origin) || DataBase::readTeachTeamAtlas(client().session.iCurUid) != 1) return;
   setTeachStep(0);
   Utility::checkTeachTeamAtlas(screen);
 }

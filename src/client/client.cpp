@@ -48,8 +48,8 @@
 #include "client/turn/turn.h"
 #include "client/tutorial/tutorial.h"
 #include "client/wizard/wizard.h"
+#include "core/battle_run.h"
 #include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/base/service.h"
 
 using engine::service;
@@ -121,5 +121,5 @@ void ClientDelegate::initClientData() {
 }
 
 void ClientDelegate::forgetStageChoice() {
-  if (!g_is_battleing) atlas.currentAtlasId = atlas.atlasBossId = atlas.currentLevelId = AtlasState::none;
+  if (!battleRun::exists()) atlas.currentAtlasId = atlas.atlasBossId = atlas.currentLevelId = AtlasState::none;
 }

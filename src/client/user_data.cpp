@@ -39,7 +39,7 @@ void forgetOtherRole(ClientDelegate& model) {
 
 void ClientDelegate::clearUserData() {
   // A reconnection enters the same role again, perhaps in the middle of a battle that returns to a feature's screen.
-  const std::pair role(session.loginServerId, g_iCurUid);
+  const std::pair role(session.loginServerId, session.iCurUid);
   if (std::exchange(session.roleInModel, role) != role) forgetOtherRole(*this);
 
   chat = {};

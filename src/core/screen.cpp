@@ -3,6 +3,7 @@
 #include "core/engine_names.h"
 #include "core/node_builders.h"
 #include "platform/engine/action/actions.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/scene/director.h"
 
 namespace Utility {
@@ -11,6 +12,10 @@ namespace {
 constexpr float shakeSeconds = 0.05f;
 constexpr int blinkZ = 10000;
 constexpr int blinkTag = 123456;
+
+struct DisplaySize {
+  bool shown = false;
+};
 
 }  // namespace
 
@@ -22,7 +27,9 @@ int getScreenHeight() { return static_cast<int>(getScreenSize().height); }
 
 Rect getScreenRect() { return {{}, {static_cast<float>(getScreenWidth()), static_cast<float>(getScreenHeight())}}; }
 
-void setDisplaySize(bool show) { g_isShowSize = show; }
+void setDisplaySize(bool show) { engine::service<DisplaySize>().shown = show; }
+
+bool isDisplaySizeShown() { return engine::service<DisplaySize>().shown; }
 
 void shakeScreen(ShakeDirection direction, int amplitude, int times) {
   Scene* scene = engine::director().runningScene();

@@ -11,6 +11,7 @@
 #include "client/player/player_queries.h"
 #include "client/session/session.h"
 #include "client/shop/gift_parsers.h"
+#include "core/battle_run.h"
 #include "core/bridge/idle_hooks.h"
 #include "core/bridge/middle.h"
 #include "core/config/growth.h"
@@ -20,7 +21,6 @@
 #include "core/constants/keys/session.h"
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
-#include "core/state/fight_flags.h"
 #include "handlers/chat_replies.h"
 #include "handlers/mail_replies.h"
 #include "net/connection_events.h"
@@ -60,7 +60,7 @@ void dealSystemInit(const Reply& reply) {
   if (const Reply snapshot = reply.object(key::varInfo)) NetPort::updateVarInfo(snapshot);
 
   // Signing in again behind a battle must not take the player home.
-  if (!g_is_battleing) {
+  if (!battleRun::exists()) {
     fire(event::loginSucceed);
     NetPort::dealSystemGetNewMsg(reply);
     loginSuccessAndInit();

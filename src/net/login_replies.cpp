@@ -11,7 +11,6 @@
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/session.h"
 #include "core/event_bus.h"
-#include "core/state/app_flags.h"
 #include "net/config/pushed_config.h"
 #include "net/connection_events.h"
 #include "net/reply_table.h"
@@ -103,9 +102,9 @@ void onRegistrationLogin(const Reply& data) {
 void onGameLogin(const Reply& data) {
   model().saveLastLogin();
   if (const Reply config = data.object(key::config)) updateConfigFile(config);
-  g_iCurUid = data.integer(key::uid);
-  Middle::setFlurryUserID(g_iCurUid);
-  Middle::setAppsFlyerUserID(g_iCurUid);
+  const int uid = model().session.iCurUid = data.integer(key::uid);
+  Middle::setFlurryUserID(uid);
+  Middle::setAppsFlyerUserID(uid);
   model().setNetStatus(NetStatus::InGame);
 }
 

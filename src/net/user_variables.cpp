@@ -3,13 +3,13 @@
 #include <array>
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/atlas/stages.h"
 #include "client/cache/notices.h"
 #include "client/client.h"
 #include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
 #include "client/player/player_requests.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
 #include "core/constants/events/adventure.h"
@@ -20,7 +20,6 @@
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
 #include "core/lists.h"
-#include "core/state/app_flags.h"
 #include "net/sfs_controller.h"
 
 namespace NetPort {
@@ -48,11 +47,11 @@ void readAtlasProgress() {
   const MapStage furthest = MapStage::ofNumber(model().getMyIntVar(var::atlas));
   model().atlas.maxAtlasId = furthest.chapter;
   model().atlas.maxLevelId = furthest.level;
-  g_atlas_isAtlasWin = furthest.chapter > g_atlas_iMaxMap;
+  model().atlas.isAtlasWin = furthest.chapter > g_atlas_iMaxMap;
 }
 
 void enterRole() {
-  g_iCurUid = model().getMyIntVar(var::dbId);
+  model().session.iCurUid = model().getMyIntVar(var::dbId);
   model().clearUserData();
   model().tutorial.teachStatus = model().getMyIntVar(var::teach);
   PlayerRequests::sendSystemInit(DataBase::readPopupNoticeListLastId());

@@ -11,7 +11,6 @@
 #include "core/localized_files.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "core/store/settings.h"
 #include "platform/engine/action/actions.h"
@@ -44,7 +43,7 @@ std::string findLogo(int number) {
 Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<StartLayer>()); }
 
 bool StartLayer::init() {
-  g_sys_isLoading = true;
+  LoadScene::startScreenShown(true);
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
   subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
   showLogo(1);
@@ -53,7 +52,7 @@ bool StartLayer::init() {
 
 void StartLayer::onCleanUp() {
   updater_.reset();
-  g_sys_isLoading = LoadScene::exists();
+  LoadScene::startScreenShown(false);
 }
 
 void StartLayer::showLogo(int number) {

@@ -1,9 +1,9 @@
 #include "app/app_delegate.h"
 
+#include "core/battle_run.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
-#include "core/state/fight_flags.h"
 #include "game/native_entry.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/scheduler.h"
@@ -43,9 +43,9 @@ TEST_F(Launch, HappensOnceAndWaitsForTheFilm) {
   EXPECT_TRUE(iPlatformType);
   EXPECT_EQ(engine::files::searchPaths().front(), "Ravo_Resources/");
   EXPECT_EQ(javaSide().calls("playVideo").size(), 1u);
-  EXPECT_FALSE(g_bPlayVideoFinished);
+  EXPECT_FALSE(introFinished());
   frames(1);
-  EXPECT_TRUE(g_bPlayVideoFinished);
+  EXPECT_TRUE(introFinished());
 }
 
 TEST_F(Launch, AnInterruptedFilmCountsAsFinished) {
@@ -54,15 +54,15 @@ TEST_F(Launch, AnInterruptedFilmCountsAsFinished) {
   NativeEntry::enterBackground();
   EXPECT_TRUE(engine::director().isPaused());
   EXPECT_EQ(javaSide().calls("removeVideoPlay").size(), 1u);
-  EXPECT_FALSE(g_bPlayVideoFinished);
+  EXPECT_FALSE(introFinished());
   NativeEntry::enterForeground();
-  EXPECT_TRUE(g_bPlayVideoFinished);
+  EXPECT_TRUE(introFinished());
 }
 
 TEST_F(Launch, OnlyABattleKeepsItsSpeedThroughTheBackground) {
   NativeEntry::init({960, 640});
   for (const bool battle : {true, false}) {
-    g_is_battleing = battle;
+    battle ? battleRun::begin() : battleRun::end();
     engine::scheduler().setTimeScale(3);
     leaveAndComeBack();
     EXPECT_EQ(engine::scheduler().timeScale(), battle ? 3 : 1);

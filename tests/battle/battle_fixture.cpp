@@ -40,8 +40,8 @@ void Battle::store(std::string_view fragment) {
   NetPort::updateBattlePrizeInfo(fight);
 }
 
-BattleLayer& Battle::watch(SceneId origin) {
-  open(SceneId::Battle, origin);
+BattleLayer& Battle::watch(SceneId origin, RouteArgument argument) {
+  open(SceneId::Battle, origin, std::move(argument));
   return *waitFor<BattleLayer>();
 }
 

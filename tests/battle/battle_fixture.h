@@ -17,7 +17,7 @@ class Battle : public SignedIn {
   /// Makes a fragment of the answer files the model's last fight, with the sample rewards.
   void store(std::string_view fragment);
   /// Opens the stored fight, and waits until it is on screen.
-  BattleLayer& watch(SceneId origin);
+  BattleLayer& watch(SceneId origin, RouteArgument argument = {});
   BattleLayer& watch(std::string_view fragment, SceneId origin);
   /// Also waits for the result panel to pop up.
   void playToTheEnd();

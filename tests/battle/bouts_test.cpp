@@ -2,7 +2,6 @@
 
 #include "battle/versus/switch_battle_loading.h"
 #include "battle/versus/vs_list_layer.h"
-#include "core/state/fight_flags.h"
 #include "sandbox/host/driver/inspector.h"
 #include "tests/battle/battle_fixture.h"
 

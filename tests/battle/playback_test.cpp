@@ -5,11 +5,12 @@
 #include "client/atlas/atlas.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
+#include "core/battle_run.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/battle.h"
-#include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "tests/battle/battle_fixture.h"
+#include "ui/router/fight_handoff.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -40,7 +41,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
   for (bool fast : {false, true}) {
     watch("@wonDuel", SceneId::Friend);
     const std::uint64_t start = engine::director().frameCount();
-    EXPECT_TRUE(g_is_battleing && !g_sys_isBreakNetFlag);
+    EXPECT_TRUE(battleRun::exists() && !connectionHold::mayDrop());
     EXPECT_EQ(hud("lab_name0") + " " + hud("lab_level0") + " " + hud("lab_hp1"), "Aldric lvl: 75 4200/4200");
     EXPECT_FLOAT_EQ(barOf("hp_bar1"), 99.99f);
     if (fast) tap("btn_speed");
@@ -59,7 +60,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
     settle();
     EXPECT_EQ(std::exchange(returnedTo, SceneId::None), SceneId::Friend);
     EXPECT_EQ(timeScale(), 1);
-    EXPECT_TRUE(!g_is_battleing && g_sys_isBreakNetFlag);
+    EXPECT_TRUE(!battleRun::exists() && connectionHold::mayDrop());
   }
   EXPECT_NEAR(static_cast<double>(lengths[0]) / static_cast<double>(lengths[1]), 3, 0.4);
 
@@ -68,7 +69,7 @@ TEST_F(Battle, ADuelIsPlayedToItsResultAndClosedAtEitherSpeed) {
 }
 
 TEST_F(Battle, ATeamFightChangesItsFightersAndCanBeReplayed) {
-  g_sys_isFastBattle = true;
+  battleRun::toggleSpeed();
   BattleLayer& battle = watch("@teamFight", SceneId::Friend);
   for (int showing = 0; showing < 2; ++showing) {
     std::vector<std::string> pairs;
@@ -135,7 +136,7 @@ TEST_F(Battle, DamagedFightsReachTheirResult) {
       },
       [](BattleInfo& fight) { fight = {}; },
   };
-  g_sys_isFastBattle = true;
+  battleRun::toggleSpeed();
   for (const auto& damage : damages) {
     store("@lostDuel");
     damage(stored());
@@ -201,10 +202,10 @@ TEST_F(Battle, AStoredFightClosesIntoTheSceneBehindItsOrigin) {
                                                                         {DefCoastMechaTrain, {}, DefCoastMechaInfo},
                                                                         {AtlasLevel, Carnival, Carnival}};
   for (const auto& [origin, forced, target] : table) {
-    g_fight_isReplayRecord = true;
+    model().battle.isReplayRecord = true;
     if (forced) fightReturn::hold(*forced);
     watch("@wonDuel", origin);
-    EXPECT_FALSE(g_fight_isReplayRecord);
+    EXPECT_FALSE(client().battle.isReplayRecord);
     EXPECT_FALSE(isShown("atlas_bg"));
     tap("btn_skip");
     settle();
@@ -219,7 +220,7 @@ TEST_F(Battle, OnlyTheWorldMapsOwnLiveFightTellsTheMapThatItIsBackFromIt) {
   const std::tuple<SceneId, bool, MapEntry> table[] = {
       {Atlas, false, MapEntry::AfterFight}, {Atlas, true, MapEntry::Plain}, {AtlasLevel, false, MapEntry::Plain}};
   for (const auto& [origin, isRecord, entry] : table) {
-    g_fight_isReplayRecord = isRecord;
+    model().battle.isReplayRecord = isRecord;
     watch("@wonDuel", origin);
     fire(event::finishTeachTeamAtlas);
     settle();
@@ -251,10 +252,8 @@ TEST_F(Battle, TheOriginChoosesTheBackground) {
     watch("@wonDuel", origin);
     EXPECT_TRUE(layout(file)) << file;
   }
-  g_fight_isShameRecord = true;
-  watch(TrialTower);
+  watch(TrialTower, FightFromChat{});
   EXPECT_TRUE(layout("fight_bg3.map"));
-  EXPECT_FALSE(g_fight_isShameRecord);
 }
 
 TEST_F(Battle, SceneryComesRoundAgainAndRecoversFromAFlash) {
@@ -292,7 +291,7 @@ TEST_F(Battle, AFightersSheetOpensAndClosesOnItsHalfOfTheScreen) {
 }
 
 TEST_F(Battle, ARecordNamesTheFilesThatItsClipsPlay) {
-  const BattleResources resources = preLoadRes("0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1");
+  const BattleResources resources = preLoadRes("0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1", 0);
   EXPECT_THAT(resources.actionFiles, ElementsAre("fight-spell11.act", "fight-cast.act", "skill-1.act", "wait-1.act",
                                                  "hit-1.act", "fight-hit11.act", "fight-buff2.act"));
   EXPECT_THAT(resources.images, Contains("ani_images/skill11.png"));

@@ -11,10 +11,10 @@
 #include "client/main_task/main_task.h"
 #include "client/tower/tower.h"
 #include "client/tutorial/tutorial.h"
+#include "core/battle_run.h"
 #include "core/config/adventure.h"
 #include "core/constants/events/battle.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/store/flags.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/social/mail/write_mail_layer.h"
@@ -162,7 +162,7 @@ TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
   ASSERT_EQ(server.received("atlas.fight").size(), 2);
   EXPECT_EQ(lastRequest("atlas.fight").begin()->value.getOr(0), 100);
   EXPECT_EQ(textOf("atlas_bg"), "2:1");
-  EXPECT_TRUE(g_is_battleing && !shown<BattleLayer>()->isBattleOver());
+  EXPECT_TRUE(battleRun::exists() && !shown<BattleLayer>()->isBattleOver());
 
   model().atlas.maxAtlasId = 1;
   model().atlas.maxLevelId = 0;
@@ -174,7 +174,7 @@ TEST_F(Result, NextAdvancesTheStageOnceAndTheNewFightOpens) {
 }
 
 TEST_F(Result, TheTowerIsSharedAndFoughtOn) {
-  g_tower_iCurFloor = 37;
+  model().tower.iCurFloor = 37;
   model().tower.floor = 38;
   model().tutorial.teachStatus = 5;
   watch("@wonDuel", SceneId::TrialTower);

@@ -6,8 +6,8 @@
 #include "client/chat/chat.h"
 #include "client/client.h"
 #include "client/mail/mail.h"
+#include "client/session/session.h"
 #include "client/turn/turn.h"
-#include "core/state/app_flags.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -28,7 +28,7 @@ class Cache : public testing::Test {
  protected:
   Cache() { enterRole(7); }
   static void enterRole(int roleId) {
-    g_iCurUid = roleId;
+    model().session.iCurUid = roleId;
     model().clearUserData();
   }
 

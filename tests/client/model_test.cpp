@@ -15,8 +15,9 @@
 #include "client/shop/shop.h"
 #include "client/soul/soul.h"
 #include "client/turn/turn.h"
+#include "core/battle_run.h"
+#include "core/connection_hold.h"
 #include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/base/service.h"
 #include "tests/support/engine/temp_folder.h"
 
@@ -171,10 +172,10 @@ TEST(Model, ACopyOfABattleKeepsItsRewardsAfterAReset) {
 
 TEST(Model, TheChosenStageSurvivesAnInitialisationOnlyDuringABattle) {
   model().atlas.currentLevelId = 7;
-  g_is_battleing = true;
+  battleRun::begin();
   model().initClientData();
   EXPECT_EQ(client().atlas.currentLevelId, 7);
-  g_is_battleing = false;
+  battleRun::end();
   model().initClientData();
   EXPECT_EQ(client().atlas.currentLevelId, AtlasState::none);
 }
@@ -182,7 +183,7 @@ TEST(Model, TheChosenStageSurvivesAnInitialisationOnlyDuringABattle) {
 TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
   const MountedFolder folder;
   const auto enter = [](int roleId) {
-    g_iCurUid = roleId;
+    model().session.iCurUid = roleId;
     model().clearUserData();
   };
   enter(7);
@@ -201,11 +202,11 @@ TEST(Model, AReconnectionKeepsMoreOfTheRoleThanAChangeOfRoleDoes) {
 
 TEST(Model, ANewStartInTheSameProcessFindsNothingOfTheLast) {
   model().session.loginServerId = 3;
-  g_sys_isBreakNetFlag = false;
+  connectionHold::hold();
   model().turn.iType = 2;
   engine::shutDownServices();
   EXPECT_EQ(client().session.loginServerId, 0);
-  EXPECT_TRUE(g_sys_isBreakNetFlag);
+  EXPECT_TRUE(connectionHold::mayDrop());
   EXPECT_EQ(client().turn.iType, 0);
 }
 

@@ -8,6 +8,8 @@
 #include <span>
 
 #include "battle/battle_layer.h"
+#include "client/client.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
@@ -199,7 +201,7 @@ class BossRoomGuidePointer : public Game, public testing::WithParamInterface<Siz
 TEST_P(BossRoomGuidePointer, TheHandIsOnTheFirstBossOfTheWorldMap) {
   signIn(GetParam());
   model().tutorial.teachStatus = teach::finished;
-  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
   setVariables({{"atlas", 200}});
   open(SceneId::Atlas, SceneId::None, MapEntry::Plain);
   ASSERT_TRUE(waitUntil([] {
@@ -215,7 +217,7 @@ class HelperGuidePointers : public Game, public testing::WithParamInterface<Size
 
 TEST_P(HelperGuidePointers, TheHandsAreOnTheHelperAndItsQuestionOnEnergy) {
   signIn(GetParam());
-  DataBase::saveTeachHelper(g_iCurUid, true);
+  DataBase::saveTeachHelper(client().session.iCurUid, true);
   open(SceneId::Home);
   for (const std::string_view step : {"teach_helper.map", "teach_energy.map"}) {
     ASSERT_TRUE(waitUntil([&] {

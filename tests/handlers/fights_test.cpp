@@ -7,7 +7,6 @@
 #include "client/tour/tour.h"
 #include "client/tour/tour_values.h"
 #include "client/training/training.h"
-#include "core/state/fight_flags.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -131,12 +130,12 @@ TEST_F(Fights, AStoredFightNeedsNoCodeAndAMissingOneForgetsTheTournament) {
   iTypeTourStatus = 2;
   server.push("bat.getvedio", sfs::Object{{"bat", sfs::Object{{"video", "-1;"}}}});
   settle();
-  EXPECT_TRUE(g_fight_isReplayRecord);
+  EXPECT_TRUE(client().battle.isReplayRecord);
   EXPECT_EQ(iTypeTourStatus, 2);
 
-  g_fight_isReplayRecord = false;
+  model().battle.isReplayRecord = false;
   expectRefusals({{"bat.getvedio", 1, "battle_getvideo_fail"}});
-  EXPECT_FALSE(g_fight_isReplayRecord);
+  EXPECT_FALSE(client().battle.isReplayRecord);
   EXPECT_EQ(iTypeTourStatus, 0);
 }
 

@@ -5,12 +5,12 @@
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "client/shop/shop.h"
+#include "core/battle_run.h"
 #include "core/config/equipment.h"
 #include "core/config/growth.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/game_time.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/base/service.h"
 #include "tests/support/game/game.h"
 
@@ -47,7 +47,7 @@ TEST_F(SignIn, TheFirstReplyFillsTheModelAndCompletesTheSignIn) {
 }
 
 TEST_F(SignIn, BehindABattleOnlyTheModelChanges) {
-  g_is_battleing = true;
+  battleRun::begin();
   model().session.initRole = false;
   receive("sys.init", R"({"info": {"bcount": 3}})");
   EXPECT_EQ(client().player.systemInfo.energyBought, 3);

@@ -9,10 +9,10 @@
 #include "client/session/session.h"
 #include "client/tower/tower_requests.h"
 #include "core/config/equipment.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
-#include "core/state/app_flags.h"
 #include "core/store/accounts.h"
 #include "game/native_entry.h"
 #include "net/send.h"
@@ -316,7 +316,7 @@ TEST_F(Connected, ChangingRoleOnAShutServerEndsInTheMenu) {
 }
 
 TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
-  g_sys_isBreakNetFlag = true;  // as the real home screen leaves it
+  connectionHold::release();  // as the real home screen leaves it
   for (const SceneState state : {SceneState::StageMap, SceneState::Home}) {
     session.sceneState = state;
     NativeEntry::enterBackground();

@@ -1,6 +1,6 @@
 #include "ui/prompt/prompts.h"
 
-#include "core/state/fight_flags.h"
+#include "core/battle_run.h"
 #include "tests/support/engine/flat_picture.h"
 #include "tests/support/ui/stage.h"
 #include "ui/prompt/alert_btn_model.h"
@@ -119,9 +119,9 @@ TEST_F(Prompts, TheOverlayStaysUntilItsLastNameIsRemoved) {
   Utility::removeWaitLayer("b");
   EXPECT_FALSE(isWaiting());
 
-  g_is_battleing = true;
+  battleRun::begin();
   Utility::addWaitLayer("a");
-  g_is_battleing = false;
+  battleRun::end();
   EXPECT_FALSE(isWaiting());
 }
 

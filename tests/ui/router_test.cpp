@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/state/app_flags.h"
+#include "core/connection_hold.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
@@ -93,12 +93,12 @@ TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
       });
 
   openScene(SceneId::Atlas, SceneId::Home);
-  EXPECT_TRUE(g_sys_isLoading);
-  EXPECT_FALSE(g_sys_isBreakNetFlag);
+  EXPECT_TRUE(LoadScene::isLoading());
+  EXPECT_FALSE(connectionHold::mayDrop());
   waitFor<Cellar>();
   EXPECT_EQ(cameFrom, SceneId::Home);
-  EXPECT_FALSE(g_sys_isLoading);
-  EXPECT_TRUE(g_sys_isBreakNetFlag);
+  EXPECT_FALSE(LoadScene::isLoading());
+  EXPECT_TRUE(connectionHold::mayDrop());
 }
 
 TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {
@@ -110,7 +110,7 @@ TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {
   wait(0.55);
   openScene(SceneId::Home);
   wait(0.6);
-  EXPECT_TRUE(g_sys_isLoading);
+  EXPECT_TRUE(LoadScene::isLoading());
   waitFor<Hall>();
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <thread>
 
-#include "core/state/app_flags.h"
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 #include "sandbox/host/device/headless_gl.h"
+#include "ui/router/load_scene.h"
 
 namespace sandbox {
 namespace {
@@ -94,7 +94,7 @@ void Driver::finishSceneChange() {
 }
 
 bool Driver::finishLoading() {
-  return waitUntil([] { return !g_sys_isLoading && !director().isFading() && !director().pendingScene(); });
+  return waitUntil([] { return !LoadScene::isLoading() && !director().isFading() && !director().pendingScene(); });
 }
 
 void Driver::press(Point at) {

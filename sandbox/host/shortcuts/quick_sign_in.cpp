@@ -9,13 +9,13 @@
 #include "client/session/session.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
-#include "core/state/app_flags.h"
 #include "net/sfs_controller.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
 #include "platform/sfs/client.h"
 #include "ui/router/load_layer.h"
+#include "ui/router/load_scene.h"
 
 namespace sandbox {
 namespace {
@@ -69,7 +69,7 @@ bool GameActivity::isMoving() {
   const bool behind = connection && connection->isBehind();
   const bool talking = asked || behind || server_.settle() || http::busy() || !engine::scheduler().mainThread().empty();
   const engine::Director& director = engine::director();
-  return talking || director.pendingScene() || director.isFading() || g_sys_isLoading || LoadLayer::anyPending();
+  return talking || director.pendingScene() || director.isFading() || LoadScene::isLoading() || LoadLayer::anyPending();
 }
 
 }  // namespace sandbox

@@ -11,7 +11,6 @@
 #include "core/resource_paths.h"
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/text.h"
 #include "platform/engine/render/texture_cache.h"
 #include "ui/action/animations.h"
@@ -60,9 +59,9 @@ void addNeedsOf(const std::string& actionFile, BattleResources& resources) {
 
 }  // namespace
 
-BattleResources preLoadRes(std::string_view record) {
+BattleResources preLoadRes(std::string_view record, int background) {
   BattleResources resources;
-  resources.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", g_iCurBattleBg + 1))};
+  resources.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", background + 1))};
 
   Names clips;
   for (const RecordStep& step : decodeRecord(record)) {

@@ -16,8 +16,8 @@ struct BattleResources {
   std::vector<std::string> sounds;
 };
 
-/// The needs of a record that is fought on the current background. Nothing is loaded yet.
-BattleResources preLoadRes(std::string_view record);
+/// The needs of a record that is fought on `background`. Nothing is loaded yet.
+BattleResources preLoadRes(std::string_view record, int background);
 
 /// Loads the sounds, and the sheets of every coat and pet of the battle.
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle);

@@ -8,7 +8,6 @@
 #include "client/tower/tower.h"
 #include "client/tower/tower_requests.h"
 #include "core/config/adventure.h"
-#include "core/state/fight_flags.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ bool isStageFight(SceneId origin) { return origin == SceneId::AtlasLevel || orig
 bool canFightOn(SceneId origin) { return isStageFight(origin) || origin == SceneId::TrialTower; }
 
 bool hasNextFight(SceneId origin) {
-  if (origin == SceneId::TrialTower) return g_tower_iCurFloor < g_tower_iMaxFloor;
+  if (origin == SceneId::TrialTower) return client().tower.iCurFloor < g_tower_iMaxFloor;
   const std::optional<MapStage> next = isStageFight(origin) ? stageAfter(chosenStage()) : std::nullopt;
   return next && (origin == SceneId::MainTask || next->chapter < g_atlas_iMaxMap);
 }
@@ -32,7 +31,6 @@ void chooseNextFight(SceneId origin) {
 
 void requestChosenFight(SceneId origin) {
   if (origin == SceneId::TrialTower) {
-    g_tower_iCurFloor = client().tower.floor;
     TowerRequests::sendTowerFight();
   } else if (isStageFight(origin)) {
     if (isReached(chosenStage()) && Utility::isCanSendCmd(CostType::Energy, g_atlas_iEnergyLevel)) {

@@ -4,10 +4,10 @@
 
 #include "client/client.h"
 #include "client/player/player_queries.h"
+#include "client/tower/tower.h"
 #include "client/tutorial/tutorial.h"
 #include "core/bridge/middle.h"
 #include "core/lists.h"
-#include "core/state/fight_flags.h"
 #include "core/text.h"
 #include "core/words.h"
 
@@ -24,7 +24,8 @@ std::string shareText(SceneId origin) {
     case AtlasLevel:
     case AtlasBoss:
     case AtlasServerBoss: return word(words, "share_atlas");
-    case TrialTower: return Utility::replaceString(word(words, "share_tower"), "%d", std::to_string(g_tower_iCurFloor));
+    case TrialTower:
+      return Utility::replaceString(word(words, "share_tower"), "%d", std::to_string(client().tower.iCurFloor));
     case Arena:
     case ArenaNew: return word(words, "share_arena");
     default: return {};

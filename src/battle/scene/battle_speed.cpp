@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/state/fight_flags.h"
+#include "core/battle_run.h"
 #include "platform/engine/scene/scheduler.h"
 
 namespace {
@@ -13,12 +13,12 @@ constexpr float slowMotionFactor = 0.3f;
 }  // namespace
 
 void BattleSpeed::toggle() {
-  g_sys_isFastBattle = !g_sys_isFastBattle;
+  battleRun::toggleSpeed();
   apply();
 }
 
 void BattleSpeed::apply() const {
-  engine::scheduler().setTimeScale((g_sys_isFastBattle ? fastScale : 1) *
+  engine::scheduler().setTimeScale((battleRun::isFast() ? fastScale : 1) *
                                    (openSlowMotions_ > 0 ? slowMotionFactor : 1));
 }
 

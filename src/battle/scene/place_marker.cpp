@@ -4,10 +4,10 @@
 
 #include "client/atlas/atlas.h"
 #include "client/client.h"
+#include "client/tower/tower.h"
 #include "core/checked.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "ui/screen/ui_layer.h"
@@ -41,7 +41,7 @@ void showBoss(Node* plate) {
 }
 
 void showFloor(Node* flag) {
-  auto floor = digits(std::to_string(g_tower_iCurFloor), "pata/p-num.png", {20, 25}, anchor::centre);
+  auto floor = digits(std::to_string(client().tower.iCurFloor), "pata/p-num.png", {20, 25}, anchor::centre);
   Utility::addChildByAnchorPos(flag, std::move(floor), {0.5f, 0.25f});
 }
 

@@ -30,6 +30,10 @@ struct AtlasState {
   // The furthest stage reached, from the variable "atlas".
   int maxAtlasId = 0;
   int maxLevelId = 0;
+  bool isAtlasWin = false;  ///< every chapter is cleared
+  /// The furthest chapter at the last visit to the map, by which it knows that a new one has opened; through
+  /// `noteChapterShown`.
+  int iPreMap = 0;
 
   // The sweep that is running.
   std::vector<AtlasWipeResult> atlasWipeResults;

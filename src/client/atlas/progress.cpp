@@ -1,6 +1,7 @@
 #include "client/atlas/progress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/atlas/atlas.h"
 #include "client/client.h"
@@ -12,6 +13,8 @@ void chooseStage(MapStage stage) {
   model().atlas.currentAtlasId = stage.chapter;
   model().atlas.currentLevelId = stage.level;
 }
+
+int noteChapterShown() { return std::exchange(model().atlas.iPreMap, model().atlas.maxAtlasId); }
 
 void chooseChapter(int chapter) { model().atlas.currentAtlasId = chapter; }
 

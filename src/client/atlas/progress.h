@@ -14,6 +14,8 @@ void chooseChapter(int chapter);
 /// Chooses the chapter of a boss that the player is asked to fight with others, and the boss (`AtlasState::none` for
 /// none).
 void chooseChapterBoss(int chapter, int bossId);
+/// The map shows the furthest chapter reached; answers the one that it showed at the visit before.
+int noteChapterShown();
 /// The repeated fights' results start anew.
 void clearWipeResults();
 /// The next one to clear.

@@ -10,6 +10,8 @@ void fightReturn::release() { model().battle.heldReturn.reset(); }
 
 std::optional<SceneId> fightReturn::take() { return std::exchange(model().battle.heldReturn, {}); }
 
+bool takeReplayRecord() { return std::exchange(model().battle.isReplayRecord, false); }
+
 void BattleInfo::resetBattleInfo() {
   *this = {.sName1 = sName1,
            .sName2 = sName2,

@@ -61,11 +61,16 @@ std::optional<SceneId> take();
 
 struct BattleState {
   BattleInfo battleInfo;  ///< the last fight that any reply brought
+  /// The last fight is a stored one, watched again; told once, to the battle built for it, by `takeReplayRecord`.
+  bool isReplayRecord = false;
   /// Where every battle leads back while a screen holds it, whatever the fight's origin; through `fightReturn`.
   std::optional<SceneId> heldReturn;
   BattleHero shownHero;  ///< the fighter last looked at, for the pop-up that "show_roleinfo_2" opens
   std::vector<BattleRecord> battleRecords;
 };
+
+/// Whether the fight that a battle is built for is a stored one; the next battle's is not, unless a reply says so.
+bool takeReplayRecord();
 
 /// The battle is over: what the arena's reply told of it (its honour, whether it may be avenged, where it goes back
 /// to) goes with it.

@@ -1,5 +1,6 @@
 #include "client/cache/stored_list.h"
 
-#include "core/state/app_flags.h"
+#include "client/client.h"
+#include "client/session/session.h"
 
-Record openRoleRecord(std::string_view suffix) { return Record(fmt::format("{}{}", g_iCurUid, suffix)); }
+Record openRoleRecord(std::string_view suffix) { return Record(fmt::format("{}{}", client().session.iCurUid, suffix)); }

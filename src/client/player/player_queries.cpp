@@ -2,9 +2,9 @@
 
 #include "client/client.h"
 #include "client/player/system_buff.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "core/constants/player_vars.h"
-#include "core/state/app_flags.h"
 
 namespace Utility {
 namespace {
@@ -14,7 +14,7 @@ constexpr int tutorialFinished = 5;
 
 }  // namespace
 
-int getSelfId() { return g_iCurUid; }
+int getSelfId() { return client().session.iCurUid; }
 
 bool getIsMySelf(int uid) { return model().isMe(uid); }
 

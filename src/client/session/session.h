@@ -53,6 +53,7 @@ struct SessionState {
 
   // The server and role being entered or played.
   int loginServerId = 0;
+  int iCurUid = 0;  ///< the user id of the role being played; 0 before the first login
   std::string roleLoginId;
   std::string roleLoginPassword;
   std::pair<int, int> roleInModel;  ///< server and user id of the role that the model describes

@@ -12,6 +12,7 @@ void TowerRequests::sendTowerGetInfo() { send(cmd::towerGetInfo); }
 void TowerRequests::sendTowerSelectFloor(int floor) { send(cmd::towerSelFloor, {{key::floor, floor}}); }
 
 void TowerRequests::sendTowerFight() {
+  noteFightFloor();
   Middle::setFlurryEvent("tower_fight", "floor", model().tower.floor);
   send(cmd::towerFight);
 }

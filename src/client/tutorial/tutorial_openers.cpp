@@ -30,7 +30,7 @@ void checkTeach(Node& screen) {
 }
 
 void checkTeachHelper(Node& screen) {
-  if (mayOpen() && model().session.chargeEnabled && DataBase::readTeachHelper(g_iCurUid)) {
+  if (mayOpen() && model().session.chargeEnabled && DataBase::readTeachHelper(client().session.iCurUid)) {
     openChapter(screen, helperChapter);
   }
 }

@@ -11,7 +11,6 @@
 #include "core/constants/keys/battle.h"
 #include "core/constants/keys/common.h"
 #include "core/event_bus.h"
-#include "core/state/fight_flags.h"
 #include "handlers/fights/fight.h"
 #include "net/reply_table.h"
 
@@ -38,7 +37,7 @@ BattleRecord readScuffle(const Reply& entry) {
 void dealBattleGetVedio(const Reply& reply) {
   if (!replayFight(reply, fightRules::duelForNothing)) return;
   fire(event::replayBattleCheck);
-  g_fight_isReplayRecord = true;
+  model().battle.isReplayRecord = true;
 }
 
 void dealBattleGetRecord(const Reply& reply) {

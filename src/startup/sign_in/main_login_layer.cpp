@@ -4,10 +4,10 @@
 #include "client/client.h"
 #include "client/session/session.h"
 #include "core/bridge/middle.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/session.h"
 #include "core/random.h"
 #include "core/screen.h"
-#include "core/state/app_flags.h"
 #include "core/store/accounts.h"
 #include "core/text.h"
 #include "ui/prompt/wait_layer.h"
@@ -21,7 +21,7 @@ constexpr float armingSeconds = 1;
 void chooseOutsideAccount() {
   DataBase::saveAccoutType(accountType::outside);
   // The service's own screen sends the game to the background.
-  g_sys_isBreakNetFlag = false;
+  connectionHold::hold();
 }
 
 bool hasSignedInBefore() {

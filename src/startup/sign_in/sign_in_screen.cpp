@@ -7,11 +7,11 @@
 #include "client/client.h"
 #include "client/session/session.h"
 #include "core/checked.h"
+#include "core/connection_hold.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sounds.h"
-#include "core/state/app_flags.h"
 #include "ui/figure/action_sprite.h"
 
 namespace {
@@ -41,12 +41,12 @@ bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade pa
   stretchSky();
   lineUp(parade);
   everyFrame("march", [this] { march(); });
-  g_sys_isBreakNetFlag = false;
+  connectionHold::hold();
   return true;
 }
 
 void SignInScreen::onCleanUp() {
-  g_sys_isBreakNetFlag = true;
+  connectionHold::release();
   client().showSignInScreen(-1);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/prompt/waiting_layer.h"
 
+#include "core/battle_run.h"
 #include "core/lists.h"
 #include "core/node_geometry.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/scene/director.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/wait_layer.h"
@@ -49,9 +49,9 @@ void WaitingLayer::waiting(float seconds) {
 
 void Utility::addWaitLayer(std::string_view name, bool breakTouch, bool waitingForRemove) {
   logLine("addWaitLayer sCmdType = {} isBreakTouch = {:d} isWaitingForRemove = {:d} g_is_battleing = {:d}", name,
-          breakTouch, waitingForRemove, g_is_battleing);
+          breakTouch, waitingForRemove, battleRun::exists());
   Scene* scene = engine::director().runningScene();
-  if (g_is_battleing || !scene) return;
+  if (battleRun::exists() || !scene) return;
   logLine("pRunScene");
 
   WaitingLayer* overlay = WaitingLayer::current();

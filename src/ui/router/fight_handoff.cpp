@@ -28,16 +28,17 @@ void endAsk() {
 
 }  // namespace
 
-void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused) {
+void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused, RouteArgument argument) {
   endAsk();
   currentAsker() = &asker;
   // Tied to the asker, so that an ask ends with it.
   const SubscriptionOptions options{.classType = std::string(askGroup)};
   subscribe(
       asker, event::replayBattle,
-      [returnScene] {
+      [returnScene, argument = std::move(argument)] {
+        const RouteArgument given = argument;
         endAsk();
-        openScene(SceneId::Battle, returnScene);
+        openScene(SceneId::Battle, returnScene, given);
       },
       options);
   subscribe(

@@ -14,8 +14,13 @@
 ///     askForFight(*this, SceneId::TrialTower, [this] { setEnabled("btn_fight", true); });
 ///     TowerRequests::sendTowerFight();
 ///
-/// Fights that follow inside a battle (next, try again) are the battle scene's own, and are not asked for here.
-void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {});
+/// Fights that follow inside a battle (next, try again) are the battle scene's own, and are not asked for here. The
+/// battle scene is opened with `argument`.
+void askForFight(engine::Object& asker, SceneId returnScene, std::function<void()> onRefused = {},
+                 RouteArgument argument = {});
+/// The battle scene's argument for a record that a chat line opened, which is watched on the arena's ground.
+struct FightFromChat {};
+
 /// Ends the asker's ask, if it is still the one that is answered: for a refusal that the asker alone hears.
 void withdrawFight(const engine::Object& asker);
 /// Plays the fight that the model holds already, such as a report's or another bout of the one loaded, which the

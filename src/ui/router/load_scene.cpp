@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/connection_hold.h"
 #include "core/constants/resources.h"
 #include "core/files.h"
 #include "core/localized_files.h"
@@ -38,6 +39,8 @@ constexpr int twoPartAnimation = 2;
 /// One loading scene may take over from another; the newest speaks for the game's state.
 struct NewestLoadScene {
   Handle<LoadScene> scene;
+  /// A loading scene or the start screen is up.
+  bool loading = false;
 };
 
 bool isAboutPurchases(int tipPosition) { return tipPosition == 32 || tipPosition == 33; }
@@ -76,10 +79,15 @@ std::string LoadScene::getTipWord() {
 
 bool LoadScene::exists() { return static_cast<bool>(engine::service<NewestLoadScene>().scene); }
 
+bool LoadScene::isLoading() { return engine::service<NewestLoadScene>().loading; }
+
+// Once the start screen has gone, a loading scene that it opened is still up.
+void LoadScene::startScreenShown(bool shown) { engine::service<NewestLoadScene>().loading = shown || exists(); }
+
 bool LoadScene::init() {
   engine::service<NewestLoadScene>().scene = this;
-  g_sys_isBreakNetFlag = false;
-  g_sys_isLoading = true;
+  connectionHold::hold();
+  engine::service<NewestLoadScene>().loading = true;
   engine::scheduler().setTimeScale(1);
   animationNumber_ = Utility::getIntRandom(1, animationCount);
   if (g_iPlayVideoState == 0) showTip();
@@ -89,8 +97,8 @@ bool LoadScene::init() {
 
 void LoadScene::onCleanUp() {
   if (exists()) return;
-  g_sys_isLoading = false;
-  if (next_ != SceneId::MainLogin && next_ != SceneId::Battle) g_sys_isBreakNetFlag = true;
+  engine::service<NewestLoadScene>().loading = false;
+  if (next_ != SceneId::MainLogin && next_ != SceneId::Battle) connectionHold::release();
 }
 
 void LoadScene::showTip() {

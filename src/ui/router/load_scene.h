@@ -17,6 +17,10 @@ class LoadScene : public Layer {
   static Owned<Scene> scene(SceneId next, SceneId origin, RouteArgument argument);
   static std::string getTipWord();
   static bool exists();
+  /// A loading scene or the start screen is up, for whoever waits for the game to settle.
+  static bool isLoading();
+  /// For the start screen, which counts as a loading scene while it is up.
+  static void startScreenShown(bool shown);
 
   LoadScene(SceneId next, SceneId origin, RouteArgument argument)
       : next_(next), origin_(origin), argument_(std::move(argument)) {}

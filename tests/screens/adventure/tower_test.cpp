@@ -5,7 +5,6 @@
 #include "client/tower/tower.h"
 #include "core/config/adventure.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/tower/trial_tower_layer.h"
@@ -123,7 +122,7 @@ TEST_F(Tower, AnEnteredRunClimbsToItsFloorAndTheNextFloorIsFought) {
   press("btn_next_floor");
   waitForClimb();
   EXPECT_EQ(sent("tower.fight"), 1u);
-  EXPECT_EQ(g_tower_iCurFloor, 1);
+  EXPECT_EQ(client().tower.iCurFloor, 1);
   EXPECT_THAT(battles, ElementsAre(SceneId::TrialTower));
 }
 
@@ -166,7 +165,7 @@ TEST_F(Tower, TheReportClimbsPastTheLastSevenFloorsWithoutFightingAndReplaysTheL
 
   press(labelSaying(word("btnWord.plist", "btn_check")));
   EXPECT_THAT(battles, ElementsAre(SceneId::TrialTower));
-  EXPECT_EQ(g_tower_iCurFloor, 13);
+  EXPECT_EQ(client().tower.iCurFloor, 13);
 }
 
 TEST_F(Tower, AReportWithoutALossClimbsOneFloorMore) {

@@ -1,7 +1,7 @@
+#include "client/client.h"
 #include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
@@ -115,7 +115,7 @@ TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
     chapters.push_back(*argument.get<int>());
     return make<UILayer>();
   });
-  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
   openWorldMap(201);
   openStageMap(200, 1);
   EXPECT_THAT(chapters, IsEmpty());
@@ -125,7 +125,7 @@ TEST_F(WorldMap, TheGuideToTheBossRoomsGoesOnUnlessAPopUpCoversTheMap) {
 }
 
 TEST_F(WorldMap, TheGuideToTheBossRoomsEndsOnTheFirstBossAsATapOnItWould) {
-  DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+  DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
   openWorldMap(200);
   ASSERT_TRUE(waitFor<TeachLayer>());
   EXPECT_EQ(shown<TeachLayer>()->layoutName(), "teach_team_atlas_02.map");
@@ -133,7 +133,7 @@ TEST_F(WorldMap, TheGuideToTheBossRoomsEndsOnTheFirstBossAsATapOnItWould) {
   tap(shown<TeachLayer>());
   settle();
   EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 1}}));
-  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 2);
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(client().session.iCurUid), 2);
   EXPECT_FALSE(shown<TeachLayer>());
 }
 

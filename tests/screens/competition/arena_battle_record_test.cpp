@@ -4,7 +4,6 @@
 
 #include "client/client.h"
 #include "client/mail/mail.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/scene.h"
 #include "screens/competition/arena/arena_new_battle_record_layer.h"
@@ -12,6 +11,7 @@
 #include "screens/social/mail/write_mail_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/list/scroll_list.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -51,12 +51,14 @@ class ArenaBattleRecords : public ByHand {
   }
   /// Records the scene that each battle would lead back to, in place of playing it.
   void watchBattles() {
-    routeTable().replace(SceneId::Battle, [this](SceneId origin) {
+    routeTable().replace(SceneId::Battle, [this](SceneId origin, const RouteArgument& argument) {
       returns.push_back(origin);
+      arguments.push_back(argument);
       return make<Scene>();
     });
   }
   std::vector<SceneId> returns;
+  std::vector<RouteArgument> arguments;
 };
 
 TEST_F(ArenaBattleRecords, TheOutcomeNamesTheOtherSideAndTheHonourInOnePass) {
@@ -163,7 +165,7 @@ TEST_F(ArenaBattleRecords, AReplayGoesBackToTheArenaByOneRoad) {
   press(row(1 - revengeAt)->node("btn_check"));
   EXPECT_EQ(lastRequest("bat.getvedio"), (sfs::Object{{"fname", "duel-5"}, {"time", 77}, {"type", 1}}));
   EXPECT_THAT(returns, ElementsAre(SceneId::ArenaNew));
-  EXPECT_FALSE(g_fight_isShameRecord);
+  EXPECT_FALSE(arguments.back().get<FightFromChat>());
 
   open(SceneId::ArenaNew);
   settle();

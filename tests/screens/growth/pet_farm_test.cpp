@@ -4,6 +4,7 @@
 #include "client/pet/farm.h"
 #include "client/player/player.h"
 #include "client/player/system_buff.h"
+#include "client/session/session.h"
 #include "core/config/pet.h"
 #include "core/item_names.h"
 #include "core/state/app_flags.h"
@@ -116,7 +117,7 @@ TEST_F(PetFarm, TheFirstSetWithoutAPetLeadsToTheHelpCentreOnce) {
     if (const auto* question = argument.get<FaqQuestion>()) answerShown = question->number;
     return Owned<UILayer>();
   });
-  DataBase::saveTeachPet(g_iCurUid, false);
+  DataBase::saveTeachPet(client().session.iCurUid, false);
   press("btn_pet2");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_pet2"));
   agree();
@@ -128,7 +129,7 @@ TEST_F(PetFarm, TheFirstSetWithoutAPetLeadsToTheHelpCentreOnce) {
 
 // The help centre covers the farm, beside it: as the farm's child it would hide itself with it.
 TEST_F(PetFarm, TheHelpCentreShowsInPlaceOfTheFarm) {
-  DataBase::saveTeachPet(g_iCurUid, false);
+  DataBase::saveTeachPet(client().session.iCurUid, false);
   press("btn_pet2");
   agree();
   auto* helper = waitFor<HelperLayer>();

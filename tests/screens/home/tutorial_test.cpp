@@ -5,9 +5,11 @@
 #include "battle/battle_layer.h"
 #include "client/atlas/atlas.h"
 #include "client/bag/bag.h"
+#include "client/client.h"
 #include "client/items/item.h"
 #include "client/main_task/main_task.h"
 #include "client/player/system_buff.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/state/app_flags.h"
@@ -170,7 +172,7 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
   tap("btn_level15");
   BattleLayer* battle = waitFor<BattleLayer>();
   ASSERT_TRUE(battle);
-  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 1);
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(client().session.iCurUid), 1);
   tap("btn_skip");
   ASSERT_TRUE(waitUntil([] { return stepOnShow() == "teach_team_atlas_01.map"; }, 120));
   EXPECT_EQ(client().tutorial.teachStatus, teach::bossRooms);
@@ -187,7 +189,7 @@ TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirs
   tapOverlay();
   ASSERT_TRUE(waitFor<AtlasBossLayer>());
   EXPECT_FALSE(shown<TeachLayer>());
-  EXPECT_EQ(DataBase::readTeachTeamAtlas(g_iCurUid), 2);
+  EXPECT_EQ(DataBase::readTeachTeamAtlas(client().session.iCurUid), 2);
   EXPECT_EQ(lastRequest("sr.roomtype"), (sfs::Object{{"map", 1}}));
   tap("btn_newteam");
   settle();
@@ -209,7 +211,7 @@ TEST_F(Tutorial, TheGuidesTapOnTheFirstBossOpensWhicheverRoomsTheServerHoldsForI
        {std::tuple{std::string(), false, std::type_index(typeid(AtlasBossLayer))},
         {acrossServers, false, std::type_index(typeid(AtlasServerBossLayer))},
         {acrossServers, true, std::type_index(typeid(AtlasServerBossNewLayer))}}) {
-    DataBase::saveTeachTeamAtlas(g_iCurUid, 1);
+    DataBase::saveTeachTeamAtlas(client().session.iCurUid, 1);
     model().systemBuff.mer = mercenaries;
     if (!answer.empty()) server.answerNext("sr.roomtype", answer);
     open(SceneId::Atlas, SceneId::None, MapEntry::Plain);

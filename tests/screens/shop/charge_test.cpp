@@ -4,7 +4,7 @@
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "core/config/catalogue.h"
-#include "core/state/app_flags.h"
+#include "core/connection_hold.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/shop/charge/charge_any_layers.h"
@@ -167,13 +167,13 @@ TEST_F(Charge, ARefusedOrderLeavesNothingForTheWebTopUp) {
 
 TEST_F(Charge, TheConnectionRuleReturnsWhenTheLastTopUpGoes) {
   openOn(0);
-  EXPECT_FALSE(g_sys_isBreakNetFlag);
+  EXPECT_FALSE(connectionHold::mayDrop());
   open(LayerId::GiftCharge, LUser{.id = 2002, .name = "Brenna"});
   press("btn_close");
-  EXPECT_FALSE(g_sys_isBreakNetFlag) << "the top-up below is still open";
+  EXPECT_FALSE(connectionHold::mayDrop()) << "the top-up below is still open";
   EXPECT_EQ(sent("iap.checkmisspp"), 1u);
   press("btn_close");
-  EXPECT_TRUE(g_sys_isBreakNetFlag);
+  EXPECT_TRUE(connectionHold::mayDrop());
   EXPECT_EQ(sent("iap.checkmisspp"), 2u);
 }
 

@@ -5,13 +5,13 @@
 #include "client/atlas/atlas.h"
 #include "client/rooms/rooms.h"
 #include "client/session/session.h"
-#include "core/state/fight_flags.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/social/chat/chat_face_layer.h"
 #include "screens/social/chat/home_talk_max_layer.h"
 #include "tests/support/game/game.h"
 #include "ui/list/scroll_list.h"
 #include "ui/prompt/pop_menu_layer.h"
+#include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 #include "widgets/chat_lines.h"
 
@@ -71,16 +71,18 @@ class Chat : public SignedIn {
     settle();
   }
 
-  /// Stands in for a scene, and notes from where it was opened.
+  /// Stands in for a scene, and notes from where and with what it was opened.
   void watchScene(SceneId id) {
-    routeTable().replace(id, [this](SceneId origin) {
+    routeTable().replace(id, [this](SceneId origin, const RouteArgument& argument) {
       origins.push_back(origin);
+      arguments.push_back(argument);
       return make<Scene>();
     });
   }
 
   Handle<HomeTalkLayer> strip;
   std::vector<SceneId> origins;
+  std::vector<RouteArgument> arguments;
 };
 
 TEST_F(Chat, TheBarShowsTheLastTwoLinesThatItsChannelTakes) {
@@ -268,7 +270,7 @@ TEST_F(Chat, ARecordIsAskedForOnceAndItsFightReturnsToTheHost) {
   tap(view);
   settle();
   EXPECT_THAT(origins, ElementsAre(SceneId::AtlasLevel));
-  EXPECT_TRUE(g_fight_isShameRecord);
+  EXPECT_TRUE(arguments.back().get<FightFromChat>());
 }
 
 TEST_F(Chat, ACallToABossRoomIsFollowedOnlyByWhoeverMayGo) {

@@ -4,7 +4,6 @@
 
 #include "app/global_event.h"
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/atlas/progress.h"
 #include "client/chat/chat_requests.h"
 #include "client/client.h"
@@ -17,8 +16,6 @@
 #include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
 #include "core/screen.h"
-#include "core/state/app_flags.h"
-#include "core/state/fight_flags.h"
 #include "core/store/flags.h"
 #include "core/words.h"
 #include "screens/adventure/head_bar.h"
@@ -99,7 +96,7 @@ void AtlasLayer::onCleanUp() {
 void AtlasLayer::showProgress() {
   const int reached = client().atlas.maxAtlasId;
   const bool backFromFight = entry_ == MapEntry::AfterFight;
-  const int reachedBefore = std::exchange(g_atlas_iPreMap, reached);
+  const int reachedBefore = noteChapterShown();
   if (backFromFight && reachedBefore < reached) {
     trail_.presentUnlock(reached);
   } else {
@@ -122,7 +119,8 @@ void AtlasLayer::addBackButton() {
 
 void AtlasLayer::startGuides() {
   Utility::checkTeach(*this);
-  if (DataBase::readTeachTeamAtlas(g_iCurUid) == bossGuideArmed && client().getMyIntVar(var::atlas) == bossGuideStage) {
+  if (DataBase::readTeachTeamAtlas(client().session.iCurUid) == bossGuideArmed &&
+      client().getMyIntVar(var::atlas) == bossGuideStage) {
     setTeachStep(bossGuideStep);
     Utility::checkTeachTeamAtlas(*this);
   }

@@ -22,7 +22,6 @@
 #include "core/constants/resources.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -233,7 +232,6 @@ void TrialTowerLayer::handleNextFloor() {
 
 void TrialTowerLayer::onArrival() {
   if (fightAfterMove_) {
-    g_tower_iCurFloor = towerFloor();
     askForFight(*this, SceneId::TrialTower);
     TowerRequests::sendTowerFight();
   }
@@ -328,7 +326,7 @@ Owned<Node> TrialTowerLayer::createBattleInfo(int floor, bool won) {
 }
 
 void TrialTowerLayer::handleCheckFastFight(int /*floor*/) {
-  g_tower_iCurFloor = towerFloor();
+  noteFightFloor();
   enter_enter_battle();
 }
 

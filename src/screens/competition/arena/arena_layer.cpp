@@ -26,7 +26,6 @@
 #include "core/resource_paths.h"
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
-#include "core/state/fight_flags.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"

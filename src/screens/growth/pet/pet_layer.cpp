@@ -183,10 +183,10 @@ int PetLayer::petPos() const { return position::pet(sets_.shownSet()); }
 
 void PetLayer::refreshPet() {
   const auto shown = pet();
-  if (!shown && !DataBase::readTeachPet(g_iCurUid)) {
+  if (!shown && !DataBase::readTeachPet(client().session.iCurUid)) {
     Utility::showNotifyCallFun(word("warningWord.plist", "no_pet2"), NotificationType::Warning,
                                {*this, [this] { handleHelper(); }});
-    DataBase::saveTeachPet(g_iCurUid, true);
+    DataBase::saveTeachPet(client().session.iCurUid, true);
   } else if (!shown) {
     Utility::showWarningWithKey("no_pet");
   }

@@ -43,7 +43,7 @@ void showSize(UILayer& home, std::string_view title, Size size, float top) {
 
 void addDebugAids(UILayer& home) {
   const Size window = Utility::getScreenRect().size;
-  if (g_isShowSize) {
+  if (Utility::isDisplaySizeShown()) {
     showSize(home, "FrameSize", engine::director().frameSize(), window.height);
     showSize(home, "WinSize", engine::winSize(), window.height - 30);
   }

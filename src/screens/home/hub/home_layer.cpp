@@ -17,6 +17,7 @@
 #include "client/tutorial/tutorial_flow.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
+#include "core/connection_hold.h"
 #include "core/constants/events/activities.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
@@ -60,7 +61,7 @@ Owned<Scene> HomeLayer::scene() { return Utility::createScene(createScreen<HomeL
 HomeLayer* HomeLayer::current() { return dynamic_cast<HomeLayer*>(GlobalEvent::sharedGlobalEvent().getHomeLayer()); }
 
 bool HomeLayer::init() {
-  g_sys_isBreakNetFlag = true;
+  connectionHold::release();
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Home))) return false;
   globe_.emplace(*this);
@@ -239,7 +240,7 @@ void HomeLayer::showEntryPopup() {
     Utility::showChangeRoleName(this);
   } else if (takePromptRegisterAfterTeach()) {
     GlobalEvent::showRegisterWarning(this, registerReminder);
-  } else if (client().mail.isNewNotice && !inTutorial && !DataBase::readTeachHelper(g_iCurUid)) {
+  } else if (client().mail.isNewNotice && !inTutorial && !DataBase::readTeachHelper(client().session.iCurUid)) {
     newNoticesShown();
     enter(Feature::Notice);
   } else if (client().session.isPromptRegister && Utility::getCurLevel() >= g_sys_iPromptRegisterLv) {

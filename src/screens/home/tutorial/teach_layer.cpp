@@ -11,6 +11,7 @@
 #include "client/player/player.h"
 #include "client/player/player_requests.h"
 #include "client/player/system_buff.h"
+#include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "client/tutorial/tutorial_flow.h"
 #include "core/bridge/idle_hooks.h"
@@ -18,7 +19,6 @@
 #include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
-#include "core/state/app_flags.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/scene/director.h"
@@ -298,7 +298,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     chapter_ = teach::finished;
     finishTeach();
     handleClose();
-    DataBase::saveTeachHelper(g_iCurUid, true);
+    DataBase::saveTeachHelper(client().session.iCurUid, true);
     return After::Ends;
   }
   if (file == "teach_energy.map") {
@@ -306,7 +306,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     setTeaching(false);
     resetTeachIndex();
     handleClose();
-    DataBase::saveTeachHelper(g_iCurUid, false);
+    DataBase::saveTeachHelper(client().session.iCurUid, false);
     promptRegisterAfterTeach();
     return After::Ends;
   }
@@ -320,7 +320,7 @@ TeachLayer::After TeachLayer::runStep(std::string_view file) {
     setTeaching(false);
     resetTeachIndex();
     handleClose();
-    DataBase::saveTeachTeamAtlas(g_iCurUid, 2);
+    DataBase::saveTeachTeamAtlas(client().session.iCurUid, 2);
     return After::Ends;
   }
   if (chapter_ == teach::hint) {

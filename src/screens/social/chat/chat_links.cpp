@@ -1,7 +1,6 @@
 #include "screens/social/chat/chat_links.h"
 
 #include "client/atlas/atlas.h"
-#include "client/atlas/atlas_values.h"
 #include "client/atlas/progress.h"
 #include "client/battle/battle_requests.h"
 #include "client/chat/chat.h"

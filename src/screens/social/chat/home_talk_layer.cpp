@@ -6,7 +6,6 @@
 #include "client/client.h"
 #include "core/constants/events/social.h"
 #include "core/event_bus.h"
-#include "core/state/fight_flags.h"
 #include "screens/social/chat/chat_previews.h"
 #include "screens/social/chat/home_talk_max_layer.h"
 #include "ui/router/fight_handoff.h"
@@ -86,7 +85,4 @@ void HomeTalkLayer::refreshChatSoon() {
 
 // A record of the chat is watched on the arena's ground. Only the strip's own ask marks it so: a fight that another
 // screen of the scene asks for keeps the ground of its own road.
-void HomeTalkLayer::awaitRecord() {
-  g_fight_isShameRecord = true;
-  askForFight(*this, sceneOf(host_), [] { g_fight_isShameRecord = false; });
-}
+void HomeTalkLayer::awaitRecord() { askForFight(*this, sceneOf(host_), {}, FightFromChat{}); }
