@@ -61,6 +61,9 @@ const int rounds = [] {
 constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
 /// Longer than a screen's entrance, and than what a tap sets off, take to come to rest.
 constexpr int reactionFrames = engine::Director::framesPerSecond / 2;
+/// Longer than what outlasts that half second takes to end: a pop-up's entrance once its pictures are ready, a gain
+/// that floats up, a rival's leap.
+constexpr int settlingFrames = engine::Director::framesPerSecond * 6;
 /// The frames of an entrance, or of what a tap sets off, on which the swept screen is touched while it moves.
 constexpr int framesTouchedInMotion[] = {1, 4, 10};
 
@@ -180,8 +183,7 @@ class Sweeper : public RouteSamples {
     for (int opening = 0; !failing(); ++opening) {
       const Census closed;
       const Handle<Node> screen = openRoute(opening == 0);
-      lookForCutText("on opening");
-      sight_.look(driver, "on opening");
+      lookAtTheSettledFrame("on opening");
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0 && screen) {
         for (const std::string& fault : touchReach::faultsAtRest(*screen)) reachFailure(fault, "at rest");
@@ -218,8 +220,7 @@ class Sweeper : public RouteSamples {
           const std::vector<Handle<UILayer>> before = screensUnder(scene());
           tapAndAgree(here[index]->point, screen);
           done[index] = true;
-          lookForCutText("after tapping " + name);
-          sight_.look(driver, "after tapping " + name);
+          lookAtTheSettledFrame("after tapping " + name);
           tapped.push_back(name);
           closeWhatOpened(before, screen);
           if (!screen || !screen->onStage() || client().session.netStatus != NetStatus::InGame) {
@@ -247,6 +248,23 @@ class Sweeper : public RouteSamples {
     if (std::ranges::find(reachFaults_, fault) != reachFaults_.end()) return;
     reachFaults_.push_back(fault);
     ADD_FAILURE() << fault << ", " << when << " at " << window_.width << "x" << window_.height;
+  }
+
+  /// Reads the texts and looks at the frame as it stays, the same each run: the half second that an opening or a tap
+  /// is waited on leaves some of them moving, and a frame caught among such moves shows them where the game's pace of
+  /// readying pictures put them that run. So the look waits until no move that would end within a few seconds is under
+  /// way and nothing is on its way from the server, the disk or the loader; a slow one, as a boost's bar that empties
+  /// over minutes, is not waited for.
+  void lookAtTheSettledFrame(const std::string& when) {
+    sandbox::GameActivity activity(server);
+    const engine::ActionRunner& actions = engine::scheduler().actions();
+    for (int frame = 0; frame < settlingFrames; ++frame) {
+      const double left = (settlingFrames - frame) * engine::Director::frameSeconds;
+      if (!activity.isMoving() && actions.endingCount(left) == 0 && !WaitingLayer::current()) break;
+      frames(1);
+    }
+    lookForCutText(when);
+    sight_.look(driver, when);
   }
 
   /// On the whole scene, so that what a tap opened over the screen is read too.

@@ -124,17 +124,6 @@ bool isBlank(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\n'; });
 }
 
-/// The pop-up that a dimming layer was put around, if it is one: the dim, a holder, then the pop-up.
-const UILayer* screenHeldBy(const Node& dim) {
-  for (const Node* child : dim.children()) {
-    if (const auto* held = dynamic_cast<const UILayer*>(child)) return held;
-    for (const Node* grandchild : child->children()) {
-      if (const auto* held = dynamic_cast<const UILayer*>(grandchild)) return held;
-    }
-  }
-  return nullptr;
-}
-
 /// Copies of one surface laid edge to edge, as a band tiled across a row, are one surface to the eye: a text that
 /// runs over the seams stands on the band, not across the edges of its tiles. The tile just drawn widens the last.
 bool continuesTile(std::vector<Drawn>& drawn, const Sprite& tile, const Rect& box, std::string_view style) {
@@ -181,17 +170,7 @@ void collect(Node& node, Rect clip, const UILayer* screen, bool moves, std::vect
     // A picture stretched by its middle is a box to write in: a row's, or one that slides out over a screen.
     if (node.opacity() >= faintOpacity) add(Kind::Picture, node.worldBox(), "stretched");
   } else if (dynamic_cast<const engine::ColorLayer*>(&node)) {
-    // The dimming around a pop-up is the pop-up's, whoever holds it: what it darkens lies behind the pop-up, and is
-    // seen there darkened letters and ground alike, which the letters' own colour would not tell.
-    if (const UILayer* held = screenHeldBy(node)) {
-      if (node.opacity() >= faintOpacity) {
-        if (const Rect box = node.worldBox().intersection(clip); !box.empty()) {
-          drawn.push_back({&node, Kind::Fill, box, held, moves, "fill"});
-        }
-      }
-    } else if (node.opacity() >= faintOpacity) {
-      add(Kind::Fill, node.worldBox(), "fill");
-    }
+    if (node.opacity() >= faintOpacity) add(Kind::Fill, node.worldBox(), "fill");
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
     if (sprite->texture() && node.opacity() >= faintOpacity) {
       const std::string_view style = styleOf(*sprite);
@@ -459,13 +438,7 @@ class Look {
         seen_(drawn_.size()) {
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       indexOf_.emplace(drawn_[index].node, index);
-      // A fill over the whole window that holds a pop-up is its dimming, which hangs in the tree of the screen that it
-      // dims or in none: all that is drawn before it is dimmed for the pop-up's sake. A fill that holds no screen is
-      // drawn over what lies under it, and excuses nothing.
-      const Drawn& each = drawn_[index];
-      if (each.kind == Kind::Fill && contains(each.box, engine::director().visibleRect()) && holdsAScreen(*each.node)) {
-        dimmedUpTo_ = index;
-      }
+      if (drawn_[index].kind == Kind::Fill && holdsAScreen(*drawn_[index].node)) dimmings_.push_back(index);
     }
     for (const ScreenGrounds& screen : screens_) {
       for (const NodeVar& var : screen.screen->nodeVars()) named_.insert(var.node.get());
@@ -486,11 +459,16 @@ class Look {
   }
 
  private:
-  /// Whether a node of a later screen, or a later window of its own, is drawn over the node: then it lies behind
-  /// that, as the home's labels behind a pop-up's panel or dimming, or a screen's buttons behind the list that slides
-  /// out over them, and what is seen of it there is no fault of its own.
+  /// Whether a node of a later screen, or a later window of its own, is drawn over the node, or the dimming of a later
+  /// pop-up: then it lies behind that, as the home's labels behind a pop-up's panel, or a screen's buttons behind the
+  /// list that slides out over them, and what is seen of it there is no fault of its own.
   bool liesBehind(std::size_t index, const Rect& box) const {
-    if (index < dimmedUpTo_) return true;
+    // The dimming that a pop-up stands on darkens what lies under it, letters and ground alike, which the letters' own
+    // colour would not tell: that is not there to be read until the pop-up goes.
+    for (auto later = std::ranges::upper_bound(dimmings_, index); later != dimmings_.end(); ++later) {
+      const Rect& dim = drawn_[*later].box;
+      if (overlaps(dim, box) || contains(dim, box)) return true;
+    }
     const Node& node = *drawn_[index].node;
     for (const ScreenGrounds& screen : screens_) {
       if (screen.indices.back() <= index || !overlaps(screen.cover, box)) continue;
@@ -499,13 +477,6 @@ class Look {
         const Drawn& over = drawn_[*later];
         const bool isWindow = over.style == "panel" || over.style == "stretched";
         if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
-      }
-    }
-    // The dimming that a later pop-up stands on darkens it and its ground alike: it is not there to be read until the
-    // pop-up goes.
-    for (std::size_t later = index + 1; later < drawn_.size(); ++later) {
-      if (drawn_[later].kind == Kind::Fill && overlaps(drawn_[later].box, box) && holdsAScreen(*drawn_[later].node)) {
-        return true;
       }
     }
     return false;
@@ -724,8 +695,10 @@ class Look {
   std::vector<ScreenGrounds> screens_;
   std::vector<std::optional<Rect>> seen_;
   std::unordered_map<const Node*, std::size_t> indexOf_;
-  /// What is drawn before this lies under a dimming.
-  std::size_t dimmedUpTo_ = 0;
+  /// The fills that a pop-up stands on, as the router hangs one in the dimming that it puts around it, in the tree of
+  /// the screen that it dims or in none; a fill that holds no screen is drawn over what lies under it, and excuses
+  /// nothing.
+  std::vector<std::size_t> dimmings_;
   /// The nodes that the screens' layouts name.
   std::unordered_set<const Node*> named_;
   std::vector<Letters> letters_;

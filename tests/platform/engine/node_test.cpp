@@ -141,17 +141,21 @@ TEST_F(Nodes, WhatIsStillToComeIsToldApartFromWhatGoesOnForEver) {
   const ActionRunner& actions = scheduler().actions();
   Node& entering = add();
   entering.runAction(act::moveBy(0.5f, {10, 0}));
+  add().runAction(act::moveBy(3, {0, 10}));
   add().runAction(act::forever(act::rotateBy(1, 360)));
   Owned<Node> offStage = make<Node>();
   offStage->runAction(act::delay(1));
   add().every("clock", 0.1f, [] {});
   entering.after("late", 2, [] {});
   entering.after("soon", 1, [] {});
-  EXPECT_EQ(actions.endingCount(), 1);
+  EXPECT_EQ(actions.endingCount(), 2);
+  EXPECT_EQ(actions.endingCount(1), 1) << "the long drift ends later";
   EXPECT_DOUBLE_EQ(scheduler().soonestOnce(), 1);
 
   seconds(0.5);
-  EXPECT_EQ(actions.endingCount(), 0);
+  EXPECT_EQ(actions.endingCount(), 1);
+  EXPECT_EQ(actions.endingCount(2), 0);
+  EXPECT_EQ(actions.endingCount(2.5), 1);
   EXPECT_NEAR(scheduler().soonestOnce(), 0.5, 1e-4);
   Owned<Node> leaving = entering.detach();
   EXPECT_EQ(scheduler().soonestOnce(), std::numeric_limits<double>::infinity()) << "a node off stage waits";

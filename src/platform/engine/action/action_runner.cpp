@@ -22,9 +22,11 @@ RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
   return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {node}, tag}));
 }
 
-std::size_t ActionRunner::endingCount() const {
-  return std::ranges::count_if(running_, [](const auto& running) {
-    return !running->playback.stopped && running->playback.node.onStage() && std::isfinite(running->action.duration());
+std::size_t ActionRunner::endingCount(double within) const {
+  return std::ranges::count_if(running_, [within](const auto& running) {
+    const double duration = running->action.duration();
+    return !running->playback.stopped && running->playback.node.onStage() && std::isfinite(duration) &&
+           duration - running->elapsed <= within + timeSlack;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,8 @@ class ActionRunner {
   RunningAction& start(Node& node, Action action, int tag);
   std::size_t size() const { return running_.size(); }
   /// How many of the actions of nodes on the stage come to an end and have not yet: those that bring something in,
-  /// say, but not those that go on for ever.
-  std::size_t endingCount() const;
+  /// say, but not those that go on for ever; of those, with `within`, the ones that end within so many seconds.
+  std::size_t endingCount(double within = std::numeric_limits<double>::infinity()) const;
   /// Advances the oldest `count` actions.
   void advance(std::size_t count, float seconds);
 
