@@ -10,10 +10,10 @@
 
 #include "sandbox/host/driver/sight.h"
 
-/// Whether what the sight check finds fails the route sweep. Until the screens that it finds are mended it only looks
-/// when SIGHT_FINDINGS names a file, and lists what it finds there and in the log of each block, a line each: looking
-/// draws every new state of a screen twice where its texts may draw, and has every opening wait for its pictures.
-inline constexpr bool sightFailsTheSweep = false;
+/// Whether what the sight check finds fails the route sweep. When it does not, it looks only when SIGHT_FINDINGS names
+/// a file, and lists what it finds there and in the log of each block, a line each: looking draws every new state of a
+/// screen twice where its texts may draw, and has every opening wait for its pictures.
+inline constexpr bool sightFailsTheSweep = true;
 
 /// What the sight check finds on a route's screens, each once, with when it was first seen.
 class SightSweep {
