@@ -1,5 +1,11 @@
 #include "widgets/all_skills_layer.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
@@ -8,6 +14,7 @@
 #include "ui/list/list_over.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/router/route_table.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
@@ -15,6 +22,8 @@ constexpr Color descriptionColour{55, 27, 10};
 constexpr float descriptionWidth = 410;
 /// A description taller than this stretches its row.
 constexpr float oneRowHeight = 50;
+/// Rows built in a frame: the first frame's fill the window, and the rest follow as many a frame.
+constexpr std::size_t rowsAFrame = 8;
 
 }  // namespace
 
@@ -23,9 +32,20 @@ bool AllSkillsLayer::init() {
   onTap("btn_close", &AllSkillsLayer::handleClose);
   setText("lab_title", word(catalogue_.titleWords, catalogue_.titleKey));
   list_ = addListOver(node("layer_scroll_bg"));
+  std::vector<std::pair<int, std::string>> named;
   for (int skill = catalogue_.first; skill <= catalogue_.last; ++skill) {
-    const std::string name = numberedWord(catalogue_.skillWords, catalogue_.nameKey, skill);
-    if (!name.empty()) list_->addSubNode(createItem(skill, name));
+    std::string name = numberedWord(catalogue_.skillWords, catalogue_.nameKey, skill);
+    if (!name.empty()) named.emplace_back(skill, std::move(name));
+  }
+  const auto rows = std::make_shared<const std::vector<std::pair<int, std::string>>>(std::move(named));
+  const auto addRows = [this, rows](std::size_t from) {
+    for (std::size_t row = from; row < std::min(from + rowsAFrame, rows->size()); ++row) {
+      list_->addSubNode(createItem((*rows)[row].first, (*rows)[row].second));
+    }
+  };
+  addRows(0);
+  for (std::size_t from = rowsAFrame; from < rows->size(); from += rowsAFrame) {
+    staged::buildLater(*this, [addRows, from] { addRows(from); });
   }
   Utility::checkTeach(*this);
   return true;

@@ -49,6 +49,31 @@ TEST(Files, WritingReplacesAFileWholeOrNotAtAll) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, WhileFindingOnceANameIsLookedForOnDiskOnceUntilAWriteOrAFolderChanges) {
+  const MountedFolder folder;
+  const TempFolder other;
+  {
+    const files::FindOnce findOnce;
+    EXPECT_FALSE(files::exists("late"));
+    folder.write("late", "here");
+    EXPECT_FALSE(files::exists("late"));
+    { const files::FindOnce inner; }
+    EXPECT_FALSE(files::exists("late")) << "an inner one leaves the answers";
+    EXPECT_TRUE(files::write(folder.path() / "record", "written"));
+    EXPECT_EQ(files::read("late"), "here");
+
+    folder.write("moved", "first");
+    other.write("moved", "second");
+    EXPECT_EQ(files::read("moved"), "first");
+    files::searchFirst(other.path());
+    EXPECT_EQ(files::read("moved"), "second");
+    folder.write("gone later", "");
+    EXPECT_TRUE(files::exists("gone later"));
+  }
+  std::filesystem::remove(folder.path() / "gone later");
+  EXPECT_FALSE(files::exists("gone later"));
+}
+
 TEST(Files, AShutdownForgetsTheFolders) {
   const MountedFolder folder;
   shutDownServices();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/service.h"
@@ -49,9 +51,24 @@ struct ForgetFoldersAtShutDown {
   ~ForgetFoldersAtShutDown() { storeFolders({}); }
 };
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+using Answers = std::unordered_map<std::string, std::optional<fs::path>, NameHash, std::equal_to<>>;
+
+/// What this thread has found while a FindOnce lives on it.
+thread_local Answers* remembered = nullptr;
+
+void forgetAnswers() {
+  if (remembered) remembered->clear();
+}
+
 template <class T>
 void change(T Folders::*field, T value) {
   service<ForgetFoldersAtShutDown>();
+  forgetAnswers();
   Folders folders = currentFolders();
   folders.*field = std::move(value);
   storeFolders(std::move(folders));
@@ -99,9 +116,19 @@ void searchFirst(fs::path folder) {
   setSearchPaths(std::move(folders));
 }
 
-std::optional<fs::path> find(std::string_view name) {
-  // The system would cut a name short at a zero byte, and so open another file.
-  if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+// Kept from one to the next, so that a frame that looks for nothing allocates nothing.
+FindOnce::FindOnce() : owns_(remembered == nullptr) {
+  thread_local Answers answers;
+  if (owns_) remembered = &answers;
+}
+
+FindOnce::~FindOnce() {
+  if (owns_) std::exchange(remembered, nullptr)->clear();
+}
+
+namespace {
+
+std::optional<fs::path> lookFor(std::string_view name) {
   const Folders folders = currentFolders();
   // Appending an absolute path replaces what came before it.
   for (const fs::path& folder : folders.searched) {
@@ -109,6 +136,16 @@ std::optional<fs::path> find(std::string_view name) {
   }
   if (fs::path path = folders.resources / name; isFile(path)) return path;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<fs::path> find(std::string_view name) {
+  // The system would cut a name short at a zero byte, and so open another file.
+  if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
+  if (!remembered) return lookFor(name);
+  if (const auto known = remembered->find(name); known != remembered->end()) return known->second;
+  return remembered->emplace(name, lookFor(name)).first->second;
 }
 
 bool exists(std::string_view name) { return find(name).has_value(); }
@@ -127,6 +164,7 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 bool write(const fs::path& path, std::string_view bytes, Access access) {
+  forgetAnswers();
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   const fs::path draft = fs::path(path) += draftSuffix;

@@ -28,6 +28,20 @@ void searchFirst(std::filesystem::path folder);
 
 /// The full path of the first regular file of that name.
 std::optional<std::filesystem::path> find(std::string_view name);
+
+/// While one lives, a name that its thread looks for is looked for on disk once, and answered the same after: building
+/// a frame asks for the same layouts and pictures again and again. Writing through `write` or changing the folders
+/// forgets the answers; one made while another lives does nothing.
+class FindOnce {
+ public:
+  FindOnce();
+  ~FindOnce();
+  FindOnce(const FindOnce&) = delete;
+  FindOnce& operator=(const FindOnce&) = delete;
+
+ private:
+  bool owns_ = false;
+};
 bool exists(std::string_view name);
 
 /// The whole file. A missing one is not reported: only the caller knows whether it was needed.

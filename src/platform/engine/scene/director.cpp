@@ -5,6 +5,7 @@
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/scheduler.h"
 
 namespace engine {
@@ -74,6 +75,8 @@ void Director::step() {
   wallClock().advance(1.0 / framesPerSecond);
   if (paused_) return;
   ++frameCount_;
+  // A frame's building asks for the same layouts and pictures many times over.
+  const files::FindOnce findOnce;
   scheduler().tick(frameSeconds);
   if (isFading()) advanceFade();
   if (pending_ && !isFading()) enterPendingScene();

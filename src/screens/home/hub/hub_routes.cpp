@@ -99,6 +99,8 @@ void addHubRoutes(RouteTable& routes) {
   for (const HomeWithPopup& route : homesWithPopups) {
     const auto preload = [&route](PreloadList& list, SceneId, const RouteArgument&) {
       preloadHomeSheets(list);
+      // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
+      list.addLayout(homeLayout);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
     };
     SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
