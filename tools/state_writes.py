@@ -1,7 +1,6 @@
-""
-    "Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
+"""Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
 
-    A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
+A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
 src/core/config are the configuration that the server sends, and the config replies set them. What a screen changes
 belongs to the model (written by a handler, or by a named function of its feature), to the next screen's argument, or
 to the one owner that needs it. A write is an assignment, `++` or `--`, `std::exchange`, a call that changes a
@@ -26,7 +25,7 @@ WRITES = [
     r"(?<!const )\b(?!const\b)[A-Za-z_][\w:<>]*\s*&\s*\w+\s*(?:=|\{{)\s*{name}\b",
 ]
 
-#What may still write from there : each global with why, and the files that write it.Each is left to move.
+# What may still write from there: each global with why, and the files that write it. None is left.
 LEFT = {
 }
 EXEMPT = {(file, name): reason for name, (reason, files) in LEFT.items() for file in files}

@@ -50,7 +50,7 @@ bool RoleHeadLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::HeadBar))) return false;
   setPosition(0, Utility::getScreenRect().size.height);
   setSwallowTouches(false);
-  resetTouchPriority(g_iRoleHeadLayerTouchPriority);
+  resetTouchPriority(sharedTouchPriority());
   bindButtons();
   event_refresh();
 

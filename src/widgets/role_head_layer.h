@@ -6,8 +6,6 @@
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
 
-inline int g_iRoleHeadLayerTouchPriority = 0;
-
 /// The player's portrait, progress and purse along the top of the adventure screens, with the ways to the bag, the
 /// skills, the mercenaries and the main task.
 class RoleHeadLayer : public UILayer {
@@ -24,6 +22,10 @@ class RoleHeadLayer : public UILayer {
   /// Off while a fight is being asked for, so that the bar does not give its outcome away.
   void setIsRefresh(bool refreshes) { refreshes_ = refreshes; }
   void resetTouchPriority(int priority) { listenToTouches(priority); }
+  /// The touch priority that every head bar takes as it opens, 0. While it is below 0, above the screens, a screen that
+  /// opens asks the bars to come back down.
+  static int sharedTouchPriority() { return sharedTouchPriority_; }
+  static void setSharedTouchPriority(int priority) { sharedTouchPriority_ = priority; }
   void event_refresh();
 
  private:
@@ -49,6 +51,8 @@ class RoleHeadLayer : public UILayer {
   void handleBuyEnergy();
   void enterMaintask();
   void enterVip();
+
+  static inline int sharedTouchPriority_ = 0;
 
   const bool hasMainTask_;
   const bool fieldsTeam_;

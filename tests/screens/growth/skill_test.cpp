@@ -170,9 +170,9 @@ TEST_F(Skills, AHeadBarRaisedOverAnotherScreenIsLoweredAgain) {
   openBeforeTeams();
   EXPECT_EQ(lowered, 0);
   press("btn_close");
-  g_iRoleHeadLayerTouchPriority = -1;
+  RoleHeadLayer::setSharedTouchPriority(-1);
   open(LayerId::Skill);
-  g_iRoleHeadLayerTouchPriority = 0;
+  RoleHeadLayer::setSharedTouchPriority(0);
   EXPECT_EQ(lowered, 1);
 }
 

@@ -90,7 +90,7 @@ bool MercenaryGrid::build(LayerId layout, HelpType help) {
 
 // A head bar that was raised over another screen would take this one's touches.
 void MercenaryGrid::onEnter() {
-  if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
+  if (RoleHeadLayer::sharedTouchPriority() < 0) fire(event::changeHeadPriority);
 }
 
 // Many figures were loaded for the grid.

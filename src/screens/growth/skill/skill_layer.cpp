@@ -77,7 +77,7 @@ void SkillLayer::checkTutorial() {
 
 // A head bar that was raised over another screen would take this one's touches.
 void SkillLayer::onEnter() {
-  if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
+  if (RoleHeadLayer::sharedTouchPriority() < 0) fire(event::changeHeadPriority);
 }
 
 void SkillLayer::bindButtons() {

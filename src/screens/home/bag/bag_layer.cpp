@@ -194,7 +194,7 @@ void BagLayer::initTeachStatus() {
 }
 
 void BagLayer::onEnter() {
-  if (g_iRoleHeadLayerTouchPriority < 0) fire(event::changeHeadPriority);
+  if (RoleHeadLayer::sharedTouchPriority() < 0) fire(event::changeHeadPriority);
 }
 
 void BagLayer::onCleanUp() { Utility::dropUnusedPictures(); }
