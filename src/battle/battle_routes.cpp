@@ -57,28 +57,20 @@ int chooseBackground(SceneId origin) {
   return background == battleBg::unused ? battleBg::tournament : background;
 }
 
-/// Leaves in `preloaded` what is left to do once the pictures are in. The record's files are read over the next
-/// frames, and then its sounds and the fighters' looks are loaded in a frame of their own.
-void preloadBattle(PreloadList& list, SceneId origin, const RouteArgument& argument,
-                   const std::shared_ptr<BattleResources>& preloaded) {
-  *preloaded = {};
+/// Answers what is left to do once the pictures are in.
+BattleResources preloadBattle(PreloadList& list, SceneId origin, const RouteArgument& argument) {
   g_iCurBattleBg = chooseBackground(origin);
   if (g_iCurBattleBg == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
-  if (argument.get<ChosenBout>()) return;  // another bout of the fight that is loaded
+  if (argument.get<ChosenBout>()) return {};  // another bout of the fight that is loaded
 
   const BattleInfo& battle = client().battle.battleInfo;
   g_fight_isSplitBattle = origin == LeagueWarRace;
-  const auto reading = std::make_shared<BattleResourceReading>(
-      g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
+  BattleResources resources = preLoadRes(g_fight_isSplitBattle ? splitBattle(battle).front().sVideo : battle.sVideo);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
-  list.addStep([reading] { return reading->readUntil(PreloadList::stepDeadline()); });
-  list.addStep([&list, reading, preloaded] {
-    *preloaded = reading->resources();
-    list.addImages(preloaded->images);
-    list.addSheets(preloaded->sheets);
-    loadSoundsAndLooks(*preloaded, client().battle.battleInfo);
-    return true;
-  });
+  list.addImages(resources.images);
+  list.addSheets(resources.sheets);
+  loadSoundsAndLooks(resources, battle);
+  return resources;
 }
 
 Owned<Scene> buildBattle(SceneId origin, const RouteArgument& argument) {
@@ -103,7 +95,7 @@ Owned<Scene> buildBattle(SceneId origin, const RouteArgument& argument) {
 void addBattleRoutes(RouteTable& routes) {
   const auto preloaded = std::make_shared<BattleResources>();
   const auto preload = [preloaded](PreloadList& list, SceneId origin, const RouteArgument& argument) {
-    preloadBattle(list, origin, argument, preloaded);
+    *preloaded = preloadBattle(list, origin, argument);
   };
   // Opened with nothing, or with the bout that the versus list chose.
   SceneRoute& battle = routes.add(SceneId::Battle, SceneRoute::PlainBuild{});

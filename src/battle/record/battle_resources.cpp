@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 #include "battle/record/bouts.h"
 #include "battle/record/clip_paths.h"
 #include "battle/record/record_decoder.h"
@@ -63,41 +61,24 @@ void addNeedsOf(const std::string& actionFile, BattleResources& resources) {
 }  // namespace
 
 BattleResources preLoadRes(std::string_view record) {
-  BattleResourceReading reading(record);
-  while (!reading.readUntil(std::chrono::steady_clock::time_point::max())) {
-  }
-  return reading.resources();
-}
+  BattleResources resources;
+  resources.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", g_iCurBattleBg + 1))};
 
-BattleResourceReading::BattleResourceReading(std::string_view record) {
-  resources_.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", g_iCurBattleBg + 1))};
+  Names clips;
   for (const RecordStep& step : decodeRecord(record)) {
     for (const Cue& cue : step) {
-      mergeVector(clips_, clipsOf(cue));
-      mergeVector(resources_.images, skillImagesOf(cue));
+      mergeVector(clips, clipsOf(cue));
+      mergeVector(resources.images, skillImagesOf(cue));
     }
   }
-}
-
-// Every clip's action files are listed before the first of them is read, as the lists' order depends on it.
-bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point deadline) {
-  auto timeIsUp = [deadline, first = true]() mutable {
-    return !std::exchange(first, false) && std::chrono::steady_clock::now() >= deadline;
-  };
-  for (; clipsRead_ < clips_.size(); ++clipsRead_) {
-    if (timeIsUp()) return false;
-    mergeVector(resources_.actionFiles, Utility::getActFiles(Utility::getActSetPath(clips_[clipsRead_])));
+  for (const std::string& clip : clips) {
+    mergeVector(resources.actionFiles, Utility::getActFiles(Utility::getActSetPath(clip)));
   }
-  for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
-    if (timeIsUp()) return false;
-    addNeedsOf(resources_.actionFiles[actionFilesRead_], resources_);
+  for (const std::string& file : resources.actionFiles) addNeedsOf(file, resources);
+  for (const std::string& animation : resources.animations) {
+    Utility::addValueToVector(resources.sheets, Utility::getAniImagesPath(animation + ".png"));
   }
-  if (!std::exchange(done_, true)) {
-    for (const std::string& animation : resources_.animations) {
-      Utility::addValueToVector(resources_.sheets, Utility::getAniImagesPath(animation + ".png"));
-    }
-  }
-  return true;
+  return resources;
 }
 
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle) {
