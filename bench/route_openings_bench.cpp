@@ -5,6 +5,9 @@
 //
 // Times are the main thread's processor time, so that other programs on the machine do not add theirs; with
 // ROUTE_OPENINGS_CLOCK=wall they are the wall's, which is what a player waits on a quiet core.
+//
+// ROUTE_OPENINGS_ONLY="scene 13,pop-up 9" opens only those routes, each as often as it is named, so that a profiler
+// sees little else.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -151,6 +154,19 @@ void closeEverything(bench::RunningGame& game) {
   }
 }
 
+/// Of `routes`, those named in a list such as "scene 13,pop-up 9", in its order.
+std::vector<Route> routesNamed(const std::vector<Route>& routes, std::string_view list) {
+  std::vector<Route> named;
+  for (const auto part : std::views::split(list, ',')) {
+    const std::string_view name(part.begin(), part.end());
+    for (const Route route : routes) {
+      const std::string described = sandbox::describeRoute(route);
+      if (described.substr(0, described.find(" (")) == name) named.push_back(route);
+    }
+  }
+  return named;
+}
+
 struct Sweep {
   std::vector<Opening> openings;
   std::vector<std::string> unopened;
@@ -168,6 +184,7 @@ Sweep openEveryRoute() {
   std::vector<Route> routes;
   for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
   for (const LayerId id : routeTable().layerIds()) routes.emplace_back(id);
+  if (const char* only = std::getenv("ROUTE_OPENINGS_ONLY")) routes = routesNamed(routes, only);
   for (const Route route : routes) {
     const std::optional<Opening> opening = std::visit([&](auto id) { return open(*game, id); }, route);
     opening ? sweep.openings.push_back(*opening) : sweep.unopened.push_back(sandbox::describeRoute(route));

@@ -46,7 +46,12 @@ class Host {
     chooseLoginService(options);
     javaSide().account.userId = nameOf(options.player);
     javaSide().device.channel = options.channel;
-    if (options.script) Driver::startVirtualClock();
+    if (options.script) {
+      Driver::startVirtualClock();
+      // The script's frames, the walk into the game among them, are timed on the main thread's processor clock, which
+      // other programs do not add to.
+      engine::DriverClock::countThreadTime(true);
+    }
     if (window_) {
       engine::audio().setOutput(openSpeaker());
       window_->onMinimised = [](bool away) { away ? NativeEntry::enterBackground() : NativeEntry::enterForeground(); };
@@ -72,7 +77,10 @@ class Host {
     }
   }
 
-  bool walkIn() { return walkIntoGame(driver_); }
+  bool walkIn() {
+    driver_.tellPlace("the walk into the game");
+    return walkIntoGame(driver_);
+  }
 
   /// On the practice server the books are kept too, and the first fault in them ends the run.
   Script::Failure playScript(std::istream& lines) {
@@ -92,11 +100,9 @@ class Host {
       ledger.close();
       return faultsIn();
     };
-    // The figure at the end is read on the main thread's processor clock, which other programs do not add to.
-    engine::DriverClock::countThreadTime(true);
     Script::Failure failure = played();
-    fmt::print(stderr, "The longest frame of the game's own work (main thread's processor time): {:.2f} ms\n",
-               driver_.longestOwnWork() * 1e3);
+    fmt::print(stderr, "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}\n",
+               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace());
     return failure;
   }
 

@@ -1,5 +1,7 @@
 #include "sandbox/host/driver/driver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -14,7 +16,9 @@
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 #include "sandbox/host/device/headless_gl.h"
+#include "sandbox/host/driver/inspector.h"
 #include "ui/router/load_scene.h"
+#include "ui/screen/ui_layer.h"
 
 namespace sandbox {
 namespace {
@@ -35,6 +39,24 @@ int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * eng
 struct OffscreenContext {
   HeadlessGl gl{director().frameSize()};
 };
+
+/// The classes of a scene's visible layers, bottom first; the scene's own when none is.
+std::string layersOf(const engine::Node& scene) {
+  std::string layers;
+  for (const engine::Node* layer : scene.children()) {
+    if (layer->visible()) layers += (layers.empty() ? "" : " + ") + classNameOf(*layer);
+  }
+  return layers.empty() ? classNameOf(scene) : layers;
+}
+
+/// The topmost screen's class, else the running scene's layers, and the scene that is coming if one is.
+std::string screenOnShow() {
+  const auto screens = allShown<UILayer>();
+  const engine::Node* scene = director().runningScene();
+  std::string shown = !screens.empty() ? classNameOf(*screens.back()) : scene ? layersOf(*scene) : "no scene";
+  if (const engine::Node* next = director().pendingScene()) shown += fmt::format(", coming: {}", layersOf(*next));
+  return shown;
+}
 
 }  // namespace
 
@@ -69,8 +91,12 @@ void Driver::step(int frames) {
     const auto driverBefore = driverSoFar();
     const auto start = now();
     director().step();
-    const auto ownWork = now() - start - (driverSoFar() - driverBefore);
-    longestOwnWork_ = std::max(longestOwnWork_, std::chrono::duration<double>(ownWork).count());
+    const double ownWork = std::chrono::duration<double>(now() - start - (driverSoFar() - driverBefore)).count();
+    if (ownWork > longestOwnWork_) {
+      longestOwnWork_ = ownWork;
+      longestOwnWorkPlace_ = screenOnShow();
+      if (!place_.empty()) longestOwnWorkPlace_ = fmt::format("{}, {}", place_, longestOwnWorkPlace_);
+    }
     if (show_) show_();
     for (const Watcher& watcher : watchers_) {
       if (watcher.stepped) watcher.stepped();

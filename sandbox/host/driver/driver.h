@@ -44,6 +44,9 @@ class Driver {
   /// The most that the game's own work took of a frame that the driver stepped, in seconds: the time of the step,
   /// less what went inside the GL driver's calls. A window's drawing is not in it.
   double longestOwnWork() const { return longestOwnWork_; }
+  /// Where that frame fell: the place last told (a script's line, say) and the screen on show after it.
+  const std::string& longestOwnWorkPlace() const { return longestOwnWorkPlace_; }
+  void tellPlace(std::string place) { place_ = std::move(place); }
   void wait(double seconds);
   /// Steps until the condition holds. False when that takes more than `seconds` of game time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = defaultPatience);
@@ -86,6 +89,8 @@ class Driver {
   std::function<void()> show_;
   engine::Point finger_;
   double longestOwnWork_ = 0;
+  std::string place_;
+  std::string longestOwnWorkPlace_;
 };
 
 }  // namespace sandbox

@@ -205,7 +205,7 @@ std::optional<double> Script::Arguments::number(std::size_t index) const {
   return error == std::errc() && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-Script::Script(Driver& driver, std::ostream& output) {
+Script::Script(Driver& driver, std::ostream& output) : driver_(driver) {
   addCommand("wait", std::bind_front(wait, std::ref(driver)));
   addCommand("until", std::bind_front(until, std::ref(driver)));
   addCommand("tap", std::bind_front(tap, std::ref(driver)));
@@ -231,6 +231,7 @@ Script::Failure Script::run(std::istream& lines) const {
   for (std::string line; std::getline(lines, line); ++number) {
     const std::string_view command = trimmed(line);
     if (command.empty() || command.starts_with('#')) continue;
+    driver_.tellPlace(fmt::format("line {}: {}", number, command));
     Failure failure = runLine(command);
     if (!failure && check_) failure = check_();
     if (failure) return fmt::format("line {}: {}: {}", number, command, *failure);

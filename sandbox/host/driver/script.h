@@ -41,6 +41,7 @@ class Script {
  private:
   Failure runLine(std::string_view line) const;
 
+  Driver& driver_;
   std::map<std::string, Command, std::less<>> commands_;
   std::function<Failure()> check_;
 };
