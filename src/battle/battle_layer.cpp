@@ -28,6 +28,7 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ Owned<Scene> sceneAround(Owned<BattleLayer> layer) {
 
 Owned<Scene> BattleLayer::sceneWithBattleInfo(BattleInfo battle, BattleSetting setting) {
   auto layer = createScreen<BattleLayer>(std::move(battle), std::vector<BattleInfo>(), setting);
-  if (layer) layer->playVideo();
+  // The fighters come in the frame after the screen's, and the record's clips, whose scripts are many small files, over
+  // the frames after that.
+  if (layer) staged::buildLater(*layer, [screen = layer.get()] { screen->playVideoOverFrames(); });
   return sceneAround(std::move(layer));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -93,7 +96,15 @@ class BattleLayer : public UILayer, public InvertibleBackground {
 
   // Playing: battle_layer_playback.cpp
   void playVideo();
-  void createBattleVideo();
+  /// The same with the record's steps queued over the next frames, a share a frame: the screen is shown once all are.
+  void playVideoOverFrames();
+  /// False, with nothing to queue, when a side has no fighter.
+  bool startVideo();
+  /// From `first` on, until the time has come, one at least; answers the first step that is left.
+  std::size_t queueSteps(const std::vector<RecordStep>& steps, std::size_t first,
+                         std::chrono::steady_clock::time_point deadline);
+  void queueStepsLater(std::shared_ptr<const std::vector<RecordStep>> steps, std::size_t first);
+  void endVideo();
   void queueCue(const Cue& cue);
   void initView(Side side);
   void showFirstHeroes();

@@ -1,5 +1,9 @@
 // Putting a record on the timeline, and driving that.
 
+#include <chrono>
+#include <memory>
+#include <utility>
+
 #include "battle/battle_layer.h"
 #include "battle/record/record_entry.h"
 #include "battle/scene/follow_nodes.h"
@@ -8,11 +12,14 @@
 #include "core/words.h"
 #include "ui/action/followers.h"
 #include "ui/prompt/prompts.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
 constexpr float updateSeconds = 0.1f;
 constexpr float mercenaryNoticeSeconds = 1;
+/// What queueing a record's steps may take of a frame, when it is spread over frames.
+constexpr auto stepsTimePerFrame = std::chrono::microseconds(2000);
 
 }  // namespace
 
@@ -24,27 +31,54 @@ const BattleHero& BattleLayer::getCurBattleHero(Side side) const {
 
 // Without a fighter on each side the timeline stays empty, so the first update ends the battle.
 void BattleLayer::playVideo() {
-  timeline().clear();
-  timeline().setRootNode(battleRoot_);
-  if (hasBothTeams()) {
-    showFirstHeroes();
-    for (Side side : bothSides) team(side).fighter->playStartFight();
-    createBattleVideo();
-    if (!isMultiBout()) showFirstHeroes();  // queueing the record has walked both teams to their last fighters
-    if (!std::exchange(vsInited_, true) && vsIndex_) initVsListBat(*vsIndex_);
-  }
-  every(updateTimer, updateSeconds, [this](float seconds) { onUpdate(seconds); });
+  if (!startVideo()) return;
+  const std::vector<RecordStep> steps = decodeRecord(battleInfo_.sVideo);
+  queueSteps(steps, 0, std::chrono::steady_clock::time_point::max());
+  endVideo();
 }
 
-void BattleLayer::createBattleVideo() {
+void BattleLayer::playVideoOverFrames() {
+  if (!startVideo()) return;
+  queueStepsLater(std::make_shared<const std::vector<RecordStep>>(decodeRecord(battleInfo_.sVideo)), 0);
+}
+
+void BattleLayer::queueStepsLater(std::shared_ptr<const std::vector<RecordStep>> steps, std::size_t first) {
+  staged::buildLater(*this, [this, steps, first] {
+    const std::size_t next = queueSteps(*steps, first, std::chrono::steady_clock::now() + stepsTimePerFrame);
+    next < steps->size() ? queueStepsLater(steps, next) : endVideo();
+  });
+}
+
+bool BattleLayer::startVideo() {
+  timeline().clear();
+  timeline().setRootNode(battleRoot_);
+  if (!hasBothTeams()) {
+    every(updateTimer, updateSeconds, [this](float seconds) { onUpdate(seconds); });
+    return false;
+  }
+  showFirstHeroes();
+  for (Side side : bothSides) team(side).fighter->playStartFight();
   logLine("vedio = {}", battleInfo_.sVideo);
-  const std::vector<RecordStep> steps = decodeRecord(battleInfo_.sVideo);
-  for (const RecordStep& step : steps) {
+  return true;
+}
+
+std::size_t BattleLayer::queueSteps(const std::vector<RecordStep>& steps, std::size_t first,
+                                    std::chrono::steady_clock::time_point deadline) {
+  for (std::size_t index = first; index < steps.size(); ++index) {
+    if (index > first && std::chrono::steady_clock::now() >= deadline) return index;
+    const RecordStep& step = steps[index];
     for (const Cue& cue : step) queueCue(cue);
-    if (&step == &steps.back()) break;
+    if (index + 1 == steps.size()) break;
     timeline().proceed();
     if (!step.empty() && step.back().kind == CueKind::ChangeFighter) changeRole(step.back().number);
   }
+  return steps.size();
+}
+
+void BattleLayer::endVideo() {
+  if (!isMultiBout()) showFirstHeroes();  // queueing the record has walked both teams to their last fighters
+  if (!std::exchange(vsInited_, true) && vsIndex_) initVsListBat(*vsIndex_);
+  every(updateTimer, updateSeconds, [this](float seconds) { onUpdate(seconds); });
 }
 
 void BattleLayer::queueCue(const Cue& cue) {

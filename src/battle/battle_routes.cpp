@@ -66,19 +66,28 @@ struct BattlePlan {
   BattleResources resources;
 };
 
-void preloadBattle(BattlePlan& plan, PreloadList& list, SceneId origin, const RouteArgument& argument) {
-  plan.background = chooseBackground(origin, argument);
-  plan.resources = {};
-  if (plan.background == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
+/// Leaves in the plan what is left to do once the pictures are in. The record's files are read over the next frames,
+/// and then its sounds and the fighters' looks are loaded in a frame of their own.
+void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, SceneId origin,
+                   const RouteArgument& argument) {
+  plan->background = chooseBackground(origin, argument);
+  plan->resources = {};
+  if (plan->background == battleBg::leagueWar) Utility::loadImageSheet(Utility::getAniImagesPath("bang-qi.plist"));
   if (argument.get<ChosenBout>()) return;  // another bout of the fight that is loaded
 
   const BattleInfo& battle = client().battle.battleInfo;
-  plan.isSplit = origin == LeagueWarRace;
-  plan.resources = preLoadRes(plan.isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan.background);
+  plan->isSplit = origin == LeagueWarRace;
+  const auto reading = std::make_shared<BattleResourceReading>(
+      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
-  list.addImages(plan.resources.images);
-  list.addSheets(plan.resources.sheets);
-  loadSoundsAndLooks(plan.resources, battle);
+  list.addStep([reading] { return reading->readUntil(PreloadList::stepDeadline()); });
+  list.addStep([&list, reading, plan] {
+    plan->resources = reading->resources();
+    list.addImages(plan->resources.images);
+    list.addSheets(plan->resources.sheets);
+    loadSoundsAndLooks(plan->resources, client().battle.battleInfo);
+    return true;
+  });
 }
 
 Owned<Scene> buildBattle(const BattlePlan& plan, SceneId origin, const RouteArgument& argument) {
@@ -104,7 +113,7 @@ Owned<Scene> buildBattle(const BattlePlan& plan, SceneId origin, const RouteArgu
 void addBattleRoutes(RouteTable& routes) {
   const auto plan = std::make_shared<BattlePlan>();
   const auto preload = [plan](PreloadList& list, SceneId origin, const RouteArgument& argument) {
-    preloadBattle(*plan, list, origin, argument);
+    preloadBattle(plan, list, origin, argument);
   };
   // Opened with nothing, with the bout that the versus list chose, or with a record of the chat.
   SceneRoute& battle = routes.add(SceneId::Battle, SceneRoute::PlainBuild{});

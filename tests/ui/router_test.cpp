@@ -6,6 +6,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "tests/support/ui/stage.h"
 #include "ui/prompt/wait_layer.h"
@@ -99,6 +100,34 @@ TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
   EXPECT_EQ(cameFrom, SceneId::Home);
   EXPECT_FALSE(LoadScene::isLoading());
   EXPECT_TRUE(connectionHold::mayDrop());
+}
+
+TEST_F(Router, WhatAPreloadLeavesToLaterFramesComesOnceAFrameBeforeThePicturesThatItAddsAreRead) {
+  std::vector<std::uint64_t> stepFrames;
+  routeTable()
+      .add(SceneId::Atlas,
+           [&](SceneId) {
+             EXPECT_EQ(stepFrames.size(), 3u);
+             EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
+             return Utility::createScene(createScreen<Cellar>());
+           })
+      .preloads([&](PreloadList& list, SceneId, const RouteArgument&) {
+        list.addStep([&] {
+          stepFrames.push_back(engine::director().frameCount());
+          return stepFrames.size() == 2;
+        });
+        list.addStep([&] {
+          stepFrames.push_back(engine::director().frameCount());
+          list.addImages({"public/icon_close.png"});
+          return true;
+        });
+      });
+
+  openScene(SceneId::Atlas, SceneId::Home);
+  waitFor<Cellar>();
+  ASSERT_EQ(stepFrames.size(), 3u);
+  EXPECT_LT(stepFrames[0], stepFrames[1]);
+  EXPECT_LT(stepFrames[1], stepFrames[2]);
 }
 
 TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {

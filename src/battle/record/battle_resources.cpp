@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "battle/record/bouts.h"
 #include "battle/record/clip_paths.h"
 #include "battle/record/record_decoder.h"
@@ -60,24 +62,41 @@ void addNeedsOf(const std::string& actionFile, BattleResources& resources) {
 }  // namespace
 
 BattleResources preLoadRes(std::string_view record, int background) {
-  BattleResources resources;
-  resources.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", background + 1))};
+  BattleResourceReading reading(record, background);
+  while (!reading.readUntil(std::chrono::steady_clock::time_point::max())) {
+  }
+  return reading.resources();
+}
 
-  Names clips;
+BattleResourceReading::BattleResourceReading(std::string_view record, int background) {
+  resources_.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", background + 1))};
   for (const RecordStep& step : decodeRecord(record)) {
     for (const Cue& cue : step) {
-      mergeVector(clips, clipsOf(cue));
-      mergeVector(resources.images, skillImagesOf(cue));
+      mergeVector(clips_, clipsOf(cue));
+      mergeVector(resources_.images, skillImagesOf(cue));
     }
   }
-  for (const std::string& clip : clips) {
-    mergeVector(resources.actionFiles, Utility::getActFiles(Utility::getActSetPath(clip)));
+}
+
+// Every clip's action files are listed before the first of them is read, as the lists' order depends on it.
+bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point deadline) {
+  auto timeIsUp = [deadline, first = true]() mutable {
+    return !std::exchange(first, false) && std::chrono::steady_clock::now() >= deadline;
+  };
+  for (; clipsRead_ < clips_.size(); ++clipsRead_) {
+    if (timeIsUp()) return false;
+    mergeVector(resources_.actionFiles, Utility::getActFiles(Utility::getActSetPath(clips_[clipsRead_])));
   }
-  for (const std::string& file : resources.actionFiles) addNeedsOf(file, resources);
-  for (const std::string& animation : resources.animations) {
-    Utility::addValueToVector(resources.sheets, Utility::getAniImagesPath(animation + ".png"));
+  for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
+    if (timeIsUp()) return false;
+    addNeedsOf(resources_.actionFiles[actionFilesRead_], resources_);
   }
-  return resources;
+  if (!std::exchange(done_, true)) {
+    for (const std::string& animation : resources_.animations) {
+      Utility::addValueToVector(resources_.sheets, Utility::getAniImagesPath(animation + ".png"));
+    }
+  }
+  return true;
 }
 
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle) {

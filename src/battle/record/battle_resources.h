@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,25 @@ struct BattleResources {
 
 /// The needs of a record that is fought on `background`. Nothing is loaded yet.
 BattleResources preLoadRes(std::string_view record, int background);
+
+/// The same, read a share at a time: a fight's clips name a hundred small files or more, which a loading scene reads
+/// over a few frames.
+class BattleResourceReading {
+ public:
+  /// The record is decoded here; its files are read by `readUntil`.
+  BattleResourceReading(std::string_view record, int background);
+
+  /// Reads files until the time has come, one at least. True once all are read.
+  bool readUntil(std::chrono::steady_clock::time_point deadline);
+  const BattleResources& resources() const { return resources_; }
+
+ private:
+  std::vector<std::string> clips_;
+  std::size_t clipsRead_ = 0;
+  std::size_t actionFilesRead_ = 0;
+  bool done_ = false;
+  BattleResources resources_;
+};
 
 /// Loads the sounds, and the sheets of every coat and pet of the battle.
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle);

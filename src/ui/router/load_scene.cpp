@@ -126,7 +126,17 @@ void LoadScene::loading() {
   preload_.addLayout(routeTable().layoutOf(next_));
   if (const SceneRoute* route = routeTable().find(next_); route && route->preload)
     route->preload(preload_, origin_, argument_);
-  loadingSheetImages(0);
+  preparing();
+}
+
+// What the route left to later frames goes a share a frame, from the next one on.
+void LoadScene::preparing() {
+  if (!preload_.hasSteps()) return loadingSheetImages(0);
+  everyFrame("preparing", [this] {
+    if (!preload_.runStep()) return;
+    unschedule("preparing");
+    loadingSheetImages(0);
+  });
 }
 
 // A sheet a frame: its picture is read on a decoder thread, and its frames are taken from its description once it is

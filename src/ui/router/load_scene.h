@@ -35,6 +35,7 @@ class LoadScene : public Layer {
   void playAnimation(std::string_view file, float aboveCentre);
 
   void loading();
+  void preparing();
   void loadingSheetImages(std::size_t from);
   void readSheet(std::size_t index);
   void loadingCallBack();

@@ -13,6 +13,8 @@ namespace {
 /// and painting texts, which leaves the frame's other work its share of 4 ms.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.002;
+/// What a step of preloading may spend in a frame, beside the loading scene's animation.
+constexpr auto stepTime = std::chrono::microseconds(2000);
 /// About as long as a pop-up takes to come in.
 constexpr float longestWaitToShow = 0.5f;
 
@@ -21,6 +23,15 @@ constexpr float longestWaitToShow = 0.5f;
 void PreloadList::addImages(const std::vector<std::string>& names) { Utility::mergeVector(images_, names); }
 
 void PreloadList::addSheets(const std::vector<std::string>& names) { Utility::mergeVector(sheets_, names); }
+
+bool PreloadList::runStep() {
+  if (!steps_.empty() && steps_.front()()) steps_.pop_front();
+  return steps_.empty();
+}
+
+std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
+  return std::chrono::steady_clock::now() + stepTime;
+}
 
 void PreloadList::addLayout(std::string_view mapFile) {
   if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));

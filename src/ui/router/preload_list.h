@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +25,17 @@ class PreloadList {
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 
+  /// Work that a route's preloading leaves to the frames after it, before the pictures are read: each call does a
+  /// share of it, which may add to this list, and answers true once it is done. Steps run in the order they came.
+  void addStep(std::function<bool()> step) { steps_.push_back(std::move(step)); }
+  bool hasSteps() const { return !steps_.empty(); }
+  /// Runs the first step that is left, once; true when none is left after it.
+  bool runStep();
+  /// When a step that starts now should hand the rest of its work to the next frame.
+  static std::chrono::steady_clock::time_point stepDeadline();
+
  private:
+  std::deque<std::function<bool()>> steps_;
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
 };

@@ -7,6 +7,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/adventure/map_fixture.h"
 #include "ui/router/route_table.h"
+#include "widgets/role_head_layer.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(WorldMap, AChapterOpensItsStageMapWhichTakesTheChatStripOver) {
   press("AtlasLevel/btn_close");
   EXPECT_FALSE(shown<AtlasLevel>());
   EXPECT_EQ(chatStrips(), 1);
+}
+
+// The map builds its head bar and its chat over the frames after its own; a stage map that opens with it comes after.
+TEST_F(WorldMap, AStageMapOpenedWithTheMapLiesOverTheMapsHeadBarAndTakesTheChatStripOver) {
+  openStageMap(307, 2);
+  AtlasLevel* stages = shown<AtlasLevel>();
+  ASSERT_TRUE(stages);
+  EXPECT_EQ(chatStrips(), 1);
+  Node* onTheMap = stages;
+  while (onTheMap->parent() && !dynamic_cast<AtlasLayer*>(onTheMap->parent())) onTheMap = onTheMap->parent();
+  ASSERT_TRUE(onTheMap->parent());
+  const std::vector<Node*> layers = onTheMap->parent()->children();
+  const auto headBar = std::ranges::find_if(layers, [](Node* layer) { return dynamic_cast<RoleHeadLayer*>(layer); });
+  ASSERT_NE(headBar, layers.end());
+  EXPECT_LT(headBar, std::ranges::find(layers, onTheMap));
 }
 
 TEST_F(WorldMap, ABossAsksForItsChaptersRoomsAndBackForgetsTheChoice) {

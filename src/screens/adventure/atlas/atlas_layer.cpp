@@ -22,6 +22,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/pieces.h"
 #include "widgets/rewards.h"
 #include "widgets/role_head_layer.h"
@@ -37,27 +38,31 @@ void enterBossNew() { RoomsRequests::sendServerRoomType(client().atlas.currentAt
 }  // namespace
 
 Owned<Scene> AtlasLayer::scene(MapEntry entry) {
-  Owned<Scene> scene = Utility::createScene(createScreen<AtlasLayer>(entry));
-  if (scene) Utility::showLevelUp(scene.get());
+  Owned<AtlasLayer> map = createScreen<AtlasLayer>(entry);
+  if (!map) return nullptr;
+  AtlasLayer& built = *map;
+  Owned<Scene> scene = Utility::createScene(std::move(map));
+  if (scene) built.whenBuilt([scene = scene.get()] { Utility::showLevelUp(scene); });
   return scene;
 }
 
-Owned<Scene> AtlasLayer::sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style) {
+Owned<Scene> AtlasLayer::sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style, bool showsLevelUp) {
   Owned<AtlasLayer> map = createScreen<AtlasLayer>(MapEntry::Covered);
   if (!map) return nullptr;
   chooseChapter(chapter);
   map->openOverMap(id, style);
-  return Utility::createScene(std::move(map));
-}
-
-Owned<Scene> AtlasLayer::sceneWithLevel(int chapter) {
-  Owned<Scene> scene = sceneWithPopup(chapter, LayerId::AtlasLevel, PopupOpenStyle::Plain);
-  if (scene) Utility::showLevelUp(scene.get());
+  AtlasLayer& built = *map;
+  Owned<Scene> scene = Utility::createScene(std::move(map));
+  if (scene && showsLevelUp) built.whenBuilt([scene = scene.get()] { Utility::showLevelUp(scene); });
   return scene;
 }
 
+Owned<Scene> AtlasLayer::sceneWithLevel(int chapter) {
+  return sceneWithPopup(chapter, LayerId::AtlasLevel, PopupOpenStyle::Plain, true);
+}
+
 Owned<Scene> AtlasLayer::sceneWithWipe(int chapter) {
-  return sceneWithPopup(chapter, LayerId::AtlasWipe, PopupOpenStyle::Pop);
+  return sceneWithPopup(chapter, LayerId::AtlasWipe, PopupOpenStyle::Pop, false);
 }
 
 Owned<Scene> AtlasLayer::sceneWithBoss() {
@@ -70,21 +75,27 @@ bool AtlasLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Atlas))) return false;
   setX(0);
   setDragNode(this);
-  landscape_.build();
-  trail_.bind([this](int chapter) { handleClickLevel(chapter); }, [this](int boss) { handleClickBoss(boss); });
-  showProgress();
-  addBackButton();
-  headBar_ = addHeadBar(*this, "AtlasLayer");
+  // The scenery and the trail, the head bar and the chat come in the next frames, each in a frame of its own, and what
+  // opens over the map after them.
+  staged::buildLater(*this, [this] {
+    landscape_.build();
+    trail_.bind([this](int chapter) { handleClickLevel(chapter); }, [this](int boss) { handleClickBoss(boss); });
+    showProgress();
+    addBackButton();
+  });
+  staged::buildLater(*this, [this] { headBar_ = addHeadBar(*this, "AtlasLayer"); });
+  staged::buildLater(*this, [this] {
+    addTalkLayer();
+    client().enterSceneState(SceneState::StageMap);
+    if (entry_ != MapEntry::Covered) startGuides();
+    partsAreIn_ = true;
+  });
 
   listen(event::refreshSubscirbe, [this] { openOverMap(LayerId::AtlasBoss); });
   listen(event::refreshServerRoomSubscirbe, [this] { openOverMap(LayerId::AtlasServerBoss); });
   listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
   listen(event::worldMapChatBack, &AtlasLayer::addTalkLayer);
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
-
-  addTalkLayer();
-  client().enterSceneState(SceneState::StageMap);
-  if (entry_ != MapEntry::Covered) startGuides();
   return true;
 }
 
@@ -146,7 +157,12 @@ void AtlasLayer::handleBack() {
   openScene(SceneId::Home);
 }
 
+void AtlasLayer::whenBuilt(std::function<void()> call) {
+  partsAreIn_ ? call() : staged::buildLater(*this, std::move(call));
+}
+
 void AtlasLayer::openOverMap(LayerId id, PopupOpenStyle style) {
+  if (!partsAreIn_) return whenBuilt([this, id, style] { openOverMap(id, style); });
   // The pop-up gives the chat back when it closes, which one that never opens can't do.
   if (routeTable().find(id)) removeTalkLayer();
   openPopupOn(*this, id, style);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "client/atlas/atlas.h"
 #include "screens/adventure/atlas/chapter_trail.h"
 #include "screens/adventure/atlas/landscape.h"
@@ -39,7 +41,10 @@ class AtlasLayer : public UILayer {
   void onCleanUp() override;
 
  private:
-  static Owned<Scene> sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style);
+  static Owned<Scene> sceneWithPopup(int chapter, LayerId id, PopupOpenStyle style, bool showsLevelUp);
+  /// Now, or once the parts that the map builds after its first frame are in, after them, in the order asked: what
+  /// opens over the map keeps the order it would have had if the map had been built at once.
+  void whenBuilt(std::function<void()> call);
 
   void showProgress();
   void addBackButton();
@@ -50,5 +55,7 @@ class AtlasLayer : public UILayer {
   Landscape landscape_{*this};
   ChapterTrail trail_{*this};
   RoleHeadLayer* headBar_ = nullptr;
+  /// Until the parts built after the first frame are in, what opens over the map waits for them.
+  bool partsAreIn_ = false;
   Handle<Node> chatStrip_;
 };

@@ -27,6 +27,7 @@
 #include "screens/adventure/head_bar.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 #include "widgets/role_head_layer.h"
@@ -75,15 +76,18 @@ bool AtlasLevel::init() {
   // A call for helpers followed from the chat leads to the chapter's boss rooms, which open on the map.
   listen(event::closeAtlasBoss, &AtlasLevel::handleClose);
   setTaskJumpPending(false);
-  Utility::checkTeach(*this);
+  // The head bar and the chat come in the next frames, each in a frame of its own, and the tutorial's step after them.
+  staged::buildLater(*this, [this] { headBar_ = addHeadBar(*this, "AtlasLevelLayer"); });
+  staged::buildLater(*this, [this] {
+    addChatStrip(*this, ChatHost::AtlasLevel);
+    Utility::checkTeach(*this);
+  });
   return true;
 }
 
 /// What stays in place while the strip moves.
 void AtlasLevel::addFrame() {
   addChild(ColorLayer::create(dimColor), dimZ)->setPosition(toLocal({}));
-  headBar_ = addHeadBar(*this, "AtlasLevelLayer");
-  addChatStrip(*this, ChatHost::AtlasLevel);
 
   Node* close = node("btn_close");
   close->setAnchor(anchor::bottomRight);
