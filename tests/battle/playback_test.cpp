@@ -290,21 +290,16 @@ TEST_F(Battle, AFightersSheetOpensAndClosesOnItsHalfOfTheScreen) {
   EXPECT_TRUE(sheet.visible());
 }
 
-<<<<<<< HEAD
-TEST_F(Battle, ARecordNamesTheFilesThatItsClipsPlay) {
-  const BattleResources resources = preLoadRes("0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1", 0);
-=======
 TEST_F(Battle, ARecordNamesTheFilesThatItsClipsPlayWhetherReadAtOnceOrAFileAFrame) {
   constexpr std::string_view record = "0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1";
-  const BattleResources resources = preLoadRes(record);
->>>>>>> parent of 240e775 (Take back the fight's loading over frames, for now: with the fight, the world map and the stage map built over more frames, two of the monkeys' seeds reach a coast repair and an equipment purchase whose gain or price the books do not see arrive, which the present frames do not reach)
+  const BattleResources resources = preLoadRes(record, 0);
   EXPECT_THAT(resources.actionFiles, ElementsAre("fight-spell11.act", "fight-cast.act", "skill-1.act", "wait-1.act",
                                                  "hit-1.act", "fight-hit11.act", "fight-buff2.act"));
   EXPECT_THAT(resources.images, Contains("ani_images/skill11.png"));
   EXPECT_THAT(resources.sounds, Contains("sound/effect/fight_hit.wav"));
 
   // Each call finds its time up at once, and reads one file.
-  BattleResourceReading reading(record);
+  BattleResourceReading reading(record, 0);
   std::size_t calls = 1;
   for (; !reading.readUntil({}); ++calls) {
   }

@@ -274,4 +274,21 @@ TEST_F(SampleWorld, PickedSoulsMoveFromTheRowIntoTheBag) {
   EXPECT_EQ(row(), (std::vector{2004}));
 }
 
+// The equipment shop's refresh is paid before its offer's time is out, and a look at it does not put the time back;
+// a mecha's repair pays the reputation that it shows.
+TEST_F(SampleWorld, TheShopsRefreshAndTheRepairPayWhatTheyShow) {
+  const auto variable = [&](const char* name) { return server->variable(name).getOr(0); };
+  const int freeIn = ask("equ.shop", {{"refresh", false}}).getOr<Object>("shop").getOr("ltime", -1);
+  EXPECT_GT(freeIn, 0);
+  const int diamonds = variable("diamond");
+  ask("equ.shop", {{"refresh", true}});
+  EXPECT_EQ(variable("diamond"), diamonds - 10);
+  EXPECT_LE(ask("equ.shop", {{"refresh", false}}).getOr<Object>("shop").getOr("ltime", -1), freeIn);
+  EXPECT_EQ(variable("diamond"), diamonds - 10);
+
+  const int reputation = variable("repu");
+  EXPECT_EQ(ask("coast.repair", {{"mid", 1}}).getOr("repu", -1), 10);
+  EXPECT_EQ(variable("repu"), reputation + 10);
+}
+
 }  // namespace
