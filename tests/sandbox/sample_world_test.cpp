@@ -275,8 +275,8 @@ TEST_F(SampleWorld, PickedSoulsMoveFromTheRowIntoTheBag) {
 }
 
 // The equipment shop's refresh is paid before its offer's time is out, and a look at it does not put the time back;
-// a mecha's repair pays the reputation that it shows.
-TEST_F(SampleWorld, TheShopsRefreshAndTheRepairPayWhatTheyShow) {
+// an amulet's hole is paid as it opens; a mecha's repair pays the reputation that it shows.
+TEST_F(SampleWorld, RefreshesHolesAndRepairsPayWhatTheyShow) {
   const auto variable = [&](const char* name) { return server->variable(name).getOr(0); };
   const int freeIn = ask("equ.shop", {{"refresh", false}}).getOr<Object>("shop").getOr("ltime", -1);
   EXPECT_GT(freeIn, 0);
@@ -285,6 +285,9 @@ TEST_F(SampleWorld, TheShopsRefreshAndTheRepairPayWhatTheyShow) {
   EXPECT_EQ(variable("diamond"), diamonds - 10);
   EXPECT_LE(ask("equ.shop", {{"refresh", false}}).getOr<Object>("shop").getOr("ltime", -1), freeIn);
   EXPECT_EQ(variable("diamond"), diamonds - 10);
+
+  ask("amu.slot", {{"pos", -1}, {"pos2", 2}});
+  EXPECT_EQ(variable("diamond"), diamonds - 60);
 
   const int reputation = variable("repu");
   EXPECT_EQ(ask("coast.repair", {{"mid", 1}}).getOr("repu", -1), 10);
