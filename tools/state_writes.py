@@ -1,10 +1,11 @@
-"""Fails a write to a `g_` state global from a screen, the battle, the start-up or a widget.
+"""Fails a write to a state global from a screen, the battle, the start-up or a widget.
 
-A state global is an `inline` `g_...` variable of a header that is neither `constexpr` nor `const`; those of
+A state global is an `inline` variable of a header, of any name, that is neither `constexpr` nor `const`; those of
 src/core/config are the configuration that the server sends, and the config replies set them. What a screen changes
 belongs to the model (written by a handler, or by a named function of its feature), to the next screen's argument, or
 to the one owner that needs it. A write is an assignment, `++` or `--`, `std::exchange`, a call that changes a
-container, or a pointer or a non-const reference taken.
+container, or a pointer or a non-const reference taken. A global of a namespace is known by its qualified name, and by
+its own name alone in a file that uses that namespace or that name.
 """
 
 import re
@@ -13,7 +14,8 @@ from pathlib import Path
 
 CHECKED = ("screens", "battle", "startup", "widgets")
 CONFIGURATION = Path("core/config")
-DEFINITION = re.compile(r"^\s*inline\s+(?!constexpr\b)(?!const\b)[^=;(]*?\b(g_\w+)\s*(?:=|;|\{)")
+DEFINITION = re.compile(r"^\s*inline\s+(?!constexpr\b)(?!const\b)(?!namespace\b)[^=;(]*?\b([A-Za-z_]\w*)\s*(?:=|;|\{)")
+OPENS = re.compile(r"^\s*namespace\s+([\w:]+)\s*\{")
 CHANGES = r"(?:push_back|emplace_back|emplace|insert|erase|clear|assign|resize|pop_back|swap)"
 WRITES = [
     r"\b{name}\s*(?:[-+*/%|&^]|<<|>>)?=(?!=)",
@@ -32,15 +34,33 @@ EXEMPT = {(file, name): reason for name, (reason, files) in LEFT.items() for fil
 
 
 def state_globals(source_root):
-    """Each state global's name, with where it is defined."""
+    """Each state global's qualified name, with where it is defined."""
     found = {}
     for path in sorted(source_root.rglob("*.h")):
         if path.relative_to(source_root).is_relative_to(CONFIGURATION):
             continue
+        namespaces = []  # each open one's name, with the depth of braces outside it
+        depth = 0
         for number, line in enumerate(path.read_text().splitlines(), 1):
-            if definition := DEFINITION.match(line):
-                found[definition[1]] = f"{path}:{number}"
+            code = code_of(line)
+            if opened := OPENS.match(code):
+                namespaces.append((opened[1], depth))
+            elif definition := DEFINITION.match(code):
+                found["::".join([*(name for name, _ in namespaces), definition[1]])] = f"{path}:{number}"
+            depth += code.count("{") - code.count("}")
+            while namespaces and depth <= namespaces[-1][1]:
+                namespaces.pop()
     return found
+
+
+def spellings(name, text):
+    """How a file may name the global: qualified, and alone where it uses its namespace or the name."""
+    namespace, _, own = name.rpartition("::")
+    if not namespace:
+        return rf"\b{own}"
+    qualified = rf"\b{re.escape(name)}"
+    uses = re.search(rf"\busing\s+(?:namespace\s+{re.escape(namespace)}\s*;|{re.escape(name)}\s*;)", text)
+    return rf"(?:{qualified}|(?<![\w:.>]){own})" if uses else qualified
 
 
 def code_of(line):
@@ -54,20 +74,26 @@ def complaints(source_root, exempt=None):
     names = state_globals(source_root)
     if not names:
         return
-    mention = re.compile(r"\b(" + "|".join(sorted(names)) + r")\b")
-    writes = {name: re.compile("|".join(form.format(name=name) for form in WRITES)) for name in names}
+    own = {name: name.rpartition("::")[2] for name in names}
+    mention = re.compile(r"\b(" + "|".join(sorted(set(own.values()))) + r")\b")
     used = set()
     for folder in CHECKED:
         for path in sorted((source_root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
             relative = str(path.relative_to(source_root))
-            for number, line in enumerate(path.read_text().splitlines(), 1):
+            text = path.read_text()
+            if not mention.search(text):
+                continue
+            writes = {name: re.compile("|".join(form.format(name=spellings(name, text)) for form in WRITES))
+                      for name in names}
+            for number, line in enumerate(text.splitlines(), 1):
                 code = code_of(line)
                 if DEFINITION.match(code):
                     continue
-                for name in dict.fromkeys(mention.findall(code)):
-                    if not writes[name].search(code):
+                mentioned = set(mention.findall(code))
+                for name in names:
+                    if own[name] not in mentioned or not writes[name].search(code):
                         continue
                     if (relative, name) in exempt:
                         used.add((relative, name))

@@ -4,12 +4,11 @@
 
 #include "client/arena/arena.h"
 #include "client/chat/chat_values.h"
-#include "client/tour/tour_values.h"
 #include "core/state/app_flags.h"
 
 namespace {
 
-auto sharedValues() { return std::tie(iTypeTourStatus, g_isNoCharge, g_isShowDebug); }
+auto sharedValues() { return std::tie(g_isNoCharge, g_isShowDebug); }
 
 /// Taken as the library loads, before anything can have changed them.
 const auto firstValues = std::apply([](const auto&... values) { return std::tuple(values...); }, sharedValues());

@@ -306,7 +306,7 @@ std::function<void(const RouteArgument&)> theEvolvedCoat() {
 
 std::vector<Call> exchangeShopCalls() {
   const auto tour = [](LayerId id, int type) {
-    return [id, type](FeatureCalls& game) { return game.route(id, [type] { iTourType = type; }); };
+    return [id, type](FeatureCalls& game) { return game.route(id, [type] { chooseTour(type); }); };
   };
   return {
       {"DoorsToTheExchangeShop", opening(LayerId::Door), pressing("btn_exchange"), LayerId::ExchangeShop,

@@ -5,7 +5,6 @@
 #include "client/player/player.h"
 #include "client/slave/slave.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "client/training/training.h"
 #include "tests/support/game/game.h"
 
@@ -127,16 +126,16 @@ TEST_F(Fights, ASweepNumbersItsResults) {
 }
 
 TEST_F(Fights, AStoredFightNeedsNoCodeAndAMissingOneForgetsTheTournament) {
-  iTypeTourStatus = 2;
+  model().tour.typeTourStatus = 2;
   server.push("bat.getvedio", sfs::Object{{"bat", sfs::Object{{"video", "-1;"}}}});
   settle();
   EXPECT_TRUE(client().battle.isReplayRecord);
-  EXPECT_EQ(iTypeTourStatus, 2);
+  EXPECT_EQ(client().tour.typeTourStatus, 2);
 
   model().battle.isReplayRecord = false;
   expectRefusals({{"bat.getvedio", 1, "battle_getvideo_fail"}});
   EXPECT_FALSE(client().battle.isReplayRecord);
-  EXPECT_EQ(iTypeTourStatus, 0);
+  EXPECT_EQ(client().tour.typeTourStatus, 0);
 }
 
 TEST_F(Fights, ListsOfPastFightsReplaceEachOther) {

@@ -15,6 +15,16 @@ inline std::vector<int> g_items;
 inline bool g_flag{false};
 inline constexpr int g_limit = 3;
 inline const char* const g_name = "x";
+inline int shown = 0;
+inline int twice(int value) { return 2 * value; }
+
+namespace Account {
+struct Entry {
+  int id = 0;
+};
+inline std::string order;
+}  // namespace Account
+inline bool lit{false};
 """
 
 # Each line that writes, and each that only reads.
@@ -51,13 +61,23 @@ class StateWritesTest(unittest.TestCase):
         path.write_text(text)
 
     def test_state_globals_are_the_changeable_ones_outside_the_configuration(self):
-        self.assertEqual(sorted(state_globals(self.root)), ["g_count", "g_flag", "g_items"])
+        self.assertEqual(sorted(state_globals(self.root)),
+                         ["Account::order", "g_count", "g_flag", "g_items", "lit", "shown"])
 
     def test_each_form_of_write_is_reported_by_line_and_reads_are_not(self):
         self.write("screens/feature/feature_layer.cpp", WRITES + READS)
         found = list(complaints(self.root, exempt={}))
         self.assertEqual([line.split(":")[1] for line in found], [str(n) for n in range(2, 11)])
         self.assertIn("writes the state global g_count", found[0])
+
+    def test_a_global_of_a_namespace_is_written_by_its_qualified_name_or_where_the_namespace_is_used(self):
+        self.write("screens/one.cpp", '  int order = 0;\n  order = 1;\n  Account::order = "a";\n  shown = 2;\n')
+        self.write("screens/two.cpp", 'using namespace Account;\n  order.clear();\n  entry.order = 3;\n')
+        found = [line.split(":")[:2] + [line.split("state global ")[1].split(" ")[0]]
+                 for line in complaints(self.root, exempt={})]
+        self.assertEqual([[Path(path).name, number, name] for path, number, name in found],
+                         [["one.cpp", "3", "Account::order"], ["one.cpp", "4", "shown"],
+                          ["two.cpp", "2", "Account::order"]])
 
     def test_only_the_checked_folders_are_read(self):
         for folder in ("screens", "battle", "startup", "widgets", "handlers", "client", "app"):

@@ -17,3 +17,13 @@ void forgetServerTour() {
   model().tour.tourServerState = {};
   forgetUserTour();
 }
+
+void chooseTour(int type) { model().tour.tourType = type; }
+
+void rememberTourReplay(int type) { model().tour.typeTourStatus = type; }
+
+void comeBackFromTourReplay() {
+  TourState& tour = model().tour;
+  if (tour.typeTourStatus == teamTour) tour.tourType = teamTour;
+  tour.typeTourStatus = 0;
+}

@@ -62,6 +62,10 @@ struct ServerTourInfo {
   bool isstart = false;
 };
 
+/// The kinds of tournament on this server.
+inline constexpr int teamTour = 3;
+inline constexpr int personalTour = 0;
+
 namespace tourServer {
 /// The cross-server tab that the scene is to come back to: 1 servers, 2 teams.
 void rememberTab(int tab);
@@ -79,6 +83,10 @@ struct TourState {
   std::vector<TourMatch> serverTourMatches;
   int serverTab = 1;  ///< the cross-server tab used last, 1 servers, 2 teams, to which the scene comes back
 
+  int tourType = personalTour;  ///< the tournament on show: `teamTour`, any other value the personal one
+  /// The tournament whose stored fight was asked for, so that its scene comes back in its look; 0 for none.
+  int typeTourStatus = 0;
+
   /// Forgets the state and the bracket of the tournament on show, before another is asked for. The entry stays.
   void clearUserTourInfo();
 };
@@ -87,3 +95,11 @@ struct TourState {
 /// tournament as well, when that is asked for.
 void forgetUserTour();
 void forgetServerTour();
+
+/// From now on the tournament's screens show the one of this type.
+void chooseTour(int type);
+/// The stored fight of a match of the tournament of this type is asked for.
+void rememberTourReplay(int type);
+/// The tournament's scene is built again: after the replay of a team fight it shows the team tournament, and the replay
+/// is forgotten either way.
+void comeBackFromTourReplay();

@@ -3,7 +3,6 @@
 #include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "core/constants/commands/competition.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/events/battle.h"
@@ -66,7 +65,7 @@ void addRecordReplies(ReplyTable& table) {
   table.add(cmd::batGetVedio, dealBattleGetVedio)
       .succeedsWithoutCode()
       .warns({{1, "battle_getvideo_fail"}})
-      .afterFailure([] { iTypeTourStatus = 0; });
+      .afterFailure([] { model().tour.typeTourStatus = 0; });
   table.add(cmd::batGetRecord, dealBattleGetRecord);
   table.add(cmd::batGetTour).readsNoCode();
   table.add(cmd::testScuffle, dealScuffle);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "client/client.h"
 #include "core/config/tour.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -21,7 +22,7 @@ using sfs::Object;
 class TourBracket : public ByHand {
  protected:
   TourBracket() {
-    iTourType = personalTour;
+    chooseTour(personalTour);
     open(SceneId::Tour);
     settle();
   }
@@ -112,7 +113,7 @@ TEST_F(TourBracket, AfterARefusedTabTheButtonsStillReplayTheirOwnFights) {
 
 TEST_F(TourBracket, TheTeamTabRedrawsTheSeasonAndShowsTheChampion) {
   press("btn_team");
-  EXPECT_EQ(iTourType, teamTour);
+  EXPECT_EQ(client().tour.tourType, teamTour);
   EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
   EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 1u);
   EXPECT_TRUE(shows("line_2_0", "line-2ok.png"));
@@ -212,7 +213,7 @@ class TourUnknownHeads : public ByHand {
     for (std::string_view command : {"tour.getinfo", "teamtour.getinfo", "tour.getmybet", "tour.getmymatch"}) {
       server.answerNext(command, *withUnknownHeads(server.sampleAnswer(command)).get<Object>());
     }
-    iTourType = personalTour;
+    chooseTour(personalTour);
     open(SceneId::Tour);
     settle();
   }

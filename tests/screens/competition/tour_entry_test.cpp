@@ -5,7 +5,6 @@
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "core/config/growth.h"
 #include "screens/competition/tour/tour_enter_layer.h"
 #include "screens/competition/tour/tour_kind.h"
@@ -24,7 +23,7 @@ using sfs::Object;
 class TourEntry : public ByHand {
  protected:
   TourEntry() {
-    iTypeTourStatus = teamTour;  // as when a team fight's replay comes back
+    rememberTourReplay(teamTour);  // as when a team fight's replay comes back
     open(SceneId::Tour);
     settle();
   }
@@ -128,7 +127,7 @@ TEST_F(TourEntry, TheLastBracketTakesTheEntrysPlaceAndGivesItBack) {
 }
 
 TEST_F(TourEntry, ThePersonalEntryComparesTheSignedFighterWithThePlayerNow) {
-  iTourType = personalTour;
+  chooseTour(personalTour);
   open(LayerId::TourSignInfo);
   settle();
   EXPECT_EQ(sent("tour.getsigninfo"), 1u);

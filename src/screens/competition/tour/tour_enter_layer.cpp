@@ -48,7 +48,7 @@ const UserTourInfo& info() { return client().tour.userTourInfo; }
 
 std::string at(std::string_view stem, int index) { return fmt::format("{}{}", stem, index); }
 
-int requiredLevel() { return iTourType == teamTour ? g_team_iReqLevel : g_tour_iReqLevel; }
+int requiredLevel() { return client().tour.tourType == teamTour ? g_team_iReqLevel : g_tour_iReqLevel; }
 
 /// The side that the result names; none while the match is undecided.
 std::optional<bool> firstSideWon(const TourBattle& match) {
@@ -71,7 +71,7 @@ void putWaitingFigure(Node& holder, int coat) {
 bool TourEnterLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourEnter))) return false;
   addKindTabs(*this, client().systemBuff.teamtour, personalTour, teamTour, [this](int kind) { handleSelcet(kind); });
-  selectedInTouchGroup(iTourType == teamTour ? "btn_team" : "btn_person");
+  selectedInTouchGroup(client().tour.tourType == teamTour ? "btn_team" : "btn_person");
   setType();
   event_refreshInfo();
 
@@ -93,7 +93,7 @@ bool TourEnterLayer::init() {
 }
 
 void TourEnterLayer::setType() {
-  const bool team = iTourType == teamTour;
+  const bool team = client().tour.tourType == teamTour;
   setVisible("layer_role1", team);
   setVisible("layer_role2", team);
 }
@@ -115,7 +115,7 @@ void TourEnterLayer::showRules() {
   parent->removeChildByTag(ruleTag);
   auto* list = addListOver(place, {.parent = parent});
   list->setTag(ruleTag);
-  list->addSubNode(Utility::createWord(tourRuleText(iTourType), {place->width() - ruleInset, 0},
+  list->addSubNode(Utility::createWord(tourRuleText(client().tour.tourType), {place->width() - ruleInset, 0},
                                        engine::TextAlign::left, font::plain, piece::textSize, engine::color::white));
 }
 
@@ -133,7 +133,7 @@ void TourEnterLayer::showChampion() {
   const std::optional<bool> firstWon = final ? firstSideWon(*final) : std::nullopt;
   setVisible("sprite_title_winner", firstWon.has_value());
   if (!firstWon) return;
-  if (iTourType != teamTour) {
+  if (client().tour.tourType != teamTour) {
     setText("lab_winner_name0", *firstWon ? final->name1 : final->name2);
     putWaitingFigure(*node("layer_winner_role0"), *firstWon ? final->icon1 : final->icon2);
     return;
@@ -171,9 +171,9 @@ void TourEnterLayer::event_refresh() {
 }
 
 void TourEnterLayer::handleSelcet(int type) {
-  if (type != iTourType) {
+  if (type != client().tour.tourType) {
     askForTour(type);
-    iTourType = type;
+    chooseTour(type);
     fire(event::tourSelectType, type);
   }
   setType();
@@ -202,7 +202,7 @@ void TourEnterLayer::handleClose() { openScene(SceneId::Home); }
 
 bool TourSignInfoLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourSignInfo))) return false;
-  if (iTourType != teamTour) {
+  if (client().tour.tourType != teamTour) {
     const auto place = [this](const char* side) -> RoleInfo3Layer* {
       Node* holder = node(side);
       Owned<RoleInfo3Layer> panel = createScreen<RoleInfo3Layer>();
@@ -217,7 +217,7 @@ bool TourSignInfoLayer::init() {
   onTap("btn_close", &UILayer::handleClose);
   onTap("btn_update", &TourSignInfoLayer::handleUpdate);
   // A row without a hero opens nothing.
-  for (int row = 1; row <= winnerPlaces && iTourType == teamTour; ++row) {
+  for (int row = 1; row <= winnerPlaces && client().tour.tourType == teamTour; ++row) {
     onTap(fmt::format("bg{}_L", row), [this, row] { handleRoleInfo(row - 1); });
     onTap(fmt::format("bg{}_R", row), [this, row] { handleRoleInfo(row - 1 + currentHeroes); });
   }
@@ -236,7 +236,7 @@ void TourSignInfoLayer::event_updateSignInfo() {
 }
 
 void TourSignInfoLayer::event_refreshSignInfo() {
-  if (iTourType != teamTour) {
+  if (client().tour.tourType != teamTour) {
     if (signedPanel_) signedPanel_->initLayer(info().signedHero);
     if (currentPanel_) currentPanel_->initLayerWithMyAtts();
     return;

@@ -33,6 +33,8 @@ const TourKind& tourKind(int type) {
   return type == teamTour ? team : personal;
 }
 
+const TourKind& tourKind() { return tourKind(client().tour.tourType); }
+
 void askForTour(int type) {
   forgetUserTour();
   tourKind(type).getInfo();

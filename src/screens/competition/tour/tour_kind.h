@@ -3,16 +3,9 @@
 #include <functional>
 
 #include "client/shop/shop.h"
+#include "client/tour/tour.h"
 
 class UILayer;
-
-/// The tournament on show: 3 the team tournament, any other value the personal one.
-inline int iTourType = 0;
-/// Whether the tournament's scene has opened its first panel.
-inline bool bolEnter = false;
-
-inline constexpr int teamTour = 3;
-inline constexpr int personalTour = 0;
 
 /// What the personal and the team tournament do differently.
 struct TourKind {
@@ -31,7 +24,8 @@ struct TourKind {
 };
 
 const TourKind& tourKind(int type);
-inline const TourKind& tourKind() { return tourKind(iTourType); }
+/// That of the tournament on show.
+const TourKind& tourKind();
 
 /// The tabs "btn_person" and "btn_team" of a tournament's screen, shown only while the server holds both kinds; each
 /// hands `select` its own kind.

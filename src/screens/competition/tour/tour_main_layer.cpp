@@ -8,7 +8,6 @@
 #include "client/client.h"
 #include "client/player/system_buff.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -41,7 +40,7 @@ const TourBracket& stages() { return client().tour.userTourStages; }
 bool TourMainLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourMain))) return false;
   addKindTabs(*this, client().systemBuff.teamtour, personalTour, teamTour, [this](int kind) { handleSelcet(kind); });
-  selectedInTouchGroup(iTourType == teamTour ? "btn_team" : "btn_person");
+  selectedInTouchGroup(client().tour.tourType == teamTour ? "btn_team" : "btn_person");
   for (int place = 0; place < bracket::places; ++place) {
     onTap(fmt::format("bg_info{}", place), [this, place] { handleTeamInfo(place); });
   }
@@ -55,7 +54,7 @@ bool TourMainLayer::init() {
                    KnockoutBracket::Options{
                        .championIcon =
                            [](const RacePersonalData& champion) {
-                             if (iTourType != teamTour) return champion.icon;
+                             if (client().tour.tourType != teamTour) return champion.icon;
                              const int* first = findAt(champion.memberIcons, 0);
                              return first ? *first : 0;
                            },
@@ -92,7 +91,7 @@ void TourMainLayer::setUpButton(Node& button, int round, int index, const TourBa
     onTap(&button, [this, kind = tourKind().replayKind, fname = match.fname, time = match.time] {
       Middle::setFlurryEvent("tour_replay_battle");
       logLine("fileName = {},time = {}", fname, time);
-      iTypeTourStatus = kind == teamReplayKind ? teamTour : personalTour;
+      rememberTourReplay(kind == teamReplayKind ? teamTour : personalTour);
       askForFight(*this, SceneId::Tour);
       BattleRequests::sendBattleGetVedio(kind, fname, time);
     });
@@ -116,14 +115,14 @@ void TourMainLayer::setUpButton(Node& button, int round, int index, const TourBa
 }
 
 void TourMainLayer::handleSelcet(int type) {
-  if (type == iTourType) return;
+  if (type == client().tour.tourType) return;
   askForTour(type);
-  iTourType = type;
+  chooseTour(type);
   fire(event::tourSelectType, type);
 }
 
 void TourMainLayer::handleTeamInfo(int place) {
-  if (iTourType != teamTour) return;
+  if (client().tour.tourType != teamTour) return;
   const RacePersonalData* entrant = findAt(bracket_->entrants(), place);
   if (!entrant || entrant->id == 0) return;
   auto panel = createScreen<TourTeamLayer>();

@@ -8,7 +8,6 @@
 #include "client/client.h"
 #include "client/player/system_buff.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/checked.h"
 #include "core/config/tour.h"
@@ -53,7 +52,7 @@ bool TourMyRaceLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourMyRace))) return false;
   onTap("btn_close", &UILayer::handleClose);
   list_ = addListOver<ScrollLayer>(node("layer_scroll_bg"));
-  type_ = iTourType;
+  type_ = client().tour.tourType;
   initLayer();
   Utility::checkTeach(*this);
   return true;
@@ -138,7 +137,7 @@ void TourMyRaceItemLayer::handleCheck() {
   int replayKind = 0;
   if (kind_ == ownMatches) {
     replayKind = tourKind(type_).replayKind;
-    iTypeTourStatus = replayKind == teamReplayKind ? teamTour : personalTour;
+    rememberTourReplay(replayKind == teamReplayKind ? teamTour : personalTour);
   } else {
     replayKind = client().tour.serverTab == serverTabServers ? serverReplayKind : serverTeamReplayKind;
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/client.h"
 #include "core/sounds.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_enter_layer.h"
@@ -40,9 +41,9 @@ void addTourRoutes(RouteTable& routes) {
   routes.add<TourEnterLayer>(LayerId::TourEnter).layout("world_enter1.map").sample({.answers = {{"teamtour.getinfo"}}});
   routes.add<TourSignInfoLayer>(LayerId::TourSignInfo)
       .layout([](const RouteSwitches&) {
-        return std::string(iTourType == teamTour ? "world-info1.map" : "world-info.map");
+        return std::string(client().tour.tourType == teamTour ? "world-info1.map" : "world-info.map");
       })
-      .sample({.prepare = [] { iTourType = teamTour; }});
+      .sample({.prepare = [] { chooseTour(teamTour); }});
   routes.add<TourBetLayer>(LayerId::TourBet)
       .layout("world-ya.map")
       .onceAttached([](UILayer& bet) {

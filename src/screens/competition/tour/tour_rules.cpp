@@ -1,5 +1,6 @@
 #include "screens/competition/tour/tour_rules.h"
 
+#include "client/client.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
 #include "core/checked.h"
@@ -27,7 +28,7 @@ std::string tourRuleText(int type) {
 
 bool TourRaceRule::init() {
   Middle::setFlurryEvent("click_tour_rule");
-  if (!showRules(LayerId::TourRaceRule, tourRuleText(iTourType))) return false;
+  if (!showRules(LayerId::TourRaceRule, tourRuleText(client().tour.tourType))) return false;
   Utility::checkTeach(*this);
   return true;
 }

@@ -2,7 +2,6 @@
 
 #include "client/client.h"
 #include "client/tour/tour.h"
-#include "client/tour/tour_values.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/competition.h"
 #include "core/resource_paths.h"
@@ -21,30 +20,25 @@ constexpr float step = 1;
 }  // namespace
 
 Owned<Scene> TourScene::scene(int type) {
-  iTourType = type;
+  chooseTour(type);
   return Utility::createScene(createScreen<TourScene>());
 }
 
 bool TourScene::init() {
-  if (iTypeTourStatus == teamTour) {
-    iTourType = teamTour;
-    iTypeTourStatus = 0;
-  }
+  comeBackFromTourReplay();
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Tour))) return false;
   createBg();
   setType();
   listen(event::refreshTourInfo, &TourScene::event_refreshInfo);
   listen(event::tourSelectType, &TourScene::event_refreshType);
   everyFrame("drift", [this] { layerBgMove(); });
-  askForTour(iTourType);
+  askForTour(client().tour.tourType);
   Utility::checkTeach(*this);
   return true;
 }
 
-TourScene::~TourScene() { bolEnter = false; }
-
 void TourScene::setType() {
-  const bool team = iTourType == teamTour;
+  const bool team = client().tour.tourType == teamTour;
   setVisible("layer_ui0", !team);
   setVisible("layer_ui1", team);
   node("ui_color")->setColor(team ? teamTint : personalTint);
@@ -53,15 +47,15 @@ void TourScene::setType() {
 }
 
 void TourScene::event_refreshType(int type) {
-  iTourType = type;
+  chooseTour(type);
   setType();
   resetLayerMapPos();
 }
 
 void TourScene::event_refreshInfo() {
-  if (bolEnter) return;
+  if (entered_) return;
   openPopupOn(*this, client().tour.userTourInfo.isstart ? LayerId::TourMain : LayerId::TourEnter);
-  bolEnter = true;
+  entered_ = true;
 }
 
 void TourScene::createBg() {
@@ -103,7 +97,7 @@ void TourScene::layerBgMove() {
     column->setX(column->x() - step);
     if (column->x() <= -tileWidth_) column->setX(column->x() + static_cast<float>(columnCount_) * tileWidth_);
   }
-  const bool team = iTourType == teamTour;
+  const bool team = client().tour.tourType == teamTour;
   for (const char* name : {team ? "layer_map0_team" : "layer_map0", team ? "layer_map1_team" : "layer_map1"}) {
     Node* panel = node(name);
     const float x = panel->x() - step;

@@ -12,7 +12,6 @@ class TourScene : public UILayer {
   static Owned<Scene> scene(int type);
 
   bool init() override;
-  ~TourScene() override;
 
  private:
   void event_refreshInfo();
@@ -27,4 +26,5 @@ class TourScene : public UILayer {
   float tileWidth_ = 0;
   float wrapLimit_ = 0;
   float reentry_ = 0;
+  bool entered_ = false;  ///< its first panel is open
 };
