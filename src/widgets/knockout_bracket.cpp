@@ -70,7 +70,7 @@ KnockoutBracket::KnockoutBracket(UILayer& screen, Options options) : screen_(scr
   for (int round = 0; round < bracket::rounds; ++round) {
     for (int index = 0; index < bracket::matchesIn(round); ++index) {
       auto* button = dynamic_cast<Sprite*>(screen_.node(buttonName(round, index)));
-      buttonLooks_.push_back(button ? button->texture() : nullptr);
+      buttonLooks_.push_back(button ? button->frame() : engine::SpriteFrame());
     }
   }
 }
@@ -102,8 +102,8 @@ void KnockoutBracket::reset() {
       Node* button = screen_.node(buttonName(round, index));
       screen_.setEnabled(button, true, false);
       const std::size_t look = static_cast<std::size_t>((bracket::places - (bracket::places >> round)) + index);
-      if (auto* picture = dynamic_cast<Sprite*>(button); picture && buttonLooks_[look]) {
-        picture->setTexture(buttonLooks_[look]);
+      if (auto* picture = dynamic_cast<Sprite*>(button); picture && buttonLooks_[look].texture) {
+        picture->setFrame(buttonLooks_[look]);
       }
     }
   }

@@ -93,8 +93,10 @@ class KnockoutBracket {
 
   UILayer& screen_;
   Options options_;
-  /// The buttons' pictures from the layout, which a bet's picture replaces until the next drawing.
-  std::vector<engine::TexturePtr> buttonLooks_;
+  /// The buttons' pictures from the layout, which a bet's picture replaces until the next drawing. Each is kept whole,
+  /// with its size: the bet's picture is wider and lower, and a button given back only its texture would show it
+  /// through the bet's frame, cut.
+  std::vector<engine::SpriteFrame> buttonLooks_;
   std::vector<RacePersonalData> entrants_;
   bool firstRoundDecided_ = false;
 };

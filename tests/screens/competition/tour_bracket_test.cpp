@@ -117,8 +117,15 @@ TEST_F(TourBracket, TheTeamTabRedrawsTheSeasonAndShowsTheChampion) {
   EXPECT_EQ(nodeNamed("layer_cur_race")->children().size(), 1u);
   EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 1u);
   EXPECT_TRUE(shows("line_2_0", "line-2ok.png"));
-  // The quarter-finals were open for bets in the other tournament; here they are decided, and replay.
-  EXPECT_TRUE(shows("btn_4_1", "s-bf.png"));
+  // The quarter-finals were open for bets in the other tournament; here they are decided, and replay, each button
+  // whole again: the bet's picture was wider and lower, and must not stay its frame.
+  const Rect whole = dynamic_cast<Sprite*>(nodeNamed("btn_8_0"))->frame().rect;
+  for (int match = 0; match < 4; ++match) {
+    const std::string button = fmt::format("btn_4_{}", match);
+    EXPECT_TRUE(shows(button, "s-bf.png")) << button;
+    EXPECT_EQ(dynamic_cast<Sprite*>(nodeNamed(button))->frame().rect, whole) << button;
+    EXPECT_EQ(nodeNamed(button)->size(), whole.size) << button;
+  }
   press("btn_team");
   EXPECT_EQ(sent("teamtour.getinfo"), 1u);
   press("btn_8_0");
