@@ -58,6 +58,9 @@ struct Opening {
   /// The most that the game's own work took of any one frame, and the driver's part of the same frame.
   double mostOwnWork = 0;
   double mostOwnWorkDriver = 0;
+  /// When that frame began and ended on the steady clock, so that a profiler's samples can be picked out.
+  Duration mostOwnWorkFrom{};
+  Duration mostOwnWorkTo{};
   int frames = 0;
 };
 
@@ -81,14 +84,20 @@ Duration driverSoFar() {
 struct Timed {
   Duration work{};
   Duration driver{};
+  /// On the steady clock, whichever clock the figures are read on.
+  Duration from{};
+  Duration to{};
 };
+
+Duration steadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 template <class Work>
 Timed timed(Work&& work) {
   const Duration driverBefore = driverSoFar();
+  const Duration steadyStart = steadyNow();
   const Duration start = now();
   work();
-  return {now() - start, driverSoFar() - driverBefore};
+  return {now() - start, driverSoFar() - driverBefore, steadyStart, steadyNow()};
 }
 
 /// Runs frames until `drawn` holds after one, and times the frames' own work, not the waits for the practice server
@@ -96,10 +105,11 @@ Timed timed(Work&& work) {
 std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed call,
                                   const std::function<bool()>& drawn) {
   Opening opening{route};
-  for (Duration frameWork = call.work, driverWork = call.driver; opening.frames < patienceFrames;
-       frameWork = driverWork = {}) {
+  for (Duration frameWork = call.work, driverWork = call.driver, from = call.from; opening.frames < patienceFrames;
+       frameWork = driverWork = {}, from = {}) {
     game.driver.step(0);
     const Timed frame = timed(bench::runFrame);
+    if (from == Duration{}) from = frame.from;
     frameWork += frame.work;
     driverWork += frame.driver;
     const double seconds = secondsOf(frameWork);
@@ -112,6 +122,8 @@ std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed c
     if (seconds - driver > opening.mostOwnWork) {
       opening.mostOwnWork = seconds - driver;
       opening.mostOwnWorkDriver = driver;
+      opening.mostOwnWorkFrom = from;
+      opening.mostOwnWorkTo = frame.to;
     }
     ++opening.frames;
     if (drawn()) return opening;
@@ -212,15 +224,21 @@ void printSlowest(std::vector<Opening> openings, double Opening::*by, std::strin
   fmt::print("  {} of {} within {:.1f} ms\n", within, openings.size(), limit * 1e3);
 }
 
-/// Every opening, a line each, for comparing two builds route by route.
+/// Every opening, a line each, for comparing two builds route by route. The last two columns are the steady clock's
+/// nanoseconds at the start and end of the frame of most own work, the clock that `perf record -k CLOCK_MONOTONIC`
+/// stamps its samples with.
 void writeTable(const std::vector<Opening>& openings, const char* path) {
   std::FILE* file = std::fopen(path, "w");
   if (!file) return;
-  fmt::print(file, "route\tlongest frame ms\tits driver ms\tmost own work ms\tits driver ms\tframes\tall ms\n");
+  fmt::print(file,
+             "route\tlongest frame ms\tits driver ms\tmost own work ms\tits driver ms\tframes\tall ms\t"
+             "most own work from ns\tto ns\n");
   for (const Opening& opening : openings) {
-    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\n", sandbox::describeRoute(opening.route),
+    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\t{}\t{}\n", sandbox::describeRoute(opening.route),
                opening.longestFrame * 1e3, opening.longestFrameDriver * 1e3, opening.mostOwnWork * 1e3,
-               opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3);
+               opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3,
+               std::chrono::nanoseconds(opening.mostOwnWorkFrom).count(),
+               std::chrono::nanoseconds(opening.mostOwnWorkTo).count());
   }
   std::fclose(file);
 }
