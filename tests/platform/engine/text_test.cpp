@@ -6,6 +6,7 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/text/edit_box.h"
 #include "platform/engine/text/keyboard_field.h"
+#include "platform/engine/text/typeface.h"
 #include "tests/support/engine/running_scene.h"
 #include "tests/support/engine/temp_folder.h"
 
@@ -82,6 +83,27 @@ TEST(Labels, PreferTheResourcesFontAndPassOverADamagedOne) {
   EXPECT_EQ(measure("iiii", {}, "Broken"), measure("iiii"));
   setLogListener(earlier);
   EXPECT_THAT(log, testing::HasSubstr("Broken.ttf"));
+}
+
+TEST(Typefaces, PaintAGlyphAgainAsTheyFirstRenderedItAtEachSize) {
+  const std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  const std::shared_ptr<Typeface> kept = Typeface::open(file);
+  ASSERT_TRUE(kept);
+  const auto painted = [](Typeface& typeface, char32_t character, int size) {
+    Image image = Image::blank(64, 64);
+    typeface.paint(typeface.glyphIndex(character), size, image, 3, 44);
+    return image.bytes;
+  };
+  // Each painted once before by the kept typeface, at another size in between, so that a glyph kept under the wrong
+  // size or copied from the wrong rows shows.
+  for (const char32_t character : {U'g', U'W', U'一'}) {
+    for (const int size : {31, 12, 31}) {
+      const std::shared_ptr<Typeface> fresh = Typeface::open(file);
+      const auto expected = painted(*fresh, character, size);
+      EXPECT_EQ(painted(*kept, character, size), expected) << static_cast<int>(character) << " at " << size;
+      EXPECT_NE(std::ranges::count(expected, 0), std::ssize(expected)) << "nothing painted";
+    }
+  }
 }
 
 class Typing : public RunningScene {

@@ -15,14 +15,17 @@ namespace {
 /// Bounds the measures that a hostile font can claim, in multiples of its size.
 constexpr float maxEms = 4;
 
+/// What the rendered glyphs may hold before they are all let go: a few thousand of the usual sizes.
+constexpr std::size_t renderedBytesKept = 4 << 20;
+
 /// White at this coverage is the same byte four times over. Where glyphs overlap, the stronger one counts.
-void blit(const FT_Bitmap& bitmap, Image& image, int left, int top) {
+void blit(const std::uint8_t* rows, int width, int height, Image& image, int left, int top) {
   const int firstX = std::max(left, 0);
-  const int endX = std::min(left + static_cast<int>(bitmap.width), image.width);
-  const int endY = std::min(top + static_cast<int>(bitmap.rows), image.height);
+  const int endX = std::min(left + width, image.width);
+  const int endY = std::min(top + height, image.height);
   if (firstX >= endX) return;
   for (int y = std::max(top, 0); y < endY; ++y) {
-    const std::uint8_t* coverage = bitmap.buffer + (y - top) * bitmap.pitch + (firstX - left);
+    const std::uint8_t* coverage = rows + (y - top) * width + (firstX - left);
     std::uint8_t* pixel = &image.bytes[image.offsetOf(firstX, y)];
     for (int x = firstX; x < endX; ++x, ++coverage, pixel += Image::bytesPerPixel) {
       if (*coverage > *pixel) std::memset(pixel, *coverage, Image::bytesPerPixel);
@@ -61,15 +64,44 @@ int Typeface::advance(unsigned glyph, int size) const {
 }
 
 void Typeface::paint(unsigned glyph, int size, Image& image, int x, int baseline) {
-  if (size != currentSize_ && FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size)) != 0) return;
+  const Rendered& shape = rendered(glyph, size);
+  if (!shape.coverage.empty())
+    blit(shape.coverage.data(), shape.width, shape.rows, image, x + shape.left, baseline - shape.top);
+}
+
+const Typeface::Rendered& Typeface::rendered(unsigned glyph, int size) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | glyph;
+  if (const auto found = rendered_.find(key); found != rendered_.end()) return found->second;
+  if (renderedBytes_ > renderedBytesKept) {
+    rendered_.clear();
+    renderedBytes_ = 0;
+  }
+  Rendered shape = render(glyph, size);
+  renderedBytes_ += sizeof(Rendered) + shape.coverage.size();
+  return rendered_.emplace(key, std::move(shape)).first->second;
+}
+
+Typeface::Rendered Typeface::render(unsigned glyph, int size) {
+  if (size != currentSize_ && FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size)) != 0) return {};
   currentSize_ = size;
-  if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return;
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
 
   FT_GlyphSlot slot = face_->glyph;
   const float maxSide = maxEms * static_cast<float>(size);
-  if (static_cast<float>(std::max(slot->bitmap.width, slot->bitmap.rows)) > maxSide) return;
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-  blit(slot->bitmap, image, x + slot->bitmap_left, baseline - slot->bitmap_top);
+  if (static_cast<float>(std::max(slot->bitmap.width, slot->bitmap.rows)) > maxSide) return {};
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+
+  const FT_Bitmap& bitmap = slot->bitmap;
+  Rendered shape{.left = slot->bitmap_left,
+                 .top = slot->bitmap_top,
+                 .width = static_cast<int>(bitmap.width),
+                 .rows = static_cast<int>(bitmap.rows)};
+  shape.coverage.resize(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.rows));
+  for (int y = 0; y < shape.rows; ++y) {
+    std::memcpy(shape.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(shape.width),
+                bitmap.buffer + y * bitmap.pitch, static_cast<std::size_t>(shape.width));
+  }
+  return shape;
 }
 
 }  // namespace engine

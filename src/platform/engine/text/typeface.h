@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/render/image.h"
 
@@ -26,14 +29,29 @@ class Typeface {
   int ascent(int size) const;
   int descent(int size) const;
   int advance(unsigned glyph, int size) const;
+  /// Draws the glyph's coverage into `image` with its origin at `x` on the `baseline`. A glyph is rendered once at
+  /// each size and kept: a screen's texts use few characters, many times over.
   void paint(unsigned glyph, int size, Image& image, int x, int baseline);
 
  private:
+  /// A glyph as rendered, placed from its origin; empty when the font has nothing to draw for it.
+  struct Rendered {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    std::vector<std::uint8_t> coverage;
+  };
+
   float toPixels(long fontUnits, int size) const;
+  const Rendered& rendered(unsigned glyph, int size);
+  Rendered render(unsigned glyph, int size);
 
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   int currentSize_ = 0;
+  std::unordered_map<std::uint64_t, Rendered> rendered_;
+  std::size_t renderedBytes_ = 0;
 };
 
 }  // namespace engine
