@@ -1,10 +1,13 @@
 #include "platform/engine/resource/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -42,9 +45,13 @@ Folders currentFolders() {
   return shared().folders;
 }
 
+/// Counts the changes of the folders, so that a thread knows when the places it looks in are out of date.
+std::atomic<std::uint64_t> foldersChanged = 0;
+
 void storeFolders(Folders folders) {
   const std::scoped_lock lock(shared().mutex);
   shared().folders = std::move(folders);
+  ++foldersChanged;
 }
 
 struct ForgetFoldersAtShutDown {
@@ -74,9 +81,26 @@ void change(T Folders::*field, T value) {
   storeFolders(std::move(folders));
 }
 
-bool isFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
+/// With one open and one status call: most resources are small, and a frame reads many.
+std::optional<std::string> readWhole(const fs::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) <= maxFileSize) {
+    std::string contents(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < contents.size()) {
+      const ssize_t got = ::read(descriptor, contents.data() + done, contents.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    if (done == contents.size()) bytes = std::move(contents);
+  }
+  close(descriptor);
+  return bytes;
 }
 
 bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) {
@@ -128,13 +152,42 @@ FindOnce::~FindOnce() {
 
 namespace {
 
-std::optional<fs::path> lookFor(std::string_view name) {
-  const Folders folders = currentFolders();
-  // Appending an absolute path replaces what came before it.
-  for (const fs::path& folder : folders.searched) {
-    if (fs::path path = folders.resources / folder / name; isFile(path)) return path;
+/// What a relative name is put after, strongest first: each search path inside the resource folder, then the folder.
+struct Places {
+  std::uint64_t madeAt = ~std::uint64_t{0};
+  std::vector<std::string> prefixes;
+};
+
+const std::vector<std::string>& placesToLook() {
+  thread_local Places places;
+  if (const std::uint64_t now = foldersChanged; places.madeAt != now) {
+    const Folders folders = currentFolders();
+    places.prefixes.clear();
+    const auto add = [&](const fs::path& folder) {
+      // Appending an absolute path replaces what came before it.
+      std::string prefix = (folders.resources / folder).string();
+      if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+      places.prefixes.push_back(std::move(prefix));
+    };
+    for (const fs::path& folder : folders.searched) add(folder);
+    add({});
+    places.madeAt = now;
   }
-  if (fs::path path = folders.resources / name; isFile(path)) return path;
+  return places.prefixes;
+}
+
+bool isFile(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<fs::path> lookFor(std::string_view name) {
+  if (name.starts_with('/')) return isFile(std::string(name).c_str()) ? std::optional<fs::path>(name) : std::nullopt;
+  std::string path;
+  for (const std::string& prefix : placesToLook()) {
+    path.assign(prefix).append(name);
+    if (isFile(path.c_str())) return fs::path(std::move(path));
+  }
   return std::nullopt;
 }
 
@@ -153,12 +206,7 @@ bool exists(std::string_view name) { return find(name).has_value(); }
 std::optional<std::string> read(std::string_view name) {
   const std::optional<fs::path> path = find(name);
   if (!path) return std::nullopt;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(*path, error);
-  if (!error && size <= maxFileSize) {
-    std::string bytes(size, '\0');
-    if (std::ifstream(*path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
-  }
+  if (std::optional<std::string> bytes = readWhole(*path)) return bytes;
   logLine("cannot read {}", path->string());
   return std::nullopt;
 }
