@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/engine/base/clock.h"
@@ -77,6 +78,11 @@ void Driver::settle() {
   }
 }
 
+double framesToTellOver() {
+  const char* milliseconds = std::getenv("STORMRANK_FRAMES_OVER_MS");
+  return milliseconds ? std::max(std::atof(milliseconds), 0.0) / 1e3 : 0;
+}
+
 void Driver::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     settle();
@@ -92,6 +98,10 @@ void Driver::step(int frames) {
     const auto start = now();
     director().step();
     const double ownWork = std::chrono::duration<double>(now() - start - (driverSoFar() - driverBefore)).count();
+    if (toldOver_ > 0 && ownWork > toldOver_) {
+      fmt::print(stderr, "frame of {:.2f} ms of own work at {}{}{}\n", ownWork * 1e3, place_,
+                 place_.empty() ? "" : ", ", screenOnShow());
+    }
     if (ownWork > longestOwnWork_) {
       longestOwnWork_ = ownWork;
       longestOwnWorkPlace_ = screenOnShow();

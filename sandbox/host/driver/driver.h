@@ -12,6 +12,9 @@
 
 namespace sandbox {
 
+/// The own work in seconds above which a frame is told, from STORMRANK_FRAMES_OVER_MS; 0 when it is not set.
+double framesToTellOver();
+
 /// Plays the game on a virtual clock, for scripts and tests. Its touches and keys take the road that a player's do.
 class Driver {
  public:
@@ -89,6 +92,8 @@ class Driver {
   std::function<void()> show_;
   engine::Point finger_;
   double longestOwnWork_ = 0;
+  /// With STORMRANK_FRAMES_OVER_MS set, every frame whose own work is longer is told on the error stream.
+  double toldOver_ = framesToTellOver();
   std::string place_;
   std::string longestOwnWorkPlace_;
 };
