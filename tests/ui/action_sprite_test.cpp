@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/render/frame_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "tests/support/engine/flat_picture.h"
 #include "tests/support/engine/plist_text.h"
 #include "tests/support/engine/running_scene.h"
@@ -58,6 +59,36 @@ TEST_F(ActionSprites, TheFilesYAxisPointsDownFromItsOrigin) {
   EXPECT_EQ(sprite->childByTag(1)->position(), (Point{-70, 20}));
   EXPECT_EQ(sprite->childByTag(2)->position(), (Point{10, 20}));
   EXPECT_EQ(sprite->childByTag(3)->position(), (Point{23, -14}));
+}
+
+// A file's moves are worked out once and copied for each figure made from it.
+TEST_F(ActionSprites, FiguresOfOneFileMoveEachOnTheirOwnAndAFileWrittenAnewMovesAnew) {
+  ActionSprite* first = create("step.act");
+  first->playAni(PlayMode::Once);
+  seconds(0.6);
+  ActionSprite* second = create("step.act");
+  second->playAni(PlayMode::Once);
+  seconds(0.25);
+  EXPECT_NEAR(first->childByTag(1)->x(), 30, 0.01);
+  EXPECT_NEAR(second->childByTag(1)->x(), 25, 0.5);
+
+  write("step.act", array({part("1", array({"MoveBy(0.5,-10,0)"}))}));
+  engine::forgetCachedPlists();
+  ActionSprite* third = create("step.act");
+  third->playAni(PlayMode::Once);
+  seconds(0.6);
+  EXPECT_NEAR(third->childByTag(1)->x(), 10, 0.01);
+}
+
+TEST_F(ActionSprites, APartsFlipBookIsLookedForAgainByEachFigure) {
+  write("book.act", array({part("1", array({"Animation(absent)"}))}));
+  int misses = 0;
+  engine::setMissListener([&](std::string_view) { ++misses; });
+  create("book.act")->playAni(PlayMode::Once);
+  const int byOne = misses;
+  create("book.act")->playAni(PlayMode::Once);
+  EXPECT_GT(byOne, 0);
+  EXPECT_EQ(misses, 2 * byOne);
 }
 
 TEST_F(ActionSprites, AFrameLastsAsLongAsItsLongestActionAndClipPartsKeepTheirIndex) {

@@ -9,9 +9,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "ui/action/action_text.h"
-#include "ui/action/action_words.h"
 #include "ui/action/followers.h"
-#include "ui/figure/part_actions.h"
 #include "ui/figure/preload.h"
 
 using engine::Plist;
@@ -38,72 +36,44 @@ Owned<ActionSprite> ActionSprite::spriteWithActionFile(std::string_view file, bo
 
 Owned<ActionSprite> ActionSprite::spriteWithArg(const ActionSpriteArg& arg) { return make<ActionSprite>(arg); }
 
-ActionSprite::ActionSprite(ActionSpriteArg arg)
-    : arg_(std::move(arg)),
-      file_(engine::cachedPlist(Utility::getActionPath(fileName()))),
-      origin_(Utility::bracedPointForKey(layoutKey::origin, *file_)),
-      maxTime_(Utility::floatForKey(layoutKey::maxtime, *file_)) {
+ActionSprite::ActionSprite(ActionSpriteArg arg) : arg_(std::move(arg)), file_(ActionFile::of(fileName())) {
   if (!loaded()) engine::reportMissing("action file", fileName());
   setTag(arg_.iTag);
-  for (const Plist& entry : (*file_)[layoutKey::children].items()) readAActionSprite(entry);
+  for (std::size_t index = 0; index < file_->parts().size(); ++index) readAActionSprite(file_->parts()[index], index);
 }
 
-void ActionSprite::readAActionSprite(const Plist& entry) {
-  Owned<Sprite> sprite = readCreateMethod(entry[layoutKey::createMethod]);
-  if (sprite) initSpritePro(*sprite, entry[layoutKey::initProperty]);
-  parts_.push_back({addChild(std::move(sprite)), &entry});
+void ActionSprite::readAActionSprite(const ActionFile::Part& read, std::size_t index) {
+  Owned<Sprite> sprite = readCreateMethod((*read.entry)[layoutKey::createMethod]);
+  if (sprite) initSpritePro(*sprite, read.start);
+  parts_.push_back({addChild(std::move(sprite)), &read, index});
 }
 
-void ActionSprite::initSpritePro(Sprite& sprite, const Plist& properties) const {
-  sprite.setPosition(properties.has(layoutKey::pos) ? fromActionFile(properties[layoutKey::pos].point(), origin_)
-                                                    : Point());
-  sprite.setAnchor(properties.has(layoutKey::anchor) ? properties[layoutKey::anchor].point() : anchor::centre);
-  if (properties.has(layoutKey::scaleX) || properties.has(layoutKey::scaleY)) {
-    sprite.setScale(properties[layoutKey::scaleX].real(1), properties[layoutKey::scaleY].real(1));
-  } else {
-    sprite.setScale(properties[layoutKey::scale].real(1));
-  }
-  sprite.setRotation(static_cast<float>(properties[layoutKey::rotation].integer()));
-  sprite.setFlipX(properties[layoutKey::flipX].boolean());
-  sprite.setFlipY(properties[layoutKey::flipY].boolean());
-  sprite.setVisible(properties[layoutKey::visible].boolean(!sprite.userData<Unpictured>()));
-  sprite.setTag(properties[layoutKey::tag].integer(sprite.tag()));
-  sprite.setZ(properties[layoutKey::z].integer());
+void ActionSprite::initSpritePro(Sprite& sprite, const ActionFile::Start& start) const {
+  sprite.setPosition(start.position);
+  sprite.setAnchor(start.anchor);
+  sprite.setScale(start.scale.x, start.scale.y);
+  sprite.setRotation(start.rotation);
+  sprite.setFlipX(start.flipX);
+  sprite.setFlipY(start.flipY);
+  sprite.setVisible(start.visible.value_or(!sprite.userData<Unpictured>()));
+  sprite.setTag(start.tag.value_or(sprite.tag()));
+  sprite.setZ(start.z);
 
   const bool keepsColors = userData<int>() && *userData<int>() == keepsPartColors;
-  if (properties.has(layoutKey::opacity) || !keepsColors)
-    sprite.setOpacity(Utility::toComponent(properties[layoutKey::opacity].real(255)));
-  if (properties.has(layoutKey::color)) {
-    sprite.setColor(Utility::bracedRgbForKey(layoutKey::color, properties));
+  if (start.opacityGiven || !keepsColors) sprite.setOpacity(start.opacity);
+  if (start.color) {
+    sprite.setColor(*start.color);
   } else if (!keepsColors) {
     sprite.setColor(engine::color::white);
   }
   if (Utility::isSpriteGray(&sprite)) Utility::setSpriteGrayTexture(&sprite);  // a greyed figure stays so as it loops
 
-  if (properties.has(layoutKey::followNode)) Utility::addFollowNode(&sprite, properties[layoutKey::followNode].text());
+  if (start.followNode) Utility::addFollowNode(&sprite, *start.followNode);
 }
 
 Action ActionSprite::getActionDataWithIndex(int index) const {
   const Part* part = findAt(parts_, index);
-  return part ? readActionData(*part->entry) : Action();
-}
-
-Action ActionSprite::readActionData(const Plist& entry) const {
-  std::vector<Action> steps;
-  float timeLeft = maxTime_;
-  for (const Plist& frame : entry[layoutKey::frames].items()) {
-    steps.push_back(readAciontFrameData(frame));
-    timeLeft -= frame[layoutKey::duringTime].real();
-  }
-  steps.push_back(act::delay(std::max(timeLeft, 0.f)));
-  return act::sequence(std::move(steps));
-}
-
-Action ActionSprite::readAciontFrameData(const Plist& frame) const {
-  std::vector<Action> together{act::delay(frame[layoutKey::duringTime].real())};
-  for (const Plist& text : frame[layoutKey::actions].items())
-    together.push_back(decodeActionFromString(text.text(), origin_));
-  return actionWord::spawnOf(std::move(together));
+  return part ? readActionData(*part) : Action();
 }
 
 void ActionSprite::playAni(PlayMode mode, int times, bool removeAtEnd) {
@@ -118,7 +88,7 @@ void ActionSprite::playAni(PlayMode mode, int times, bool removeAtEnd) {
   if (mode == PlayMode::Loop) return;
 
   const float plays = mode == PlayMode::Times ? static_cast<float>(times) : 1;
-  runAction(act::sequence(act::delay(plays * maxTime_ + arg_.fDelay),
+  runAction(act::sequence(act::delay(plays * file_->maxTime() + arg_.fDelay),
                           act::call([=, this] { endPlay(mode == PlayMode::OnceThenHide, removeAtEnd); })));
 }
 
@@ -126,20 +96,23 @@ void ActionSprite::playPart(const Part& part, PlayMode mode, int times) {
   part.sprite->stopAllActions();
   initData(part);
 
-  Action animation = readActionData(*part.entry);
-  const auto thenRewind = [&] { return act::sequence(animation, act::call(guard([this, part] { initData(part); }))); };
+  Action animation = readActionData(part);
+  const auto thenRewind = [&](Action body) {
+    return act::sequence(std::move(body), act::call(guard([this, part] { initData(part); })));
+  };
   if (mode == PlayMode::Loop) {
-    part.sprite->runAction(act::forever(thenRewind()));
+    part.sprite->runAction(act::forever(thenRewind(std::move(animation))));
   } else if (mode == PlayMode::Times && times > 1) {
-    part.sprite->runAction(act::sequence(act::repeat(thenRewind(), times - 1), animation));
+    part.sprite->runAction(act::sequence(act::repeat(thenRewind(animation), times - 1), std::move(animation)));
   } else if (mode >= PlayMode::Once && mode <= PlayMode::Times) {
     part.sprite->runAction(std::move(animation));
   }
 }
 
 void ActionSprite::initData(const Part& part) const {
-  initSpritePro(*part.sprite, (*part.entry)[layoutKey::initProperty]);
-  if (Action own = Utility::runActionWithDirctData(*part.entry)) {
+  initSpritePro(*part.sprite, part.read->start);
+  if (!part.read->runsOwnAction) return;
+  if (Action own = Utility::runActionWithDirctData(*part.read->entry)) {
     part.sprite->stopAllActions();
     part.sprite->runAction(std::move(own));
   }

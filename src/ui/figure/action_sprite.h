@@ -10,6 +10,7 @@
 #include "platform/engine/action/action.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/resource/plist.h"
+#include "ui/figure/action_file.h"
 #include "ui/figure/figure_look.h"
 
 /// The numbers are those of scripts.
@@ -48,7 +49,7 @@ class ActionSprite : public Sprite {
 
   const std::string& fileName() const { return arg_.sFileName; }
   /// Whether the file could be read.
-  bool loaded() const { return file_->isDictionary(); }
+  bool loaded() const { return file_->plist().isDictionary(); }
 
   // Playing
 
@@ -80,13 +81,13 @@ class ActionSprite : public Sprite {
 
   struct Part {
     Handle<Sprite> sprite;  // null for a part that makes none
-    const engine::Plist* entry;
+    const ActionFile::Part* read;
+    std::size_t index;
   };
 
-  void readAActionSprite(const engine::Plist& entry);
-  void initSpritePro(Sprite& sprite, const engine::Plist& properties) const;
-  Action readActionData(const engine::Plist& entry) const;
-  Action readAciontFrameData(const engine::Plist& frame) const;
+  void readAActionSprite(const ActionFile::Part& read, std::size_t index);
+  void initSpritePro(Sprite& sprite, const ActionFile::Start& start) const;
+  Action readActionData(const Part& part) const { return file_->animation(part.index); }
 
   void initData(const Part& part) const;
   void playPart(const Part& part, PlayMode mode, int times);
@@ -96,9 +97,7 @@ class ActionSprite : public Sprite {
   void changeParts(int coatType, int coatId, int tag, int weaponId, bool evolved);
 
   ActionSpriteArg arg_;
-  std::shared_ptr<const engine::Plist> file_;
-  Point origin_;
-  float maxTime_ = 0;
+  std::shared_ptr<const ActionFile> file_;
   std::vector<Part> parts_;
   std::function<void()> onEnd_;
   int coatId_ = noLook;

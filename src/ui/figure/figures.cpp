@@ -34,9 +34,16 @@ ActionSprite* stand(Node* holder, Owned<ActionSprite> figure, const FigurePlace&
 }  // namespace
 
 ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place) {
-  if (figure.coatId < 0) return stand(holder, nullptr, place);
-  return stand(holder, Utility::getWaitActSpriteWithCoat(figure.coatType, figure.coatId, figure.shadow, figure.evolved),
-               place);
+  return stand(holder, makeFigure(figure), place);
+}
+
+Owned<ActionSprite> makeFigure(const CoatFigure& figure) {
+  if (figure.coatId < 0) return nullptr;
+  return Utility::getWaitActSpriteWithCoat(figure.coatType, figure.coatId, figure.shadow, figure.evolved);
+}
+
+ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place) {
+  return stand(holder, std::move(figure), place);
 }
 
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place) {

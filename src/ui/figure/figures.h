@@ -39,6 +39,10 @@ struct FigurePlace {
 /// A look below 0 only takes the old figure away. That, or a null holder, answers null.
 ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place = {});
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place = {});
+/// The same in two steps, for a screen that makes its figures in one frame and shows them in another: the dressed
+/// figure, null for a look below 0, and then its showing, which also starts its animation.
+Owned<ActionSprite> makeFigure(const CoatFigure& figure);
+ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place = {});
 
 /// The pulsing mark of a runner who is sped up.
 inline constexpr int speedGlowTag = 100;

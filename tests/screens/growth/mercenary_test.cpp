@@ -188,6 +188,25 @@ TEST_F(Mercenaries, PagesWrapAtTheirCountAndStayAcrossTabs) {
   }
 }
 
+// A page's figures are made in the frames after the turn: until the new page shows whole, the old one stays as it was.
+TEST_F(Mercenaries, APageTurnNeverShowsHalfAPage) {
+  openWithSystem();
+  const Handle<Node> oldFigure = nodeNamed("icon_role0")->childByTag(100);
+  ASSERT_TRUE(oldFigure);
+  tap("btn_down");
+  int frame = 0;
+  for (; frame < 5 && textOf("lab_page") == "1/2"; ++frame) {
+    EXPECT_TRUE(oldFigure) << frame;
+    EXPECT_EQ(names().size(), 12u) << frame;
+    frames(1);
+  }
+  EXPECT_GT(frame, 0);  // the turn's own frame only asks for the page
+  EXPECT_EQ(textOf("lab_page"), "2/2");
+  EXPECT_FALSE(oldFigure);
+  EXPECT_EQ(names().size(), 3u);
+  for (int cell = 0; cell < 12; ++cell) EXPECT_EQ(holdsFigure(fmt::format("icon_role{}", cell)), cell < 3) << cell;
+}
+
 TEST_F(Mercenaries, TheTabsChooseWhoFightsAndTellTheServerOnlyWhenItDiffers) {
   openWithSystem();
   ASSERT_NE(shown<MercenaryNewLayer>(), nullptr);

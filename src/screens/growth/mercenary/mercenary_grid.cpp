@@ -25,12 +25,16 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/badges.h"
 #include "widgets/role_head_layer.h"
 
 namespace {
 
 constexpr int figureTag = 100;
+/// Figures are dear to make, so a page's are made in the frames after it is asked for, this many a frame, and shown
+/// together in the frame after the last.
+constexpr int figuresAFrame = iMaxUserOnePage_Mer;
 constexpr int badgeTag = 101;
 constexpr int markTag = 101;
 constexpr float cellScale = 0.65f;
@@ -167,8 +171,25 @@ int MercenaryGrid::pageCount() const {
 }
 
 void MercenaryGrid::drawPage() {
-  const std::vector<LUser> people = listed();
-  const int first = page_ * iMaxUserOnePage_Mer;
+  const bool drawing = pageDrawing_ != nullptr;
+  // Drawn anew before it showed, the page starts again in the frames that were to make it.
+  pageDrawing_ = std::make_unique<PageDrawing>(listed(), page_ * iMaxUserOnePage_Mer,
+                                               fmt::format("{}/{}", page_ + 1, pageCount()));
+  if (!drawing) staged::buildLater(*this, [this] { drawPageOverFrames(); });
+}
+
+void MercenaryGrid::drawPageOverFrames() {
+  PageDrawing& page = *pageDrawing_;
+  if (page.made == iMaxUserOnePage_Mer) return showPage(*std::exchange(pageDrawing_, nullptr));
+  for (const int last = std::min(page.made + figuresAFrame, iMaxUserOnePage_Mer); page.made < last; ++page.made) {
+    const int index = page.first + page.made;
+    if (index < std::ssize(page.people)) page.figures[page.made] = makeFigure({.coatId = page.people[index].icon});
+  }
+  staged::buildLater(*this, [this] { drawPageOverFrames(); });
+}
+
+void MercenaryGrid::showPage(PageDrawing& page) {
+  const std::vector<LUser>& people = page.people;
   for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
     Node* icon = node(at("icon_role", cell));
     icon->removeChildByTag(figureTag);
@@ -176,10 +197,10 @@ void MercenaryGrid::drawPage() {
     setText(at("lab_name", cell), "");
     setVisible(at("lv_bg", cell), false);
     setVisible(at("icon_lv", cell), false);
-    const int index = first + cell;
+    const int index = page.first + cell;
     if (index >= std::ssize(people)) continue;
     const LUser& person = people[index];
-    showFigure(icon, CoatFigure{.coatId = person.icon}, {.at = cellFigureAt, .scale = cellScale, .tag = figureTag});
+    showFigure(icon, std::move(page.figures[cell]), {.at = cellFigureAt, .scale = cellScale, .tag = figureTag});
     setText(at("lab_name", cell), person.name);
     // An own set without a coat has nobody to show.
     if (person.icon < 0) continue;
@@ -188,10 +209,11 @@ void MercenaryGrid::drawPage() {
     Utility::refreshNodeWithString(node(at("icon_lv", cell)), std::to_string(person.level), 0, white, levelFontSize);
     putBadge(*icon, badgeOf(person));
   }
-  setText("lab_page", fmt::format("{}/{}", page_ + 1, pageCount()));
+  setText("lab_page", page.pageLabel);
 }
 
 void MercenaryGrid::redrawBadges() {
+  if (pageDrawing_) return;  // the page puts its badges when it shows
   const std::vector<LUser> people = listed();
   const int first = page_ * iMaxUserOnePage_Mer;
   for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {

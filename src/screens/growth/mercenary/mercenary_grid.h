@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/player/users.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/router/ids.h"
 #include "ui/screen/drag_screen.h"
@@ -62,7 +64,9 @@ class MercenaryGrid : public DragScreen {
   virtual void dropPerson(int id, int slot) = 0;
   virtual void dropSlotOnSlot(int from, int to) = 0;
   virtual void dropSlotOff(int slot) = 0;
-  /// Draws the selected tab's page; the page is kept, and one past the list shows empty cells.
+  /// Draws the selected tab's page; the page is kept, and one past the list shows empty cells. The page's figures are
+  /// made in the next frame and the page is shown whole in the one after: until then the cells show the page as it
+  /// was, and a screen that waits to be shown waits for it.
   void drawPage();
   /// The frames of the first `open` slots show; the others hide.
   void showFrames(int open);
@@ -93,7 +97,19 @@ class MercenaryGrid : public DragScreen {
   std::optional<Cargo> pickUpPerson(int cell);
   std::optional<Cargo> pickUpSlot(int slot);
   void putBadge(Node& cell, Badge badge);
+  /// A page as it was when it was asked for, and its figures as they are made.
+  struct PageDrawing {
+    std::vector<LUser> people;
+    int first;
+    std::string pageLabel;
+    std::vector<Owned<ActionSprite>> figures = std::vector<Owned<ActionSprite>>(iMaxUserOnePage_Mer);
+    int made = 0;  // cells
+  };
+  void drawPageOverFrames();
+  void showPage(PageDrawing& page);
 
   HelpType help_ = HelpType::Mercenary;
   Handle<PopMenuLayer> menu_;
+  /// The page being drawn, until it shows.
+  std::unique_ptr<PageDrawing> pageDrawing_;
 };
