@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "client/battle/battle_requests.h"
 #include "client/client.h"
@@ -16,7 +13,6 @@
 #include "core/checked.h"
 #include "core/constants/events/competition.h"
 #include "core/constants/resources.h"
-#include "core/lists.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
@@ -25,11 +21,9 @@
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "screens/competition/tour/tour_team_layer.h"
-#include "ui/figure/figure_paths.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
-#include "ui/screen/staged_build.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -40,27 +34,6 @@ constexpr int teamReplayKind = 24;
 
 const UserTourInfo& info() { return client().tour.userTourInfo; }
 const TourBracket& stages() { return client().tour.userTourStages; }
-
-/// A head is drawn from its coat's whole sheet, which takes a while to read the first time.
-constexpr std::size_t sheetsPerFrame = 4;
-
-/// Reads the sheets of the bracket's heads over the next frames, and draws the bracket after them.
-void readHeadsBefore(Node& screen, std::function<void()> draw) {
-  std::vector<int> coats;
-  for (const TourBattle& match : stages().eight) {
-    for (int coat : {match.icon1, match.icon2}) {
-      if (coat > 0) Utility::addValueToVector(coats, coat);
-    }
-  }
-  for (std::size_t from = 0; from < coats.size(); from += sheetsPerFrame) {
-    const auto first = coats.begin() + static_cast<std::ptrdiff_t>(from);
-    std::vector<int> some(first, first + static_cast<std::ptrdiff_t>(std::min(sheetsPerFrame, coats.size() - from)));
-    staged::buildLater(screen, [some = std::move(some)] {
-      for (int coat : some) Utility::loadCoatImages(0, coat);
-    });
-  }
-  staged::buildLater(screen, std::move(draw));
-}
 
 }  // namespace
 
@@ -89,7 +62,7 @@ bool TourMainLayer::init() {
                                              const TourBattle& match) { setUpButton(button, round, index, match); },
                    });
   // It comes in over the next frames, before the screen is shown.
-  readHeadsBefore(*this, [this] { refreshRace(); });
+  bracket::readHeadsBefore(*this, stages(), [this] { refreshRace(); });
 
   listen(event::refreshTourTBetSussess, &TourMainLayer::event_refreshBet);
   listen(event::refreshTourMyBet, &TourMainLayer::event_refreshMyBet);
