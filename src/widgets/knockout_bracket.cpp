@@ -3,11 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/checked.h"
+#include "core/lists.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
+#include "ui/figure/figure_paths.h"
+#include "ui/screen/staged_build.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -52,6 +56,24 @@ void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize) {
   piece::put(plate, piece::text(name, fontSize, out ? outColor : engine::color::white), anchor::left,
              {nameX, plate.height() / 2});
   if (out) Utility::resetSpriteTexture(&plate, Utility::getImagePath("world-vs/s-name2.png"));
+}
+
+void readHeadsBefore(Node& screen, const TourBracket& stages, std::function<void()> draw) {
+  constexpr std::size_t sheetsPerFrame = 4;
+  std::vector<int> coats;
+  for (const TourBattle& match : stages.eight) {
+    for (int coat : {match.icon1, match.icon2}) {
+      if (coat > 0) Utility::addValueToVector(coats, coat);
+    }
+  }
+  for (std::size_t from = 0; from < coats.size(); from += sheetsPerFrame) {
+    const auto first = coats.begin() + static_cast<std::ptrdiff_t>(from);
+    std::vector<int> some(first, first + static_cast<std::ptrdiff_t>(std::min(sheetsPerFrame, coats.size() - from)));
+    staged::buildLater(screen, [some = std::move(some)] {
+      for (int coat : some) Utility::loadCoatImages(0, coat);
+    });
+  }
+  staged::buildLater(screen, std::move(draw));
 }
 
 }  // namespace bracket

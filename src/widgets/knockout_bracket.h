@@ -55,6 +55,10 @@ std::string buttonName(int round, int index);
 /// A side's name on its plate; a side that is out has the grey plate and a grey name.
 void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize);
 
+/// A head is drawn from its coat's whole sheet, which takes a while to read the first time: reads the sheets of the
+/// first round's sides a few a frame over the frames after this one, then draws, as parts of `screen`.
+void readHeadsBefore(Node& screen, const TourBracket& stages, std::function<void()> draw);
+
 }  // namespace bracket
 
 /// Sixteen name plates, the paths that the winners light, one button a match and the champion's portrait, drawn over

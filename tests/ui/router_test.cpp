@@ -318,7 +318,7 @@ TEST_F(Router, APopUpThatDoesNotComeLeavesNothingToSwallowTouches) {
   Hall* doomed = show(createScreen<Hall>());
   openPopup(LayerId::Mail, PopupOpenStyle::Dim);
   openPopup(LayerId::Totem);
-  frames(1);
+  frames(2);
   openPopupOn(*doomed, LayerId::Bag);
   doomed->removeFromParent();
   EXPECT_EQ(scene().childCount(), 0);
@@ -381,8 +381,8 @@ TEST_F(Router, TipsAboutPurchasesWaitUntilPurchasesAreAllowed) {
 
 }  // namespace
 
-// Building takes the frame that builds; the pictures are decoded on other threads and copied in a frame after it, and
-// only then is the pop-up shown, whole.
+// Reading the layout's list of pictures takes the frame that opens the pop-up, and building the next; the pictures are
+// decoded on other threads and copied in a frame after it, and only then is the pop-up shown, whole.
 TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
   ASSERT_TRUE(gl.ok());
   frames(1);
@@ -394,7 +394,7 @@ TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
   }
   Framed* popup = shown<Framed>();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(framesUntilShown, 2);
+  EXPECT_EQ(framesUntilShown, 3);
   EXPECT_FALSE(popup->picture->texture()->awaitsDecoding());
   EXPECT_TRUE(engine::renderer().prepare(*popup, 0, 0)) << "something is left for the frame to do";
   EXPECT_FALSE(LoadLayer::anyPending());
@@ -418,6 +418,8 @@ TEST_F(DrawnRouter, APopUpThatClosesItselfBeforeItIsShownStaysClosed) {
   ASSERT_TRUE(gl.ok());
   frames(1);
   openPopup(LayerId::Mail);
+  engine::director().step();
+  EXPECT_FALSE(Framed::newest) << "built in the frame that read its layout";
   engine::director().step();
   ASSERT_TRUE(Framed::newest);
   EXPECT_FALSE(shown<Framed>());

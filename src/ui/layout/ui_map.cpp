@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 #include "core/checked.h"
@@ -49,10 +51,21 @@ void applyInputProperties(CursorTextField& field, const Plist& properties) {
   if (const Plist& limit = properties[layoutKey::limitLength]) field.setLimitNum(limit.integer());
 }
 
+std::shared_ptr<const Plist> layoutContents(std::string_view file) {
+  return engine::cachedPlist(Utility::findResource(folder::language, Utility::getMapPath(file)));
+}
+
+/// The rectangle's four numbers are a cell's width and height, and how many cells there are each way.
+std::pair<int, int> gridSize(const Plist& header) {
+  const Rect grid = Utility::bracedRectForKey("gridInfo", header);
+  return {clampToInt(std::trunc(grid.origin.x) * std::trunc(double{grid.size.width})),
+          clampToInt(std::trunc(grid.origin.y) * std::trunc(double{grid.size.height}))};
+}
+
 }  // namespace
 
 Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
-  const auto contents = engine::cachedPlist(Utility::findResource(folder::language, Utility::getMapPath(file)));
+  const auto contents = layoutContents(file);
   if (!contents->has(layoutKey::nodeGraph)) {
     engine::reportMissing("layout", file);
     return nullptr;
@@ -67,13 +80,17 @@ Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
   return map;
 }
 
+Size UIMap::sizeOfFile(std::string_view file) {
+  const auto contents = layoutContents(file);
+  if (!contents->has(layoutKey::nodeGraph)) return {};
+  const auto [width, height] = gridSize((*contents)["mapInfo"]);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void UIMap::initMap(const Plist& file) {
   const Plist& header = file["mapInfo"];
   mapName_ = header[layoutKey::mapName].text();
-  // The rectangle's four numbers are a cell's width and height, and how many cells there are each way.
-  const Rect grid = Utility::bracedRectForKey("gridInfo", header);
-  mapWidth_ = clampToInt(std::trunc(grid.origin.x) * std::trunc(double{grid.size.width}));
-  mapHeight_ = clampToInt(std::trunc(grid.origin.y) * std::trunc(double{grid.size.height}));
+  std::tie(mapWidth_, mapHeight_) = gridSize(header);
   initNodeChildren(*this, file[layoutKey::nodeGraph]);
 }
 

@@ -19,6 +19,8 @@ class UIMap : public Node {
   /// Null for a file that is missing, which is reported, or damaged, or that is being built already because it
   /// includes itself.
   static Owned<UIMap> mapWithFile(std::string_view file);
+  /// The size of what the file builds, read without building it; none for a file that is missing.
+  static Size sizeOfFile(std::string_view file);
 
   /// Builds from a file's contents.
   void initMap(const engine::Plist& file);

@@ -68,7 +68,6 @@ bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count >
 bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
   Utility::addWaitLayer(waitName);
-  readPictures();
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
 }
@@ -85,6 +84,12 @@ void LoadLayer::readPictures() {
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
 // would carry it off by as far as the father had still to go, and leave it out of sight, taking every touch.
 void LoadLayer::waitForFather(float seconds) {
+  // Reading the layout's list, for a layout that no screen has read yet, is a frame's work of its own, and that frame
+  // may be the one that opened the pop-up: the pop-up is built in a later one.
+  if (!picturesAsked_) {
+    picturesAsked_ = true;
+    return readPictures();
+  }
   waited_ += seconds;
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
   if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;

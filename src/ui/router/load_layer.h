@@ -3,8 +3,8 @@
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
-/// Stands in for a pop-up for a frame, or until its father has come to rest and the pictures that its layout lists are
-/// decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
+/// Stands in for a pop-up for two frames, or until its father has come to rest and the pictures that its layout lists
+/// are decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
 /// whole a frame or two later rather than in pieces. Screens use router.h.
 struct PopupRoute;
 
@@ -44,6 +44,7 @@ class LoadLayer : public UILayer {
 
   Request request_;
   float waited_ = 0;
+  bool picturesAsked_ = false;
   std::size_t unreadPictures_ = 0;
   Handle<UILayer> popup_;
   /// In its place, until its pictures are ready to draw.

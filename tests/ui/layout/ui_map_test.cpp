@@ -2,6 +2,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "tests/ui/hand_made_layouts.h"
+#include "ui/layout/ui_map.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/text/cursor_text_field.h"
 
@@ -97,6 +98,17 @@ TEST_F(LayoutFile, ANestedLayoutIsAScreenOfItsOwnAndCannotIncludeItself) {
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->position(), (Point{380, 370}));
   EXPECT_EQ(inner->children().front()->children(), std::vector{inner->find("btn")});
+}
+
+TEST_F(LayoutFile, ItsSizeIsReadWithoutBuildingItAsBuildingGivesIt) {
+  folder.write("ui/wide.map", layoutText(button("btn", 0, 0), 200, 100));
+  folder.write("ui/tall.map", layoutText("", 10, 20));
+  folder.write("EN/ui/tall.map", layoutText("", 30, 400));
+  for (const std::string_view file : {"wide.map", "tall.map"}) {
+    EXPECT_EQ(UIMap::sizeOfFile(file), UILayer::layerWithMapFile(file)->size()) << file;
+  }
+  EXPECT_EQ(UIMap::sizeOfFile("tall.map"), (Size{30, 400}));
+  EXPECT_EQ(UIMap::sizeOfFile("missing.map"), Size());
 }
 
 TEST_F(LayoutFile, TheLanguageFolderWinsAndTextsComeFromWordFiles) {

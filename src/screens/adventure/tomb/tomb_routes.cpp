@@ -38,7 +38,7 @@ void addTombRoutes(RouteTable& routes) {
       .sample(inARoom);
   routes.add<ArchRoomListLayer>(LayerId::ArchRoomList).layout("tomb-2.map").sample(inARoom);
   // On a scene of its own a room has no list below it.
-  routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).fades(fadeSeconds).sample(inARoom);
+  routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).layout("tomb-3.map").fades(fadeSeconds).sample(inARoom);
   routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);
   // These three serve a monster room, on which they are opened.
   routes.add<ArchRescueLayer>(LayerId::ArchRescue).layout("tom-3-2-xunzhao.map").sample(inARoom);

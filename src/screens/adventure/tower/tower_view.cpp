@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "ui/figure/figure_paths.h"
+#include "ui/layout/ui_map.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/pieces.h"
 #include "widgets/set_figure.h"
@@ -54,7 +55,7 @@ void TowerView::build(int floorIndex) {
   edges_ = tower_->addChild(make<Node>(), edgeZ);
 
   const float screenHeight = Utility::getScreenSize().height;
-  floorHeight_ = std::max(UILayer::layerWithMapFile("trialtower_floor1.map")->height(), 20.f);
+  floorHeight_ = std::max(UIMap::sizeOfFile("trialtower_floor1.map").height, 20.f);
   int count = static_cast<int>(screenHeight * 1.5f / floorHeight_ + 1);
   count += count & 1;
   topFloorNum_ = count + floorIndex - 1;
@@ -74,7 +75,7 @@ void TowerView::build(int floorIndex) {
     topFloorY_ = at.y;
   }
 
-  const float edgeHeight = std::max(UILayer::layerWithMapFile("trialtower_edge.map")->height(), 20.f);
+  const float edgeHeight = std::max(UIMap::sizeOfFile("trialtower_edge.map").height, 20.f);
   const int edgeCount = static_cast<int>(2 * screenHeight / edgeHeight + 1);
   for (int index = 0; index < edgeCount; ++index) {
     topEdgeY_ = edgeHeight * static_cast<float>(index + 1);

@@ -61,7 +61,8 @@ bool TourMainLayer::init() {
                        .setUpButton = [this](Node& button, int round, int index,
                                              const TourBattle& match) { setUpButton(button, round, index, match); },
                    });
-  refreshRace();
+  // It comes in over the next frames, before the screen is shown.
+  bracket::readHeadsBefore(*this, stages(), [this] { refreshRace(); });
 
   listen(event::refreshTourTBetSussess, &TourMainLayer::event_refreshBet);
   listen(event::refreshTourMyBet, &TourMainLayer::event_refreshMyBet);

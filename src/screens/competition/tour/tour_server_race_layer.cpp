@@ -75,7 +75,8 @@ bool TourServerRaceLayer::init() {
                                         const RacePersonalData& champion) { drawChampion(winnerBg, champion); },
                  .setUpButton = [this](Node& button, int, int, const TourBattle& match) { setUpButton(button, match); },
              });
-  initlayer(tab_);
+  // It comes in over the next frames, before the screen is shown.
+  bracket::readHeadsBefore(*this, stagesOf(tab_), [this] { initlayer(tab_); });
   listen(event::refreshTourInfo, &TourServerRaceLayer::event_refreshInfo);
   listen(event::refreshTourMyRace, &TourServerRaceLayer::event_refreshMyRace);
   Utility::checkTeach(*this);

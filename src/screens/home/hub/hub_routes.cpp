@@ -109,7 +109,7 @@ void addHubRoutes(RouteTable& routes) {
     if (!route.layout.empty()) added.layout(route.layout);
   }
 
-  routes.add<HomeLayer>(LayerId::Home);
+  routes.add<HomeLayer>(LayerId::Home).layout(homeLayout);
   routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
     model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
   }});
