@@ -70,6 +70,22 @@ TEST_F(RecordFile, AnUnreadableFileIsSetAsideAndLaterValuesAreKept) {
   EXPECT_EQ(folder.read("base_damaged"), "not a record");
 }
 
+TEST_F(RecordFile, OneOpenedForReadingMakesNoFileUntilAValueIsSet) {
+  EXPECT_FALSE(Record::forReading("mail").isExistNode("a"));
+  EXPECT_FALSE(Record::exists("mail"));
+
+  folder.write("mail_", "<RecordRoot><a>1</a></RecordRoot>");
+  EXPECT_EQ(Record::forReading("mail").getIntegerForKey("a"), 1);
+  folder.write("mail_", "not a record");
+  Record damaged = Record::forReading("mail");
+  EXPECT_FALSE(damaged.isExistNode("a"));
+  EXPECT_FALSE(Record::exists("mail")) << "set aside, and no empty one in its place";
+
+  damaged.setIntegerForKey("b", 2);
+  EXPECT_EQ(Record("mail").getIntegerForKey("b"), 2);
+  EXPECT_EQ(folder.read("mail_damaged"), "not a record");
+}
+
 TEST_F(RecordFile, ABatchIsWrittenWhenTheOutermostOneEnds) {
   Record record("config");
   {

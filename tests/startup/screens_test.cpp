@@ -13,6 +13,7 @@
 #include "startup/sign_in/main_login_ko_layer.h"
 #include "startup/sign_in/main_login_layer.h"
 #include "tests/support/game/first_screens.h"
+#include "ui/figure/action_sprite.h"
 
 namespace {
 
@@ -75,6 +76,32 @@ TEST_F(StartupScreens, TheParadeNeverShowsAGap) {
     }
     ASSERT_GE(covered, 960) << glance;
   }
+}
+
+// The costumes' pictures are read as their figures are made, a few a frame after the layout's, and the screen waits.
+TEST_F(StartupScreens, TheParadesFiguresComeInTheFramesAfterItsLayoutAndAllWalkOnceItShows) {
+  const auto tilesWithFigures = [](Node& screen) {
+    std::pair<int, int> count;
+    for (Node* child : screen.children()) {
+      const auto* tile = dynamic_cast<const Sprite*>(child);
+      if (!tile || !tile->pictureName().ends_with("login-di.png")) continue;
+      ++count.first;
+      const auto children = tile->children();
+      count.second += std::ranges::any_of(children, [](Node* figure) { return dynamic_cast<ActionSprite*>(figure); });
+    }
+    return count;
+  };
+  Owned<MainLoginKOLayer> built = createScreen<MainLoginKOLayer>();
+  const auto [tiles, walking] = tilesWithFigures(*built);
+  EXPECT_GT(tiles, 6);
+  EXPECT_EQ(walking, 0);
+  built.reset();
+
+  open(SceneId::MainLoginKO);
+  ASSERT_TRUE(shown<MainLoginKOLayer>());
+  const auto [shownTiles, shownWalking] = tilesWithFigures(*shown<MainLoginKOLayer>());
+  EXPECT_EQ(shownWalking, shownTiles);
+  EXPECT_EQ(shownTiles, tiles);
 }
 
 TEST_F(StartupScreens, TheCutSceneStartsTheGameOnceWhetherSkippedOrWatched) {

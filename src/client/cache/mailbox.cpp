@@ -46,7 +46,7 @@ void saveAllMail() {
 }
 
 void readAllMail() {
-  const auto record = openRoleRecord(mailRecord);
+  const auto record = readRoleRecord(mailRecord);
   model().mail.systemMails = systemMails.read<SystemMessage>(record, systemFields);
   model().mail.buddyMails = buddyMails.read<BuddyMessage>(record, buddyFields);
 }

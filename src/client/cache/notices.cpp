@@ -77,10 +77,10 @@ void saveAllPopupNoticeList() {
 }
 
 void readAllPopupNoticeList() {
-  model().mail.popupNotices = popups.read<PopupNotice>(openRoleRecord(popupRecord), popupFields);
+  model().mail.popupNotices = popups.read<PopupNotice>(readRoleRecord(popupRecord), popupFields);
 }
 
-int readPopupNoticeListLastId() { return openRoleRecord(popupRecord).getIntegerForKey(lastPopupIdKey); }
+int readPopupNoticeListLastId() { return readRoleRecord(popupRecord).getIntegerForKey(lastPopupIdKey); }
 
 void saveNotice(std::string text, int time) {
   MailState& mail = model().mail;
@@ -93,7 +93,7 @@ void saveNotice(std::string text, int time) {
 }
 
 void readNotice() {
-  const auto record = openRoleRecord(newsRecord);
+  const auto record = readRoleRecord(newsRecord);
   model().mail.notice = record.getStringForKey(newsTextKey);
   model().mail.noticeTime = record.getIntegerForKey(newsTimeKey);
 }
@@ -104,7 +104,7 @@ void saveAllTurnNotice() {
 }
 
 void readAllTurnNotice() {
-  model().turn.savedTurnNotices = turnNotices.read<TurnNotice>(openRoleRecord(turnNoticeRecord), turnNoticeFields);
+  model().turn.savedTurnNotices = turnNotices.read<TurnNotice>(readRoleRecord(turnNoticeRecord), turnNoticeFields);
 }
 
 void saveMyAllTurnReward() {
@@ -113,7 +113,7 @@ void saveMyAllTurnReward() {
 }
 
 void readMyAllTurnReward() {
-  model().turn.savedTurnRewards = turnRewards.read<MyTurnReward>(openRoleRecord(turnRewardRecord), turnRewardFields);
+  model().turn.savedTurnRewards = turnRewards.read<MyTurnReward>(readRoleRecord(turnRewardRecord), turnRewardFields);
 }
 
 }  // namespace DataBase

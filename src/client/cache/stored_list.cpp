@@ -3,4 +3,12 @@
 #include "client/client.h"
 #include "client/session/session.h"
 
-Record openRoleRecord(std::string_view suffix) { return Record(fmt::format("{}{}", client().session.iCurUid, suffix)); }
+namespace {
+
+std::string roleRecordName(std::string_view suffix) { return fmt::format("{}{}", client().session.iCurUid, suffix); }
+
+}  // namespace
+
+Record openRoleRecord(std::string_view suffix) { return Record(roleRecordName(suffix)); }
+
+Record readRoleRecord(std::string_view suffix) { return Record::forReading(roleRecordName(suffix)); }

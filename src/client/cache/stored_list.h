@@ -12,6 +12,8 @@
 
 /// The record of that suffix which belongs to the signed-in role.
 Record openRoleRecord(std::string_view suffix);
+/// The same for reading: a role that has none yet gets no file.
+Record readRoleRecord(std::string_view suffix);
 
 /// How a list lies in a record: its length under `sizeKey`, and each field under the prefix, the entry's index and the
 /// field's suffix, run together.

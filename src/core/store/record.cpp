@@ -25,12 +25,12 @@ Record::Batch::~Batch() {
   record_.saveUnlessBatched();
 }
 
-Record::Record(std::string_view name) {
+Record::Record(std::string_view name, Opening opening) {
   // Without a writable folder the record lives in memory alone.
   if (const auto folder = engine::files::writableFolder(); !folder.empty()) stem_ = absolute(folder) / name;
   unsaved_ = !load();
   index();
-  saveUnlessBatched();
+  if (opening == Opening::makesTheFile) saveUnlessBatched();
 }
 
 bool Record::exists(std::string_view name) {

@@ -27,7 +27,9 @@ class Record {
   };
 
   /// Makes the file when there is none. One that cannot be read is set aside, and the record starts empty.
-  explicit Record(std::string_view name);
+  explicit Record(std::string_view name) : Record(name, Opening::makesTheFile) {}
+  /// For reading: without a file it reads as empty and makes none, and the first value set saves it whole.
+  static Record forReading(std::string_view name) { return Record(name, Opening::readsOnly); }
 
   /// Whether a record of that name has ever been opened.
   static bool exists(std::string_view name);
@@ -79,6 +81,9 @@ class Record {
   void clear();
 
  private:
+  enum class Opening { makesTheFile, readsOnly };
+  Record(std::string_view name, Opening opening);
+
   std::filesystem::path pathWith(std::string_view suffix) const;
   bool load();
   void saveUnlessBatched();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "client/client.h"
 #include "client/session/session.h"
@@ -13,16 +14,24 @@
 #include "core/screen.h"
 #include "core/sounds.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
 constexpr int paradeCostumes = 60;
 constexpr int poseCount = 4;
 constexpr int spareTiles = 3;
+constexpr std::size_t figuresAFrame = 3;
 /// How far beyond the left edge a tile has gone when it returns to the end of the row.
 constexpr float wrapMargin = 100;
 
 Owned<Sprite> createTile() { return Sprite::createOrEmpty(Utility::getImagePath("starwar/login-di.png")); }
+
+struct Walker {
+  Handle<Sprite> tile;
+  int pose;
+  int coatId;
+};
 
 void addFigure(Sprite& tile, int pose, int coatId) {
   auto figure = ActionSprite::spriteWithActionFile(fmt::format("tongren-{}.act", pose));
@@ -62,14 +71,24 @@ void SignInScreen::lineUp(Parade parade) {
   const float step = std::trunc(createTile()->width() * parade.scale);
   const int count = static_cast<int>(safeRatio(Utility::getScreenWidth(), step)) + spareTiles;
   const float top = node("role_bg_flag")->y();
-  for (const int costume : parade.drawCostumes(paradeCostumes, count)) {
+  const std::vector<int> costumes = parade.drawCostumes(paradeCostumes, count);
+  // Each costume's pictures are read as its figure is made: the figures come a few a frame, before the screen shows.
+  std::vector<Walker> walkers;
+  for (const int costume : costumes) {
     Sprite* tile = addChild(createTile());
     tile->setAnchor(anchor::topLeft);
     tile->setScale(parade.scale);
     tile->setPosition(rowWidth_, top);
-    addFigure(*tile, static_cast<int>(tiles_.size()) % poseCount + 1, costume + 1);
+    walkers.push_back({tile, static_cast<int>(tiles_.size()) % poseCount + 1, costume + 1});
     tiles_.push_back(tile);
     rowWidth_ += step;
+    if (walkers.size() == figuresAFrame || tiles_.size() == costumes.size()) {
+      staged::buildLater(*this, [walkers = std::exchange(walkers, {})] {
+        for (const Walker& walker : walkers) {
+          if (walker.tile) addFigure(*walker.tile, walker.pose, walker.coatId);
+        }
+      });
+    }
   }
 }
 

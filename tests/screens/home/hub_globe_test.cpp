@@ -1,6 +1,12 @@
+#include "core/lists.h"
 #include "core/store/flags.h"
 #include "platform/engine/base/clock.h"
+#include "screens/home/hub/home_ui_layer.h"
+#include "screens/home/hub/scenery.h"
 #include "tests/screens/home/hub_fixture.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/figure/preload.h"
+#include "ui/router/preload_list.h"
 
 namespace {
 
@@ -78,6 +84,41 @@ TEST_F(HubGlobe, TheSkyBeginsAsItWasLastSeenAndThenFollowsTheClock) {
   EXPECT_EQ(home().node("btn_forge")->color(), engine::color::white);
   EXPECT_EQ(home().node("ani_forge")->opacity(), 0);
   EXPECT_FALSE(DataBase::readIsNight());
+}
+
+// Home builds its status bar, its chat strip and its scenery's animations in the frames after its layout: the loading
+// scene reads their files and has their pictures read with home's.
+TEST_F(HubGlobe, TheLoadingSceneReadsAheadWhatHomeBuildsAfterItsLayout) {
+  PreloadList list;
+  routeTable().find(SceneId::Home)->preload(list, SceneId::None, {});
+  for (int frame = 0; !list.runStep(); ++frame) ASSERT_LT(frame, 20);
+
+  std::vector<std::string> wanted;
+  for (const std::string_view layout : {"home_ui.map", "home_talk_min.map", "home_talk_max.map"}) {
+    Utility::mergeVector(wanted, Utility::readPreLoadImages(layout));
+  }
+  // By day and by night, with every decoration that the buildings may wear.
+  wait(1.5);
+  std::vector<std::string> played;
+  const auto inStatusBar = [](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (dynamic_cast<const HomeUILayer*>(node)) return true;
+    }
+    return false;
+  };
+  for (const ActionSprite* sprite : sandbox::allShown<ActionSprite>()) {
+    if (sprite->fileName().starts_with("home-") && !inStatusBar(sprite)) {
+      Utility::addValueToVector(played, sprite->fileName());
+    }
+  }
+  ASSERT_THAT(played, testing::Not(testing::IsEmpty()));
+  for (const std::string_view file : Scenery::actionFiles()) {
+    Utility::mergeVector(wanted, Utility::readPreLoadImages(file));
+    std::erase(played, std::string(file));
+  }
+  EXPECT_THAT(played, testing::IsEmpty()) << "home plays them, and they are not read ahead";
+  ASSERT_THAT(wanted, testing::SizeIs(testing::Gt(20u)));
+  EXPECT_THAT(list.images(), testing::IsSupersetOf(wanted));
 }
 
 }  // namespace

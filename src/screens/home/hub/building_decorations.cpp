@@ -51,7 +51,7 @@ void BuildingDecorations::refresh() {
 
 void BuildingDecorations::event_refresh_riskinfo() {
   Node* building = cleared(screen_.node("btn_risk"));
-  if (client().systemBuff.riskboost) addLoop(building, "home-foguangpuzhao.act", {.tag = decorationTag});
+  if (client().systemBuff.riskboost) addLoop(building, riskBoost, {.tag = decorationTag});
 }
 
 void BuildingDecorations::event_refreshTourInfo() {
@@ -60,8 +60,8 @@ void BuildingDecorations::event_refreshTourInfo() {
   airship->setScale(buff.tourstart ? 1 : 0.8f);
   if (!buff.tourstart) {
     const bool hasTeamFlag = buff.teamtour && isSomebody(buff.teamChampion);
-    if (hasTeamFlag) hoistFlag(*airship, "home-FT-qizi2.act", buff.teamChampion, 0.3f);
-    if (isSomebody(buff.champion)) hoistFlag(*airship, "home-FT-qizi.act", buff.champion, hasTeamFlag ? 0.8f : 1);
+    if (hasTeamFlag) hoistFlag(*airship, teamChampionFlag, buff.teamChampion, 0.3f);
+    if (isSomebody(buff.champion)) hoistFlag(*airship, championFlag, buff.champion, hasTeamFlag ? 0.8f : 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/screen/ui_layer.h"
 
 /// What the server's switches put on the home screen's buildings. Each call replaces what the last one showed.
@@ -8,6 +10,11 @@ class BuildingDecorations {
   explicit BuildingDecorations(UILayer& screen) : screen_(screen) {}
 
   void refresh();
+
+  static constexpr std::string_view riskBoost = "home-foguangpuzhao.act", championFlag = "home-FT-qizi.act",
+                                    teamChampionFlag = "home-FT-qizi2.act";
+  /// All that the decorations play.
+  static constexpr std::string_view actionFiles[] = {riskBoost, championFlag, teamChampionFlag};
 
  private:
   void event_refresh_riskinfo();

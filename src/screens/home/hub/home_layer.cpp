@@ -84,9 +84,14 @@ void HomeLayer::bindAndListen() {
   subscribeToEvents();
 }
 
+// The scenery's animations take a frame of their own; what greets the player comes in the next, before home is shown.
 void HomeLayer::start() {
   scenery_.createAni();
   globe_->cloudMove();
+  staged::buildLater(*this, [this] { greet(); });
+}
+
+void HomeLayer::greet() {
   Utility::showLevelUp(this);
   refreshFuctionBuild();
   client().enterSceneState(SceneState::Home);

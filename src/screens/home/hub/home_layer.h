@@ -46,8 +46,10 @@ class HomeLayer : public UILayer {
  private:
   /// The buildings' and the debug aids' buttons, and what home hears from the server.
   void bindAndListen();
-  /// The scenery's animations, the buildings that are open, and whatever home shows or says on arrival.
+  /// The scenery's animations, and then in the next frame `greet`.
   void start();
+  /// The buildings that are open, and whatever home shows or says on arrival.
+  void greet();
   void bindBuildings();
   void subscribeToEvents();
   void refreshFunctionName(bool touching);

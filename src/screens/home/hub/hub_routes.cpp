@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <optional>
+#include <span>
 
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/resource_paths.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/hub/level_up_layer.h"
+#include "screens/home/hub/scenery.h"
 #include "screens/home/hub/unlock_info_layer.h"
 #include "ui/action/animations.h"
+#include "ui/figure/preload.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -75,6 +79,35 @@ void addEffectSheets(PreloadList& list, std::initializer_list<std::string_view> 
   for (const std::string_view name : names) list.addSheets({Utility::getAniImagesPath(name)});
 }
 
+/// The file is parsed now, and stays parsed for the sprites that play it; what it draws is read with the rest.
+void addActionFile(PreloadList& list, std::string_view file) {
+  list.addImages(Utility::readPreLoadImages(file));
+  list.addSheets(Utility::readPreLoadSheetImages(file));
+  for (const std::string& animation : Utility::readPreLoadAnis(file)) {
+    list.addSheets({Utility::getAniImagesPath(animation + ".png")});
+  }
+}
+
+/// The layouts that home builds in the frames after its own: the status bar and the chat strip with its windows.
+constexpr LayoutId laterLayouts[] = {LayoutId::HomeUi,       LayoutId::ChatClosed, LayoutId::ChatStrip,
+                                     LayoutId::ChatChannels, LayoutId::ChatWindow, LayoutId::ChatPrivateList};
+
+/// Home builds its status bar and chat strip and then starts every animation of its scenery in the frames after its
+/// layout. Their layouts and the animations' files are read while the loading scene plays, as many a frame as its
+/// share allows, and what they draw is read with home's pictures, rather than all in the frames that build home.
+void preloadHomeParts(PreloadList& list) {
+  list.addStep([&list, next = std::size_t{0}]() mutable {
+    const std::span<const std::string_view> files = Scenery::actionFiles();
+    const std::size_t count = std::size(laterLayouts) + files.size();
+    const auto deadline = PreloadList::stepDeadline();
+    for (; next < count && std::chrono::steady_clock::now() < deadline; ++next) {
+      next < std::size(laterLayouts) ? list.addLayout(routeTable().layoutOf(laterLayouts[next]))
+                                     : addActionFile(list, files[next - std::size(laterLayouts)]);
+    }
+    return next == count;
+  });
+}
+
 }  // namespace
 
 void preloadCommonSheets(PreloadList& list) {
@@ -94,11 +127,15 @@ void preloadHomeSheets(PreloadList& list) {
 void addHubRoutes(RouteTable& routes) {
   routes.add(SceneId::Home, [](SceneId) { return buildHome(); })
       .layout(homeLayout)
-      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadHomeSheets(list); })
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        preloadHomeSheets(list);
+        preloadHomeParts(list);
+      })
       .fades(fadeSeconds);
   for (const HomeWithPopup& route : homesWithPopups) {
     const auto preload = [&route](PreloadList& list, SceneId, const RouteArgument&) {
       preloadHomeSheets(list);
+      preloadHomeParts(list);
       // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
       list.addLayout(homeLayout);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));

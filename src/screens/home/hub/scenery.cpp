@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "client/client.h"
@@ -15,6 +16,7 @@
 #include "core/store/flags.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/particles.h"
+#include "screens/home/hub/building_decorations.h"
 #include "screens/home/hub/effects.h"
 
 namespace {
@@ -23,6 +25,9 @@ constexpr int dawnHour = 6, duskHour = 18;
 constexpr float switchDelay = 1, switchSeconds = 0.5f;
 constexpr Color nightShade{128, 128, 128}, nightGroundShade{200, 200, 200};
 constexpr int lanternTag = 100, fireworksTag = 101;
+constexpr std::string_view airshipLights = "home-feiting.act", seagulls = "home-haiou-2.act",
+                           twinkle = "home-xingxing.act", lanterns = "home-jnh-deng1.act",
+                           fireworks = "home-jnh-yanhua.act";
 
 struct Ambience {
   std::string_view building;
@@ -46,6 +51,18 @@ constexpr Ambience ambiences[] = {
     {"btn_door", "ui-xuanwo.act"},
 };
 
+/// The ambiences', then the rest of the scenery's, then the decorations that the buildings may wear.
+constexpr auto sceneryActionFiles = [] {
+  constexpr std::string_view others[] = {airshipLights, seagulls, twinkle, lanterns, fireworks};
+  const auto& decorations = BuildingDecorations::actionFiles;
+  std::array<std::string_view, std::size(ambiences) + std::size(others) + std::size(decorations)> files{};
+  std::size_t next = 0;
+  for (const Ambience& ambience : ambiences) files[next++] = ambience.actionFile;
+  for (const std::string_view file : others) files[next++] = file;
+  for (const std::string_view file : decorations) files[next++] = file;
+  return files;
+}();
+
 void fade(Node* node, bool shown, float seconds) {
   if (node) node->runAction(act::fadeTo(seconds, shown ? 255 : 0));
 }
@@ -55,6 +72,8 @@ void hideAfter(Node* node, float seconds) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> Scenery::actionFiles() { return sceneryActionFiles; }
 
 void Scenery::fitSky() {
   const Size window = Utility::getScreenRect().size;
@@ -95,14 +114,14 @@ void Scenery::animateBuildings() {
     Node* building = screen_.node(ambience.building);
     if (addLoop(building, ambience.actionFile, ambience.place) && ambience.replacesPicture) building->setOpacity(0);
   }
-  airshipLights_ = addLoop(screen_.node("btn_worldwar"), "home-feiting.act");
+  airshipLights_ = addLoop(screen_.node("btn_worldwar"), airshipLights);
 
-  ActionSprite* seagull = animateInPlaceOf(*screen_.node("seamew1"), "home-haiou-2.act");
+  ActionSprite* seagull = animateInPlaceOf(*screen_.node("seamew1"), seagulls);
   seagull->playAni(PlayMode::Loop);
   seagull_ = seagull;
   // A layout has as many stars as it likes, numbered from 0: the first number that it lacks ends them.
   for (int index = 0; Node* spot = screen_.find(fmt::format("star{}", index)); ++index) {
-    ActionSprite* star = animateInPlaceOf(*spot, "home-xingxing.act");
+    ActionSprite* star = animateInPlaceOf(*spot, twinkle);
     star->setScale(spot->scaleX(), spot->scaleY());
     star->playAniDelay(Utility::getRandom(1), PlayMode::Loop, false);
   }
@@ -141,8 +160,8 @@ void Scenery::switchLights(bool night, float seconds) {
   carnival->removeChildByTag(lanternTag);
   carnival->removeChildByTag(fireworksTag);
   if (!night) return;
-  addLoop(carnival, "home-jnh-deng1.act", {.tag = lanternTag});
-  addLoop(carnival, "home-jnh-yanhua.act", {.z = -1, .tag = fireworksTag});
+  addLoop(carnival, lanterns, {.tag = lanternTag});
+  addLoop(carnival, fireworks, {.z = -1, .tag = fireworksTag});
 }
 
 // Hidden buildings take the shade too, or one that appears later would stand in daylight.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "ui/figure/action_sprite.h"
@@ -9,6 +11,9 @@
 class Scenery {
  public:
   explicit Scenery(UILayer& screen) : screen_(screen) {}
+
+  /// The action files that the scenery and the buildings' decorations may play, by day and by night.
+  static std::span<const std::string_view> actionFiles();
 
   /// Stretches the sky over the window, and lets it snow if the season asks for it.
   void fitSky();
