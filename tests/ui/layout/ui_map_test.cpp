@@ -1,8 +1,8 @@
+#include "ui/layout/ui_map.h"
 #include "core/bridge/middle.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "tests/ui/hand_made_layouts.h"
-#include "ui/layout/ui_map.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/text/cursor_text_field.h"
 
