@@ -15,8 +15,13 @@ namespace {
 /// Bounds the measures that a hostile font can claim, in multiples of its size.
 constexpr float maxEms = 4;
 
-/// What the rendered glyphs may hold before they are all let go: a few thousand of the usual sizes.
-constexpr std::size_t renderedBytesKept = 4 << 20;
+/// The room for rendered glyphs: a few thousand of the usual sizes.
+constexpr std::size_t coverageKept = 4 << 20;
+constexpr std::size_t glyphsKept = 8192;
+constexpr std::size_t slotCount = 2 * glyphsKept;  // a power of two
+constexpr std::uint32_t vacant = ~std::uint32_t{0};
+
+std::size_t slotOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull >> 32) & (slotCount - 1); }
 
 /// White at this coverage is the same byte four times over. Where glyphs overlap, the stronger one counts.
 void blit(const std::uint8_t* rows, int width, int height, Image& image, int left, int top) {
@@ -39,7 +44,12 @@ std::shared_ptr<Typeface> Typeface::open(const std::filesystem::path& path) {
   auto typeface = std::make_shared<Typeface>();
   const bool opened = FT_Init_FreeType(&typeface->library_) == 0 &&
                       FT_New_Face(typeface->library_, path.c_str(), 0, &typeface->face_) == 0;
-  if (opened && FT_IS_SCALABLE(typeface->face_) && typeface->face_->units_per_EM > 0) return typeface;
+  if (opened && FT_IS_SCALABLE(typeface->face_) && typeface->face_->units_per_EM > 0) {
+    typeface->rendered_.reserve(glyphsKept);
+    typeface->coverage_.reserve(coverageKept);
+    typeface->slots_.assign(slotCount, vacant);
+    return typeface;
+  }
   logLine("cannot read the font {}", path.string());
   return nullptr;
 }
@@ -64,44 +74,68 @@ int Typeface::advance(unsigned glyph, int size) const {
 }
 
 void Typeface::paint(unsigned glyph, int size, Image& image, int x, int baseline) {
-  const Rendered& shape = rendered(glyph, size);
-  if (!shape.coverage.empty())
-    blit(shape.coverage.data(), shape.width, shape.rows, image, x + shape.left, baseline - shape.top);
-}
-
-const Typeface::Rendered& Typeface::rendered(unsigned glyph, int size) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | glyph;
-  if (const auto found = rendered_.find(key); found != rendered_.end()) return found->second;
-  if (renderedBytes_ > renderedBytesKept) {
-    rendered_.clear();
-    renderedBytes_ = 0;
+  if (const Rendered* shape = rendered(glyph, size, image, x, baseline)) {
+    blit(coverage_.data() + shape->offset, shape->width, shape->rows, image, x + shape->left, baseline - shape->top);
   }
-  Rendered shape = render(glyph, size);
-  renderedBytes_ += sizeof(Rendered) + shape.coverage.size();
-  return rendered_.emplace(key, std::move(shape)).first->second;
 }
 
-Typeface::Rendered Typeface::render(unsigned glyph, int size) {
-  if (size != currentSize_ && FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size)) != 0) return {};
+const Typeface::Rendered* Typeface::rendered(unsigned glyph, int size, Image& image, int x, int baseline) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | glyph;
+  const auto find = [&] {
+    std::size_t slot = slotOf(key);
+    while (slots_[slot] != vacant && rendered_[slots_[slot]].key != key) slot = (slot + 1) & (slotCount - 1);
+    return slot;
+  };
+  std::size_t slot = find();
+  if (slots_[slot] != vacant) {
+    const Rendered& kept = rendered_[slots_[slot]];
+    return kept.width > 0 ? &kept : nullptr;
+  }
+
+  const bool drawn = render(glyph, size);
+  const FT_Bitmap& bitmap = face_->glyph->bitmap;
+  const std::size_t bytes = drawn ? static_cast<std::size_t>(bitmap.width) * bitmap.rows : 0;
+  if (bytes > coverageKept) {
+    blit(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), image,
+         x + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top);
+    return nullptr;
+  }
+  if (rendered_.size() == glyphsKept || coverage_.size() + bytes > coverageKept) {
+    forgetRendered();
+    slot = find();
+  }
+  Rendered shape{.key = key, .offset = coverage_.size()};
+  if (drawn) {
+    shape.left = face_->glyph->bitmap_left;
+    shape.top = face_->glyph->bitmap_top;
+    shape.width = static_cast<int>(bitmap.width);
+    shape.rows = static_cast<int>(bitmap.rows);
+    coverage_.resize(coverage_.size() + bytes);
+    for (int y = 0; y < shape.rows; ++y) {
+      std::memcpy(coverage_.data() + shape.offset + static_cast<std::size_t>(y) * bitmap.width,
+                  bitmap.buffer + y * bitmap.pitch, bitmap.width);
+    }
+  }
+  slots_[slot] = static_cast<std::uint32_t>(rendered_.size());
+  rendered_.push_back(shape);
+  return shape.width > 0 ? &rendered_.back() : nullptr;
+}
+
+void Typeface::forgetRendered() {
+  rendered_.clear();
+  coverage_.clear();
+  std::ranges::fill(slots_, vacant);
+}
+
+bool Typeface::render(unsigned glyph, int size) {
+  if (size != currentSize_ && FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size)) != 0) return false;
   currentSize_ = size;
-  if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
 
   FT_GlyphSlot slot = face_->glyph;
   const float maxSide = maxEms * static_cast<float>(size);
-  if (static_cast<float>(std::max(slot->bitmap.width, slot->bitmap.rows)) > maxSide) return {};
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
-
-  const FT_Bitmap& bitmap = slot->bitmap;
-  Rendered shape{.left = slot->bitmap_left,
-                 .top = slot->bitmap_top,
-                 .width = static_cast<int>(bitmap.width),
-                 .rows = static_cast<int>(bitmap.rows)};
-  shape.coverage.resize(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.rows));
-  for (int y = 0; y < shape.rows; ++y) {
-    std::memcpy(shape.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(shape.width),
-                bitmap.buffer + y * bitmap.pitch, static_cast<std::size_t>(shape.width));
-  }
-  return shape;
+  if (static_cast<float>(std::max(slot->bitmap.width, slot->bitmap.rows)) > maxSide) return false;
+  return FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) == 0 && slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
 }
 
 }  // namespace engine

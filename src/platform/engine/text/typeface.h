@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/render/image.h"
@@ -34,24 +33,32 @@ class Typeface {
   void paint(unsigned glyph, int size, Image& image, int x, int baseline);
 
  private:
-  /// A glyph as rendered, placed from its origin; empty when the font has nothing to draw for it.
+  /// A glyph as rendered, placed from its origin, its coverage in `coverage_` from `offset`; nothing to draw when it
+  /// has no width.
   struct Rendered {
+    std::uint64_t key = 0;
     int left = 0;
     int top = 0;
     int width = 0;
     int rows = 0;
-    std::vector<std::uint8_t> coverage;
+    std::size_t offset = 0;
   };
 
   float toPixels(long fontUnits, int size) const;
-  const Rendered& rendered(unsigned glyph, int size);
-  Rendered render(unsigned glyph, int size);
+  /// Null when the font has nothing to draw for it, or it is too large to keep and was painted from FreeType's own.
+  const Rendered* rendered(unsigned glyph, int size, Image& image, int x, int baseline);
+  /// Renders into the face's slot; false when there is nothing to draw.
+  bool render(unsigned glyph, int size);
+  void forgetRendered();
 
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
   int currentSize_ = 0;
-  std::unordered_map<std::uint64_t, Rendered> rendered_;
-  std::size_t renderedBytes_ = 0;
+  // Kept in room taken once, so that painting a glyph for the first time, as a clock's, allocates nothing: when the
+  // room is full, every glyph is let go.
+  std::vector<Rendered> rendered_;
+  std::vector<std::uint32_t> slots_;
+  std::vector<std::uint8_t> coverage_;
 };
 
 }  // namespace engine
