@@ -44,7 +44,6 @@ class ActionFile {
   explicit ActionFile(std::shared_ptr<const engine::Plist> plist);
 
   const engine::Plist& plist() const { return *plist_; }
-  Point origin() const { return origin_; }
   float maxTime() const { return maxTime_; }
   const std::vector<Part>& parts() const { return parts_; }
 
