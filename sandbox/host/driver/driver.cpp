@@ -95,12 +95,16 @@ void Driver::step(int frames) {
       return threadTime ? engine::DriverClock::threadTotal() : engine::DriverClock::total();
     };
     const auto driverBefore = driverSoFar();
+    const auto began = std::chrono::steady_clock::now();
     const auto start = now();
     director().step();
     const double ownWork = std::chrono::duration<double>(now() - start - (driverSoFar() - driverBefore)).count();
     if (toldOver_ > 0 && ownWork > toldOver_) {
-      fmt::print(stderr, "frame of {:.2f} ms of own work at {}{}{}\n", ownWork * 1e3, place_,
-                 place_.empty() ? "" : ", ", screenOnShow());
+      // The steady clock's window picks this frame's samples out of a profile taken on that clock.
+      const auto seconds = [](auto time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); };
+      fmt::print(stderr, "frame of {:.2f} ms of own work at {}{}{} (steady clock {:.6f} to {:.6f} s)\n", ownWork * 1e3,
+                 place_, place_.empty() ? "" : ", ", screenOnShow(), seconds(began),
+                 seconds(std::chrono::steady_clock::now()));
     }
     if (ownWork > longestOwnWork_) {
       longestOwnWork_ = ownWork;
