@@ -74,6 +74,28 @@ TEST(Files, WhileFindingOnceANameIsLookedForOnDiskOnceUntilAWriteOrAFolderChange
   EXPECT_FALSE(files::exists("gone later"));
 }
 
+TEST(Files, WhileFindingOnceAPlaceIsNotSearchedInAFolderThatItLacksUntilAWrite) {
+  const TempFolder shipped, downloads;
+  for (const char* name : {"images/a.png", "images/b.png", "sounds/a.wav"}) shipped.write(name, "shipped");
+  downloads.write("sounds/a.wav", "downloaded");
+  files::setResourceFolder(shipped.path());
+  files::searchFirst(downloads.path());
+  {
+    const files::FindOnce findOnce;
+    EXPECT_EQ(files::read("images/a.png"), "shipped");
+    EXPECT_EQ(files::read("sounds/a.wav"), "downloaded");
+    downloads.write("images/b.png", "downloaded");
+    EXPECT_EQ(files::read("images/b.png"), "shipped") << "the downloads had no pictures when first asked";
+    EXPECT_TRUE(files::write(downloads.path() / "images/c.png", "downloaded"));
+    EXPECT_EQ(files::read("images/b.png"), "downloaded");
+    files::setSearchPaths({"absent/"});
+    EXPECT_EQ(files::read("sounds/a.wav"), "shipped");
+    EXPECT_EQ(files::read("images/a.png"), "shipped");
+  }
+  files::searchFirst(downloads.path());
+  EXPECT_EQ(files::read("sounds/a.wav"), "downloaded");
+}
+
 TEST(Files, AShutdownForgetsTheFolders) {
   const MountedFolder folder;
   shutDownServices();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -63,9 +64,22 @@ struct NameHash {
   std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-using Answers = std::unordered_map<std::string, std::optional<fs::path>, NameHash, std::equal_to<>>;
+/// What a thread has found while a FindOnce lives on it: each name's answer, and whether each place has a name's first
+/// folder. Most places lack most folders (downloads hold few, a publisher's folder may not be there at all), so a name
+/// in a folder that a place lacks costs no status call there.
+struct Answers {
+  std::unordered_map<std::string, std::optional<fs::path>, NameHash, std::equal_to<>> names;
+  /// For each place in turn, the first folders looked at and whether the place has them.
+  std::vector<std::vector<std::pair<std::string, bool>>> folders;
+  /// The places that `folders` tells of, as they were made.
+  std::uint64_t placesMadeAt = 0;
 
-/// What this thread has found while a FindOnce lives on it.
+  void clear() {
+    names.clear();
+    for (auto& place : folders) place.clear();
+  }
+};
+
 thread_local Answers* remembered = nullptr;
 
 void forgetAnswers() {
@@ -158,7 +172,7 @@ struct Places {
   std::vector<std::string> prefixes;
 };
 
-const std::vector<std::string>& placesToLook() {
+const Places& placesToLook() {
   thread_local Places places;
   if (const std::uint64_t now = foldersChanged; places.madeAt != now) {
     const Folders folders = currentFolders();
@@ -173,7 +187,7 @@ const std::vector<std::string>& placesToLook() {
     add({});
     places.madeAt = now;
   }
-  return places.prefixes;
+  return places;
 }
 
 bool isFile(const char* path) {
@@ -181,11 +195,35 @@ bool isFile(const char* path) {
   return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isFolder(const char* path) {
+  struct stat status {};
+  return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// Whether the place may hold a name in that first folder: always, unless a FindOnce remembers that it lacks it.
+bool mayHold(const Places& places, std::size_t place, std::string_view folder, std::string& path) {
+  if (!remembered || folder.empty()) return true;
+  if (remembered->placesMadeAt != places.madeAt) {
+    for (auto& each : remembered->folders) each.clear();
+    remembered->placesMadeAt = places.madeAt;
+  }
+  if (remembered->folders.size() <= place) remembered->folders.resize(place + 1);
+  auto& known = remembered->folders[place];
+  const auto found = std::ranges::find(known, folder, &std::pair<std::string, bool>::first);
+  if (found != known.end()) return found->second;
+  path.assign(places.prefixes[place]).append(folder);
+  return known.emplace_back(folder, isFolder(path.c_str())).second;
+}
+
 std::optional<fs::path> lookFor(std::string_view name) {
   if (name.starts_with('/')) return isFile(std::string(name).c_str()) ? std::optional<fs::path>(name) : std::nullopt;
+  const std::size_t slash = name.find('/');
+  const std::string_view folder = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
+  const Places& places = placesToLook();
   std::string path;
-  for (const std::string& prefix : placesToLook()) {
-    path.assign(prefix).append(name);
+  for (std::size_t place = 0; place < places.prefixes.size(); ++place) {
+    if (!mayHold(places, place, folder, path)) continue;
+    path.assign(places.prefixes[place]).append(name);
     if (isFile(path.c_str())) return fs::path(std::move(path));
   }
   return std::nullopt;
@@ -197,8 +235,9 @@ std::optional<fs::path> find(std::string_view name) {
   // The system would cut a name short at a zero byte, and so open another file.
   if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
   if (!remembered) return lookFor(name);
-  if (const auto known = remembered->find(name); known != remembered->end()) return known->second;
-  return remembered->emplace(name, lookFor(name)).first->second;
+  if (const auto known = remembered->names.find(name); known != remembered->names.end()) return known->second;
+  std::optional<fs::path> found = lookFor(name);
+  return remembered->names.emplace(name, std::move(found)).first->second;
 }
 
 bool exists(std::string_view name) { return find(name).has_value(); }

@@ -30,8 +30,9 @@ void searchFirst(std::filesystem::path folder);
 std::optional<std::filesystem::path> find(std::string_view name);
 
 /// While one lives, a name that its thread looks for is looked for on disk once, and answered the same after: building
-/// a frame asks for the same layouts and pictures again and again. Writing through `write` or changing the folders
-/// forgets the answers; one made while another lives does nothing.
+/// a frame asks for the same layouts and pictures again and again. So is whether each place has a name's first folder,
+/// and a place without it is not searched for names in it. Writing through `write` or changing the folders forgets the
+/// answers; one made while another lives does nothing.
 class FindOnce {
  public:
   FindOnce();
