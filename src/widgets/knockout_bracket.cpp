@@ -63,7 +63,7 @@ void readHeadsBefore(Node& screen, const TourBracket& stages, std::function<void
   std::vector<int> coats;
   for (const TourBattle& match : stages.eight) {
     for (int coat : {match.icon1, match.icon2}) {
-      if (coat > 0) Utility::addValueToVector(coats, coat);
+      if (coat > 0 && !Utility::hasCoatImages(0, coat)) Utility::addValueToVector(coats, coat);
     }
   }
   for (std::size_t from = 0; from < coats.size(); from += sheetsPerFrame) {

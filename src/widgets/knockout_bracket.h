@@ -56,7 +56,8 @@ std::string buttonName(int round, int index);
 void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize);
 
 /// A head is drawn from its coat's whole sheet, which takes a while to read the first time: reads the sheets of the
-/// first round's sides a few a frame over the frames after this one, then draws, as parts of `screen`.
+/// first round's sides that are not read yet a few a frame over the frames after this one, then draws, as parts of
+/// `screen`. A bracket drawn anew, for a reply or another tab, comes the same way.
 void readHeadsBefore(Node& screen, const TourBracket& stages, std::function<void()> draw);
 
 }  // namespace bracket

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/constants/resources.h"
@@ -56,6 +57,13 @@ void loadCoatImages(int coatType, int coatId) {
   for (int number : {coatType, coatId}) {
     if (number > 0) loadImageSheet(coatSheet(number) + ".plist");
   }
+}
+
+bool hasCoatImages(int coatType, int coatId) {
+  return std::ranges::all_of(std::array{coatType, coatId}, [](int number) {
+    return number <= 0 ||
+           engine::frameCache().hasSheet(findResource(folder::language, getImagePath(coatSheet(number) + ".plist")));
+  });
 }
 
 void loadPetImages(int petType, int petId) {

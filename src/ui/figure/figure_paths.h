@@ -18,6 +18,8 @@ namespace Utility {
 void loadImageSheet(std::string_view name);
 /// Loads the sheets of the skeleton's own pictures and of the look, each if its number is above 0.
 void loadCoatImages(int coatType, int coatId);
+/// Whether `loadCoatImages` would read nothing: each sheet is loaded already, or needs none.
+bool hasCoatImages(int coatType, int coatId);
 void loadPetImages(int petType, int petId);
 
 /// Add the textures of the player's coat, and of the player's pet item unless that is 0, to a preload list.

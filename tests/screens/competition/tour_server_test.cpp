@@ -4,7 +4,9 @@
 #include "client/player/player_queries.h"
 #include "client/player/system_buff.h"
 #include "client/tour/tour.h"
+#include "core/lists.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/render/frame_cache.h"
 #include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
 #include "screens/competition/tour/tour_server_main_layer.h"
@@ -12,6 +14,7 @@
 #include "screens/competition/tour/tour_team_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -141,6 +144,38 @@ TEST_F(TourServers, AfterAReplayTheSceneOpensTheBracketOnTheTabOfTheReplay) {
   press("btn_close");
   ASSERT_NE(shown<TourServerMainLayer>(), nullptr);
   EXPECT_EQ(shown<TourServerMainLayer>()->placeIds()[0], 3002);
+}
+
+// A reply or a tab draws its bracket as the opening does, once the heads' sheets are read, a few a frame: the teams'
+// reply, after the sheets were let go, reads none in the frame that hears it and draws the same bracket after.
+TEST_F(TourServers, ABracketDrawnAnewReadsItsHeadsOverTheFramesBeforeIt) {
+  tourServer::rememberTab(2);
+  openScene(SceneId::TourServerRace);
+  ASSERT_EQ(nodeNamed("winner_bg")->children().size(), 3u);
+  std::vector<int> coats;
+  for (const TourBattle& match : client().tour.userTourStages.eight) {
+    for (int coat : {match.icon1, match.icon2}) Utility::addValueToVector(coats, coat);
+  }
+  ASSERT_GT(coats.size(), 8u);
+  const auto read = [&coats] {
+    return std::ranges::count_if(coats, [](int coat) { return Utility::hasCoatImages(0, coat); });
+  };
+  const Handle<Node> oldChampion = nodeNamed("winner_bg")->children().front();
+  engine::frameCache().clear();
+
+  server.pushSample("serteamtour.getinfo");
+  std::vector<long> readByFrame{read()};
+  for (int frame = 0; frame < 20 && oldChampion; ++frame) {
+    frames(1);
+    readByFrame.push_back(read());
+  }
+  EXPECT_FALSE(oldChampion);
+  EXPECT_EQ(readByFrame.front(), 0);
+  EXPECT_EQ(readByFrame.back(), std::ssize(coats));
+  for (std::size_t frame = 1; frame < readByFrame.size(); ++frame) {
+    EXPECT_LE(readByFrame[frame] - readByFrame[frame - 1], 4) << testing::PrintToString(readByFrame);
+  }
+  EXPECT_EQ(nodeNamed("winner_bg")->children().size(), 3u);
 }
 
 TEST_F(TourServers, ClosingTheBracketWhileTheTournamentRunsLeavesForHome) {

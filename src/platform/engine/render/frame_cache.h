@@ -14,6 +14,7 @@ class FrameCache {
   /// Adds the frames of a sheet's property list, unless they are held already. False when the sheet or its picture is
   /// missing, which is reported, or damaged.
   bool addSheet(std::string_view path);
+  bool hasSheet(std::string_view path) const { return sheets_.contains(path); }
   void add(std::string_view name, SpriteFrame frame);
 
   /// Null when there is none; reports nothing. Good until frames are next dropped.

@@ -61,13 +61,14 @@ bool TourMainLayer::init() {
                        .setUpButton = [this](Node& button, int round, int index,
                                              const TourBattle& match) { setUpButton(button, round, index, match); },
                    });
-  // It comes in over the next frames, before the screen is shown.
-  bracket::readHeadsBefore(*this, stages(), [this] { refreshRace(); });
+  // It comes in over the next frames, before the screen is shown, and so does the bracket of a reply.
+  const auto redraw = [this] { bracket::readHeadsBefore(*this, stages(), [this] { refreshRace(); }); };
+  redraw();
 
   listen(event::refreshTourTBetSussess, &TourMainLayer::event_refreshBet);
   listen(event::refreshTourMyBet, &TourMainLayer::event_refreshMyBet);
   listen(event::refreshTourMyRace, &TourMainLayer::event_refreshMyRace);
-  listen(event::refreshTourInfo, &TourMainLayer::refreshRace);
+  listen(event::refreshTourInfo, redraw);
   Utility::checkTeach(*this);
   return true;
 }

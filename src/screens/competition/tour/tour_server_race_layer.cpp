@@ -68,7 +68,7 @@ bool TourServerRaceLayer::init() {
   for (int place = 0; place < bracket::places; ++place) {
     onTap(fmt::format("bg_info{}", place), [this, place] { handleTeamInfo(place); });
   }
-  addKindTabs(*this, client().systemBuff.tst, 1, 2, [this](int kind) { handleSelcet(kind); });
+  addKindTabs(*this, client().systemBuff.tst, 1, 2, [this](int kind) { chooseTab(kind); });
   bracket_.emplace(
       *this, KnockoutBracket::Options{
                  .drawChampion = [this](Node& winnerBg,
@@ -85,6 +85,15 @@ bool TourServerRaceLayer::init() {
 
 void TourServerRaceLayer::initlayer(int tab) { handleSelcet(tab); }
 
+// The tab shows chosen at once, its bracket once its heads are in.
+void TourServerRaceLayer::chooseTab(int tab) {
+  tab_ = tab == serversTab ? serversTab : 2;
+  selectedInTouchGroup(tab_ == serversTab ? "btn_person" : "btn_team");
+  bracket::readHeadsBefore(*this, stagesOf(tab_), [this, tab = tab_] {
+    if (tab == tab_) handleSelcet(tab_);
+  });
+}
+
 void TourServerRaceLayer::handleSelcet(int tab) {
   tab_ = tab == serversTab ? serversTab : 2;
   selectedInTouchGroup(tab_ == serversTab ? "btn_person" : "btn_team");
@@ -92,9 +101,13 @@ void TourServerRaceLayer::handleSelcet(int tab) {
   refreshSeason();
 }
 
-// The teams' state comes after the panel may have opened.
+// The teams' state comes after the panel may have opened; its heads come in over the frames after, as they did when
+// it opened.
 void TourServerRaceLayer::event_refreshInfo() {
-  if (tab_ != serversTab) handleSelcet(tab_);
+  if (tab_ == serversTab) return;
+  bracket::readHeadsBefore(*this, stagesOf(tab_), [this, tab = tab_] {
+    if (tab == tab_) handleSelcet(tab_);
+  });
 }
 
 void TourServerRaceLayer::refreshRace() {

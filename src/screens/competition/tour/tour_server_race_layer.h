@@ -25,6 +25,7 @@ class TourServerRaceLayer : public UILayer {
   void drawChampion(Node& winnerBg, const RacePersonalData& champion) const;
   void setUpButton(Node& button, const TourBattle& match);
 
+  void chooseTab(int tab);
   void handleSelcet(int tab);
   void handleTeamInfo(int place);
   void handleReplayBattle(int tab, const std::string& fname, int time);
