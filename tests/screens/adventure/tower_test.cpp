@@ -4,13 +4,18 @@
 
 #include "client/tower/tower.h"
 #include "core/config/adventure.h"
+#include "core/lists.h"
+#include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/render/texture.h"
 #include "screens/adventure/tower/trial_tower_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
+#include "widgets/role_head_layer.h"
 
 namespace {
 
@@ -80,6 +85,29 @@ class Tower : public ByHand {
 
   std::vector<SceneId> battles;
 };
+
+// What the tower shows of its own, the floors built with it among them, was read while the loading scene played.
+TEST_F(Tower, TheLoadingSceneReadsAheadEveryPictureOfTheTowersOwn) {
+  openTower(12);
+  PreloadList list;
+  list.addLayout(routeTable().layoutOf(SceneId::TrialTower));
+  routeTable().find(SceneId::TrialTower)->preload(list, SceneId::None, {});
+  std::vector<std::string> read;
+  for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
+
+  const auto isOwn = [](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (dynamic_cast<const RoleHeadLayer*>(node) || dynamic_cast<const ActionSprite*>(node)) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> shownPictures;
+  for (const Sprite* sprite : sandbox::allShown<Sprite>(shown<TrialTowerLayer>())) {
+    if (isOwn(sprite) && sprite->texture()) Utility::addValueToVector(shownPictures, sprite->texture()->name());
+  }
+  ASSERT_THAT(shownPictures, testing::SizeIs(testing::Gt(5u)));
+  EXPECT_THAT(read, testing::IsSupersetOf(shownPictures));
+}
 
 TEST_F(Tower, EachEntryStartsAtItsFloorOfTheRecordForItsPrice) {
   struct Case {

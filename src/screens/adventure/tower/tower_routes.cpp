@@ -19,5 +19,6 @@ void addTowerRoutes(RouteTable& routes) {
              return Utility::createScene(createScreen<TrialTowerLayer>());
            })
       .layout("trialtower.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { TrialTowerLayer::preload(list); })
       .sample({.answers = {{"tower.getinfo"}}});
 }

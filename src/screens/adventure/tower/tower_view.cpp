@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "client/bag/worn.h"
@@ -24,6 +25,9 @@ constexpr int longestWalk = 10;  ///< floors; a longer climb is a jump
 constexpr float leftX = 70, rightX = 300, crossing = 260, crossingTime = 210;
 constexpr float figureScale = 0.5f;
 constexpr int floorZ = 1, centreZ = 5, edgeZ = 10, roleZ = 2, jumpZ = 11;
+/// The two floors take turns.
+constexpr std::array<std::string_view, 2> floorLayouts{"trialtower_floor1.map", "trialtower_floor2.map"};
+constexpr std::string_view centreLayout = "trialtower_centerfloor.map", edgeLayout = "trialtower_edge.map";
 
 /// The side on which the hero stands decides which way he faces.
 float facing(int side) { return side == 1 ? figureScale : -figureScale; }
@@ -44,6 +48,12 @@ UILayer* layoutOf(Node& view) {
 
 }  // namespace
 
+void TowerView::preload(PreloadList& list) {
+  for (const std::string_view layout : floorLayouts) list.addLayout(layout);
+  list.addLayout(centreLayout);
+  list.addLayout(edgeLayout);
+}
+
 void TowerView::build(int floorIndex) {
   floorIndex_ = floorIndex;
   roleSide_ = floorIndex & 1;
@@ -55,7 +65,7 @@ void TowerView::build(int floorIndex) {
   edges_ = tower_->addChild(make<Node>(), edgeZ);
 
   const float screenHeight = Utility::getScreenSize().height;
-  floorHeight_ = std::max(UIMap::sizeOfFile("trialtower_floor1.map").height, 20.f);
+  floorHeight_ = std::max(UIMap::sizeOfFile(floorLayouts[0]).height, 20.f);
   int count = static_cast<int>(screenHeight * 1.5f / floorHeight_ + 1);
   count += count & 1;
   topFloorNum_ = count + floorIndex - 1;
@@ -63,11 +73,11 @@ void TowerView::build(int floorIndex) {
   for (int index = 0; index < count; ++index) {
     const int style = roleSide_ == 1 ? index % 2 : (index + 1) % 2;
     const Point at{0, floorStep_ * static_cast<float>(index + 1)};
-    auto floor = UILayer::layerWithMapFile(fmt::format("trialtower_floor{}.map", style + 1));
+    auto floor = UILayer::layerWithMapFile(floorLayouts[style]);
     floor->setVisible("stair", index + floorIndex != 0);
     addView(*floors_, std::move(floor), at, index);
 
-    auto centre = UILayer::layerWithMapFile("trialtower_centerfloor.map");
+    auto centre = UILayer::layerWithMapFile(centreLayout);
     Node* number = centre->node("bg_floor_num");
     number->setVisible(index + floorIndex != -1);
     showFloorNum(*number, index + floorIndex);
@@ -75,11 +85,11 @@ void TowerView::build(int floorIndex) {
     topFloorY_ = at.y;
   }
 
-  const float edgeHeight = std::max(UIMap::sizeOfFile("trialtower_edge.map").height, 20.f);
+  const float edgeHeight = std::max(UIMap::sizeOfFile(edgeLayout).height, 20.f);
   const int edgeCount = static_cast<int>(2 * screenHeight / edgeHeight + 1);
   for (int index = 0; index < edgeCount; ++index) {
     topEdgeY_ = edgeHeight * static_cast<float>(index + 1);
-    addView(*edges_, UILayer::layerWithMapFile("trialtower_edge.map"), {0, topEdgeY_}, index);
+    addView(*edges_, UILayer::layerWithMapFile(edgeLayout), {0, topEdgeY_}, index);
   }
 
   if (role_) role_->removeFromParent();

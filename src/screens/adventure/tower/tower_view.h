@@ -5,6 +5,7 @@
 
 #include "core/engine_names.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 
 /// The tower behind the panels: floors, their numbers and the walls, in three strips that scroll down as the hero
 /// climbs, each view going back on top once it leaves at the bottom. The hero stands on alternate sides of the
@@ -21,6 +22,8 @@ class TowerView {
   enum class Form { Wait = 0, Run = 1, Jump = 2 };
 
   TowerView(Node& screen, Arrival arrival) : screen_(screen), arrival_(std::move(arrival)) {}
+  /// The floors and edges are layouts of their own, built with the view.
+  static void preload(PreloadList& list);
 
   /// Builds the tower for the hero standing on that floor index; -1 before a run.
   void build(int floorIndex);

@@ -45,6 +45,7 @@ constexpr int reportedRows = 7;
 constexpr float reportSpacer = 40, slideSeconds = 0.5f, jumpDelay = 0.4f;
 constexpr int walkedFloors = 10;
 constexpr int checkTag = 2;  ///< the button of a lost floor's row
+constexpr std::string_view backgroundPicture = "pata/p-di.png";
 constexpr Color numberColor{255, 185, 0}, greyed{128, 128, 128}, ruleColor{150, 89, 5};
 constexpr std::array runButtons{"btn_next_floor", "btn_fast_fight", "btn_reward_leave", "btn_leave"};
 
@@ -54,11 +55,16 @@ const TowerInfo& tower() { return client().tower; }
 
 }  // namespace
 
+void TrialTowerLayer::preload(PreloadList& list) {
+  list.addImages({std::string(backgroundPicture)});
+  TowerView::preload(list);
+}
+
 bool TrialTowerLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::TrialTower))) return false;
   readConfig();
   const Size screen = Utility::getScreenSize();
-  Sprite* background = piece::put(*this, piece::image("pata/p-di.png"), anchor::centre, toLocal(screen.centre()), -2);
+  Sprite* background = piece::put(*this, piece::image(backgroundPicture), anchor::centre, toLocal(screen.centre()), -2);
   if (background->width() > 0) background->setScaleX(screen.width / background->width());
   if (RoleHeadLayer* bar = addHeadBar(*this, "TrialTowerScene")) bar->setMerIsVisible(false);
 

@@ -13,6 +13,8 @@ class ScrollList;
 /// report then climbs past; leaving with the reward takes the experience of the floors passed.
 class TrialTowerLayer : public UILayer {
  public:
+  /// What the loading scene reads besides the layout's pictures: the background and the floors.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
   TouchReach reachOf(const Touch& touch) const override;
