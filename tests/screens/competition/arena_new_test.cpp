@@ -9,6 +9,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "screens/competition/arena/arena_challenge_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
+#include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/by_hand.h"
 
 namespace {
@@ -53,6 +54,20 @@ class ArenaNew : public ByHand {
     return bar ? bar->textureRect().size.width / bar->texture()->size().width : -1;
   }
 };
+
+// The chat strip comes in the frame after the arena's layout, and the arena shows with it.
+TEST_F(ArenaNew, TheChatStripIsBuiltInTheFrameAfterTheLayout) {
+  const Handle<ArenaNewScene> arena = engine::director().runningScene()->addChild(createScreen<ArenaNewScene>());
+  ASSERT_TRUE(arena);
+  const auto strip = [&arena] { return arena->childByTag<HomeTalkLayer>(static_cast<int>(ChatHost::Arena)); };
+  EXPECT_FALSE(strip());
+  frames(1);
+  EXPECT_TRUE(strip());
+  arena->removeFromParent();
+
+  openArena("", "Ann:1:0");
+  EXPECT_NE(shown<HomeTalkLayer>(), nullptr);
+}
 
 TEST_F(ArenaNew, AFilledSlotChallengesItsOwnOpponentAndAnEmptyOneNothing) {
   // Mixed groups: the slots hold the first group's Bea and Dan, in that order.

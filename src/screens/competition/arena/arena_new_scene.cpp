@@ -32,6 +32,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/badges.h"
 #include "widgets/chat_lines.h"
 #include "widgets/icons.h"
@@ -85,7 +86,8 @@ bool ArenaNewScene::init() {
   listen(event::newArenaRankBox, &ArenaNewScene::handleRankBox);
   listen(event::refreshRoleInfo, &ArenaNewScene::refreshRoleInfo);
   listen(event::showRoleInfo, [] { GlobalEvent::showRoleInfoLayer(nullptr); });
-  addChatStrip(*this, ChatHost::Arena);
+  // The strip is two layouts of its own: they are built in the frame after, before the arena shows.
+  staged::buildLater(*this, [this] { addChatStrip(*this, ChatHost::Arena); });
 
   Utility::checkTeachHelp(*this, static_cast<int>(HelpType::Arena));
   ArenaRequests::sendArenaNewInit();
