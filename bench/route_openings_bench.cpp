@@ -28,6 +28,7 @@
 #include "client/session/session.h"
 #include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -58,6 +59,8 @@ struct Opening {
   /// The most that the game's own work took of any one frame, and the driver's part of the same frame.
   double mostOwnWork = 0;
   double mostOwnWorkDriver = 0;
+  /// Picture files read on the main thread by the call and the frames, which nothing had read ahead.
+  std::size_t picturesReadInPlace = 0;
   /// When that frame began and ended on the steady clock, so that a profiler's samples can be picked out.
   Duration mostOwnWorkFrom{};
   Duration mostOwnWorkTo{};
@@ -102,7 +105,7 @@ Timed timed(Work&& work) {
 
 /// Runs frames until `drawn` holds after one, and times the frames' own work, not the waits for the practice server
 /// and the picture decoder in between; nothing when it does not come. The call that opened it counts with the first.
-std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed call,
+std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed call, std::size_t readBefore,
                                   const std::function<bool()>& drawn) {
   Opening opening{route};
   for (Duration frameWork = call.work, driverWork = call.driver, from = call.from; opening.frames < patienceFrames;
@@ -126,7 +129,10 @@ std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed c
       opening.mostOwnWorkTo = frame.to;
     }
     ++opening.frames;
-    if (drawn()) return opening;
+    if (drawn()) {
+      opening.picturesReadInPlace = engine::textureCache().filesReadInPlace() - readBefore;
+      return opening;
+    }
   }
   return std::nullopt;
 }
@@ -136,8 +142,9 @@ std::optional<Opening> open(bench::RunningGame& game, SceneId id) {
   if (!argument) return std::nullopt;
   // A handle, since the scene that replaces it may be made where it was.
   const Handle<Scene> before = engine::director().runningScene();
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
   const Timed call = timed([&] { openScene(id, SceneId::None, *argument); });
-  return timeFrames(game, id, call, [before] {
+  return timeFrames(game, id, call, readBefore, [before] {
     const Scene* shown = engine::director().shownScene();
     if (shown == before.get()) return false;
     const std::vector<Node*> screens = shown->children();
@@ -149,13 +156,14 @@ std::optional<Opening> open(bench::RunningGame& game, LayerId id) {
   const std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game.driver, game.server, id);
   if (!opening) return std::nullopt;
   const sandbox::BuildWatch watch(id);
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
   const Timed call = timed([&] {
     // One with no father is opened on the scene, with none to hide, as a screen that covers its father would hide it.
     opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
                     : openPopup(id, PopupOpenStyle::Plain, opening->argument);
   });
   // Built, and shown once its pictures are ready to draw.
-  return timeFrames(game, id, call, [&] { return watch.built() && !LoadLayer::anyPending(); });
+  return timeFrames(game, id, call, readBefore, [&] { return watch.built() && !LoadLayer::anyPending(); });
 }
 
 /// Back to an empty scene; a screen that closes may still ask the server for something.
@@ -224,6 +232,21 @@ void printSlowest(std::vector<Opening> openings, double Opening::*by, std::strin
   fmt::print("  {} of {} within {:.1f} ms\n", within, openings.size(), limit * 1e3);
 }
 
+/// The pictures that an opening reads on the main thread are work that the loading scene or the pop-up's loader could
+/// have had the decoder threads do ahead; the routes run one after another, so a picture that an earlier one read is
+/// not counted again.
+void printMostReadInPlace(std::vector<Opening> openings) {
+  std::ranges::sort(openings, std::greater{}, &Opening::picturesReadInPlace);
+  const auto reading =
+      std::ranges::count_if(openings, [](const Opening& each) { return each.picturesReadInPlace > 0; });
+  fmt::print("{} of {} openings read pictures on the main thread; the most:\n", reading, openings.size());
+  for (const Opening& opening : openings | std::views::take(slowestShown)) {
+    if (opening.picturesReadInPlace == 0) break;
+    fmt::print("  {:<44} {:>4} pictures   most own work {:>6.2f} ms\n", sandbox::describeRoute(opening.route),
+               opening.picturesReadInPlace, opening.mostOwnWork * 1e3);
+  }
+}
+
 /// Every opening, a line each, for comparing two builds route by route. The last two columns are the steady clock's
 /// nanoseconds at the start and end of the frame of most own work, the clock that `perf record -k CLOCK_MONOTONIC`
 /// stamps its samples with.
@@ -232,13 +255,13 @@ void writeTable(const std::vector<Opening>& openings, const char* path) {
   if (!file) return;
   fmt::print(file,
              "route\tlongest frame ms\tits driver ms\tmost own work ms\tits driver ms\tframes\tall ms\t"
-             "most own work from ns\tto ns\n");
+             "most own work from ns\tto ns\tpictures read in place\n");
   for (const Opening& opening : openings) {
-    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\t{}\t{}\n", sandbox::describeRoute(opening.route),
-               opening.longestFrame * 1e3, opening.longestFrameDriver * 1e3, opening.mostOwnWork * 1e3,
-               opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3,
+    fmt::print(file, "{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{:.3f}\t{}\t{}\t{}\n",
+               sandbox::describeRoute(opening.route), opening.longestFrame * 1e3, opening.longestFrameDriver * 1e3,
+               opening.mostOwnWork * 1e3, opening.mostOwnWorkDriver * 1e3, opening.frames, opening.seconds * 1e3,
                std::chrono::nanoseconds(opening.mostOwnWorkFrom).count(),
-               std::chrono::nanoseconds(opening.mostOwnWorkTo).count());
+               std::chrono::nanoseconds(opening.mostOwnWorkTo).count(), opening.picturesReadInPlace);
   }
   std::fclose(file);
 }
@@ -251,6 +274,7 @@ const Sweep& sweep() {
     Sweep swept = openEveryRoute();
     printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
     printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", ownWorkShare);
+    printMostReadInPlace(swept.openings);
     if (const char* path = std::getenv("ROUTE_OPENINGS_TABLE")) writeTable(swept.openings, path);
     return swept;
   }();

@@ -166,6 +166,7 @@ TexturePtr TextureCache::load(std::string_view path) {
   if (TexturePtr held = find(path)) return held;
   std::optional<std::string> read = readPicture(path);
   if (!read) return nullptr;
+  ++filesReadInPlace_;
   auto contents = std::make_shared<const std::string>(std::move(*read));
   const std::optional<Size> size = measureImage(*contents, path);
   return size ? keep(Texture::fromFile(std::string(path), std::move(contents), *size, std::nullopt)) : nullptr;

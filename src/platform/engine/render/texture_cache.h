@@ -46,6 +46,8 @@ class TextureCache {
   /// Forgets the textures that nothing else refers to.
   void dropUnused();
   std::size_t count() const { return textures_.size(); }
+  /// How many picture files `load` has read, on the thread that asked, rather than a decoder thread ahead of time.
+  std::size_t filesReadInPlace() const { return filesReadInPlace_; }
   void logContents() const;
 
  private:
@@ -58,6 +60,7 @@ class TextureCache {
 
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
+  std::size_t filesReadInPlace_ = 0;
 };
 
 TextureCache& textureCache();
