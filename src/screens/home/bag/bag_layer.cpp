@@ -95,8 +95,11 @@ bool BagLayer::init() {
 
   forgetBagItems();
   Utility::isOpenArch() ? setBtnBagStatus(BagTab::Items) : showRoleEquip();
-  // The worn set's icons and the hero take a frame of their own, before the bag is shown.
-  staged::buildLater(*this, [this] { worn_.draw(shownSet()); });
+  // The worn set's icons and the hero take a frame of their own, before the bag is shown, unless an answer that came
+  // first has drawn them.
+  staged::buildLater(*this, [this] {
+    if (!worn_.isDrawn()) worn_.draw(shownSet());
+  });
   doGetBagPage();
   Utility::isCheckTeach() ? initTeachStatus() : BagRequests::sendEquEnter(enterAsBag);
   return true;
