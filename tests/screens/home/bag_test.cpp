@@ -50,6 +50,7 @@ TEST_F(Bag, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheBagShowsWhol
                                                "btn_equIcon5", "btn_equIcon6", "btn_equIcon7", "btn_equIcon8",
                                                "btn_petIcon",  "btn_coatIcon"};
   press("BagLayer/btn_close");
+  server.hold("equ.enter");  // whose answer would draw them too
   openPopup(LayerId::Bag);
   BagLayer* bag = nullptr;
   for (int frame = 0; frame < 10 && !(bag = built<BagLayer>()); ++frame) frames(1);
@@ -69,6 +70,7 @@ TEST_F(Bag, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheBagShowsWhol
   }
   EXPECT_GE(worn, 5);
   EXPECT_TRUE(nodeNamed("area_role")->childByTag(FigurePlace::usualTag));
+  server.release("equ.enter");
 }
 
 TEST_F(Bag, ADropSendsWhatItsTargetMeansAndOpensNothing) {

@@ -48,6 +48,7 @@ TEST_F(Forge, HidesItsFatherWhileItIsOpen) {
 // The worn set's icons and the hero are made in the frame after the forge's building, which shows only once they are
 // in.
 TEST_F(Forge, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheForgeShowsWhole) {
+  server.hold("equ.enterforge");  // whose answer would draw them too
   openPopup(LayerId::Forge);
   ForgeNewLayer* forge = nullptr;
   for (int frame = 0; frame < 10 && !(forge = built<ForgeNewLayer>()); ++frame) frames(1);
@@ -63,6 +64,7 @@ TEST_F(Forge, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheForgeShows
   for (const char* slot : {weaponSlot, armourSlot, "btn_coatIcon"}) EXPECT_TRUE(holdsIcon(slot)) << slot;
   EXPECT_GT(nodeNamed("btn_petIcon")->childCount(), 0) << "an empty slot shows its shadow";
   EXPECT_TRUE(nodeNamed("area_role")->childByTag(FigurePlace::usualTag));
+  server.release("equ.enterforge");
 }
 
 TEST_F(Forge, ATapSelectsAndLeadsToTheTabThatTakesTheItem) {
