@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "client/session/session.h"
+#include "client/skill/skill.h"
 #include "client/tutorial/tutorial.h"
+#include "core/constants/events/growth.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
+#include "core/skill_groups.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
 #include "platform/engine/drawable/sprite.h"
@@ -54,6 +57,44 @@ class Skills : public ByHand {
 
   std::vector<int> detailsShown;
 };
+
+// The icons are made in the frame after the screen's building, which shows only once they are in. What is learned,
+// when it is told before they come, shows on them as they come.
+TEST_F(Skills, TheIconsComeInTheFrameAfterTheBuildingAndShowWhatWasLearnedMeanwhile) {
+  open(LayerId::Skill);
+  press("btn_close");
+  server.hold("skill.getinfo");
+  openPopup(LayerId::Skill);
+  SkillLayer* screen = nullptr;
+  for (int frame = 0; frame < 10 && !(screen = built<SkillLayer>()); ++frame) frames(1);
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->visibleInTree());
+  const auto cell = [&screen](int index) { return screen->node(fmt::format("skill_icon{}", index)); };
+  for (int index = 0; index < 40; ++index) EXPECT_EQ(cell(index)->childCount(), 0) << index;
+  fire(event::refreshSkill);  // as the answer to the first opening would, had it come now
+
+  settle();
+  ASSERT_EQ(shown<SkillLayer>(), screen);
+  int index = 0;
+  for (const auto& skillIds : skillsOfMasters) {
+    for (const int skillId : skillIds) {
+      const std::vector<Node*> children = cell(index)->children();
+      ASSERT_EQ(children.size(), 2u) << index;
+      const auto* icon = dynamic_cast<const Sprite*>(children[0]);
+      const auto* cover = dynamic_cast<const Sprite*>(children[1]);
+      ASSERT_TRUE(icon && cover) << index;
+      EXPECT_TRUE(icon->pictureName().ends_with(fmt::format("skillIcon{}.png", skillId))) << index;
+      EXPECT_TRUE(cover->pictureName().ends_with("ji-13.png")) << index;
+      const bool learned = client().skill.hasLearned(skillId);
+      EXPECT_EQ(cover->visible(), !learned) << index;
+      EXPECT_EQ(Utility::isSpriteGray(icon), !learned) << index;
+      ++index;
+    }
+  }
+  EXPECT_FALSE(cell(0)->children()[1]->visible()) << "skill 2 is learned";
+  EXPECT_TRUE(cell(39)->children()[1]->visible()) << "skill 36 is not";
+  server.release("skill.getinfo");
+}
 
 TEST_F(Skills, ALearnedSkillIsDraggedOntoASlotAndOffItAgain) {
   openBeforeTeams();

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "client/bag/bag.h"
+#include "client/bag/positions.h"
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/equipment.h"
@@ -39,6 +42,35 @@ TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {
   press("btn_close");
   EXPECT_TRUE(father->visible());
   EXPECT_EQ(shown<BagLayer>(), nullptr);
+}
+
+// The worn set's icons and the hero are made in the frame after the bag's building, which shows only once they are in.
+TEST_F(Bag, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheBagShowsWhole) {
+  const std::array<std::string_view, 10> slots{"btn_equIcon1", "btn_equIcon2", "btn_equIcon3", "btn_equIcon4",
+                                               "btn_equIcon5", "btn_equIcon6", "btn_equIcon7", "btn_equIcon8",
+                                               "btn_petIcon",  "btn_coatIcon"};
+  press("BagLayer/btn_close");
+  server.hold("equ.enter");  // whose answer would draw them too
+  openPopup(LayerId::Bag);
+  BagLayer* bag = nullptr;
+  for (int frame = 0; frame < 10 && !(bag = built<BagLayer>()); ++frame) frames(1);
+  ASSERT_TRUE(bag);
+  EXPECT_FALSE(bag->visibleInTree());
+  for (const std::string_view slot : slots) EXPECT_EQ(bag->node(slot)->childCount(), 0) << slot;
+  EXPECT_FALSE(bag->node("area_role")->childByTag(FigurePlace::usualTag));
+
+  settle();
+  ASSERT_EQ(shown<BagLayer>(), bag);
+  int worn = 0;
+  for (int type = 0; type < static_cast<int>(slots.size()); ++type) {
+    const bool wears = client().bag.getItemByPos(position::worn(0, type)) != nullptr;
+    worn += wears;
+    EXPECT_EQ(holdsIcon(slots[type]), wears) << slots[type];
+    EXPECT_GT(nodeNamed(slots[type])->childCount(), 0) << slots[type] << ": an empty slot shows its shadow";
+  }
+  EXPECT_GE(worn, 5);
+  EXPECT_TRUE(nodeNamed("area_role")->childByTag(FigurePlace::usualTag));
+  server.release("equ.enter");
 }
 
 TEST_F(Bag, ADropSendsWhatItsTargetMeansAndOpensNothing) {

@@ -45,6 +45,28 @@ TEST_F(Forge, HidesItsFatherWhileItIsOpen) {
   EXPECT_TRUE(father->visible());
 }
 
+// The worn set's icons and the hero are made in the frame after the forge's building, which shows only once they are
+// in.
+TEST_F(Forge, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheForgeShowsWhole) {
+  server.hold("equ.enterforge");  // whose answer would draw them too
+  openPopup(LayerId::Forge);
+  ForgeNewLayer* forge = nullptr;
+  for (int frame = 0; frame < 10 && !(forge = built<ForgeNewLayer>()); ++frame) frames(1);
+  ASSERT_TRUE(forge);
+  EXPECT_FALSE(forge->visibleInTree());
+  EXPECT_TRUE(forge->node("layer_forge0")->visible()) << "the tab is laid out with the layout";
+  for (const char* slot : {weaponSlot, armourSlot, "btn_petIcon", "btn_coatIcon"})
+    EXPECT_EQ(forge->node(slot)->childCount(), 0) << slot;
+  EXPECT_FALSE(forge->node("area_role")->childByTag(FigurePlace::usualTag));
+
+  settle();
+  ASSERT_EQ(shown<ForgeNewLayer>(), forge);
+  for (const char* slot : {weaponSlot, armourSlot, "btn_coatIcon"}) EXPECT_TRUE(holdsIcon(slot)) << slot;
+  EXPECT_GT(nodeNamed("btn_petIcon")->childCount(), 0) << "an empty slot shows its shadow";
+  EXPECT_TRUE(nodeNamed("area_role")->childByTag(FigurePlace::usualTag));
+  server.release("equ.enterforge");
+}
+
 TEST_F(Forge, ATapSelectsAndLeadsToTheTabThatTakesTheItem) {
   open(LayerId::Forge);
   press("btn_1");

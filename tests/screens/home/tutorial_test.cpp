@@ -18,7 +18,9 @@
 #include "screens/adventure/boss/atlas_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_new_layer.h"
+#include "screens/growth/skill/skill_layer.h"
 #include "screens/home/bag/bag_layer.h"
+#include "screens/home/forge/forge_new_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/tutorial/main_task_layer.h"
 #include "screens/home/tutorial/task_guide_layer.h"
@@ -159,6 +161,37 @@ TEST_F(Tutorial, TheForgeStepsReinforceTheFirstPieceOfTheSetThatIsWorn) {
   EXPECT_EQ(stepOnShow(), "teach4_02_4.map");
   tapOverlay();
   EXPECT_EQ(lastRequest("equ.reinforce1"), (sfs::Object{{"pos", -11}}));
+}
+
+// A screen's dear parts come in the frames after its layout; the step that opens with the screen opens over them.
+TEST_F(Tutorial, AStepThatOpensWithItsScreenOpensOnceTheScreenIsWhole) {
+  struct Case {
+    int chapter, index;
+    LayerId id;
+    UILayer* (*screen)();
+    const char *pointed, *step;
+  };
+  const Case forge{
+      3, 2, LayerId::Forge, []() -> UILayer* { return built<ForgeNewLayer>(); }, "btn_equIcon1", "teach4_02.map"};
+  const Case skills{
+      2, 3, LayerId::Skill, []() -> UILayer* { return built<SkillLayer>(); }, "skill_icon4", "teach3_03.map"};
+  for (const Case& each : {forge, skills}) {
+    model().tutorial.teachStatus = each.chapter;
+    model().tutorial.teachIndex = each.index;
+    openPopup(each.id);
+    for (int frame = 0; frame < 10 && !client().tutorial.isTeaching; ++frame) frames(1);
+    UILayer* screen = each.screen();
+    ASSERT_TRUE(screen) << each.step;
+    EXPECT_GT(screen->node(each.pointed)->childCount(), 0) << each.pointed;
+
+    settle();
+    EXPECT_EQ(stepOnShow(), each.step);
+    EXPECT_EQ(shown<TeachLayer>()->parent(), screen);
+    EXPECT_FALSE(screen->getTouch(screen->node("btn_close"))->getIsEnabled()) << each.step;
+    shown<TeachLayer>()->handleClose();
+    screen->handleClose();
+    settle();
+  }
 }
 
 TEST_F(Tutorial, TheGuideToTheBossRoomsLeadsFromTheFightThatOpensThemIntoTheFirstBossRooms) {

@@ -85,6 +85,15 @@ class Stage : public testing::Test {
   static T* shown() {
     return sandbox::shown<T>();
   }
+  /// The topmost node of that class, shown or not, as a screen that is built and waits to be shown; null when none.
+  template <class T>
+  static T* built(Node& root = scene()) {
+    const std::vector<Node*> children = root.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (T* found = built<T>(**child)) return found;
+    }
+    return dynamic_cast<T*>(&root);
+  }
   static bool isShown(std::string_view name) { return sandbox::named(name) != nullptr; }
   /// Null, after a failure, when it is not shown.
   static Node* nodeNamed(std::string_view name);

@@ -10,13 +10,16 @@ class SkillGrid {
   struct Cell {
     Node* node;
     int skillId;
+    /// Null until the icons are in.
     Sprite* icon;
     /// Darkens a skill that is not learned.
     Sprite* cover;
   };
 
-  /// Once the screen has its layout. What a touch on a cell does is up to the screen.
+  /// Once the screen has its layout. The cells and the marks are there at once; the skills' icons come in a frame
+  /// after, before the screen is shown. What a touch on a cell does is up to the screen.
   void build(UILayer& screen);
+  /// What is learned and mastered; icons that are not in yet show it when they come.
   void refresh();
   const std::vector<Cell>& cells() const { return cells_; }
 
@@ -28,6 +31,12 @@ class SkillGrid {
     Node* defied;
   };
 
+  void addIcons();
+  void showLearned() const;
+
   std::vector<Cell> cells_;
   std::vector<Marks> marks_;
+  bool iconsIn_ = false;
+  /// The icons show what is learned only once it is known; until then they are as they were made.
+  bool learnedKnown_ = false;
 };

@@ -23,6 +23,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/icons.h"
 #include "widgets/role_head_layer.h"
 
@@ -71,8 +72,10 @@ bool SkillLayer::build() {
 }
 
 void SkillLayer::checkTutorial() {
-  if (Utility::isCheckTeach()) lockForTutorial();
-  Utility::checkTeach(*this);
+  if (!Utility::isCheckTeach()) return;
+  lockForTutorial();
+  // The step points at the grid's icons, which come in a frame after the building.
+  staged::buildLater(*this, [this] { Utility::checkTeach(*this); });
 }
 
 // A head bar that was raised over another screen would take this one's touches.

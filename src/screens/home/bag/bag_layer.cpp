@@ -32,6 +32,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/gold_layer.h"
 #include "widgets/item_cells.h"
 #include "widgets/rewards.h"
@@ -94,7 +95,11 @@ bool BagLayer::init() {
 
   forgetBagItems();
   Utility::isOpenArch() ? setBtnBagStatus(BagTab::Items) : showRoleEquip();
-  refreshShownSet();
+  // The worn set's icons and the hero take a frame of their own, before the bag is shown, unless an answer that came
+  // first has drawn them.
+  staged::buildLater(*this, [this] {
+    if (!worn_.isDrawn()) worn_.draw(shownSet());
+  });
   doGetBagPage();
   Utility::isCheckTeach() ? initTeachStatus() : BagRequests::sendEquEnter(enterAsBag);
   return true;

@@ -23,6 +23,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/gold_layer.h"
 #include "widgets/pieces.h"
 
@@ -78,12 +79,19 @@ bool ForgeNewLayer::init() {
   listenToReplies();
   goldBar_ = Utility::createGoldLayer(this);
 
-  worn_.draw(selection_.shownSet);
   showPage(firstPage());
   doSwitchBagAndBody(page_ == ForgePage::Synthesis ? ForgeList::Bag : ForgeList::Worn);
   ForgeRequests::sendEquEnterForge();
   if (Utility::isCheckTeach()) initTeachStatus();
-  Utility::checkTeach(*this);
+  // The worn set's icons and the hero take a frame of their own, before the forge is shown, unless an answer that
+  // came first has drawn them; the tutorial's step, which points at a slot, comes over them.
+  staged::buildLater(*this, [this] {
+    if (!worn_.isDrawn()) {
+      worn_.draw(selection_.shownSet);
+      markSelection();
+    }
+    Utility::checkTeach(*this);
+  });
   return true;
 }
 

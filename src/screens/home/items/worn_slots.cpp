@@ -33,6 +33,7 @@ void WornSlots::bind(DragScreen& screen, Options options) {
 
 void WornSlots::draw(int set) {
   set_ = set;
+  drawn_ = true;
   for (int type = 0; type < slotCount; ++type) {
     const ItemRef item = client().bag.getItemByPos(position::worn(set, type));
     Utility::createItemIconInBag(slots_[type], item, {.setIndex = set});

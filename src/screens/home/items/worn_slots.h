@@ -25,6 +25,7 @@ class WornSlots {
   void bind(DragScreen& screen, Options options);
   /// From now on the slots stand for this set's positions.
   void draw(int set);
+  bool isDrawn() const { return drawn_; }
 
   /// Nothing for a node that is none of the slots.
   std::optional<int> positionOf(const Node& slot) const;
@@ -39,4 +40,5 @@ class WornSlots {
   std::array<Node*, slotCount> slots_{};
   Node* figureHolder_ = nullptr;
   int set_ = 0;
+  bool drawn_ = false;
 };
