@@ -294,4 +294,20 @@ TEST_F(SampleWorld, RefreshesHolesAndRepairsPayWhatTheyShow) {
   EXPECT_EQ(variable("repu"), reputation + 10);
 }
 
+// A mecha's detail quotes a reveal at its step of diamonds for each reveal so far, and counts on by one for each that
+// it sends without asking again; every reveal takes what was quoted for it, and the next detail counts them all.
+TEST_F(SampleWorld, ARevealTakesThePriceThatTheDetailQuoted) {
+  const Object detail = ask("coast.mechainfo", {{"mid", 1}});
+  const int step = detail.getOr("dia", 0), count = detail.getOr("count", 0);
+  ASSERT_GT(step * count, 0);
+  std::vector<int> paid;
+  for (const int part : {101, 103}) {
+    const int diamonds = server->variable("diamond").getOr(0);
+    ask("coast.reveal", {{"mid", 1}, {"sid", part}});
+    paid.push_back(diamonds - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(paid, testing::ElementsAre(step * count, step * (count + 1)));
+  EXPECT_EQ(ask("coast.mechainfo", {{"mid", 1}}).getOr("count", 0), count + 2);
+}
+
 }  // namespace
