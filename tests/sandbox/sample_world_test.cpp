@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/platform/sfs/wired_client.h"
@@ -323,6 +324,39 @@ TEST_F(SampleWorld, ARevealTakesThePriceThatTheDetailQuoted) {
   }
   EXPECT_THAT(paid, testing::ElementsAre(step * count, step * (count + 1)));
   EXPECT_EQ(ask("coast.mechainfo", {{"mid", 1}}).getOr("count", 0), count + 2);
+}
+
+// A training takes the price of its difficulty and gives its reputation and league honour; a repair takes the devotion
+// that it was quoted, which the next quote has spent; an upgrade takes the league's honour that it was quoted.
+TEST_F(SampleWorld, TheMechaFactoryTakesWhatItQuoted) {
+  const auto honour = [&] { return ask("coast.leainfo").getOr("hon", 0); };
+  const Object terms = ask("coast.inittrain");
+  for (const auto& [type, currency, price] :
+       {std::tuple{1, "gold", "gold1"}, {2, "diamond", "dia2"}, {3, "diamond", "dia3"}}) {
+    const int honourBefore = honour();
+    Moves quoted{{"gold", 0}, {"diamond", 0}, {"repu", terms.getOr(fmt::format("repu{}", type), 0)}};
+    quoted[currency] = -terms.getOr(price, 0);
+    EXPECT_EQ(moves({"gold", "diamond", "repu"},
+                    [&] {
+                      ask("coast.train", {{"mid", 1}, {"type", type}});
+                    }),
+              quoted)
+        << type;
+    EXPECT_EQ(honour() - honourBefore, terms.getOr(fmt::format("hon{}", type), 0)) << type;
+  }
+
+  const Object quote = ask("coast.repairinfo");
+  const Object repaired = ask("coast.repair", {{"mid", 1}});
+  EXPECT_EQ(repaired.getOr("userval", 0), quote.getOr("userval", 0) - quote.getOr("needval", 0));
+  EXPECT_EQ(ask("coast.repairinfo").getOr("userval", 0), repaired.getOr("userval", 0));
+  const int durable = repaired.getOr<Object>("mecha").getOr("durable", 0);
+  EXPECT_EQ(ask("coast.repair", {{"mid", 1}}).getOr<Object>("mecha").getOr("durable", 0), durable + 1);
+
+  const int price = ask("coast.upgradeinfo", {{"mid", 1}, {"sid", 102}}).getOr("hon", 0);
+  const int honourBefore = honour();
+  ASSERT_GE(honourBefore, price);
+  ask("coast.upgradeskill", {{"mid", 1}, {"sid", 102}});
+  EXPECT_EQ(honour(), honourBefore - price);
 }
 
 // What a tomb room holds is the player's once it is taken, and the gold and reputation that a room shows on the way
