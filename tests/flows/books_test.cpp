@@ -1,11 +1,13 @@
 // The books of a played game: what the player agrees to pay, and is shown to gain, reaches the player's variables on
 // the server and on the screen, and a refusal takes nothing.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/question/question.h"
+#include "core/item_names.h"
 #include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/risk/risk_detail_layer.h"
 #include "tests/support/game/by_hand.h"
@@ -130,6 +132,26 @@ TEST_F(Books, AnItemThatIsShownMustBeHeld) {
   wait(2);
   EXPECT_THAT(faults(), ElementsAre("item.use: the gain of 3 Whetstone that was shown did not arrive: Whetstone went "
                                     "from 28 to 28"));
+}
+
+// A curio that the tomb's check finds floats up as an item, and is counted among the player's curios of its kind.
+TEST_F(Books, ACurioThatIsShownIsCountedInItsKind) {
+  press("btn_close");
+  receive("arch.init");
+  open(LayerId::ArchCheck);
+  const auto check = [&] {
+    const std::size_t before = sent("arch.check");
+    press("btn_check");
+    waitUntil([&] { return sent("arch.check") > before; });
+  };
+  check();
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("arch.check", R"({"result": 1, "type": 4, "num": 1, "!add": {"curio0": -1, "gold": -5000}})");
+  check();
+  EXPECT_THAT(faults(), ElementsAre(fmt::format("arch.check: the gain of 1 {} that was shown did not arrive: curio4 "
+                                                "went from 3 to 3",
+                                                Utility::getItemName(90014))));
 }
 
 // Which confirmations name a price, in what, and by which of their marks.

@@ -120,7 +120,7 @@ TEST_F(Coast, RevealsUpgradesAndRepairsChangeTheMechaOnShowAlone) {
 }
 
 TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {
-  receive("coast.train");
+  receive("coast.train", R"({"@": "coastTrained"})");  // the fight alone: a price would refresh the role first
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle", "defcoast_train"));
   EXPECT_EQ(coast.defcoast_gobal_exp, 120);
 }

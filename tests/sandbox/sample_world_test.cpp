@@ -1,9 +1,13 @@
 // The sample world tells one story: what one answer says, the others say too.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/platform/sfs/wired_client.h"
@@ -22,6 +26,18 @@ class SampleWorld : public WiredClient {
     for (const auto& member : reply.getOr<Array>("list")) ids.push_back(member.getOr<Object>().getOr("uid", 0));
     return ids;
   }
+
+  using Moves = std::map<std::string, int>;
+  /// How far doing it moves each of those variables of the player.
+  template <class Action>
+  Moves moves(std::initializer_list<const char*> variables, Action action) {
+    Moves moved;
+    for (const char* name : variables) moved[name] = -server->variable(name).getOr(0);
+    action();
+    for (auto& [name, amount] : moved) amount += server->variable(name).getOr(0);
+    return moved;
+  }
+  int held(int id) { return ask("item.getnum", {{"id", id}}).getOr("num", -1); }
 
   int headcountListed() {
     for (const auto& league : ask("lea.getrank", {{"lastrank", 1}}).getOr<Array>("list")) {
@@ -292,6 +308,143 @@ TEST_F(SampleWorld, RefreshesHolesAndRepairsPayWhatTheyShow) {
   const int reputation = variable("repu");
   EXPECT_EQ(ask("coast.repair", {{"mid", 1}}).getOr("repu", -1), 10);
   EXPECT_EQ(variable("repu"), reputation + 10);
+}
+
+// A mecha's detail quotes a reveal at its step of diamonds for each reveal so far, and counts on by one for each that
+// it sends without asking again; every reveal takes what was quoted for it, and the next detail counts them all.
+TEST_F(SampleWorld, ARevealTakesThePriceThatTheDetailQuoted) {
+  const Object detail = ask("coast.mechainfo", {{"mid", 1}});
+  const int step = detail.getOr("dia", 0), count = detail.getOr("count", 0);
+  ASSERT_GT(step * count, 0);
+  std::vector<int> paid;
+  for (const int part : {101, 103}) {
+    const int diamonds = server->variable("diamond").getOr(0);
+    ask("coast.reveal", {{"mid", 1}, {"sid", part}});
+    paid.push_back(diamonds - server->variable("diamond").getOr(0));
+  }
+  EXPECT_THAT(paid, testing::ElementsAre(step * count, step * (count + 1)));
+  EXPECT_EQ(ask("coast.mechainfo", {{"mid", 1}}).getOr("count", 0), count + 2);
+}
+
+// A training takes the price of its difficulty and gives its reputation and league honour; a repair takes the devotion
+// that it was quoted, which the next quote has spent; an upgrade takes the league's honour that it was quoted.
+TEST_F(SampleWorld, TheMechaFactoryTakesWhatItQuoted) {
+  const auto honour = [&] { return ask("coast.leainfo").getOr("hon", 0); };
+  const Object terms = ask("coast.inittrain");
+  for (const auto& [type, currency, price] :
+       {std::tuple{1, "gold", "gold1"}, {2, "diamond", "dia2"}, {3, "diamond", "dia3"}}) {
+    const int honourBefore = honour();
+    Moves quoted{{"gold", 0}, {"diamond", 0}, {"repu", terms.getOr(fmt::format("repu{}", type), 0)}};
+    quoted[currency] = -terms.getOr(price, 0);
+    EXPECT_EQ(moves({"gold", "diamond", "repu"},
+                    [&] {
+                      ask("coast.train", {{"mid", 1}, {"type", type}});
+                    }),
+              quoted)
+        << type;
+    EXPECT_EQ(honour() - honourBefore, terms.getOr(fmt::format("hon{}", type), 0)) << type;
+  }
+
+  const Object quote = ask("coast.repairinfo");
+  const Object repaired = ask("coast.repair", {{"mid", 1}});
+  EXPECT_EQ(repaired.getOr("userval", 0), quote.getOr("userval", 0) - quote.getOr("needval", 0));
+  EXPECT_EQ(ask("coast.repairinfo").getOr("userval", 0), repaired.getOr("userval", 0));
+  const int durable = repaired.getOr<Object>("mecha").getOr("durable", 0);
+  EXPECT_EQ(ask("coast.repair", {{"mid", 1}}).getOr<Object>("mecha").getOr("durable", 0), durable + 1);
+
+  const int price = ask("coast.upgradeinfo", {{"mid", 1}, {"sid", 102}}).getOr("hon", 0);
+  const int honourBefore = honour();
+  ASSERT_GE(honourBefore, price);
+  ask("coast.upgradeskill", {{"mid", 1}, {"sid", 102}});
+  EXPECT_EQ(honour(), honourBefore - price);
+}
+
+// What a tomb room holds is the player's once it is taken, and the gold and reputation that a room shows on the way
+// come with the answer that shows them; a won guess's prize is bought at its price, with the stones of its room.
+TEST_F(SampleWorld, WhatATombRoomShowsIsWhatItGives) {
+  const std::map<int, std::string> counted{{90002, "gold"}, {90008, "refine"}, {90006, "hp"}};
+  for (const int room : {1, 3, 4, 6}) {
+    const Array reward = ask("arch.enter", {{"no", room}}).getOr<Array>("reward");
+    ASSERT_EQ(reward.size(), 1u) << room;
+    const int id = reward[0].getOr<Object>().getOr("id", 0), num = reward[0].getOr<Object>().getOr("num", 0);
+    const int before = held(id);
+    const Moves moved = moves({"gold", "refine", "hp"}, [&] { ask("arch.reward2", {{"no", room}}); });
+    EXPECT_EQ(counted.contains(id) ? moved.at(counted.at(id)) : held(id) - before, num) << room;
+  }
+
+  Object shown;
+  for (const auto& [command, room] :
+       {std::pair{"arch.enter", 8}, {"arch.goto", 8}, {"arch.fight", 2}, {"arch.fight", 2}}) {
+    const Moves moved = moves({"gold", "repu"}, [&] { shown = ask(command, {{"no", room}}); });
+    EXPECT_EQ(moved, (Moves{{"gold", shown.getOr("gold", 0)}, {"repu", shown.getOr("repu", 0)}})) << command;
+  }
+
+  const int stones = ask("arch.enter", {{"no", 7}}).getOr<Array>("reward").at(0).getOr<Object>().getOr("num", 0);
+  for (const int hand : {3, 2, 1}) {
+    const Moves moved = moves({"repu"}, [&] { shown = ask("arch.guess", {{"no", 7}, {"use", hand}}); });
+    EXPECT_EQ(moved, (Moves{{"repu", shown.getOr("repu", 0)}})) << hand;
+  }
+  const int prize = shown.getOr<Object>("reward").getOr("id", 0), boxes = held(prize);
+  EXPECT_EQ(moves({"gold", "refine"},
+                  [&] {
+                    ask("arch.exchange", {{"no", 7}});
+                  }),
+            (Moves{{"gold", -shown.getOr("gold", 0)}, {"refine", stones}}));
+  EXPECT_EQ(held(prize), boxes + 1);
+}
+
+// The tomb's check, its captives, its shop and its upgrades take the prices that their screens were told, and give
+// what they offer.
+TEST_F(SampleWorld, TheTombTakesThePricesThatItQuoted) {
+  const std::initializer_list<const char*> purse{"gold", "diamond", "refine", "curio0", "curio1", "curio2", "curio3"};
+  const auto only = [&](Moves some) {
+    for (const char* name : purse) some.try_emplace(name, 0);
+    return some;
+  };
+  const Object init = ask("arch.init");
+  Object shown;
+  EXPECT_EQ(moves(purse, [&] { shown = ask("arch.check"); }),
+            only({{"gold", -init.getOr("p5", 0)},
+                  {"curio0", -1},
+                  {fmt::format("curio{}", shown.getOr("type", 0)), shown.getOr("num", 0)}}));
+
+  const Array prices = init.getOr<Array>("p3");
+  const Array captives = ask("arch.getrescue").getOr<Array>("teams");
+  ASSERT_EQ(captives.size(), prices.size());
+  for (std::size_t slot = 0; slot < captives.size(); ++slot) {
+    const auto captive = captives[slot].getOr<Object>();
+    EXPECT_EQ(moves(purse,
+                    [&] {
+                      ask("arch.userescue", {{"mid", captive["mid"]}, {"type", captive["type"]}});
+                    }),
+              only({{slot == 0 ? "gold" : "diamond", -prices[slot].getOr(0)}}))
+        << slot;
+  }
+
+  const Array goods = ask("arch.getshop", {{"type", 2}}).getOr<Array>("list");
+  ASSERT_EQ(goods.size(), 4u);
+  const auto stones = goods[2].getOr<Object>(), box = goods[3].getOr<Object>();
+  EXPECT_EQ(moves(purse,
+                  [&] {
+                    ask("arch.buy", {{"type", 2}, {"id", stones["id"]}});
+                  }),
+            only({{"curio2", -stones.getOr("price", 0)}, {"refine", stones.getOr("num", 0)}}));
+  const int boxes = held(box.getOr("id", 0));
+  EXPECT_EQ(moves(purse,
+                  [&] {
+                    ask("arch.buy", {{"type", 2}, {"id", box["id"]}});
+                  }),
+            only({{"curio2", -box.getOr("price", 0)}}));
+  EXPECT_EQ(held(box.getOr("id", 0)), boxes + 1);
+
+  const auto upgrade = ask("arch.getcurioreveal", {{"first", true}}).getOr<Array>("list").at(0).getOr<Object>();
+  EXPECT_EQ(moves(purse,
+                  [&] {
+                    ask("arch.curioreveal", {{"index", 0}});
+                  }),
+            only({{"gold", -upgrade.getOr("gold", 0)}, {"curio2", -upgrade.getOr("curio", 0)}, {"curio3", 1}}));
+  const auto after = ask("arch.getcurioreveal", {{"first", false}}).getOr<Array>("list").at(0).getOr<Object>();
+  EXPECT_EQ(after.getOr("reveal2", 0), upgrade.getOr("reveal2", 0) - upgrade.getOr("reveal1", 0));
 }
 
 }  // namespace

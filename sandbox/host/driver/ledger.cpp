@@ -163,9 +163,9 @@ const std::vector<PricedWord>& pricedWords() {
 
 /// What the books leave to the server, each with the reason: what a command moves of one variable; or, with no variable
 /// named, the price that its confirmation shows, which is paid in something that the player's variables do not keep,
-/// so that its word is not among the priced ones above. Gains that are neither a variable above nor a thing that the
-/// player carries or wears (a soul, a pet's energy, a curio of the tomb) float up with pictures of their own, which the
-/// books pass over.
+/// so that its word is not among the priced ones above. Gains that are neither a variable above, nor a curio of the
+/// tomb, nor a thing that the player carries or wears (a soul, a pet's energy) float up with pictures of their own,
+/// which the books pass over.
 struct Exemption {
   std::string_view command;
   std::string_view variable;
@@ -174,7 +174,7 @@ struct Exemption {
 constexpr Exemption exemptions[] = {
     {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
     {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
-    {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which are things of the tomb"},
+    {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which it names as items, not as a currency"},
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
@@ -261,6 +261,18 @@ const std::string& pictureOfItem(int id) {
   return picture->second;
 }
 
+/// A curio of the tomb floats up as its item does, but the player's variables count it, a variable for each kind.
+std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount) {
+  constexpr std::string_view counts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+  for (int kind = 1; kind <= std::ssize(counts); ++kind) {
+    const int id = Utility::getCurioId(kind);
+    if (pictureOfItem(id) != picture) continue;
+    return Ledger::Entry{std::string(counts[kind - 1]), amount,
+                         fmt::format("the gain of {} {} that was shown", amount, Utility::getItemName(id)), true};
+  }
+  return std::nullopt;
+}
+
 /// The currency or the item that a floating gain shows, and its amount; nothing for any other node.
 std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
   const auto* picture = dynamic_cast<engine::Sprite*>(&node);
@@ -275,6 +287,7 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
       return Ledger::Entry{std::string(currency.variable), *amount,
                            fmt::format("the gain of {} {} that was shown", *amount, currency.name), true};
     }
+    if (auto curio = curioShownBy(picture->pictureName(), *amount)) return curio;
     if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
     return Ledger::Entry{{}, *amount, {}, true, picture->pictureName()};
   }
