@@ -56,6 +56,18 @@ struct TextureCache::Decoding {
   std::optional<Image> image;
 };
 
+/// The pixels and the file of textures that nothing draws any more, to be freed elsewhere.
+struct TextureCache::Released {
+  std::vector<Image> images;
+  std::vector<std::shared_ptr<const std::string>> files;
+
+  void take(const Texture& texture) {
+    if (texture.image_) images.push_back(std::move(*std::exchange(texture.image_, std::nullopt)));
+    if (texture.fileContents_) files.push_back(texture.fileContents_);
+  }
+  bool empty() const { return images.empty() && files.empty(); }
+};
+
 /// Threads that decode the files asked for. Completions never leave the main thread.
 class TextureCache::Loader : public Object {
  public:
@@ -98,10 +110,27 @@ class TextureCache::Loader : public Object {
 
   bool busy() const { return undecoded_ > 0; }
 
+  /// Memory that the main thread is done with: freeing a large picture is a call into the system that unmaps its
+  /// pages, and dropping a scene's pictures at once took a frame of its own. An idle decoder lets it go.
+  void release(Released released) {
+    if (released.empty()) return;
+    const std::scoped_lock lock(mutex_);
+    released_.push_back(std::move(released));
+    if (idle_ > 0) wake_.notify_one();
+  }
+
  private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (waitForWork(lock, stop)) {
+      if (waiting_.empty()) {
+        std::deque<Released> released = std::exchange(released_, {});
+        lock.unlock();
+        released.clear();
+        giveBackFreedMemory();
+        lock.lock();
+        continue;
+      }
       auto [ticket, decoding] = std::move(waiting_.front());
       waiting_.pop_front();
       lock.unlock();
@@ -121,7 +150,7 @@ class TextureCache::Loader : public Object {
 
   bool waitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
     ++idle_;
-    const bool work = wake_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    const bool work = wake_.wait(lock, stop, [this] { return !waiting_.empty() || !released_.empty(); });
     --idle_;
     return work && !stop.stop_requested();
   }
@@ -154,6 +183,7 @@ class TextureCache::Loader : public Object {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
+  std::deque<Released> released_;
   /// The decoders that wait for work, under `mutex_`.
   std::size_t idle_ = 0;
   std::vector<std::jthread> threads_;  // last, so that they end first
@@ -259,7 +289,13 @@ TexturePtr TextureCache::add(std::string_view key, Image image) {
 TexturePtr TextureCache::keep(TexturePtr texture) { return textures_.emplace(texture->name(), texture).first->second; }
 
 void TextureCache::dropUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  Released released;
+  std::erase_if(textures_, [&released](const auto& entry) {
+    if (entry.second.use_count() != 1) return false;
+    released.take(*entry.second);
+    return true;
+  });
+  if (!released.empty()) loader().release(std::move(released));
 }
 
 void TextureCache::logContents() const {

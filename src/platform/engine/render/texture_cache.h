@@ -53,6 +53,7 @@ class TextureCache {
  private:
   class Loader;
   struct Decoding;
+  struct Released;
 
   Loader& loader();
   TexturePtr keep(TexturePtr texture);
