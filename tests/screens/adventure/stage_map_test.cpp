@@ -2,7 +2,9 @@
 #include "client/atlas/atlas_requests.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "screens/adventure/atlas/atlas_level.h"
 #include "tests/screens/adventure/map_fixture.h"
+#include "ui/router/router.h"
 
 namespace {
 
@@ -10,6 +12,24 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class StageMap : public MapTest {};
+
+// The chapter's layout is built in a frame of its own; its stages' icons, which read their pictures and their heads'
+// sheets, come in the next, and the map shows with them.
+TEST_F(StageMap, TheStagesComeInTheFrameAfterTheChaptersLayout) {
+  openStageMap(307, 3);
+  const std::size_t whole = nodeNamed("layer_drag")->childCount();
+  openScene(SceneId::Home);
+  settle();
+  openScene(SceneId::AtlasLevel);
+  AtlasLevel* level = nullptr;
+  for (int frame = 0; frame < 200 && !(level = built<AtlasLevel>()); ++frame) frames(1);
+  ASSERT_TRUE(level);
+  EXPECT_FALSE(level->visibleInTree());
+  EXPECT_LT(level->node("layer_drag")->childCount(), whole);
+  settle();
+  ASSERT_EQ(shown<AtlasLevel>(), level);
+  EXPECT_EQ(nodeNamed("layer_drag")->childCount(), whole);
+}
 
 TEST_F(StageMap, ClearedStagesCanBeRepeatedAndLaterOnesAreGrey) {
   openStageMap(307, 3);

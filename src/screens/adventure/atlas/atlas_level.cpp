@@ -70,13 +70,14 @@ bool AtlasLevel::init() {
   if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
   setX(0);
   addFrame();
-  addStages(*node("layer_drag"));
 
   listen(event::refreshTeach, [this] { Utility::checkTeach(*this); });
   // A call for helpers followed from the chat leads to the chapter's boss rooms, which open on the map.
   listen(event::closeAtlasBoss, &AtlasLevel::handleClose);
   setTaskJumpPending(false);
-  // The head bar and the chat come in the next frames, each in a frame of its own, and the tutorial's step after them.
+  // The stages, the head bar and the chat come in the next frames, each in a frame of its own, and the tutorial's step
+  // after them.
+  staged::buildLater(*this, [this] { addStages(*node("layer_drag")); });
   staged::buildLater(*this, [this] { headBar_ = addHeadBar(*this, "AtlasLevelLayer"); });
   staged::buildLater(*this, [this] {
     addChatStrip(*this, ChatHost::AtlasLevel);
