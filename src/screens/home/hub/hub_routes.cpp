@@ -13,6 +13,7 @@
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/scenery.h"
 #include "screens/home/hub/unlock_info_layer.h"
+#include "screens/social/chat/home_talk_layer.h"
 #include "ui/action/animations.h"
 #include "ui/figure/preload.h"
 #include "ui/router/route_table.h"
@@ -146,7 +147,11 @@ void addHubRoutes(RouteTable& routes) {
     if (!route.layout.empty()) added.layout(route.layout);
   }
 
-  routes.add<HomeLayer>(LayerId::Home).layout(homeLayout);
+  routes.add<HomeLayer>(LayerId::Home).layout(homeLayout).readsAhead([](PreloadList& list) {
+    list.addLayout(routeTable().layoutOf(LayoutId::HomeUi));
+    preloadChatStrip(list);
+    for (const std::string_view file : Scenery::actionFiles()) addActionFile(list, file);
+  });
   routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
     model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
   }});
