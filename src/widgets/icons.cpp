@@ -103,7 +103,9 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
 
 Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }
 
-Owned<Sprite> createSkillIcon(int skill) { return numbered("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
+Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconFile(skill)); }
+
+std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
 Owned<Sprite> createPetSkillIcon(int skill, int level) {
   if (skill == levelledPetSkill || skill == lastPetSkill) {

@@ -34,6 +34,7 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look);
 Owned<Sprite> createCoatHeadIcon(int coatItemId);
 
 Owned<Sprite> createSkillIcon(int skill);
+std::string skillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
 Owned<Sprite> createPetEvolveSkillIcon(int skill);
 /// The file of that icon, as `createPetEvolveSkillIcon` asks for it; empty for a number that has none.
