@@ -57,6 +57,8 @@ TEST_F(WorldMap, TheLoadingSceneReadsAheadEveryPictureOfTheMapsOwn) {
     PreloadList list;
     list.addLayout(routeTable().layoutOf(id));
     routeTable().find(id)->preload(list, SceneId::None, {});
+    while (!list.runStep()) {
+    }
     std::vector<std::string> read;
     for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
     for (const std::string& sheet : list.sheets()) {

@@ -40,15 +40,24 @@ void addAtlasRoutes(RouteTable& routes) {
     model().atlas.currentAtlasId = 1;
     model().atlas.currentLevelId = 2;
   }};
-  const auto map = [](PreloadList& list, SceneId, const RouteArgument&) { AtlasLayer::preload(list); };
+  // The parts' layouts are read in a frame after the loading scene's first, which starts its animation.
+  const auto map = [](PreloadList& list, SceneId, const RouteArgument&) {
+    list.addStep([&list] {
+      AtlasLayer::preload(list);
+      return true;
+    });
+  };
   routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).preloads(map).sample({.argument = [] {
     return MapEntry::Plain;
   }});
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
       .layout(layout)
       .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
-        AtlasLayer::preload(list);
-        AtlasLevel::preload(list);
+        list.addStep([&list] {
+          AtlasLayer::preload(list);
+          AtlasLevel::preload(list);
+          return true;
+        });
       })
       .sample(inAChapter);
   // Each of these shows the map too, whose pictures the loading scene reads first.

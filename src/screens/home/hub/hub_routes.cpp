@@ -140,8 +140,14 @@ void addHubRoutes(RouteTable& routes) {
       // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
       list.addLayout(homeLayout);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
-      // What the pop-up's loader would read ahead in the built scene is read here, behind the loading scene.
-      if (const PopupRoute* popup = routeTable().find(route.popup); popup && popup->readAhead) popup->readAhead(list);
+      // What the pop-up's loader would read ahead in the built scene is read here, behind the loading scene, in a
+      // frame of its own.
+      if (const PopupRoute* popup = routeTable().find(route.popup); popup && popup->readAhead) {
+        list.addStep([&list, popup] {
+          popup->readAhead(list);
+          return true;
+        });
+      }
     };
     SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
                             .preloads(preload)
