@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
@@ -19,7 +21,8 @@ struct SkillCatalogue {
   std::string_view nameKey = "skill_name", descriptionKey = "skill_des";
   /// The numbers, both included; a number without a name is left out.
   int first = 0, last = 0;
-  std::function<Owned<Sprite>(int skill)> icon;
+  /// The file of a skill's icon; empty for none.
+  std::function<std::string(int skill)> iconFile;
 };
 
 /// Every skill of a kind, one row each with its icon, name and description, in a list that pages. A row grows with a
@@ -29,6 +32,9 @@ class AllSkillsLayer : public UILayer {
   bool init() override;
 
  protected:
+  /// What the list builds beyond its layout, for its route to read ahead: its rows' layout and every icon.
+  static void preload(PreloadList& list, const SkillCatalogue& catalogue);
+
   explicit AllSkillsLayer(SkillCatalogue catalogue) : catalogue_(std::move(catalogue)) {}
 
  private:

@@ -33,8 +33,12 @@ constexpr int levelledPetSkill = 27, lastPetSkill = 28;
 constexpr Size headSize{56, 56};
 
 /// The picture whose path has the number in the place of "{}", if the number is one of those that have any.
+std::string numberedFile(fmt::format_string<int&> path, int number, int first, int last) {
+  return number >= first && number <= last ? fmt::format(path, number) : std::string();
+}
+
 Owned<Sprite> numbered(fmt::format_string<int&> path, int number, int first, int last) {
-  return number >= first && number <= last ? piece::pictureIfAny(fmt::format(path, number)) : nullptr;
+  return piece::pictureIfAny(numberedFile(path, number, first, last));
 }
 
 Owned<Sprite> frameIfAny(std::string_view name) {
@@ -99,7 +103,9 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
 
 Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }
 
-Owned<Sprite> createSkillIcon(int skill) { return numbered("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
+Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconFile(skill)); }
+
+std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
 Owned<Sprite> createPetSkillIcon(int skill, int level) {
   if (skill == levelledPetSkill || skill == lastPetSkill) {
@@ -108,8 +114,10 @@ Owned<Sprite> createPetSkillIcon(int skill, int level) {
   return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
 }
 
-Owned<Sprite> createPetEvolveSkillIcon(int skill) {
-  return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 31, 106);
+Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::pictureIfAny(petEvolveSkillIconFile(skill)); }
+
+std::string petEvolveSkillIconFile(int skill) {
+  return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 31, 106);
 }
 
 Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
@@ -121,8 +129,10 @@ Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
              : nullptr;
 }
 
-Owned<Sprite> createCoatEvolveSkillIcon(int skill) {
-  return numbered("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
+Owned<Sprite> createCoatEvolveSkillIcon(int skill) { return piece::pictureIfAny(coatEvolveSkillIconFile(skill)); }
+
+std::string coatEvolveSkillIconFile(int skill) {
+  return numberedFile("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
 }
 
 Owned<Sprite> createWizardIcon(int totem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/engine_names.h"
@@ -33,10 +34,14 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look);
 Owned<Sprite> createCoatHeadIcon(int coatItemId);
 
 Owned<Sprite> createSkillIcon(int skill);
+std::string skillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
 Owned<Sprite> createPetEvolveSkillIcon(int skill);
+/// The file of that icon, as `createPetEvolveSkillIcon` asks for it; empty for a number that has none.
+std::string petEvolveSkillIconFile(int skill);
 Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type);
 Owned<Sprite> createCoatEvolveSkillIcon(int skill);
+std::string coatEvolveSkillIconFile(int skill);
 Owned<Sprite> createWizardIcon(int totem);
 Owned<Sprite> createWizardSkillIcon(int skill);
 

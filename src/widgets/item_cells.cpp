@@ -22,6 +22,8 @@ constexpr int frameZ = 0, iconZ = 1;
 /// How far the marks stick out of a cell.
 constexpr float overhang = 3;
 
+constexpr std::string_view coverPicture = "ui_bag/mask.png";
+
 Owned<Sprite> upgradeBadge(int level) { return piece::badge(fmt::format("+{}", level)); }
 
 template <class T>
@@ -79,7 +81,7 @@ void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& loo
   Node* icon = addAt(*cell, getIconSprite(*item), anchor::centre, iconZ, cellIconTag);
   if (look.showState) {
     addAt(*cell, piece::pictureIfAny(qualityFrame(*item)), anchor::centre, frameZ);
-    if (isCovered(*item, look.setIndex)) addAt(*cell, piece::image("ui_bag/mask.png"), anchor::centre, iconZ);
+    if (isCovered(*item, look.setIndex)) addAt(*cell, piece::image(coverPicture), anchor::centre, iconZ);
   }
   if (!look.usable) addAt(*cell, piece::image("ui_bag/cannot_use.png"), anchor::centre, iconZ);
   if (Node* marked = look.showState ? cell : icon; marked && look.showMarks) addMarks(*marked, *item);
@@ -101,9 +103,15 @@ void createGlyphIconBag(Node* cell, const Glyph* glyph, Point at) {
   if (glyph) createUpgradeLevel(addAt(*cell, createGlyphIcon(*glyph), at, iconZ, cellIconTag), glyph->lv);
 }
 
-void createItemShadow(Node* cell, int slot) {
-  addChildInCenterPos(cell, piece::pictureIfAny(fmt::format("images/ui_bag/icon{}.png", slot)));
+void preloadItemIconInBag(PreloadList& list, const EmhItem& item, int setIndex) {
+  list.addFiles({itemPicture(item.iKind, item.iconId(), item.iUpLevel), qualityFrame(item)});
+  if (isCovered(item, setIndex)) list.addImages({std::string(coverPicture)});
+  list.addImages({std::string(piece::badgePicture)});
 }
+
+std::string itemShadowFile(int slot) { return fmt::format("images/ui_bag/icon{}.png", slot); }
+
+void createItemShadow(Node* cell, int slot) { addChildInCenterPos(cell, piece::pictureIfAny(itemShadowFile(slot))); }
 
 void createUpgradeLevel(Node* node, int level) {
   if (!node || level < 1) return;

@@ -2,6 +2,7 @@
 
 #include "client/items/item_ref.h"
 #include "core/engine_names.h"
+#include "ui/router/preload_list.h"
 
 struct Amulet;
 struct Glyph;
@@ -25,6 +26,10 @@ namespace Utility {
 
 /// Takes the place of all the cell's children. A null item only empties it.
 void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& look = {});
+/// What that draws for the item with the usual look, for a screen's route to read ahead.
+void preloadItemIconInBag(PreloadList& list, const EmhItem& item, int setIndex);
+/// The picture of an empty worn slot of that type.
+std::string itemShadowFile(int slot);
 /// These replace what they showed before; null only takes that away. A `level` of -1 is the amulet's own.
 void createAmuletIconBag(Node* cell, const Amulet* amulet, int level = -1, Point at = anchor::centre);
 void createGlyphIconBag(Node* cell, const Glyph* glyph, Point at = anchor::centre);

@@ -27,7 +27,8 @@ Owned<Layer> markup(std::string_view text, int width);
 /// In the large digits of rewards, where ":" is the sign for "times".
 Owned<GlyphLabel> countDigits(std::string_view text);
 /// The small tag on an icon's corner.
-Owned<Sprite> badge(std::string_view text, std::string_view picture = "ui_bag/lv-di2.png");
+inline constexpr std::string_view badgePicture = "ui_bag/lv-di2.png";
+Owned<Sprite> badge(std::string_view text, std::string_view picture = badgePicture);
 
 /// Shows that share, from 0 to 1, of a bar's picture, counted from its left end.
 void fillBar(Sprite* bar, float share);

@@ -24,6 +24,7 @@
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "core/sprite_looks.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
@@ -108,6 +109,13 @@ void RoleHeadLayer::event_refresh() {
   setText("lab_vip", Utility::getVipLevel());
   showAmount(node("icon_dia"), Utility::getCurDia());
   showAmount(node("icon_gold"), Utility::getCurGlod());
+}
+
+void RoleHeadLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::HeadBar));
+  std::vector<std::string> portrait;
+  if (const int look = client().getMyIntVar(var::icon); look != 0) Utility::preLoadCurCoatImages(portrait, look, look);
+  list.addSheets(portrait);
 }
 
 void RoleHeadLayer::showPortrait() {

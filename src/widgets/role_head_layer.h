@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The player's portrait, progress and purse along the top of the adventure screens, with the ways to the bag, the
@@ -13,6 +14,9 @@ class RoleHeadLayer : public UILayer {
   /// `flag` names the host: "TrialTowerScene" and "CarnivalScene" have no main task, and "ManorLayer" and "DoorLayer"
   /// field a team. The bar starts in the window's upper left corner.
   static Owned<RoleHeadLayer> layerWithFlag(std::string_view flag);
+
+  /// What the bar draws, for its host's route to read ahead: its layout and the sheet of the player's portrait.
+  static void preload(PreloadList& list);
 
   explicit RoleHeadLayer(std::string_view flag);
   bool init() override;

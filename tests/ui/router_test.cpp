@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "core/connection_hold.h"
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
+#include "core/resource_paths.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "tests/support/ui/stage.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
@@ -128,6 +135,35 @@ TEST_F(Router, WhatAPreloadLeavesToLaterFramesComesOnceAFrameBeforeThePicturesTh
   ASSERT_EQ(stepFrames.size(), 3u);
   EXPECT_LT(stepFrames[0], stepFrames[1]);
   EXPECT_LT(stepFrames[1], stepFrames[2]);
+}
+
+// What a pop-up's route names beyond its layout, pictures and sheets, is read on other threads from the frame that
+// opens it, and building the screen that draws them reads none itself.
+TEST_F(Router, APopUpsLoaderReadsAheadWhatItsRouteNames) {
+  std::optional<std::size_t> readInBuilding;
+  routeTable()
+      .add(LayerId::Mail,
+           [&](const RouteArgument&, Node*) -> Owned<UILayer> {
+             const std::size_t before = engine::textureCache().filesReadInPlace();
+             Owned<UILayer> screen = createScreen<Cellar>();
+             screen->addChild(Sprite::create("images/public/icon_close.png"));
+             Utility::loadImageSheet("coatImages/coat25.plist");
+             readInBuilding = engine::textureCache().filesReadInPlace() - before;
+             return screen;
+           })
+      .readsAhead([](PreloadList& list) {
+        list.addImages({"public/icon_close.png"});
+        list.addSheets({"coatImages/coat25.png"});
+      });
+
+  openPopup(LayerId::Mail);
+  engine::director().step();
+  EXPECT_TRUE(engine::textureCache().isDecoding());
+  EXPECT_FALSE(readInBuilding) << "built in the frame that asked for its pictures";
+  waitFor<Cellar>();
+  EXPECT_EQ(readInBuilding, 0u);
+  EXPECT_TRUE(engine::frameCache().hasSheet(
+      Utility::findResource(folder::language, Utility::getImagePath("coatImages/coat25.plist"))));
 }
 
 TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {

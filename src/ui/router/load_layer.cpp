@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
+#include "core/resource_paths.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -72,11 +75,16 @@ bool LoadLayer::init() {
   return true;
 }
 
-// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache.
+// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache;
+// a sheet's frames are taken from its description when the screen loads it.
 void LoadLayer::readPictures() {
   PreloadList pictures;
   pictures.addLayout(routeTable().layoutOf(request_.id));
-  const std::vector<std::string> paths = pictures.imageFiles();
+  if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) route->readAhead(pictures);
+  std::vector<std::string> paths = pictures.imageFiles();
+  for (const std::string& sheet : pictures.sheets()) {
+    paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
+  }
   unreadPictures_ = paths.size();
   engine::textureCache().readAheadAsync(paths, guard([this](auto) { --unreadPictures_; }));
 }

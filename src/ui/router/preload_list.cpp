@@ -1,6 +1,8 @@
 #include "ui/router/preload_list.h"
 
+#include "core/constants/resources.h"
 #include "core/lists.h"
+#include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/render/renderer.h"
@@ -21,6 +23,12 @@ constexpr float longestWaitToShow = 0.5f;
 }  // namespace
 
 void PreloadList::addImages(const std::vector<std::string>& names) { Utility::mergeVector(images_, names); }
+
+void PreloadList::addFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (!path.empty()) Utility::addValueToVector(files_, Utility::findResource(folder::language, path));
+  }
+}
 
 void PreloadList::addSheets(const std::vector<std::string>& names) { Utility::mergeVector(sheets_, names); }
 
@@ -43,6 +51,7 @@ std::vector<std::string> PreloadList::imageFiles() const {
     std::string path = Utility::getImagePath(image);
     if (!Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
   }
+  paths.insert(paths.end(), files_.begin(), files_.end());
   return paths;
 }
 

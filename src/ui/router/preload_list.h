@@ -18,10 +18,13 @@ class PreloadList {
   void addSheets(const std::vector<std::string>& names);
   /// The pictures that a layout lists.
   void addLayout(std::string_view mapFile);
+  /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
+  /// them. Empty ones are left out.
+  void addFiles(const std::vector<std::string>& paths);
 
   const std::vector<std::string>& images() const { return images_; }
-  /// The files of the images that are in no sheet that is loaded, which are the ones to read. Some may not be there:
-  /// the decoder threads find that out, not the main thread.
+  /// The files of the images that are in no sheet that is loaded, and those added as files, which are the ones to
+  /// read. Some may not be there: the decoder threads find that out, not the main thread.
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 
@@ -38,6 +41,7 @@ class PreloadList {
   std::deque<std::function<bool()>> steps_;
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
+  std::vector<std::string> files_;
 };
 
 /// Whether a screen that is built, and not shown yet, may be shown: once the parts that it builds later are in, one a

@@ -52,6 +52,11 @@ PopupRoute& PopupRoute::preloads(std::function<void()> step) {
   return *this;
 }
 
+PopupRoute& PopupRoute::readsAhead(std::function<void(PreloadList&)> add) {
+  readAhead = std::move(add);
+  return *this;
+}
+
 PopupRoute& PopupRoute::onceAttached(std::function<void(UILayer&)> step) {
   afterAttach = std::move(step);
   return *this;

@@ -110,6 +110,8 @@ struct PopupRoute {
   /// For a screen that is opened with a number or an enumerator: makes it from a number, as a script gives it.
   std::function<RouteArgument(int number)> fromNumber;
   std::function<void()> preload;
+  /// Adds to the pictures of the screen's own layout, which the loader reads ahead in the frame that opens it.
+  std::function<void(PreloadList& list)> readAhead;
   /// Runs once the screen has its place under a father node.
   std::function<void(UILayer& screen)> afterAttach;
   int z = 0;
@@ -117,6 +119,9 @@ struct PopupRoute {
   SweepSamples sweepSamples;
 
   PopupRoute& preloads(std::function<void()> step);
+  /// For the pictures that the screen builds beyond its layout's list: the layouts of its panels, its icons, its
+  /// sheets, as cheap to name as the screen finds them.
+  PopupRoute& readsAhead(std::function<void(PreloadList&)> add);
   PopupRoute& onceAttached(std::function<void(UILayer&)> step);
   PopupRoute& atZ(int order);
   PopupRoute& layout(std::string_view file);

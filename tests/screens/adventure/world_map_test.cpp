@@ -2,10 +2,19 @@
 #include "client/session/session.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/adventure.h"
+#include "core/constants/resources.h"
+#include "core/lists.h"
+#include "core/localized_files.h"
+#include "core/resource_paths.h"
 #include "core/store/flags.h"
+#include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/texture.h"
+#include "platform/engine/scene/director.h"
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/screens/adventure/map_fixture.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/role_head_layer.h"
 
@@ -31,6 +40,42 @@ TEST_F(WorldMap, ShowsTheTrailAsFarAsThePlayerHasCome) {
   EXPECT_THAT(shownOf("boss"), ElementsAre(0, 1));
   EXPECT_THAT(shownOf("line"), ElementsAre(0, 1, 2, 3, 4));
   EXPECT_NEAR(windowX("level3"), 480, 1);
+}
+
+// What the map and its stage map show of their own, with the head bar and the chat strip that they build after their
+// layouts, was read while the loading scene played: their pictures, and the sheets of the portraits.
+TEST_F(WorldMap, TheLoadingSceneReadsAheadEveryPictureOfTheMapsOwn) {
+  const auto isOwn = [](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (dynamic_cast<const ActionSprite*>(node)) return false;
+    }
+    return true;
+  };
+  for (const SceneId id : {SceneId::Atlas, SceneId::AtlasLevel}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    id == SceneId::Atlas ? openWorldMap(307) : openStageMap(307, 1);
+    PreloadList list;
+    list.addLayout(routeTable().layoutOf(id));
+    routeTable().find(id)->preload(list, SceneId::None, {});
+    while (!list.runStep()) {
+    }
+    std::vector<std::string> read;
+    for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
+    for (const std::string& sheet : list.sheets()) {
+      read.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
+    }
+
+    std::vector<std::string> shownPictures, unread;
+    for (const Sprite* sprite : sandbox::allShown<Sprite>(engine::director().runningScene())) {
+      if (isOwn(sprite) && sprite->texture()) Utility::addValueToVector(shownPictures, sprite->texture()->name());
+    }
+    // A face in a line of the chat is the line's, which nothing reads ahead.
+    for (const std::string& picture : shownPictures) {
+      if (!Utility::contains(read, picture) && !picture.starts_with("images/biaoqing/")) unread.push_back(picture);
+    }
+    EXPECT_THAT(shownPictures, testing::SizeIs(testing::Gt(20u)));
+    EXPECT_THAT(unread, IsEmpty());
+  }
 }
 
 TEST_F(WorldMap, EndsWithTheLastOpenChapterWhateverTheRecordSays) {

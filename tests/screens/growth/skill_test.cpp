@@ -6,12 +6,16 @@
 #include "core/constants/events/growth.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
+#include "core/lists.h"
+#include "core/resource_paths.h"
 #include "core/skill_groups.h"
 #include "core/sprite_looks.h"
 #include "core/state/app_flags.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/texture.h"
 #include "screens/growth/skill/skill_new_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/dialogs/rule_layer.h"
 #include "widgets/role_head_layer.h"
@@ -57,6 +61,29 @@ class Skills : public ByHand {
 
   std::vector<int> detailsShown;
 };
+
+// The icons of every cell and their covers, which the grid makes in a later frame, were read by the loader in the frame
+// that opened the screen.
+TEST_F(Skills, TheLoaderReadsAheadEveryPictureOfTheGrid) {
+  open(LayerId::Skill);
+  PreloadList list;
+  list.addLayout(routeTable().layoutOf(LayerId::Skill));
+  routeTable().find(LayerId::Skill)->readAhead(list);
+  std::vector<std::string> read = list.imageFiles();
+  for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
+
+  std::vector<std::string> shownPictures, unread;
+  for (std::size_t cell = 0; Node* node = sandbox::named(fmt::format("skill_icon{}", cell)); ++cell) {
+    for (const Sprite* sprite : sandbox::allShown<Sprite>(node)) {
+      if (sprite->texture()) Utility::addValueToVector(shownPictures, sprite->texture()->name());
+    }
+  }
+  for (const std::string& picture : shownPictures) {
+    if (!Utility::contains(read, picture)) unread.push_back(picture);
+  }
+  EXPECT_THAT(shownPictures, testing::SizeIs(testing::Gt(40u)));
+  EXPECT_THAT(unread, IsEmpty());
+}
 
 // The icons are made in the frame after the screen's building, which shows only once they are in. What is learned,
 // when it is told before they come, shows on them as they come.

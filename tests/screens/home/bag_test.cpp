@@ -5,9 +5,15 @@
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/equipment.h"
+#include "core/lists.h"
+#include "core/resource_paths.h"
+#include "platform/engine/render/texture.h"
 #include "screens/home/bag/bag_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
 #include "ui/figure/figures.h"
+#include "ui/router/preload_list.h"
+#include "ui/router/route_table.h"
+#include "widgets/gold_layer.h"
 
 namespace {
 
@@ -28,6 +34,39 @@ class Bag : public ItemScreenTest {
     openOver(father, LayerId::Bag);
   }
 };
+
+// What the worn slots show, the icons with their frames, covers and tags and the empty slots' shadows, and the purse,
+// was read by the loader in the frame that opened the screen, in the bag as in the forge.
+TEST_F(Bag, TheLoaderReadsAheadEveryPictureOfTheWornSetAndThePurse) {
+  for (const LayerId id : {LayerId::Bag, LayerId::Forge}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    if (id == LayerId::Forge) {
+      press("BagLayer/btn_close");
+      open(LayerId::Forge);
+    }
+    PreloadList list;
+    routeTable().find(id)->readAhead(list);
+    std::vector<std::string> read = list.imageFiles();
+    for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
+
+    std::vector<Node*> parts{shown<GoldLayer>()};
+    for (const char* slot : {"btn_equIcon1", "btn_equIcon2", "btn_equIcon3", "btn_equIcon4", "btn_equIcon5",
+                             "btn_equIcon6", "btn_equIcon7", "btn_equIcon8", "btn_petIcon", "btn_coatIcon"}) {
+      for (Node* child : nodeNamed(slot)->children()) parts.push_back(child);
+    }
+    std::vector<std::string> shownPictures, unread;
+    for (Node* part : parts) {
+      for (const Sprite* sprite : sandbox::allShown<Sprite>(part)) {
+        if (sprite->texture()) Utility::addValueToVector(shownPictures, sprite->texture()->name());
+      }
+    }
+    for (const std::string& picture : shownPictures) {
+      if (!Utility::contains(read, picture)) unread.push_back(picture);
+    }
+    EXPECT_THAT(shownPictures, testing::SizeIs(testing::Gt(10u)));
+    EXPECT_THAT(unread, testing::IsEmpty());
+  }
+}
 
 TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {
   EXPECT_EQ(lastRequest("equ.bag"), (Object{{"page", 1}}));

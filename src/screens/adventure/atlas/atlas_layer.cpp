@@ -37,6 +37,14 @@ void enterBossNew() { RoomsRequests::sendServerRoomType(client().atlas.currentAt
 
 }  // namespace
 
+void AtlasLayer::preload(PreloadList& list) {
+  list.addImages({"atlas_bg/atlas_cloud1.png", "atlas_bg/atlas_cloud2.png", "atlas_bg/atlas_cloud3.png",
+                  "atlas_bg/atlas_level-num.png", "atlas_bg/f-di.png", "atlas_bg/f-.png", "atlas_bg/f-num1.png",
+                  "atlas/back2.png"});
+  RoleHeadLayer::preload(list);
+  preloadChatStrip(list);
+}
+
 Owned<Scene> AtlasLayer::scene(MapEntry entry) {
   Owned<AtlasLayer> map = createScreen<AtlasLayer>(entry);
   if (!map) return nullptr;

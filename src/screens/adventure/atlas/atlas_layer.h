@@ -5,6 +5,7 @@
 #include "client/atlas/atlas.h"
 #include "screens/adventure/atlas/chapter_trail.h"
 #include "screens/adventure/atlas/landscape.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
@@ -23,6 +24,10 @@ class AtlasLayer : public UILayer {
   static Owned<Scene> sceneWithWipe(int chapter);
   /// On the way to the boss rooms of the chosen chapter.
   static Owned<Scene> sceneWithBoss();
+
+  /// What the map builds in the frames after its layout, for the loading scene to read ahead: the scenery, the
+  /// chapters' badges, the back button, the head bar and the chat strip.
+  static void preload(PreloadList& list);
 
   explicit AtlasLayer(MapEntry entry) : entry_(entry) {}
   bool init() override;

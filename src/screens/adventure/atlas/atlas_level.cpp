@@ -17,6 +17,7 @@
 #include "core/config/adventure.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/session.h"
+#include "core/item_ids.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
@@ -26,6 +27,7 @@
 #include "screens/adventure/atlas/stage_strip.h"
 #include "screens/adventure/head_bar.h"
 #include "screens/social/chat/home_talk_layer.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/screen/staged_build.h"
 #include "widgets/icons.h"
@@ -40,12 +42,17 @@ constexpr float iconScale = 0.8f;
 
 /// A shortcut may lead here with no chapter chosen, or with one that lies past the campaign's end. The player then gets
 /// the furthest that is open.
+int chapterToShow() {
+  const int chosen = client().atlas.currentAtlasId;
+  return findAt(iLevelCount, chosen) ? chosen : std::max(furthestPlayableStage().chapter, 0);
+}
+
 int settleChapter() {
-  if (!findAt(iLevelCount, client().atlas.currentAtlasId)) {
-    chooseStage({std::max(furthestPlayableStage().chapter, 0), AtlasState::none});
-  }
+  if (!findAt(iLevelCount, client().atlas.currentAtlasId)) chooseStage({chapterToShow(), AtlasState::none});
   return client().atlas.currentAtlasId;
 }
+
+std::string layoutOf(int chapter) { return fmt::format("atlas-{:02}.map", chapter + 1); }
 
 /// A boss's portrait, or else the stage's number.
 Owned<Node> createStageIcon(MapStage stage) {
@@ -64,10 +71,24 @@ Owned<Node> createStageIcon(MapStage stage) {
 
 }  // namespace
 
+void AtlasLevel::preload(PreloadList& list) {
+  const int chapter = chapterToShow();
+  list.addLayout(layoutOf(chapter));
+  list.addImages({"atlas/level-num.png"});
+  std::vector<std::string> portraits;
+  for (const int boss : bossIconIds(chapter)) {
+    const int look = Utility::getCoatId(boss);
+    Utility::preLoadCurCoatImages(portraits, look, look);
+  }
+  list.addSheets(portraits);
+  RoleHeadLayer::preload(list);
+  preloadChatStrip(list);
+}
+
 bool AtlasLevel::init() {
   atlasLayer_ = dynamic_cast<AtlasLayer*>(father());
   chapter_ = settleChapter();
-  if (!initLayerWithMapFile(fmt::format("atlas-{:02}.map", chapter_ + 1))) return false;
+  if (!initLayerWithMapFile(layoutOf(chapter_))) return false;
   setX(0);
   addFrame();
 

@@ -10,6 +10,10 @@
 /// starts its fight, and the button beside it the repeat fight.
 class AtlasLevel : public UILayer {
  public:
+  /// What the stage map of the chapter that it will show draws: its layout, the stages' numbers, the head bar and the
+  /// chat strip.
+  static void preload(PreloadList& list);
+
   bool init() override;
 
   /// Nothing is sent for a stage that the player has not reached, or without the energy.

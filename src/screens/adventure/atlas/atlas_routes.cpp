@@ -40,20 +40,40 @@ void addAtlasRoutes(RouteTable& routes) {
     model().atlas.currentAtlasId = 1;
     model().atlas.currentLevelId = 2;
   }};
-  routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).sample({.argument = [] { return MapEntry::Plain; }});
+  // The parts' layouts are read in a frame after the loading scene's first, which starts its animation.
+  const auto map = [](PreloadList& list, SceneId, const RouteArgument&) {
+    list.addStep([&list] {
+      AtlasLayer::preload(list);
+      return true;
+    });
+  };
+  routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).preloads(map).sample({.argument = [] {
+    return MapEntry::Plain;
+  }});
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
       .layout(layout)
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        list.addStep([&list] {
+          AtlasLayer::preload(list);
+          AtlasLevel::preload(list);
+          return true;
+        });
+      })
       .sample(inAChapter);
   // Each of these shows the map too, whose pictures the loading scene reads first.
   routes.add(SceneId::AtlasWipe, [](SceneId) { return AtlasLayer::sceneWithWipe(client().atlas.currentAtlasId); })
       .layout(layout)
+      .preloads(map)
       .sample(inAChapter);
   for (const SceneId rooms : {SceneId::AtlasBoss, SceneId::AtlasServerBoss}) {
-    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); }).layout(layout).sample(inAChapter);
+    routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); })
+        .layout(layout)
+        .preloads(map)
+        .sample(inAChapter);
   }
-  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries).layout(layout);
+  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries).layout(layout).preloads(map);
 
   // Both are opened on the map, their father.
-  routes.add<AtlasLevel>(LayerId::AtlasLevel);
+  routes.add<AtlasLevel>(LayerId::AtlasLevel).readsAhead(AtlasLevel::preload);
   routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map");
 }

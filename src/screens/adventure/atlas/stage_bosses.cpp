@@ -115,6 +115,15 @@ static_assert(std::size(iLevelBoss) == iLevelCount.size());
 
 }  // namespace
 
+std::vector<int> bossIconIds(int chapter) {
+  std::vector<int> ids;
+  if (!findAt(iLevelCount, chapter)) return ids;
+  for (const StageBoss& boss : iLevelBoss[chapter]) {
+    if (boss.coatItemId > 0) ids.push_back(boss.coatItemId);
+  }
+  return ids;
+}
+
 std::optional<int> getLevelIconId(MapStage stage) {
   if (!findAt(iLevelCount, stage.chapter)) return std::nullopt;
   // A stage named twice shows its later boss.

@@ -7,12 +7,24 @@
 #include "screens/adventure/boss/atlas_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_layer.h"
 #include "screens/adventure/boss/atlas_server_boss_new_layer.h"
+#include "screens/social/chat/home_talk_layer.h"
 #include "ui/router/route_table.h"
+
+namespace {
+
+/// The rooms' rows and the chat strip come with the list.
+void readRoomsAhead(PreloadList& list) {
+  list.addLayout("atlas_boss_teamlayer.map");
+  preloadChatStrip(list);
+}
+
+}  // namespace
 
 void addBossRoutes(RouteTable& routes) {
   // A party of this server, whose owner the player is not.
   routes.add<AtlasBossLayer>(LayerId::AtlasBoss)
       .layout("atlas-boss.map")
+      .readsAhead(readRoomsAhead)
       .sample({.answers = {{"room.subscribe"}}, .prepare = [] { model().atlas.currentAtlasId = 1; }});
 
   // While "mer" is on, the owner of a party may hire mercenaries into it.
@@ -26,6 +38,7 @@ void addBossRoutes(RouteTable& routes) {
       .layout([](const RouteSwitches& switches) {
         return std::string(switches.newMercenaries ? "atlas-boss-new.map" : "atlas-boss.map");
       })
+      .readsAhead(readRoomsAhead)
       .sample({.answers = {{"sr.subscribe"},
                            {"sr.join", R"({"rid": 21, "level": 20, "users": [{"id": 3001, "name": "Brynja", "icon": 6},
                                           {"id": 3003, "name": "Dagny", "icon": 16}]})"}},

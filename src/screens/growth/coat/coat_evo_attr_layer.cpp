@@ -291,13 +291,16 @@ void CoatEvoAttrLayer::sendSkillReset() {
 
 void CoatEvoAttrLayer::handleHelp() { openRules(*this, coatWord("help_coatevo")); }
 
-CoatEvoAllSkillContent::CoatEvoAllSkillContent()
-    : AllSkillsLayer({.id = LayerId::CoatEvoAllSkillContent,
-                      .titleWords = "petWord.plist",
-                      .titleKey = "skills",
-                      .skillWords = "skillWord.plist",
-                      .nameKey = "coatevo_skill_name",
-                      .descriptionKey = "coatevo_skill_des",
-                      .first = 1,
-                      .last = 81,
-                      .icon = [](int skill) { return Utility::createCoatEvolveSkillIcon(skill); }}) {}
+SkillCatalogue CoatEvoAllSkillContent::catalogue() {
+  return {.id = LayerId::CoatEvoAllSkillContent,
+          .titleWords = "petWord.plist",
+          .titleKey = "skills",
+          .skillWords = "skillWord.plist",
+          .nameKey = "coatevo_skill_name",
+          .descriptionKey = "coatevo_skill_des",
+          .first = 1,
+          .last = 81,
+          .iconFile = Utility::coatEvolveSkillIconFile};
+}
+
+CoatEvoAllSkillContent::CoatEvoAllSkillContent() : AllSkillsLayer(catalogue()) {}

@@ -53,5 +53,10 @@ class CoatEvoAttrLayer : public UILayer {
 /// Every evolution skill that a coat may learn.
 class CoatEvoAllSkillContent : public AllSkillsLayer {
  public:
+  static void preload(PreloadList& list) { AllSkillsLayer::preload(list, catalogue()); }
+
   CoatEvoAllSkillContent();
+
+ private:
+  static SkillCatalogue catalogue();
 };

@@ -16,5 +16,7 @@ void addCoatRoutes(RouteTable& routes) {
   routes.add<CoatEvoAttrLayer>(LayerId::CoatEvoAttr).layout("coatevo_attr.map").sample({.argument = [] {
     return client().bag.getItemByPos(evolvedCoat);
   }});
-  routes.add<CoatEvoAllSkillContent>(LayerId::CoatEvoAllSkillContent).layout("world_mybet_bg.map");
+  routes.add<CoatEvoAllSkillContent>(LayerId::CoatEvoAllSkillContent)
+      .layout("world_mybet_bg.map")
+      .readsAhead(CoatEvoAllSkillContent::preload);
 }

@@ -441,11 +441,14 @@ void PetLayer::handleEvolve() {
                         std::to_string(g_pet_iEvolveEnergy), evolvedName);
 }
 
-PetAllSkillContent::PetAllSkillContent()
-    : AllSkillsLayer({.id = LayerId::PetAllSkillContent,
-                      .titleWords = "petWord.plist",
-                      .titleKey = "skills",
-                      .skillWords = "petskillWord.plist",
-                      .first = 31,
-                      .last = 106,
-                      .icon = [](int skill) { return Utility::createPetEvolveSkillIcon(skill); }}) {}
+SkillCatalogue PetAllSkillContent::catalogue() {
+  return {.id = LayerId::PetAllSkillContent,
+          .titleWords = "petWord.plist",
+          .titleKey = "skills",
+          .skillWords = "petskillWord.plist",
+          .first = 31,
+          .last = 106,
+          .iconFile = Utility::petEvolveSkillIconFile};
+}
+
+PetAllSkillContent::PetAllSkillContent() : AllSkillsLayer(catalogue()) {}

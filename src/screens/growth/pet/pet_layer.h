@@ -66,5 +66,10 @@ class PetLayer : public UILayer {
 /// Every skill that an evolved pet may learn.
 class PetAllSkillContent : public AllSkillsLayer {
  public:
+  static void preload(PreloadList& list) { AllSkillsLayer::preload(list, catalogue()); }
+
   PetAllSkillContent();
+
+ private:
+  static SkillCatalogue catalogue();
 };

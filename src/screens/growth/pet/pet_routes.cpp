@@ -16,5 +16,7 @@ void addPetRoutes(RouteTable& routes) {
       .layout("pet_food.map")
       .sample({.answers = {{"pet.getfarm"}}, .argument = [] { return FeedingPlot(); }})
       .fromNumber = [](int plot) { return RouteArgument(FeedingPlot{.plot = plot - 1}); };
-  routes.add<PetAllSkillContent>(LayerId::PetAllSkillContent).layout("world_mybet_bg.map");
+  routes.add<PetAllSkillContent>(LayerId::PetAllSkillContent)
+      .layout("world_mybet_bg.map")
+      .readsAhead(PetAllSkillContent::preload);
 }

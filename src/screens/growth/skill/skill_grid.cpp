@@ -11,6 +11,12 @@
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
+namespace {
+
+constexpr std::string_view coverPicture = "skill/ji-13.png";
+
+}  // namespace
+
 void SkillGrid::build(UILayer& screen) {
   for (const auto& skillIds : skillsOfMasters) {
     for (const int skillId : skillIds) {
@@ -28,10 +34,19 @@ void SkillGrid::build(UILayer& screen) {
   staged::buildLater(screen, [this] { addIcons(); });
 }
 
+void SkillGrid::preload(PreloadList& list) {
+  std::vector<std::string> icons;
+  for (const auto& skillIds : skillsOfMasters) {
+    for (const int skillId : skillIds) icons.push_back(Utility::skillIconFile(skillId));
+  }
+  list.addFiles(icons);
+  list.addImages({std::string(coverPicture)});
+}
+
 void SkillGrid::addIcons() {
   for (Cell& cell : cells_) {
     cell.icon = Utility::addChildInCenterPos(cell.node, Utility::createSkillIcon(cell.skillId));
-    cell.cover = Utility::addChildInCenterPos(cell.node, piece::image("skill/ji-13.png"));
+    cell.cover = Utility::addChildInCenterPos(cell.node, piece::image(coverPicture));
   }
   iconsIn_ = true;
   if (learnedKnown_) showLearned();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// Every skill of the game, four to a master, with the masters' marks. It is a member of its screen.
@@ -19,6 +20,8 @@ class SkillGrid {
   /// Once the screen has its layout. The cells and the marks are there at once; the skills' icons come in a frame
   /// after, before the screen is shown. What a touch on a cell does is up to the screen.
   void build(UILayer& screen);
+  /// What the icons draw, for the screen's route to read ahead.
+  static void preload(PreloadList& list);
   /// What is learned and mastered; icons that are not in yet show it when they come.
   void refresh();
   const std::vector<Cell>& cells() const { return cells_; }

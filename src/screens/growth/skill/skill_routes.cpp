@@ -1,5 +1,6 @@
 #include "screens/growth/skill/skill_routes.h"
 
+#include "screens/growth/skill/skill_grid.h"
 #include "screens/growth/skill/skill_layer.h"
 #include "screens/growth/skill/skill_new_layer.h"
 #include "ui/router/route_table.h"
@@ -20,7 +21,7 @@ Owned<UILayer> skillScreen(const RouteArgument& argument, Node* father) {
 }  // namespace
 
 void addSkillRoutes(RouteTable& routes) {
-  routes.add(LayerId::Skill, skillScreen).layout([](const RouteSwitches& switches) {
-    return std::string(skillLayout(switches));
-  });
+  routes.add(LayerId::Skill, skillScreen)
+      .layout([](const RouteSwitches& switches) { return std::string(skillLayout(switches)); })
+      .readsAhead(SkillGrid::preload);
 }

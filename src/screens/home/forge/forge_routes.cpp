@@ -4,12 +4,13 @@
 #include "screens/home/forge/forge_gem_quick_syn_confirm_layer.h"
 #include "screens/home/forge/forge_level_help_layer.h"
 #include "screens/home/forge/forge_new_layer.h"
+#include "screens/home/items/worn_slots.h"
 #include "ui/router/route_table.h"
 
 void addForgeRoutes(RouteTable& routes) {
-  routes.add<ForgeNewLayer>(LayerId::Forge).layout([](const RouteSwitches& switches) {
-    return switches.gemFuse ? "forge_new2.map" : "forge_new.map";
-  });
+  routes.add<ForgeNewLayer>(LayerId::Forge)
+      .layout([](const RouteSwitches& switches) { return switches.gemFuse ? "forge_new2.map" : "forge_new.map"; })
+      .readsAhead(WornSlots::preload);
   routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
     return GemQuestion();
   }});

@@ -13,6 +13,7 @@
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/scenery.h"
 #include "screens/home/hub/unlock_info_layer.h"
+#include "screens/social/chat/home_talk_layer.h"
 #include "ui/action/animations.h"
 #include "ui/figure/preload.h"
 #include "ui/router/route_table.h"
@@ -88,23 +89,23 @@ void addActionFile(PreloadList& list, std::string_view file) {
   }
 }
 
-/// The layouts that home builds in the frames after its own: the status bar and the chat strip with its windows.
-constexpr LayoutId laterLayouts[] = {LayoutId::HomeUi,       LayoutId::ChatClosed, LayoutId::ChatStrip,
-                                     LayoutId::ChatChannels, LayoutId::ChatWindow, LayoutId::ChatPrivateList};
+/// What home builds in the frames after its own layout: the status bar, the chat strip, and each animation of its
+/// scenery, one part for each.
+std::size_t homePartCount() { return 2 + Scenery::actionFiles().size(); }
 
-/// Home builds its status bar and chat strip and then starts every animation of its scenery in the frames after its
-/// layout. Their layouts and the animations' files are read while the loading scene plays, as many a frame as its
-/// share allows, and what they draw is read with home's pictures, rather than all in the frames that build home.
+void preloadHomePart(PreloadList& list, std::size_t part) {
+  if (part == 0) return list.addLayout(routeTable().layoutOf(LayoutId::HomeUi));
+  if (part == 1) return preloadChatStrip(list);
+  addActionFile(list, Scenery::actionFiles()[part - 2]);
+}
+
+/// Home's later parts are read while the loading scene plays, as many a frame as its share allows, and what they draw
+/// is read with home's pictures, rather than all in the frames that build home.
 void preloadHomeParts(PreloadList& list) {
   list.addStep([&list, next = std::size_t{0}]() mutable {
-    const std::span<const std::string_view> files = Scenery::actionFiles();
-    const std::size_t count = std::size(laterLayouts) + files.size();
     const auto deadline = PreloadList::stepDeadline();
-    for (; next < count && std::chrono::steady_clock::now() < deadline; ++next) {
-      next < std::size(laterLayouts) ? list.addLayout(routeTable().layoutOf(laterLayouts[next]))
-                                     : addActionFile(list, files[next - std::size(laterLayouts)]);
-    }
-    return next == count;
+    for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);
+    return next == homePartCount();
   });
 }
 
@@ -139,6 +140,14 @@ void addHubRoutes(RouteTable& routes) {
       // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
       list.addLayout(homeLayout);
       if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
+      // What the pop-up's loader would read ahead in the built scene is read here, behind the loading scene, in a
+      // frame of its own.
+      if (const PopupRoute* popup = routeTable().find(route.popup); popup && popup->readAhead) {
+        list.addStep([&list, popup] {
+          popup->readAhead(list);
+          return true;
+        });
+      }
     };
     SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
                             .preloads(preload)
@@ -146,7 +155,9 @@ void addHubRoutes(RouteTable& routes) {
     if (!route.layout.empty()) added.layout(route.layout);
   }
 
-  routes.add<HomeLayer>(LayerId::Home).layout(homeLayout);
+  routes.add<HomeLayer>(LayerId::Home).layout(homeLayout).readsAhead([](PreloadList& list) {
+    for (std::size_t part = 0; part < homePartCount(); ++part) preloadHomePart(list, part);
+  });
   routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
     model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
   }});

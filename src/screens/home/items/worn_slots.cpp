@@ -7,6 +7,7 @@
 #include "client/bag/worn.h"
 #include "client/client.h"
 #include "ui/figure/figures.h"
+#include "ui/router/route_table.h"
 #include "widgets/item_cells.h"
 #include "widgets/set_figure.h"
 #include "widgets/set_switch.h"
@@ -20,6 +21,15 @@ constexpr std::array<std::string_view, WornSlots::slotCount> slotNames{
 constexpr Point figureFeet{0.5f, 0.15f};
 
 }  // namespace
+
+void WornSlots::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
+  const int set = SetSwitch::activeSet();
+  for (int type = 0; type < slotCount; ++type) {
+    const ItemRef item = client().bag.getItemByPos(position::worn(set, type));
+    item ? Utility::preloadItemIconInBag(list, *item, set) : list.addFiles({Utility::itemShadowFile(type)});
+  }
+}
 
 void WornSlots::bind(DragScreen& screen, Options options) {
   figureHolder_ = screen.node("area_role");

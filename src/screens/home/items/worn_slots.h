@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "screens/home/items/item_drag.h"
+#include "ui/router/preload_list.h"
 
 /// One equipment set: the eight pieces, the pet and the coat in their slots, and the hero in "area_role" wearing them.
 /// It is a member of its screen.
@@ -21,6 +22,10 @@ class WornSlots {
   WornSlots() = default;
   WornSlots(const WornSlots&) = delete;
   WornSlots& operator=(const WornSlots&) = delete;
+
+  /// What `draw` shows in the slots of the set that a screen starts on, the active one, for its route to read ahead,
+  /// with the screen's purse.
+  static void preload(PreloadList& list);
 
   void bind(DragScreen& screen, Options options);
   /// From now on the slots stand for this set's positions.

@@ -9,6 +9,7 @@
 #include "screens/social/chat/chat_previews.h"
 #include "screens/social/chat/home_talk_max_layer.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ SceneId sceneOf(ChatHost host) {
 }
 
 }  // namespace
+
+void preloadChatStrip(PreloadList& list) {
+  for (const LayoutId view : {LayoutId::ChatClosed, LayoutId::ChatStrip, LayoutId::ChatChannels, LayoutId::ChatWindow,
+                              LayoutId::ChatPrivateList}) {
+    list.addLayout(routeTable().layoutOf(view));
+  }
+  list.addImages({"talk/l-1.png", "talk/l-1-1.png", "talk/input_bg.png"});
+}
 
 HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z) {
   auto strip = createScreen<HomeTalkLayer>(host);

@@ -3,6 +3,7 @@
 #include "core/engine_names.h"
 #include "platform/engine/scene/layer.h"
 #include "screens/social/chat/chat_channels.h"
+#include "ui/router/preload_list.h"
 
 class HomeTalkCloseLayer;
 class HomeTalkMaxLayer;
@@ -55,6 +56,10 @@ class HomeTalkLayer : public Layer {
   HomeTalkMinLayer* small_ = nullptr;
   HomeTalkMaxLayer* window_ = nullptr;
 };
+
+/// What a strip draws, for its host's route to read ahead: the layouts of its views and the pictures of their chosen
+/// tabs and of the input field.
+void preloadChatStrip(PreloadList& list);
 
 /// Puts a strip on a screen that has its place by now. Null when a layout of the chat is missing.
 HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z = 0);
