@@ -157,7 +157,7 @@ void BossRoomLayer::showRooms(const std::vector<GameRoom>& rooms) {
   shownRooms_ = std::min(static_cast<int>(rooms.size()), listedRooms);
   for (int index = 0; index < shownRooms_; ++index) {
     const GameRoom& room = rooms[index];
-    UILayer* cell = roomList_->addRow("atlas_boss_teamlayer.map");
+    UILayer* cell = roomList_->addRow(roomRowLayout);
     cell->setText("lab_creatorname", room.name);
     cell->setText("lab_count", fmt::format("{}/{}", room.userCount, room.maxUsers));
     cell->setText("lab_leaguename", room.leaderName);

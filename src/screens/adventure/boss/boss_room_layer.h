@@ -27,6 +27,9 @@ struct RoomMember {
 /// where the parties live and which requests they take, which is what a derived room says.
 class BossRoomLayer : public UILayer {
  public:
+  /// The layout of a room's row in the list.
+  static constexpr std::string_view roomRowLayout = "atlas_boss_teamlayer.map";
+
   void handleClose() override;
 
  protected:

@@ -14,7 +14,7 @@ namespace {
 
 /// The rooms' rows and the chat strip come with the list.
 void readRoomsAhead(PreloadList& list) {
-  list.addLayout("atlas_boss_teamlayer.map");
+  list.addLayout(BossRoomLayer::roomRowLayout);
   preloadChatStrip(list);
 }
 
