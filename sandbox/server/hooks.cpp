@@ -41,6 +41,7 @@ Hooks allHooks() {
   addAtlasHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);
+  addDoorHooks(hooks);
   addForgeHooks(hooks);
   addGoldHooks(hooks);
   addMercenaryHooks(hooks);

@@ -65,6 +65,7 @@ void addArenaHooks(Hooks& hooks);
 void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
+void addDoorHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
