@@ -36,6 +36,7 @@ void Exchange::push(std::string_view command, sfs::Object params) {
 Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
+  addActivityHooks(hooks);
   addArchHooks(hooks);
   addArenaHooks(hooks);
   addAtlasHooks(hooks);

@@ -60,6 +60,7 @@ void giveItems(Exchange& exchange);
 
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
+void addActivityHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
 void addArenaHooks(Hooks& hooks);
 void addAtlasHooks(Hooks& hooks);
