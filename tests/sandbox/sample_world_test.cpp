@@ -449,7 +449,8 @@ TEST_F(SampleWorld, TheTombTakesThePricesThatItQuoted) {
 }
 
 // A price that grows with what was done before is the one that its screen works out from what it was told last: the
-// soul bag's cells, energy, a run's blessings, a coat's locks and the places of exploring.
+// soul bag's cells, energy, a run's blessings, a coat's locks, which a new roll lets go of, and the places of
+// exploring.
 TEST_F(SampleWorld, GrowingPricesAreThoseThatTheScreensWorkOut) {
   const auto number = [&](const char* name) { return server->variable(name).getOr(0); };
   const auto lockedCells = [&] {
@@ -518,6 +519,10 @@ TEST_F(SampleWorld, GrowingPricesAreThoseThatTheScreensWorkOut) {
   ask("coat.evounlocksk", {{"pos", -20}, {"skpos", 1}});
   EXPECT_EQ(lockedCells(), (sfs::Bytes{1, 0, 1, 1, 0}));
   EXPECT_EQ(number("diamond"), diamonds);
+  ask("coat.reset", {{"pos", -20}});
+  EXPECT_EQ(lockedCells(), (sfs::Bytes{0, 0, 0, 0, 0})) << "a new roll lets go of the locks";
+  ask("coat.evolocksk", {{"pos", -20}, {"skpos", 0}});
+  EXPECT_EQ(number("diamond"), diamonds - lockPrice);
   EXPECT_EQ(ask("risk.bless").getOr("ret", 0), 8) << "a run takes five blessings at most";
 }
 

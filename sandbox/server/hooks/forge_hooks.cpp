@@ -202,6 +202,12 @@ void addForgeHooks(Hooks& hooks) {
   hooks["coat.evolocksk"] = workOn("pos", [](Exchange& exchange, sfs::Object& coat) { lockSkill(exchange, coat, 1); });
   hooks["coat.evounlocksk"] =
       workOn("pos", [](Exchange& exchange, sfs::Object& coat) { lockSkill(exchange, coat, 0); });
+  // A new roll of the skills lets go of every lock, as the coat's card then shows.
+  hooks["coat.reset"] = workOn("pos", [](Exchange&, sfs::Object& coat) {
+    auto locks = coat.getOr<sfs::Bytes>("evosklk");
+    std::ranges::fill(locks, 0);
+    coat.put("evosklk", locks);
+  });
   hooks["coat.upgrade"] = workOn("pos0", upgradeEvolved);
   hooks["pet1.upgrade"] = workOn("pos0", upgradeEvolved, "pet");
   hooks["item.buyprop"] = [](Exchange& exchange) {
