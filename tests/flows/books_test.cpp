@@ -8,6 +8,7 @@
 #include "client/player/player.h"
 #include "client/question/question.h"
 #include "client/question/question_requests.h"
+#include "client/session/session_requests.h"
 #include "core/item_names.h"
 #include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/risk/risk_detail_layer.h"
@@ -166,6 +167,18 @@ TEST_F(Books, WhatIsAskedForAfterTheNextTouchOwesNothingToAConfirmation) {
   EXPECT_THAT(faults(), IsEmpty());
   server.release("que.refresh");
   EXPECT_THAT(faults(), IsEmpty());
+}
+
+// The heartbeat, which goes out on a clock, is never what a confirmation sent.
+TEST_F(Books, TheHeartbeatOwesNothingToAConfirmation) {
+  setVariables({{"diamond", 100}});
+  server.hold("que.refresh");
+  refreshTheQuestion();
+  SessionRequests::sendHandshakeRequest();
+  frames(3);
+  server.release("que.refresh");
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
 }
 
 // Which confirmations name a price, in what, and by which of their marks.

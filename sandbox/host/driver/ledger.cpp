@@ -10,6 +10,7 @@
 #include <set>
 
 #include "client/player/variables.h"
+#include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"
@@ -390,7 +391,8 @@ void Ledger::lifting(engine::Point at) {
 void Ledger::takeAnswers() {
   for (PracticeServer::Answered& answer : server_.takeAnswered()) {
     Open open{std::move(answer), {}, framesToShow};
-    if (agreed_) {
+    // The heartbeat goes out on a clock, never for a confirmation.
+    if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
       agreed_.reset();
     }
