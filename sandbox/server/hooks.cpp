@@ -36,11 +36,13 @@ void Exchange::push(std::string_view command, sfs::Object params) {
 Hooks allHooks() {
   Hooks hooks;
   addAccountHooks(hooks);
+  addActivityHooks(hooks);
   addArchHooks(hooks);
   addArenaHooks(hooks);
   addAtlasHooks(hooks);
   addAmuletHooks(hooks);
   addBagHooks(hooks);
+  addDoorHooks(hooks);
   addForgeHooks(hooks);
   addGoldHooks(hooks);
   addMercenaryHooks(hooks);

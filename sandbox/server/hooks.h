@@ -60,11 +60,13 @@ void giveItems(Exchange& exchange);
 
 // One for each file of hooks/.
 void addAccountHooks(Hooks& hooks);
+void addActivityHooks(Hooks& hooks);
 void addArchHooks(Hooks& hooks);
 void addArenaHooks(Hooks& hooks);
 void addAtlasHooks(Hooks& hooks);
 void addAmuletHooks(Hooks& hooks);
 void addBagHooks(Hooks& hooks);
+void addDoorHooks(Hooks& hooks);
 void addForgeHooks(Hooks& hooks);
 void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);

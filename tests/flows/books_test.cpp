@@ -7,6 +7,8 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/question/question.h"
+#include "client/question/question_requests.h"
+#include "client/session/session_requests.h"
 #include "core/item_names.h"
 #include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/risk/risk_detail_layer.h"
@@ -152,6 +154,31 @@ TEST_F(Books, ACurioThatIsShownIsCountedInItsKind) {
   EXPECT_THAT(faults(), ElementsAre(fmt::format("arch.check: the gain of 1 {} that was shown did not arrive: curio4 "
                                                 "went from 3 to 3",
                                                 Utility::getItemName(90014))));
+}
+
+// A confirmation sends before the next touch. What is answered after that touch was asked for by something else, and
+// does not owe the confirmation's price, as a confirmation that sent nothing leaves the next answer alone.
+TEST_F(Books, WhatIsAskedForAfterTheNextTouchOwesNothingToAConfirmation) {
+  setVariables({{"diamond", 100}});
+  server.hold("que.refresh");
+  refreshTheQuestion();
+  tap(Point{480, 20});
+  QuestionRequests::sendQuestionGet();
+  EXPECT_THAT(faults(), IsEmpty());
+  server.release("que.refresh");
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// The heartbeat, which goes out on a clock, is never what a confirmation sent.
+TEST_F(Books, TheHeartbeatOwesNothingToAConfirmation) {
+  setVariables({{"diamond", 100}});
+  server.hold("que.refresh");
+  refreshTheQuestion();
+  SessionRequests::sendHandshakeRequest();
+  frames(3);
+  server.release("que.refresh");
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
 }
 
 // Which confirmations name a price, in what, and by which of their marks.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -445,6 +446,140 @@ TEST_F(SampleWorld, TheTombTakesThePricesThatItQuoted) {
             only({{"gold", -upgrade.getOr("gold", 0)}, {"curio2", -upgrade.getOr("curio", 0)}, {"curio3", 1}}));
   const auto after = ask("arch.getcurioreveal", {{"first", false}}).getOr<Array>("list").at(0).getOr<Object>();
   EXPECT_EQ(after.getOr("reveal2", 0), upgrade.getOr("reveal2", 0) - upgrade.getOr("reveal1", 0));
+}
+
+// A price that grows with what was done before is the one that its screen works out from what it was told last: the
+// soul bag's cells, energy, a run's blessings, a coat's locks, which a new roll lets go of, and the places of
+// exploring.
+TEST_F(SampleWorld, GrowingPricesAreThoseThatTheScreensWorkOut) {
+  const auto number = [&](const char* name) { return server->variable(name).getOr(0); };
+  const auto lockedCells = [&] {
+    for (const auto& item : ask("sys.init").getOr<Array>("bodylist")) {
+      if (item.getOr<Object>().getOr("pos", 0) == -20) return item.getOr<Object>().getOr<sfs::Bytes>("evosklk");
+    }
+    return sfs::Bytes();
+  };
+  const auto energyPrices = server->expand(R"("@systemParams")").getOr<Object>().getOr<Array>("hppr");
+  const Object blessing = ask("risk.enter").getOr<Object>("params");
+  const int lockPrice = server->expand(R"("@coatEvoPrices")").getOr<Object>().getOr("lockdia", 0);
+  struct Case {
+    const char* what;
+    const char* currency;
+    int rounds;
+    std::function<int()> quote;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"two more soul cells", "diamond", 3,
+       [&] {
+         const Object terms = ask("exp.getpara");
+         const int open = number("soulcnt");
+         return (open + 1 - terms.getOr("init", 0) + open + 2 - terms.getOr("init", 0)) * terms.getOr("dia", 0);
+       },
+       [&] {
+         ask("exp.addbag", {{"pos", 1000 + number("soulcnt") + 1}});
+       }},
+      {"energy", "diamond", 8,
+       [&] {
+         const int bought = ask("sys.getinfo").getOr<Object>("info").getOr("bcount", 0);
+         return energyPrices.at(bought < 1 ? 0 : bought < 6 ? 1 : bought < 21 ? 2 : 3).getOr(0);
+       },
+       [&] { ask("sys.buyhp"); }},
+      {"a blessing", "diamond", 5,
+       [&] {
+         const int blessed = ask("risk.getinfo").getOr<Object>("info").getOr("bless", 0);
+         return blessing.getOr("bless", 0) + blessing.getOr("bladd", 0) * blessed;
+       },
+       [&] { ask("risk.bless"); }},
+      {"a coat's lock", "diamond", 3,
+       [&] { return lockPrice * static_cast<int>(1 + std::ranges::count(lockedCells(), 1)); },
+       [&] {
+         ask("coat.evolocksk", {{"pos", -20}, {"skpos", static_cast<int>(std::ranges::count(lockedCells(), 1))}});
+       }},
+      {"exploring", "gold", 3,
+       [&] {
+         const Object row = ask("exp.getstorage");
+         return row.getOr<Object>("params")
+             .getOr<Array>("price")
+             .at(row.getOr<Object>("info").getOr("step", 0))
+             .getOr(0);
+       },
+       [&] { ask("exp.doonce"); }},
+  };
+  for (const Case& each : cases) {
+    for (int round = 0; round < each.rounds; ++round) {
+      const int quoted = each.quote(), before = number(each.currency);
+      ASSERT_GT(quoted, 0) << each.what;
+      each.act();
+      EXPECT_EQ(before - number(each.currency), quoted) << each.what << " " << round;
+    }
+  }
+  EXPECT_EQ(lockedCells(), (sfs::Bytes{1, 1, 1, 1, 0}));
+  const int diamonds = number("diamond");
+  ask("coat.evounlocksk", {{"pos", -20}, {"skpos", 1}});
+  EXPECT_EQ(lockedCells(), (sfs::Bytes{1, 0, 1, 1, 0}));
+  EXPECT_EQ(number("diamond"), diamonds);
+  ask("coat.reset", {{"pos", -20}});
+  EXPECT_EQ(lockedCells(), (sfs::Bytes{0, 0, 0, 0, 0})) << "a new roll lets go of the locks";
+  ask("coat.evolocksk", {{"pos", -20}, {"skpos", 0}});
+  EXPECT_EQ(number("diamond"), diamonds - lockPrice);
+  EXPECT_EQ(ask("risk.bless").getOr("ret", 0), 8) << "a run takes five blessings at most";
+}
+
+// Ending a plot's rest costs a diamond for each half hour begun of what the farm last told was left of it, and ending
+// them all the sum of those.
+TEST_F(SampleWorld, EndingARestCostsWhatIsLeftOfIt) {
+  const auto quote = [&](std::initializer_list<int> plots) {
+    const Object farm = ask("pet.getfarm");
+    const Array land = farm.getOr<Object>("info").getOr<Array>("land");
+    int price = 0;
+    for (const int plot : plots) {
+      const int left = land.at(static_cast<std::size_t>(plot)).getOr<Object>().getOr("time", 0);
+      price += (left + 1799) / 1800 * farm.getOr<Object>("params").getOr("clear", 0);
+    }
+    return price;
+  };
+  const auto paid = [&](auto act) { return -moves({"diamond"}, act).at("diamond"); };
+  ask("pet.feed", {{"petpos", -9}, {"landidx", 0}});
+  const int fed = quote({0});
+  EXPECT_EQ(fed, 16);
+  EXPECT_EQ(paid([&] { ask("pet.clearcd", {{"index", 0}}); }), fed);
+  EXPECT_EQ(quote({0}), 0);
+  ask("pet.feed", {{"petpos", -9}, {"landidx", 2}});
+  const int all = quote({0, 1, 2});
+  EXPECT_EQ(all, 17);
+  EXPECT_EQ(paid([&] { ask("pet1.clearallcd"); }), all);
+  EXPECT_EQ(paid([&] { ask("pet1.clearallcd"); }), 0);
+}
+
+// A good of the gate's shop and a trade of the fair take the price that their lines show and give the item that they
+// offer; the fair's trade gives up its materials.
+TEST_F(SampleWorld, ShopsAndTradesGiveWhatTheirLinesOffer) {
+  server->setVariables({{"warrior", 500}});
+  for (const auto& each : ask("door.getshop").getOr<Array>("list")) {
+    const auto good = each.getOr<Object>();
+    const int id = good.getOr("id", 0);
+    if (id >= 50000) continue;  // not a thing of the bag
+    const int before = held(id);
+    EXPECT_EQ(moves({"warrior"}, [&] { ask("door.buy", {{"id", id}}); }).at("warrior"), -good.getOr("price", 0)) << id;
+    EXPECT_EQ(held(id), before + good.getOr("num", 0)) << id;
+  }
+  EXPECT_EQ(ask("door.buy", {{"id", 10001}}).getOr("ret", 0), 12);
+
+  const auto line = ask("act.getinfo4", {{"id", 4}}).getOr<Array>("det").at(0).getOr<Object>();
+  const Array items = line.getOr<Array>("items");
+  const auto material = items.at(0).getOr<Object>(), gold = items.at(1).getOr<Object>(),
+             made = items.back().getOr<Object>();
+  ASSERT_EQ(gold.getOr("id", 0), 90002);
+  const int materials = held(material.getOr("id", 0)), makes = held(made.getOr("id", 0));
+  EXPECT_EQ(moves({"gold"},
+                  [&] {
+                    ask("act.rec4", {{"id", 4}, {"detid", line["detid"]}});
+                  })
+                .at("gold"),
+            -gold.getOr("qty", 0));
+  EXPECT_EQ(held(made.getOr("id", 0)), makes + made.getOr("qty", 0));
+  EXPECT_EQ(held(material.getOr("id", 0)), std::max(0, materials - material.getOr("qty", 0)));
 }
 
 }  // namespace

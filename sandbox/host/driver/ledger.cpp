@@ -10,6 +10,7 @@
 #include <set>
 
 #include "client/player/variables.h"
+#include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"
@@ -28,7 +29,7 @@ namespace sandbox {
 namespace {
 
 /// A confirmation's send runs in the frame after the tap, and its request is answered within a few more; one that
-/// sends nothing in this time, as for a shortage, has been given up.
+/// sends nothing in this time, or before the next touch, as for a shortage, has been given up.
 constexpr int framesToSend = 60;
 /// A reply's handler has run, and shown its gains, this long after the server answered.
 constexpr int framesToShow = 30;
@@ -374,6 +375,10 @@ bool agrees(NotificationLayer& box, engine::Point at) {
 }
 
 void Ledger::lifting(engine::Point at) {
+  // A confirmation sends before the next touch: what is answered after it was asked for by something else, as a
+  // confirmation that sent nothing, for an item that is gone, has been given up.
+  takeAnswers();
+  agreed_.reset();
   auto* box = shown<NotificationLayer>();
   if (!box) return;
   const NotificationType type = box->notification().type;
@@ -383,15 +388,20 @@ void Ledger::lifting(engine::Point at) {
   if (!entries.empty()) agreed_ = Agreed{std::move(entries), framesToSend};
 }
 
-void Ledger::stepped() {
+void Ledger::takeAnswers() {
   for (PracticeServer::Answered& answer : server_.takeAnswered()) {
     Open open{std::move(answer), {}, framesToShow};
-    if (agreed_) {
+    // The heartbeat goes out on a clock, never for a confirmation.
+    if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
       agreed_.reset();
     }
     open_.push_back(std::move(open));
   }
+}
+
+void Ledger::stepped() {
+  takeAnswers();
   if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
   noteGains();
   std::vector<Open> due;

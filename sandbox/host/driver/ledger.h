@@ -63,6 +63,8 @@ class Ledger {
 
   void lifting(engine::Point at);
   void stepped();
+  /// The answers that the server gave since, the first of them with what the player agreed to.
+  void takeAnswers();
   void noteGains();
   void settle(const Open& open);
   /// The items shown as gained must be held afterwards.

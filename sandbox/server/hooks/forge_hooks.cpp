@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -150,6 +151,23 @@ void payRoll(Exchange& exchange) {
   exchange.add("diamond", -kind[2].getOr(0) - locks * prices.getOr("attrlock", 0));
 }
 
+/// A skill of an evolved coat is locked for "lockdia" of the evolution's prices for itself and for each lock that the
+/// coat has already, and unlocked for nothing. The coat keeps its locks.
+void lockSkill(Exchange& exchange, sfs::Object& coat, std::uint8_t locked) {
+  const int cell = exchange.integer("skpos");
+  if (cell < 0) return;
+  auto locks = coat.getOr<sfs::Bytes>("evosklk");
+  if (std::cmp_less_equal(locks.size(), cell)) locks.resize(static_cast<std::size_t>(cell) + 1);
+  if (locked) {
+    const auto held = std::ranges::count(locks, std::uint8_t{1});
+    const int price = exchange.expand("@coatEvoPrices").getOr<sfs::Object>().getOr("lockdia", 0);
+    exchange.add("diamond", -static_cast<int>(held + 1) * price);
+  }
+  locks[static_cast<std::size_t>(cell)] = locked;
+  coat.put("evosklk", locks);
+  exchange.answer.put("evosklk", locks);
+}
+
 /// Works on the item at the request's `positionKey`, keeps it, and answers it under `answerKey`, if there is one.
 Hook workOn(std::string_view positionKey, Work work, std::string_view answerKey = {}) {
   return [=](Exchange& exchange) {
@@ -181,6 +199,15 @@ void addForgeHooks(Hooks& hooks) {
   hooks["coat.activate"] = [](Exchange& exchange) {
     if (itemAt(exchange, exchange.integer("pos"))) payRoll(exchange);
   };
+  hooks["coat.evolocksk"] = workOn("pos", [](Exchange& exchange, sfs::Object& coat) { lockSkill(exchange, coat, 1); });
+  hooks["coat.evounlocksk"] =
+      workOn("pos", [](Exchange& exchange, sfs::Object& coat) { lockSkill(exchange, coat, 0); });
+  // A new roll of the skills lets go of every lock, as the coat's card then shows.
+  hooks["coat.reset"] = workOn("pos", [](Exchange&, sfs::Object& coat) {
+    auto locks = coat.getOr<sfs::Bytes>("evosklk");
+    std::ranges::fill(locks, 0);
+    coat.put("evosklk", locks);
+  });
   hooks["coat.upgrade"] = workOn("pos0", upgradeEvolved);
   hooks["pet1.upgrade"] = workOn("pos0", upgradeEvolved, "pet");
   hooks["item.buyprop"] = [](Exchange& exchange) {

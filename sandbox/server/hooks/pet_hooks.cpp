@@ -52,15 +52,23 @@ void upgradePlots(Exchange& exchange) {
              [](std::size_t, sfs::Object& plot) { plot.put("lv", std::min(highestLevel, plot.getOr("lv", 1) + 1)); });
 }
 
+/// A plot's rest ends for the price of what is left of it.
+void clearRest(Exchange& exchange, sfs::Object& plot) {
+  const int left = plot.getOr("time", 0);
+  if (left <= 0) return;
+  exchange.add("diamond", -exchange.expand("@plotClearingPrice", {{"time", left}}).getOr(0));
+  plot.put("time", 0);
+}
+
 void clearOne(Exchange& exchange) {
   const auto cleared = static_cast<std::size_t>(exchange.integer("index"));
-  changeEach(exchange, [cleared](std::size_t index, sfs::Object& plot) {
-    if (index == cleared) plot.put("time", 0);
+  changeEach(exchange, [&exchange, cleared](std::size_t index, sfs::Object& plot) {
+    if (index == cleared) clearRest(exchange, plot);
   });
 }
 
 void clearAll(Exchange& exchange) {
-  changeEach(exchange, [](std::size_t, sfs::Object& plot) { plot.put("time", 0); });
+  changeEach(exchange, [&exchange](std::size_t, sfs::Object& plot) { clearRest(exchange, plot); });
 }
 
 void feed(Exchange& exchange) {

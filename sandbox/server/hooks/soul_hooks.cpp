@@ -53,9 +53,14 @@ bool findOne(Exchange& exchange, const Finds& finds, sfs::Object& find) {
   return true;
 }
 
+/// A find is paid at the price that the storage's list asks for the place where the exploring stood.
 void exploreOnce(Exchange& exchange) {
   const auto finds = takeFinds(exchange);
-  if (finds && !findOne(exchange, *finds, exchange.answer)) exchange.refuse(rowIsFull);
+  if (!finds) return;
+  const int place = exchange.role.kept.getOr("soulStep", 0);
+  if (!findOne(exchange, *finds, exchange.answer)) return exchange.refuse(rowIsFull);
+  const auto prices = exchange.expand("@soulPlacePrices").getOr<sfs::Array>();
+  if (place >= 0 && std::cmp_less(place, prices.size())) exchange.add("gold", -prices[place].getOr(0));
 }
 
 void exploreRepeatedly(Exchange& exchange) {
