@@ -523,6 +523,9 @@ TEST_F(SampleWorld, GrowingPricesAreThoseThatTheScreensWorkOut) {
   EXPECT_EQ(lockedCells(), (sfs::Bytes{0, 0, 0, 0, 0})) << "a new roll lets go of the locks";
   ask("coat.evolocksk", {{"pos", -20}, {"skpos", 0}});
   EXPECT_EQ(number("diamond"), diamonds - lockPrice);
+  ask("coat.evolocksk", {{"pos", -20}, {"skpos", 1 << 30}});
+  EXPECT_EQ(lockedCells(), (sfs::Bytes{1, 0, 0, 0, 0})) << "a cell past any coat's locks nothing";
+  EXPECT_EQ(number("diamond"), diamonds - lockPrice);
   EXPECT_EQ(ask("risk.bless").getOr("ret", 0), 8) << "a run takes five blessings at most";
 }
 

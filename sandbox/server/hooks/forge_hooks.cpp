@@ -154,8 +154,10 @@ void payRoll(Exchange& exchange) {
 /// A skill of an evolved coat is locked for "lockdia" of the evolution's prices for itself and for each lock that the
 /// coat has already, and unlocked for nothing. The coat keeps its locks.
 void lockSkill(Exchange& exchange, sfs::Object& coat, std::uint8_t locked) {
+  // Far more than a coat has, and few enough that a request cannot make the server's memory run out.
+  constexpr int mostCells = 64;
   const int cell = exchange.integer("skpos");
-  if (cell < 0) return;
+  if (cell < 0 || cell >= mostCells) return;
   auto locks = coat.getOr<sfs::Bytes>("evosklk");
   if (std::cmp_less_equal(locks.size(), cell)) locks.resize(static_cast<std::size_t>(cell) + 1);
   if (locked) {
