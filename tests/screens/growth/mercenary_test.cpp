@@ -9,6 +9,7 @@
 #include "client/player/system_buff.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/input/touch_dispatcher.h"
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "screens/growth/mercenary/mercenary_layer.h"
 #include "screens/growth/mercenary/mercenary_new_layer.h"
@@ -205,6 +206,27 @@ TEST_F(Mercenaries, APageTurnNeverShowsHalfAPage) {
   EXPECT_FALSE(oldFigure);
   EXPECT_EQ(names().size(), 3u);
   for (int cell = 0; cell < 12; ++cell) EXPECT_EQ(holdsFigure(fmt::format("icon_role{}", cell)), cell < 3) << cell;
+}
+
+// A touch on a cell in the frames before the next page shows acts on whom the player touched, on the page that shows.
+TEST_F(Mercenaries, ATouchWhileTheNextPageIsMadeActsOnThePageThatShows) {
+  openWithSystem();
+  press("icon_role0");
+  choose("btn_check");
+  const int touched = lastRequest("sys.checkuser").getOr("uid", 0);
+  ASSERT_NE(touched, 0);
+  settle();
+
+  tap("btn_down");
+  ASSERT_EQ(textOf("lab_page"), "1/2");
+  const std::optional<Point> cell = Target("icon_role0").resolve();
+  ASSERT_TRUE(cell);
+  engine::touchDispatcher().touchBegan(0, *cell);
+  engine::touchDispatcher().touchEnded(0, *cell);
+  settle();
+  EXPECT_EQ(textOf("lab_page"), "2/2");
+  choose("btn_check");
+  EXPECT_EQ(lastRequest("sys.checkuser").getOr("uid", 0), touched);
 }
 
 TEST_F(Mercenaries, TheTabsChooseWhoFightsAndTellTheServerOnlyWhenItDiffers) {

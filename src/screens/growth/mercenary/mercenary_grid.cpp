@@ -120,7 +120,7 @@ void MercenaryGrid::bindCells() {
     onTap(icon, [this, cell] {
       closeMenu();
       const std::vector<LUser> people = listed();
-      const int index = page_ * iMaxUserOnePage_Mer + cell;
+      const int index = shownFirst_ + cell;
       if (index < std::ssize(people)) handleTapFriends(people[index], *node(at("icon_role", cell)));
     });
     onDrag(icon, [this, cell] { return pickUpPerson(cell); });
@@ -129,7 +129,7 @@ void MercenaryGrid::bindCells() {
 
 std::optional<Cargo> MercenaryGrid::pickUpPerson(int cell) {
   const std::vector<LUser> people = listed();
-  const int index = page_ * iMaxUserOnePage_Mer + cell;
+  const int index = shownFirst_ + cell;
   if (index >= std::ssize(people)) return std::nullopt;
   const LUser& person = people[index];
   Owned<ActionSprite> icon = Utility::getWaitActSpriteWithCoat(1, person.icon, true, false);
@@ -210,6 +210,7 @@ void MercenaryGrid::showPage(PageDrawing& page) {
     putBadge(*icon, badgeOf(person));
   }
   setText("lab_page", page.pageLabel);
+  shownFirst_ = page.first;
 }
 
 void MercenaryGrid::redrawBadges() {

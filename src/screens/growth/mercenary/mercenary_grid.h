@@ -112,4 +112,7 @@ class MercenaryGrid : public DragScreen {
   Handle<PopMenuLayer> menu_;
   /// The page being drawn, until it shows.
   std::unique_ptr<PageDrawing> pageDrawing_;
+  /// Of the people listed, the first that the cells show: a touch acts on whom it touches, also in the frames in which
+  /// the next page is made and this one still shows.
+  int shownFirst_ = 0;
 };
