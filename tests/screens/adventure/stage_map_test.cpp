@@ -21,8 +21,7 @@ TEST_F(StageMap, TheStagesComeInTheFrameAfterTheChaptersLayout) {
   openScene(SceneId::Home);
   settle();
   openScene(SceneId::AtlasLevel);
-  AtlasLevel* level = nullptr;
-  for (int frame = 0; frame < 200 && !(level = built<AtlasLevel>()); ++frame) frames(1);
+  AtlasLevel* level = framesUntilBuilt<AtlasLevel>(200);
   ASSERT_TRUE(level);
   EXPECT_FALSE(level->visibleInTree());
   EXPECT_LT(level->node("layer_drag")->childCount(), whole);

@@ -92,8 +92,7 @@ TEST_F(Skills, TheIconsComeInTheFrameAfterTheBuildingAndShowWhatWasLearnedMeanwh
   press("btn_close");
   server.hold("skill.getinfo");
   openPopup(LayerId::Skill);
-  SkillLayer* screen = nullptr;
-  for (int frame = 0; frame < 10 && !(screen = built<SkillLayer>()); ++frame) frames(1);
+  SkillLayer* screen = framesUntilBuilt<SkillLayer>();
   ASSERT_TRUE(screen);
   EXPECT_FALSE(screen->visibleInTree());
   const auto cell = [&screen](int index) { return screen->node(fmt::format("skill_icon{}", index)); };

@@ -91,8 +91,7 @@ TEST_F(Bag, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheBagShowsWhol
   press("BagLayer/btn_close");
   server.hold("equ.enter");  // whose answer would draw them too
   openPopup(LayerId::Bag);
-  BagLayer* bag = nullptr;
-  for (int frame = 0; frame < 10 && !(bag = built<BagLayer>()); ++frame) frames(1);
+  BagLayer* bag = framesUntilBuilt<BagLayer>();
   ASSERT_TRUE(bag);
   EXPECT_FALSE(bag->visibleInTree());
   for (const std::string_view slot : slots) EXPECT_EQ(bag->node(slot)->childCount(), 0) << slot;

@@ -50,8 +50,7 @@ TEST_F(Forge, HidesItsFatherWhileItIsOpen) {
 TEST_F(Forge, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheForgeShowsWhole) {
   server.hold("equ.enterforge");  // whose answer would draw them too
   openPopup(LayerId::Forge);
-  ForgeNewLayer* forge = nullptr;
-  for (int frame = 0; frame < 10 && !(forge = built<ForgeNewLayer>()); ++frame) frames(1);
+  ForgeNewLayer* forge = framesUntilBuilt<ForgeNewLayer>();
   ASSERT_TRUE(forge);
   EXPECT_FALSE(forge->visibleInTree());
   EXPECT_TRUE(forge->node("layer_forge0")->visible()) << "the tab is laid out with the layout";

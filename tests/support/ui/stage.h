@@ -94,6 +94,13 @@ class Stage : public testing::Test {
     }
     return dynamic_cast<T*>(&root);
   }
+  /// Runs frames, at most `most`, until a screen of that class is built, shown or not; null when none comes.
+  template <class T>
+  T* framesUntilBuilt(int most = 10) {
+    T* found = built<T>();
+    for (int frame = 0; frame < most && !found; ++frame, found = built<T>()) frames(1);
+    return found;
+  }
   static bool isShown(std::string_view name) { return sandbox::named(name) != nullptr; }
   /// Null, after a failure, when it is not shown.
   static Node* nodeNamed(std::string_view name);
