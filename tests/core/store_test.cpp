@@ -47,6 +47,25 @@ TEST_F(Store, OneChannelStartsWithoutSoundUntilThePlayerSwitchesItOn) {
   EXPECT_TRUE(settings().isSound);
 }
 
+TEST_F(Store, ASaveBeforeTheStoreHasReadTheSwitchKeepsTheStoredOne) {
+  switchMusic(false);
+  switchPower(false);
+  switchCutScene(false);
+  engine::shutDownServices();
+  folder.mount();
+  // Where the store, as it opens, reads the sound but not the music.
+  sandbox::javaSide().device.channel = 266;
+  saveCGSet();
+  saveSoundSet();
+  savePowerSet();
+
+  restart();
+  readPowerSet();
+  EXPECT_FALSE(settings().isBackground);
+  EXPECT_FALSE(settings().isPower);
+  EXPECT_FALSE(settings().isOpenCG);
+}
+
 TEST_F(Store, OnlyTheFirstCutSceneSwitchesItselfOff) {
   saveIsPlayCg();
   restart();

@@ -1,5 +1,7 @@
 #include "core/store/settings.h"
 
+#include <set>
+
 #include "core/bridge/middle.h"
 #include "core/store/data_base.h"
 #include "core/text.h"
@@ -22,15 +24,35 @@ constexpr float musicVolume = 0.5F;
 
 Settings& kept() { return engine::service<Settings>(); }
 
+/// The switches whose value in memory is the player's: read from the store, or changed since. A save writes no other,
+/// so that one made before its switch was read leaves the stored one as it is.
+struct Known {
+  std::set<std::string_view, std::less<>> keys;
+};
+
+std::set<std::string_view, std::less<>>& known() { return engine::service<Known>().keys; }
+
 /// For a change: the store reads what it saved as it opens, which must come before, not over, the change.
 Settings& opened() {
   init();
   return kept();
 }
 
-bool readSwitch(std::string_view key) { return !baseRecord().getBoolForKey(key); }
+bool readSwitch(std::string_view key) {
+  known().insert(key);
+  return !baseRecord().getBoolForKey(key);
+}
 
-void saveSwitch(std::string_view key, bool on) { baseRecord().setBoolForKey(key, !on); }
+void setSwitch(std::string_view key, bool Settings::*value, bool on) {
+  opened().*value = on;
+  known().insert(key);
+}
+
+/// The store opens before the value is taken.
+void saveSwitch(std::string_view key, bool Settings::*value) {
+  Record& base = baseRecord();
+  if (known().contains(key)) base.setBoolForKey(key, !(kept().*value));
+}
 
 }  // namespace
 
@@ -38,13 +60,14 @@ const Settings& settings() { return kept(); }
 
 void saveSoundSet() {
   const Record::Batch batch(baseRecord());
-  saveSwitch(soundOff, kept().isSound);
-  saveSwitch(musicOff, kept().isBackground);
+  saveSwitch(soundOff, &Settings::isSound);
+  saveSwitch(musicOff, &Settings::isBackground);
 }
 
 void readSoundSet() {
   if (Utility::toInt(Middle::getChannel()) == quietChannel) {
-    kept().isSound = baseRecord().isExistNode(soundOff) && readSwitch(soundOff);
+    const bool stored = baseRecord().isExistNode(soundOff);
+    kept().isSound = readSwitch(soundOff) && stored;
     return;
   }
   kept().isSound = readSwitch(soundOff);
@@ -53,7 +76,7 @@ void readSoundSet() {
 }
 
 void savePowerSet() {
-  saveSwitch(screenMaySleep, kept().isPower);
+  saveSwitch(screenMaySleep, &Settings::isPower);
   setPoser();
 }
 
@@ -64,14 +87,14 @@ void readPowerSet() {
 
 void setPoser() { Middle::setIdleTimerDisabled(kept().isPower); }
 
-void saveCGSet() { saveSwitch(cutSceneOff, kept().isOpenCG); }
+void saveCGSet() { saveSwitch(cutSceneOff, &Settings::isOpenCG); }
 
 bool readCGSet() { return kept().isOpenCG = readSwitch(cutSceneOff); }
 
 void saveIsPlayCg() {
   const Record::Batch batch(baseRecord());
   if (kept().isPlayCG) {
-    kept().isOpenCG = false;
+    setSwitch(cutSceneOff, &Settings::isOpenCG, false);
     saveCGSet();
   }
   baseRecord().setBoolForKey(cutScenePlayed, true);
@@ -86,23 +109,23 @@ void readAppStoreVersion() {
 }
 
 void switchSound(bool on) {
-  opened().isSound = on;
+  setSwitch(soundOff, &Settings::isSound, on);
   saveSoundSet();
 }
 
 void switchMusic(bool on) {
-  opened().isBackground = on;
+  setSwitch(musicOff, &Settings::isBackground, on);
   engine::audio().setMusicVolume(on ? musicVolume : 0);
   saveSoundSet();
 }
 
 void switchPower(bool on) {
-  opened().isPower = on;
+  setSwitch(screenMaySleep, &Settings::isPower, on);
   savePowerSet();
 }
 
 void switchCutScene(bool on) {
-  opened().isOpenCG = on;
+  setSwitch(cutSceneOff, &Settings::isOpenCG, on);
   saveCGSet();
 }
 
