@@ -15,6 +15,7 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
@@ -75,6 +76,8 @@ void GameApplication::applicationDidEnterBackground() {
     model().appResignActive();
   }
   Middle::setIdleTimerDisabledJNI(false);
+  // A game in the background may be ended without a word: what it saved must be on the storage by then.
+  engine::files::waitForWrites();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -5,6 +5,7 @@
 
 #include "core/split.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/resource/plist.h"
 
@@ -40,8 +41,7 @@ std::string getActSetPath(std::string_view scriptFile) {
 }
 
 void removeFile(std::string_view recordName) {
-  std::error_code ignored;
-  fs::remove(engine::files::writableFolder() / (std::string(recordName) + "_"), ignored);
+  engine::files::removeLater(engine::files::writableFolder() / (std::string(recordName) + "_"));
 }
 
 int cpfile(const fs::path& source, const fs::path& destination) {

@@ -1,10 +1,19 @@
 #include "app/app_delegate.h"
 
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "core/battle_run.h"
 #include "core/bridge/middle.h"
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
+#include "core/store/record.h"
 #include "game/native_entry.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/scheduler.h"
 #include "tests/support/ui/stage.h"
@@ -81,6 +90,24 @@ TEST_F(Launch, ComingBackWithoutANetworkOnlyResumesAndSaysSo) {
     EXPECT_EQ(javaSide().calls("keepScreenOn").back(), Call{online});
   }
   EXPECT_EQ(javaSide().calls("showMessageBox").size(), 1u);
+}
+
+TEST_F(Launch, GoingToTheBackgroundReturnsOnceWhatWasSavedIsOnDisk) {
+  NativeEntry::init({960, 640});
+  // The writer is held until the game starts to leave, and then has more to do than the rest of the leaving.
+  auto leaving = std::make_shared<std::atomic<bool>>(false);
+  const auto listener = engine::setLogListener([leaving](std::string_view line) {
+    if (line == "applicationDidEnterBackground") *leaving = true;
+  });
+  engine::files::doLater([leaving, big = folder.path() / "big"] {
+    while (!*leaving) std::this_thread::yield();
+    engine::files::write(big, std::string(std::size_t{16} << 20, 'x'));
+  });
+  Record("base").setIntegerForKey("acctype", 2);
+  NativeEntry::enterBackground();
+  engine::setLogListener(listener);
+  EXPECT_THAT(engine::files::read((folder.path() / "base_").string()).value_or(""),
+              testing::HasSubstr("<acctype>2</acctype>"));
 }
 
 }  // namespace

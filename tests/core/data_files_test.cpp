@@ -3,6 +3,7 @@
 
 #include "core/dictionary.h"
 #include "core/files.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST(Files, RemovingARecordLeavesItsBackup) {
   folder.write("base_", "x");
   folder.write("base__bak", "x");
   removeFile("base");
+  engine::files::waitForWrites();
   EXPECT_FALSE(isExistFile("base_"));
   EXPECT_TRUE(isExistFile("base__bak"));
 }

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <memory>
+#include <thread>
 
 #include "core/files.h"
 #include "platform/engine/base/random.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -99,15 +103,69 @@ TEST_F(RecordFile, ABatchIsWrittenWhenTheOutermostOneEnds) {
   EXPECT_EQ(Record("config").getIntegerForKey("a"), 1);
 }
 
-TEST_F(RecordFile, TheBackupIsOfTheFileWithoutASuffix) {
+TEST_F(RecordFile, OpeningMakesOnlyTheWorkingFileAndASaveCopiesTheFileWithoutASuffix) {
   folder.write("info", "older");
+  folder.write("mail_bak", "a copy of long ago");
+  Record("info");
+  Record("mail");
+  EXPECT_THAT(folder.read("info_") + folder.read("mail_"), HasSubstr("<RecordRoot></RecordRoot>"));
+  EXPECT_FALSE(fs::exists(folder.path() / "info_bak"));
+  EXPECT_EQ(folder.read("mail_bak"), "a copy of long ago");
+
   Record("info").setIntegerForKey("a", 1);
+  Record("mail").setIntegerForKey("a", 1);
   EXPECT_EQ(folder.read("info_bak"), "older");
+  EXPECT_FALSE(fs::exists(folder.path() / "mail_bak"));
+}
+
+/// Keeps the disk writer at one step until it ends.
+class HeldWriter {
+ public:
+  HeldWriter() {
+    engine::files::doLater([released = released_] {
+      while (!*released) std::this_thread::yield();
+    });
+  }
+  HeldWriter(const HeldWriter&) = delete;
+  HeldWriter& operator=(const HeldWriter&) = delete;
+  ~HeldWriter() { *released_ = true; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST_F(RecordFile, AChangeReadsBackAtOnceAndReachesTheDiskInItsOrderOffTheMainThread) {
+  const auto onDisk = [&] { return engine::files::read((folder.path() / "base_").string()).value_or(""); };
+  const auto before = engine::files::mainThreadDiskWork();
+  Record("base").setIntegerForKey("a", 1);
+  engine::files::waitForWrites();
+  {
+    const HeldWriter held;
+    Record("base").setIntegerForKey("a", 2);
+    EXPECT_EQ(Record("base").getIntegerForKey("a"), 2);
+    EXPECT_THAT(onDisk(), HasSubstr("<a>1</a>"));
+
+    Utility::removeFile("base");
+    EXPECT_FALSE(Record::exists("base"));
+    Record("base").setIntegerForKey("b", 3);
+    EXPECT_FALSE(Record("base").isExistNode("a"));
+  }
+  engine::files::waitForWrites();
+  EXPECT_THAT(onDisk(), HasSubstr("<RecordRoot><b>3</b></RecordRoot>"));
+  const auto after = engine::files::mainThreadDiskWork();
+  EXPECT_EQ(after.files, before.files);
+  EXPECT_EQ(after.syncs, before.syncs);
+
+  // What the count counts.
+  engine::files::write(folder.path() / "other", "x");
+  EXPECT_EQ(engine::files::mainThreadDiskWork().files, after.files + 1);
+  EXPECT_GT(engine::files::mainThreadDiskWork().syncs, after.syncs);
 }
 
 TEST_F(RecordFile, AFullDiskOrAFolderThatRefusesFilesLosesNothing) {
   Record record("base");
   record.setStringForKey("name", "old");
+  engine::files::waitForWrites();
 
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
@@ -115,24 +173,30 @@ TEST_F(RecordFile, AFullDiskOrAFolderThatRefusesFilesLosesNothing) {
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &full);
   record.setStringForKey("name", "new");
+  engine::files::waitForWrites();
   setrlimit(RLIMIT_FSIZE, &usual);
-  EXPECT_EQ(Record("base").getStringForKey("name"), "old");
+  // The game goes on with what the player set, and the disk keeps the last whole file.
+  EXPECT_EQ(Record("base").getStringForKey("name"), "new");
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<name>old</name>"));
 
   // Permissions do not stop the superuser, so the way is also blocked by a folder in the draft's place.
   folder.write("base_.part/blocker", "");
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
-  record.setStringForKey("name", "new");
+  record.setStringForKey("name", "newer");
+  engine::files::waitForWrites();
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(Record("base").getStringForKey("name"), "old");
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<name>old</name>"));
 
   fs::remove_all(folder.path() / "base_.part");
-  record.setStringForKey("name", "new");
-  EXPECT_EQ(Record("base").getStringForKey("name"), "new");
+  record.setStringForKey("name", "newest");
+  EXPECT_THAT(folder.read("base_"), HasSubstr("<name>newest</name>"));
 }
 
 TEST_F(RecordFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValue) {
   const std::string values[] = {std::string(2000, 'a'), std::string(3000, 'b')};
   Record("base").setStringForKey("text", values[0]);
+  // A child has none of its parent's threads: the writer must have none.
+  engine::files::waitForWrites();
   for (int round = 0; round < 60; ++round) {
     const int microseconds = 1 + engine::randomSource().below(8000);
     const pid_t writer = fork();
@@ -171,6 +235,7 @@ TEST_F(RecordFile, ASecretThatCannotBeOpenedReadsAsEmpty) {
   record.setStringForKey("rolepwd", sealed);
   EXPECT_EQ(record.getSecretForKey("rolepwd"), "");
   record.setStringForKey("accpwd", sealed);
+  engine::files::waitForWrites();
   fs::remove(folder.path() / "record.key");
   EXPECT_EQ(record.getSecretForKey("accpwd"), "");
 }

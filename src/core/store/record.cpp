@@ -7,6 +7,7 @@
 #include "core/store/sealed_text.h"
 #include "core/text.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 
 namespace {
@@ -28,14 +29,16 @@ Record::Batch::~Batch() {
 Record::Record(std::string_view name, Opening opening) {
   // Without a writable folder the record lives in memory alone.
   if (const auto folder = engine::files::writableFolder(); !folder.empty()) stem_ = absolute(folder) / name;
-  unsaved_ = !load();
+  const bool loaded = load();
   index();
-  if (opening == Opening::makesTheFile) saveUnlessBatched();
+  // Only the working file is made: the backup is a step of saving a change.
+  if (opening == Opening::makesTheFile && !loaded && !stem_.empty()) {
+    engine::files::writeLater(pathWith(workingSuffix), formatRecord(fields_));
+  }
 }
 
 bool Record::exists(std::string_view name) {
-  std::error_code error;
-  return std::filesystem::exists((engine::files::writableFolder() / name) += workingSuffix, error);
+  return engine::files::existsLatest((engine::files::writableFolder() / name) += workingSuffix);
 }
 
 bool Record::ownsFile(std::string_view fileName) {
@@ -47,27 +50,28 @@ std::filesystem::path Record::pathWith(std::string_view suffix) const { return s
 
 bool Record::load() {
   const auto path = pathWith(workingSuffix);
-  std::error_code error;
-  if (stem_.empty() || !std::filesystem::exists(path, error)) return false;
-  if (auto fields = parseRecord(engine::files::read(path.string()).value_or(""))) {
+  if (stem_.empty() || !engine::files::existsLatest(path)) return false;
+  if (auto fields = parseRecord(engine::files::readLatest(path).value_or(""))) {
     fields_ = std::move(*fields);
     return true;
   }
   engine::logLine("the record {} is damaged; starting a new one", path.string());
-  rename(path, pathWith(damagedSuffix), error);
+  engine::files::renameLater(path, pathWith(damagedSuffix));
   return false;
 }
 
 void Record::saveUnlessBatched() {
   if (openBatches_ > 0 || !unsaved_ || stem_.empty()) return;
-  // A failure is logged there, and the next setter tries again.
-  if (!engine::files::write(pathWith(workingSuffix), formatRecord(fields_))) return;
   unsaved_ = false;
+  // A failed write is logged by the writer, and the next change writes the whole record again.
+  engine::files::writeLater(pathWith(workingSuffix), formatRecord(fields_));
 
   // The backup is of the file without a suffix, which no record writes.
-  std::error_code error;
-  remove(pathWith(backupSuffix), error);
-  if (is_regular_file(stem_, error)) Utility::cpfile(stem_, pathWith(backupSuffix));
+  engine::files::removeLater(pathWith(backupSuffix));
+  engine::files::doLater([stem = stem_, backup = pathWith(backupSuffix)] {
+    std::error_code error;
+    if (is_regular_file(stem, error)) Utility::cpfile(stem, backup);
+  });
 }
 
 /// Of a key that a damaged file holds twice, the first counts, as it did when read.

@@ -9,7 +9,9 @@
 #include "core/store/record_format.h"
 
 /// A small key-value file in the writable folder. Every value is kept as text, and a missing key reads as 0, false or
-/// the empty text. A setter has saved the whole file when it returns, except inside a `Batch`.
+/// the empty text. A setter has handed the whole file to the disk writer when it returns, except inside a `Batch`: a
+/// record opened after it reads the new value at once, and the file is on disk once the writer has been waited for,
+/// which going to the background does. A game killed meanwhile finds the file as one save or another left it.
 ///
 /// Keys must be valid XML names. Two records open on one name do not see each other's changes: the later save wins.
 class Record {
@@ -26,7 +28,8 @@ class Record {
     Record& record_;
   };
 
-  /// Makes the file when there is none. One that cannot be read is set aside, and the record starts empty.
+  /// Makes the file when there is none, and nothing else. One that cannot be read is set aside, and the record starts
+  /// empty.
   explicit Record(std::string_view name) : Record(name, Opening::makesTheFile) {}
   /// For reading: without a file it reads as empty and makes none, and the first value set saves it whole.
   static Record forReading(std::string_view name) { return Record(name, Opening::readsOnly); }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/engine/base/log.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 
 namespace {
@@ -45,12 +46,12 @@ std::optional<std::string> installationKey(Direction direction) {
   const auto folder = engine::files::writableFolder();
   if (folder.empty()) return std::nullopt;
   const auto path = absolute(folder) / sealingKeyFile;
-  auto key = engine::files::read(path.string());
+  auto key = engine::files::readLatest(path);
   if (key && key->size() == keySize) return key;
   if (direction == Direction::open) return std::nullopt;
 
   key = randomBytes(keySize);
-  if (!key || !engine::files::write(path, *key, engine::files::Access::ownerOnly)) return std::nullopt;
+  if (key) engine::files::writeLater(path, *key, engine::files::Access::ownerOnly);
   return key;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 
 namespace fs = std::filesystem;
@@ -16,12 +17,16 @@ TempFolder::TempFolder() {
   path_ = pattern;
 }
 
+// The game hands its files to the disk writer: a test sees them, and puts its own, once the writer is done.
+
 TempFolder::~TempFolder() {
+  engine::files::waitForWrites();
   std::error_code ignored;
   fs::remove_all(path_, ignored);
 }
 
 fs::path TempFolder::write(std::string_view name, std::string_view bytes) const {
+  engine::files::waitForWrites();
   const fs::path file = path_ / name;
   fs::create_directories(file.parent_path());
   EXPECT_TRUE(std::ofstream(file, std::ios::binary) << bytes) << file;
@@ -29,6 +34,7 @@ fs::path TempFolder::write(std::string_view name, std::string_view bytes) const 
 }
 
 std::string TempFolder::read(std::string_view name) const {
+  engine::files::waitForWrites();
   return engine::files::read((path_ / name).string()).value_or("");
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -117,13 +118,24 @@ std::optional<std::string> readWhole(const fs::path& path) {
   return bytes;
 }
 
+std::atomic<std::thread::id> mainThread;
+std::atomic<std::uint64_t> mainThreadFiles = 0;
+std::atomic<std::uint64_t> mainThreadSyncs = 0;
+
+bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
+
+int countedSync(int (*sync)(int), int descriptor) {
+  if (onMainThread()) ++mainThreadSyncs;
+  return sync(descriptor);
+}
+
 bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) {
   unlink(path.c_str());  // a file left by a crash would keep its permissions
   const mode_t mode = access == Access::ownerOnly ? 0600 : 0666;
   std::FILE* file = fdopen(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), "wb");
   if (!file) return false;
   const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-  const bool flushed = std::fflush(file) == 0 && fdatasync(fileno(file)) == 0;
+  const bool flushed = std::fflush(file) == 0 && countedSync(fdatasync, fileno(file)) == 0;
   return std::fclose(file) == 0 && written && flushed;
 }
 
@@ -131,7 +143,7 @@ bool writeAndFlush(const fs::path& path, std::string_view bytes, Access access) 
 void syncFolder(const fs::path& folder) {
   const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
-  fsync(descriptor);
+  countedSync(fsync, descriptor);
   close(descriptor);
 }
 
@@ -139,7 +151,10 @@ void syncFolder(const fs::path& folder) {
 
 void setResourceFolder(fs::path folder) { change(&Folders::resources, std::move(folder)); }
 
-void setWritableFolder(fs::path folder) { change(&Folders::writable, std::move(folder)); }
+void setWritableFolder(fs::path folder) {
+  mainThread = std::this_thread::get_id();
+  change(&Folders::writable, std::move(folder));
+}
 
 fs::path writableFolder() { return currentFolders().writable; }
 
@@ -250,7 +265,12 @@ std::optional<std::string> read(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> readFresh(const fs::path& path) { return readWhole(path); }
+
+DiskWork mainThreadDiskWork() { return {.files = mainThreadFiles, .syncs = mainThreadSyncs}; }
+
 bool write(const fs::path& path, std::string_view bytes, Access access) {
+  if (onMainThread()) ++mainThreadFiles;
   forgetAnswers();
   std::error_code error;
   fs::create_directories(path.parent_path(), error);

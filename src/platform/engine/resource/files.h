@@ -48,12 +48,23 @@ bool exists(std::string_view name);
 /// The whole file. A missing one is not reported: only the caller knows whether it was needed.
 std::optional<std::string> read(std::string_view name);
 
+/// The whole file at a full path, as the disk has it now: what a `FindOnce` remembers does not count.
+std::optional<std::string> readFresh(const std::filesystem::path& path);
+
 enum class Access { usual, ownerOnly };
 
 /// What `write` adds to a file's name until the file is whole.
 inline constexpr std::string_view draftSuffix = ".part";
 
-/// Replaces the file at a full path, making its folders. It is never seen half written, even after a crash.
+/// Replaces the file at a full path, making its folders. It is never seen half written, even after a crash. It waits
+/// for the storage to sync it: the main thread hands its files to `writeLater` (disk_writer.h) instead.
 bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
+
+/// What `write` did on the main thread, the one that sets the writable folder, since the process started.
+struct DiskWork {
+  std::uint64_t files = 0;
+  std::uint64_t syncs = 0;
+};
+DiskWork mainThreadDiskWork();
 
 }  // namespace engine::files
