@@ -12,6 +12,7 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/driver_clock.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/http/client.h"
 #include "sandbox/host/device/java_side.h"
@@ -101,8 +102,12 @@ class Host {
       return faultsIn();
     };
     Script::Failure failure = played();
-    fmt::print(stderr, "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}\n",
-               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace());
+    // The storage may take tens of milliseconds to sync a file: the game leaves its files to the disk writer.
+    const engine::files::DiskWork disk = engine::files::mainThreadDiskWork();
+    fmt::print(stderr,
+               "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; "
+               "on the main thread, {} syncs and {} files written\n",
+               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(), disk.syncs, disk.files);
     return failure;
   }
 
