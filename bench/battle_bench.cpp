@@ -67,5 +67,5 @@ BENCHMARK(decodeRounds)->Arg(20)->Arg(200);
 std::vector<bench::Figure> bench::figures() {
   return {timeAtMost("A frame of the team fight at triple speed, median", "frameAtPercentile/50", 1e-3),
           timeAtMost("A frame of the team fight at triple speed, worst", "frameAtPercentile/100", 4e-3),
-          ratioAtMost("Decoding 2000 entries, against 200", "decodeRounds/200", "decodeRounds/20", 12)};
+          growthAtMost("Decoding 2000 entries, against 200", "decodeRounds/200", "decodeRounds/20", 12)};
 }

@@ -99,9 +99,9 @@ BENCHMARK(eventList)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 std::vector<bench::Figure> bench::figures() {
-  return {ratioAtMost("The boss room's 20,000 mercenaries against 2,000", "bossRoomMercenaries/20000",
-                      "bossRoomMercenaries/2000", 12),
-          ratioAtMost("The exchange shop's 20,000 goods against 2,000", "exchangeShopGoods/20000",
-                      "exchangeShopGoods/2000", 12),
-          ratioAtMost("20,000 events against 2,000", "eventList/20000", "eventList/2000", 12)};
+  return {growthAtMost("The boss room's 20,000 mercenaries against 2,000", "bossRoomMercenaries/20000",
+                       "bossRoomMercenaries/2000", 12),
+          growthAtMost("The exchange shop's 20,000 goods against 2,000", "exchangeShopGoods/20000",
+                       "exchangeShopGoods/2000", 12),
+          growthAtMost("20,000 events against 2,000", "eventList/20000", "eventList/2000", 12)};
 }

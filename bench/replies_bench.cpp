@@ -31,6 +31,6 @@ BENCHMARK(bagReply)->Arg(200)->Arg(2000);
 
 std::vector<bench::Figure> bench::figures() {
   return {
-      ratioAtMost("Dispatch with 50,000 more rows against the game's own table", "dispatch/50000", "dispatch/0", 1.25),
-      ratioAtMost("A bag reply of 2,000 items against one of 200", "bagReply/2000", "bagReply/200", 12)};
+      growthAtMost("Dispatch with 50,000 more rows against the game's own table", "dispatch/50000", "dispatch/0", 1.25),
+      growthAtMost("A bag reply of 2,000 items against one of 200", "bagReply/2000", "bagReply/200", 12)};
 }

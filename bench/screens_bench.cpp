@@ -98,5 +98,5 @@ BENCHMARK(listFrame)->Arg(12)->Arg(1000)->UseRealTime();
 std::vector<bench::Figure> bench::figures() {
   return {timeAtMost("A layout of 200 nodes opens, its file read anew", "firstOpening", 2e-3),
           timeAtMost("A layout of 200 nodes opens again", "laterOpening", 2e-3),
-          ratioAtMost("A frame of a list of 1,000 rows against one of 12", "listFrame/1000", "listFrame/12", 1.25)};
+          growthAtMost("A frame of a list of 1,000 rows against one of 12", "listFrame/1000", "listFrame/12", 1.25)};
 }

@@ -11,6 +11,7 @@
 
 #include "bench/support/running_game.h"
 #include "core/event_bus.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/driver/script.h"
@@ -140,5 +141,11 @@ int main() {
            fmt::format("{:.2f} x", allowedGrowth), growth <= allowedGrowth);
   printRow("Resident memory, with the software renderer's", fmt::format("{:.0f} MB", last.megabytes),
            fmt::format("{:.0f} MB", allowedMegabytes), last.megabytes < allowedMegabytes);
+  // From the sign-in on: a sync on the main thread holds a frame for as long as the storage takes.
+  const engine::files::DiskWork disk = engine::files::mainThreadDiskWork();
+  printRow("Syncs on the main thread, from the sign-in to the last lap", fmt::to_string(disk.syncs), "0",
+           disk.syncs == 0);
+  printRow("Files written on the main thread, from the sign-in to the last lap", fmt::to_string(disk.files), "0",
+           disk.files == 0);
   return steady ? 0 : 1;
 }

@@ -33,6 +33,7 @@ class BestTimes : public benchmark::BenchmarkReporter {
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         double& best = seconds_.emplace(name, seconds).first->second;
         best = std::min(best, seconds);
+        repetitions_[name].push_back(seconds);
         remarks_[name] = run.report_label;
       }
     }
@@ -58,14 +59,30 @@ class BestTimes : public benchmark::BenchmarkReporter {
       fmt::print("{:<60} NOT MEASURED\n", figure.title);
       return false;
     }
-    const double value = seconds_.at(figure.measured) / (isRatio ? seconds_.at(figure.baseline) : 1);
+    const double value = figure.growth ? medianRatio(figure)
+                                       : seconds_.at(figure.measured) / (isRatio ? seconds_.at(figure.baseline) : 1);
     const auto shown = isRatio ? asRatio : asTime;
     fmt::print("{:<60} {:>10}   target {:>10}   {}\n", figure.title, shown(value), shown(figure.target),
                value <= figure.target ? "met" : "MISSED");
     return true;
   }
 
+  /// Of the repetitions that both sides had.
+  double medianRatio(const bench::Figure& figure) const {
+    const std::vector<double>& measured = repetitions_.at(figure.measured);
+    const std::vector<double>& baseline = repetitions_.at(figure.baseline);
+    std::vector<double> ratios;
+    for (std::size_t index = 0; index < std::min(measured.size(), baseline.size()); ++index) {
+      ratios.push_back(measured[index] / baseline[index]);
+    }
+    std::ranges::sort(ratios);
+    const std::size_t middle = ratios.size() / 2;
+    return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+  }
+
   std::map<std::string, double> seconds_;
+  /// Each repetition's time, in the order in which they ran.
+  std::map<std::string, std::vector<double>> repetitions_;
   std::map<std::string, std::string> remarks_;
   std::map<std::string, std::string> failures_;
 };

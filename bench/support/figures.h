@@ -17,10 +17,18 @@ struct Figure {
   std::string baseline;
   /// The greatest ratio, or the greatest time in seconds.
   double target = 0;
+  /// How a time grows with the size of the work: the median of the ratios of the repetitions, taken in the order in
+  /// which they ran, rather than that of the best of each, which one lucky repetition on either side can tip.
+  bool growth = false;
 };
 
 inline Figure ratioAtMost(std::string title, std::string measured, std::string baseline, double ratio) {
   return {std::move(title), std::move(measured), std::move(baseline), ratio};
+}
+
+/// `measured` and `baseline` are one benchmark at two sizes.
+inline Figure growthAtMost(std::string title, std::string measured, std::string baseline, double ratio) {
+  return {std::move(title), std::move(measured), std::move(baseline), ratio, true};
 }
 
 inline Figure timeAtMost(std::string title, std::string measured, double seconds) {
