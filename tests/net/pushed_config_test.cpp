@@ -16,6 +16,7 @@
 #include "core/config/system.h"
 #include "core/store/data_base.h"
 #include "net/config/feature_params.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace {
@@ -27,10 +28,13 @@ using testing::FieldsAre;
 
 /// How many files are moved into their place in the folder while `work` runs.
 int savesDuring(const TempFolder& folder, const std::function<void()>& work) {
+  // The files are written by the disk writer, which must be done before and after.
+  engine::files::waitForWrites();
   const int watch = inotify_init1(IN_NONBLOCK);
   // Equal events in a row are merged, so both ends of each move are watched.
   inotify_add_watch(watch, folder.path().c_str(), IN_MOVE);
   work();
+  engine::files::waitForWrites();
   alignas(inotify_event) char events[4096];
   const ssize_t size = read(watch, events, sizeof events);
   close(watch);
