@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Color nameColor{253, 171, 42};
-constexpr Color unusableTint{128, 128, 128};
 
 }  // namespace
 
@@ -49,6 +48,5 @@ Label* ForgeTab::drawTarget() const {
 }
 
 void ForgeTab::setUsable(std::string_view button, bool usable) const {
-  screen.setEnabled(button, usable, false);
-  screen.node<Sprite>(button)->setColor(usable ? engine::color::white : unusableTint);
+  screen.setEnabledTinted(button, usable);
 }
