@@ -169,8 +169,11 @@ TEST_F(WorldMap, AHeadBarRaisedOverTheScreensComesDownWhenItOpensOneAndTheMapSta
     EXPECT_EQ(RoleHeadLayer::sharedTouchPriority(), 0) << button;
   }
 
+  openWorldMap(307);
+  settle();
   shown<RoleHeadLayer>()->resetTouchPriority(-1);
   openWorldMap(307);
+  settle();
   EXPECT_EQ(RoleHeadLayer::sharedTouchPriority(), 0);
 }
 
