@@ -2,13 +2,13 @@
 
 #include "client/bag/bag.h"
 #include "core/store/flags.h"
-#include "platform/engine/scene/director.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/scene/director.h"
 #include "screens/adventure/coast/def_coast_layer.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "screens/home/tutorial/teach_layer.h"
-#include "ui/screen/help_button.h"
 #include "tests/screens/adventure/coast_fixture.h"
+#include "ui/screen/help_button.h"
 
 using testing::HasSubstr;
 

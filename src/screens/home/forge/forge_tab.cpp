@@ -47,6 +47,4 @@ Label* ForgeTab::drawTarget() const {
   return Utility::addChildInCenterPos(nameHolder, piece::text(shown->sName, piece::textSize, nameColor));
 }
 
-void ForgeTab::setUsable(std::string_view button, bool usable) const {
-  screen.setEnabledTinted(button, usable);
-}
+void ForgeTab::setUsable(std::string_view button, bool usable) const { screen.setEnabledTinted(button, usable); }
