@@ -22,7 +22,6 @@ namespace {
 
 constexpr Color amountColor{255, 220, 132};
 constexpr int amountSize = 18;
-constexpr Color grey{128, 128, 128};
 constexpr float firstColumn = 60;
 constexpr float columnWidth = 80;
 
@@ -75,8 +74,7 @@ void LoginRewardLayer::event_refresh() {
     const bool current = step == login.onlineRewardStep;
     const bool claimable = current && login.onlineRewardReady;
     Node* button = node(ofStep("btn_get", step));
-    setEnabled(button, claimable, false);
-    button->setColor(claimable ? engine::color::white : grey);
+    setEnabledTinted(button, claimable);
     if (!current) continue;
 
     Utility::resetSpriteTexture(node<Sprite>(ofStep("title", step)), Utility::getImagePath("libao/li-15-2.png"));

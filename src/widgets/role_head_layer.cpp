@@ -64,6 +64,11 @@ bool RoleHeadLayer::init() {
   return true;
 }
 
+void RoleHeadLayer::resetTouchPriority(int priority) {
+  sharedTouchPriority_ = priority;
+  listenToTouches(priority);
+}
+
 Node* RoleHeadLayer::holderOf(std::string_view button) { return node(button)->parent(); }
 
 void RoleHeadLayer::bindButtons() {

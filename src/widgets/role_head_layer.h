@@ -25,11 +25,13 @@ class RoleHeadLayer : public UILayer {
   void setTaskVisible(bool visible);
   /// Off while a fight is being asked for, so that the bar does not give its outcome away.
   void setIsRefresh(bool refreshes) { refreshes_ = refreshes; }
-  void resetTouchPriority(int priority) { listenToTouches(priority); }
-  /// The touch priority that every head bar takes as it opens, 0. While it is below 0, above the screens, a screen that
-  /// opens asks the bars to come back down.
+  /// Moves the bar to `priority` among the touched, which becomes the one that the bars share: a bar that opens next
+  /// takes it too. While it is below 0, above the screens, a screen that the bar opens asks the bars to come back down.
+  void resetTouchPriority(int priority);
+  /// The touch priority of the bars, 0 unless one was raised.
   static int sharedTouchPriority() { return sharedTouchPriority_; }
-  static void setSharedTouchPriority(int priority) { sharedTouchPriority_ = priority; }
+  /// The world map starts and ends with its bars at 0.
+  static void forgetRaisedPriority() { sharedTouchPriority_ = 0; }
   void event_refresh();
 
  private:

@@ -6,6 +6,7 @@
 
 #include "core/constants/events/battle.h"
 #include "core/event_bus.h"
+#include "platform/engine/base/service.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -13,11 +14,13 @@ namespace {
 /// The one ask that is answered: whoever asks next, or answers it, ends it for all.
 constexpr std::string_view askGroup = "FightHandoff";
 
-/// Whose ask is answered; null when none is.
-engine::Handle<const engine::Object>& currentAsker() {
-  static engine::Handle<const engine::Object> asker;
-  return asker;
-}
+/// The ask that is answered, which lasts as long as the game's other services.
+struct FightAsk {
+  /// Null when none is.
+  engine::Handle<const engine::Object> asker;
+};
+
+engine::Handle<const engine::Object>& currentAsker() { return engine::service<FightAsk>().asker; }
 
 void endAsk() {
   currentAsker() = nullptr;

@@ -103,6 +103,9 @@ class UILayer : public Layer {
   /// For an area whose layout asks for `TapEffect::CallBacks`.
   void onPress(NodeRef button, PressLook look);
   void setEnabled(NodeRef button, bool enabled, bool grey = true);
+  /// Enables the button in white, or disables it tinted grey: its picture darkens as it stands, where `setEnabled` puts
+  /// a grey copy in its place.
+  void setEnabledTinted(NodeRef button, bool enabled);
 
   /// The handler takes nothing or the event's payload.
   template <class Payload, EventHandler<Payload> Handler>

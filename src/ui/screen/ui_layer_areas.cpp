@@ -9,6 +9,7 @@
 namespace {
 
 constexpr Color4 areaBoxColor{255, 255, 255, 128};
+constexpr Color disabledTint{128, 128, 128};
 
 /// Goes no further up than it must, so that it holds while the screen is scaled to nothing by its opening.
 engine::Affine nodeToScreen(const Node& target, const Node& screen) {
@@ -183,6 +184,11 @@ void UILayer::onPress(NodeRef button, PressLook look) {
 void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
   if (button.name.empty() && !button.node) logLine("warning at setTouchNodeIsEnable node is NULL");
   if (TouchRect* area = resolveArea(button)) area->setIsEnabled(enabled, grey);
+}
+
+void UILayer::setEnabledTinted(NodeRef button, bool enabled) {
+  setEnabled(button, enabled, false);
+  if (Node* shown = resolve(button)) shown->setColor(enabled ? engine::color::white : disabledTint);
 }
 
 void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::string_view group) {

@@ -1,16 +1,39 @@
 #include <gmock/gmock.h>
 
 #include "client/bag/bag.h"
+#include "core/store/flags.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/scene/director.h"
 #include "screens/adventure/coast/def_coast_layer.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
+#include "screens/home/tutorial/teach_layer.h"
 #include "tests/screens/adventure/coast_fixture.h"
+#include "ui/screen/help_button.h"
 
 using testing::HasSubstr;
 
 namespace {
 
 class CoastMap : public CoastTest {};
+
+class CoastFirstVisit : public ByHand {};
+
+// The first visit's hint speaks of the help button, in the window's upper right corner.
+TEST_F(CoastFirstVisit, TheHintStandsBesideTheHelpButton) {
+  DataBase::saveHelpAutoPopup(static_cast<int>(HelpType::DefCoast), HelpPopup::due);
+  open(LayerId::DefCoast);
+  settle();
+  ASSERT_TRUE(shown<TeachLayer>());
+  EXPECT_EQ(shown<TeachLayer>()->layoutName(), "teach_help_ll.map");
+  const auto centreOf = [](const Node* node) { return node->parent()->toWorld(node->position()); };
+  const Size window = engine::director().winSize();
+  const Node* help = nodeNamed("btn_help");
+  const Node* hint = nodeNamed("lab_word")->parent();
+  for (const Node* node : {help, hint}) {
+    EXPECT_GT(centreOf(node).x, window.width / 2) << (node == hint ? "the hint" : "the help button");
+    EXPECT_GT(centreOf(node).y, window.height / 2) << (node == hint ? "the hint" : "the help button");
+  }
+}
 
 TEST_F(CoastMap, TheTeamsShowTheirPlacesAndTheWaitCountsDown) {
   openMap();

@@ -50,7 +50,13 @@ class Tower : public ByHand {
     wait(slide);
     settle();
   }
-  static bool isUsable(const char* button) { return !Utility::isSpriteGray(nodeNamed(button)); }
+  /// White while the button takes touches; tinted grey, as its picture stands, while it does not.
+  static bool isUsable(const char* button) {
+    const Node* shown = nodeNamed(button);
+    EXPECT_FALSE(Utility::isSpriteGray(shown)) << button << " shows a grey copy of its picture";
+    EXPECT_THAT(shown->color(), testing::AnyOf(engine::color::white, engine::Color{128, 128, 128})) << button;
+    return shown->color() == engine::color::white;
+  }
   static std::vector<std::string> reportRows() {
     std::vector<std::string> rows;
     for (const std::string& text : texts(nodeNamed("layer_fastfight_listinfo"))) {

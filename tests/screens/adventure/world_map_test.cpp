@@ -156,6 +156,27 @@ TEST_F(WorldMap, AStageMapOpenedWithTheMapLiesOverTheMapsHeadBarAndTakesTheChatS
   EXPECT_LT(headBar, std::ranges::find(layers, onTheMap));
 }
 
+// A bar raised above the screens would take the touches of the screen that it opens, which brings the bars down.
+TEST_F(WorldMap, AHeadBarRaisedOverTheScreensComesDownWhenItOpensOneAndTheMapStartsItLow) {
+  for (const char* button : {"btn_head", "btn_skill", "btn_mer"}) {
+    openWorldMap(307);
+    settle();
+    RoleHeadLayer* bar = shown<RoleHeadLayer>();
+    ASSERT_TRUE(bar);
+    bar->resetTouchPriority(-1);
+    tap(button);
+    settle();
+    EXPECT_EQ(RoleHeadLayer::sharedTouchPriority(), 0) << button;
+  }
+
+  openWorldMap(307);
+  settle();
+  shown<RoleHeadLayer>()->resetTouchPriority(-1);
+  openWorldMap(307);
+  settle();
+  EXPECT_EQ(RoleHeadLayer::sharedTouchPriority(), 0);
+}
+
 TEST_F(WorldMap, ABossAsksForItsChaptersRoomsAndBackForgetsTheChoice) {
   openWorldMap(307);
   EXPECT_EQ(client().session.sceneState, SceneState::StageMap);

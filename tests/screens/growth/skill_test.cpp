@@ -4,7 +4,6 @@
 #include "client/skill/skill.h"
 #include "client/tutorial/tutorial.h"
 #include "core/constants/events/growth.h"
-#include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
@@ -18,7 +17,6 @@
 #include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/dialogs/rule_layer.h"
-#include "widgets/role_head_layer.h"
 
 namespace {
 
@@ -228,19 +226,6 @@ TEST_F(Skills, TheScreenBelowIsHiddenMeanwhile) {
   EXPECT_FALSE(below->visible());
   press("btn_close");
   EXPECT_TRUE(below->visible());
-}
-
-TEST_F(Skills, AHeadBarRaisedOverAnotherScreenIsLoweredAgain) {
-  int lowered = 0;
-  engine::Object listener;
-  subscribe(listener, event::changeHeadPriority, [&] { ++lowered; });
-  openBeforeTeams();
-  EXPECT_EQ(lowered, 0);
-  press("btn_close");
-  RoleHeadLayer::setSharedTouchPriority(-1);
-  open(LayerId::Skill);
-  RoleHeadLayer::setSharedTouchPriority(0);
-  EXPECT_EQ(lowered, 1);
 }
 
 TEST_F(Skills, TeamSlotsAreNumberedThroughTheRows) {

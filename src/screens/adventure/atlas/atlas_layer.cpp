@@ -81,6 +81,7 @@ Owned<Scene> AtlasLayer::sceneWithBoss() {
 
 bool AtlasLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Atlas))) return false;
+  RoleHeadLayer::forgetRaisedPriority();
   setX(0);
   setDragNode(this);
   // The scenery and the trail, the head bar and the chat come in the next frames, each in a frame of its own, and what
@@ -108,6 +109,7 @@ bool AtlasLayer::init() {
 }
 
 void AtlasLayer::onCleanUp() {
+  RoleHeadLayer::forgetRaisedPriority();
   ChatRequests::sendSystemChatUnsub();
   if (client().session.sceneState == SceneState::StageMap) client().enterSceneState(SceneState::None);
 }

@@ -21,7 +21,6 @@
 #include "core/constants/events/session.h"
 #include "core/constants/resources.h"
 #include "core/screen.h"
-#include "core/sprite_looks.h"
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -46,7 +45,7 @@ constexpr float reportSpacer = 40, slideSeconds = 0.5f, jumpDelay = 0.4f;
 constexpr int walkedFloors = 10;
 constexpr int checkTag = 2;  ///< the button of a lost floor's row
 constexpr std::string_view backgroundPicture = "pata/p-di.png";
-constexpr Color numberColor{255, 185, 0}, greyed{128, 128, 128}, ruleColor{150, 89, 5};
+constexpr Color numberColor{255, 185, 0}, ruleColor{150, 89, 5};
 constexpr std::array runButtons{"btn_next_floor", "btn_fast_fight", "btn_reward_leave", "btn_leave"};
 
 std::string entryNode(std::string_view stem, int entry) { return fmt::format("{}{}", stem, entry + 1); }
@@ -140,9 +139,7 @@ void TrialTowerLayer::enterFirstTowerFloor() {
     spot->removeAllChildren();
     piece::put(*spot, piece::countDigits(std::to_string(entry == 0 ? 0 : std::max(floor - 1, 0))), anchor::centre,
                spot->size().centre());
-    Node* button = node(entryNode("btn_enter", entry));
-    setEnabled(button, floor != 0);
-    if (floor == 0) Utility::setSpriteColorTexture(dynamic_cast<Sprite*>(button), greyed);
+    setEnabledTinted(entryNode("btn_enter", entry), floor != 0);
   }
 }
 
@@ -154,12 +151,12 @@ void TrialTowerLayer::enterRecordTowerFloor() {
   onTap("btn_fast_fight", &TrialTowerLayer::handleFastFight);
   onTap("btn_reward_leave", &TrialTowerLayer::handleRewardLeave);
   onTap("btn_leave", &TrialTowerLayer::handleClose);
-  for (const char* button : runButtons) setEnabled(button, true);
+  for (const char* button : runButtons) setEnabledTinted(button, true);
   if (curFloor_ >= maxFloor_) {
     // At the top only the reward is left.
-    for (const char* button : {"btn_next_floor", "btn_fast_fight", "btn_leave"}) setEnabled(button, false);
+    for (const char* button : {"btn_next_floor", "btn_fast_fight", "btn_leave"}) setEnabledTinted(button, false);
   } else if (curFloor_ == 0) {
-    setEnabled("btn_reward_leave", false);
+    setEnabledTinted("btn_reward_leave", false);
   }
   refreshExpInfo();
 }

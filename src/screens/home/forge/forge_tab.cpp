@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Color nameColor{253, 171, 42};
-constexpr Color unusableTint{128, 128, 128};
 
 }  // namespace
 
@@ -48,7 +47,4 @@ Label* ForgeTab::drawTarget() const {
   return Utility::addChildInCenterPos(nameHolder, piece::text(shown->sName, piece::textSize, nameColor));
 }
 
-void ForgeTab::setUsable(std::string_view button, bool usable) const {
-  screen.setEnabled(button, usable, false);
-  screen.node<Sprite>(button)->setColor(usable ? engine::color::white : unusableTint);
-}
+void ForgeTab::setUsable(std::string_view button, bool usable) const { screen.setEnabledTinted(button, usable); }

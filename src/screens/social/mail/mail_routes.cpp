@@ -9,7 +9,7 @@
 void addMailRoutes(RouteTable& routes) {
   routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
   routes.add<FeedBackLayer>(LayerId::Feedback).layout("feedback.map");
-  routes.add<NoticeNewLayer>(LayerId::Notice).layout("notice_new.map").sample({.answers = {{"sys.getnewmsg"}}});
+  routes.add<NoticeNewLayer>(LayerId::Notice).layout("notice-new - big.map").sample({.answers = {{"sys.getnewmsg"}}});
   PopupRoute& writer =
       routes.add<WriteMailLayer>(LayerId::WriteMail)
           .layout("write_mail.map")
