@@ -22,6 +22,7 @@
 #include "sandbox/host/driver/script.h"
 #include "sandbox/host/driver/walk.h"
 #include "sandbox/host/options.h"
+#include "sandbox/host/shortcuts/route_commands.h"
 #include "sandbox/server/practice_server.h"
 
 namespace sandbox {
@@ -89,6 +90,7 @@ class Host {
     Script script(driver_, std::cout);
     const auto played = [&]() -> Script::Failure {
       if (!server_) return script.run(lines);
+      addPreparedRouteCommands(script, driver_, *server_);
       Ledger ledger(driver_, *server_);
       const auto faultsIn = [&ledger]() -> Script::Failure {
         const auto faults = ledger.takeFaults();

@@ -1,5 +1,6 @@
 // Every registered scene and pop-up is opened in three windows, has each of its touch areas tapped, and is closed: for
-// the veteran, and for a player whose server answers nothing but "ret" 0. A screen is in here by being registered.
+// the veteran, and for a player whose server answers nothing but "ret" 0. The veteran's are also opened, looked at and
+// closed in a phone's window. A screen is in here by being registered.
 // Routes are swept in blocks of ten ids, one sign-in a window for the block; a failure names the route, and a leak
 // the layout and node of each tap since the screen was opened.
 
@@ -58,7 +59,13 @@ const int rounds = [] {
   const char* text = std::getenv("SWEEP_ROUNDS");
   return text ? std::max(1, std::atoi(text)) : 1;
 }();
-constexpr Size windows[] = {{960, 640}, {1136, 640}, {1024, 768}};
+struct SweptWindow {
+  Size size;
+  /// Whether every area is tapped there too; else the screens are opened, looked at and closed.
+  bool taps;
+};
+/// A tablet's and older phones' windows, and a phone's of today, 20:9, where each route is looked at as it opens.
+constexpr SweptWindow windows[] = {{{960, 640}, true}, {{1136, 640}, true}, {{1024, 768}, true}, {{2400, 1080}, false}};
 /// Longer than a screen's entrance, and than what a tap sets off, take to come to rest.
 constexpr int reactionFrames = engine::Director::framesPerSecond / 2;
 /// Longer than what outlasts that half second takes to end: a pop-up's entrance once its pictures are ready, a gain
@@ -125,10 +132,11 @@ class Sweeper : public RouteSamples {
  protected:
   /// Signs in once, and sweeps the routes one after another. A route that fails hands the next a new sign-in, so that
   /// what it left behind is counted against it alone.
-  void sweep(const std::vector<Route>& routes, bool bareServer, Size window, int channel = 0) {
+  void sweep(const std::vector<Route>& routes, bool bareServer, Size window, int channel = 0, bool taps = true) {
     bareServer_ = bareServer;
     channel_ = channel;
     window_ = window;
+    taps_ = taps;
     startAfresh();
     for (const Route route : routes) {
       const std::size_t samples = sandbox::samplesOf(route);
@@ -187,6 +195,10 @@ class Sweeper : public RouteSamples {
       const std::vector<TapPoint> opened = tapPointsUnder(screen);
       if (opening == 0 && screen) {
         for (const std::string& fault : touchReach::faultsAtRest(*screen)) reachFailure(fault, "at rest");
+      }
+      if (!taps_) {
+        closeEverything(closed, {});
+        break;
       }
       if (opening == 0) {
         areas = opened;
@@ -400,12 +412,16 @@ class Sweeper : public RouteSamples {
   bool bareServer_ = false;
   int channel_ = 0;
   Size window_;
+  bool taps_ = true;
 };
 
 class RouteSweep : public Sweeper, public testing::WithParamInterface<Block> {};
 
 TEST_P(RouteSweep, OpensIsTappedAndCloses) {
-  for (const Size window : windows) sweep(GetParam().routes, GetParam().bareServer, window, GetParam().channel);
+  for (const auto& [size, taps] : windows) {
+    // A server that answers nothing shows the same bare screens in any window.
+    if (taps || !GetParam().bareServer) sweep(GetParam().routes, GetParam().bareServer, size, GetParam().channel, taps);
+  }
 }
 
 /// A pop-up whose close button keeps a node alive, and does not close.
@@ -486,7 +502,7 @@ class LeakySweep : public Sweeper {
     {
       const testing::ScopedFakeTestPartResultReporter reporter(
           testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures_);
-      sweep(routes, false, windows[0]);
+      sweep(routes, false, windows[0].size);
     }
     std::vector<std::string> messages;
     for (int index = 0; index < failures_.size(); ++index) {

@@ -180,13 +180,14 @@ class Drawing {
     return taker.reach.contains(point) && depthOf(taker.area->node()) > depthOf(target.area->node());
   }
 
-  /// Something is drawn over the area's node at the point, other than what the node holds: a pop-up's panel or the
-  /// dimming around it, or a button of the bar over the town.
-  bool hides(const Seen& target, Point point) const {
+  /// Something is drawn over the area's node at the point, other than what the node holds (or what another node
+  /// holds, where that is given): a pop-up's panel or the dimming around it, or a button of the bar over the town.
+  bool hides(const Seen& target, Point point, const Node* besides = nullptr) const {
     const Node* own = target.area->node();
     const std::size_t depth = depthOf(own);
     return std::ranges::any_of(drawn_, [&](const Node* node) {
-      return depthOf(node) > depth && !isWithin(*node, *own) && node->worldBox().contains(point);
+      return depthOf(node) > depth && !isWithin(*node, *own) && !(besides && isWithin(*node, *besides)) &&
+             node->worldBox().contains(point);
     });
   }
 
@@ -208,6 +209,54 @@ class Drawing {
 
 std::string at(Point point) { return fmt::format("{},{}", std::lround(point.x), std::lround(point.y)); }
 
+float areaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
+
+bool nested(const Node& one, const Node& other) {
+  for (const Node* step = &one; step; step = step->parent()) {
+    if (step == &other) return true;
+  }
+  for (const Node* step = &other; step; step = step->parent()) {
+    if (step == &one) return true;
+  }
+  return false;
+}
+
+/// Controls that stand over most of another on purpose, by the name of the one underneath and of the one over it,
+/// each with why.
+struct MeantCover {
+  std::string_view under;
+  std::string_view over;
+  std::string_view why;
+};
+constexpr MeantCover meantCovers[] = {
+    {"risk.map: a Sprite", "risk.map: a Sprite",
+     "the runners stand on a grid of 50 points, closer than a rider is wide, and the player picks one by its face"},
+};
+
+bool coversByDesign(std::string_view under, std::string_view over) {
+  return std::ranges::any_of(meantCovers, [&](const MeantCover& meant) {
+    return under.starts_with(meant.under) && over.starts_with(meant.over);
+  });
+}
+
+/// Another control that takes the touches over more than half of what shows of the area: a finger aimed at the area
+/// mostly meets the other, whichever of the two is drawn on top.
+std::optional<std::string> coverOf(const Seen& target, const std::vector<Seen>& all,
+                                   const engine::TouchDispatcher& dispatcher, const Drawing& drawing) {
+  const float whole = areaOf(target.shown);
+  if (whole <= 0) return std::nullopt;
+  for (const Seen& other : all) {
+    if (other.area == target.area || nested(*other.area->node(), *target.area->node())) continue;
+    const Rect common = other.shown.intersection(target.shown);
+    if (areaOf(common) * 2 <= whole) continue;
+    if (!presses(dispatcher.reachAt(common.centre()), *other.area)) continue;
+    // Under a pop-up's panel both are out of the game until it goes.
+    if (drawing.hides(target, common.centre(), other.area->node())) continue;
+    return nameOfArea(*other.screen, *other.area);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const TouchRect* pressedAt(Point world) {
@@ -226,11 +275,13 @@ std::vector<std::string> faultsAtRest(Node& root) {
   const engine::TouchDispatcher& dispatcher = engine::touchDispatcher();
   const std::vector<Seen> targets = seenUnder(root);
   if (targets.empty()) return faults;
-  // Both read only when a touch misses.
+  // Read only when it is needed.
   std::optional<Drawing> drawing;
-  std::optional<std::vector<Seen>> all;
+  // Every area of the scene, wherever it lies.
+  const std::vector<Seen> all = seenUnder(*engine::director().runningScene());
   for (const Seen& target : targets) {
     const std::string name = nameOfArea(*target.screen, *target.area);
+    const std::size_t before = faults.size();
     for (const Spot& spot : spotsOf(target.shown)) {
       const Claims claims = dispatcher.reachAt(spot.point);
       const auto* taker = takerOf(claims);
@@ -239,14 +290,21 @@ std::vector<std::string> faultsAtRest(Node& root) {
       if (!drawing) drawing.emplace();
       if (taker && drawing->hides(target, spot.point)) continue;
       if (taker && taker->part) {
-        if (!all) all = seenUnder(*engine::director().runningScene());
         const auto over =
-            std::ranges::find(*all, taker->part, [](const Seen& each) -> const engine::Object* { return each.area; });
-        if (over != all->end() && drawing->isOver(*over, target, spot.point)) continue;
+            std::ranges::find(all, taker->part, [](const Seen& each) -> const engine::Object* { return each.area; });
+        if (over != all.end() && drawing->isOver(*over, target, spot.point)) continue;
       }
       faults.push_back(fmt::format("{}: a touch at its {}, {}, reaches {}", name, spot.name, at(spot.point),
                                    taker ? describe(*taker) : "nothing"));
       break;  // one point of an area tells its fault
+    }
+    // A touch at each spot went where the player sees it; still, most of the area may be another's.
+    if (faults.size() == before) {
+      if (!drawing) drawing.emplace();
+      if (const auto over = coverOf(target, all, dispatcher, *drawing); over && !coversByDesign(name, *over)) {
+        faults.push_back(
+            fmt::format("{}: more than half of it lies under {}, which takes the touches there", name, *over));
+      }
     }
     if (target.shown == target.drawn) continue;
     // What a clip hides of it is not there for the finger.

@@ -13,8 +13,9 @@ namespace touchReach {
 
 /// At rest: each shown, enabled touch area under the root takes a touch at the centre of where it is drawn, and at a
 /// point well inside each of its corners, and not another area, a screen on none of its areas, a screen below, or
-/// nothing. Where a clip hides part of it, a touch beside the clip reaches nothing of it. One line a fault, naming
-/// the area, the point and what took the touch.
+/// nothing. Where a clip hides part of it, a touch beside the clip reaches nothing of it. No other control that takes
+/// the touches there lies over more than half of it, unless its list says why. One line a fault, naming the area,
+/// the point and what took the touch.
 std::vector<std::string> faultsAtRest(Node& root);
 
 /// While things move, as a screen comes in or goes: a touch at the centre of each area under the root reaches an area

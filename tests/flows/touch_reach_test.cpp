@@ -35,6 +35,22 @@ TEST_F(TouchReach, ALayerOverTheButtonsThatDrawsNothingThereKeepsThemFromTheFing
   EXPECT_EQ(touchReach::pressedAt({100, 540}), screen.getTouch(screen.node("a")));
 }
 
+TEST_F(TouchReach, AControlMostlyUnderAnotherThatTakesItsTouchesIsOutOfReach) {
+  // A building of the town, and a bar over the town whose button stands over part of it.
+  UILayer& town = open(button("hall", 100, 100));
+  UILayer* bar = town.addChild(UILayer::layerWithMapFile(writeLayout(button("skills", 130, 100))));
+  bar->setPosition(0, 0);
+  bar->setSwallowTouches(false);
+  // Every corner of the building still answers a touch, but the bar takes seven tenths of it.
+  EXPECT_THAT(touchReach::faultsAtRest(town),
+              ElementsAre("made1.map: hall: more than half of it lies under made2.map: skills, which takes the "
+                          "touches there"));
+
+  // Under half of it is a finger's fair miss.
+  bar->setPosition(30, 0);
+  EXPECT_THAT(touchReach::faultsAtRest(town), IsEmpty());
+}
+
 TEST_F(TouchReach, OverlappingButtonsNameTheOneThatTakesTheTouch) {
   UILayer& screen = open(button("under", 100, 100) + button("over", 140, 100));
   EXPECT_THAT(touchReach::faultsAtRest(screen),

@@ -6,6 +6,7 @@
 
 #include "platform/engine/base/clock.h"
 #include "platform/engine/text/edit_box.h"
+#include "sandbox/host/shortcuts/route_commands.h"
 #include "tests/support/game/game.h"
 #include "tests/support/ui/stage.h"
 #include "ui/screen/ui_layer.h"
@@ -135,6 +136,15 @@ TEST_F(GameScripts, OpenScenesAndPopUpsByNumberWithTheirArgument) {
   for (const auto& [line, reason] : refused) {
     EXPECT_THAT(run(std::string(line)), Optional(HasSubstr(fmt::format("line 1: {}: {}", line, reason))));
   }
+}
+
+TEST_F(GameScripts, ARouteOpenedWithoutANumberHasWhatItsOpenerWouldGiveIt) {
+  std::istringstream lines("popup 159\ntree");
+  sandbox::Script script(driver, printed);
+  sandbox::addPreparedRouteCommands(script, driver, server);
+  EXPECT_EQ(script.run(lines), std::nullopt);
+  // The repair of the mecha at the first berth, as the mecha's own screen opens it after the server told of it.
+  EXPECT_THAT(printed.str(), AllOf(HasSubstr("DefCoastMechaRepairLayer (xiufu.map)"), HasSubstr("\"Breakwater\"")));
 }
 
 TEST_F(GameScripts, DragBetweenPointsTurnsTheGlobeToABuildingOutOfSight) {

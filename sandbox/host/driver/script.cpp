@@ -226,6 +226,12 @@ Script::Script(Driver& driver, std::ostream& output) : driver_(driver) {
 
 void Script::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
+Script::Command Script::command(std::string_view name) const {
+  const auto found = commands_.find(name);
+  if (found != commands_.end()) return found->second;
+  return [](const Arguments&) -> Failure { return "no such command"; };
+}
+
 Script::Failure Script::run(std::istream& lines) const {
   int number = 1;
   for (std::string line; std::getline(lines, line); ++number) {

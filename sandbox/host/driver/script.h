@@ -31,7 +31,10 @@ class Script {
   /// `tree` prints to `output`.
   Script(Driver& driver, std::ostream& output);
 
+  /// Adds a command, or puts another in the place of one of that name.
   void addCommand(std::string name, Command command);
+  /// The command of that name; one that fails with "no such command" when there is none.
+  Command command(std::string_view name) const;
   /// Runs after every line, and again at the end; the first failure ends the run there.
   void checkAfterEachLine(std::function<Failure()> check) { check_ = std::move(check); }
 

@@ -190,6 +190,8 @@ def panel(parent, fields):
 # The figure on a bar stands over its fill and its dark track at once, in light ink, which must read on the fill by this
 # much, with room for the fill's gleam.
 FIGURE_CONTRAST = 7
+# How strongly a bar with a figure over it gleams, out of 255.
+FIGURED_GLEAM = 60
 
 
 def _under_light_ink(shade):
@@ -203,7 +205,10 @@ def _under_light_ink(shade):
 def bar(parent, fields):
     """A track, and over it the fill that `var` names. The fill hangs by its left end, so its x scale is its length."""
     size, fill_colour = fields.get("size", extent, STYLES["bar"].size), fields.get("color", anything)
-    if any(key in fields for key in ("word", "text", "label")):
+    figured = any(key in fields for key in ("word", "text", "label"))
+    # A figure laid over the bar by a label of its own asks for the same with `gleam`.
+    gleam = fields.get("gleam", integer, FIGURED_GLEAM if figured else None)
+    if figured:
         fill_colour = list(_under_light_ink(theme.colour(fill_colour or "green")))
     node = Node(parent, fields, "Sprite", size)
     fill_var = node.properties["var"]
@@ -211,7 +216,7 @@ def bar(parent, fields):
     node.properties |= {"imageFile": track, "var": fields.get("track", text)}
     node.mark_surface(False)
     _add(node, "picture", style="bar", var=fill_var, color=fill_colour, anchor="left", at=(2, size[1] / 2),
-         size=(size[0] - 4, size[1] - 4))
+         size=(size[0] - 4, size[1] - 4), **({"gleam": gleam} if gleam is not None else {}))
     _add_caption(node, fields, (4, -size[1] * 0.15, size[0] - 8, size[1] * 1.3))
     return node
 

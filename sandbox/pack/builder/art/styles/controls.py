@@ -1,6 +1,6 @@
 """Things to press, and things that show an amount or hold an item."""
 
-from ...fields import flag, one_of
+from ...fields import flag, integer, one_of
 from ..paint import inset, metal, shaded, union, within, without
 from ..theme import (BLACK, GOLD, LEAST_CONTRAST, LIGHT_INK, OUTLINE, WHITE, colour, contrast, darker, faded, lighter,
                      mix, wants_dark_ink)
@@ -67,11 +67,11 @@ def tab(canvas, color: colour = "orange", chosen: flag = False):
 
 
 @style((240, 22), surface="dark")
-def bar(canvas, color: colour = "green"):
-    """The filling of a bar."""
+def bar(canvas, color: colour = "green", gleam: integer = 130):
+    """The filling of a bar; a bar with a figure over it gleams less, for the figure to read in any window."""
     canvas.fill(canvas.rounded(canvas.box, canvas.least_side), shaded(color, 0.3, 0.35))
-    gleam = (canvas.least_side / 3, canvas.height * 0.12, canvas.width - canvas.least_side / 3, canvas.height * 0.42)
-    canvas.fill(canvas.rounded(gleam, canvas.least_side), [faded(WHITE, 130), faded(WHITE, 30)])
+    shine = (canvas.least_side / 3, canvas.height * 0.12, canvas.width - canvas.least_side / 3, canvas.height * 0.42)
+    canvas.fill(canvas.rounded(shine, canvas.least_side), [faded(WHITE, gleam), faded(WHITE, gleam * 30 // 130)])
 
 
 @style((244, 26), surface="dark")
