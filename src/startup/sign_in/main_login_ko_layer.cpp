@@ -33,8 +33,8 @@ void MainLoginKOLayer::showEntryPanel(bool shown) {
 void MainLoginKOLayer::handleStartGame() {
   const SessionState& session = client().session;
   if (session.accountInfo.account.empty()) return;
-  client().keepRoleLogin(session.accountInfo.account, session.accountInfo.accountPassword);
-  client().connectToMasterServer(true);
+  SessionControl::keepRoleLogin(session.accountInfo.account, session.accountInfo.accountPassword);
+  Connection::connectToMasterServer(true);
 }
 
 void MainLoginKOLayer::handleRegister() { openPopupOn(*this, LayerId::RegisterProtocolKO, PopupOpenStyle::Dim); }

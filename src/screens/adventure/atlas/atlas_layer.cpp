@@ -94,7 +94,7 @@ bool AtlasLayer::init() {
   staged::buildLater(*this, [this] { headBar_ = addHeadBar(*this, "AtlasLayer"); });
   staged::buildLater(*this, [this] {
     addTalkLayer();
-    client().enterSceneState(SceneState::StageMap);
+    SessionControl::enterSceneState(SceneState::StageMap);
     if (entry_ != MapEntry::Covered) startGuides();
     partsAreIn_ = true;
   });
@@ -109,7 +109,7 @@ bool AtlasLayer::init() {
 
 void AtlasLayer::onCleanUp() {
   ChatRequests::sendSystemChatUnsub();
-  if (client().session.sceneState == SceneState::StageMap) client().enterSceneState(SceneState::None);
+  if (client().session.sceneState == SceneState::StageMap) SessionControl::enterSceneState(SceneState::None);
 }
 
 void AtlasLayer::showProgress() {
