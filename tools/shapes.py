@@ -35,7 +35,6 @@ class Exemptions:
 # A question of a price goes through `Utility::confirmPrice`, whatever word file its text comes from: a word of
 # "confirmWord.plist", or a confirmation whose text is a word filled with values.
 CONFIRM_HELPER = {"src/ui/prompt/prompts.h", "src/client/player/offers.h"}
-CONFIRMATIONS = re.compile(r"\b(?:showConfirmCallFun|showNotifyCallFun|showNotification)\(")
 FILLED_WORD = re.compile(r"\b(?:word|getWordWithFile|(\w+Word))\(|\bfillMarks\(|\bfmt::format\(")
 CONFIRM_EXEMPT = Exemptions(
     "confirm_outside_helper",
@@ -359,13 +358,13 @@ def literal_layouts(sources):
 def hook_is_last(body):
     """Whether `init` ends by letting the tutorial in, itself or in the last step that it stages."""
     found = TUTORIAL_HOOK_LAST.search(body)
-    if not found or found[0].startswith(("checkTeach", "checkTutorial")) and "});" not in found[0]:
+    if not found or "});" not in found[0]:
         return bool(found)
-    steps = list(STAGED_STEP.finditer(without_strings(body)))
-    if not steps:
-        return False
-    arguments = call_arguments(without_strings(body), steps[-1].end() - 1)
-    return bool(arguments) and re.match(r"\s*\);\s*return true;\s*\}$", body[arguments[-1][1]:]) is not None
+    # The hook closes a callable that ends init: it must be the last staged step's.
+    plain = without_strings(body)
+    steps = list(STAGED_STEP.finditer(plain))
+    spans = call_arguments(plain, steps[-1].end() - 1) if steps else []
+    return bool(spans) and re.match(r"\s*\);\s*return true;\s*\}$", body[spans[-1][1]:]) is not None
 
 
 def init_shapes(sources):
@@ -373,8 +372,8 @@ def init_shapes(sources):
     for cls, name, number, body in sources.inits():
         if name.split("/")[1] != "screens" or cls not in routed:
             continue
-        line = sources.files[name].splitlines()[number - 1]
-        if TUTORIAL_HOOK_EXEMPT.covers(name, line if f"{cls}::init" in line else f"{cls}::init"):
+        # Its exemption names it as `Class::init`, which an init written inside its class does not spell.
+        if TUTORIAL_HOOK_EXEMPT.covers(name, f"{cls}::init"):
             continue
         if not TUTORIAL_HOOK.search(body):
             yield f"{name}:{number}: {cls}::init, of a routed screen, ends without Utility::checkTeach(*this)"

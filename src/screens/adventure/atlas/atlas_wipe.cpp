@@ -33,7 +33,6 @@ constexpr std::array fightCounts{whileEnergyLasts, 4, 20};
 constexpr Color chosenColor{186, 74, 2};
 constexpr float pauseBetweenFights = 0.1f;
 
-
 int fightsOf(int option) {
   if (fightCounts[option] != whileEnergyLasts) return fightCounts[option];
   return std::max(Utility::getCurEnergy() / std::max(g_atlas_iEnergyLevel, 1), 1);
