@@ -116,10 +116,6 @@ LAYOUTS_TO_MOVE = Exemptions(
     ('src/screens/social/league/league_weekly_rank_layer.cpp', '"league_weeklyrank_item.map"', LEFT),
     ('src/screens/social/mail/notice_new_layer.cpp', '"notice-new-item -2.map"', LEFT),
     ('src/screens/social/manor/manor_lists.cpp', '"manor_one.map"', LEFT),
-    ('src/startup/account/login_layers.cpp', '"account_login.map"', LEFT),
-    ('src/startup/account/login_layers.cpp', '"accout_login_register.map"', LEFT),
-    ('src/startup/sign_in/main_login_ko_layer.cpp', '"login_ko.map"', LEFT),
-    ('src/startup/sign_in/main_login_layer.cpp', '"login-1.map"', LEFT),
     ('src/widgets/shop_goods.cpp', '"tomb_exchange_item.map"', LEFT),
     ('src/widgets/shop_goods.h', '"exchange_item.map"', LEFT),
     ('src/widgets/vip_offer.cpp', '"activity_vip2.map"', LEFT),
@@ -315,10 +311,8 @@ def countdown_by_hand(sources):
         if name in COUNTDOWN_HELPERS:
             continue
         for number, line in enumerate(without_ticking(text).splitlines(), 1):
-            found = COUNTDOWN_BY_HAND.search(line)
             # A subtraction counts down when a time is written from itself: `left = left - 1`.
-            if found and found[3] and found[3] != found[4]:
-                continue
+            found = any(not found[3] or found[3] == found[4] for found in COUNTDOWN_BY_HAND.finditer(line))
             if found and not COUNTDOWN_EXEMPT.covers(name, line):
                 yield f"{name}:{number}: a countdown by hand, where ticking::countdown reads a Countdown"
 

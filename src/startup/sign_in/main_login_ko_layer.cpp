@@ -5,10 +5,12 @@
 #include "client/session/session.h"
 #include "core/constants/events/session.h"
 #include "core/random.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 bool MainLoginKOLayer::init() {
-  if (!initSignIn(SceneId::MainLoginKO, "login_ko.map", {.scale = 0.8f, .drawCostumes = Utility::getRandomArray})) {
+  if (!initSignIn(SceneId::MainLoginKO, routeTable().layoutOf(SceneId::MainLoginKO),
+                  {.scale = 0.8f, .drawCostumes = Utility::getRandomArray})) {
     return false;
   }
   showEntryPanel(client().session.accountInfo.account.empty());
