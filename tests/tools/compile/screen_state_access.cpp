@@ -1,7 +1,8 @@
 // Built as a screen would build it: the model's states are there to be read. Compiled with one of the macros below,
-// it writes a state through the service look-up instead, which must not build.
+// it writes the model instead, through the service look-up, a look-up's answer or the view, which must not build.
 
 #include "client/client.h"
+#include "client/henshin/henshin.h"
 #include "client/question/question.h"
 #include "platform/engine/base/service.h"
 
@@ -16,6 +17,10 @@ int questionsLeft() {
   writable.cur = 0;
 #elif defined(LOOKS_UP_THE_WRITABLE_MODEL)
   engine::service<ClientDelegate>().question.cur = 0;
+#elif defined(WRITES_WHAT_A_LOOK_UP_HANDS_OUT)
+  if (auto* act = NetPort::getHenshinActInfo(client().henshin.id)) act->userqty = 0;
+#elif defined(LOGS_OUT_THROUGH_THE_VIEW)
+  client().logout();
 #endif
   return quiz.max - quiz.cur;
 }
