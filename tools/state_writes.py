@@ -1,7 +1,8 @@
 """Fails a write to a state global from a screen, the battle, the start-up or a widget.
 
-A state global is an `inline` variable of a header, of any name, that is neither `constexpr` nor `const`; those of
-src/core/config are the configuration that the server sends, and the config replies set them. What a screen changes
+A state global is an `inline` variable of a header, of any name, that is neither `constexpr` nor `const`. Those of
+src/core/config, the configuration that the server sends, are state too: their replies and the launch set them. What a
+screen changes
 belongs to the model (written by a handler, or by a named function of its feature), to the next screen's argument, or
 to the one owner that needs it. A write is an assignment, `++` or `--`, `std::exchange`, a call that changes a
 container, or a pointer or a non-const reference taken. A global of a namespace is known by its qualified name, and by
@@ -13,7 +14,6 @@ import sys
 from pathlib import Path
 
 CHECKED = ("screens", "battle", "startup", "widgets")
-CONFIGURATION = Path("core/config")
 DEFINITION = re.compile(r"^\s*inline\s+(?!constexpr\b)(?!const\b)(?!namespace\b)[^=;(]*?\b([A-Za-z_]\w*)\s*(?:=|;|\{)")
 OPENS = re.compile(r"^\s*namespace\s+([\w:]+)\s*\{")
 CHANGES = r"(?:push_back|emplace_back|emplace|insert|erase|clear|assign|resize|pop_back|swap)"
@@ -24,7 +24,7 @@ WRITES = [
     r"\bstd::(?:exchange|swap)\(\s*{name}\b",
     r"\b{name}\s*\.\s*" + CHANGES + r"\s*\(",
     r"(?<![&\w)\]])&\s*{name}\b",
-    r"(?<!const )\b(?!const\b)[A-Za-z_][\w:<>]*\s*&\s*\w+\s*(?:=|\{{)\s*{name}\b",
+    r"^(?!\s*(?:static\s+)?const\b)\s*[A-Za-z_][\w:<>, ]*?&\s*\w+\s*(?:=|\{{)\s*{name}\b",
 ]
 
 # What may still write from there: each global with why, and the files that write it. None is left.
@@ -37,8 +37,6 @@ def state_globals(source_root):
     """Each state global's qualified name, with where it is defined."""
     found = {}
     for path in sorted(source_root.rglob("*.h")):
-        if path.relative_to(source_root).is_relative_to(CONFIGURATION):
-            continue
         namespaces = []  # each open one's name, with the depth of braces outside it
         depth = 0
         for number, line in enumerate(path.read_text().splitlines(), 1):

@@ -3,6 +3,7 @@
 #include "client/player/variables.h"
 #include "client/session/connection.h"
 #include "client/session/session_control.h"
+#include "platform/engine/base/service.h"
 
 struct ActivityState;
 struct AmuletState;
@@ -115,8 +116,19 @@ using Written = State&;
 template <class State>
 using ReadOnly = const State&;
 
+/// What the service look-up asks for the writable model. Only the model makes one, in `shared`, and it offers no
+/// read-only look-up: the view is `ClientView`.
+class DelegateKey {
+  DelegateKey() = default;
+  friend class ClientDelegate;
+};
+
 /// Everything the servers have told us, feature by feature, for the reply handlers to write. Main thread only.
-class ClientDelegate : public PlayerVariables, public Connection, public SessionControl, public FeatureStates<Written> {
+class ClientDelegate : public engine::KeptBy<DelegateKey>,
+                       public PlayerVariables,
+                       public Connection,
+                       public SessionControl,
+                       public FeatureStates<Written> {
  public:
   static ClientDelegate& shared();
 
@@ -135,8 +147,8 @@ class ClientDelegate : public PlayerVariables, public Connection, public Session
 };
 
 /// The same, as screens, widgets, the battle and start-up see it: read only. What they change goes through a request,
-/// or a named function of its feature.
-class ClientView : public PlayerVariables, public Connection, public SessionControl, public FeatureStates<ReadOnly> {
+/// or a named function of its feature (`SessionControl::chooseServer`, `Connection::connectToMasterServer`).
+class ClientView : public PlayerVariables, public ConnectionStatus, public FeatureStates<ReadOnly> {
  public:
   static const ClientView& shared();
 };

@@ -47,7 +47,7 @@ void updateCosts(HenshinActInfo& act, const Reply& reply) {
 }
 
 void dealHenshinInit(const Reply& reply) {
-  if (HenshinActInfo* act = reply.has(key::id) ? getHenshinActInfo(reply.integer(key::id)) : nullptr) {
+  if (HenshinActInfo* act = reply.has(key::id) ? model().henshin.actOf(reply.integer(key::id)) : nullptr) {
     reply.update(key::desc, act->desc);
     updateCosts(*act, reply);
   }
@@ -73,7 +73,7 @@ void dealHenshinCreate(const Reply& reply) {
   reply.update(key::id, current.id);
   reply.update(key::icon, current.icon);
   reply.update(key::iconTime, current.icontime);
-  if (HenshinActInfo* act = getHenshinActInfo(current.id)) reply.update(key::userQty, act->userqty);
+  if (HenshinActInfo* act = current.actOf(current.id)) reply.update(key::userQty, act->userqty);
   dealHenshinGetAttr(reply);
 }
 

@@ -40,8 +40,8 @@ void preloadOpening(PreloadList&, SceneId, const RouteArgument&) {
 void addSignInRoutes(RouteTable& routes) {
   routes.add<CGLayer>(SceneId::Opening).layout("cg.map").preloads(preloadOpening);
   routes.add<ReloginLayer>(SceneId::Relogin).layout("general_login.map");
-  routes.add<MainLoginLayer>(SceneId::MainLogin);
-  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO);
+  routes.add<MainLoginLayer>(SceneId::MainLogin).layout("login-1.map");
+  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO).layout("login_ko.map");
 }
 
 void addMenuRoutes(RouteTable& routes) {
@@ -59,9 +59,9 @@ void addMenuRoutes(RouteTable& routes) {
 }
 
 void addAccountRoutes(RouteTable& routes) {
-  routes.add<LoginLayer>(LayerId::Login);
-  routes.add<AccountLoginAndRegister>(LayerId::AccountLoginAndRegister);
-  routes.add<BindAccount>(LayerId::BindAccount);
+  routes.add<LoginLayer>(LayerId::Login).layout("account_login.map");
+  routes.add<AccountLoginAndRegister>(LayerId::AccountLoginAndRegister).layout("accout_login_register.map");
+  routes.add<BindAccount>(LayerId::BindAccount).layout("account_login.map");
   routes.add<AccountRegister>(LayerId::AccountRegister).layout("account_register.map");
   routes.add<RegisterProtocolKOLayer>(LayerId::RegisterProtocolKO).layout("register_protocol_ko.map");
   routes.add<UserAgreemenLayer>(LayerId::UserAgreement).layout("user_agreemen.map");

@@ -27,6 +27,11 @@ Choice::Look Choice::tickBox() { return pictures("atlas/fang-2.png", "atlas/fang
 
 Choice::Look Choice::dot() { return pictures("atlas/yuan-2.png", "atlas/yuan-1.png"); }
 
+Choice::Look Choice::filled(engine::Color chosen) {
+  return {[chosen](Node* shown) { Utility::setSpriteColorTexture(dynamic_cast<Sprite*>(shown), chosen); },
+          [](Node* shown) { Utility::setSpriteNormalTexture(dynamic_cast<Sprite*>(shown)); }};
+}
+
 std::vector<std::string> Choice::numbered(std::string_view prefix, int first, int count) {
   std::vector<std::string> names;
   for (int number = first; number < first + count; ++number)

@@ -37,6 +37,8 @@ class Choice {
   static Look tickBox();
   /// The round box, with its dot or without.
   static Look dot();
+  /// The node's shape filled with one colour while chosen, and its own picture while not.
+  static Look filled(engine::Color chosen);
   /// `prefix` with each number from `first` on: "icon_act1", "icon_act2"...
   static std::vector<std::string> numbered(std::string_view prefix, int first, int count);
 

@@ -110,13 +110,14 @@ TEST_F(PlayerQueries, HonourIsMeasuredAgainstTheServersThresholds) {
   }
   setVariables({{"honour", 70}, {"maxhonour", 100}});
   EXPECT_EQ(getHonourValue(), "70/500");
-  EXPECT_EQ(client().arenaNew.nextHonour, 500);
+  EXPECT_EQ(getHonourTarget(), 500);
   setVariables({{"maxhonour", 1200}});
   EXPECT_EQ(getHonourValue(), "70/1200");
 
   model().arenaNew.titleHonour.clear();
   setVariables({{"maxhonour", 0}});
   EXPECT_EQ(getHonourValue(), "70/0");
+  EXPECT_EQ(getHonourTarget(), 0);
   EXPECT_EQ(getHonourRank1(70), 1);
 }
 

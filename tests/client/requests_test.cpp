@@ -253,7 +253,7 @@ TEST_F(Wire, TheIconFollowsTheCoatsLevelUnlessThePlayerIsTransformed) {
 }
 
 TEST(NoConnection, EverythingReadsAsAbsent) {
-  client().disconnectServer();
+  Connection::disconnectServer();
   SessionRequests::sendHandshakeRequest();
   model().rooms.initRoomList();
   EXPECT_TRUE(RoomsRequests::checkRoomGroups());
@@ -269,10 +269,10 @@ TEST(Account, OnlyAnotherAccountDisplacesTheSavedRole) {
   session.roleLoginId = "1001";
   DataBase::saveLastLogin(session.accountInfo);
 
-  client().saveAccountInfo("ada", "new");
+  Connection::saveAccountInfo("ada", "new");
   EXPECT_EQ(DataBase::readAccout().roleId, "1001");
 
-  client().saveAccountInfo("bob", "his");
+  Connection::saveAccountInfo("bob", "his");
   const LastLogin saved = DataBase::readAccout();
   EXPECT_EQ(saved.account, "bob");
   EXPECT_EQ(saved.roleId, "");

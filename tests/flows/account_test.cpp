@@ -129,7 +129,7 @@ TEST_F(Account, GetsASecondRoleFromInsideTheGame) {
 }
 
 TEST_F(Account, SwitchesLastUntilTheRecordsAreCleared) {
-  client().saveAccountInfo("mira", "kept-secret");
+  Connection::saveAccountInfo("mira", "kept-secret");
   DataBase::saveCompleteTeach();
   open(LayerId::AccountSet);
   tap("btn_background");

@@ -48,7 +48,7 @@ class Connected : public SignedIn {
     landOn<SceneId::MainLogin>();
   }
 
-  static void reconnect() { client().connectToGameServerById(sandbox::veteran::serverId, false); }
+  static void reconnect() { Connection::connectToGameServerById(sandbox::veteran::serverId, false); }
 
   static int openBoxes() {
     return static_cast<int>(
@@ -203,14 +203,14 @@ TEST_F(Connected, ARefusedLoginLeadsToTheMenuOrStartsOver) {
 
 TEST_F(Connected, AServerThatIsShutOrUnknownIsNotDialled) {
   session.servers.front().status = ServerStatus::Closed;
-  client().connectToGameServerById(session.loginServerId, true);
+  Connection::connectToGameServerById(session.loginServerId, true);
   settle();
   EXPECT_FALSE(client().isServerConnected());
 
   reconnect();  // It is closed to new roles only.
   waitFor<Landing<SceneId::Home>>();
 
-  client().connectToGameServerById(12, false);
+  Connection::connectToGameServerById(12, false);
   EXPECT_FALSE(isWaiting());
   // The warning goes along to the screen that the player is sent to.
   waitFor<Landing<SceneId::MainLogin>>();
@@ -232,17 +232,17 @@ TEST_F(Connected, ARoleListWarnsOfMaintenanceOnceHoweverManyServerListsCameBefor
 
 TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
   session.servers.front().registerZone = "Register";
-  client().saveAccountInfo("marrow", "secret");
+  Connection::saveAccountInfo("marrow", "secret");
   session.createRoleName = "Newcomer";
   session.createRoleKind = 2;
 
   server.answerNext("zone.register", {{"ret", 15}});
-  client().connectToGameServerById(session.loginServerId, true);
+  Connection::connectToGameServerById(session.loginServerId, true);
   settle();
   EXPECT_EQ(shownWarning(), warning("role_name_exist"));
   EXPECT_THAT(firedEvents(), Contains("create_role_fail"));
 
-  client().connectToGameServerById(session.loginServerId, true);
+  Connection::connectToGameServerById(session.loginServerId, true);
   waitFor<Landing<SceneId::Home>>();
   EXPECT_EQ(lastRequest("zone.register")["user"], "");
   EXPECT_EQ(client().getMyStrVar("nickname"), "Newcomer");
@@ -252,7 +252,7 @@ TEST_F(Connected, ARoleIsRegisteredAndEnteredOverOneConnection) {
 TEST_F(Connected, AnAppStoresUserFromTheAccountZoneIsTheAccountThatMakesTheRole) {
   server.answerNext("zone.master", {{"ret", 99}, {"uin", "store-7"}, {"token", "store-token"}});
   reconnect();
-  client().setNetStatus(NetStatus::ConnectingForRoles);
+  Connection::setNetStatus(NetStatus::ConnectingForRoles);
   waitUntil([] { return !shownWarning().empty(); });
   settle();
   clearPrompts();
@@ -261,7 +261,7 @@ TEST_F(Connected, AnAppStoresUserFromTheAccountZoneIsTheAccountThatMakesTheRole)
 
   session.servers.front().registerZone = "Register";
   session.createRoleName = "Newcomer";
-  client().connectToGameServerById(session.loginServerId, true);
+  Connection::connectToGameServerById(session.loginServerId, true);
   waitFor<Landing<SceneId::Home>>();
   EXPECT_EQ(lastRequest("zone.register")["user"], "store-7");
 }
@@ -274,7 +274,7 @@ TEST_F(Connected, ARefusedRegistrationTellsTheCreationScreenWhy) {
   for (const auto& [text, event] : refusals) {
     SCOPED_TRACE(text);
     server.refuseNextLogin(sfs::LoginError::ServerText, text);
-    client().connectToGameServerById(session.loginServerId, true);
+    Connection::connectToGameServerById(session.loginServerId, true);
     settle();
     EXPECT_THAT(firedEvents(), Contains(event));
     EXPECT_EQ(session.netStatus, NetStatus::ConnectingToRegister);
@@ -293,7 +293,7 @@ TEST_F(Connected, TheAccountZoneAnswersWithItsOwnWarnings) {
     clearPrompts();
     server.answerNext("zone.master", {{"ret", code}, {"snow", 1}});
     reconnect();
-    client().setNetStatus(NetStatus::ConnectingForRoles);
+    Connection::setNetStatus(NetStatus::ConnectingForRoles);
     waitUntil([] { return !shownWarning().empty(); });
     EXPECT_EQ(shownWarning(), warning(wordKey));
     settle();
@@ -332,8 +332,8 @@ TEST_F(Connected, OnlyTheHomeScreenGivesUpTheConnectionInTheBackground) {
 
 TEST_F(Connected, OnlyTheReconnectSceneThatIsToldToConnectsAndThenOnceAndLeadsHome) {
   session.accountInfo.serverId = sandbox::veteran::serverId;
-  client().setNetStatus(NetStatus::LoggedOut);
-  client().disconnectServer();
+  Connection::setNetStatus(NetStatus::LoggedOut);
+  Connection::disconnectServer();
   openScene(SceneId::ReconnectWaiting);
   waitFor<ComnetServerLayer>();
   wait(3);

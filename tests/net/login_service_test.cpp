@@ -31,7 +31,7 @@ using LoginService = SignedIn;
 
 TEST_F(LoginService, AFailingListIsTriedFourTimesAndThenOffersARetry) {
   for (int i = 0; i < 4; ++i) server.answerNext("web.servers", R"({"!status": 503})");
-  client().connectToMasterServer(false);
+  Connection::connectToMasterServer(false);
   settle();
   EXPECT_EQ(server.received("web.servers").size(), 4);
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "connect_master_fail"));
@@ -43,7 +43,7 @@ TEST_F(LoginService, AFailingListIsTriedFourTimesAndThenOffersARetry) {
 }
 
 TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
-  client().saveAccountInfo("marrow", "secret");
+  Connection::saveAccountInfo("marrow", "secret");
   model().session.roleLoginId = "77";
   for (const std::string& body : {std::string("<html>"), std::string("{}"), std::string(500, '[')}) {
     SCOPED_TRACE(body);
@@ -62,7 +62,7 @@ TEST_F(LoginService, RubbishIsAFailureThatChangesNothing) {
 }
 
 TEST_F(LoginService, OnlyAWrongPasswordCostsTheSavedAccount) {
-  client().saveAccountInfo("marrow", "secret");
+  Connection::saveAccountInfo("marrow", "secret");
   const std::pair<int, std::string_view> refusals[] = {{1, ""},
                                                        {21, "account_invalid"},
                                                        {33, "login_account_unable_use"},
@@ -72,7 +72,7 @@ TEST_F(LoginService, OnlyAWrongPasswordCostsTheSavedAccount) {
     SCOPED_TRACE(code);
     clearPrompts();
     server.answerNext("web.roles", {{"ret", code}});
-    client().connectToMasterServer(true);
+    Connection::connectToMasterServer(true);
     settle();
     EXPECT_EQ(shownWarning(), wordKey.empty() ? "" : word("warningWord.plist", wordKey));
     EXPECT_EQ(DataBase::readAccout().account, code == 20 ? "" : "marrow");
@@ -86,7 +86,7 @@ TEST_F(LoginService, ThePartnersChannelSkipsTheFirstServersHoweverManyItIsTold) 
   for (const auto& [begin, left] : {std::pair(1, 1u), {-5, 2u}, {99, 0u}}) {
     server.answerNext("web.servers",
                       fmt::format(R"({{"serverlist": [{{"id": "1"}}, {{"id": "2"}}], "morvexbegin": {}}})", begin));
-    client().connectToMasterServer(false);
+    Connection::connectToMasterServer(false);
     settle();
     EXPECT_EQ(client().session.servers.size(), left);
   }

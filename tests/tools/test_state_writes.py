@@ -38,6 +38,8 @@ WRITES = """
   int& alias = g_count;
   int* where = &g_count;
   g_flag = !g_flag;
+  g_config = 4;
+  std::vector<int>& stakes = g_stakes;
 """
 READS = """
   if (g_count == 1) return;
@@ -45,7 +47,8 @@ READS = """
   const int& seen = g_count;
   use(g_items.size(), g_limit, g_count != 2, g_count <= 3, a && g_flag, "g_count = 1");
   // g_count = 2, in a comment
-  g_config = 4;
+  const std::vector<int>& prices = g_stakes;
+  const std::map<int, std::vector<int>>& table = g_stakes;
 """
 
 
@@ -53,21 +56,21 @@ class StateWritesTest(unittest.TestCase):
     def setUp(self):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory())) / "src"
         self.write("client/feature/feature_values.h", HEADER)
-        self.write("core/config/feature.h", "inline int g_config = 0;\n")
+        self.write("core/config/feature.h", "inline int g_config = 0;\ninline std::vector<int> g_stakes;\n")
 
     def write(self, name, text):
         path = self.root / name
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
-    def test_state_globals_are_the_changeable_ones_outside_the_configuration(self):
+    def test_state_globals_are_the_changeable_ones_the_configuration_included(self):
         self.assertEqual(sorted(state_globals(self.root)),
-                         ["Account::order", "g_count", "g_flag", "g_items", "lit", "shown"])
+                         ["Account::order", "g_config", "g_count", "g_flag", "g_items", "g_stakes", "lit", "shown"])
 
     def test_each_form_of_write_is_reported_by_line_and_reads_are_not(self):
         self.write("screens/feature/feature_layer.cpp", WRITES + READS)
         found = list(complaints(self.root, exempt={}))
-        self.assertEqual([line.split(":")[1] for line in found], [str(n) for n in range(2, 11)])
+        self.assertEqual([line.split(":")[1] for line in found], [str(n) for n in range(2, 13)])
         self.assertIn("writes the state global g_count", found[0])
 
     def test_a_global_of_a_namespace_is_written_by_its_qualified_name_or_where_the_namespace_is_used(self):

@@ -37,7 +37,7 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
   session.loginServerId = veteran::serverId;
   session.roleLoginId = veteran::userName;
   session.roleLoginPassword = veteran::password;
-  client().connectToGameServerById(session.loginServerId, false);
+  Connection::connectToGameServerById(session.loginServerId, false);
   if (!driver.waitUntil([&] { return session.netStatus == NetStatus::InGame; }) || !settleGame(driver, server))
     return false;
 

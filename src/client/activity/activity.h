@@ -6,6 +6,7 @@
 
 #include "client/items/rewards.h"
 #include "client/lookup.h"
+#include "client/model_state.h"
 
 /// An entry of the list of running activities.
 struct Activity {
@@ -80,7 +81,7 @@ struct ActivityClaim {
 /// A request of a shared activity, whose replies reach everybody who has it open.
 enum class ActivityRequest { None = -1, Drop = 1, ReceiveDrop = 2, Reserve = 3, PanicBuy = 4 };
 
-struct ActivityState {
+struct ActivityState : ModelState {
   std::vector<Activity> activities;
   std::vector<ActivityBaseInfo> activityBaseInfos;  ///< those opened since the login
   MonthCardState monthCardState;

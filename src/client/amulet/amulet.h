@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 
 /// A glyph in the bag, or one of an amulet's holes.
 struct Glyph {
@@ -61,7 +62,7 @@ enum class AmuletBagKind { Amulets = 1, Glyphs = 2 };
 /// The data of "bag_amulet_uprefine" when the amulet lost levels. Otherwise it is the reply's "num".
 inline constexpr int refineLostLevels = -1000;
 
-struct AmuletState {
+struct AmuletState : ModelState {
   std::vector<Amulet> amuletBag;
   std::vector<Amulet> amuletWorn;
   std::vector<Glyph> glyphBag;

@@ -7,6 +7,7 @@
 #include "client/amulet/amulet.h"
 #include "client/coast/team_slot.h"
 #include "client/items/rewards.h"
+#include "client/model_state.h"
 
 /// The tombs, and the player's run through one.
 struct ArchInfo {
@@ -67,7 +68,7 @@ struct ArchShopCurioUpData {
   int gold = 0;
 };
 
-struct ArchState {
+struct ArchState : ModelState {
   /// The rooms of a tomb, numbered from 1.
   static constexpr int MAX_ROOM_NUM = 15;
 

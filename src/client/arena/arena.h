@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 
 /// A past fight in the old arena, with its revenge if there was one.
@@ -20,7 +21,7 @@ struct ArenaRecord {
 };
 
 /// The old arena.
-struct ArenaInfo {
+struct ArenaInfo : ModelState {
   int bat = 0;   ///< challenges left
   int add = 0;   ///< challenges bought
   int ref = 0;   ///< times the opponents were refreshed

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 /// An opponent in the honour arena.
 struct ArenaUserBase {
@@ -75,10 +76,9 @@ struct ArenaNewRank {
 };
 
 /// The honour arena.
-struct ArenaNewInfo {
+struct ArenaNewInfo : ModelState {
   // From "arena1.init".
   std::vector<int> titleHonour;  ///< "hon", also of "sys.getbuff": the honour that each title needs, ascending
-  int nextHonour = 0;            ///< the threshold being worked toward; set by `Utility::getHonourValue`
   int rank = 0;
   int challengeCount = 0;        ///< "cnt": challenges left
   bool canAddChallenge = false;  ///< "add"

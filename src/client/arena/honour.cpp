@@ -16,12 +16,23 @@ int getHonourRank1(int honour) {
 
 std::string getHonourRank(int rank) { return numberedWord("arenaWord.plist", "honour", rank); }
 
-std::string getHonourValue() {
-  ArenaNewInfo& arena = model().arenaNew;
+namespace {
+
+/// The threshold after the best honour so far; the best itself once it has passed them all.
+int thresholdAfterBest() {
+  const std::vector<int>& thresholds = model().arenaNew.titleHonour;
   const int best = model().getMyIntVar(var::maxHonour);
-  const int target = valueAt(arena.titleHonour, thresholdsReached(arena.titleHonour, best), best);
-  arena.nextHonour = target == 0 && !arena.titleHonour.empty() ? arena.titleHonour.back() : target;
-  return fmt::format("{}/{}", model().getMyIntVar(var::honour), target);
+  return valueAt(thresholds, thresholdsReached(thresholds, best), best);
+}
+
+}  // namespace
+
+std::string getHonourValue() { return fmt::format("{}/{}", model().getMyIntVar(var::honour), thresholdAfterBest()); }
+
+int getHonourTarget() {
+  const std::vector<int>& thresholds = model().arenaNew.titleHonour;
+  const int target = thresholdAfterBest();
+  return target == 0 && !thresholds.empty() ? thresholds.back() : target;
 }
 
 }  // namespace Utility

@@ -8,7 +8,9 @@ namespace Utility {
 int getHonourRank1(int honour);
 /// A rank's name.
 std::string getHonourRank(int rank);
-/// "<honour>/<next threshold>". Also stores the threshold in the model.
+/// "<honour>/<next threshold>".
 std::string getHonourValue();
+/// What the honour bar fills toward: the next threshold, or the last one where that reads 0.
+int getHonourTarget();
 
 }  // namespace Utility

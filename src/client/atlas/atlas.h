@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "client/model_state.h"
+
 /// What one fight of a sweep gave.
 struct AtlasWipeResult {
   int index = 0;  ///< from 1
@@ -20,7 +22,7 @@ enum class MapEntry {
 };
 
 /// The world map. A stage goes by its chapter times 100 plus its level.
-struct AtlasState {
+struct AtlasState : ModelState {
   static constexpr int none = -1;
 
   int currentAtlasId = none;  ///< the chapter chosen

@@ -5,6 +5,7 @@
 
 #include "client/countdown.h"
 #include "client/items/rewards.h"
+#include "client/model_state.h"
 
 struct AuctionItem {
   ActivityItem item;
@@ -16,7 +17,7 @@ struct AuctionItem {
   bool me = false;    ///< the highest bid is the player's
 };
 
-struct AuctionInfo {
+struct AuctionInfo : ModelState {
   int id = 0;  ///< of the current period
   /// Above 0 the seconds to the end, below 0 those to the start; 0 when none runs.
   Countdown endtime;

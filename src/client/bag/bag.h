@@ -5,6 +5,7 @@
 
 #include "client/bag/positions.h"
 #include "client/items/item.h"
+#include "client/model_state.h"
 
 namespace itemId {
 // Materials that the client takes out of the bag itself, since no reply sends their stacks again.
@@ -12,7 +13,7 @@ inline constexpr int engraveCrystal = 10031, evolveStone = 10049;
 }  // namespace itemId
 
 /// What the player wears and carries. An operation that does not find its item does nothing.
-struct BagState {
+struct BagState : ModelState {
   ItemList bodyItems;                   ///< worn, at negative positions; in no particular order
   ItemList bagItems;                    ///< carried, or laid on a workbench; in no particular order
   ItemList boxItems;                    ///< descriptions of boxes, as "item.getbox" fetched them; the newest last

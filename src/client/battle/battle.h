@@ -6,6 +6,7 @@
 
 #include "client/battle/battle_hero.h"
 #include "client/items/item_ref.h"
+#include "client/model_state.h"
 #include "ui/router/ids.h"
 
 /// One fight as the server computed it. Side 1 is the player's. A copy stands on its own, rewards included.
@@ -59,7 +60,7 @@ void release();
 std::optional<SceneId> take();
 }  // namespace fightReturn
 
-struct BattleState {
+struct BattleState : ModelState {
   BattleInfo battleInfo;  ///< the last fight that any reply brought
   /// The last fight is a stored one, watched again; told once, to the battle built for it, by `takeReplayRecord`.
   bool isReplayRecord = false;

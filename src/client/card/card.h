@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 /// What the last card gave.
 struct CardReward {
@@ -11,7 +12,7 @@ struct CardReward {
 };
 
 /// The card draw.
-struct CardInfo {
+struct CardInfo : ModelState {
   int draw = 0;                       ///< draws left
   int diam = 0, gold = 0, atlas = 0;  ///< the numbers in the three rules that earn a draw
   Countdown end;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "client/model_state.h"
+
 /// An opponent in the challenge tournament. Only one of type 1 has an id, a name, an icon and a rank.
 struct Top16User {
   int id = 0;
@@ -54,7 +56,7 @@ struct ChalTop16Box {
   int rec = 0;   ///< 1 still ahead, 2 ready
 };
 
-struct ChaltourState {
+struct ChaltourState : ModelState {
   ChalTop16Info chalTop16Info;
   ChalTop16Rank chalTop16Rank;
   std::vector<Buff> chalTourBuffs;

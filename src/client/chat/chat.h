@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/chat/chat_values.h"
+#include "client/model_state.h"
 
 enum class ChatKind { Public = 0, Private = 1 };
 
@@ -52,7 +53,7 @@ struct ChatMessage {
 /// A bounded list gives up a line only when it already holds more than this, so it grows to one more.
 inline constexpr int g_sys_maxchatMessageCount = 20;
 
-struct ChatState {
+struct ChatState : ModelState {
   ChatDrafts drafts;
   std::vector<PublicChat> publicChats;    ///< oldest first; bounded
   std::vector<PrivateChat> privateChats;  ///< oldest first

@@ -8,6 +8,7 @@
 #include "client/coast/mecha.h"
 #include "client/coast/team_slot.h"
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 /// One of the five defending teams.
 struct DefCoastTeamMainInfo {
@@ -110,7 +111,7 @@ void refreshUserTeam();
 void refreshLeaMechaList();
 }  // namespace coastMap
 
-struct CoastState {
+struct CoastState : ModelState {
   DefCoastSummary summary;
   DefCoastBatRecord report;
   DefCoastLeaInfo leaInfo;

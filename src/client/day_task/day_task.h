@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "client/model_state.h"
+
 struct DaskInfo {
   int type = 0;
   int idx = 0;
@@ -11,7 +13,7 @@ struct DaskInfo {
   int rec = 0;    ///< the state of its reward
 };
 
-struct DayTaskState {
+struct DayTaskState : ModelState {
   std::vector<DaskInfo> dayTasks;
   int lastType = 0, lastIdx = 0;  ///< the task whose reward was collected last
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/items/rewards.h"
+#include "client/model_state.h"
 
 struct DoorMonster {
   int mid = 0;
@@ -12,7 +13,7 @@ struct DoorMonster {
 };
 
 /// The ladder of doors.
-struct DoorInfo {
+struct DoorInfo : ModelState {
   int stage = 0;          ///< 0 to 9
   int heart = 0;          ///< heart points, ten a heart
   int skip = 0;           ///< skips left

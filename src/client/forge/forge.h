@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "client/model_state.h"
+
 /// The prices of the forge, from "equ.enterforge".
 struct ForgeInfo {
   int discount = 0;      ///< "dis": the percentage of a diamond price that is charged; 0 for no discount
@@ -17,7 +19,7 @@ struct DisenchantInfo {
   int price = 0;
 };
 
-struct ForgeState {
+struct ForgeState : ModelState {
   ForgeInfo forgeInfo;
   DisenchantInfo disenchantInfo;
 

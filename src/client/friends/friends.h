@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 
 struct FacebookFriendInfo {
@@ -12,7 +13,7 @@ struct FacebookFriendInfo {
   bool selected = false;
 };
 
-struct FriendsState {
+struct FriendsState : ModelState {
   std::vector<LUser> buddies;
   std::vector<Invitation> buddyInvitations;
   std::vector<LUser> netFriends;  ///< found by a search or drawn at random

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "client/model_state.h"
+
 /// A transformation on offer. What the server has not told is -1.
 struct HenshinActInfo {
   int id = -1;
@@ -20,19 +22,22 @@ struct HenshinCoatAttr {
   int value = -1;
 };
 
-struct HenshinInfo {
+struct HenshinInfo : ModelState {
   std::vector<HenshinActInfo> acts;
   int id = -1;       ///< of the current one; -1 for none
   int time = 0;      ///< seconds for which it is still on offer
   int icon = 0;      ///< the look that it gave; -1 for none
   int icontime = 0;  ///< seconds for which the look lasts; -1 for none
   std::vector<HenshinCoatAttr> attrs;
+
+  /// The last transformation with that id, or null, for the replies to fill in. Good until the list changes.
+  HenshinActInfo* actOf(int wanted);
 };
 
 namespace NetPort {
 
 /// The last transformation with that id, or null. Good until the list changes.
-HenshinActInfo* getHenshinActInfo(int id);
+const HenshinActInfo* getHenshinActInfo(int id);
 
 }  // namespace NetPort
 

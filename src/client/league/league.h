@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 #include "client/tour/bracket.h"
 
@@ -104,7 +105,7 @@ struct LeagueEmbattle {
   std::vector<int> list;  ///< user ids in fighting order
 };
 
-struct LeagueState {
+struct LeagueState : ModelState {
   League league;
   LeagueInfo leagueInfo;
   std::vector<LeagueMember> leagueMembers;

@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 
+#include "client/model_state.h"
+
 struct EmhCoat;
 
 /// The treasure dig.
-struct LotteryInfo {
+struct LotteryInfo : ModelState {
   int lottery = 0;            ///< digs left
   int change = 0;             ///< changes made to this throw
   std::array<int, 6> dice{};  ///< faces; 0 shows a question mark

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "client/model_state.h"
+
 struct SystemMessage {
   int id = 0;
   int type = 0;
@@ -64,7 +66,7 @@ struct WriteMailData {
   std::string content;
 };
 
-struct MailState {
+struct MailState : ModelState {
   // Kept in the local store.
   std::vector<SystemMessage> systemMails;
   std::vector<BuddyMessage> buddyMails;

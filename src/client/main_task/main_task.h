@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "client/model_state.h"
+
 /// A reward of the main task; -1 throughout for none.
 struct MainTaskReward {
   int rew = -1;  ///< item id
@@ -11,7 +13,7 @@ struct MainTaskReward {
   int nid = -1;  ///< name id
 };
 
-struct MainTaskInfo {
+struct MainTaskInfo : ModelState {
   /// The target type of a task that is done in the trial tower.
   static constexpr int towerTarget = 19;
 

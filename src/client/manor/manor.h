@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 enum class ManorStatus { None = 0, Holding = 1, Found = 2 };
 
@@ -61,7 +62,7 @@ struct ManorInfo {
   std::vector<ManorNotice> notices;  ///< newest first
 };
 
-struct ManorState {
+struct ManorState : ModelState {
   ManorInfo manorInfo;
   int manorStart = 0;  ///< the hour from which the league's reward can be collected
   int leagueManorNum = 0, leagueManorMax = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/model_state.h"
 #include "client/player/users.h"
 
 /// One slot for a hired mercenary.
@@ -28,7 +29,7 @@ struct TeamInfo {
   std::vector<int> skills;  ///< three rows of six skill ids; 0 for an empty slot
 };
 
-struct MercenaryState {
+struct MercenaryState : ModelState {
   std::array<int, 3> mercenaryIds{};  ///< "id0" to "id2": the friends hired
   int merpos = 0;                     ///< who fights along: 0 friends, 1 system mercenaries
   int teampos = 0;                    ///< who makes up the team: 0 mercenaries, 1 the player's own sets

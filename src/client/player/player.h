@@ -7,6 +7,7 @@
 
 #include "client/countdown.h"
 #include "client/items/rewards.h"
+#include "client/model_state.h"
 #include "client/player/attributes.h"
 #include "client/player/unlocks.h"
 
@@ -71,7 +72,7 @@ struct UserDetail : Attributes {
   int totalcnt = 0;     ///< arena fights fought
 };
 
-struct PlayerState {
+struct PlayerState : ModelState {
   UserVarInfo loginVars;
   RoleAttributes myAttributes;
   SystemInfo systemInfo;

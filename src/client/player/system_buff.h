@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "client/model_state.h"
+
 /// Somebody whose figure stands on the home screen. User id 0 is nobody.
 struct Champion {
   int uid = 0;
@@ -10,7 +12,7 @@ struct Champion {
 };
 
 /// What the server has switched on, from "sys.getbuff". Every switch bears the name of its key.
-struct SystemBuff {
+struct SystemBuff : ModelState {
   // Bonuses that are running.
   bool shop = false;
   bool iap = false;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "client/model_state.h"
+
 /// The purchase of diamonds that is under way.
-struct PurchaseState {
+struct PurchaseState : ModelState {
   // The order as the server opened it, from "iap.buyandroid".
   int iapItemId = 0;         ///< "id": the product's place in the charge screen's list
   std::string iapProductId;  ///< "pid": the store's code for it

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "client/model_state.h"
+
 /// The quiz.
-struct QuestionInfo {
+struct QuestionInfo : ModelState {
   int refreshPrice = 0;  ///< "diam"; 0 until it is known
   int cur = 0;           ///< questions answered today
   int max = 0;           ///< questions allowed

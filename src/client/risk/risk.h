@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 /// The player's own run.
 struct RiskInfo {
@@ -62,7 +63,7 @@ struct RiskBoostQueueInfo {
   bool showsSlots = false;  ///< the queue pop-up's own mark, kept between its openings
 };
 
-struct RiskState {
+struct RiskState : ModelState {
   RiskInfo riskInfo;
   std::vector<RiskUser> riskUsers;
   RiskTarget riskTarget;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 
 /// A party that gathers to fight a boss.
@@ -22,7 +23,7 @@ struct GameRoom {
 };
 
 /// The boss rooms of this server and the cross-server ones, which share the list of rooms.
-struct RoomsState {
+struct RoomsState : ModelState {
   static constexpr int noRoom = -1;
 
   std::vector<GameRoom> gameRooms;

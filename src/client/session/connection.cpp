@@ -13,12 +13,12 @@
 #include "platform/engine/base/log.h"
 #include "platform/sfs/client.h"
 
-bool Connection::isServerConnected() {
+bool ConnectionStatus::isServerConnected() {
   const sfs::Client* connection = NetPort::getSmartFox();
   return connection && connection->isConnected();
 }
 
-std::string Connection::getServerAddress() {
+std::string ConnectionStatus::getServerAddress() {
   const sfs::Client* connection = NetPort::getSmartFox();
   return connection ? fmt::format("{}:{}", connection->currentIp(), connection->currentPort()) : "";
 }
@@ -43,8 +43,8 @@ void Connection::connectToMasterServer(bool wantsRoles) {
   GameConfigUrl::getInstance().sendUrlCMD(wantsRoles ? UrlCommand::RoleList : UrlCommand::ServerList);
 }
 
-std::string Connection::getDeviceId() { return Middle::getDeviceId(); }
-std::string Connection::getMacAddress() { return Middle::getMacAddress(); }
+std::string ConnectionStatus::getDeviceId() { return Middle::getDeviceId(); }
+std::string ConnectionStatus::getMacAddress() { return Middle::getMacAddress(); }
 
 void Connection::saveAccountInfo(std::string account, std::string password) {
   AccountInfo& info = model().session.accountInfo;

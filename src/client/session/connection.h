@@ -4,13 +4,21 @@
 
 #include "client/session/net_status.h"
 
-/// The connection to the game server and the saved account, as the rest of the game reaches them.
-/// Before the first connection there is no client: nothing is connected, and nothing changes.
-struct Connection {
+/// What anyone may ask of the connection to the game server. Before the first connection there is no client: nothing
+/// is connected.
+struct ConnectionStatus {
   static bool isServerConnected();
   static bool isSFClientConnected() { return isServerConnected(); }
   /// "host:port"; empty without a client.
   static std::string getServerAddress();
+
+  static std::string getDeviceId();
+  static std::string getMacAddress();
+};
+
+/// The connection to the game server and the saved account, as the rest of the game changes them. Before the first
+/// connection there is no client, and nothing changes.
+struct Connection : ConnectionStatus {
   /// For how long a dropped connection is tried again before it counts as lost; 0 for not at all.
   static void setReconnectSecond(int seconds);
   static void disconnectServer();
@@ -20,9 +28,6 @@ struct Connection {
   static void connectToGameServerById(int serverId, bool isRegister);
   /// Asks the login service for the account's roles, or else for the servers.
   static void connectToMasterServer(bool wantsRoles);
-
-  static std::string getDeviceId();
-  static std::string getMacAddress();
 
   /// Another account than the one held first clears that one's data.
   static void saveAccountInfo(std::string account, std::string password);

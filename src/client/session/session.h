@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 #include "client/session/net_status.h"
 #include "core/store/accounts.h"
 
@@ -40,7 +41,7 @@ using AccountInfo = LastLogin;
 enum class SceneState { None = -1, Initialising = 0, MainMenu = 1, Home = 2, CreateRole = 3, StageMap = 5 };
 
 /// The account, the servers and the role being played.
-struct SessionState {
+struct SessionState : ModelState {
   NetStatus netStatus = NetStatus::None;  ///< set through `model().setNetStatus`
   SceneState sceneState = SceneState::Initialising;
   int loginScreenId = -1;             ///< scene id of the sign-in screen on show; -1 for none

@@ -5,6 +5,7 @@
 #include "client/countdown.h"
 #include "client/items/item_ref.h"
 #include "client/lookup.h"
+#include "client/model_state.h"
 
 /// A present that waits to be collected.
 struct Gift {
@@ -38,7 +39,7 @@ struct ItemShop {
 /// The tabs of the exchange shop, in their order.
 enum class ExchangeTab { Reputation, Coupon, Code, Warrior };
 
-struct ShopState {
+struct ShopState : ModelState {
   EquipmentShop equShop;
   ItemShop itemShop;
   ItemList couponShopItems;

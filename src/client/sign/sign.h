@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "client/model_state.h"
+
 struct SignBox {
   int id = 0;
   int nid = 0;  ///< name id
@@ -11,7 +13,7 @@ struct SignBox {
 };
 
 /// The daily check-in.
-struct SignInfo {
+struct SignInfo : ModelState {
   std::vector<int> signTimes;  ///< the days checked in, as cells of the calendar from 0
   int curTime = 0;             ///< today's cell
   int signCount = 0;

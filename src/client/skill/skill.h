@@ -2,7 +2,9 @@
 
 #include <array>
 
-struct SkillInfo {
+#include "client/model_state.h"
+
+struct SkillInfo : ModelState {
   static constexpr int setCount = 3, slotCount = 6, skillCount = 40, masterCount = 10;
 
   std::array<std::array<int, slotCount>, setCount> equipped{};  ///< skill ids; 0 for an empty slot

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 
 struct Slave {
@@ -38,7 +39,7 @@ struct MasterInfo {
   Countdown ltime;  ///< until the player goes free
 };
 
-struct SlaveState {
+struct SlaveState : ModelState {
   SlaveInfo slaveInfo;
   MasterInfo masterInfo;
   std::vector<Slave> slaves;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/lookup.h"
+#include "client/model_state.h"
 
 struct UserSoul {
   int type = 0;  ///< its quality, 1 to 7
@@ -29,7 +30,7 @@ struct ExploreInfo {
 
 enum class SoulList { Equipped = 1, Bag = 2, Storage = 3 };
 
-struct SoulState {
+struct SoulState : ModelState {
   std::vector<UserSoul> soulsEquipped;
   std::vector<UserSoul> soulBag;      ///< by position
   std::vector<UserSoul> soulStorage;  ///< found and not yet picked up

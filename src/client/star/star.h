@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "client/model_state.h"
+
 enum class StarProgress { Growing = 0, StageComplete = 1, Complete = 2 };
 
 /// A star sign.
@@ -51,7 +53,7 @@ struct StarAchieve {
   int rec = 0;  ///< 1 while its reward waits
 };
 
-struct StarState {
+struct StarState : ModelState {
   std::vector<StarInfo> stars;
   std::vector<StarPropsInfo> props;
   std::vector<StarAchieve> achieves;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/battle/battle_hero.h"
+#include "client/model_state.h"
 #include "client/player/users.h"
 #include "client/tour/bracket.h"
 
@@ -71,7 +72,7 @@ namespace tourServer {
 void rememberTab(int tab);
 }  // namespace tourServer
 
-struct TourState {
+struct TourState : ModelState {
   UserTourInfo userTourInfo;
   TourBracket userTourStages;
   std::vector<TourMatch> myTourMatches;

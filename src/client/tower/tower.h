@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/model_state.h"
+
 /// The trial tower.
-struct TowerInfo {
+struct TowerInfo : ModelState {
   int floor = 0;
   int record = 0;                   ///< highest floor reached
   int fcount = 0;                   ///< attempts left

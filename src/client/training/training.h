@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/countdown.h"
+#include "client/model_state.h"
 
 enum class TrainType { None = 0, Normal = 1, Vip = 2, Special = 3 };
 
@@ -35,7 +36,7 @@ struct TrainingSeat {
   Countdown pltime;  ///< until the protection ends
 };
 
-struct TrainingState {
+struct TrainingState : ModelState {
   static constexpr int noRoom = -1;
 
   TrainInfo trainInfo;

@@ -5,6 +5,7 @@
 
 #include "client/countdown.h"
 #include "client/items/rewards.h"
+#include "client/model_state.h"
 
 /// Somebody's wish.
 struct TreeNotice {
@@ -13,7 +14,7 @@ struct TreeNotice {
 };
 
 /// The wishing tree. It is either being watered or granting wishes; the other phase's countdown is `notRunning`.
-struct TreeInfo {
+struct TreeInfo : ModelState {
   static constexpr int notRunning = -1;
 
   bool needInit = true;                        ///< "tree.init" has not been answered since the login

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "client/model_state.h"
+
 /// One slot of a wheel.
 struct TurnReward {
   int rtype = 0;  ///< kind of reward
@@ -47,7 +49,7 @@ struct MyTurnReward : TurnPrize {
 };
 
 /// The lottery wheels.
-struct TurnState {
+struct TurnState : ModelState {
   std::vector<TurnInfo> turnInfos;             ///< at most one of each type
   std::vector<TurnNotice> turnNotices;         ///< not yet shown
   std::vector<TurnNotice> savedTurnNotices;    ///< all of them; kept in the local store

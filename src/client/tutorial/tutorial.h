@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/model_state.h"
+
 /// Where the player is in the tutorial and its guides, and whether an overlay of it is up. The tutorial's screens
 /// drive it through the functions of tutorial_flow.h.
-struct TutorialState {
+struct TutorialState : ModelState {
   /// The chapter: 0 to 4 the tutorial, 5 finished, 6 the helper's guide, 7 a hint, 8 the boss rooms' guide.
   int teachStatus = 0;
   /// The step within the chapter.

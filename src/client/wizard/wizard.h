@@ -4,6 +4,7 @@
 
 #include "client/items/rewards.h"
 #include "client/lookup.h"
+#include "client/model_state.h"
 
 struct WizardSkill {
   int id = 0;
@@ -12,7 +13,7 @@ struct WizardSkill {
 };
 
 /// The player's totem.
-struct WizardInfo {
+struct WizardInfo : ModelState {
   int id = 0;  ///< "wid"
   int type = 0;
   int grade = 0;

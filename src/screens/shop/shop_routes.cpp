@@ -84,6 +84,7 @@ void addShopRoutes(RouteTable& routes) {
            })
       .layout("helper.map")
       .wants.reset();
+  routes.addLayout(LayoutId::HelperRow, [](const RouteSwitches&) { return "helper_item.map"; });
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
       .layout("exchange_main.map")
       .sample({.answers = {{"exp.exchangeinfo"}}});

@@ -113,7 +113,7 @@ void AccountSetLayer::leaveFor(LayerId next) {
 void AccountSetLayer::enterAccount() { leaveFor(LayerId::RoleList); }
 
 void AccountSetLayer::handleChangeAccount() {
-  client().forgetTombNews();
+  SessionControl::forgetTombNews();
   if (!client().session.accountRoles.empty()) return enterAccount();
   if (hasOutsideAccount() && Middle::isLoginRavo()) SessionRequests::sendAccountRole();
 }
@@ -126,8 +126,8 @@ void AccountSetLayer::handleAbout() {
 
 void AccountSetLayer::handleLogout() {
   if (hasOutsideAccount()) Middle::logoutRavo();
-  client().logout();
-  client().clearAccountInfo();
+  SessionControl::logout();
+  Connection::clearAccountInfo();
   DataBase::saveAccoutType(accountType::none);
 }
 
@@ -135,7 +135,7 @@ void AccountSetLayer::clearRecord() {
   const std::string account = client().session.accountInfo.account;
   DataBase::clearRecord();
   handleLogout();
-  client().keepAccountName(account);
+  Connection::keepAccountName(account);
 }
 
 void AccountSetLayer::exitGame() {

@@ -42,12 +42,12 @@ Credentials Credentials::addRememberedTo(UILayer& screen) {
   return fields;
 }
 
-void Credentials::keepForNextLogin() const { client().keepRoleLogin(name->text(), password->text()); }
+void Credentials::keepForNextLogin() const { SessionControl::keepRoleLogin(name->text(), password->text()); }
 
 void Credentials::signIn() const {
   if (!complete()) return;
   keepForNextLogin();
-  client().connectToMasterServer(true);
+  Connection::connectToMasterServer(true);
 }
 
 }  // namespace form

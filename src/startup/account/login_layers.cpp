@@ -7,6 +7,7 @@
 #include "core/constants/events/session.h"
 #include "core/launch_settings.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 bool AccountLoginForm::initForm(std::string_view layoutFile) {
@@ -26,14 +27,14 @@ void AccountLoginForm::sendAccountLogin() const {
 void AccountLoginForm::handleForgetPwd() { Middle::openUrl(launchSettings().siteUrl + "/getaccount.php"); }
 
 bool LoginLayer::init() {
-  if (!initForm("account_login.map")) return false;
+  if (!initForm(routeTable().layoutOf(LayerId::Login))) return false;
   listen(event::connectGetRole, &LoginLayer::handleClose);
   listen(event::loginFail, [] { Utility::showWarningWithKey("login_fail"); });
   return true;
 }
 
 bool AccountLoginAndRegister::init() {
-  if (!initForm("accout_login_register.map")) return false;
+  if (!initForm(routeTable().layoutOf(LayerId::AccountLoginAndRegister))) return false;
   onTap("btn_register", &AccountLoginAndRegister::handleRegister);
   listen(event::logigAccuont, &AccountLoginAndRegister::event_loginSuccess);
   return true;
@@ -54,7 +55,7 @@ void AccountLoginAndRegister::event_loginSuccess() {
 }
 
 bool BindAccount::init() {
-  if (!initForm("account_login.map")) return false;
+  if (!initForm(routeTable().layoutOf(LayerId::BindAccount))) return false;
   setText("lab_btnword", word("btnWord.plist", "btn_continue_game"));
   listen(event::logigAccuont, &BindAccount::event_loginSuccess);
   return true;

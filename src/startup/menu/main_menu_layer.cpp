@@ -37,12 +37,12 @@ Owned<ActionSprite> looping(std::string_view file, float scaleX = 1, float scale
 }  // namespace
 
 Owned<Scene> MainMenuLayer::scene() {
-  client().enterSceneState(SceneState::MainMenu);
+  SessionControl::enterSceneState(SceneState::MainMenu);
   return Utility::createScene(createScreen<MainMenuLayer>());
 }
 
 bool MainMenuLayer::init() {
-  client().showSignInScreen(static_cast<int>(SceneId::MainMenu));
+  SessionControl::showSignInScreen(static_cast<int>(SceneId::MainMenu));
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::MainMenu))) return false;
   decorate();
@@ -65,7 +65,7 @@ bool MainMenuLayer::init() {
   return true;
 }
 
-void MainMenuLayer::onCleanUp() { client().showSignInScreen(-1); }
+void MainMenuLayer::onCleanUp() { SessionControl::showSignInScreen(-1); }
 
 void MainMenuLayer::decorate() {
   Node* background = node("layer_bg");
@@ -131,7 +131,7 @@ void MainMenuLayer::refreshServerInfo() {
   const SessionState& session = client().session;
   if (session.loginServerId == 0 && !session.servers.empty()) {
     const ServerInfo* suggested = findBy(session.servers, &ServerInfo::isDefault, true);
-    client().chooseServer(suggested ? suggested->id : session.servers.back().id);
+    SessionControl::chooseServer(suggested ? suggested->id : session.servers.back().id);
   }
   if (const auto server = session.getServerById(session.loginServerId)) setText("lab_server", server->name);
 }
@@ -159,26 +159,26 @@ void MainMenuLayer::handleServer() {
 
 void MainMenuLayer::handleLogin() {
   report("click_login");
-  Middle::getUseridRavo().empty() ? Middle::loginRavo() : client().connectToMasterServer(true);
+  Middle::getUseridRavo().empty() ? Middle::loginRavo() : Connection::connectToMasterServer(true);
 }
 
 void MainMenuLayer::handleCreateRole() {
   report("click_create_role");
   if (!form::passes({form::filled(nameBox_, "role_name_empty")})) return;
-  client().nameNewRole(nameBox_->text(), carousel_.chosenCoatId());
-  client().enterSceneState(SceneState::CreateRole);
+  SessionControl::nameNewRole(nameBox_->text(), carousel_.chosenCoatId());
+  SessionControl::enterSceneState(SceneState::CreateRole);
 
   if (DataBase::accoutType() == accountType::outside) {
     if (!Middle::isLoginRavo()) return Middle::logoutRavo();
-    client().saveAccountInfo(Middle::getUseridRavo(), Middle::getTimestampRavo());
+    Connection::saveAccountInfo(Middle::getUseridRavo(), Middle::getTimestampRavo());
   }
   // In this order, because a server that takes no roles is refused before `startRegister` returns.
   setCreating(true);
-  client().startRegister();
+  SessionControl::startRegister();
 }
 
 void MainMenuLayer::handleEnterHome() {
-  client().chooseServer(client().session.loginRoleServerId);
+  SessionControl::chooseServer(client().session.loginRoleServerId);
   openScene(SceneId::Home);
 }
 
@@ -192,7 +192,7 @@ void MainMenuLayer::enterServerAccountLayer(int result) {
 }
 
 void MainMenuLayer::event_create_role_fail() {
-  client().enterSceneState(SceneState::MainMenu);
+  SessionControl::enterSceneState(SceneState::MainMenu);
   drawName();
 }
 

@@ -20,8 +20,8 @@ void AAccountLayer::choose() {
   // To the list, a tap on the delete button is a tap on the row as well.
   if (confirmation_) return;
   node("layer_bg")->setColor({128, 128, 128});
-  client().chooseServer(role_.serverId);
-  client().keepRoleLogin(std::to_string(role_.userId), role_.password);
+  SessionControl::chooseServer(role_.serverId);
+  SessionControl::keepRoleLogin(std::to_string(role_.userId), role_.password);
   openScene(SceneId::ChangeRole);
 }
 

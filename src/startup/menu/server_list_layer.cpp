@@ -84,7 +84,7 @@ void ServerListLayer::addCell(PagedScrollLayer& list, Node& row, Owned<AServerLa
 }
 
 void ServerListLayer::chooseServer(int serverId) {
-  client().chooseServer(serverId);
+  SessionControl::chooseServer(serverId);
   for (AServerLayer* cell : serverCells_) cell->refreshChoice();
   createAccountlist();
 }

@@ -5,10 +5,12 @@
 #include "client/session/session.h"
 #include "core/constants/events/session.h"
 #include "core/random.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 bool MainLoginKOLayer::init() {
-  if (!initSignIn(SceneId::MainLoginKO, "login_ko.map", {.scale = 0.8f, .drawCostumes = Utility::getRandomArray})) {
+  if (!initSignIn(SceneId::MainLoginKO, routeTable().layoutOf(SceneId::MainLoginKO),
+                  {.scale = 0.8f, .drawCostumes = Utility::getRandomArray})) {
     return false;
   }
   showEntryPanel(client().session.accountInfo.account.empty());
@@ -33,8 +35,8 @@ void MainLoginKOLayer::showEntryPanel(bool shown) {
 void MainLoginKOLayer::handleStartGame() {
   const SessionState& session = client().session;
   if (session.accountInfo.account.empty()) return;
-  client().keepRoleLogin(session.accountInfo.account, session.accountInfo.accountPassword);
-  client().connectToMasterServer(true);
+  SessionControl::keepRoleLogin(session.accountInfo.account, session.accountInfo.accountPassword);
+  Connection::connectToMasterServer(true);
 }
 
 void MainLoginKOLayer::handleRegister() { openPopupOn(*this, LayerId::RegisterProtocolKO, PopupOpenStyle::Dim); }

@@ -11,6 +11,7 @@
 #include "core/store/accounts.h"
 #include "core/text.h"
 #include "ui/prompt/wait_layer.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ bool hasSignedInBefore() {
 }  // namespace
 
 bool MainLoginLayer::init() {
-  if (!initSignIn(SceneId::MainLogin, "login-1.map", {.scale = 1, .drawCostumes = Utility::getRandomCoatArray})) {
+  if (!initSignIn(SceneId::MainLogin, routeTable().layoutOf(SceneId::MainLogin),
+                  {.scale = 1, .drawCostumes = Utility::getRandomCoatArray})) {
     return false;
   }
   onTap("btn_ravo_login", handleRavoLogin);

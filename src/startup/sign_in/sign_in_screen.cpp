@@ -44,7 +44,7 @@ void addFigure(Sprite& tile, int pose, int coatId) {
 }  // namespace
 
 bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade parade) {
-  client().showSignInScreen(static_cast<int>(id));
+  SessionControl::showSignInScreen(static_cast<int>(id));
   Utility::playSoundBg("home.mp3", 0.5f, true);
   if (!initLayerWithMapFile(layoutFile)) return false;
   stretchSky();
@@ -56,7 +56,7 @@ bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade pa
 
 void SignInScreen::onCleanUp() {
   connectionHold::release();
-  client().showSignInScreen(-1);
+  SessionControl::showSignInScreen(-1);
 }
 
 void SignInScreen::stretchSky() {

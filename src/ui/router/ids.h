@@ -270,7 +270,11 @@
   X(RoleDelete, 225)             \
   X(ServerRow, 226)              \
   X(GoldBar, 227)                \
-  X(HeadBar, 228)
+  X(HeadBar, 228)                \
+  X(ForgeGemRow, 229)            \
+  X(ArchShopGood, 230)           \
+  X(ArenaBuffRow, 231)           \
+  X(HelperRow, 232)
 
 #define STORMRANK_ENUMERATOR(name, number) name = number,
 

@@ -95,7 +95,7 @@ bool AtlasLayer::init() {
   staged::buildLater(*this, [this] { headBar_ = addHeadBar(*this, "AtlasLayer"); });
   staged::buildLater(*this, [this] {
     addTalkLayer();
-    client().enterSceneState(SceneState::StageMap);
+    SessionControl::enterSceneState(SceneState::StageMap);
     if (entry_ != MapEntry::Covered) startGuides();
     partsAreIn_ = true;
   });
@@ -111,7 +111,7 @@ bool AtlasLayer::init() {
 void AtlasLayer::onCleanUp() {
   RoleHeadLayer::forgetRaisedPriority();
   ChatRequests::sendSystemChatUnsub();
-  if (client().session.sceneState == SceneState::StageMap) client().enterSceneState(SceneState::None);
+  if (client().session.sceneState == SceneState::StageMap) SessionControl::enterSceneState(SceneState::None);
 }
 
 void AtlasLayer::showProgress() {

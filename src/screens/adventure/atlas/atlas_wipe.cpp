@@ -33,13 +33,6 @@ constexpr std::array fightCounts{whileEnergyLasts, 4, 20};
 constexpr Color chosenColor{186, 74, 2};
 constexpr float pauseBetweenFights = 0.1f;
 
-std::string backgroundOf(int option) { return fmt::format("bg_choose{}", option + 1); }
-std::string checkOf(int option) { return fmt::format("btn_choose{}", option + 1); }
-
-void setPicture(Sprite* sprite, std::string_view picture) {
-  Utility::resetSpriteTexture(sprite, Utility::getImagePath(picture));
-}
-
 int fightsOf(int option) {
   if (fightCounts[option] != whileEnergyLasts) return fightCounts[option];
   return std::max(Utility::getCurEnergy() / std::max(g_atlas_iEnergyLevel, 1), 1);
@@ -68,36 +61,29 @@ bool AtlasWipe::init() {
 }
 
 void AtlasWipe::bindOptions() {
-  for (int option = 0; option < std::ssize(fightCounts); ++option) {
-    const PressLook look{[this, option](Node*) { handleSelectOption(option); },
-                         [this, option](Node*) { handleUnSelectOption(option); }};
-    addTab(backgroundOf(option), look, [] {});
+  const int count = static_cast<int>(fightCounts.size());
+  // A row is chosen by a tap anywhere on it; its dot follows.
+  options_.bind(*this, Choice::numbered("bg_choose", 1, count), Choice::filled(chosenColor),
+                [this](int option) { dots_.choose(option); });
+  dots_.bind(*this, Choice::numbered("btn_choose", 1, count), Choice::dot());
+  for (int option = 0; option < count; ++option) {
     if (fightCounts[option] == whileEnergyLasts) continue;
     setText(fmt::format("lab_choose{}", option + 1), word("atlasWord.plist", "wipe2", fightCounts[option]));
   }
-  // The first option starts selected, and so chosen: Start fights at once.
-  selectedInTouchGroup(backgroundOf(0));
-}
-
-void AtlasWipe::handleSelectOption(int option) {
-  chosenOption_ = option;
-  Utility::setSpriteColorTexture(node<Sprite>(backgroundOf(option)), chosenColor);
-  setPicture(node<Sprite>(checkOf(option)), "atlas/yuan-2.png");
-}
-
-void AtlasWipe::handleUnSelectOption(int option) {
-  setPicture(node<Sprite>(backgroundOf(option)), "atlas/z-6.png");
-  setPicture(node<Sprite>(checkOf(option)), "atlas/yuan-1.png");
+  // The first option starts chosen: Start fights at once.
+  options_.choose(0);
+  dots_.choose(0);
 }
 
 void AtlasWipe::showAutoSell(bool sells) {
-  Sprite* background = node<Sprite>("bg_choose4");
-  sells ? Utility::setSpriteColorTexture(background, chosenColor) : Utility::setSpriteNormalTexture(background);
+  const Choice::Look row = Choice::filled(chosenColor);
+  (sells ? row.pressed : row.released)(node("bg_choose4"));
 }
 
 void AtlasWipe::doWipe() {
-  if (!chosenOption_ || !isOnMap(chosenStage())) return;
-  fightsLeft_ = fightsOf(*chosenOption_);
+  const std::optional<int> chosen = options_.chosen();
+  if (!chosen || !isOnMap(chosenStage())) return;
+  fightsLeft_ = fightsOf(*chosen);
   clearWipeResults();
   event_refreshinfo();
   Middle::setFlurryEvent("atlas_autofight", "stage", chosenStage().number(), "wipecount", fightsLeft_, "autosell",

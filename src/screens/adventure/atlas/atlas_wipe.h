@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "screens/adventure/atlas/atlas_layer.h"
 #include "ui/list/scroll_list.h"
 #include "ui/screen/ui_layer.h"
@@ -15,8 +13,6 @@ class AtlasWipe : public UILayer {
 
  private:
   void bindOptions();
-  void handleSelectOption(int option);
-  void handleUnSelectOption(int option);
   /// The loot of the fights is sold, and the box's row shows it.
   void showAutoSell(bool sells);
 
@@ -29,7 +25,8 @@ class AtlasWipe : public UILayer {
 
   Handle<AtlasLayer> atlasLayer_;
   ScrollList* resultList_ = nullptr;
-  std::optional<int> chosenOption_;
+  Choice options_;  ///< how many fights: while the energy lasts, 4 or 20
+  Choice dots_;
   Choice autoSell_;
   int fightsLeft_ = 0;  ///< of the repeated fights under way
 };

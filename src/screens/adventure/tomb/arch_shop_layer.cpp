@@ -143,7 +143,7 @@ void ArchShopLayer::createShopCurioList() {
   const auto& upgrades = client().arch.archCurios;
   for (int slot = 0; slot < std::min<int>(upgradeSlots, std::ssize(upgrades)); ++slot) {
     const ArchShopCurioUpData& upgrade = upgrades[slot];
-    UILayer* row = goods_->addRow("tomb_exchange_shop_item.map");
+    UILayer* row = goods_->addRow(routeTable().layoutOf(LayoutId::ArchShopGood));
     const int from = firstUpgradedCurio + slot, to = from + 1, stone = firstUpgradeStone + slot;
     const bool inDiamonds = slot == 2;
     const int currency = inDiamonds ? itemId::diamond : itemId::gold;

@@ -46,4 +46,5 @@ void addTombRoutes(RouteTable& routes) {
   routes.add<ArchViewEnemyLayer>(LayerId::ArchViewEnemy).layout("tom-3-2-chakan.map").sample(inARoom);
   routes.add<ArchCheckLayer>(LayerId::ArchCheck).layout("tomb-4.map").sample(inARoom);
   routes.add<ArchShopLayer>(LayerId::ArchShop).layout("tomb_exchange_shop.map");
+  routes.addLayout(LayoutId::ArchShopGood, [](const RouteSwitches&) { return "tomb_exchange_shop_item.map"; });
 }

@@ -73,7 +73,7 @@ void ArenaAppellationLayer::showStanding() {
   setText("lab_winTotal", fmt::format("{}/{}", won, fought));
   setText("lab_win", Utility::ceratePercentage(won, fought));
   setText("lab_num", Utility::getHonourValue());
-  piece::fillBar(node<Sprite>("sp_titleValue"), arenaLook::honourShare(honour, client().arenaNew.nextHonour));
+  piece::fillBar(node<Sprite>("sp_titleValue"), arenaLook::honourShare(honour, Utility::getHonourTarget()));
 }
 
 void ArenaAppellationLayer::refresh_getTitleInfo() {

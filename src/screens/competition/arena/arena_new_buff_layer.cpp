@@ -75,7 +75,7 @@ Owned<UILayer> ArenaNewBuffLayer::createBuffScrollItem(std::size_t first) {
 Owned<UILayer> ArenaNewBuffLayer::createBuffItem(std::size_t place) {
   const int* kind = findAt(displayOrder, place);
   if (!kind) return nullptr;
-  Owned<UILayer> row = UILayer::layerWithMapFile("arena_buff_item.map");
+  Owned<UILayer> row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::ArenaBuffRow));
   row->setText("lab_name", word("fight16Word.plist", fmt::format("att_name{}", *kind)));
   row->onTap("btn_buff", [this, buff = *kind] { handleAdd(buff); });
   return row;

@@ -192,7 +192,7 @@ void ArenaNewScene::event_refresh_new_arenainfo() {
   setText("lab_titleid", Utility::getHonourRank(title));
   Utility::resetSpriteTexture(node<Sprite>("lab_junxian"), arenaLook::titleBadge(title));
   piece::fillBar(node<Sprite>("sp_honour"),
-                 arenaLook::honourShare(client().getMyIntVar(var::honour), arena().nextHonour));
+                 arenaLook::honourShare(client().getMyIntVar(var::honour), Utility::getHonourTarget()));
   ArenaRequests::sendArenaNewOpponent(arena().opponentType);
   setRefreshButton();
   refreshNewBtn();

@@ -35,28 +35,31 @@ constexpr std::array<int, choices> m_iStake{1000, 2000, 3000};
 constexpr std::array<int, choices> m_iReward{100, 200, 300};
 constexpr float figureScale = 0.8f, rewardIconScale = 0.45f, portraitScale = 0.35f;
 
-const std::vector<int>* stakesOf(int stage) {
+/// A stage that the server does not price.
+const std::vector<int> unpriced;
+
+const std::vector<int>& stakesOf(int stage) {
   switch (stage) {
-    case 8: return &g_tour_iStake8;
-    case 4: return &g_tour_iStake4;
-    case 2: return &g_tour_iStake2;
-    case 1: return &g_tour_iStake1;
-    default: return nullptr;
+    case 8: return g_tour_iStake8;
+    case 4: return g_tour_iStake4;
+    case 2: return g_tour_iStake2;
+    case 1: return g_tour_iStake1;
+    default: return unpriced;
   }
 }
 
-const std::vector<int>* rewardsOf(int stage) {
+const std::vector<int>& rewardsOf(int stage) {
   switch (stage) {
-    case 8: return &g_tour_iReward8;
-    case 4: return &g_tour_iReward4;
-    case 2: return &g_tour_iReward2;
-    case 1: return &g_tour_iReward1;
-    default: return nullptr;
+    case 8: return g_tour_iReward8;
+    case 4: return g_tour_iReward4;
+    case 2: return g_tour_iReward2;
+    case 1: return g_tour_iReward1;
+    default: return unpriced;
   }
 }
 
-int entryOf(const std::vector<int>* list, int index) {
-  const int* entry = list ? findAt(*list, index) : nullptr;
+int entryOf(const std::vector<int>& list, int index) {
+  const int* entry = findAt(list, index);
   return entry ? *entry : 0;
 }
 

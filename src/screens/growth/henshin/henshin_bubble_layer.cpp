@@ -171,7 +171,7 @@ void HenshinBubbleLayer::onBtnAct(int index) {
 
 /// The acts are looked up by id, and one that the list has lost draws nothing.
 void HenshinBubbleLayer::showHenshinInfo() {
-  HenshinActInfo* act = NetPort::getHenshinActInfo(client().henshin.id);
+  const HenshinActInfo* act = NetPort::getHenshinActInfo(client().henshin.id);
   if (!act) return;
   infoList_->removeAllSubNode(true);
   infoList_->addSubNode(Utility::createWord(act->desc, {infoList_->size().width, 0}, engine::TextAlign::left,
@@ -266,7 +266,7 @@ void HenshinBubbleLayer::handleCancel() {
 }
 
 void HenshinBubbleLayer::event_henshinCreate() {
-  if (HenshinActInfo* act = NetPort::getHenshinActInfo(client().henshin.id)) showUseIcon(*act);
+  if (const HenshinActInfo* act = NetPort::getHenshinActInfo(client().henshin.id)) showUseIcon(*act);
   playBubble(&HenshinBubbleLayer::createHenshinCoat);
 }
 

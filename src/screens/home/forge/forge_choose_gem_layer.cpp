@@ -42,7 +42,7 @@ int ForgeChooseGemLayer::available(int id, int level) const {
 
 void ForgeChooseGemLayer::addEntry(ScrollList& list, int id, int level) {
   const int count = available(id, level);
-  UILayer* entry = list.addRow("forge_choose_gem_item.map");
+  UILayer* entry = list.addRow(routeTable().layoutOf(LayoutId::ForgeGemRow));
   entry->onTap("btn_icon", [this, id, level] { choose(id, level); });
   entry->setEnabled("btn_icon", count > 0);
   entry->setVisible("lab_num", count > 0);

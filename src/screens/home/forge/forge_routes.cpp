@@ -14,6 +14,7 @@ void addForgeRoutes(RouteTable& routes) {
   routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
     return GemQuestion();
   }});
+  routes.addLayout(LayoutId::ForgeGemRow, [](const RouteSwitches&) { return "forge_choose_gem_item.map"; });
   routes.add<ForgeGemQuickSynConfirmLayer>(LayerId::ForgeGemQuickSynConfirm)
       .layout("forge_quick_syn_confirm.map")
       .sample({.argument = [] { return QuickSynthesisQuestion(); }});

@@ -94,7 +94,7 @@ void HomeLayer::start() {
 void HomeLayer::greet() {
   Utility::showLevelUp(this);
   refreshFuctionBuild();
-  client().enterSceneState(SceneState::Home);
+  SessionControl::enterSceneState(SceneState::Home);
 
   event_unLockFuction();
   showEntryPopup();

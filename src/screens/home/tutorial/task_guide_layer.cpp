@@ -1,7 +1,6 @@
 #include "screens/home/tutorial/task_guide_layer.h"
 
 #include "core/store/flags.h"
-#include "platform/engine/base/service.h"
 #include "screens/home/tutorial/teach_pointer.h"
 #include "ui/router/route_table.h"
 
@@ -9,22 +8,13 @@ namespace {
 
 constexpr int quickNextStage = 0;
 
-/// Once the button has been used it stays used, so only that answer is kept.
-struct QuickNextStageTips {
-  bool used = false;
-};
-
 }  // namespace
 
 bool TaskGuideLayer::init() {
   return type_ == quickNextStage && initLayerWithMapFile(routeTable().layoutOf(LayerId::TaskGuide));
 }
 
-bool TaskGuideLayer::readCompleteQuickNextStageTips() {
-  bool& used = engine::service<QuickNextStageTips>().used;
-  if (!used) used = DataBase::readCompleteQuickNextStageTips();
-  return used;
-}
+bool TaskGuideLayer::readCompleteQuickNextStageTips() { return DataBase::readCompleteQuickNextStageTips(); }
 
 void TaskGuideLayer::saveCompleteQuickNextStageTips() { DataBase::saveCompleteQuickNextStageTips(); }
 

@@ -130,7 +130,7 @@ void HelperLayer::showTask(const HelperTask& task) {
   if (!taskList_ || entry > lastEntry_) return;
   UILayer*& row = rows_[task.entry];
   if (!row) {
-    row = taskList_->addRow("helper_item.map");
+    row = taskList_->addRow(routeTable().layoutOf(LayoutId::HelperRow));
     row->setText("lab_enter", entryWord(entry));
     row->onTap("btn_enter", [this, enter = task.enter] { enter(*this); });
   }
