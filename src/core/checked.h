@@ -64,6 +64,7 @@ constexpr int clampToInt(Number number) {
 constexpr int safeAdd(int left, int right) { return clampToInt(std::int64_t{left} + right); }
 constexpr int safeSubtract(int left, int right) { return clampToInt(std::int64_t{left} - right); }
 constexpr int safeMultiply(int left, int right) { return clampToInt(std::int64_t{left} * right); }
+constexpr int safeNegate(int number) { return clampToInt(-std::int64_t{number}); }
 /// `base + step * count`, the shape of every price that rises with use.
 constexpr int steppedValue(int base, int step, int count) { return clampToInt(base + std::int64_t{step} * count); }
 

@@ -9,7 +9,7 @@
 
 int Utility::getSuperCoatId(int coatNumber, int coatLevel) {
   constexpr int lastPlainLevel = 26;
-  const bool isSuper = coatLevel > lastPlainLevel && contains(g_coatid_4, safeAdd(coatNumber, itemId::firstCoat));
+  const bool isSuper = coatLevel > lastPlainLevel && contains(g_coatid_4, itemId::ofCoatLook(coatNumber));
   return isSuper ? safeMultiply(coatNumber, superLookFactor) : coatNumber;
 }
 

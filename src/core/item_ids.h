@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/checked.h"
+
 /// What an item is. The first five are also the kinds of the inventory's records.
 enum class ItemKind {
   None = 0,
@@ -29,6 +31,11 @@ inline constexpr int petEnergy = 99888, soul = 99999;
 
 /// Whether the id lies in the range, both ends included.
 constexpr bool within(int id, int first, int last) { return id >= first && id <= last; }
+
+// A coat's item and the look that its figure wears lie `firstCoat` apart. Either may come from the server, so neither
+// way overflows.
+constexpr int ofCoatLook(int look) { return safeAdd(look, firstCoat); }
+constexpr int coatLookOf(int coatItem) { return safeSubtract(coatItem, firstCoat); }
 
 }  // namespace itemId
 

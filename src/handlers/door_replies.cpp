@@ -22,7 +22,7 @@ namespace {
 DoorMonster readMonster(const Reply& entry) {
   return {.mid = entry.integer(key::mid),
           .mname = entry.text(key::mName),
-          .icon = safeSubtract(entry.integer(key::cid), itemId::firstCoat)};
+          .icon = itemId::coatLookOf(entry.integer(key::cid))};
 }
 
 void updateDoorInfo(const Reply& reply) {

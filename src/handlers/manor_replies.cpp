@@ -47,7 +47,7 @@ ManorOccupyInfo readHolding(const Reply& entry) {
 }
 
 ManorUserInfo readGuard(const Reply& entry) {
-  return {.id = entry.integer(key::id), .icon = safeSubtract(entry.integer(key::cid), itemId::firstCoat)};
+  return {.id = entry.integer(key::id), .icon = itemId::coatLookOf(entry.integer(key::cid))};
 }
 
 void countLeagueManors(const ReplyArray& holdings) {
@@ -85,7 +85,7 @@ void updatePlace(const Reply& reply) {
 
 void holdManor() {
   manor().status = ManorStatus::Holding;
-  manor().cid = safeAdd(model().getMyIntVar(var::icon), itemId::firstCoat);
+  manor().cid = itemId::ofCoatLook(model().getMyIntVar(var::icon));
 }
 
 void leaveManor() {

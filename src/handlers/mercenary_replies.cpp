@@ -25,7 +25,7 @@ namespace {
 
 LUser readOffer(const Reply& entry) {
   return {.id = entry.integer(key::mid),
-          .icon = safeSubtract(entry.integer(key::cid), itemId::firstCoat),
+          .icon = itemId::coatLookOf(entry.integer(key::cid)),
           .name = entry.text(key::mName),
           .level = entry.integer(key::lv)};
 }

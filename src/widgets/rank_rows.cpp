@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "core/checked.h"
@@ -29,7 +30,7 @@ Owned<Node> Utility::createRankRow(RankRow shown, float width) {
   row->addChild(std::move(band))->setPosition(0, middle);
 
   Owned<Node> rank;
-  if (const std::string_view* medal = findAt(medals, shown.rank - 1)) {
+  if (const std::string_view* medal = findAt(medals, std::int64_t{shown.rank} - 1)) {
     rank = piece::image(*medal);
   } else {
     rank = GlyphLabel::create(std::to_string(shown.rank), Utility::getImagePath("jingjichang/hero-num.png"), {36, 26},

@@ -31,6 +31,8 @@ TEST(Checked, ArithmeticSurvivesHostileNumbers) {
   EXPECT_EQ(safeAdd(INT_MAX, 1), INT_MAX);
   EXPECT_EQ(safeSubtract(INT_MIN, 1), INT_MIN);
   EXPECT_EQ(safeMultiply(INT_MAX, -2), INT_MIN);
+  EXPECT_EQ(safeNegate(INT_MIN), INT_MAX);
+  EXPECT_EQ(safeNegate(-7), 7);
   EXPECT_EQ(steppedValue(10, 5, 3), 25);
   EXPECT_EQ(safeDivide(INT_MIN, -1), INT_MAX);
   EXPECT_EQ(safeDivide(1, 0), 0);

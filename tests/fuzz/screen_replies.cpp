@@ -9,13 +9,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "bench/support/running_game.h"
@@ -23,10 +21,8 @@
 #include "client/session/session.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
-#include "platform/engine/scene/director.h"
 #include "platform/sfs/codec.h"
-#include "sandbox/host/shortcuts/route_preparation.h"
-#include "ui/router/router.h"
+#include "sandbox/host/shortcuts/command_screens.h"
 
 namespace {
 
@@ -77,7 +73,7 @@ class ScreenReplies {
 
   void hear(std::size_t choice, const sfs::Value& damage) {
     const std::string& command = commands_[choice % commands_.size()];
-    const Route route = screenOf(command);
+    const Route route = screens_->screenOf(command);
     if (route != shownRoute_ || !shown_) show(route);
     const auto sample = samples_.find(command);
     const sfs::Object base = sample == samples_.end() ? sfs::Object{} : sample->second;
@@ -96,82 +92,30 @@ class ScreenReplies {
     shown_ = {};
   }
 
-  /// Back to an empty scene; a screen that closes may still ask the server for something.
-  void closeEverything() {
-    for (int round = 0; round < 2; ++round) {
-      engine::director().replaceScene(make<Scene>());
-      game_->settle();
-    }
-    shown_ = {};
-  }
-
   void show(Route route) {
-    closeEverything();
     shownRoute_ = route;
-    if (const auto* id = std::get_if<SceneId>(&route)) {
-      const std::optional<RouteArgument> argument = sandbox::prepareRoute(game_->driver, game_->server, *id);
-      if (!argument) return;
-      openScene(*id, SceneId::None, *argument);
-      game_->settle();
-      shown_ = engine::director().runningScene();
-      return;
-    }
-    const LayerId id = std::get<LayerId>(route);
-    const std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game_->driver, game_->server, id);
-    if (!opening) return;
-    const sandbox::BuildWatch watch(id);
-    opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
-                    : openPopup(id, PopupOpenStyle::Plain, opening->argument);
-    game_->settle();
-    shown_ = watch.screen();
+    shown_ = sandbox::showAlone(game_->driver, game_->server, route);
   }
 
   void findScreens() {
-    std::vector<Route> routes;
-    for (const SceneId id : routeTable().sceneIds()) routes.emplace_back(id);
-    for (const LayerId id : routeTable().layerIds()) routes.emplace_back(id);
     std::map<Route, std::set<std::string>> asked;
-    for (const Route route : routes) {
+    for (const Route route : sandbox::everyRoute()) {
       game_->server.forgetReceived();
       show(route);
       const std::vector<std::string> commands = game_->server.receivedCommands();
       asked[route].insert(commands.begin(), commands.end());
       if (client().session.netStatus != NetStatus::InGame) restart();
     }
-    closeEverything();
-
-    // The screen that asks for the fewest things is the one most about each of them.
-    std::vector<std::pair<std::size_t, Route>> bySpread;
-    for (const auto& [route, commands] : asked) bySpread.emplace_back(commands.size(), route);
-    std::ranges::stable_sort(bySpread, {}, &std::pair<std::size_t, Route>::first);
-    for (const auto& [spread, route] : bySpread) {
-      for (const std::string& command : asked[route]) {
-        byCommand_.try_emplace(command, route);
-        byFeature_.try_emplace(std::string(moduleOf(command)), route);
-      }
-    }
-    const auto heardWhereAsked =
-        std::ranges::count_if(commands_, [this](const std::string& command) { return byCommand_.contains(command); });
-    const auto ofFeature = std::ranges::count_if(commands_, [this](const std::string& command) {
-      return !byCommand_.contains(command) && byFeature_.contains(std::string(moduleOf(command)));
-    });
-    fmt::print(stderr, "{} commands: {} go to a screen that asks for them, {} to one of their feature, {} home\n",
-               commands_.size(), heardWhereAsked, ofFeature, std::ssize(commands_) - heardWhereAsked - ofFeature);
-  }
-
-  Route screenOf(const std::string& command) const {
-    if (const auto found = byCommand_.find(command); found != byCommand_.end()) return found->second;
-    if (const auto found = byFeature_.find(std::string(moduleOf(command))); found != byFeature_.end()) {
-      return found->second;
-    }
-    return SceneId::Home;
+    sandbox::clearScene(game_->driver, game_->server);
+    shown_ = {};
+    screens_.emplace(asked);
+    fmt::print(stderr, "{}\n", screens_->tally(commands_));
   }
 
   std::optional<bench::RunningGame> game_{std::in_place};
   std::map<std::string, sfs::Object> samples_;
   std::vector<std::string> commands_;
-  std::map<std::string, Route> byCommand_;
-  std::map<std::string, Route> byFeature_;
+  std::optional<sandbox::CommandScreens> screens_;
   Route shownRoute_ = SceneId::None;
   Handle<Node> shown_;
 };

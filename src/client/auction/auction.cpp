@@ -1,5 +1,6 @@
 #include "client/auction/auction.h"
 
+#include "core/checked.h"
 #include "core/game_time.h"
 
 namespace {
@@ -8,6 +9,6 @@ int sinceArrival(const Countdown& countdown) { return Utility::getCurrentTime() 
 
 }  // namespace
 
-int AuctionInfo::secondsToStart() const { return -endtime.seconds - sinceArrival(endtime); }
+int AuctionInfo::secondsToStart() const { return safeSubtract(safeNegate(endtime.seconds), sinceArrival(endtime)); }
 
-int AuctionInfo::secondsToEnd() const { return endtime.seconds - sinceArrival(endtime); }
+int AuctionInfo::secondsToEnd() const { return safeSubtract(endtime.seconds, sinceArrival(endtime)); }

@@ -55,7 +55,7 @@ void readCoat(const Reply& fighter, BattleHero& hero) {
   }
   hero.iCoatLevel = fighter.integer(key::clv);
   const int look = Utility::getSuperCoatId(Utility::getCoatId(hero.iCoatId), hero.iCoatLevel);
-  hero.iCoatId = safeAdd(itemId::firstCoat, look);
+  hero.iCoatId = itemId::ofCoatLook(look);
 }
 
 /// Needs the pet's evolution level, which comes with the skills.

@@ -139,7 +139,7 @@ std::shared_ptr<const EmhCoat> NetPort::getCoatFromObj(const Reply& item) {
   coat.iWeaponType = item.integer(key::wpn);
   coat.iUpLevel = item.integer(key::upLv);
   coat.iShowLevel = showLevelOf(coat.iUpLevel);
-  coat.iCoatId = Utility::getSuperCoatId(safeSubtract(coat.iItemId, itemId::firstCoat), coat.iUpLevel);
+  coat.iCoatId = Utility::getSuperCoatId(itemId::coatLookOf(coat.iItemId), coat.iUpLevel);
 
   readPlaceAndPrice(item, coat);
   coat.iNum = item.integer(key::num);

@@ -13,7 +13,7 @@
 
 namespace Utility {
 
-int getCoatIdByCoatPoint(const ItemRef& coat) { return coat ? safeSubtract(coat->iItemId, itemId::firstCoat) : noLook; }
+int getCoatIdByCoatPoint(const ItemRef& coat) { return coat ? itemId::coatLookOf(coat->iItemId) : noLook; }
 
 int getPetId(const ItemRef& pet) {
   return pet ? safeSubtract(pet->iItemId, itemId::firstPet) % EmhPet::evolvedIdStep : noLook;

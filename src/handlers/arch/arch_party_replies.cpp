@@ -27,9 +27,8 @@ DefCoastTeamHeros readRescuer(const Reply& entry) {
 
 /// The server does not tell the player who they are.
 DefCoastTeamHeros ownSlot() {
-  return {.uname = Utility::getCurName(),
-          .uid = Utility::getSelfId(),
-          .cid = safeAdd(Utility::getCurCoatId(), itemId::firstCoat)};
+  return {
+      .uname = Utility::getCurName(), .uid = Utility::getSelfId(), .cid = itemId::ofCoatLook(Utility::getCurCoatId())};
 }
 
 DefCoastTeamHeros readPartyMember(const Reply& entry) {

@@ -5,6 +5,7 @@
 #include "client/coast/coast.h"
 #include "client/coast/mecha_parsers.h"
 #include "client/league/league_parsers.h"
+#include "core/checked.h"
 #include "core/constants/commands/adventure.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/keys/adventure.h"
@@ -113,8 +114,8 @@ void dealDefCoastReveal(const Reply& reply) {
   revealed = {.sid = reply.integer(key::sid), .exp = reply.integer(key::exp)};
   DefCoastMechaInfo& shown = model().coast.mechaInfo;
   const auto part = std::ranges::find(shown.equs, revealed.sid, &DefCoastMechaEqu::id);
-  if (part != shown.equs.end()) revealed.gained = revealed.exp - std::exchange(part->exp, revealed.exp);
-  ++shown.count;
+  if (part != shown.equs.end()) revealed.gained = safeSubtract(revealed.exp, std::exchange(part->exp, revealed.exp));
+  shown.count = safeAdd(shown.count, 1);
   updateLeagueDuties(reply);
 }
 

@@ -49,7 +49,7 @@ constexpr Color ownColor{250, 201, 78};
 /// A player's line: the rank, the head, the name, the level and the score.
 Owned<Node> createScoreInfo(const ChalTop16User& entry, float width) {
   return Utility::createRankRow({.rank = entry.rank,
-                                 .head = Utility::createCoatHeadIcon(entry.icon + 20000),
+                                 .head = Utility::createCoatHeadIcon(itemId::ofCoatLook(entry.icon)),
                                  .name = entry.name,
                                  .level = entry.level,
                                  .valueIcon = Utility::findLocalizationFile("jifen.png", folder::localization),

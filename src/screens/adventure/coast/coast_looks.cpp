@@ -15,7 +15,7 @@ void openTextHelp(UILayer& screen, std::string_view key) { openRules(screen, coa
 ActionSprite* showCoastFigure(Node* holder, int coatItem, float scale, Point at) {
   if (!holder) return nullptr;
   holder->removeAllChildren();
-  return showFigure(holder, CoatFigure{.coatId = coatItem - itemId::firstCoat}, {.at = at, .scale = scale});
+  return showFigure(holder, CoatFigure{.coatId = itemId::coatLookOf(coatItem)}, {.at = at, .scale = scale});
 }
 
 void showOrderNumber(Node* holder, int n) {

@@ -51,7 +51,7 @@ void DefCoastTeamCell::setCoatid(int coat) {
     }
     return;
   }
-  coast::showCoastFigure(area, coat + itemId::firstCoat, figureScale, {0.5f, 0.12f});
+  coast::showCoastFigure(area, itemId::ofCoatLook(coat), figureScale, {0.5f, 0.12f});
 }
 
 void DefCoastTeamCell::setOrderNum(int n) { coast::showOrderNumber(node("area_num_tag"), n); }
@@ -171,7 +171,7 @@ void DefCoastPlayerTeamOption::setInfoCell(int index) {
   }
   const int self = Utility::getSelfId();
   const DefcoastRoleType kind = slot->type == 1 ? DefcoastRoleType::Player : DefcoastRoleType::Robot;
-  cell.setCoatid(slot->cid - itemId::firstCoat);
+  cell.setCoatid(itemId::coatLookOf(slot->cid));
   cell.setName(slot->uname);
   cell.setRoleType(kind);
   cell.showJoinBtn(false);
@@ -336,7 +336,7 @@ void DefCoastEnemyTeamOption::showMonsters() {
   for (int i = 0; i < std::ssize(monsters); ++i) {
     const DefCoastTeamHeros& monster = monsters[i];
     DefCoastTeamCell* cell = addCell(i + 1);
-    cell->setCoatid(monster.cid - itemId::firstCoat);
+    cell->setCoatid(itemId::coatLookOf(monster.cid));
     cell->setName(monster.uname);
     cell->onTap("area_role", [id = monster.uid] { CoastRequests::sendDefCoastMonInfo(id); });
   }

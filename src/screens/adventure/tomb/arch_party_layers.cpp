@@ -36,7 +36,7 @@ constexpr float portraitScale = 0.5f;
 std::string slotted(std::string_view stem, int slot) { return fmt::format("{}{}", stem, slot + 1); }
 
 /// Figures and portraits wear the look of the member's coat.
-int lookOf(const DefCoastTeamHeros& member) { return member.cid - itemId::firstCoat; }
+int lookOf(const DefCoastTeamHeros& member) { return itemId::coatLookOf(member.cid); }
 
 void showPortrait(Node* holder, const DefCoastTeamHeros& member) {
   holder->removeAllChildren();

@@ -44,8 +44,6 @@ constexpr float stepPerFrame = 8;
 constexpr float holderStartX = 900;
 constexpr int roomNumberTag = 100, guessTag = 998, playerHandTag = 2, otherHandTag = 3;
 constexpr int guideCoat = 21;
-/// Rooms run from 1; the monsters' looks are coat ids.
-constexpr int firstCoat = itemId::firstCoat;
 
 const ArchState& arch() { return client().arch; }
 
@@ -555,7 +553,7 @@ void ArchRoomLayer::doGuessResult() {
 
 void ArchRoomLayer::eventEnemyShowed() {
   if (arch().archEnemies.empty()) return;
-  const int coat = arch().archEnemies.front().cid - firstCoat;
+  const int coat = itemId::coatLookOf(arch().archEnemies.front().cid);
   const bool rewarded = !arch().archRoomRewards.empty();
   const std::string file = rewarded                   ? Utility::getDieActionPath(1)
                            : arch().archRoomNum2 != 0 ? Utility::getWinActionPath(1)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/bag/worn.h"
+#include "core/checked.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
@@ -68,19 +69,20 @@ void TowerView::build(int floorIndex) {
   floorHeight_ = std::max(UIMap::sizeOfFile(floorLayouts[0]).height, 20.f);
   int count = static_cast<int>(screenHeight * 1.5f / floorHeight_ + 1);
   count += count & 1;
-  topFloorNum_ = count + floorIndex - 1;
+  topFloorNum_ = safeAdd(floorIndex, count - 1);
   floorStep_ = floorHeight_ - 10;
   for (int index = 0; index < count; ++index) {
     const int style = roleSide_ == 1 ? index % 2 : (index + 1) % 2;
     const Point at{0, floorStep_ * static_cast<float>(index + 1)};
     auto floor = UILayer::layerWithMapFile(floorLayouts[style]);
-    floor->setVisible("stair", index + floorIndex != 0);
+    floor->setVisible("stair", safeAdd(floorIndex, index) != 0);
     addView(*floors_, std::move(floor), at, index);
 
     auto centre = UILayer::layerWithMapFile(centreLayout);
     Node* number = centre->node("bg_floor_num");
-    number->setVisible(index + floorIndex != -1);
-    showFloorNum(*number, index + floorIndex);
+    const int shown = safeAdd(floorIndex, index);
+    number->setVisible(shown != -1);
+    showFloorNum(*number, shown);
     addView(*centreFloors_, std::move(centre), at, index);
     topFloorY_ = at.y;
   }
@@ -159,7 +161,7 @@ void TowerView::moveStrips(float distance) {
     if (UILayer* layer = layoutOf(centre)) {
       Node* number = layer->node("bg_floor_num");
       number->setVisible(true);
-      refreshFloorNum(*number, ++topFloorNum_);
+      refreshFloorNum(*number, topFloorNum_ = safeAdd(topFloorNum_, 1));
     }
   });
   recycle(edges_, topEdgeY_, [](Node&) {});
@@ -182,9 +184,10 @@ void TowerView::resetFloorNum(int lowest) {
   }
   std::ranges::sort(shown, {}, [](const Node* centre) { return centre->y(); });
   for (Node* centre : shown) {
-    if (UILayer* layer = layoutOf(*centre)) refreshFloorNum(*layer->node("bg_floor_num"), lowest++);
+    if (UILayer* layer = layoutOf(*centre)) refreshFloorNum(*layer->node("bg_floor_num"), lowest);
+    lowest = safeAdd(lowest, 1);
   }
-  topFloorNum_ = lowest - 1;
+  topFloorNum_ = safeSubtract(lowest, 1);
 }
 
 void TowerView::changeRoleAct(Form form) {

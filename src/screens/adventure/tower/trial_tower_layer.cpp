@@ -116,7 +116,7 @@ void TrialTowerLayer::onTouchBegan(const Touch& touch) {
 // The panels
 
 void TrialTowerLayer::initTowerFloor() {
-  curFloor_ = towerFloor() - 1;
+  curFloor_ = safeSubtract(towerFloor(), 1);
   view_.build(curFloor_);
   touchLocked_ = false;
   curFloor_ == -1 ? enterFirstTowerFloor() : enterRecordTowerFloor();
@@ -209,7 +209,7 @@ bool TrialTowerLayer::isCheckTimes() {
 }
 
 void TrialTowerLayer::event_enter_towerfight() {
-  curFloor_ = towerFloor() - 1;
+  curFloor_ = safeSubtract(towerFloor(), 1);
   view_.setRoleSide(1);
   exchangeUI(Slide::EntryToRun);
   fightAfterMove_ = false;
@@ -260,7 +260,7 @@ void TrialTowerLayer::event_refresh_fastfight_info(bool won) {
   exchangeUI(Slide::RunToReport);
   if (!reportList_) reportList_ = addListOver<ScrollLayer>(node("layer_fastfight_listinfo"));
   reportList_->removeAllSubNode(true);
-  curFloor_ = towerFloor() - 1;
+  curFloor_ = safeSubtract(towerFloor(), 1);
   curFloorInFastFight_ = tower().towerAutoFightResult;
   reportRows_ = 0;
   isFastFight = true;
@@ -336,15 +336,15 @@ void TrialTowerLayer::handleCheckFastFight(int /*floor*/) {
 void TrialTowerLayer::handleFastFightConfirm() {
   isFastFight = false;
   // The floor that the hero stands on keeps the number that it had as he climbed onto it.
-  view_.resetFloorNum(towerFloor() - 1);
+  view_.resetFloorNum(safeSubtract(towerFloor(), 1));
   exchangeUI(Slide::ReportToRun);
 }
 
 // Rewards
 
 void TrialTowerLayer::handleRewardLeave() {
-  Utility::confirmPrice("reward_leave", Callback::unowned(TowerRequests::sendTowerGetReward), towerFloor() - 1,
-                        getCurAllExp());
+  Utility::confirmPrice("reward_leave", Callback::unowned(TowerRequests::sendTowerGetReward),
+                        safeSubtract(towerFloor(), 1), getCurAllExp());
 }
 
 void TrialTowerLayer::event_reward_leave(int experience) {
@@ -355,7 +355,7 @@ void TrialTowerLayer::event_reward_leave(int experience) {
 int TrialTowerLayer::getFloorExp(int index) const { return index < maxFloor_ ? valueAt(floorExp_, index, 0) : 0; }
 
 int TrialTowerLayer::getCurAllExp() const {
-  const int passed = std::clamp(towerFloor() - 1, 0, std::min<int>(maxFloor_, std::ssize(floorExp_)));
+  const int passed = std::clamp(safeSubtract(towerFloor(), 1), 0, std::min<int>(maxFloor_, std::ssize(floorExp_)));
   return std::accumulate(floorExp_.begin(), floorExp_.begin() + passed, 0);
 }
 
@@ -370,6 +370,6 @@ void TrialTowerLayer::event_refresh_info() {
 
 void TrialTowerLayer::refreshExpInfo() {
   showNumber("lab_next_exp",
-             curFloor_ == maxFloor_ ? word(words, "12") : std::to_string(getFloorExp(towerFloor() - 1)));
+             curFloor_ == maxFloor_ ? word(words, "12") : std::to_string(getFloorExp(safeSubtract(towerFloor(), 1))));
   showNumber("lab_all_exp", std::to_string(getCurAllExp()));
 }

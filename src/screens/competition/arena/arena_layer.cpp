@@ -205,7 +205,7 @@ void ArenaLayer::refreshEnemy(const UserBase& enemy, int index) {
   button->removeChildByTag(iconTag);
   Owned<Sprite> icon = Utility::createCoatIcon(enemy.icon);
   if (!icon) {
-    icon = Utility::createCoatHeadIcon(enemy.icon + 20000);
+    icon = Utility::createCoatHeadIcon(itemId::ofCoatLook(enemy.icon));
     icon->setScale(button->width() / icon->width());
   }
   if (Sprite* shown = Utility::addChildInCenterPos(button, std::move(icon))) shown->setTag(iconTag);

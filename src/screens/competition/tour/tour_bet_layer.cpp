@@ -175,7 +175,7 @@ void TourMyBetItemLayer::initLayer(int id) {
   const TourBetRecord* bet = findBy(client().tour.myTourBets, &TourBetRecord::id, id);
   if (!bet) return;
   id_ = id;
-  setText("lab_item_info", fillMarks(info_, bet->season, bet->round * 2, bet->round));
+  setText("lab_item_info", fillMarks(info_, bet->season, safeMultiply(bet->round, 2), bet->round));
   setText("lab_name0", bet->name1);
   setText("lab_name1", bet->name2);
   const std::array icons{bet->icon1, bet->icon2};

@@ -74,7 +74,7 @@ bool TourMainLayer::init() {
 }
 
 // The tabs change the tournament on show, and so its season.
-void TourMainLayer::showSeason() { Utility::createRaceNum(node("layer_cur_race"), info().season - 1); }
+void TourMainLayer::showSeason() { Utility::createRaceNum(node("layer_cur_race"), safeSubtract(info().season, 1)); }
 
 void TourMainLayer::refreshRace() {
   betRound_ = bracket::betRound(info().betstage);

@@ -86,9 +86,9 @@ bool TourMyRaceItemLayer::init() {
 
 void TourMyRaceItemLayer::initLayer() {
   const TourMatch& match = match_;
-  setText("lab_item_info", match.round != 0
-                               ? word("tourWord.plist", "my_bet0", match.season, match.round * 2, match.round)
-                               : word("tourWord.plist", "my_race0"));
+  setText("lab_item_info",
+          match.round != 0 ? word("tourWord.plist", "my_bet0", match.season, safeMultiply(match.round, 2), match.round)
+                           : word("tourWord.plist", "my_race0"));
   // The player is drawn on the left, whichever side the server put them on.
   const bool playerSecond = match.name1 != client().getMyStrVar(var::nickname);
   const std::array names{playerSecond ? match.name2 : match.name1, playerSecond ? match.name1 : match.name2};

@@ -39,7 +39,6 @@ constexpr float cellGap = 8;
 constexpr float glowSeconds = 0.8f, bubbleSeconds = 1.5f;
 constexpr int nameSize = 18, descriptionSize = 20;
 constexpr Color nameColor{243, 205, 158}, descriptionColor{251, 226, 0};
-constexpr int firstCoatWord = 20000;
 constexpr float nameScrollSpeed = 20, nameScrollPause = 1;
 
 /// The bonuses that are a share of the hero's own value.
@@ -66,7 +65,7 @@ std::string clockText(int seconds) {
 
 int ownCoat() { return PlayerVariables::getMyIntVar(var::icon, false); }
 
-std::string ownCoatName() { return Utility::getCoatName(std::to_string(ownCoat() + firstCoatWord)); }
+std::string ownCoatName() { return Utility::getCoatName(std::to_string(itemId::ofCoatLook(ownCoat()))); }
 
 }  // namespace
 
@@ -223,7 +222,7 @@ void HenshinBubbleLayer::createHenshinCoat() {
   const int given = client().henshin.icon;
   const int coat = given < 1 ? Utility::getCurCoatId() : given;
   showCoat(coat);
-  setText("lab_henshin_name", word("henshinCoatName.plist", std::to_string(coat + firstCoatWord)));
+  setText("lab_henshin_name", word("henshinCoatName.plist", std::to_string(itemId::ofCoatLook(coat))));
   setText("lab_henshin_attr", bonusText());
   secondsLeft_ = client().henshin.icontime;
   counting_ = secondsLeft_ >= 0;

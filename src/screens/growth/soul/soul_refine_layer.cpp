@@ -14,6 +14,7 @@
 #include "client/soul/soul_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
+#include "core/checked.h"
 #include "core/config/soul.h"
 #include "core/constants/events/growth.h"
 #include "core/constants/events/session.h"
@@ -175,7 +176,7 @@ void SoulRefineLayer::refreshSoulInBody() {
     if (shut) Utility::addChildInCenterPos(body_[k], Sprite::createOrEmpty(Utility::getImagePath("soul/lian-17.png")));
   }
   for (const UserSoul& soul : client().soul.soulsEquipped) {
-    const int slot = soul.pos - getSoulPositionBodyStart();
+    const int slot = safeSubtract(soul.pos, getSoulPositionBodyStart());
     if (slot >= 0 && slot < wornSlots) drawSoul(body_[slot], soul, 0);
   }
 }

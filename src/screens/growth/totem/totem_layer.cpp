@@ -12,6 +12,7 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "client/wizard/wizard.h"
 #include "client/wizard/wizard_requests.h"
+#include "core/checked.h"
 #include "core/config/growth.h"
 #include "core/constants/events/adventure.h"
 #include "core/constants/events/growth.h"
@@ -200,7 +201,7 @@ void TotemLayer::onTouchBegan(const Touch& touch) {
 }
 
 std::optional<WizardData> TotemLayer::target() {
-  if (auto next = DataBase::getWizardDataWithId(client().wizard.id + 1)) return next;
+  if (auto next = DataBase::getWizardDataWithId(safeAdd(client().wizard.id, 1))) return next;
   const auto& table = DataBase::wizardTable();
   if (table.empty()) return std::nullopt;
   return table.back();
@@ -362,7 +363,7 @@ void TotemLayer::event_addexp() {
   Utility::showGetItem({.type = RewardType::Experience, .amount = totem.addExp},
                        {.multiplier = std::max(totem.crit, 1),
                         .at = fromScreenMiddle(bar_->parent()->toWorld(bar_->parent()->size().at(anchor::top)))});
-  const int reached = totem.prevExp + totem.addExp * std::max(totem.crit, 1);
+  const int reached = steppedValue(totem.prevExp, totem.addExp, std::max(totem.crit, 1));
   setText("lab_exp", expText(reached, *step));
   bar_->runAction(act::progressTo(barSeconds, percentOf(reached, step->expNeeded)));
   if (totem.level == totem.prevLevel) {
@@ -383,7 +384,7 @@ void TotemLayer::addexp_particle() {
     setText("lab_exp", expText(totem.exp, *step));
     bar_->setPercentage(percentOf(totem.exp, step->expNeeded));
   }
-  const int orb = std::clamp(totem.level - 1, 0, orbCount - 1);
+  const int orb = std::clamp(safeSubtract(totem.level, 1), 0, orbCount - 1);
   Node* holder = bar_->parent();
   Particles* sparks = holder->addChild(Particles::create("particle/UI-texiao/ui-wushilizi.plist"), 0, feedEffectTag);
   sparks->setPosition(centreIn(*bar_, *holder));
@@ -401,7 +402,7 @@ void TotemLayer::addexp_end() {
 
 // The orb of the level just reached lights up.
 void TotemLayer::act_qiu2() {
-  const int orb = client().wizard.level - 1;
+  const int orb = safeSubtract(client().wizard.level, 1);
   if (orb < 0 || orb >= orbCount) return;
   showOneAttr(orb);
   auto flash = ActionSprite::spriteWithActionFile("ui-wushi-qiu-2.act");
@@ -493,7 +494,7 @@ void TotemLayer::event_upgrade() {
         act::call([this] { showTongrenAct(); }), act::delay(0.3f), act::call([this] { upgrade_end(); })));
     return;
   }
-  const int orb = std::clamp(totem.level - 1, 0, orbCount - 1);
+  const int orb = std::clamp(safeSubtract(totem.level, 1), 0, orbCount - 1);
   sparks->runAction(act::sequence(act::moveTo(0.3f, centreIn(*orbs_[orb], *holder)), act::call([this] { act_qiu2(); }),
                                   act::delay(1.1f), act::call([this] { upgrade_end(); })));
 }
@@ -537,7 +538,7 @@ void TotemLayer::showFreeWait() {
   time->setAnchor(anchor::left);
   time->setPosition(holder->size().at(anchor::right));
   const auto untilFree = [] {
-    return Countdown{.seconds = client().wizard.freeTime - Utility::getCurrentServerTime(),
+    return Countdown{.seconds = safeSubtract(client().wizard.freeTime, Utility::getCurrentServerTime()),
                      .recvTime = Utility::getCurrentTime()};
   };
   ticking::countdown(*holder->addChild(std::move(time)), untilFree, [this](int left) {

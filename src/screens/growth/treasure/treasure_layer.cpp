@@ -130,9 +130,9 @@ void TreasureLayer::initLayer() {
 void TreasureLayer::refreshTimes() {
   Utility::refreshNodeWithString(node("leftTimes"), fmt::format("{}+{}", dig().lottery, cards().lott1), countGap,
                                  countColour, 20);
-  Utility::refreshNodeWithString(node("freeTimes"),
-                                 fmt::format("{}+{}", std::max(0, freeChanges_ - dig().change), cards().lott2),
-                                 countGap, countColour, 20);
+  Utility::refreshNodeWithString(
+      node("freeTimes"), fmt::format("{}+{}", std::max(0, safeSubtract(freeChanges_, dig().change)), cards().lott2),
+      countGap, countColour, 20);
 }
 
 void TreasureLayer::refreshReward() {

@@ -36,7 +36,7 @@ std::string listContents(std::string_view headingKey, const EmhBox& box, bool wi
 std::string transformationText(const EmhBox& box) {
   const std::string heading = word(descriptions, "boxdesc3");
   if (box.vBoxItemList.empty()) return heading;
-  return heading + numberedWord("henshinCoatName.plist", "", safeAdd(box.vBoxItemList[0].id, itemId::firstCoat));
+  return heading + numberedWord("henshinCoatName.plist", "", itemId::ofCoatLook(box.vBoxItemList[0].id));
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ void describeCoat(DetailColumn& column, const EmhCoat& coat, const DescriptionOp
 
   if (coat.isEvolve) addCoatEvolution(column, coat);
   addReputationSection(column, coat, options, column.width());
-  addCustomText(column, safeAdd(coat.iCoatId, itemId::firstCoat));
+  addCustomText(column, itemId::ofCoatLook(coat.iCoatId));
 }
 
 // Pets

@@ -6,6 +6,7 @@
 #include "client/mail/mail.h"
 #include "client/player/wallet.h"
 #include "client/tutorial/tutorial_openers.h"
+#include "core/checked.h"
 #include "core/constants/events/inventory.h"
 #include "core/constants/events/session.h"
 #include "core/constants/events/social.h"
@@ -74,8 +75,9 @@ void AuctionLayer::initLayer(bool sameAuction) {
   ticking::activityCountdown(*node<Label>("lab_time"), [] {
     const AuctionInfo& shown = client().auction;
     // The wait for the start comes as a time below naught.
-    return shown.waitsToStart() ? Countdown{.seconds = -shown.endtime.seconds, .recvTime = shown.endtime.recvTime}
-                                : shown.endtime;
+    return shown.waitsToStart()
+               ? Countdown{.seconds = safeNegate(shown.endtime.seconds), .recvTime = shown.endtime.recvTime}
+               : shown.endtime;
   });
   std::erase_if(rows_, [](const Handle<AuctionItemLayer>& row) { return !row; });
   if (sameAuction && !rows_.empty()) {

@@ -264,7 +264,7 @@ void ManorLayer::showPlace() {
   Node* holder = node(at("layer_coat", place));
   if (manor().cid != 0) {
     // The holder's coat comes as its item id.
-    const int coat = safeSubtract(manor().cid, itemId::firstCoat);
+    const int coat = itemId::coatLookOf(manor().cid);
     ActionSprite* figure = showFigure(holder, CoatFigure{.coatId = coat}, {.at = anchor::bottom, .scale = figureScale});
     if (figure) figure->setAnchor(anchor::bottom);
   } else {

@@ -1,0 +1,114 @@
+// Every command's sample answer is heard by the screen that shows it, with each of its integers at the top of the
+// range, then with each at the bottom: whatever a handler or a screen works out of a server's number stays inside the
+// range, which the sanitizers hold it to. A command is in here by being in the reply table, a screen by being
+// registered.
+
+#include <climits>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/session/session.h"
+#include "net/dispatcher.h"
+#include "net/reply_table.h"
+#include "sandbox/host/shortcuts/command_screens.h"
+#include "tests/support/game/game.h"
+
+namespace {
+
+using sandbox::Route;
+
+/// The screens are shared out among this many processes, which run side by side. Each finds them all first.
+constexpr int blocks = 6;
+
+/// Long enough for a countdown to tick and for what a reply fired to be drawn.
+constexpr int framesHeard = engine::Director::framesPerSecond + 2;
+
+/// The value with every integer in it, in objects and lists however deep, set to `number`; "ret" stays, so that the
+/// answer is one of success.
+sfs::Value withEveryInteger(const sfs::Value& value, int number) {
+  if (value.get<int>()) return number;
+  if (const auto* numbers = value.get<std::vector<int>>()) return std::vector<int>(numbers->size(), number);
+  if (const auto* list = value.get<sfs::Array>()) {
+    sfs::Array changed;
+    for (const sfs::Value& element : *list) changed.push_back(withEveryInteger(element, number));
+    return changed;
+  }
+  if (const auto* object = value.get<sfs::Object>()) {
+    sfs::Object changed = *object;
+    for (const sfs::Entry& entry : *object) {
+      if (entry.key != "ret") changed.put(entry.key, withEveryInteger(entry.value, number));
+    }
+    return changed;
+  }
+  return value;
+}
+
+class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
+ protected:
+  NumberEnds() {
+    // A wild id names a picture or a word that no resources have, which the game must survive and need not avoid.
+    engine::setMissListener({});
+  }
+
+  /// A reply that signs out or starts the game anew leaves no screen to hear the next one.
+  bool signInAgainIfOut() {
+    if (client().session.netStatus == NetStatus::InGame) return false;
+    quit();
+    signIn();
+    return true;
+  }
+
+  sandbox::CommandScreens findScreens() {
+    std::map<Route, std::set<std::string>> asked;
+    for (const Route route : sandbox::everyRoute()) {
+      server.forgetReceived();
+      sandbox::showAlone(driver, server, route);
+      const std::vector<std::string> commands = server.receivedCommands();
+      asked[route].insert(commands.begin(), commands.end());
+      signInAgainIfOut();
+    }
+    return sandbox::CommandScreens(asked);
+  }
+
+  /// The sample answers by the screen that shows each.
+  std::map<Route, std::vector<sandbox::SampleAnswer>> samplesByScreen(const sandbox::CommandScreens& screens) const {
+    std::map<Route, std::vector<sandbox::SampleAnswer>> byScreen;
+    for (const sandbox::SampleAnswer& sample : server.sampleAnswers()) {
+      byScreen[screens.screenOf(sample.command)].push_back(sample);
+    }
+    return byScreen;
+  }
+};
+
+TEST_P(NumberEnds, EveryAnswerWithItsNumbersAtAnEndIsShown) {
+  const sandbox::CommandScreens screens = findScreens();
+  std::fprintf(stderr, "%s\n", screens.tally(replyTable().commands()).c_str());
+  const std::map<Route, std::vector<sandbox::SampleAnswer>> byScreen = samplesByScreen(screens);
+  for (const int end : {INT_MAX, INT_MIN}) {
+    int index = 0;
+    for (const auto& [route, samples] : byScreen) {
+      if (index++ % blocks != GetParam()) continue;
+      Handle<Node> screen;
+      for (const sandbox::SampleAnswer& sample : samples) {
+        if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
+        const std::string where =
+            sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
+        // Stays in the output of a run that the sanitizers end, which prints no failure.
+        std::fprintf(stderr, "%s\n", where.c_str());
+        SCOPED_TRACE(where);
+        NetPort::dispatchReply(sample.command, *withEveryInteger(sample.reply, end).get<sfs::Object>());
+        frames(framesHeard);
+        clearPrompts();
+        if (signInAgainIfOut()) screen = {};
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumberEnds, testing::Range(0, blocks),
+                         [](const auto& info) { return "Screens" + std::to_string(info.param); });
+
+}  // namespace
