@@ -28,13 +28,21 @@ struct PendingOpenings {
   int count = 0;
 };
 
-/// The loaders that are at work, and the pop-ups that they built, by the father that they are on.
+/// The loaders that are at work, and the pop-ups that they built, by the father that they are on; a pop-up of the
+/// scene itself has none, and belongs to the scene that it is in.
 struct Openings {
   struct Opening {
     LayerId id;
     Handle<Node> father;
     Handle<Node> loader;
     Handle<UILayer> popup;
+
+    bool isOn(const Node& node) const {
+      if (father) return father == &node;
+      const Node* top = loader ? loader.get() : popup.get();
+      while (top->parent()) top = top->parent();
+      return top == &node;
+    }
   };
   std::vector<Opening> all;
 };
@@ -88,7 +96,7 @@ std::vector<Openings::Opening> openingsOn(const Node& father, LayerId id) {
   std::vector<Openings::Opening> found;
   for (const Openings::Opening& each : all) {
     const bool onStage = each.loader || each.popup->onStage();
-    if (each.id == id && each.father == &father && onStage) found.push_back(each);
+    if (each.id == id && onStage && each.isOn(father)) found.push_back(each);
   }
   return found;
 }
@@ -104,7 +112,7 @@ void LoadLayer::closeOn(const Node& father, LayerId id) {
 
 bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
-  if (request_.father) engine::service<Openings>().all.push_back({request_.id, request_.father, this, nullptr});
+  engine::service<Openings>().all.push_back({request_.id, request_.father, this, nullptr});
   Utility::addWaitLayer(waitName);
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;

@@ -73,8 +73,10 @@ void openPopupOverOnce(Node& father, LayerId id, PopupOpenStyle style, RouteArgu
   if (!isPopupOpenOn(father, id)) openPopupOver(father, id, style, std::move(argument));
 }
 
+void closePopupsOn(const Node& father, LayerId id) { LoadLayer::closeOn(father, id); }
+
 void openPopupOnAnew(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
-  LoadLayer::closeOn(father, id);
+  closePopupsOn(father, id);
   openPopupOn(father, id, style, std::move(argument));
 }
 
