@@ -14,18 +14,20 @@
 #include "client/session/session.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
+#include "platform/engine/action/action_runner.h"
+#include "platform/engine/scene/scheduler.h"
 #include "tests/flows/route_samples.h"
 #include "tests/support/game/reply_screens.h"
 
 namespace {
 
 constexpr int answers = 300;
-constexpr int shards = 6;
+constexpr int shards = 8;
 /// What a screen may hold more after the answers than after the first: a rank that the changing numbers added, three
 /// messages of one kind in place of one. Each answer that stacked would leave a node at the least.
 constexpr std::size_t slack = 150;
-/// Longer than what an answer sets going for a while lasts: a gain that floats up, a banner.
-constexpr double settlingSeconds = 5;
+/// Longer than what an answer sets going for a while takes to end: the gains that float up one after another, a banner.
+constexpr int mostSettlingFrames = engine::Director::framesPerSecond * 15;
 /// Answers that tell of a new event each, which adds its line to a log that the screen keeps while it is open: the
 /// manor's notice board, the prizes of the wheel's spins.
 const std::set<std::string, std::less<>> logged = {"manor.occupy", "turn.divine"};
@@ -76,7 +78,9 @@ class Flood : public RouteSamples, public testing::WithParamInterface<int> {
   /// After what the answers set going has played out.
   std::map<std::string, int> settledKinds() {
     settle();
-    wait(settlingSeconds);
+    for (int frame = 0; frame < mostSettlingFrames && engine::scheduler().actions().endingCount() > 0; ++frame) {
+      frames(1);
+    }
     std::map<std::string, int> kinds;
     countKinds(scene(), kinds);
     return kinds;

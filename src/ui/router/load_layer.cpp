@@ -44,6 +44,13 @@ struct Openings {
       return top == &node;
     }
   };
+
+  /// Those whose loader or pop-up is still there; the rest are forgotten.
+  std::vector<Opening>& live() {
+    std::erase_if(all, [](const Opening& each) { return !each.loader && !each.popup; });
+    return all;
+  }
+
   std::vector<Opening> all;
 };
 
@@ -89,17 +96,19 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
 
 bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count > 0; }
 
+namespace {
+
 /// Those of that id on the father that are on their way, or open.
 std::vector<Openings::Opening> openingsOn(const Node& father, LayerId id) {
-  std::vector<Openings::Opening>& all = engine::service<Openings>().all;
-  std::erase_if(all, [](const Openings::Opening& each) { return !each.loader && !each.popup; });
   std::vector<Openings::Opening> found;
-  for (const Openings::Opening& each : all) {
+  for (const Openings::Opening& each : engine::service<Openings>().live()) {
     const bool onStage = each.loader || each.popup->onStage();
     if (each.id == id && onStage && each.isOn(father)) found.push_back(each);
   }
   return found;
 }
+
+}  // namespace
 
 bool LoadLayer::isOpenOn(const Node& father, LayerId id) { return !openingsOn(father, id).empty(); }
 
@@ -112,7 +121,7 @@ void LoadLayer::closeOn(const Node& father, LayerId id) {
 
 bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
-  engine::service<Openings>().all.push_back({request_.id, request_.father, this, nullptr});
+  engine::service<Openings>().live().push_back({request_.id, request_.father, this, nullptr});
   Utility::addWaitLayer(waitName);
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
