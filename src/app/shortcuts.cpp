@@ -15,6 +15,7 @@
 #include "core/bridge/middle.h"
 #include "core/constants/player_vars.h"
 #include "core/state/app_flags.h"
+#include "platform/engine/scene/director.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/router.h"
 
@@ -24,7 +25,9 @@ void offer(std::string_view key, void (*enter)()) {
   Utility::showConfirmCallFun(word("warningWord.plist", key), Callback::unowned(enter));
 }
 
+/// A card that shows what an answer says, in place of the card of the answer before, which may still be open.
 void popUpOn(Node* father, LayerId id, RouteArgument argument) {
+  if (Node* under = father ? father : engine::director().runningScene()) closePopupsOn(*under, id);
   if (father) return openPopupOn(*father, id, PopupOpenStyle::Pop, std::move(argument));
   openPopup(id, PopupOpenStyle::Pop, std::move(argument));
 }

@@ -100,8 +100,8 @@ TEST_F(Leagues, EditedTextsAreStoredAndConfirmed) {
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_leagueinfo"));
 }
 
-TEST_F(Leagues, RankingPagesAccumulateAndARefusalEmptiesOnlyTheWeeklyList) {
-  for (const int firstRank : {1, 17}) LeagueRequests::sendLeagueGetRank(firstRank);
+TEST_F(Leagues, RankingPagesAccumulateByRankAndARefusalEmptiesOnlyTheWeeklyList) {
+  for (const int firstRank : {1, 17, 17}) LeagueRequests::sendLeagueGetRank(firstRank);
   settle();
   EXPECT_THAT(state.leagueRankPage, SizeIs(4));
   EXPECT_THAT(state.leagueRankCache, SizeIs(20));

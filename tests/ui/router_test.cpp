@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <vector>
 
 #include "core/connection_hold.h"
 #include "core/constants/resources.h"
@@ -254,6 +255,50 @@ TEST_F(Router, APopUpOverAFatherIsItsSiblingAndMayOutliveIt) {
   const Cellar* orphan = waitFor<Cellar>();
   EXPECT_EQ(orphan->parent(), &scene());
   EXPECT_EQ(orphan->father(), nullptr);
+}
+
+/// The screens of that class in the tree under the node, alive.
+template <class T>
+std::vector<T*> screensUnder(Node& root) {
+  std::vector<T*> found;
+  if (auto* screen = dynamic_cast<T*>(&root); screen && screen->alive()) found.push_back(screen);
+  for (Node* child : root.children()) {
+    for (T* each : screensUnder<T>(*child)) found.push_back(each);
+  }
+  return found;
+}
+
+TEST_F(Router, APopUpAskedForAgainOnTheSameFatherOpensOnceOrInThePlaceOfTheFirst) {
+  routeTable().add<Trapdoor>(LayerId::Mail);
+  Hall* father = show(createScreen<Hall>());
+  Hall* other = show(createScreen<Hall>());
+  // On its way, then open.
+  openPopupOverOnce(*father, LayerId::Bag);
+  openPopupOverOnce(*father, LayerId::Bag);
+  wait(1);
+  EXPECT_TRUE(isPopupOpenOn(*father, LayerId::Bag));
+  openPopupOverOnce(*father, LayerId::Bag);
+  openPopupOverOnce(*other, LayerId::Bag);
+  wait(1);
+  EXPECT_EQ(screensUnder<Cellar>(scene()).size(), 2);
+
+  openPopupOnAnew(*father, LayerId::Mail, PopupOpenStyle::Pop, Hatch{1});
+  openPopupOnAnew(*father, LayerId::Mail, PopupOpenStyle::Pop, Hatch{2});
+  wait(1);
+  openPopupOnAnew(*father, LayerId::Mail, PopupOpenStyle::Pop, Hatch{3});
+  wait(1);
+  const std::vector<Trapdoor*> shown = screensUnder<Trapdoor>(scene());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.front()->hatch.steps, 3);
+  EXPECT_FALSE(isWaiting());
+
+  // The scene's own pop-ups are the scene's.
+  openPopup(LayerId::Mail, PopupOpenStyle::Plain, Hatch{4});
+  EXPECT_TRUE(isPopupOpenOn(scene(), LayerId::Mail));
+  closePopupsOn(scene(), LayerId::Mail);
+  wait(1);
+  EXPECT_EQ(screensUnder<Trapdoor>(scene()).size(), 1);
+  EXPECT_FALSE(isWaiting());
 }
 
 TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {

@@ -51,12 +51,24 @@ std::shared_ptr<EmhItem> localDescription(int id) {
   return nullptr;
 }
 
+/// The item's details that were opened last, and where.
+struct ShownItem {
+  Handle<Node> parent;
+  Handle<InfoPopup> popup;
+};
+
 }  // namespace
 
+// One item's details at a time on a screen: what is asked for again, as an item of the chat that is tapped twice before
+// its answer comes, shows in place of what came first.
 InfoPopup* createItemInfoLayer(Node* parent, ItemRef item, const ItemInfoOptions& options) {
   if (!parent) parent = engine::director().runningScene();
   if (!parent || !item) return nullptr;
-  return build("an item", infoPopupFactories().item, *parent, std::move(item), options);
+  ShownItem& shown = engine::service<ShownItem>();
+  if (shown.popup && shown.parent == parent) shown.popup->handleClose();
+  InfoPopup* popup = build("an item", infoPopupFactories().item, *parent, std::move(item), options);
+  shown = {parent, popup};
+  return popup;
 }
 
 void preShowItemInfo(int id, Node* parent) {

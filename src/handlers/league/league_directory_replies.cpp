@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "client/client.h"
@@ -38,7 +39,15 @@ int readLeagueId(const Reply& application) { return application.integer(key::lea
 void dealLeagueGetRank(const Reply& reply) {
   LeagueState& state = model().league;
   state.leagueRankPage = reply.list(key::list, readListedLeague);
-  state.leagueRankCache.insert(state.leagueRankCache.end(), state.leagueRankPage.begin(), state.leagueRankPage.end());
+  // A page that is heard again, as after a second pull at the list's end, takes the places of its ranks.
+  for (const LeagueCache& league : state.leagueRankPage) {
+    const auto same = std::ranges::find(state.leagueRankCache, league.rank, &LeagueCache::rank);
+    if (same != state.leagueRankCache.end()) {
+      *same = league;
+    } else {
+      state.leagueRankCache.push_back(league);
+    }
+  }
   fire(event::refreshLeagueList);
 }
 

@@ -22,3 +22,16 @@ List* addListOver(Node* placeholder, ListOptions options = {}) {
   list->setPosition(Utility::getPositionInDesNode(options.parent, placeholder, anchor::bottomLeft));
   return options.parent->addChild(std::move(list), options.z);
 }
+
+/// The list that a screen fills anew on every answer: the one that `kept` holds, emptied and back at its start, or else
+/// a new one over the placeholder, which `kept` then holds. So a second answer replaces the rows of the first rather
+/// than laying another list over them. Null only without a placeholder.
+template <std::derived_from<ScrollList> List = PagedScrollLayer>
+List* refillListOver(Handle<List>& kept, Node* placeholder, ListOptions options = {}) {
+  if (kept) {
+    kept->removeAllSubNode(true);
+    return kept.get();
+  }
+  kept = addListOver<List>(placeholder, options);
+  return kept.get();
+}

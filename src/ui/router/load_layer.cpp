@@ -1,6 +1,8 @@
 #include "ui/router/load_layer.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
@@ -24,6 +26,32 @@ constexpr float longestReading = 0.25f;
 
 struct PendingOpenings {
   int count = 0;
+};
+
+/// The loaders that are at work, and the pop-ups that they built, by the father that they are on; a pop-up of the
+/// scene itself has none, and belongs to the scene that it is in.
+struct Openings {
+  struct Opening {
+    LayerId id;
+    Handle<Node> father;
+    Handle<Node> loader;
+    Handle<UILayer> popup;
+
+    bool isOn(const Node& node) const {
+      if (father) return father == &node;
+      const Node* top = loader ? loader.get() : popup.get();
+      while (top->parent()) top = top->parent();
+      return top == &node;
+    }
+  };
+
+  /// Those whose loader or pop-up is still there; the rest are forgotten.
+  std::vector<Opening>& live() {
+    std::erase_if(all, [](const Opening& each) { return !each.loader && !each.popup; });
+    return all;
+  }
+
+  std::vector<Opening> all;
 };
 
 bool isMoving(const Node& node) {
@@ -68,8 +96,32 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
 
 bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count > 0; }
 
+namespace {
+
+/// Those of that id on the father that are on their way, or open.
+std::vector<Openings::Opening> openingsOn(const Node& father, LayerId id) {
+  std::vector<Openings::Opening> found;
+  for (const Openings::Opening& each : engine::service<Openings>().live()) {
+    const bool onStage = each.loader || each.popup->onStage();
+    if (each.id == id && onStage && each.isOn(father)) found.push_back(each);
+  }
+  return found;
+}
+
+}  // namespace
+
+bool LoadLayer::isOpenOn(const Node& father, LayerId id) { return !openingsOn(father, id).empty(); }
+
+void LoadLayer::closeOn(const Node& father, LayerId id) {
+  for (const Openings::Opening& each : openingsOn(father, id)) {
+    if (each.popup) each.popup->handleClose();
+    if (each.loader) each.loader->removeFromParent();
+  }
+}
+
 bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
+  engine::service<Openings>().live().push_back({request_.id, request_.father, this, nullptr});
   Utility::addWaitLayer(waitName);
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
@@ -128,6 +180,9 @@ void LoadLayer::loading() {
   const Handle<Scene> scene = engine::director().runningScene();
   if (!built || !alive() || (replacing && !scene)) return removeFromParent();
   popup_ = built.get();
+  for (Openings::Opening& each : engine::service<Openings>().all) {
+    if (each.loader == this) each.popup = popup_;
+  }
   Owned<Node> top = dress(std::move(built), request_.style);
   top->setZ(route.z);
   Node& placed = *top;

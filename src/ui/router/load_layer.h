@@ -27,6 +27,10 @@ class LoadLayer : public UILayer {
   static void addNextLayerInCurScene(Request request);
   /// Whether a pop-up is on its way, and not shown yet.
   static bool anyPending();
+  /// Whether a pop-up of that id is open on the father, or on its way there.
+  static bool isOpenOn(const Node& father, LayerId id);
+  /// Closes those, and stops those that are on their way.
+  static void closeOn(const Node& father, LayerId id);
 
   explicit LoadLayer(Request request) : request_(std::move(request)) {}
   bool init() override;

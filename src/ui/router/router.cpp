@@ -67,6 +67,19 @@ void openPopupOn(Node& father, LayerId id, PopupOpenStyle style, RouteArgument a
   father.addChild(LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::OnFather}));
 }
 
+bool isPopupOpenOn(const Node& father, LayerId id) { return LoadLayer::isOpenOn(father, id); }
+
+void openPopupOverOnce(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
+  if (!isPopupOpenOn(father, id)) openPopupOver(father, id, style, std::move(argument));
+}
+
+void closePopupsOn(const Node& father, LayerId id) { LoadLayer::closeOn(father, id); }
+
+void openPopupOnAnew(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
+  closePopupsOn(father, id);
+  openPopupOn(father, id, style, std::move(argument));
+}
+
 void openPopupOver(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
   if (!canOpen(id, argument)) return;
   rootOf(father).addChild(

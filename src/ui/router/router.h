@@ -56,6 +56,18 @@ class SceneHold {
 void openPopup(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up as a child of `father`: another screen, or a scene that is not running yet.
 void openPopupOn(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
+/// Whether a pop-up of that id is open on `father`, or on its way there; `father` may be a scene, for the pop-ups of
+/// the scene itself. What an answer opens may come again while it is open, and the open one hears the answer itself.
+bool isPopupOpenOn(const Node& father, LayerId id);
+/// `openPopupOver`, unless such a pop-up is open beside `father` or on its way there.
+void openPopupOverOnce(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
+                       RouteArgument argument = {});
+/// Closes such pop-ups, and stops those on their way: before opening one anew that shows what an answer says only as it
+/// opens, so that a later answer shows in place of the earlier one.
+void closePopupsOn(const Node& father, LayerId id);
+/// `openPopupOn` in place of such pop-ups, which close.
+void openPopupOnAnew(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain,
+                     RouteArgument argument = {});
 /// Opens a pop-up beside `father`, in its scene, where it may cover its father without hiding itself.
 void openPopupOver(Node& father, LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain, RouteArgument argument = {});
 /// Opens a pop-up on the running scene in place of `father`, which goes as it is built; the screen that `father` was

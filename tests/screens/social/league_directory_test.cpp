@@ -142,6 +142,28 @@ TEST_F(LeagueDirectory, TheLeaderAlsoEditsTheIntroduction) {
   EXPECT_EQ(lastRequest("lea.editintro"), (sfs::Object{{"cnt", "Old hands and new"}}));
 }
 
+TEST_F(LeagueDirectory, ARankingPageHeardAgainTakesItsRanksPlacesAndThePullAtTheEndStillAsksForMore) {
+  openWithoutLeague();
+  ScrollList& ranking = *sandbox::allShown<ScrollList>(nodeNamed("layer_rank_bg")).front();
+  const auto pullToTheEnd = [&] {
+    const std::size_t asked = server.received("lea.getrank").size();
+    const Rect window = ranking.worldBox();
+    for (int pull = 0; pull < 10 && server.received("lea.getrank").size() == asked; ++pull) {
+      drag(Point{window.centre().x, window.minY() + 10}, Point{window.centre().x, window.maxY() - 10});
+      settle();
+    }
+    return lastRequest("lea.getrank");
+  };
+  EXPECT_EQ(pullToTheEnd(), (sfs::Object{{"lastrank", 17}}));
+  ASSERT_EQ(ranking.getSubNodeCount(), 20);
+
+  receive("lea.getrank", R"({"list": [{"id": 40, "name": "Late Comers", "mname": "Ulla", "rank": 17, "lv": 1,
+                                       "cur": 3, "max": 22, "intro": ""}]})");
+  ASSERT_EQ(ranking.getSubNodeCount(), 20);
+  EXPECT_THAT(texts(rankRow(16).node("lab_name")), ElementsAre("Late Comers"));
+  EXPECT_EQ(pullToTheEnd(), (sfs::Object{{"lastrank", 21}}));
+}
+
 TEST_F(LeagueDirectory, TheWeeklyRankingIsRedrawnWholeAndGreysFromTheSeventeenth) {
   model().league.league.name = "Iron Oath";
   open(LayerId::LeagueWeeklyRank);

@@ -100,6 +100,7 @@ bool AtlasLayer::init() {
     partsAreIn_ = true;
   });
 
+  // A boss room that is open already lists the rooms of a later answer itself.
   listen(event::refreshSubscirbe, [this] { openOverMap(LayerId::AtlasBoss); });
   listen(event::refreshServerRoomSubscirbe, [this] { openOverMap(LayerId::AtlasServerBoss); });
   listen(event::checkTeach, [this] { Utility::checkTeach(*this); });
@@ -173,6 +174,7 @@ void AtlasLayer::whenBuilt(std::function<void()> call) {
 
 void AtlasLayer::openOverMap(LayerId id, PopupOpenStyle style) {
   if (!partsAreIn_) return whenBuilt([this, id, style] { openOverMap(id, style); });
+  if (isPopupOpenOn(*this, id)) return;
   // The pop-up gives the chat back when it closes, which one that never opens can't do.
   if (routeTable().find(id)) removeTalkLayer();
   openPopupOn(*this, id, style);

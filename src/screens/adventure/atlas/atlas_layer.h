@@ -34,7 +34,7 @@ class AtlasLayer : public UILayer {
 
   void handleClickLevel(int chapter);
   void handleClickBoss(int boss);
-  /// Opens one of the map's own pop-ups, which has the chat to itself.
+  /// Opens one of the map's own pop-ups, which has the chat to itself, unless it is open already.
   void openOverMap(LayerId id, PopupOpenStyle style = PopupOpenStyle::Plain);
 
   void addTalkLayer();

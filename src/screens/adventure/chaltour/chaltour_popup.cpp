@@ -76,10 +76,9 @@ bool ChalTourRankLayer::init() {
   return true;
 }
 
-// Each redraw lays a further list over the last: the server answers once for each opening.
 void ChalTourRankLayer::event_refresh_rank() {
   Node* place = node("layer_ranklist");
-  auto* list = addListOver<ScrollLayer>(place);
+  auto* list = refillListOver(rankList_, place);
   const ChalTop16Rank& rank = client().chaltour.chalTop16Rank;
   for (const ChalTop16User& entry : rank.scores) list->addSubNode(createScoreInfo(entry, place->width()));
   Utility::refreshLabWithNum(node("lab_passcount"), rank.winCount, ownColor);

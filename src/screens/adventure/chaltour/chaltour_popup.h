@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/list/scroll_layer.h"
 #include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
 
@@ -17,6 +18,8 @@ class ChalTourRankLayer : public ChalTourPopup {
 
  private:
   void event_refresh_rank();
+
+  Handle<ScrollLayer> rankList_;
 };
 
 class ChalTourRuleLayer : public ChalTourPopup {

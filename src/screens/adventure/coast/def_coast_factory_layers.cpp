@@ -119,8 +119,9 @@ bool DefCoastFactoryLayer::init() {
   listen(event::defCoastLeaMechaList, &DefCoastFactoryLayer::eventLeaMechaList);
   listen(event::defCoastControl, &DefCoastFactoryLayer::eventControl);
   listen(event::defCoastRelease, &DefCoastFactoryLayer::eventControl);
+  // The mecha's details that are open already show a later answer themselves.
   listen(event::defCoastMechaInfo,
-         [this] { openPopupOver(*this, LayerId::DefCoastMechaInfo, PopupOpenStyle::Dim, selected_ + 1); });
+         [this] { openPopupOverOnce(*this, LayerId::DefCoastMechaInfo, PopupOpenStyle::Dim, selected_ + 1); });
   CoastRequests::sendDefCoastLeaMechaList();
   Utility::checkTeachHelp(*this, static_cast<int>(HelpType::DefCoastFactory));
   Utility::checkTeach(*this);

@@ -158,8 +158,16 @@ void DefCoastLayer::eventGetInfo() {
   if (client().coast.summary.bat) CoastRequests::sendDefCoastBatReport();
 }
 
-void DefCoastLayer::eventLeaInfo() { openPopupOver(*this, LayerId::DefCoastLeaInfo, PopupOpenStyle::Pop); }
-void DefCoastLayer::eventBatReport() { openPopupOver(*this, LayerId::DefCoastBatReport, PopupOpenStyle::Pop); }
+// Each shows what the last answer says, in place of what an answer before it said.
+void DefCoastLayer::eventLeaInfo() {
+  closePopupsOn(*this, LayerId::DefCoastLeaInfo);
+  openPopupOver(*this, LayerId::DefCoastLeaInfo, PopupOpenStyle::Pop);
+}
+
+void DefCoastLayer::eventBatReport() {
+  closePopupsOn(*this, LayerId::DefCoastBatReport);
+  openPopupOver(*this, LayerId::DefCoastBatReport, PopupOpenStyle::Pop);
+}
 
 void DefCoastLayer::eventUserTeam() {
   if (std::exchange(teamPanelOpen_, true)) return;

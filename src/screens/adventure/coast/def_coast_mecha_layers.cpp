@@ -130,10 +130,12 @@ bool DefCoastMechaInfoLayer::init() {
   listen(event::defCoastReveal, &DefCoastMechaInfoLayer::eventReveal);
   listen(event::defCoastUpgradeInfo, &DefCoastMechaInfoLayer::eventUpgradeInfo);
   listen(event::defCoastUpgradeSkill, &DefCoastMechaInfoLayer::eventUpgradeSkill);
+  // The pop-up that is open already shows a later answer itself.
   listen(event::defCoastRepairInfo,
-         [this] { openPopupOver(*this, LayerId::DefCoastMechaRepair, PopupOpenStyle::Dim, plantOrder_); });
+         [this] { openPopupOverOnce(*this, LayerId::DefCoastMechaRepair, PopupOpenStyle::Dim, plantOrder_); });
   listen(event::defCoastRepair, &DefCoastMechaInfoLayer::eventRepair);
-  listen(event::defCoastInitTrain, [this] { openPopupOver(*this, LayerId::DefCoastMechaTrain, PopupOpenStyle::Dim); });
+  listen(event::defCoastInitTrain,
+         [this] { openPopupOverOnce(*this, LayerId::DefCoastMechaTrain, PopupOpenStyle::Dim); });
   drawMecha();
   Utility::checkTeach(*this);
   return true;

@@ -362,7 +362,8 @@ void RiskLayer::event_refresh_user() {
   }
 }
 
-void RiskLayer::event_popRobLayer() { openPopupOn(*this, LayerId::RiskRob, PopupOpenStyle::Pop); }
+// The runner's card shows the runner that the last answer names.
+void RiskLayer::event_popRobLayer() { openPopupOnAnew(*this, LayerId::RiskRob, PopupOpenStyle::Pop); }
 
 void RiskLayer::event_enterQueue() { openPopupOn(*this, LayerId::RiskBoostQueue, PopupOpenStyle::Pop); }
 

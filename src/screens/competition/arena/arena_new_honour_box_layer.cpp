@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
@@ -66,6 +67,9 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
   Node* track = node("layer_11");
   for (UILayer* row : rows_) row->removeFromParent();
   rows_.clear();
+  for (const Handle<Node>& digit : std::exchange(digits_, {})) {
+    if (digit) digit->removeFromParent();
+  }
   track->removeChildByTag(labelTag);
 
   std::vector<int> thresholds;
@@ -93,7 +97,7 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
 
     Owned<Sprite> digit = piece::image("16fight/num-3.png");
     digit->setTextureRect({{digitCell.width * static_cast<float>(i + 1), 0}, digitCell});
-    piece::put(*track, std::move(digit), anchor::centre, {x, -313});
+    digits_.emplace_back(piece::put(*track, std::move(digit), anchor::centre, {x, -313}));
   }
   const float width = trackWidth(honour, thresholds);
   node("color_hon")->setSize({width, barHeight});

@@ -18,5 +18,7 @@ class ArenaNewHonourBoxLayer : public UILayer {
   void event_getHonourBox();
 
   std::vector<UILayer*> rows_;
+  /// The stations' numbers under the track, which a later answer draws anew.
+  std::vector<Handle<Node>> digits_;
   float markerX_ = 0;
 };

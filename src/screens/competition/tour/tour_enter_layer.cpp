@@ -183,11 +183,12 @@ void TourEnterLayer::handlePreRace() { openPopupInsteadOf(*this, LayerId::TourMa
 
 void TourEnterLayer::handleMyRace() { tourKind().getMyMatch(); }
 
-void TourEnterLayer::event_refreshMyRace() { openPopupOn(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 1); }
+// The lists show what the last answer says, in place of what an answer before it said.
+void TourEnterLayer::event_refreshMyRace() { openPopupOnAnew(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 1); }
 
 void TourEnterLayer::handleMyBet() { tourKind().getMyBet(); }
 
-void TourEnterLayer::event_refreshMyBet() { openPopupOn(*this, LayerId::TourMyBet, PopupOpenStyle::Pop); }
+void TourEnterLayer::event_refreshMyBet() { openPopupOnAnew(*this, LayerId::TourMyBet, PopupOpenStyle::Pop); }
 
 void TourEnterLayer::handleExchange() {
   Middle::setFlurryEvent("click_exchange_shop");

@@ -145,11 +145,12 @@ void TourMainLayer::event_refreshBet() {
 
 void TourMainLayer::handleMyRace() { tourKind().getMyMatch(); }
 
-void TourMainLayer::event_refreshMyRace() { openPopupOn(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 1); }
+// The lists show what the last answer says, in place of what an answer before it said.
+void TourMainLayer::event_refreshMyRace() { openPopupOnAnew(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 1); }
 
 void TourMainLayer::handleMyBet() { tourKind().getMyBet(); }
 
-void TourMainLayer::event_refreshMyBet() { openPopupOn(*this, LayerId::TourMyBet, PopupOpenStyle::Pop); }
+void TourMainLayer::event_refreshMyBet() { openPopupOnAnew(*this, LayerId::TourMyBet, PopupOpenStyle::Pop); }
 
 void TourMainLayer::handleRaceRule() { openPopupOn(*this, LayerId::TourRaceRule, PopupOpenStyle::Pop); }
 

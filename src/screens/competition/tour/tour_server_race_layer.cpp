@@ -182,7 +182,8 @@ void TourServerRaceLayer::handleMyRace() {
   TeamTourRequests::sendServerTeamTourGetMyMatch();
 }
 
-void TourServerRaceLayer::event_refreshMyRace() { openPopupOn(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 2); }
+// The list shows what the last answer says, in place of what an answer before it said.
+void TourServerRaceLayer::event_refreshMyRace() { openPopupOnAnew(*this, LayerId::TourMyRace, PopupOpenStyle::Pop, 2); }
 
 void TourServerRaceLayer::handleRaceRule() {
   openPopupOn(*this, LayerId::TourServerRaceRule, PopupOpenStyle::Pop, tab_);

@@ -291,8 +291,10 @@ void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
   if (const PopupRoute* route = routeTable().find(id)) showPage(route->build(argument, nullptr));
 }
 
+// A page that an answer shows again, as the month card's, takes the place of the one that it showed before.
 void ActivityLayer::showPage(Owned<UILayer> page) {
   if (!page) return;
+  if (page_) page_->removeFromParent();
   if (auto* panel = dynamic_cast<ContentPanel*>(page.get())) panel->embed();
   Node* area = node("content_bg");
   const Size room = area->size();

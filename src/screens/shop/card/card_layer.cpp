@@ -151,7 +151,9 @@ void CardLayer::showFactor(Node& card, int factor) {
   const Point top = card.toWorld({card.width() / 2, card.height()});
   Node* onScreen = piece::put(*this, factorDigits(factor), anchor::centre, toLocal(top));
   onScreen->setVisible(false);
-  onScreen->runAction(ActionSprite::spriteWithActionFile("ui-pai-BG.act")->getActionDataWithIndex(0));
+  // It goes once it has played, or every draw would leave one.
+  Action play = ActionSprite::spriteWithActionFile("ui-pai-BG.act")->getActionDataWithIndex(0);
+  onScreen->runAction(play ? act::sequence(std::move(play), act::removeSelf()) : act::removeSelf());
 
   Node* onCard = piece::put(card, factorDigits(factor), anchor::centre, {card.width() / 2, card.height() / 4});
   onCard->setScale(0.5f);

@@ -45,7 +45,6 @@ bool LeagueRankLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueRank))) return false;
   rankList_ = addListOver(node("layer_rank_bg"));
   searchList_ = addListOver(node("layer_search_bg"));
-  rankList_->setMoveDownBorderCallBack([this] { handleGetMoreLeague(); });
   searchBox_ = addEditBoxOver(node("input_bg"), {.background = "talk/input_bg.png",
                                                  .hint = word("leagueWord.plist", "label_league_search"),
                                                  .height = searchHeight,
@@ -118,13 +117,12 @@ void LeagueRankLayer::handleLeagueMine() {
 
 // Rows
 
-/// Rows already shown stay: the list only grows by the last page.
+/// The rows are those of every page received, where the list was: a page may have taken the places of others.
 void LeagueRankLayer::event_refreshlist() {
-  const std::vector<LeagueCache>& page = state().leagueRankPage;
-  const int first = static_cast<int>(state().leagueRankCache.size() - page.size());
-  for (int position = 0; position < std::ssize(page); ++position) {
-    createItem(*rankList_, page[position], first + position);
-  }
+  rankList_->removeAllSubNode(false);
+  rankList_->setMoveDownBorderCallBack([this] { handleGetMoreLeague(); });
+  const std::vector<LeagueCache>& leagues = state().leagueRankCache;
+  for (int index = 0; index < std::ssize(leagues); ++index) createItem(*rankList_, leagues[index], index);
 }
 
 void LeagueRankLayer::event_refreshsearch() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/global_event.h"
@@ -64,9 +65,12 @@ UILayer* addManorRow(PagedScrollLayer& list, const ManorData& manor) {
   return row;
 }
 
-/// The rows of a page that a list of that many entries holds.
-std::pair<int, int> rowsOfPage(int page, int count) {
-  return {std::min((page - 1) * pageSize, count), std::min(page * pageSize, count)};
+/// Empties the list for the rows of every page shown so far, which are drawn anew on every answer and on every pull at
+/// its end, so that an answer heard twice shows its rows once. A pull at the end asks for `more`.
+int emptyForPages(PagedScrollLayer& list, int pages, int count, std::function<void()> more) {
+  list.removeAllSubNode(false);
+  list.setMoveDownBorderCallBack(std::move(more));
+  return std::min(pages * pageSize, count);
 }
 
 }  // namespace
@@ -77,7 +81,6 @@ bool ManorAllLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ManorAll))) return false;
   onTap("btn_close", &UILayer::handleClose);
   list_ = addListOver(node("scroll_bg"));
-  list_->setMoveDownBorderCallBack([this] { handleGetMoreManor(); });
   listen(event::manorAll, &ManorAllLayer::event_manor_all);
   ManorRequests::sendManorManorInfo();
   Utility::checkTeach(*this);
@@ -86,8 +89,8 @@ bool ManorAllLayer::init() {
 
 void ManorAllLayer::event_manor_all() {
   const std::vector<ManorData>& manors = DataBase::manorTable();
-  const auto [first, end] = rowsOfPage(page_, std::ssize(manors));
-  for (int index = first; index < end; ++index) createOneManor(manors[index]);
+  const int end = emptyForPages(*list_, page_, std::ssize(manors), [this] { handleGetMoreManor(); });
+  for (int index = 0; index < end; ++index) createOneManor(manors[index]);
 }
 
 const ManorOccupyInfo* ManorAllLayer::getManorOccupyInfo(int id) const {
@@ -113,7 +116,6 @@ bool ManorLeagueLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ManorLeague))) return false;
   onTap("btn_close", &UILayer::handleClose);
   list_ = addListOver(node("scroll_bg"));
-  list_->setMoveDownBorderCallBack([this] { handleGetMoreManor(); });
   onTap("btn_getreward", &ManorLeagueLayer::handleGetReward);
   setEnabled("btn_getreward", false);
   setText("lab_reward_rule", word("leagueWord.plist", "manor_reward_rule", client().manor.manorStart));
@@ -134,8 +136,8 @@ void ManorLeagueLayer::showTimes() {
 
 void ManorLeagueLayer::event_manor_league() {
   const std::vector<ManorOccupyInfo>& holdings = client().manor.leagueOccupied;
-  const auto [first, end] = rowsOfPage(page_, std::ssize(holdings));
-  for (int index = first; index < end; ++index) createOneManor(holdings[index]);
+  const int end = emptyForPages(*list_, page_, std::ssize(holdings), [this] { handleGetMoreManor(); });
+  for (int index = 0; index < end; ++index) createOneManor(holdings[index]);
   showTimes();
   run();
 }
