@@ -16,8 +16,8 @@
 #include "net/reply_table.h"
 #include "platform/engine/action/action_runner.h"
 #include "platform/engine/scene/scheduler.h"
+#include "sandbox/host/shortcuts/command_screens.h"
 #include "tests/flows/route_samples.h"
-#include "tests/support/game/reply_screens.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ class Flood : public RouteSamples, public testing::WithParamInterface<int> {
 
   void flood(const sandbox::SampleAnswer& sample, sandbox::Route route) {
     SCOPED_TRACE(fmt::format("{} at {}", sample.command, sandbox::describeRoute(route)));
-    showRoute(driver, server, route);
+    sandbox::showAlone(driver, server, route);
     hear(sample.command, sample.reply, 0);
     const std::map<std::string, int> once = settledKinds();
     const std::size_t afterOne = Node::liveCount();
@@ -117,13 +117,16 @@ TEST_P(Flood, ARepeatedAnswerStacksNothing) {
     quit();
     signIn();
   };
-  const ReplyScreens screens(driver, server, signInAgain);
+  const auto signInAgainIfOut = [&] {
+    if (client().session.netStatus != NetStatus::InGame) signInAgain();
+  };
+  const sandbox::CommandScreens screens = sandbox::CommandScreens::learn(driver, server, signInAgainIfOut);
   const std::vector<sandbox::SampleAnswer> samples = server.sampleAnswers();
   for (std::size_t index = GetParam(); index < samples.size(); index += shards) {
     const sandbox::SampleAnswer& sample = samples[index];
     if (!replyTable().find(sample.command) || logged.contains(sample.command)) continue;
     flood(sample, screens.screenOf(sample.command));
-    if (client().session.netStatus != NetStatus::InGame) signInAgain();
+    signInAgainIfOut();
   }
 }
 

@@ -62,15 +62,7 @@ class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
   }
 
   sandbox::CommandScreens findScreens() {
-    std::map<Route, std::set<std::string>> asked;
-    for (const Route route : sandbox::everyRoute()) {
-      server.forgetReceived();
-      sandbox::showAlone(driver, server, route);
-      const std::vector<std::string> commands = server.receivedCommands();
-      asked[route].insert(commands.begin(), commands.end());
-      signInAgainIfOut();
-    }
-    return sandbox::CommandScreens(asked);
+    return sandbox::CommandScreens::learn(driver, server, [this] { signInAgainIfOut(); });
   }
 
   /// The sample answers by the screen that shows each.

@@ -38,10 +38,30 @@ Handle<Node> showAlone(Driver& driver, PracticeServer& server, Route route) {
   const std::optional<PopupOpening> opening = prepareRoute(driver, server, id);
   if (!opening) return {};
   const BuildWatch watch(id);
-  opening->father ? openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument)
-                  : openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  if (const auto* by = opening->shownBy ? std::get_if<SceneId>(&*opening->shownBy) : nullptr) {
+    openScene(*by, SceneId::None, opening->shownByArgument);
+  } else if (opening->shownBy) {
+    openPopup(std::get<LayerId>(*opening->shownBy), PopupOpenStyle::Plain, opening->shownByArgument);
+  } else if (opening->father) {
+    openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument);
+  } else {
+    openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  }
   settleGame(driver, server);
   return Handle<Node>(watch.screen());
+}
+
+CommandScreens CommandScreens::learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach) {
+  std::map<Route, std::set<std::string>> asked;
+  for (const Route route : everyRoute()) {
+    server.forgetReceived();
+    showAlone(driver, server, route);
+    const std::vector<std::string> commands = server.receivedCommands();
+    asked[route].insert(commands.begin(), commands.end());
+    afterEach();
+  }
+  clearScene(driver, server);
+  return CommandScreens(asked);
 }
 
 CommandScreens::CommandScreens(const std::map<Route, std::set<std::string>>& asked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,8 +18,9 @@ std::vector<Route> everyRoute();
 /// Empties the scene; a screen that closes may still ask the server for something, which is heard out.
 void clearScene(Driver& driver, PracticeServer& server);
 
-/// Opens a registered route alone on an empty scene, readied by its first sample as the route sweep readies it, and
-/// answers its screen: null when it did not open.
+/// Opens a registered route alone on an empty scene, readied by its first sample as the route sweep readies it and
+/// shown where a player meets it (a pop-up that a screen shows in its own place, in that screen), and answers its
+/// screen: null when it did not open.
 Handle<Node> showAlone(Driver& driver, PracticeServer& server, Route route);
 
 /// Which screen shows a command: the one that asked for it among the fewest other commands, for a push one that asked
@@ -27,6 +29,9 @@ class CommandScreens {
  public:
   /// From what each route and its screen asked the server for, on its opening.
   explicit CommandScreens(const std::map<Route, std::set<std::string>>& asked);
+  /// Opens every route alone, and hears what each asks for; `afterEach` runs after each opening, to sign in again
+  /// where one signed the game out.
+  static CommandScreens learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach);
 
   Route screenOf(const std::string& command) const;
 
