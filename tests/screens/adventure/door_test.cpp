@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "battle/battle_layer.h"
 #include "client/door/door.h"
 #include "client/player/system_buff.h"
 #include "core/sprite_looks.h"
+#include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/adventure/door/door_gate_layer.h"
 #include "screens/adventure/door/door_layer.h"
@@ -73,6 +76,18 @@ TEST_F(Doors, OnlyTheCurrentDoorOpensAndPassedOnesAreGrey) {
   EXPECT_FALSE(Utility::isSpriteGray(nodeNamed("stage4")));
   EXPECT_EQ(texts(nodeNamed("lab_skip_times")).back(), "3");
   EXPECT_FALSE(shown<HomeLayer>());
+}
+
+TEST_F(Doors, EachDoorsNumberStandsInTheMiddleOfItsCard) {
+  openDoors(true);
+  for (const std::string_view name : {"stage0", "stage9"}) {
+    const Node* card = nodeNamed(name);
+    const auto* number = dynamic_cast<const GlyphLabel*>(card->children().back());
+    ASSERT_TRUE(number) << name;
+    const Point off = number->worldBox().centre() - card->worldBox().centre();
+    EXPECT_LT(std::abs(off.x), 1) << name;
+    EXPECT_LT(std::abs(off.y), 1) << name;
+  }
 }
 
 TEST_F(Doors, TheGateCanBeNeitherFoughtNorSkippedWithoutAWholeHeartOrAtTheLastDoor) {

@@ -195,6 +195,18 @@ TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
   EXPECT_EQ(lastRequest("bat.getvedio"), (Object{{"fname", "duel-9"}, {"time", 100}, {"type", 3}}));
 }
 
+TEST_F(TourBracket, MyMatchesSayWhenThereAreNone) {
+  const std::string none = word("tourWord.plist", "my_race_none");
+  server.answerNext("tour.getmymatch", R"({"list": []})");
+  press("btn_myrace");
+  ASSERT_NE(shown<TourMyRaceLayer>(), nullptr);
+  EXPECT_THAT(texts(shown<TourMyRaceLayer>()), testing::Contains(none));
+  press(shown<TourMyRaceLayer>()->node("btn_close"));
+  press("btn_myrace");
+  ASSERT_FALSE(sandbox::allShown<TourMyRaceItemLayer>().empty());
+  EXPECT_THAT(texts(shown<TourMyRaceLayer>()), testing::Not(testing::Contains(none)));
+}
+
 /// Every portrait named in the value is of a coat that came to the server after the pack was made.
 sfs::Value withUnknownHeads(const sfs::Value& value) {
   constexpr int unknownCoat = 500;

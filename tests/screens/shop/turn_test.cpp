@@ -160,6 +160,21 @@ TEST_F(Turn, ReopenedItAsksForNoticesAndShowsTheWheelLastChosen) {
   EXPECT_EQ(textOf("lab_price0"), "100");
 }
 
+TEST_F(Turn, BothListsOfWinsSayWhenThereIsNoneUntilTheFirstWin) {
+  const std::string none = word("turnWord.plist", "my_reward_none");
+  ASSERT_EQ(winLines(), 0);
+  EXPECT_THAT(texts(), testing::Contains(none));
+  openPopupOn(screen(), LayerId::TurnMyRewardList);
+  settle();
+  ASSERT_NE(shown<TurnMyRewardListLayer>(), nullptr);
+  EXPECT_THAT(texts(shown<TurnMyRewardListLayer>()), testing::Contains(none));
+  press(shown<TurnMyRewardListLayer>()->node("btn_close"));
+  draw(0);
+  waitForIdle();
+  wait(2.5);
+  EXPECT_THAT(texts(), testing::Not(testing::Contains(none)));
+}
+
 TEST_F(Turn, MyPrizesListsTheNewestWinFirst) {
   draw(0);
   waitForIdle();

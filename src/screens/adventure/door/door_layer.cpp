@@ -54,6 +54,7 @@ bool DoorLayer::init() {
     auto number =
         GlyphLabel::create(std::to_string(stage + 1), Utility::getImagePath("atlas/level-num.png"), {42, 58}, '0');
     number->setScale(0.7f);
+    number->setAnchor(anchor::centre);
     Utility::addChildInCenterPos(button, std::move(number));
   }
   showDoorHearts(*this);

@@ -6,9 +6,11 @@
 
 void addSlaveRoutes(RouteTable& routes) {
   routes.add<SlaveLayer>(LayerId::Slave).layout("slave.map");
-  routes.add<LoserListLayer>(LayerId::LoserList).layout("slave_friendlist.map");
+  // The lists show the counts of the slave screen that opens them.
+  const RouteSample onTheSlaveScreen{.over = LayerId::Slave};
+  routes.add<LoserListLayer>(LayerId::LoserList).layout("slave_friendlist.map").sample(onTheSlaveScreen);
   routes.add<OneSlaveLayer>(LayerId::OneSlave)
       .layout("slave_friendlist.map")
       .sample({.answers = {{"sla.getinfo"}}, .argument = [] { return 3008; }});
-  routes.add<SlaveFriendListLayer>(LayerId::SlaveFriendList).layout("slave_friendlist.map");
+  routes.add<SlaveFriendListLayer>(LayerId::SlaveFriendList).layout("slave_friendlist.map").sample(onTheSlaveScreen);
 }

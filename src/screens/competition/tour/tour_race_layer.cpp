@@ -23,6 +23,7 @@
 #include "ui/list/scroll_layer.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
+#include "widgets/empty_list.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
@@ -65,6 +66,7 @@ void TourMyRaceLayer::initLayer() {
   for (const TourMatch& match : kind_ == ownMatches ? tour.myTourMatches : tour.serverTourMatches) {
     createMyRaceItem(match);
   }
+  showWordWhileEmpty(*list_, word("tourWord.plist", "my_race_none"));
 }
 
 void TourMyRaceLayer::createMyRaceItem(const TourMatch& match) {

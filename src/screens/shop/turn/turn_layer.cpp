@@ -36,6 +36,7 @@
 #include "ui/screen/help_button.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
+#include "widgets/empty_list.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
 #include "widgets/item_cells.h"
@@ -109,6 +110,7 @@ bool TurnLayer::init() {
   for (const MyTurnReward& reward : client().turn.savedTurnRewards)
     myRewards_->addSubNode(createMyRewardNotice(reward, static_cast<int>(myRewards_->width())));
   myRewards_->resetScrollLayerPos(ScrollEnd::End);
+  showWordWhileEmpty(*myRewards_, turnWord("my_reward_none"));
   ticker_ = addListOver(node("layer_notice_bg"));
 
   auto myReward = Utility::createButton(Utility::getImagePath("public/pop_button0.png"), turnWord("my_reward_title"),
@@ -426,6 +428,7 @@ void TurnLayer::flyWithoutSpin(const std::vector<MyTurnReward>& rewards) {
 
 void TurnLayer::flyReward(Node& slotIcon, const MyTurnReward& reward) {
   Layer* line = myRewards_->addSubNode(createMyRewardNotice(reward, static_cast<int>(myRewards_->width())));
+  showWordWhileEmpty(*myRewards_, turnWord("my_reward_none"));
   line->setVisible(false);
   line->runAction(act::sequence(act::delay(lineShownAfter), act::show(),
                                 act::call([this] { myRewards_->resetScrollLayerPos(ScrollEnd::End); })));
@@ -520,6 +523,7 @@ bool TurnMyRewardListLayer::init() {
   const auto& history = client().turn.savedTurnRewards;
   for (auto reward = history.rbegin(); reward != history.rend(); ++reward)
     list->addSubNode(createMyRewardNotice(*reward, static_cast<int>(list->width()) - 20));
+  showWordWhileEmpty(*list, turnWord("my_reward_none"));
   Utility::checkTeach(*this);
   return true;
 }

@@ -2,6 +2,8 @@
 
 import math
 
+from PIL import Image
+
 from ...fields import extent, integer, number, text
 from ..paint import Canvas, blurred, inset, shaded, within, without
 from ..theme import BLACK, colour, faded, lighter
@@ -76,10 +78,12 @@ def shadow(canvas):
 
 @style(lambda options: (options["cell"][0] * len(options["chars"]), options["cell"][1]))
 def digits(canvas, cell: extent = (30, 42), chars: text = "0123456789", color: colour = "gold",
-           height: number = 0.9):
+           height: number = 0.9, stretch: number = 1):
     """A strip of equal cells. The game finds a character by its code, so `chars` must be consecutive. `height` is the
-    size of the letters, in cells."""
+    size of the letters, in cells; `stretch` widens them, for cells wider than a letter, which the game sets closer
+    together than their width: a narrow "1" would stand apart from its neighbours."""
+    narrow = (max(round(cell[0] / stretch), 1), cell[1])
     for index, character in enumerate(chars):
-        own = Canvas(cell)
+        own = Canvas(narrow)
         own.write(character, own.box, color, pt=cell[1] * height)
-        canvas.image.paste(own.image, (index * cell[0], 0))
+        canvas.image.paste(own.image.resize(cell, Image.LANCZOS) if stretch != 1 else own.image, (index * cell[0], 0))
