@@ -101,7 +101,9 @@ void embed(Exchange& exchange, sfs::Object& piece) {
 void removeGem(Exchange& exchange, sfs::Object& piece) {
   const std::string slot = gemKey(exchange.integer("slot"));
   const auto gem = piece.getOr<sfs::Object>(slot);
-  if (giveGem(exchange, "gem", gem.getOr("id", blueGem), gem.getOr("lv", 0))) piece.put(slot, sfs::Object{{"id", 1}});
+  if (!giveGem(exchange, "gem", gem.getOr("id", blueGem), gem.getOr("lv", 0))) return;
+  piece.put(slot, sfs::Object{{"id", 1}});
+  exchange.add("gold", -exchange.expand("@gemRemoval", {{"lv", gem.getOr("lv", 0)}}).getOr(0));
 }
 
 void raiseGem(Exchange& exchange, sfs::Object& piece) {
