@@ -63,8 +63,9 @@ Hooks allHooks();
 void raiseLevels(Exchange& exchange);
 
 /// Follows every sample answer of a game command, its gifts given: an answer that would take more than the player
-/// has, or go past its "!limit", is refused; a refused one takes nothing, and leaves the kept values, its turns apart,
-/// as they were before it. An answer whose own "ret" is not 0 keeps what its hook moved: that is a part done.
+/// has is refused; a refused one takes nothing, and leaves the kept values, its turns apart,
+/// as they were before it. An answer whose own "ret" is not 0 changes no variable, but keeps what its hook moved: that
+/// is a part done.
 void keepBooks(Exchange& exchange, const sfs::Object& keptBefore);
 
 /// Puts what an answer's "!give" lists, by "id" and "qty", into the bag, after the hook; or refuses when the bag has no

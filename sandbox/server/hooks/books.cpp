@@ -1,5 +1,5 @@
-// The books that every answer keeps, whatever its feature: a price is taken only when it can be paid, a limit is kept,
-// and a refusal takes nothing, from its hook included.
+// The books that every answer keeps, whatever its feature: a price is taken only when it can be paid, and a refusal
+// takes nothing, from its hook included.
 
 #include <string>
 #include <utility>
@@ -8,9 +8,6 @@
 
 namespace sandbox {
 namespace {
-
-/// A count or a limit is reached.
-constexpr int limitReached = 8;
 
 /// The code that a shortage of that variable, or of "item", is refused with: the answer's own "!short", or else the
 /// one that "@shortage" gives it.
@@ -28,26 +25,6 @@ std::string firstShortVariable(const Exchange& exchange) {
   return {};
 }
 
-/// How often each limited answer has been given, by the name that its "!limit" gives it.
-sfs::Object& limitsOf(Exchange& exchange) {
-  if (!exchange.role.kept.get<sfs::Object>("limits")) exchange.role.kept.put("limits", sfs::Object());
-  return *exchange.role.kept.find("limits")->get<sfs::Object>();
-}
-
-bool isPastALimit(Exchange& exchange) {
-  const sfs::Object& given = limitsOf(exchange);
-  for (const auto& [name, most] : exchange.answer.getOr<sfs::Object>("!limit")) {
-    if (given.getOr(name, 0) >= most.getOr(0)) return true;
-  }
-  return false;
-}
-
-void countLimits(Exchange& exchange) {
-  sfs::Object& given = limitsOf(exchange);
-  for (const auto& [name, most] : exchange.answer.getOr<sfs::Object>("!limit")) given.put(name, given.getOr(name, 0) + 1);
-  exchange.answer.erase("!limit");
-}
-
 }  // namespace
 
 bool payItems(Exchange& exchange, int id, int count) {
@@ -63,14 +40,12 @@ bool payItems(Exchange& exchange, int id, int count) {
 void keepBooks(Exchange& exchange, const sfs::Object& keptBefore) {
   if (exchange.answer.getOr("ret", 0) == 0) {
     if (exchange.shortOf.empty()) exchange.shortOf = firstShortVariable(exchange);
-    if (!exchange.shortOf.empty()) {
-      exchange.refuse(shortageCode(exchange, exchange.shortOf));
-    } else if (isPastALimit(exchange)) {
-      exchange.refuse(limitReached);
-    }
+    if (!exchange.shortOf.empty()) exchange.refuse(shortageCode(exchange, exchange.shortOf));
   }
-  if (exchange.answer.getOr("ret", 0) == 0) return countLimits(exchange);
-  exchange.answer.erase("!limit");
+  if (exchange.answer.getOr("ret", 0) == 0) return;
+  // No refusal is paid for or counted.
+  exchange.answer.erase("!add");
+  exchange.answer.erase("!keep");
   if (!exchange.refused) return;
   // What the hook moved goes back where it was; the turns that the answer took stay taken, so that a list of outcomes
   // goes round alike whether or not an answer on the way was refused.
