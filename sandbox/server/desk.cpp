@@ -18,8 +18,8 @@ constexpr int secondsPerDay = 24 * 60 * 60;
 /// The game server keeps the time of its own zone, eight hours east of Greenwich, wherever the device is.
 constexpr int serverZone = 8 * 60 * 60;
 
-constexpr std::array<std::string_view, 14> directives{"!set",   "!add",   "!keep",  "!give", "!push",
-                                                      "!rooms", "!silent", "!drop", "!status", "!body",
+constexpr std::array<std::string_view, 14> directives{"!set",   "!add",    "!keep",        "!give",   "!push",
+                                                      "!rooms", "!silent", "!drop",        "!status", "!body",
                                                       "!stall", "!id",     "!novariables", "!short"};
 
 std::filesystem::path answersFolderOf(const ServerOptions& options) {

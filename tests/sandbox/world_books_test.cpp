@@ -172,7 +172,9 @@ TEST_F(WorldBooks, ActivityLinesGiveTheGoodsTheyListForTheirPrice) {
   for (const Case& each : cases) {
     const int before = held(each.good);
     Object reply;
-    EXPECT_EQ(moves([&] { reply = ask(fmt::format("act.rec{}", each.id), {{"id", each.id}, {"detid", each.detid}}); }),
+    EXPECT_EQ(moves([&] {
+                reply = ask(fmt::format("act.rec{}", each.id), {{"id", each.id}, {"detid", each.detid}});
+              }),
               only(each.paid))
         << each.id;
     EXPECT_EQ(reply.getOr("ret", -1), 0) << each.id;

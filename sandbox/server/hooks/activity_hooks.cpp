@@ -42,7 +42,9 @@ Reading readingOf(int kind) {
 }
 
 /// The player's variable that a currency item stands for; empty for a thing of the bag.
-std::string currencyOf(Exchange& exchange, int id) { return exchange.expand("@currencyOf", {{"cid", id}}).getOr<std::string>(); }
+std::string currencyOf(Exchange& exchange, int id) {
+  return exchange.expand("@currencyOf", {{"cid", id}}).getOr<std::string>();
+}
 
 void pay(Exchange& exchange, int id, int count) {
   const std::string currency = currencyOf(exchange, id);
