@@ -194,10 +194,20 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
   const int gems = held(10014);
   EXPECT_EQ(moves([&] { ask("equ.remove1", {{"pos", -1}, {"slot", 1}}); }), only({{"gold", -2000}}));
   EXPECT_EQ(held(10014), gems + 1);
+  // An opener bought on the spot for the armour of level 60 costs the second tier's price.
+  const int opener = ask("equ.enterforge").getOr<Object>("price").getOr("slot2", 0);
+  EXPECT_EQ(moves([&] { ask("equ.slot1", {{"pos", -4}, {"pos2", -1}}); }), only({{"diamond", -opener}}));
 
   EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({{"diamond", -800}, {"repu", 50}}));
   EXPECT_EQ(moves([&] { EXPECT_TRUE(ask("risk.boost").getOr("open", false)); }), only({{"diamond", -800}}));
   EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({}));
+
+  // The mecha's repairs last as long as the devotion that each takes, and the one after is refused.
+  const int devotion = ask("coast.repairinfo").getOr("userval", 0);
+  int repairs = 0;
+  while (repairs < 100 && ret("coast.repair", {{"mid", 1}}) == 0) ++repairs;
+  EXPECT_EQ(repairs, devotion / 100);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("coast.repair", {{"mid", 1}}), 13); }), only({}));
 
   const int amulets = held(50001), glyphs = held(90101);
   EXPECT_EQ(moves([&] { ask("arch.buy", {{"type", 1}, {"id", 50001}}); }), only({{"curio1", -6}}));
