@@ -209,6 +209,13 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
   EXPECT_EQ(repairs, devotion / 100);
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("coast.repair", {{"mid", 1}}), 13); }), only({}));
 
+  // The dig's reward is the gold of its last throw, and the coat that the throw showed.
+  ask("lot.shake");
+  const Object thrown = ask("lot.change").getOr<Object>("info");
+  const int coat = thrown.getOr<Object>("coat").getOr("id", 0), coats = held(coat);
+  EXPECT_EQ(moves([&] { ask("lot.confirm"); }), only({{"gold", thrown.getOr("gold", 0)}}));
+  EXPECT_EQ(held(coat), coats + 1);
+
   const int amulets = held(50001), glyphs = held(90101);
   EXPECT_EQ(moves([&] { ask("arch.buy", {{"type", 1}, {"id", 50001}}); }), only({{"curio1", -6}}));
   EXPECT_EQ(moves([&] { ask("arch.buy", {{"type", 1}, {"id", 90101}}); }), only({{"curio1", -3}}));
