@@ -18,9 +18,9 @@ constexpr int secondsPerDay = 24 * 60 * 60;
 /// The game server keeps the time of its own zone, eight hours east of Greenwich, wherever the device is.
 constexpr int serverZone = 8 * 60 * 60;
 
-constexpr std::array<std::string_view, 13> directives{"!set",   "!add",    "!keep",       "!give",   "!push",
-                                                      "!rooms", "!silent", "!drop",       "!status", "!body",
-                                                      "!stall", "!id",     "!novariables"};
+constexpr std::array<std::string_view, 14> directives{"!set",   "!add",    "!keep",        "!give",   "!push",
+                                                      "!rooms", "!silent", "!drop",        "!status", "!body",
+                                                      "!stall", "!id",     "!novariables", "!short"};
 
 std::filesystem::path answersFolderOf(const ServerOptions& options) {
   return options.answersFolder.empty() ? sourceFolder() / "sandbox/server/answers" : options.answersFolder;
@@ -186,6 +186,7 @@ sfs::Object Desk::answerWithSample(const Scope& outer) {
   const std::string& command = scope.request.command;
   const auto sample = book_.answers.find(command);
   const auto hook = hooks_.find(command);
+  const sfs::Object keptBefore = scope.role.kept;
   sfs::Object answer{{"ret", 0}};
   if (sample != book_.answers.end()) {
     answer = completed(expandIn(scope, sample->second), command);
@@ -200,6 +201,7 @@ sfs::Object Desk::answerWithSample(const Scope& outer) {
   Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
   if (hook != hooks_.end()) hook->second(exchange);
   giveItems(exchange);
+  if (isGameCommand(command)) keepBooks(exchange, keptBefore);
   raiseLevels(exchange);
   return answer;
 }

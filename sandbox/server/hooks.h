@@ -23,6 +23,11 @@ struct Exchange {
   Roles& roles;
   /// Expands a pattern of the answer files with more names, which stand before the request's parameters.
   std::function<sfs::Value(const sfs::Value& pattern, const sfs::Object& names)> expandWith;
+  /// What the player was found to lack, a variable or "item": the answer is then refused, whatever the hook goes on to
+  /// make of it.
+  std::string shortOf;
+  /// Whether `refuse` was called, by the hook, the gifts or the books.
+  bool refused = false;
 
   /// `expand("@sword")`, or with names of the hook's own: `expand("@reinforced", piece)`.
   sfs::Value expand(const sfs::Value& pattern, const sfs::Object& names = {}) const {
@@ -39,8 +44,11 @@ struct Exchange {
   void set(std::string_view variable, sfs::Value value);
   void add(std::string_view variable, int amount);
   void push(std::string_view command, sfs::Object params);
-  /// Answers only this code, and changes nothing.
-  void refuse(int code) { answer = {{"ret", code}}; }
+  /// Answers only this code, and changes nothing: what the hook moved before goes back.
+  void refuse(int code) {
+    answer = {{"ret", code}};
+    refused = true;
+  }
 };
 
 using Hook = std::function<void(Exchange&)>;
@@ -53,6 +61,12 @@ Hooks allHooks();
 /// Follows every sample answer that adds experience: a level whose need it meets is gained, as often as it does, and
 /// told of unless the answer's own pushes tell of it.
 void raiseLevels(Exchange& exchange);
+
+/// Follows every sample answer of a game command, its gifts given: an answer that would take more than the player
+/// has is refused; a refused one takes nothing, and leaves the kept values, its turns apart,
+/// as they were before it. An answer whose own "ret" is not 0 changes no variable, but keeps what its hook moved: that
+/// is a part done.
+void keepBooks(Exchange& exchange, const sfs::Object& keptBefore);
 
 /// Puts what an answer's "!give" lists, by "id" and "qty", into the bag, after the hook; or refuses when the bag has no
 /// room for it all.

@@ -296,6 +296,7 @@ TEST_F(PracticeGame, ANewcomersFightsDifferByChapter) {
 
   // The rest of the hour's levels, each with its own gift.
   for (int fight = 0; fight < 100 && server->variable("level").getOr(0) < 7; ++fight) {
+    server->setVariables({{"hp", 200}});  // as the hour's waits would give it back
     ask("atlas.fight", {{"sel", 300}});
     noteGifts();
   }

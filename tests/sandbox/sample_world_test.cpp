@@ -422,6 +422,7 @@ TEST_F(SampleWorld, TheTombTakesThePricesThatItQuoted) {
         << slot;
   }
 
+  server->setVariables({{"curio2", 100}});  // enough for both goods
   const Array goods = ask("arch.getshop", {{"type", 2}}).getOr<Array>("list");
   ASSERT_EQ(goods.size(), 4u);
   const auto stones = goods[2].getOr<Object>(), box = goods[3].getOr<Object>();

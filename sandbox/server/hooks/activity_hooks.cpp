@@ -1,39 +1,165 @@
-// The trade fair: the last item of a line is made of the ones before it, which the bag gives up, and gold as the
-// player's variables count it. The lines are read from the answer in answers/activities.json.
+// The activities' lines: a claim, a purchase or a trade pays what its line asks and gives what it offers, as the
+// activity's kind reads the line's items, and counts itself against the line's limit. The lines are the activity as
+// its screen is told of it, which the answer names in "activity" (answers/activities.json) and the hook takes out.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 #include "sandbox/server/hooks/kept_items.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int goldItem = 90002;
+constexpr int limitReached = 8, notAllowedNow = 13;
 
-/// The answer's "fair" is the trade fair as its screen is told of it, which the hook takes out of the answer.
-void trade(Exchange& exchange) {
-  if (!exchange.answer.contains("fair")) return;
-  const auto lines = exchange.answer.getOr<sfs::Object>("fair").getOr<sfs::Array>("det");
-  exchange.answer.erase("fair");
-  for (const sfs::Value& each : lines) {
-    const auto line = each.getOr<sfs::Object>();
-    if (line.getOr("detid", 0) != exchange.integer("detid")) continue;
+/// Which of a line's items are its price and which its goods, by the activity's kind.
+struct Reading {
+  std::size_t firstGood = 0;
+  /// Past the end: all the rest are goods.
+  std::size_t lastGood = std::string::npos;
+  /// The line's "currency" and "cur" are its price.
+  bool pricedApart = false;
+  /// Its "rec" says whether the server allows it now.
+  bool allowedByRec = false;
+  /// Its "max" is how often it may be had; without, each player has it once.
+  bool limitedByMax = true;
+  /// Its first item is a goal of spending, which must be reached.
+  bool reachesGoal = false;
+};
+
+Reading readingOf(int kind) {
+  switch (kind) {
+    case 1:
+    case 5:
+    case 10: return {.allowedByRec = true};
+    case 3: return {.firstGood = std::string::npos};
+    case 4:
+    case 6: return {.firstGood = std::string::npos, .allowedByRec = true};
+    case 7: return {.firstGood = 1, .reachesGoal = true};
+    case 11: return {.pricedApart = true};
+    // The goods come by mail, once enough have joined.
+    case 12: return {.firstGood = 1, .lastGood = 0, .allowedByRec = true, .limitedByMax = false};
+    default: return {.firstGood = 1};
+  }
+}
+
+/// The player's variable that a currency item stands for; empty for a thing of the bag.
+std::string currencyOf(Exchange& exchange, int id) {
+  return exchange.expand("@currencyOf", {{"cid", id}}).getOr<std::string>();
+}
+
+void pay(Exchange& exchange, int id, int count) {
+  const std::string currency = currencyOf(exchange, id);
+  currency.empty() ? void(payItems(exchange, id, count)) : exchange.add(currency, -count);
+}
+
+void give(Exchange& exchange, const sfs::Object& good, sfs::Array& gifts) {
+  const std::string currency = currencyOf(exchange, good.getOr("id", 0));
+  currency.empty() ? gifts.push_back(good) : exchange.add(currency, good.getOr("qty", 1));
+}
+
+/// A line of materials shows how many of each the bag holds, and is allowed while the bag holds them all and its limit
+/// is not reached.
+void countMaterials(Exchange& exchange, sfs::Array& lines) {
+  const std::map<int, int> held = heldItems({{"bag", exchange.role.kept["bag"]}});
+  for (sfs::Value& each : lines) {
+    auto line = each.getOr<sfs::Object>();
     auto items = line.getOr<sfs::Array>("items");
-    if (items.empty()) return;
-    const sfs::Value made = items.back();
-    items.pop_back();
-    int gold = 0;
-    for (const sfs::Value& material : items) {
-      const auto needed = material.getOr<sfs::Object>();
-      const int id = needed.getOr("id", 0), count = needed.getOr("qty", 1);
-      id == goldItem ? void(gold += count) : void(spendItems(exchange, id, count));
+    if (items.empty()) continue;
+    bool enough = true;
+    for (std::size_t index = 0; index + 1 < items.size(); ++index) {
+      auto item = items[index].getOr<sfs::Object>();
+      if (!currencyOf(exchange, item.getOr("id", 0)).empty()) continue;
+      const auto holding = held.find(item.getOr("id", 0));
+      const int count = holding == held.end() ? 0 : holding->second;
+      item.put("bagqty", count);
+      enough = enough && count >= item.getOr("qty", 1);
+      items[index] = std::move(item);
     }
-    if (gold > 0) exchange.answer.put("!add", sfs::Object{{"gold", -gold}});
-    exchange.answer.put("!give", sfs::Array{made});
-    return;
+    line.put("items", std::move(items));
+    line.put("rec", enough && line.getOr("cnt", 0) < line.getOr("max", 1));
+    each = std::move(line);
+  }
+}
+
+void countMaterialsShown(Exchange& exchange) {
+  if (sfs::Value* lines = exchange.answer.find("det"); lines && lines->get<sfs::Array>()) {
+    countMaterials(exchange, *lines->get<sfs::Array>());
+  }
+}
+
+/// What the line becomes once claimed: a count more, and allowed again while it stays below its limit.
+sfs::Object claimedLine(const sfs::Object& line, const Reading& reading) {
+  const int count = line.getOr("cnt", 0) + 1;
+  return {{"detid", line["detid"]}, {"cnt", count}, {"rec", reading.limitedByMax && count < line.getOr("max", 1)}};
+}
+
+bool reachesItsGoal(const sfs::Object& line) {
+  const auto goal =
+      line.getOr<sfs::Array>("items").empty() ? sfs::Object() : line.getOr<sfs::Array>("items")[0].getOr<sfs::Object>();
+  return goal.getOr("bagqty", 0) >= goal.getOr("qty", 0);
+}
+
+void claim(Exchange& exchange) {
+  const auto activity = exchange.answer.getOr<sfs::Object>("activity");
+  exchange.answer.erase("activity");
+  const int kind = activity.getOr("id", 0);
+  auto lines = activity.getOr<sfs::Array>("det");
+  if (kind == 4 || kind == 6) countMaterials(exchange, lines);
+  const auto found = std::ranges::find_if(lines, [&](const sfs::Value& line) {
+    return line.getOr<sfs::Object>().getOr("detid", 0) == exchange.integer("detid");
+  });
+  if (found == lines.end()) return;
+  const auto line = found->getOr<sfs::Object>();
+  const Reading reading = readingOf(kind);
+  if (reading.limitedByMax && line.getOr("cnt", 0) >= line.getOr("max", 1)) return exchange.refuse(limitReached);
+  if (reading.allowedByRec && !line.getOr("rec", false)) return exchange.refuse(notAllowedNow);
+  if (reading.reachesGoal && !reachesItsGoal(line)) return exchange.refuse(notAllowedNow);
+
+  const auto items = line.getOr<sfs::Array>("items");
+  const std::size_t firstGood = std::min(reading.firstGood, items.empty() ? 0 : items.size() - 1);
+  const std::size_t lastGood = std::min(reading.lastGood, items.size() - 1);
+  sfs::Array gifts;
+  if (reading.pricedApart) pay(exchange, line.getOr("currency", 0), line.getOr("cur", 0));
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const auto item = items[index].getOr<sfs::Object>();
+    const bool isGood = index >= firstGood && index <= lastGood && !items.empty();
+    if (isGood) {
+      give(exchange, item, gifts);
+    } else if (index < firstGood && kind != 7) {
+      pay(exchange, item.getOr("id", 0), item.getOr("qty", 1));
+    }
+  }
+  if (exchange.refused) return;
+  if (!gifts.empty()) exchange.answer.put("!give", std::move(gifts));
+
+  sfs::Object claimed = claimedLine(line, reading);
+  sfs::Object kept = exchange.answer.getOr<sfs::Object>("!keep");
+  kept.put(fmt::format("claim{}_{}", kind, exchange.integer("detid")), claimed);
+  exchange.answer.put("!keep", std::move(kept));
+  if (exchange.answer.get<sfs::Array>("det")) {
+    auto told = line;
+    for (const auto& [key, value] : claimed) told.put(key, value);
+    exchange.answer.put("det", sfs::Array{told});
+  } else {
+    for (const auto& [key, value] : claimed) exchange.answer.put(key, value);
   }
 }
 
 }  // namespace
 
-void addActivityHooks(Hooks& hooks) { hooks["act.rec4"] = trade; }
+void addActivityHooks(Hooks& hooks) {
+  for (const int kind : {3, 5, 6, 7, 8, 10, 11, 12, 13}) hooks[fmt::format("act.rec{}", kind)] = claim;
+  hooks["act.rec4"] = [](Exchange& exchange) {
+    claim(exchange);
+    countMaterialsShown(exchange);
+  };
+  for (const auto command : {"act.init4", "act.getinfo4", "act.init6", "act.getinfo6"}) {
+    hooks[command] = countMaterialsShown;
+  }
+}
 
 }  // namespace sandbox

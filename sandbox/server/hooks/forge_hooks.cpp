@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,13 +26,22 @@ sfs::Object outcome(const Exchange& exchange, std::string_view pattern, const sf
   return exchange.expand(std::string(pattern), item).getOr<sfs::Object>();
 }
 
-/// A stone of the piece's tier for the `work`, or else the gold that `priceList` of the forge's parameters names.
-void payStone(Exchange& exchange, const sfs::Object& piece, std::string_view work, std::string_view priceList) {
+/// The piece's place among the forge's tiers, by its level; none without tiers.
+std::optional<std::size_t> tierOf(const Exchange& exchange, const sfs::Object& piece) {
   const auto tiers = exchange.expand("@forgeTiers").getOr<sfs::Array>();
   const int level = piece.getOr("lv", 1);
   std::size_t tier = 0;
   while (tier + 1 < tiers.size() && level > tiers[tier].getOr<sfs::Object>().getOr("upTo", level)) ++tier;
-  if (tier >= tiers.size()) return;
+  if (tier >= tiers.size()) return std::nullopt;
+  return tier;
+}
+
+/// A stone of the piece's tier for the `work`, or else the gold that `priceList` of the forge's parameters names.
+void payStone(Exchange& exchange, const sfs::Object& piece, std::string_view work, std::string_view priceList) {
+  const auto tiers = exchange.expand("@forgeTiers").getOr<sfs::Array>();
+  const std::optional<std::size_t> found = tierOf(exchange, piece);
+  if (!found) return;
+  const std::size_t tier = *found;
   const int stone = tiers[tier].getOr<sfs::Object>().getOr(work, 0);
   if (spendItems(exchange, stone, 1) == 1) return exchange.answer.put("tuneid", stone);
   exchange.answer.erase("tuneid");
@@ -83,7 +93,16 @@ void engrave(Exchange& exchange, sfs::Object& piece) {
   piece.put("eng", exchange.integer("attrid"));
 }
 
+/// A slot opens with an opener from the bag, or one bought on the spot for the diamonds of the piece's tier that the
+/// forge's prices list.
 void openSlot(Exchange& exchange, sfs::Object& piece) {
+  constexpr int buyTheOpener = -1;
+  if (exchange.integer("pos2") == buyTheOpener) {
+    const auto prices = exchange.expand("@forgePrices").getOr<sfs::Object>();
+    if (const std::optional<std::size_t> tier = tierOf(exchange, piece)) {
+      exchange.add("diamond", -prices.getOr(fmt::format("slot{}", *tier + 1), 0));
+    }
+  }
   bagOf(exchange).take(exchange.integer("pos2"));
   exchange.answer.put("pos2", exchange.integer("pos2"));
   for (int slot = 1; slot <= 3; ++slot) {
@@ -101,7 +120,9 @@ void embed(Exchange& exchange, sfs::Object& piece) {
 void removeGem(Exchange& exchange, sfs::Object& piece) {
   const std::string slot = gemKey(exchange.integer("slot"));
   const auto gem = piece.getOr<sfs::Object>(slot);
-  if (giveGem(exchange, "gem", gem.getOr("id", blueGem), gem.getOr("lv", 0))) piece.put(slot, sfs::Object{{"id", 1}});
+  if (!giveGem(exchange, "gem", gem.getOr("id", blueGem), gem.getOr("lv", 0))) return;
+  piece.put(slot, sfs::Object{{"id", 1}});
+  exchange.add("gold", -exchange.expand("@gemRemoval", {{"lv", gem.getOr("lv", 0)}}).getOr(0));
 }
 
 void raiseGem(Exchange& exchange, sfs::Object& piece) {

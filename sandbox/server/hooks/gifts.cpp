@@ -2,6 +2,7 @@
 // places. What a thing of an id is comes from "@givenItem" (items.json).
 
 #include <algorithm>
+#include <optional>
 
 #include "sandbox/server/hooks/kept_items.h"
 
@@ -11,6 +12,21 @@ namespace {
 constexpr int bagIsFull = 8;
 /// Amulets, glyphs and the currencies are not things of the bag.
 constexpr int firstOutsideTheBag = 50000;
+constexpr int firstAmulet = 50000, lastAmulet = 50999, firstGlyph = 90100, lastGlyph = 90199;
+
+/// Where a gift goes and what it is made as: amulets and glyphs have kept lists of their own.
+struct Shelf {
+  const char* list;
+  const char* pagesVariable;
+  const char* made;
+};
+
+std::optional<Shelf> shelfOf(int id) {
+  if (id > 0 && id < firstOutsideTheBag) return Shelf{"bag", "bagpage", "@givenItem"};
+  if (id >= firstAmulet && id <= lastAmulet) return Shelf{"amulets", "amuletpage", "@givenAmulet"};
+  if (id >= firstGlyph && id <= lastGlyph) return Shelf{"glyphs", "glyphspage", "@givenGlyph"};
+  return std::nullopt;
+}
 
 /// Adds to a stack of the same id, if the thing stacks and the bag has one.
 bool stackOnto(KeptItems& bag, const sfs::Object& thing) {
@@ -35,14 +51,15 @@ void giveItems(Exchange& exchange) {
   exchange.answer.erase("!give");
   if (exchange.answer.getOr("ret", 0) != 0) return;
   const sfs::Object kept = exchange.role.kept;
-  KeptItems bag = bagOf(exchange);
   for (const sfs::Value& gift : gifts) {
     auto names = gift.getOr<sfs::Object>();
-    if (names.getOr("id", 0) <= 0 || names.getOr("id", 0) >= firstOutsideTheBag) continue;
+    const std::optional<Shelf> shelf = shelfOf(names.getOr("id", 0));
+    if (!shelf) continue;
+    KeptItems bag{exchange, shelf->list, shelf->pagesVariable};
     if (!names.contains("icon")) names.put("icon", names["id"]);
     if (!names.contains("lv")) names.put("lv", 0);
     const int count = std::max(names.getOr("qty", 1), 1);
-    const auto thing = exchange.expand("@givenItem", names).getOr<sfs::Object>();
+    const auto thing = exchange.expand(shelf->made, names).getOr<sfs::Object>();
     const bool stacks = thing.getOr("num", false);
     for (int given = 0; given < (stacks ? 1 : count); ++given) {
       if (stackOnto(bag, thing)) continue;

@@ -46,6 +46,8 @@ inline KeptItems bagOf(Exchange& exchange) { return {exchange, "bag", "bagpage"}
 inline KeptItems wornOf(Exchange& exchange) { return {exchange, "worn"}; }
 /// Takes up to `count` of an item out of the bag, and answers how many there were.
 int spendItems(Exchange& exchange, int id, int count);
+/// Takes `count` of an item out of the bag as a price: a bag that holds fewer gives up none, and the answer is refused.
+bool payItems(Exchange& exchange, int id, int count);
 
 /// How many of each item a role's kept lists hold, carried or worn, by id: a stack counts its "curnum".
 std::map<int, int> heldItems(const sfs::Object& kept);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int rowStart = 2000;
 constexpr std::size_t rowSize = 16;
-constexpr int rowIsFull = 8;
+constexpr int rowIsFull = 8, rowIsEmpty = 10;
 
 sfs::Array& rowOf(Exchange& exchange) { return exchange.keptList("soulRow"); }
 
@@ -53,32 +53,83 @@ bool findOne(Exchange& exchange, const Finds& finds, sfs::Object& find) {
   return true;
 }
 
+/// The gold that exploring from that place costs, as the storage's list asks it.
+int placePrice(Exchange& exchange, int place) {
+  const auto prices = exchange.expand("@soulPlacePrices").getOr<sfs::Array>();
+  return place >= 0 && std::cmp_less(place, prices.size()) ? prices[place].getOr(0) : 0;
+}
+
 /// A find is paid at the price that the storage's list asks for the place where the exploring stood.
 void exploreOnce(Exchange& exchange) {
   const auto finds = takeFinds(exchange);
   if (!finds) return;
-  const int place = exchange.role.kept.getOr("soulStep", 0);
+  const int price = placePrice(exchange, exchange.role.kept.getOr("soulStep", 0));
   if (!findOne(exchange, *finds, exchange.answer)) return exchange.refuse(rowIsFull);
-  const auto prices = exchange.expand("@soulPlacePrices").getOr<sfs::Array>();
-  if (place >= 0 && std::cmp_less(place, prices.size())) exchange.add("gold", -prices[place].getOr(0));
+  exchange.add("gold", -price);
 }
 
+/// Explores as often as the answer allows, each time at its place's price, while the gold pays for it: a repeat that
+/// can pay for nothing finds nothing.
 void exploreRepeatedly(Exchange& exchange) {
   const auto finds = takeFinds(exchange);
   if (!finds) return;
   const int most = exchange.answer.getOr("most", 1);
   exchange.answer.erase("most");
+  const int gold = exchange.role.variables.getOr("gold", 0);
+  int paid = 0;
   sfs::Array found;
-  for (sfs::Object find; std::cmp_less(found.size(), most) && findOne(exchange, *finds, find); find = {}) {
+  while (std::cmp_less(found.size(), most)) {
+    const int price = placePrice(exchange, exchange.role.kept.getOr("soulStep", 0));
+    if (paid + price > gold) break;
+    sfs::Object find;
+    if (!findOne(exchange, *finds, find)) {
+      if (found.empty()) return exchange.refuse(rowIsFull);
+      break;
+    }
+    paid += price;
     found.push_back(find);
   }
+  if (paid > 0) exchange.add("gold", -paid);
   exchange.answer.put("souls", found);
 }
 
-void takeFromRow(Exchange& exchange) {
+/// A soul sold from the row pays what the answers ask for as many as were sold; an empty place sells nothing.
+void sellFromRow(Exchange& exchange) {
+  if (!exchange.answer.contains("pos")) return;
+  const std::size_t before = rowOf(exchange).size();
   std::erase_if(rowOf(exchange), [pos = exchange.integer("pos")](const sfs::Value& soul) {
     return soul.getOr<sfs::Object>().getOr("pos", 0) == pos;
   });
+  const auto sold = static_cast<int>(before - rowOf(exchange).size());
+  const int gold = exchange.expand("@soulSales", {{"sold", sold}}).getOr(0);
+  exchange.answer.put("gold", gold);
+  if (gold > 0) exchange.add("gold", gold);
+}
+
+/// A repeat's craft keeps the row's first souls by place, as many as the answers say, and sells the rest for what
+/// selling pays: all that it earns.
+void craftRow(Exchange& exchange) {
+  if (!exchange.answer.contains("list")) return;
+  sfs::Array& row = rowOf(exchange);
+  std::ranges::sort(row, {}, [](const sfs::Value& soul) { return soul.getOr<sfs::Object>().getOr("pos", 0); });
+  const auto keeps = static_cast<std::size_t>(std::max(exchange.expand("@craftKeeps").getOr(0), 0));
+  const auto sold = static_cast<int>(row.size() > keeps ? row.size() - keeps : 0);
+  if (sold > 0) row.resize(keeps);
+  const int gold = exchange.expand("@soulSales", {{"sold", sold}}).getOr(0);
+  exchange.answer.put("list", row);
+  exchange.answer.put("gold", gold);
+  if (gold > 0) exchange.add("gold", gold);
+}
+
+/// Every soul of the row is sold; an empty row has nothing to sell.
+void sellRow(Exchange& exchange) {
+  if (!exchange.answer.contains("list")) return;
+  const auto sold = static_cast<int>(rowOf(exchange).size());
+  if (sold == 0) return exchange.refuse(rowIsEmpty);
+  rowOf(exchange).clear();
+  const int gold = exchange.expand("@soulSales", {{"sold", sold}}).getOr(0);
+  exchange.answer.put("gold", gold);
+  exchange.add("gold", gold);
 }
 
 void toggleLock(Exchange& exchange) {
@@ -238,7 +289,9 @@ void addSoulHooks(Hooks& hooks) {
   hooks["exp.repeat"] = exploreRepeatedly;
   hooks["exp.pick"] = pickFromRow;
   hooks["exp.pickall"] = pickAllFromRow;
-  hooks["exp.sell"] = takeFromRow;
+  hooks["exp.sell"] = sellFromRow;
+  hooks["exp.sellall"] = sellRow;
+  hooks["exp.repeatcraft"] = craftRow;
   hooks["exp.lock"] = toggleLock;
   hooks["exp.equip"] = [](Exchange& exchange) {
     moveSoul(exchange, soulBagOf(exchange), exchange.integer("bagpos"), wornSoulsOf(exchange),

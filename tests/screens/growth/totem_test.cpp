@@ -4,6 +4,8 @@
 #include "client/wizard/wizard.h"
 #include "core/config/growth.h"
 #include "core/config/wizard_tables.h"
+#include "core/screen.h"
+#include "platform/engine/drawable/glyph_label.h"
 #include "platform/engine/drawable/progress.h"
 #include "sandbox/host/driver/inspector.h"
 #include "screens/growth/totem/totem_layer.h"
@@ -39,6 +41,27 @@ TEST_F(Totem, FeedingSendsItsKindAndShowsTheDaysGoldAllowance) {
   EXPECT_EQ(lastRequest("wizard.addexp"), (sfs::Object{{"type", 2}}));
   wait(3);
   EXPECT_EQ(textOf("lab_exp"), "820/1200");
+}
+
+// The feed's gain rises from the top of the bar's panel, inside the window.
+TEST_F(Totem, AFeedsGainRisesOverTheBar) {
+  open(LayerId::Totem);
+  wait(0.5);
+  press("btn_addexp2");
+  settle();
+  std::vector<Node*> gains;
+  for (Node* child : scene().children()) {
+    for (Node* part : child->children()) {
+      const auto* digits = dynamic_cast<GlyphLabel*>(part);
+      if (digits && digits->text().starts_with(":") && !std::ranges::count(gains, child)) gains.push_back(child);
+    }
+  }
+  ASSERT_THAT(gains, testing::SizeIs(1));
+  const Node* panel = shown<TotemLayer>()->node("bar_exp")->parent();
+  const engine::Point top = panel->toWorld(panel->size().at(anchor::top)), risen = gains[0]->position();
+  EXPECT_EQ(risen.x, top.x);
+  EXPECT_GE(risen.y, top.y);  // it has begun to rise
+  EXPECT_TRUE((Rect{{}, Utility::getScreenSize()}).contains(risen));
 }
 
 TEST_F(Totem, FeedingClimbsToTheEighthLevelAndEvolvingPassesToTheNextType) {

@@ -153,7 +153,8 @@ TEST_F(Events, AClaimedLineReadsClaimedWhenTheActivityIsReadAgain) {
       if (label->text().starts_with("(")) return label->text();
     return std::string();
   };
-  for (const int type : {1, 4, 7}) {
+  // The fair's first line trades three times.
+  for (const auto& [type, stillOpen] : {std::pair{1, false}, {4, true}, {7, false}}) {
     SCOPED_TRACE(type);
     openAt(type);
     claim(0);
@@ -163,10 +164,27 @@ TEST_F(Events, AClaimedLineReadsClaimedWhenTheActivityIsReadAgain) {
     const auto rows = all<ActivityItemLayer>();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_THAT(progressOf(*rows[0]), testing::StartsWith("(1/"));
-    EXPECT_FALSE(rows[0]->getTouch(rows[0]->node("btn_get"))->getIsEnabled());
+    EXPECT_EQ(rows[0]->getTouch(rows[0]->node("btn_get"))->getIsEnabled(), stillOpen);
     EXPECT_THAT(progressOf(*rows[1]), testing::StartsWith("(0/")) << "only the claimed line";
     press("btn_close");
   }
+}
+
+// The festival shop's last line, brought up by sliding the list to its end, buys by touch once its price is held.
+TEST_F(Events, TheLastLineOfALongListBuysByTouchAfterTheListIsSlidToItsEnd) {
+  setVariables({{"diamond", 100000}});
+  openAt(3);
+  const auto rows = all<ActivityItemLayer>();
+  ASSERT_EQ(rows.size(), 3u);
+  Node* list = shown<ActivityLayer>()->node("content_bg");
+  const Rect room = list->worldBox();
+  for (int slide = 0; slide < 5; ++slide) carry(room.centre(), room.centre() + Point{0, room.size.height / 2});
+  frames(30);
+  Node* last = rows.back()->node("btn_get");
+  ASSERT_TRUE(room.contains(last->worldBox().centre()));
+  press(last);
+  agree();
+  EXPECT_EQ(server.received("act.rec3").size(), 1u);
 }
 
 TEST_F(Events, AnotherPlayersClaimInASharedActivityPlaysNothingAndTheOwnOnePlays) {

@@ -81,12 +81,6 @@ std::string expText(int exp, const WizardData& step) {
   return std::to_string(exp) + "/" + std::to_string(step.expNeeded);
 }
 
-/// A gain's place counts from the middle of the screen.
-Point fromScreenMiddle(Point world) {
-  return world -
-         Point{static_cast<float>(Utility::getScreenWidth()) / 2, static_cast<float>(Utility::getScreenHeight()) / 2};
-}
-
 Point centreIn(const Node& target, const Node& parent) {
   return parent.toLocal(target.toWorld(target.size().at(anchor::centre)));
 }
@@ -360,9 +354,9 @@ void TotemLayer::event_addexp() {
   const WizardInfo& totem = client().wizard;
   const std::optional<WizardData> step = target();
   if (!step) return addexp_end();
-  Utility::showGetItem({.type = RewardType::Experience, .amount = totem.addExp},
-                       {.multiplier = std::max(totem.crit, 1),
-                        .at = fromScreenMiddle(bar_->parent()->toWorld(bar_->parent()->size().at(anchor::top)))});
+  Utility::showGetItem(
+      {.type = RewardType::Experience, .amount = totem.addExp},
+      {.multiplier = std::max(totem.crit, 1), .at = bar_->parent()->toWorld(bar_->parent()->size().at(anchor::top))});
   const int reached = steppedValue(totem.prevExp, totem.addExp, std::max(totem.crit, 1));
   setText("lab_exp", expText(reached, *step));
   bar_->runAction(act::progressTo(barSeconds, percentOf(reached, step->expNeeded)));

@@ -1,0 +1,253 @@
+// The practice world keeps its books for every answer: it takes only what can be paid, a refusal takes nothing, a
+// limit holds across a restart, and what a line shows as held is what the bag holds.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/platform/sfs/wired_client.h"
+#include "tests/support/engine/temp_folder.h"
+
+namespace {
+
+using sfs::Array;
+using sfs::Object;
+
+constexpr int ironOre = 10020;
+
+class WorldBooks : public WiredClient {
+ protected:
+  WorldBooks() { restart(); }
+
+  /// The practice server starts again on the same data folder, as `./play` does after a quit.
+  void restart() {
+    start({.dataFolder = folder.path()});
+    logIn();
+  }
+
+  using Purse = std::map<std::string, int>;
+  Purse purse() {
+    Purse counts;
+    for (const char* name : {"gold", "diamond", "coupon", "hp", "repu", "refine", "star2", "curio1"}) {
+      counts[name] = server->variable(name).getOr(0);
+    }
+    return counts;
+  }
+  /// How far doing it moves each counted variable of the player, those that it leaves included.
+  template <class Action>
+  Purse moves(Action action) {
+    Purse moved = purse();
+    action();
+    for (auto& [name, amount] : moved) amount = server->variable(name).getOr(0) - amount;
+    return moved;
+  }
+  static Purse only(Purse some) {
+    for (const char* name : {"gold", "diamond", "coupon", "hp", "repu", "refine", "star2", "curio1"}) {
+      some.try_emplace(name, 0);
+    }
+    return some;
+  }
+  int held(int id) { return ask("item.getnum", {{"id", id}}).getOr("num", -1); }
+  int ret(std::string_view command, const Object& params = {}) { return ask(command, params).getOr("ret", -1); }
+
+  static Object lineOf(const Object& activity, int detid) {
+    for (const auto& line : activity.getOr<Array>("det")) {
+      if (line.getOr<Object>().getOr("detid", 0) == detid) return line.getOr<Object>();
+    }
+    return {};
+  }
+
+  TempFolder folder;
+};
+
+// Whatever the feature, a price that the player cannot pay is refused with the code of that shortage: 14 for money,
+// which the client prompts for itself, and a feature's own where it has one; nothing at all is taken.
+TEST_F(WorldBooks, APriceThatCannotBePaidIsRefusedWithItsShortagesCodeAndTakesNothing) {
+  struct Case {
+    const char* command;
+    Object params;
+    Object purse;
+    int code;
+  };
+  const Case cases[] = {
+      {"act.rec8", {{"id", 8}, {"detid", 7}}, {{"diamond", 499}}, 14},
+      {"act.rec3", {{"id", 3}, {"detid", 3}}, {}, 14},  // 88,888 diamonds
+      {"tower.addtimes", {}, {{"diamond", 49}}, 14},
+      {"lea.drum", {{"type", 0}}, {{"gold", 4999}}, 14},
+      {"lea.summonspring", {}, {{"diamond", 0}}, 14},
+      {"lea.callrefine", {}, {{"diamond", 9}}, 14},
+      {"exp.summon", {}, {{"diamond", 99}}, 14},
+      {"coast.train", {{"type", 1}}, {{"gold", 19999}}, 14},
+      {"sys.buyhp", {}, {{"diamond", 0}}, 14},
+      {"atlas.fight", {{"sel", 0}}, {{"hp", 4}}, 5},
+  };
+  for (const Case& each : cases) {
+    server->setVariables(each.purse);
+    const int before = held(ironOre);
+    Object reply;
+    EXPECT_EQ(moves([&] { reply = ask(each.command, each.params); }), only({})) << each.command;
+    EXPECT_EQ(reply.getOr("ret", -1), each.code) << each.command;
+    EXPECT_EQ(held(ironOre), before) << each.command;
+    server->setVariables({{"gold", 2500000}, {"diamond", 8800}, {"hp", 160}});
+  }
+}
+
+// A trade of the fair that its bag cannot take is refused, and gives back the iron ore and the gold that its hook had
+// already taken for it.
+TEST_F(WorldBooks, ARefusalTakesNothingFromItsHook) {
+  for (int bought = 0; bought < 80 && ret("equ.buy", {{"pos", 0}}) == 0; ++bought) {
+  }
+  ASSERT_EQ(ret("equ.buy", {{"pos", 0}}), 8);
+  server->setVariables({{"gold", 2500000}});
+  const int ore = held(ironOre);
+  Object reply;
+  EXPECT_EQ(moves([&] { reply = ask("act.rec4", {{"id", 4}, {"detid", 1}}); }), only({}));
+  EXPECT_EQ(reply.getOr("ret", -1), 8);
+  EXPECT_EQ(held(ironOre), ore);
+  EXPECT_EQ(lineOf(ask("act.getinfo4", {{"id", 4}}), 1).getOr("cnt", -1), 0);
+}
+
+// A limit that a line shows holds: the fair's line of three trades three times and then no more, the VIP box and the
+// daily task's stars once; and after a restart on the same data what was claimed is still claimed and still refused.
+TEST_F(WorldBooks, ALimitIsKeptAndWhatWasClaimedStaysClaimedAfterARestart) {
+  for (int trade = 0; trade < 3; ++trade) EXPECT_EQ(ret("act.rec4", {{"id", 4}, {"detid", 1}}), 0) << trade;
+  EXPECT_EQ(ret("act.rec4", {{"id", 4}, {"detid", 1}}), 8);
+  EXPECT_EQ(ret("act.rec8", {{"id", 8}, {"detid", 1}}), 0);
+  EXPECT_EQ(ret("act.rec8", {{"id", 8}, {"detid", 1}}), 8);
+  EXPECT_EQ(ret("daytask.rec", {{"type", 1}, {"idx", 0}}), 0);
+  EXPECT_EQ(ret("daytask.rec", {{"type", 1}, {"idx", 0}}), 26);
+
+  restart();
+  const Object fair = lineOf(ask("act.getinfo4", {{"id", 4}}), 1);
+  EXPECT_EQ(fair.getOr("cnt", 0), 3);
+  EXPECT_FALSE(fair.getOr("rec", true));
+  EXPECT_EQ(lineOf(ask("act.getinfo8", {{"id", 8}}), 1).getOr("cnt", 0), 1);
+  EXPECT_EQ(ask("daytask.getinfo").getOr<Array>("list").at(0).getOr<Object>().getOr("rec", 0), 2);
+  EXPECT_EQ(moves([&] {
+              EXPECT_EQ(ret("act.rec4", {{"id", 4}, {"detid", 1}}), 8);
+              EXPECT_EQ(ret("act.rec8", {{"id", 8}, {"detid", 1}}), 8);
+              EXPECT_EQ(ret("daytask.rec", {{"type", 1}, {"idx", 0}}), 26);
+            }),
+            only({}));
+}
+
+// The fair's and the collector's materials show what the bag holds, before and after a trade, and a line whose
+// materials the bag lacks is closed and refused.
+TEST_F(WorldBooks, AHeldCountIsReadFromTheBag) {
+  const auto material = [&](const char* command, int id, int detid) {
+    return lineOf(ask(command, {{"id", id}}), detid).getOr<Array>("items").at(0).getOr<Object>();
+  };
+  EXPECT_EQ(material("act.getinfo4", 4, 1).getOr("bagqty", -1), held(ironOre));
+  const int ore = held(ironOre);
+  ASSERT_EQ(ret("act.rec4", {{"id", 4}, {"detid", 1}}), 0);
+  EXPECT_EQ(held(ironOre), ore - 5);
+  EXPECT_EQ(material("act.getinfo4", 4, 1).getOr("bagqty", -1), ore - 5);
+
+  const Object lantern = material("act.getinfo6", 6, 1);
+  EXPECT_EQ(lantern.getOr("bagqty", -1), held(lantern.getOr("id", 0)));
+  if (lantern.getOr("bagqty", 0) < lantern.getOr("qty", 0)) {
+    EXPECT_FALSE(lineOf(ask("act.getinfo6", {{"id", 6}}), 1).getOr("rec", true));
+    EXPECT_EQ(ret("act.rec6", {{"id", 6}, {"detid", 1}}), 13);
+  }
+}
+
+// What each line of the paid and claimed activities lists reaches the player, for the price that it lists.
+TEST_F(WorldBooks, ActivityLinesGiveTheGoodsTheyListForTheirPrice) {
+  struct Case {
+    int id, detid;
+    std::map<std::string, int> paid;
+    int good, count;
+  };
+  const Case cases[] = {
+      {3, 1, {{"gold", -8000}}, 10003, 5},     // the festival shop's prices come before its goods
+      {5, 1, {{"hp", 30}}, 10032, 2},          // the daily top-up's gifts
+      {7, 1, {}, 10005, 5},                    // spending's reward, its goal reached
+      {8, 7, {{"diamond", -500}}, 40005, 1},   // the VIP box of rank 7
+      {10, 1, {{"gold", 50000}}, 10002, 10},   // the diamond rush
+      {11, 1, {{"diamond", -100}}, 40004, 1},  // falling prices
+      {13, 1, {{"gold", -15000}}, 10044, 3},   // the flash sale
+  };
+  for (const Case& each : cases) {
+    const int before = held(each.good);
+    Object reply;
+    EXPECT_EQ(moves([&] {
+                reply = ask(fmt::format("act.rec{}", each.id), {{"id", each.id}, {"detid", each.detid}});
+              }),
+              only(each.paid))
+        << each.id;
+    EXPECT_EQ(reply.getOr("ret", -1), 0) << each.id;
+    EXPECT_EQ(reply.getOr("detid", 0), each.detid) << each.id;
+    EXPECT_EQ(held(each.good), before + each.count) << each.id;
+  }
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec7", {{"id", 7}, {"detid", 2}}), 13); }), only({}));  // not yet
+}
+
+// The answers that quoted one price and took another, or took a price for nothing.
+TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
+  const Object tower = ask("tower.getinfo");
+  const int step = tower.getOr<Object>("params").getOr("add", 0);
+  for (int bought = tower.getOr<Object>("info").getOr("bcount", 0); bought < 2; ++bought) {
+    EXPECT_EQ(moves([&] { ask("tower.addtimes"); }), only({{"diamond", -(bought + 1) * step}})) << bought;
+  }
+
+  const int gems = held(10014);
+  EXPECT_EQ(moves([&] { ask("equ.remove1", {{"pos", -1}, {"slot", 1}}); }), only({{"gold", -2000}}));
+  EXPECT_EQ(held(10014), gems + 1);
+  // An opener bought on the spot for the armour of level 60 costs the second tier's price.
+  const int opener = ask("equ.enterforge").getOr<Object>("price").getOr("slot2", 0);
+  EXPECT_EQ(moves([&] { ask("equ.slot1", {{"pos", -4}, {"pos2", -1}}); }), only({{"diamond", -opener}}));
+
+  EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({{"diamond", -800}, {"repu", 50}}));
+  EXPECT_EQ(moves([&] { EXPECT_TRUE(ask("risk.boost").getOr("open", false)); }), only({{"diamond", -800}}));
+  EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({}));
+
+  // The mecha's repairs last as long as the devotion that each takes, and the one after is refused.
+  const int devotion = ask("coast.repairinfo").getOr("userval", 0);
+  int repairs = 0;
+  while (repairs < 100 && ret("coast.repair", {{"mid", 1}}) == 0) ++repairs;
+  EXPECT_EQ(repairs, devotion / 100);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("coast.repair", {{"mid", 1}}), 13); }), only({}));
+
+  // The dig's reward is the gold of its last throw, and the coat that the throw showed.
+  ask("lot.shake");
+  const Object thrown = ask("lot.change").getOr<Object>("info");
+  const int coat = thrown.getOr<Object>("coat").getOr("id", 0), coats = held(coat);
+  EXPECT_EQ(moves([&] { ask("lot.confirm"); }), only({{"gold", thrown.getOr("gold", 0)}}));
+  EXPECT_EQ(held(coat), coats + 1);
+
+  const int amulets = held(50001), glyphs = held(90101);
+  EXPECT_EQ(moves([&] { ask("arch.buy", {{"type", 1}, {"id", 50001}}); }), only({{"curio1", -6}}));
+  EXPECT_EQ(moves([&] { ask("arch.buy", {{"type", 1}, {"id", 90101}}); }), only({{"curio1", -3}}));
+  EXPECT_EQ(held(50001), amulets + 1);
+  EXPECT_EQ(held(90101), glyphs + 1);
+}
+
+// Exploring again and again pays each place's price, and stops where the gold does; selling, and the repeat's craft,
+// pay for the souls sold and no more.
+TEST_F(WorldBooks, TheSoulRowMakesNoGoldOutOfNothing) {
+  server->setVariables({{"gold", 2000 + 4000 + 100}});  // the first two places, and not the third
+  Object repeat;
+  EXPECT_EQ(moves([&] { repeat = ask("exp.repeat"); }), only({{"gold", -6000}}));
+  EXPECT_THAT(repeat.getOr<Array>("souls"), testing::SizeIs(2));
+  const auto found = static_cast<int>(ask("exp.getstorage").getOr<Array>("list").size());
+  Object craft;
+  EXPECT_EQ(moves([&] { craft = ask("exp.repeatcraft", {{"craft", 1}}); }), only({{"gold", 1500 * (found - 4)}}));
+  EXPECT_EQ(craft.getOr("gold", 0), 1500 * (found - 4));
+  EXPECT_THAT(craft.getOr<Array>("list"), testing::SizeIs(4));
+  server->setVariables({{"gold", 100}});
+  EXPECT_THAT(ask("exp.repeat").getOr<Array>("souls"), testing::IsEmpty());
+  server->setVariables({{"gold", 2500000}});
+
+  const auto row = ask("exp.getstorage").getOr<Array>("list");
+  ASSERT_GE(row.size(), 2u);
+  const int first = row[0].getOr<Object>().getOr("pos", 0);
+  EXPECT_EQ(moves([&] { ask("exp.sell", {{"pos", first}}); }), only({{"gold", 1500}}));
+  EXPECT_EQ(moves([&] { ask("exp.sell", {{"pos", first}}); }), only({}));
+  EXPECT_EQ(moves([&] { ask("exp.sellall"); }), only({{"gold", 1500 * static_cast<int>(row.size() - 1)}}));
+  EXPECT_EQ(ret("exp.sellall"), 10);
+}
+
+}  // namespace
