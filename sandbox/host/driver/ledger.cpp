@@ -262,9 +262,12 @@ const std::string& pictureOfItem(int id) {
   return picture->second;
 }
 
+/// The tomb's curios, which the player's variables count, a variable for each kind.
+constexpr std::string_view curioCounts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+
 /// A curio of the tomb floats up as its item does, but the player's variables count it, a variable for each kind.
 std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount) {
-  constexpr std::string_view counts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+  const auto& counts = curioCounts;
   for (int kind = 1; kind <= std::ssize(counts); ++kind) {
     const int id = Utility::getCurioId(kind);
     if (pictureOfItem(id) != picture) continue;
@@ -293,6 +296,26 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
     return Ledger::Entry{{}, *amount, {}, true, picture->pictureName()};
   }
   return std::nullopt;
+}
+
+/// Every variable that counts something that the player has: the currencies and the curios.
+std::vector<std::string_view> countedVariables() {
+  std::vector<std::string_view> names;
+  for (const Currency& currency : currencies) names.push_back(currency.variable);
+  names.insert(names.end(), std::begin(curioCounts), std::end(curioCounts));
+  return names;
+}
+
+/// The banners that tell the player that a good is theirs now.
+const std::vector<std::string>& sayingsOfGain() {
+  static const std::vector<std::string> sayings = [] {
+    std::vector<std::string> words;
+    for (const std::string_view key : {"get_ok", "exchange_ok", "buy_ok"}) {
+      words.push_back(Utility::getWordWithFile("infoWord.plist", key));
+    }
+    return words;
+  }();
+  return sayings;
 }
 
 int heldOf(const std::map<int, int>& held, int id) {
@@ -404,6 +427,7 @@ void Ledger::stepped() {
   takeAnswers();
   if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
   noteGains();
+  noteSayings();
   std::vector<Open> due;
   for (auto open = open_.begin(); open != open_.end();) {
     if (--open->framesLeft > 0) {
@@ -435,10 +459,48 @@ void Ledger::noteGains() {
   }
 }
 
+void Ledger::noteSayings() {
+  std::erase_if(sayingsSeen_, [](const auto& handle) { return !handle; });
+  for (NotificationLayer* box : allShown<NotificationLayer>()) {
+    if (std::ranges::any_of(sayingsSeen_, [box](const auto& seen) { return seen == box; })) continue;
+    sayingsSeen_.emplace_back(box);
+    const std::string& text = box->notification().message;
+    if (std::ranges::find(sayingsOfGain(), text) == sayingsOfGain().end()) continue;
+    // A banner is the news of the newest answer, or of the last one settled.
+    if (!open_.empty()) {
+      open_.back().said = text;
+    } else if (lastOutcome_) {
+      judgeSaying(lastOutcome_->command, lastOutcome_->ret, lastOutcome_->gave, text);
+    } else {
+      faults_.push_back(fmt::format("the screen said \"{}\" before any answer", text));
+    }
+  }
+}
+
+void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
+  if (ret != 0) {
+    faults_.push_back(fmt::format("{}: refused with {}, yet the screen said \"{}\"", command, ret, said));
+  } else if (!gave) {
+    faults_.push_back(fmt::format("{}: the screen said \"{}\", yet nothing that the player holds or counts rose",
+                                  command, said));
+  }
+}
+
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
   lastCommand_ = answer.command;
   settleItems(open);
+  bool gave = false;
+  for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
+  Holdings holdings{{}, answer.heldAfter};
+  for (const std::string_view name : countedVariables()) {
+    const int after = numberIn(answer.after, name);
+    gave = gave || after > numberIn(answer.before, name);
+    holdings.variables.emplace(name, after);
+  }
+  if (!answer.after.empty()) held_ = std::move(holdings);
+  lastOutcome_ = Outcome{answer.command, answer.ret, gave};
+  if (!open.said.empty()) judgeSaying(answer.command, answer.ret, gave, open.said);
   std::vector<std::string> variables;
   for (const Entry& entry : open.entries) {
     if (entry.variable.empty()) continue;
@@ -582,6 +644,39 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
       if (shownText.empty() || shownText.front() == held) continue;
       faults_.push_back(
           fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
+    }
+  }
+}
+
+void Ledger::quitting() {
+  close();
+  beforeQuitting_ = std::exchange(held_, std::nullopt);
+  lastOutcome_.reset();
+}
+
+void Ledger::relaunched() {
+  close();
+  if (!beforeQuitting_) return;
+  const Holdings before = *std::exchange(beforeQuitting_, std::nullopt);
+  if (!held_) {
+    faults_.emplace_back("after the restart, no answer told what the player holds");
+    return;
+  }
+  for (const auto& [name, count] : before.variables) {
+    const int now = held_->variables.at(name), shown = PlayerVariables::getMyIntVar(name);
+    if (now != count || shown != count) {
+      faults_.push_back(fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, now,
+                                    shown, count));
+    }
+  }
+  std::set<int> ids;
+  for (const auto& [id, count] : before.items) ids.insert(id);
+  for (const auto& [id, count] : held_->items) ids.insert(id);
+  for (const int id : ids) {
+    const int was = heldOf(before.items, id), now = heldOf(held_->items, id);
+    if (was != now) {
+      faults_.push_back(fmt::format("after the restart, the player holds {} {} where there were {}", now,
+                                    Utility::getItemName(id), was));
     }
   }
 }
