@@ -481,8 +481,8 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
   if (ret != 0) {
     faults_.push_back(fmt::format("{}: refused with {}, yet the screen said \"{}\"", command, ret, said));
   } else if (!gave) {
-    faults_.push_back(fmt::format("{}: the screen said \"{}\", yet nothing that the player holds or counts rose",
-                                  command, said));
+    faults_.push_back(
+        fmt::format("{}: the screen said \"{}\", yet nothing that the player holds or counts rose", command, said));
   }
 }
 
@@ -665,8 +665,8 @@ void Ledger::relaunched() {
   for (const auto& [name, count] : before.variables) {
     const int now = held_->variables.at(name), shown = PlayerVariables::getMyIntVar(name);
     if (now != count || shown != count) {
-      faults_.push_back(fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, now,
-                                    shown, count));
+      faults_.push_back(
+          fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, now, shown, count));
     }
   }
   std::set<int> ids;
