@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/item_names.h"
 #include "core/words.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
@@ -167,6 +169,9 @@ const std::vector<PricedWord>& pricedWords() {
 /// so that its word is not among the priced ones above. Gains that are neither a variable above, nor a curio of the
 /// tomb, nor a thing that the player carries or wears (a soul, a pet's energy) float up with pictures of their own,
 /// which the books pass over.
+/// In place of a variable: the good that the row which asked for the command makes.
+constexpr std::string_view rowsGood = "the row's good";
+
 struct Exemption {
   std::string_view command;
   std::string_view variable;
@@ -179,6 +184,7 @@ constexpr Exemption exemptions[] = {
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
+    {"act.rec12", rowsGood, "a reservation's goods come by mail, once enough players have joined"},
 };
 
 /// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
@@ -318,6 +324,53 @@ const std::vector<std::string>& sayingsOfGain() {
   return sayings;
 }
 
+/// "Gold x8000": a reward's name and amount, as a row lists it.
+std::optional<std::pair<std::string, int>> rewardIn(std::string_view text) {
+  const std::size_t times = text.rfind(" x");
+  if (times == text.npos || times == 0) return std::nullopt;
+  const auto amount = wholeNumber(text.substr(times + 2));
+  if (!amount || *amount <= 0) return std::nullopt;
+  return std::pair{std::string(text.substr(0, times)), *amount};
+}
+
+/// What a row makes is its last item: the ones before it may be its price, or its materials, or more of its rewards,
+/// which the screen tells apart by the signs between them.
+std::optional<std::pair<std::string, int>> goodOfRow(engine::Node* row) {
+  std::optional<std::pair<std::string, int>> good;
+  for (const std::string& text : visibleTexts(row)) {
+    if (auto reward = rewardIn(text)) good = std::move(*reward);
+  }
+  return good;
+}
+
+/// The good of the row under the finger: that of the nearest group around the touched text that lists any, unless it
+/// holds another row, with the same text further off than a row's own title lies from its button.
+std::optional<std::pair<std::string, int>> goodOfRowAt(engine::Point at) {
+  constexpr float rowSpacing = 150;
+  const engine::Label* touched = nullptr;
+  for (engine::Node* node : visibleNodes()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && !label->shownText().empty() && node->worldBox().contains(at)) touched = label;
+  }
+  if (!touched) return std::nullopt;
+  const engine::Point centre = touched->worldBox().centre();
+  // A row is the button's own group, or the one around it; further up lie lists and screens.
+  constexpr int rowDepth = 3;
+  int depth = 0;
+  for (engine::Node* group = touched->parent(); group && depth++ < rowDepth; group = group->parent()) {
+    auto good = goodOfRow(group);
+    if (!good) continue;
+    for (engine::Node* node : visibleNodes(group)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (!label || label->shownText() != touched->shownText()) continue;
+      const engine::Point other = node->worldBox().centre();
+      if (std::abs(other.x - centre.x) > rowSpacing || std::abs(other.y - centre.y) > rowSpacing) return std::nullopt;
+    }
+    return good;
+  }
+  return std::nullopt;
+}
+
 int heldOf(const std::map<int, int>& held, int id) {
   const auto found = held.find(id);
   return found == held.end() ? 0 : found->second;
@@ -403,12 +456,20 @@ void Ledger::lifting(engine::Point at) {
   takeAnswers();
   agreed_.reset();
   auto* box = shown<NotificationLayer>();
-  if (!box) return;
+  if (!box) {
+    listed_.reset();
+    if (auto good = goodOfRowAt(at)) listed_ = Listed{std::move(*good), framesToSend};
+    return;
+  }
   const NotificationType type = box->notification().type;
   if (type != NotificationType::Confirm && type != NotificationType::Choice) return;
-  if (!agrees(*box, at)) return;
-  auto entries = entriesOfConfirmation(box->notification().message);
-  if (!entries.empty()) agreed_ = Agreed{std::move(entries), framesToSend};
+  if (!agrees(*box, at)) {
+    listed_.reset();
+    return;
+  }
+  // The row's rewards go with the answer to what is confirmed.
+  if (listed_) listed_->framesLeft = framesToSend;
+  agreed_ = Agreed{entriesOfConfirmation(box->notification().message), framesToSend};
 }
 
 void Ledger::takeAnswers() {
@@ -417,7 +478,12 @@ void Ledger::takeAnswers() {
     // The heartbeat goes out on a clock, never for a confirmation.
     if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
+      open.confirmed = true;
       agreed_.reset();
+    }
+    if (listed_ && open.answer.command != cmd::heartbeat) {
+      open.listed = std::move(listed_->good);
+      listed_.reset();
     }
     open_.push_back(std::move(open));
   }
@@ -426,6 +492,8 @@ void Ledger::takeAnswers() {
 void Ledger::stepped() {
   takeAnswers();
   if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
+  // A row's rewards wait while its confirmation does.
+  if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
   noteSayings();
   std::vector<Open> due;
@@ -501,6 +569,9 @@ void Ledger::settle(const Open& open) {
   if (!answer.after.empty()) held_ = std::move(holdings);
   lastOutcome_ = Outcome{answer.command, answer.ret, gave};
   if (!open.said.empty()) judgeSaying(answer.command, answer.ret, gave, open.said);
+  addIdsNamed(answer.reply, knownIds_);
+  for (const auto& [id, count] : answer.heldAfter) knownIds_.insert(id);
+  if (answer.ret == 0 && (open.confirmed || !open.said.empty())) settleRow(open);
   std::vector<std::string> variables;
   for (const Entry& entry : open.entries) {
     if (entry.variable.empty()) continue;
@@ -545,6 +616,47 @@ void Ledger::settle(const Open& open) {
     if (credits_.size() > creditsKept) credits_.erase(credits_.begin(), credits_.end() - creditsKept);
   }
   compareLabels(variables);
+}
+
+void Ledger::settleRow(const Open& open) {
+  const PracticeServer::Answered& answer = open.answer;
+  const auto sameName = [](std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+  };
+  if (!open.listed || exemption(answer.command, rowsGood)) return;
+  {
+    const auto& [name, amount] = *open.listed;
+    const std::string what = fmt::format("\"{} x{}\", which the row makes,", name, amount);
+    const Currency* currency = nullptr;
+    for (const Currency& each : currencies) {
+      if (sameName(each.name, name) || (each.itemId != 0 && sameName(Utility::getItemName(each.itemId), name))) {
+        currency = &each;
+      }
+    }
+    if (currency) {
+      const std::string_view variable = currency->variable;
+      if (exemption(answer.command, variable)) return;
+      if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) return;
+      int paid = 0;
+      for (const Entry& entry : open.entries) {
+        if (entry.variable == variable && !entry.floated) paid += entry.amount;
+      }
+      const int before = numberIn(answer.before, variable), after = numberIn(answer.after, variable);
+      if (after - before - paid < amount) {
+        faults_.push_back(
+            fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, variable, before, after));
+      }
+      return;
+    }
+    const auto id = std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == name; });
+    // A good that no answer has named is known to the screen alone.
+    if (id == knownIds_.end()) return;
+    const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
+    if (after - before < amount) {
+      faults_.push_back(
+          fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, name, before, after));
+    }
+  }
 }
 
 void Ledger::settleItems(const Open& open) {

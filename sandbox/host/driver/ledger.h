@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,12 +63,20 @@ class Ledger {
     std::vector<Entry> entries;
     int framesLeft;
   };
+  /// What the row that the player touched makes, "Rare Whetstone x5": its name and amount.
+  struct Listed {
+    std::pair<std::string, int> good;
+    int framesLeft;
+  };
   struct Open {
     PracticeServer::Answered answer;
     std::vector<Entry> entries;
     int framesLeft;
     /// What a banner said of its outcome, "Exchanged!", if one did.
     std::string said = {};
+    /// The good of the row that asked for it, owed once a confirmation or a banner says that it was had.
+    std::optional<std::pair<std::string, int>> listed = {};
+    bool confirmed = false;
   };
   /// What the last answer that was settled did, for a banner that shows after it.
   struct Outcome {
@@ -90,6 +99,8 @@ class Ledger {
   void noteSayings();
   void judgeSaying(const std::string& command, int ret, bool gave, const std::string& said);
   void settle(const Open& open);
+  /// A row's good must be in the bag or the count that it names.
+  void settleRow(const Open& open);
   /// The items shown as gained must be held afterwards.
   void settleItems(const Open& open);
   /// The labels that show those variables must show what the player holds.
@@ -110,6 +121,9 @@ class Ledger {
 
   PracticeServer& server_;
   std::optional<Agreed> agreed_;
+  std::optional<Listed> listed_;
+  /// Every item id that an answer named, by which a row's reward is known by its name.
+  std::set<int> knownIds_;
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<engine::Handle<engine::Node>> sayingsSeen_;
