@@ -95,7 +95,7 @@ TEST_F(Activities, ASharedReplyIsThePlayersOnlyWhenItAnswersTheirOwnRequest) {
   EXPECT_TRUE(firstDetailOf(12).rec);
   EXPECT_EQ(shownBanner(), "");
 
-  receive("act.rec12");
+  receive("act.rec12", R"({"id": 12, "detid": 1, "me": true, "cnt": 3})");
   EXPECT_FALSE(firstDetailOf(12).rec);
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "reserve_ok"));
   EXPECT_FALSE(client().activity.isMyGet);

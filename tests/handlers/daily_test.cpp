@@ -15,6 +15,8 @@ using testing::SizeIs;
 using Daily = SignedIn;
 
 TEST_F(Daily, EventsComeInTheirOrder) {
+  // The prize of the first task, which the sample answers once a day.
+  constexpr std::string_view firstPrize = R"({"param1": 2, "type": 1, "idx": 0, "rec": 2, "!add": {"star2": 10}})";
   const std::pair<std::string_view, std::vector<std::string>> cases[] = {
       {"tree.init",
        {"refresh_tree_info", "refresh_tree_reward", "refresh_tree_notice", "refresh_tree", "add_enter_helper:10",
@@ -34,7 +36,7 @@ TEST_F(Daily, EventsComeInTheirOrder) {
       {"daytask.rec", {"refresh_stars", "day_task_rec"}},
   };
   for (const auto& [command, events] : cases) {
-    receive(command);
+    command == "daytask.rec" ? receive(command, firstPrize) : receive(command);
     EXPECT_EQ(firedEvents(), events) << command;
   }
   receive("turn.getnotice", R"({"notice": []})");

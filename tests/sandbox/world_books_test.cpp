@@ -164,6 +164,7 @@ TEST_F(WorldBooks, ActivityLinesGiveTheGoodsTheyListForTheirPrice) {
   const Case cases[] = {
       {3, 1, {{"gold", -8000}}, 10003, 5},     // the festival shop's prices come before its goods
       {5, 1, {{"hp", 30}}, 10032, 2},          // the daily top-up's gifts
+      {7, 1, {}, 10005, 5},                    // spending's reward, its goal reached
       {8, 7, {{"diamond", -500}}, 40005, 1},   // the VIP box of rank 7
       {10, 1, {{"gold", 50000}}, 10002, 10},   // the diamond rush
       {11, 1, {{"diamond", -100}}, 40004, 1},  // falling prices
@@ -181,6 +182,7 @@ TEST_F(WorldBooks, ActivityLinesGiveTheGoodsTheyListForTheirPrice) {
     EXPECT_EQ(reply.getOr("detid", 0), each.detid) << each.id;
     EXPECT_EQ(held(each.good), before + each.count) << each.id;
   }
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec7", {{"id", 7}, {"detid", 2}}), 13); }), only({}));  // not yet
 }
 
 // The answers that quoted one price and took another, or took a price for nothing.
@@ -223,15 +225,21 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
   EXPECT_EQ(held(90101), glyphs + 1);
 }
 
-// Exploring again and again pays each place's price, and stops where the gold does; selling pays for the souls
-// sold; the repeat's craft makes no gold of its own.
+// Exploring again and again pays each place's price, and stops where the gold does; selling, and the repeat's craft,
+// pay for the souls sold and no more.
 TEST_F(WorldBooks, TheSoulRowMakesNoGoldOutOfNothing) {
   server->setVariables({{"gold", 2000 + 4000 + 100}});  // the first two places, and not the third
   Object repeat;
   EXPECT_EQ(moves([&] { repeat = ask("exp.repeat"); }), only({{"gold", -6000}}));
   EXPECT_THAT(repeat.getOr<Array>("souls"), testing::SizeIs(2));
-  EXPECT_EQ(moves([&] { ask("exp.repeatcraft", {{"craft", 1}}); }), only({}));
+  const auto found = static_cast<int>(ask("exp.getstorage").getOr<Array>("list").size());
+  Object craft;
+  EXPECT_EQ(moves([&] { craft = ask("exp.repeatcraft", {{"craft", 1}}); }), only({{"gold", 1500 * (found - 4)}}));
+  EXPECT_EQ(craft.getOr("gold", 0), 1500 * (found - 4));
+  EXPECT_THAT(craft.getOr<Array>("list"), testing::SizeIs(4));
+  server->setVariables({{"gold", 100}});
   EXPECT_THAT(ask("exp.repeat").getOr<Array>("souls"), testing::IsEmpty());
+  server->setVariables({{"gold", 2500000}});
 
   const auto row = ask("exp.getstorage").getOr<Array>("list");
   ASSERT_GE(row.size(), 2u);

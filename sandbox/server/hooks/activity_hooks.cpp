@@ -24,6 +24,10 @@ struct Reading {
   bool pricedApart = false;
   /// Its "rec" says whether the server allows it now.
   bool allowedByRec = false;
+  /// Its "max" is how often it may be had; without, each player has it once.
+  bool limitedByMax = true;
+  /// Its first item is a goal of spending, which must be reached.
+  bool reachesGoal = false;
 };
 
 Reading readingOf(int kind) {
@@ -34,9 +38,10 @@ Reading readingOf(int kind) {
     case 3: return {.firstGood = std::string::npos};
     case 4:
     case 6: return {.firstGood = std::string::npos, .allowedByRec = true};
-    case 7: return {.firstGood = 1};
+    case 7: return {.firstGood = 1, .reachesGoal = true};
     case 11: return {.pricedApart = true};
-    case 12: return {.firstGood = 1, .lastGood = 0};  // the goods come by mail, once enough have joined
+    // The goods come by mail, once enough have joined.
+    case 12: return {.firstGood = 1, .lastGood = 0, .allowedByRec = true, .limitedByMax = false};
     default: return {.firstGood = 1};
   }
 }
@@ -87,9 +92,15 @@ void countMaterialsShown(Exchange& exchange) {
 }
 
 /// What the line becomes once claimed: a count more, and allowed again while it stays below its limit.
-sfs::Object claimedLine(const sfs::Object& line) {
+sfs::Object claimedLine(const sfs::Object& line, const Reading& reading) {
   const int count = line.getOr("cnt", 0) + 1;
-  return {{"detid", line["detid"]}, {"cnt", count}, {"rec", count < line.getOr("max", 1)}};
+  return {{"detid", line["detid"]}, {"cnt", count}, {"rec", reading.limitedByMax && count < line.getOr("max", 1)}};
+}
+
+bool reachesItsGoal(const sfs::Object& line) {
+  const auto goal =
+      line.getOr<sfs::Array>("items").empty() ? sfs::Object() : line.getOr<sfs::Array>("items")[0].getOr<sfs::Object>();
+  return goal.getOr("bagqty", 0) >= goal.getOr("qty", 0);
 }
 
 void claim(Exchange& exchange) {
@@ -104,8 +115,9 @@ void claim(Exchange& exchange) {
   if (found == lines.end()) return;
   const auto line = found->getOr<sfs::Object>();
   const Reading reading = readingOf(kind);
-  if (line.getOr("cnt", 0) >= line.getOr("max", 1)) return exchange.refuse(limitReached);
+  if (reading.limitedByMax && line.getOr("cnt", 0) >= line.getOr("max", 1)) return exchange.refuse(limitReached);
   if (reading.allowedByRec && !line.getOr("rec", false)) return exchange.refuse(notAllowedNow);
+  if (reading.reachesGoal && !reachesItsGoal(line)) return exchange.refuse(notAllowedNow);
 
   const auto items = line.getOr<sfs::Array>("items");
   const std::size_t firstGood = std::min(reading.firstGood, items.empty() ? 0 : items.size() - 1);
@@ -124,7 +136,7 @@ void claim(Exchange& exchange) {
   if (exchange.refused) return;
   if (!gifts.empty()) exchange.answer.put("!give", std::move(gifts));
 
-  sfs::Object claimed = claimedLine(line);
+  sfs::Object claimed = claimedLine(line, reading);
   sfs::Object kept = exchange.answer.getOr<sfs::Object>("!keep");
   kept.put(fmt::format("claim{}_{}", kind, exchange.integer("detid")), claimed);
   exchange.answer.put("!keep", std::move(kept));
@@ -140,7 +152,7 @@ void claim(Exchange& exchange) {
 }  // namespace
 
 void addActivityHooks(Hooks& hooks) {
-  for (const int kind : {3, 5, 6, 8, 10, 11, 12, 13}) hooks[fmt::format("act.rec{}", kind)] = claim;
+  for (const int kind : {3, 5, 6, 7, 8, 10, 11, 12, 13}) hooks[fmt::format("act.rec{}", kind)] = claim;
   hooks["act.rec4"] = [](Exchange& exchange) {
     claim(exchange);
     countMaterialsShown(exchange);

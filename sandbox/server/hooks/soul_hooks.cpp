@@ -106,6 +106,21 @@ void sellFromRow(Exchange& exchange) {
   if (gold > 0) exchange.add("gold", gold);
 }
 
+/// A repeat's craft keeps the row's first souls by place, as many as the answers say, and sells the rest for what
+/// selling pays: all that it earns.
+void craftRow(Exchange& exchange) {
+  if (!exchange.answer.contains("list")) return;
+  sfs::Array& row = rowOf(exchange);
+  std::ranges::sort(row, {}, [](const sfs::Value& soul) { return soul.getOr<sfs::Object>().getOr("pos", 0); });
+  const auto keeps = static_cast<std::size_t>(std::max(exchange.expand("@craftKeeps").getOr(0), 0));
+  const auto sold = static_cast<int>(row.size() > keeps ? row.size() - keeps : 0);
+  if (sold > 0) row.resize(keeps);
+  const int gold = exchange.expand("@soulSales", {{"sold", sold}}).getOr(0);
+  exchange.answer.put("list", row);
+  exchange.answer.put("gold", gold);
+  if (gold > 0) exchange.add("gold", gold);
+}
+
 /// Every soul of the row is sold; an empty row has nothing to sell.
 void sellRow(Exchange& exchange) {
   if (!exchange.answer.contains("list")) return;
@@ -276,6 +291,7 @@ void addSoulHooks(Hooks& hooks) {
   hooks["exp.pickall"] = pickAllFromRow;
   hooks["exp.sell"] = sellFromRow;
   hooks["exp.sellall"] = sellRow;
+  hooks["exp.repeatcraft"] = craftRow;
   hooks["exp.lock"] = toggleLock;
   hooks["exp.equip"] = [](Exchange& exchange) {
     moveSoul(exchange, soulBagOf(exchange), exchange.integer("bagpos"), wornSoulsOf(exchange),

@@ -46,6 +46,8 @@ TEST_F(RepeatFight, EachOptionFightsItsNumberOfTimesWhileTheEnergyLasts) {
     SCOPED_TRACE(fmt::format("{} with {} energy", each.option, each.energy));
     g_atlas_iEnergyLevel = each.cost;
     setVariables({{"hp", each.energy}});
+    // The practice stage costs its own energy, which a free one does not have.
+    if (each.cost == 0) server.answerNext("atlas.repfight", R"({"gold": 1, "exp": 1})");
     tap(each.option);
     EXPECT_EQ(runSeries(), each.fights);
     EXPECT_EQ(client().atlas.atlasWipeResults.size(), each.fights);

@@ -164,7 +164,8 @@ TEST_F(Conversion, TheBudgetStepsWithinWhatThePlayerHas) {
   shown<EditBox>()->setText("5000");
   press("btn_confirm");
   EXPECT_EQ(lastRequest("equ.setstock"), (Object{{"num", 5000}}));
-  EXPECT_EQ(textOf("icon_gold"), "30") << "more than the player has is sent, but not shown";
+  EXPECT_EQ(textOf("icon_gold"), "30") << "more than the player has is sent, and refused for the lack of gold";
+  clearPrompts();
 
   press("btn_set_gold");
   shown<EditBox>()->setText("500");
