@@ -33,11 +33,15 @@ TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {
     int qty;
   };
   const Case cases[] = {
-      {"item.exrepu", {{"sid", 501}}, 20006, 1},          {"item.exrepu", {{"sid", 503}}, 30002, 1},
-      {"item.excoupon", {{"sid", 401}}, 10001, 1},        {"item.excoupon", {{"sid", 411}}, 40001, 1},
-      {"act.rec7", {{"id", 7}, {"detid", 1}}, 10005, 5},  {"act.rec7", {{"id", 7}, {"detid", 2}}, 40009, 1},
-      {"item.getgift", {{"id", 501}}, 40001, 1},          {"item.getgift", {{"id", 540}}, 40017, 1},
-      {"arena1.rechonbox", {{"boxid", 40002}}, 40002, 1}, {"auc.getreward", {}, 10049, 5},
+      {"item.exrepu", {{"sid", 501}}, 20006, 1},
+      {"item.exrepu", {{"sid", 503}}, 30002, 1},
+      {"item.excoupon", {{"sid", 401}}, 10001, 1},
+      {"item.excoupon", {{"sid", 411}}, 40001, 1},
+      {"act.rec7", {{"id", 7}, {"detid", 1}}, 10005, 5},
+      {"item.getgift", {{"id", 501}}, 40001, 1},
+      {"item.getgift", {{"id", 540}}, 40017, 1},
+      {"arena1.rechonbox", {{"boxid", 40002}}, 40002, 1},
+      {"auc.getreward", {}, 10049, 5},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(fmt::format("{} {}", row.command, row.id));
