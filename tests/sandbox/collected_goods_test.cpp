@@ -42,6 +42,8 @@ TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {
       {"item.getgift", {{"id", 540}}, 40017, 1},
       {"arena1.rechonbox", {{"boxid", 40002}}, 40002, 1},
       {"auc.getreward", {}, 10049, 5},
+      {"arena1.recrankbox", {}, 40003, 1},
+      {"chaltour.recbox", {}, 40001, 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(fmt::format("{} {}", row.command, row.id));

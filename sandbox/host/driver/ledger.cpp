@@ -185,6 +185,7 @@ constexpr Exemption exemptions[] = {
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
     {"act.rec12", rowsGood, "a reservation's goods come by mail, once enough players have joined"},
+    {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
 };
 
 /// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
