@@ -53,6 +53,13 @@ TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {
   }
 }
 
+TEST_F(CollectedGoods, RefiningStonesOfTheGatesShopAreCountedAmongThePlayersVariables) {
+  const int stones = server->variable("refine").getOr(0);
+  ASSERT_EQ(ask("door.buy", {{"id", 90008}}).getOr("ret", -1), 0);
+  EXPECT_EQ(server->variable("refine").getOr(0), stones + 10);
+  EXPECT_EQ(held(90008), 0);
+}
+
 TEST_F(CollectedGoods, AnHonourBoxIsOnlyOneOfThoseThatTheListShows) {
   const int before = held(40009);
   ask("arena1.rechonbox", {{"boxid", 40009}});
