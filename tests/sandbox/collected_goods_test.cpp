@@ -44,6 +44,7 @@ TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {
       {"auc.getreward", {}, 10049, 5},
       {"arena1.recrankbox", {}, 40003, 1},
       {"chaltour.recbox", {}, 40001, 1},
+      {"sig.recrew", {{"id", 40002}}, 40002, 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(fmt::format("{} {}", row.command, row.id));
@@ -64,6 +65,15 @@ TEST_F(CollectedGoods, AnHonourBoxIsOnlyOneOfThoseThatTheListShows) {
   const int before = held(40009);
   ask("arena1.rechonbox", {{"boxid", 40009}});
   EXPECT_EQ(held(40009), before);
+}
+
+TEST_F(CollectedGoods, ACheckInBoxIsCollectedOnceAlsoAfterARestart) {
+  const int boxes = held(40002);
+  ASSERT_EQ(ask("sig.recrew", {{"id", 40002}}).getOr("ret", -1), 0);
+  restart();
+  EXPECT_EQ(ask("sig.getinfo").getOr<sfs::Array>("boxes").at(1).getOr<Object>().getOr("rec", 0), 3);
+  EXPECT_EQ(ask("sig.recrew", {{"id", 40002}}).getOr("ret", -1), 8);
+  EXPECT_EQ(held(40002), boxes + 1);
 }
 
 TEST_F(CollectedGoods, WhatTheAuctionLeftIsCollectedOnceAlsoAfterARestart) {
