@@ -4,12 +4,14 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "core/launch_settings.h"
 #include "game/native_entry.h"
 #include "platform/engine/audio/audio.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/driver_clock.h"
 #include "platform/engine/resource/files.h"
@@ -43,26 +45,21 @@ int fail(std::string_view reason, int status = failedStatus) {
 class Host {
  public:
   /// `window` is null for a headless run.
-  Host(const Options& options, std::unique_ptr<Window> window) : window_(std::move(window)) {
-    NativeEntry::setFolders(options.resources, options.data);
-    chooseLoginService(options);
-    javaSide().account.userId = nameOf(options.player);
-    javaSide().device.channel = options.channel;
-    if (options.script) {
-      Driver::startVirtualClock();
-      // The script's frames, the walk into the game among them, are timed on the main thread's processor clock, which
-      // other programs do not add to.
-      engine::DriverClock::countThreadTime(true);
-    }
-    if (window_) {
-      engine::audio().setOutput(openSpeaker());
-      window_->onMinimised = [](bool away) { away ? NativeEntry::enterBackground() : NativeEntry::enterForeground(); };
-    }
-    NativeEntry::init(window_ ? window_->pixelSize() : options.size);
-    connectDriver();
+  Host(const Options& options, std::unique_ptr<Window> window) : options_(options), window_(std::move(window)) {
+    launch(options_.size);
   }
 
   ~Host() { engine::shutDownServices(); }
+
+  /// Quits the game as the device would and launches it again, on the same data folder and a practice server that
+  /// reads what the last one left there; the veteran walks back in.
+  bool relaunch() {
+    const engine::Size size = engine::director().frameSize();
+    const double now = engine::wallClock().preciseNow();
+    engine::shutDownServices();
+    launch(size, now);
+    return options_.player == Player::New || walkIn();
+  }
 
   void playLive() {
     auto before = std::chrono::steady_clock::now();
@@ -98,6 +95,12 @@ class Host {
         return fmt::format("the books: {}", fmt::join(faults, "; "));
       };
       script.checkAfterEachLine(faultsIn);
+      script.addCommand("restart", [&](const Script::Arguments&) -> Script::Failure {
+        ledger.quitting();
+        if (!relaunch()) return "the player did not get back into the game";
+        ledger.relaunched();
+        return std::nullopt;
+      });
       if (auto failure = script.run(lines)) return failure;
       driver_.wait(1);
       ledger.close();
@@ -114,6 +117,27 @@ class Host {
   }
 
  private:
+  /// A virtual clock starts at `now`, by default at the start of every script.
+  void launch(engine::Size size, std::optional<double> now = std::nullopt) {
+    NativeEntry::setFolders(options_.resources, options_.data);
+    chooseLoginService(options_);
+    javaSide().account.userId = nameOf(options_.player);
+    javaSide().device.channel = options_.channel;
+    if (options_.script) {
+      Driver::startVirtualClock();
+      if (now) engine::wallClock().set(*now);
+      // The script's frames, the walk into the game among them, are timed on the main thread's processor clock, which
+      // other programs do not add to.
+      engine::DriverClock::countThreadTime(true);
+    }
+    if (window_) {
+      engine::audio().setOutput(openSpeaker());
+      window_->onMinimised = [](bool away) { away ? NativeEntry::enterBackground() : NativeEntry::enterForeground(); };
+    }
+    NativeEntry::init(window_ ? window_->pixelSize() : size);
+    connectDriver();
+  }
+
   void chooseLoginService(const Options& options) {
     LaunchSettings& settings = launchSettings();
     if (options.loginHost) {
@@ -138,6 +162,7 @@ class Host {
     });
   }
 
+  const Options options_;
   std::unique_ptr<Window> window_;
   std::optional<PracticeServer> server_;
   Driver driver_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/item_names.h"
 #include "core/words.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
@@ -167,6 +169,9 @@ const std::vector<PricedWord>& pricedWords() {
 /// so that its word is not among the priced ones above. Gains that are neither a variable above, nor a curio of the
 /// tomb, nor a thing that the player carries or wears (a soul, a pet's energy) float up with pictures of their own,
 /// which the books pass over.
+/// In place of a variable: the good that the row which asked for the command makes.
+constexpr std::string_view rowsGood = "the row's good";
+
 struct Exemption {
   std::string_view command;
   std::string_view variable;
@@ -179,6 +184,8 @@ constexpr Exemption exemptions[] = {
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
+    {"act.rec12", rowsGood, "a reservation's goods come by mail, once enough players have joined"},
+    {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
 };
 
 /// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
@@ -262,9 +269,12 @@ const std::string& pictureOfItem(int id) {
   return picture->second;
 }
 
+/// The tomb's curios, which the player's variables count, a variable for each kind.
+constexpr std::string_view curioCounts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+
 /// A curio of the tomb floats up as its item does, but the player's variables count it, a variable for each kind.
 std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount) {
-  constexpr std::string_view counts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+  const auto& counts = curioCounts;
   for (int kind = 1; kind <= std::ssize(counts); ++kind) {
     const int id = Utility::getCurioId(kind);
     if (pictureOfItem(id) != picture) continue;
@@ -291,6 +301,73 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
     if (auto curio = curioShownBy(picture->pictureName(), *amount)) return curio;
     if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
     return Ledger::Entry{{}, *amount, {}, true, picture->pictureName()};
+  }
+  return std::nullopt;
+}
+
+/// Every variable that counts something that the player has: the currencies and the curios.
+std::vector<std::string_view> countedVariables() {
+  std::vector<std::string_view> names;
+  for (const Currency& currency : currencies) names.push_back(currency.variable);
+  names.insert(names.end(), std::begin(curioCounts), std::end(curioCounts));
+  return names;
+}
+
+/// The banners that tell the player that a good is theirs now.
+const std::vector<std::string>& sayingsOfGain() {
+  static const std::vector<std::string> sayings = [] {
+    std::vector<std::string> words;
+    for (const std::string_view key : {"get_ok", "exchange_ok", "buy_ok"}) {
+      words.push_back(Utility::getWordWithFile("infoWord.plist", key));
+    }
+    return words;
+  }();
+  return sayings;
+}
+
+/// "Gold x8000": a reward's name and amount, as a row lists it.
+std::optional<std::pair<std::string, int>> rewardIn(std::string_view text) {
+  const std::size_t times = text.rfind(" x");
+  if (times == text.npos || times == 0) return std::nullopt;
+  const auto amount = wholeNumber(text.substr(times + 2));
+  if (!amount || *amount <= 0) return std::nullopt;
+  return std::pair{std::string(text.substr(0, times)), *amount};
+}
+
+/// What a row makes is its last item: the ones before it may be its price, or its materials, or more of its rewards,
+/// which the screen tells apart by the signs between them.
+std::optional<std::pair<std::string, int>> goodOfRow(engine::Node* row) {
+  std::optional<std::pair<std::string, int>> good;
+  for (const std::string& text : visibleTexts(row)) {
+    if (auto reward = rewardIn(text)) good = std::move(*reward);
+  }
+  return good;
+}
+
+/// The good of the row under the finger: that of the nearest group around the touched text that lists any, unless it
+/// holds another row, with the same text further off than a row's own title lies from its button.
+std::optional<std::pair<std::string, int>> goodOfRowAt(engine::Point at) {
+  constexpr float rowSpacing = 150;
+  const engine::Label* touched = nullptr;
+  for (engine::Node* node : visibleNodes()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && !label->shownText().empty() && node->worldBox().contains(at)) touched = label;
+  }
+  if (!touched) return std::nullopt;
+  const engine::Point centre = touched->worldBox().centre();
+  // A row is the button's own group, or the one around it; further up lie lists and screens.
+  constexpr int rowDepth = 3;
+  int depth = 0;
+  for (engine::Node* group = touched->parent(); group && depth++ < rowDepth; group = group->parent()) {
+    auto good = goodOfRow(group);
+    if (!good) continue;
+    for (engine::Node* node : visibleNodes(group)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (!label || label->shownText() != touched->shownText()) continue;
+      const engine::Point other = node->worldBox().centre();
+      if (std::abs(other.x - centre.x) > rowSpacing || std::abs(other.y - centre.y) > rowSpacing) return std::nullopt;
+    }
+    return good;
   }
   return std::nullopt;
 }
@@ -380,12 +457,20 @@ void Ledger::lifting(engine::Point at) {
   takeAnswers();
   agreed_.reset();
   auto* box = shown<NotificationLayer>();
-  if (!box) return;
+  if (!box) {
+    listed_.reset();
+    if (auto good = goodOfRowAt(at)) listed_ = Listed{std::move(*good), framesToSend};
+    return;
+  }
   const NotificationType type = box->notification().type;
   if (type != NotificationType::Confirm && type != NotificationType::Choice) return;
-  if (!agrees(*box, at)) return;
-  auto entries = entriesOfConfirmation(box->notification().message);
-  if (!entries.empty()) agreed_ = Agreed{std::move(entries), framesToSend};
+  if (!agrees(*box, at)) {
+    listed_.reset();
+    return;
+  }
+  // The row's rewards go with the answer to what is confirmed.
+  if (listed_) listed_->framesLeft = framesToSend;
+  agreed_ = Agreed{entriesOfConfirmation(box->notification().message), framesToSend};
 }
 
 void Ledger::takeAnswers() {
@@ -394,7 +479,12 @@ void Ledger::takeAnswers() {
     // The heartbeat goes out on a clock, never for a confirmation.
     if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
+      open.confirmed = true;
       agreed_.reset();
+    }
+    if (listed_ && open.answer.command != cmd::heartbeat) {
+      open.listed = std::move(listed_->good);
+      listed_.reset();
     }
     open_.push_back(std::move(open));
   }
@@ -403,7 +493,10 @@ void Ledger::takeAnswers() {
 void Ledger::stepped() {
   takeAnswers();
   if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
+  // A row's rewards wait while its confirmation does.
+  if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
+  noteSayings();
   std::vector<Open> due;
   for (auto open = open_.begin(); open != open_.end();) {
     if (--open->framesLeft > 0) {
@@ -435,10 +528,51 @@ void Ledger::noteGains() {
   }
 }
 
+void Ledger::noteSayings() {
+  std::erase_if(sayingsSeen_, [](const auto& handle) { return !handle; });
+  for (NotificationLayer* box : allShown<NotificationLayer>()) {
+    if (std::ranges::any_of(sayingsSeen_, [box](const auto& seen) { return seen == box; })) continue;
+    sayingsSeen_.emplace_back(box);
+    const std::string& text = box->notification().message;
+    if (std::ranges::find(sayingsOfGain(), text) == sayingsOfGain().end()) continue;
+    // A banner is the news of the newest answer, or of the last one settled.
+    if (!open_.empty()) {
+      open_.back().said = text;
+    } else if (lastOutcome_) {
+      judgeSaying(lastOutcome_->command, lastOutcome_->ret, lastOutcome_->gave, text);
+    } else {
+      faults_.push_back(fmt::format("the screen said \"{}\" before any answer", text));
+    }
+  }
+}
+
+void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
+  if (ret != 0) {
+    faults_.push_back(fmt::format("{}: refused with {}, yet the screen said \"{}\"", command, ret, said));
+  } else if (!gave) {
+    faults_.push_back(
+        fmt::format("{}: the screen said \"{}\", yet nothing that the player holds or counts rose", command, said));
+  }
+}
+
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
   lastCommand_ = answer.command;
   settleItems(open);
+  bool gave = false;
+  for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
+  Holdings holdings{{}, answer.heldAfter};
+  for (const std::string_view name : countedVariables()) {
+    const int after = numberIn(answer.after, name);
+    gave = gave || after > numberIn(answer.before, name);
+    holdings.variables.emplace(name, after);
+  }
+  if (!answer.after.empty()) held_ = std::move(holdings);
+  lastOutcome_ = Outcome{answer.command, answer.ret, gave};
+  if (!open.said.empty()) judgeSaying(answer.command, answer.ret, gave, open.said);
+  addIdsNamed(answer.reply, knownIds_);
+  for (const auto& [id, count] : answer.heldAfter) knownIds_.insert(id);
+  if (answer.ret == 0 && (open.confirmed || !open.said.empty())) settleRow(open);
   std::vector<std::string> variables;
   for (const Entry& entry : open.entries) {
     if (entry.variable.empty()) continue;
@@ -483,6 +617,47 @@ void Ledger::settle(const Open& open) {
     if (credits_.size() > creditsKept) credits_.erase(credits_.begin(), credits_.end() - creditsKept);
   }
   compareLabels(variables);
+}
+
+void Ledger::settleRow(const Open& open) {
+  const PracticeServer::Answered& answer = open.answer;
+  const auto sameName = [](std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+  };
+  if (!open.listed || exemption(answer.command, rowsGood)) return;
+  {
+    const auto& [name, amount] = *open.listed;
+    const std::string what = fmt::format("\"{} x{}\", which the row makes,", name, amount);
+    const Currency* currency = nullptr;
+    for (const Currency& each : currencies) {
+      if (sameName(each.name, name) || (each.itemId != 0 && sameName(Utility::getItemName(each.itemId), name))) {
+        currency = &each;
+      }
+    }
+    if (currency) {
+      const std::string_view variable = currency->variable;
+      if (exemption(answer.command, variable)) return;
+      if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) return;
+      int paid = 0;
+      for (const Entry& entry : open.entries) {
+        if (entry.variable == variable && !entry.floated) paid += entry.amount;
+      }
+      const int before = numberIn(answer.before, variable), after = numberIn(answer.after, variable);
+      if (after - before - paid < amount) {
+        faults_.push_back(
+            fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, variable, before, after));
+      }
+      return;
+    }
+    const auto id = std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == name; });
+    // A good that no answer has named is known to the screen alone.
+    if (id == knownIds_.end()) return;
+    const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
+    if (after - before < amount) {
+      faults_.push_back(
+          fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, name, before, after));
+    }
+  }
 }
 
 void Ledger::settleItems(const Open& open) {
@@ -582,6 +757,39 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
       if (shownText.empty() || shownText.front() == held) continue;
       faults_.push_back(
           fmt::format("the corner bar's {} show {} where the player holds {}", name, shownText.front(), held));
+    }
+  }
+}
+
+void Ledger::quitting() {
+  close();
+  beforeQuitting_ = std::exchange(held_, std::nullopt);
+  lastOutcome_.reset();
+}
+
+void Ledger::relaunched() {
+  close();
+  if (!beforeQuitting_) return;
+  const Holdings before = *std::exchange(beforeQuitting_, std::nullopt);
+  if (!held_) {
+    faults_.emplace_back("after the restart, no answer told what the player holds");
+    return;
+  }
+  for (const auto& [name, count] : before.variables) {
+    const int now = held_->variables.at(name), shown = PlayerVariables::getMyIntVar(name);
+    if (now != count || shown != count) {
+      faults_.push_back(
+          fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, now, shown, count));
+    }
+  }
+  std::set<int> ids;
+  for (const auto& [id, count] : before.items) ids.insert(id);
+  for (const auto& [id, count] : held_->items) ids.insert(id);
+  for (const int id : ids) {
+    const int was = heldOf(before.items, id), now = heldOf(held_->items, id);
+    if (was != now) {
+      faults_.push_back(fmt::format("after the restart, the player holds {} {} where there were {}", now,
+                                    Utility::getItemName(id), was));
     }
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,9 @@ namespace sandbox {
 /// player agrees and the server says yes, must move that currency by as much in the player's variables, and no more;
 /// a refusal must move nothing. A gain that floats up must be in the player's variables too, or, for an item, among the
 /// things that the player holds. Each that does not arrive is a fault, named by its command, and so is a label that
-/// shows such a variable otherwise than it is.
+/// shows such a variable otherwise than it is. A screen that says that a good was received, exchanged or purchased
+/// must have been answered yes, with something that the player holds or counts the more for it. Across a restart, what
+/// the player held and counted is still so.
 ///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
@@ -31,6 +35,10 @@ class Ledger {
   std::vector<std::string> takeFaults();
   /// Settles whatever is still open, as at the end of a run.
   void close();
+  /// The game is about to quit: what the player holds and counts now is what the next launch must show.
+  void quitting();
+  /// The game has launched again and the player is back in it: anything that is not as it was is a fault.
+  void relaunched();
 
   /// A price, or a gain, that one command owes the player's books.
   struct Entry {
@@ -55,10 +63,31 @@ class Ledger {
     std::vector<Entry> entries;
     int framesLeft;
   };
+  /// What the row that the player touched makes, "Rare Whetstone x5": its name and amount.
+  struct Listed {
+    std::pair<std::string, int> good;
+    int framesLeft;
+  };
   struct Open {
     PracticeServer::Answered answer;
     std::vector<Entry> entries;
     int framesLeft;
+    /// What a banner said of its outcome, "Exchanged!", if one did.
+    std::string said = {};
+    /// The good of the row that asked for it, owed once a confirmation or a banner says that it was had.
+    std::optional<std::pair<std::string, int>> listed = {};
+    bool confirmed = false;
+  };
+  /// What the last answer that was settled did, for a banner that shows after it.
+  struct Outcome {
+    std::string command;
+    int ret = 0;
+    bool gave = false;
+  };
+  /// The counts that the player's variables and bag hold, as the server last told them.
+  struct Holdings {
+    std::map<std::string, int> variables;
+    std::map<int, int> items;
   };
 
   void lifting(engine::Point at);
@@ -66,7 +95,12 @@ class Ledger {
   /// The answers that the server gave since, the first of them with what the player agreed to.
   void takeAnswers();
   void noteGains();
+  /// The banners that say that a good was had.
+  void noteSayings();
+  void judgeSaying(const std::string& command, int ret, bool gave, const std::string& said);
   void settle(const Open& open);
+  /// A row's good must be in the bag or the count that it names.
+  void settleRow(const Open& open);
   /// The items shown as gained must be held afterwards.
   void settleItems(const Open& open);
   /// The labels that show those variables must show what the player holds.
@@ -87,8 +121,16 @@ class Ledger {
 
   PracticeServer& server_;
   std::optional<Agreed> agreed_;
+  std::optional<Listed> listed_;
+  /// Every item id that an answer named, by which a row's reward is known by its name.
+  std::set<int> knownIds_;
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
+  std::vector<engine::Handle<engine::Node>> sayingsSeen_;
+  std::optional<Outcome> lastOutcome_;
+  /// As the last answer left them; before the first, nothing.
+  std::optional<Holdings> held_;
+  std::optional<Holdings> beforeQuitting_;
   std::vector<Credit> credits_;
   /// An item shown as gained that its answer did not bring: it may come with the next one, as a present that is shown
   /// before it is asked for does.

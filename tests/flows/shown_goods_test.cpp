@@ -1,0 +1,84 @@
+// The books look where the player looks: the good that a banner says was had, and the good that a touched row makes,
+// must be in the bag or the count that they name afterwards, and what the player holds is still so after a restart.
+
+#include <gmock/gmock.h>
+
+#include "client/activity/activity_door.h"
+#include "client/client.h"
+#include "client/player/system_buff.h"
+#include "client/shop/shop.h"
+#include "sandbox/host/driver/inspector.h"
+#include "sandbox/host/driver/ledger.h"
+#include "sandbox/host/shortcuts/quick_sign_in.h"
+#include "screens/shop/activity/activity_item_layer.h"
+#include "tests/support/game/by_hand.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShownGoods : public ByHand {
+ protected:
+  std::vector<std::string> faults() {
+    wait(3);
+    return books.takeFaults();
+  }
+  /// The first row's button of that name, once the rows are shown.
+  Node* row(std::string_view name, std::size_t index = 0) {
+    waitUntil([&] { return sandbox::allNamed(name).size() > index; });
+    const auto rows = sandbox::allNamed(name);
+    return rows.size() > index ? rows[index] : nullptr;
+  }
+  void buy(std::string_view name, std::size_t index = 0) {
+    press(row(name, index));
+    agree();
+  }
+
+  sandbox::Ledger books{driver, server};
+};
+
+TEST_F(ShownGoods, ABannerOfAGoodThatWasHadNeedsTheGoodInTheBag) {
+  model().systemBuff.door = true;
+  setVariables({{"repu", 40000}, {"repubuy", 30000}});
+  open(LayerId::ExchangeShop, ExchangeTab::Reputation);
+  wait(0.2);
+  settle();
+  buy("btn_exchange");
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("item.exrepu", R"({"!add": {"repubuy": 3000}})");
+  buy("btn_exchange");
+  EXPECT_THAT(faults(), ElementsAre("item.exrepu: the screen said \"Exchanged!\", yet nothing that the player holds or "
+                                    "counts rose"));
+}
+
+TEST_F(ShownGoods, TheGoodThatATouchedRowMakesMustArrive) {
+  receive("act.getlist");
+  open(LayerId::Activity, FirstActivity{1});
+  settle();
+  // Its gold and its whetstones float up; the books hold the gold to its gain, and the whetstones to the row too.
+  server.answerNext("act.rec1", R"({"id": 1, "detid": 1, "!add": {"gold": 20000}})");
+  press(sandbox::allShown<ActivityItemLayer>().at(0)->node("btn_get"));
+  agree();
+  EXPECT_THAT(faults(), testing::Contains(
+                            testing::HasSubstr("act.rec1: \"Whetstone x10\", which the row makes, did not arrive")));
+}
+
+TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {
+  books.quitting();
+  relaunch();
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  books.relaunched();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+
+  books.quitting();
+  relaunch();
+  server.setVariables({{"gold", 7}});
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  books.relaunched();
+  EXPECT_THAT(books.takeFaults(),
+              testing::Contains(testing::HasSubstr("after the restart, gold is 7 (the game shows 7)")));
+}
+
+}  // namespace
