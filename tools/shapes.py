@@ -82,45 +82,6 @@ LITERAL_LAYOUT_EXEMPT = Exemptions(
      "own, which the chapter that it opens on chooses"),
 )
 
-LEFT = "still to move to a LayoutId"
-# The layouts of rows and panels that are still named by a literal, each by its file and the layout that its line
-# names: a new one fails, and one that moves must leave this list.
-LAYOUTS_TO_MOVE = Exemptions(
-    "literal_layouts",
-    ('src/battle/result/fail_guide.cpp', '"fail_guide-new.map"', LEFT),
-    ('src/battle/scene/battle_background.cpp', '"fight_bg014.map"', LEFT),
-    ('src/battle/scene/battle_background.cpp', '"fight_bg6_up.map"', LEFT),
-    ('src/battle/scene/battle_background.cpp', '"fight_bg14_up.map"', LEFT),
-    ('src/battle/versus/switch_battle_loading.cpp', '"vs.map"', LEFT),
-    ('src/battle/versus/vs_list_layer.cpp', '"world_myrace_item.map"', LEFT),
-    ('src/screens/adventure/boss/atlas_server_boss_new_layer.cpp', '"atlas_boss_teammercenarylayer.map"', LEFT),
-    ('src/screens/adventure/boss/boss_room_layer.cpp', '"atlas_boss_teammemberlayer.map"', LEFT),
-    ('src/screens/adventure/chaltour/chaltour_buff_layer.cpp', '"fight16_buff_item.map"', LEFT),
-    ('src/screens/adventure/coast/def_coast_report_layers.cpp', '"zhankuang01.map"', LEFT),
-    ('src/screens/competition/arena/arena_layer.cpp', '"arena_record_revenged.map"', LEFT),
-    ('src/screens/competition/arena/arena_layer.cpp', '"arena_record.map"', LEFT),
-    ('src/screens/competition/arena/arena_new_battle_record_layer.cpp', '"arena_fight_info_row.map"', LEFT),
-    ('src/screens/competition/arena/arena_new_honour_box_layer.cpp', '"arena_tiaozhan2.map"', LEFT),
-    ('src/screens/competition/arena/arena_new_rank_box_layer.cpp', '"arena_junxiang3.map"', LEFT),
-    ('src/screens/competition/slave/slave_panels.cpp', '"slave_liteItem.map"', LEFT),
-    ('src/screens/competition/tour/tour_team_layer.cpp', '"tour_server_team1.map"', LEFT),
-    ('src/screens/growth/pet/pet_layer.cpp', '"petskilllock_ui.map"', LEFT),
-    ('src/screens/home/details/info_window.cpp', '"info_item.map"', LEFT),
-    ('src/screens/shop/day_task/achieve_layer.cpp', '"achieve_item.map"', LEFT),
-    ('src/screens/social/auction/auction_last_info_layer.cpp', '"auction_last_info_item.map"', LEFT),
-    ('src/screens/social/league/league_embattle_layer.cpp', '"league_buzhen-item.map"', LEFT),
-    ('src/screens/social/league/league_layer.cpp', '"league_mer_item_new.map"', LEFT),
-    ('src/screens/social/league/league_layer.cpp', '"league_mer_item.map"', LEFT),
-    ('src/screens/social/league/league_layer.cpp', '"league_activity_enter.map"', LEFT),
-    ('src/screens/social/league/league_rank_layer.cpp', '"league_rank_item.map"', LEFT),
-    ('src/screens/social/league/league_weekly_rank_layer.cpp', '"league_weeklyrank_item.map"', LEFT),
-    ('src/screens/social/mail/notice_new_layer.cpp', '"notice-new-item -2.map"', LEFT),
-    ('src/screens/social/manor/manor_lists.cpp', '"manor_one.map"', LEFT),
-    ('src/widgets/shop_goods.cpp', '"tomb_exchange_item.map"', LEFT),
-    ('src/widgets/shop_goods.h', '"exchange_item.map"', LEFT),
-    ('src/widgets/vip_offer.cpp', '"activity_vip2.map"', LEFT),
-)
-
 # The last thing that a routed screen's `init` does, before it answers true, is to let the tutorial find it built.
 TUTORIAL_HOOK = re.compile(r"\bcheckTeach\w*\(\*this\b|\bcheckTutorial\(\)")
 HOOK_CALL = r"(?:\bcheckTeach\w*\(\*this\b[^;]*|\bcheckTutorial\(\));"
@@ -345,7 +306,7 @@ def literal_layouts(sources):
                 continue
             number = line_of(text, found.start())
             line = lines[number - 1]
-            if not LITERAL_LAYOUT_EXEMPT.covers(name, line) and not LAYOUTS_TO_MOVE.covers(name, line):
+            if not LITERAL_LAYOUT_EXEMPT.covers(name, line):
                 yield f"{name}:{number}: a layout named by a literal, where its route or LayoutId should name it"
 
 
@@ -421,7 +382,7 @@ RULES = (confirm_outside_helper, countdown_by_hand, literal_layouts, init_shapes
 
 
 def exemption_tables():
-    return (CONFIRM_EXEMPT, COUNTDOWN_EXEMPT, LITERAL_LAYOUT_EXEMPT, LAYOUTS_TO_MOVE, TUTORIAL_HOOK_EXEMPT,
+    return (CONFIRM_EXEMPT, COUNTDOWN_EXEMPT, LITERAL_LAYOUT_EXEMPT, TUTORIAL_HOOK_EXEMPT,
             BY_CLASS_EXEMPT, FATHER_CAST_EXEMPT, BATTLE_ROAD_EXEMPT)
 
 

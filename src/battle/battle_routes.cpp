@@ -131,4 +131,9 @@ void addBattleRoutes(RouteTable& routes) {
       .layout("world_myrace_bg.map")
       .sample({.answers = {{"bud.fight", R"({"bat": "@boutFight"})"}}, .argument = [] { return 0.f; }});
   routes.addLayout(LayoutId::FightResult, [](const RouteSwitches&) { return "fight_result.map"; });
+  routes.addLayout(LayoutId::FailGuideRow, [](const RouteSwitches&) { return "fail_guide-new.map"; });
+  routes.addLayout(LayoutId::CoastBattleBackground, [](const RouteSwitches&) { return "fight_bg014.map"; });
+  routes.addLayout(LayoutId::ForestBattleOverlay, [](const RouteSwitches&) { return "fight_bg6_up.map"; });
+  routes.addLayout(LayoutId::TombBattleOverlay, [](const RouteSwitches&) { return "fight_bg14_up.map"; });
+  routes.addLayout(LayoutId::VersusCard, [](const RouteSwitches&) { return "vs.map"; });
 }

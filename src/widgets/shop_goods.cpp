@@ -12,6 +12,7 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "ui/list/scroll_list.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
@@ -21,8 +22,8 @@ constexpr int cellsPerRow = 4;
 
 }  // namespace
 
-Owned<UILayer> goodsCell(std::string_view layout) {
-  auto cell = UILayer::layerWithMapFile(layout);
+Owned<UILayer> goodsCell(LayoutId layout) {
+  auto cell = UILayer::layerWithMapFile(routeTable().layoutOf(layout));
   cell->setSwallowTouches(false);
   return cell;
 }
@@ -60,7 +61,7 @@ GoodLook Utility::lookOfGood(const ArchShopData& good) {
 }
 
 ShownGood Utility::tombGoodsCell(const ArchShopData& good, bool affordable) {
-  Owned<UILayer> cell = goodsCell("tomb_exchange_item.map");
+  Owned<UILayer> cell = goodsCell(LayoutId::TombExchangeGood);
   GoodLook look = lookOfGood(good);
   cell->setText("lab_title", look.name);
   Node* icon = addChildInCenterPos(cell->node("icon_bg"), std::move(look.icon));

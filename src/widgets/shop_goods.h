@@ -6,6 +6,7 @@
 
 #include "core/engine_names.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/ids.h"
 #include "ui/screen/ui_layer.h"
 
 class ScrollList;
@@ -26,7 +27,7 @@ struct ShownGood {
 
 /// A cell of "exchange_item.map", or of another layout of its kind. Its buttons get their touches from the list that
 /// holds it, so that each answers only over itself, and a drag that begins on one moves the list.
-Owned<UILayer> goodsCell(std::string_view layout = "exchange_item.map");
+Owned<UILayer> goodsCell(LayoutId layout = LayoutId::ExchangeGood);
 /// Empties the list, and puts `count` cells in rows of four, `gap` apart. A row goes into the list whole, so that the
 /// list knows every cell in it.
 void fillGoodsRows(ScrollList& list, int count, const std::function<Owned<UILayer>(int index)>& makeCell,

@@ -6,6 +6,7 @@
 #include "core/words.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
+#include "ui/router/route_table.h"
 #include "ui/screen/content_panel.h"
 #include "widgets/icons.h"
 
@@ -28,7 +29,7 @@ Owned<UILayer> createVipOffer(const ActivityDetail& offer, const VipOfferTaps& t
   const ActivityItem& price = offer.items[0];
   const ActivityItem& gift = offer.items[1];
 
-  Owned<UILayer> panel = ContentPanel::panelWithMapFile("activity_vip2.map");
+  Owned<UILayer> panel = ContentPanel::panelWithMapFile(routeTable().layoutOf(LayoutId::VipOffer));
   panel->setText("lab_title", word("vipWord.plist", "vip_gift", gift.bagqty));
   Utility::addChildInCenterPos(panel->node("btn_icon"), Utility::createActivityItemIcon(gift));
   if (Utility::getItemType(gift.id) == ItemKind::Box && gift.icon > 0) {

@@ -13,6 +13,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ SceneId sceneOf(Advice advice) {
 Owned<UILayer> createFailGuideItem(Advice advice, const std::function<void(SceneId)>& enter) {
   const int number = static_cast<int>(advice);
   const int icon = static_cast<int>(advice == Advice::ImproveSkills ? Advice::LearnSkills : advice);
-  auto item = UILayer::layerWithMapFile("fail_guide-new.map");
+  auto item = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::FailGuideRow));
   item->setSwallowTouches(false);
   item->node<Sprite>("flag_icon")->setPicture(Utility::getImagePath(fmt::format("guide/icon{}.png", icon)));
   item->setText("lab_title", word(words, fmt::format("title{}", number)));

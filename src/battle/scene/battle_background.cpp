@@ -24,7 +24,7 @@ constexpr int overlayZ = 98;
 Size screenSize() { return Utility::getScreenSize(); }
 
 Owned<UILayer> makeLayout(int id) {
-  if (id == battleBg::coast) return UILayer::layerWithMapFile("fight_bg014.map");
+  if (id == battleBg::coast) return UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::CoastBattleBackground));
   const PopupRoute* park = id == battleBg::carnival ? routeTable().find(LayerId::Carnival) : nullptr;
   if (auto screen = park ? park->build({}, nullptr) : nullptr) return screen;
   return UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::BattleBackground));
@@ -93,7 +93,7 @@ void BattleBackground::decorate(int id) {
     case battleBg::volcano: addLoop("bg4.act", screenSize().at(anchor::top)); break;
     case battleBg::tower: return decorateTower();
     case battleBg::forest:
-      addOverlay("fight_bg6_up.map");
+      addOverlay(routeTable().layoutOf(LayoutId::ForestBattleOverlay));
       addLoop("bg6.act", worldPointOf(*layout.node("main_bg"), anchor::topLeft));
       break;
     case battleBg::swamp:
@@ -166,7 +166,7 @@ void BattleBackground::decorateTournament() {
 }
 
 void BattleBackground::decorateTomb() {
-  drift(*addOverlay("fight_bg14_up.map"), {"cloud0_", 2, -70, -70});
+  drift(*addOverlay(routeTable().layoutOf(LayoutId::TombBattleOverlay)), {"cloud0_", 2, -70, -70});
   drift(*layout_, {"cloud2_", 2, -10, -10});
   drift(*layout_, {"cloud1_", 2, -35, -35});
   drift(*layout_, {"wave1_", 3, -35, -35});

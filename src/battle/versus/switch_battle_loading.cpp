@@ -4,6 +4,7 @@
 #include "core/node_geometry.h"
 #include "core/screen.h"
 #include "ui/figure/figures.h"
+#include "ui/router/route_table.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void showTeam(UILayer& card, const BattleInfo& bout, Side side) {
 // A card without its layout must still start the bout, so nothing here can fail.
 SwitchBattleLoading::SwitchBattleLoading(const BattleInfo& bout, BoutChange change)
     : change_(std::move(change)), stepCount_(change_.clear ? 0 : loadingStep) {
-  initLayerWithMapFile("vs.map");
+  initLayerWithMapFile(routeTable().layoutOf(LayoutId::VersusCard));
   ActionSprite* emblem = addChild(ActionSprite::spriteWithActionFile("ui-vs.act"));
   emblem->setPosition(toLocal(Utility::getScreenSize().centre()));
   emblem->playAni(PlayMode::Times, 1, false);

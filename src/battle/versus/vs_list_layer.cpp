@@ -46,7 +46,7 @@ void VsListLayer::refresh() {
 }
 
 void VsListLayer::addBout(const BattleInfo& bout, int index) {
-  UILayer* row = list_->addRow("world_myrace_item.map");
+  UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::TourRaceRow));
   row->setVisible("layer_reward", false);
   row->setText("lab_item_info", word("infoWord.plist", "vs_list_order", index + 1));
   for (Side side : bothSides) showHero(*row, startingHero(bout, side), side);

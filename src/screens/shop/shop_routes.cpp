@@ -136,4 +136,5 @@ void addShopRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::ActivityMammon, [](const RouteSwitches&) { return "activity_cat.map"; });
   routes.addLayout(LayoutId::ActivityVipBoxes, [](const RouteSwitches&) { return "activity_vip1.map"; });
   routes.addLayout(LayoutId::ActivityMonthCards, [](const RouteSwitches&) { return "activity_monthCard-new1.map"; });
+  routes.addLayout(LayoutId::AchieveRow, [](const RouteSwitches&) { return "achieve_item.map"; });
 }

@@ -274,7 +274,37 @@
   X(ForgeGemRow, 229)            \
   X(ArchShopGood, 230)           \
   X(ArenaBuffRow, 231)           \
-  X(HelperRow, 232)
+  X(HelperRow, 232)              \
+  X(FailGuideRow, 233)           \
+  X(CoastBattleBackground, 234)  \
+  X(ForestBattleOverlay, 235)    \
+  X(TombBattleOverlay, 236)      \
+  X(VersusCard, 237)             \
+  X(ServerBossMercenaryRow, 238) \
+  X(BossRoomMemberRow, 239)      \
+  X(ChalTourBuffRow, 240)        \
+  X(CoastReportLine, 241)        \
+  X(ArenaRecordRow, 242)         \
+  X(ArenaRevengedRecordRow, 243) \
+  X(ArenaNewRecordRow, 244)      \
+  X(ArenaHonourStation, 245)     \
+  X(ArenaRankBoxRow, 246)        \
+  X(SlaveRow, 247)               \
+  X(TourServerTeamMembers, 248)  \
+  X(PetSkillLock, 249)           \
+  X(InfoWindow, 250)             \
+  X(AchieveRow, 251)             \
+  X(AuctionResultRow, 252)       \
+  X(LeagueEmbattleRow, 253)      \
+  X(LeagueMemberRow, 254)        \
+  X(LeagueActivityEnter, 255)    \
+  X(LeagueRankRow, 256)          \
+  X(LeagueWeeklyRankRow, 257)    \
+  X(NoticeTitleRow, 258)         \
+  X(ManorRow, 259)               \
+  X(TombExchangeGood, 260)       \
+  X(ExchangeGood, 261)           \
+  X(VipOffer, 262)
 
 #define STORMRANK_ENUMERATOR(name, number) name = number,
 

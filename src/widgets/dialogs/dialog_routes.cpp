@@ -13,4 +13,7 @@ void addDialogRoutes(RouteTable& routes) {
   }});
   routes.addLayout(LayoutId::GoldBar, [](const RouteSwitches&) { return "gold_ui.map"; });
   routes.addLayout(LayoutId::HeadBar, [](const RouteSwitches&) { return "role_head.map"; });
+  routes.addLayout(LayoutId::TombExchangeGood, [](const RouteSwitches&) { return "tomb_exchange_item.map"; });
+  routes.addLayout(LayoutId::ExchangeGood, [](const RouteSwitches&) { return "exchange_item.map"; });
+  routes.addLayout(LayoutId::VipOffer, [](const RouteSwitches&) { return "activity_vip2.map"; });
 }

@@ -6,9 +6,11 @@
 #include "core/config/catalogue.h"
 #include "core/connection_hold.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/shop/charge/charge_any_layers.h"
 #include "screens/shop/charge/charge_layer.h"
+#include "tests/support/engine/temp_folder.h"
 #include "tests/support/game/by_hand.h"
 
 namespace {
@@ -203,6 +205,26 @@ TEST_F(Charge, FriendsArePagedTenAtATimeAndTheirTabsOpenTheGiftOrTheMail) {
   EXPECT_EQ(textOf("lab_page"), "1/1") << "the page shrinks with the list";
   press("btn_2");
   EXPECT_EQ(sent("bud.list"), 1u) << "asked once";
+}
+
+TEST_F(Charge, TabsWithoutAProductPanelShowAndHideTheFirstProduct) {
+  // The friend tabs' layout, whose products stand loose.
+  std::string loose = engine::files::read("ui/friend-new-1.map").value_or("");
+  const std::string panel = "<string>iap_layer</string>";
+  ASSERT_NE(loose.find(panel), std::string::npos);
+  loose.replace(loose.find(panel), panel.size(), "<string>products</string>");
+  const TempFolder folder;
+  folder.write("ui/friend-new-1.map", loose);
+  engine::files::searchFirst(folder.path());
+
+  model().systemBuff.present = true;
+  openOn(0);
+  press("btn_1");
+  EXPECT_FALSE(isShown("iap0"));
+  EXPECT_TRUE(isShown("friend_layer"));
+  press("btn_0");
+  EXPECT_TRUE(isShown("iap0"));
+  EXPECT_FALSE(isShown("friend_layer"));
 }
 
 TEST_F(Charge, TheGiftIsTitledWithTheFriendAndTheMailKeepsToSeventyCharacters) {

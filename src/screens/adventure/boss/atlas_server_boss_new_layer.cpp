@@ -17,6 +17,7 @@
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/route_table.h"
 #include "widgets/icons.h"
 
 namespace {
@@ -72,7 +73,7 @@ void AtlasServerBossNewLayer::event_refresh_mercenary_list() {
   const RoomsState& rooms = client().rooms;
   mercenaryList->removeAllSubNode(false);
   for (const LUser& mercenary : rooms.serverRoomMercenaries) {
-    UILayer* cell = mercenaryList->addRow("atlas_boss_teammercenarylayer.map");
+    UILayer* cell = mercenaryList->addRow(routeTable().layoutOf(LayoutId::ServerBossMercenaryRow));
     cell->setText("lab_name", mercenary.name);
     Node* iconHolder = cell->node("icon_bg");
     Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(mercenary.icon);

@@ -190,7 +190,7 @@ void BossRoomLayer::showMemberCount(int count) {
 }
 
 void BossRoomLayer::addMemberCell(const RoomMember& member, int index, int ordered) {
-  UILayer* cell = memberList->addRow("atlas_boss_teammemberlayer.map");
+  UILayer* cell = memberList->addRow(routeTable().layoutOf(LayoutId::BossRoomMemberRow));
   cell->setText("lab_name", member.user.name);
   Node* iconHolder = cell->node("icon_bg");
   Owned<Sprite> head = Utility::createCoatHeadIconWithDesCoatId(member.user.icon);

@@ -43,4 +43,7 @@ void addBossRoutes(RouteTable& routes) {
                            {"sr.join", R"({"rid": 21, "level": 20, "users": [{"id": 3001, "name": "Brynja", "icon": 6},
                                           {"id": 3003, "name": "Dagny", "icon": 16}]})"}},
                .prepare = [] { model().atlas.currentAtlasId = 4; }});
+  routes.addLayout(LayoutId::ServerBossMercenaryRow,
+                   [](const RouteSwitches&) { return "atlas_boss_teammercenarylayer.map"; });
+  routes.addLayout(LayoutId::BossRoomMemberRow, [](const RouteSwitches&) { return "atlas_boss_teammemberlayer.map"; });
 }

@@ -15,6 +15,7 @@
 #include "core/constants/events/adventure.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
+#include "ui/router/route_table.h"
 #include "widgets/buff_gauges.h"
 #include "widgets/gold_layer.h"
 #include "widgets/pieces.h"
@@ -73,7 +74,7 @@ Owned<UILayer> ChalTourBuffLayer::createBuffScrollItem(std::size_t first) {
 Owned<UILayer> ChalTourBuffLayer::createBuffItem(std::size_t position) {
   const int* type = findAt(g_chaltour_vBuffType, position);
   if (!type) return nullptr;
-  Owned<UILayer> item = UILayer::layerWithMapFile("fight16_buff_item.map");
+  Owned<UILayer> item = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::ChalTourBuffRow));
   item->setText("lab_name", word("fight16Word.plist", fmt::format("att_name{}", *type)));
   item->onTap("btn_buff", [this, buff = *type] { handleAdd(buff); });
   return item;

@@ -46,4 +46,5 @@ void addCoastRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::CoastShopMecha, [](const RouteSwitches&) { return "chejianshangdian01.map"; });
   routes.addLayout(LayoutId::CoastMechaUnit, [](const RouteSwitches&) { return "jijiachejian01.map"; });
   routes.addLayout(LayoutId::CoastTeamCell, [](const RouteSwitches&) { return "haiandiqing01.map"; });
+  routes.addLayout(LayoutId::CoastReportLine, [](const RouteSwitches&) { return "zhankuang01.map"; });
 }

@@ -144,7 +144,7 @@ void writeLine(UILayer& line, std::string_view text) {
 }  // namespace
 
 UILayer* DefCoastBatReportLayer::addPlainLine(const std::string& text) {
-  UILayer* line = list_->addRow("zhankuang01.map");
+  UILayer* line = list_->addRow(routeTable().layoutOf(LayoutId::CoastReportLine));
   writeLine(*line, text);
   line->setEnabled("btn_check", false);
   line->setVisible("icon_win", false);
@@ -159,7 +159,7 @@ void DefCoastBatReportLayer::addFightingLine(int team) {
 
 void DefCoastBatReportLayer::addResultLine(int team) {
   const DefCoastTeamBat* fight = fightOf(team);
-  UILayer* line = list_->addRow("zhankuang01.map");
+  UILayer* line = list_->addRow(routeTable().layoutOf(LayoutId::CoastReportLine));
   const std::string_view outcome = !fight ? "word_report_no_body" : fight->win ? "word_report_win" : "word_report_lose";
   writeLine(*line, fmt::format("{}{}#ffffff {}", nameColour, teamName(team), coastWord(outcome)));
   if (!fight || !fight->win) {

@@ -232,7 +232,8 @@ void ArenaLayer::refreshPetAni() {
 // The recent fights
 
 void ArenaLayer::createBattleInfo(const ArenaRecord& record, int index) {
-  UILayer* row = list_->addRow(record.rwinner != 0 ? "arena_record_revenged.map" : "arena_record.map");
+  UILayer* row = list_->addRow(
+      routeTable().layoutOf(record.rwinner != 0 ? LayoutId::ArenaRevengedRecordRow : LayoutId::ArenaRecordRow));
   createBattleRecord(*row, record, index, false);
   if (record.rwinner != 0) createBattleRecord(*row, record, index, true);
 }

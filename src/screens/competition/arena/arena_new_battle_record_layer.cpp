@@ -89,7 +89,7 @@ void ArenaNewBattleRecordLayer::event_getBattleRecord() {
 }
 
 void ArenaNewBattleRecordLayer::createBattleInfo(const ArenaNewBattleRecord& record, int index) {
-  UILayer* row = list_->addRow("arena_fight_info_row.map");
+  UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::ArenaNewRecordRow));
   row->setText("lab_lead", Utility::getWordWithFile("arenaWord.plist", "new_rev_time"));
   Utility::resetSpriteTexture(row->node<Sprite>("sp_result"),
                               Utility::getImagePath(record.win ? "jingjichang/win.png" : "jingjichang/lost.png"));

@@ -77,7 +77,7 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
     const ArenaNewHonourBox& box = arena.honourBoxes.at(i);
     thresholds.push_back(box.hon);
     const float x = firstStationX + stationStep * static_cast<float>(i);
-    Owned<UILayer> row = UILayer::layerWithMapFile("arena_tiaozhan2.map");
+    Owned<UILayer> row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::ArenaHonourStation));
     row->setPosition({x - 54, -163});
     row->setText("lab_honour", box.hon);
     // The pop-up takes the row's touches, so that they follow the row's buttons.

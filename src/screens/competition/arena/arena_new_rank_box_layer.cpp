@@ -80,7 +80,7 @@ void ArenaNewRankBoxLayer::showRanges() {
 }
 
 void ArenaNewRankBoxLayer::createItem(const ArenaNewRankBoxInfo& info, int index) {
-  UILayer* row = list_->addRow("arena_junxiang3.map");
+  UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::ArenaRankBoxRow));
   row->setText("lab_name", Utility::getBoxName(info.nid));
   setRankBox(info, row->node("btn_box"), *row);
   Node* rankNumber = row->node("lab_rankNum");

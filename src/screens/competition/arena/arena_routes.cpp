@@ -57,4 +57,9 @@ void addArenaRoutes(RouteTable& routes) {
   routes.add<RankListLayer>(LayerId::ArenaRankList).layout("arena_heros_new.map").sample({.argument = [] {
     return 1;
   }});
+  routes.addLayout(LayoutId::ArenaRecordRow, [](const RouteSwitches&) { return "arena_record.map"; });
+  routes.addLayout(LayoutId::ArenaRevengedRecordRow, [](const RouteSwitches&) { return "arena_record_revenged.map"; });
+  routes.addLayout(LayoutId::ArenaNewRecordRow, [](const RouteSwitches&) { return "arena_fight_info_row.map"; });
+  routes.addLayout(LayoutId::ArenaHonourStation, [](const RouteSwitches&) { return "arena_tiaozhan2.map"; });
+  routes.addLayout(LayoutId::ArenaRankBoxRow, [](const RouteSwitches&) { return "arena_junxiang3.map"; });
 }

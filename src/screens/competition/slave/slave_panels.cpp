@@ -170,7 +170,7 @@ void SlaveListLayer::event_refreshList() {
                                  piece::textSize);
   list_->removeAllSubNode(false);
   for (int i = 0; i < rowCount(); ++i) {
-    UILayer* row = list_->addRow("slave_liteItem.map");
+    UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::SlaveRow));
     fillRow(*row, i);
     row->onTap("btn_action", [this, i] { act(i); });
   }

@@ -13,4 +13,5 @@ void addSlaveRoutes(RouteTable& routes) {
       .layout("slave_friendlist.map")
       .sample({.answers = {{"sla.getinfo"}}, .argument = [] { return 3008; }});
   routes.add<SlaveFriendListLayer>(LayerId::SlaveFriendList).layout("slave_friendlist.map").sample(onTheSlaveScreen);
+  routes.addLayout(LayoutId::SlaveRow, [](const RouteSwitches&) { return "slave_liteItem.map"; });
 }

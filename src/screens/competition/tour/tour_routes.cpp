@@ -85,4 +85,5 @@ void addTourRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::TourBetRow, [](const RouteSwitches&) { return "world_mybet_item.map"; });
   routes.addLayout(LayoutId::TourRaceRow, [](const RouteSwitches&) { return "world_myrace_item.map"; });
   routes.addLayout(LayoutId::TourRaceRowWithRewards, [](const RouteSwitches&) { return "world_myrace_item2.map"; });
+  routes.addLayout(LayoutId::TourServerTeamMembers, [](const RouteSwitches&) { return "tour_server_team1.map"; });
 }

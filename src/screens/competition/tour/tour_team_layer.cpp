@@ -32,7 +32,7 @@ void TourTeamLayer::initLayer(Node& panel, Node& plate, int place, const RacePer
   for (int member = 0; member < std::min(shownMembers, listed); ++member) {
     members.push_back({entrant.memberIcons[member], entrant.memberNames[member]});
   }
-  showBeside("tour_server_team1.map", panel, plate, place, members, 1);
+  showBeside(routeTable().layoutOf(LayoutId::TourServerTeamMembers), panel, plate, place, members, 1);
   if (!entrant.serverName.empty()) setText("lab_server_name", entrant.serverName);
 }
 

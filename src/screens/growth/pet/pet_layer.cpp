@@ -243,7 +243,7 @@ void PetLayer::event_refresh() {
 
 void PetLayer::createPetSkillLockLayer() {
   if (!lockBadge_) {
-    auto badge = UILayer::layerWithMapFile("petskilllock_ui.map");
+    auto badge = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::PetSkillLock));
     badge->setSwallowTouches(false);
     badge->setPosition(toLocal({0, 0}) + Point{0, badge->height()});
     lockBadge_ = badge->node("flag_lock");

@@ -19,4 +19,5 @@ void addPetRoutes(RouteTable& routes) {
   routes.add<PetAllSkillContent>(LayerId::PetAllSkillContent)
       .layout("world_mybet_bg.map")
       .readsAhead(PetAllSkillContent::preload);
+  routes.addLayout(LayoutId::PetSkillLock, [](const RouteSwitches&) { return "petskilllock_ui.map"; });
 }

@@ -40,6 +40,7 @@ void addDetailsRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::RoleInfoPanel, [](const RouteSwitches&) {
     return std::string(client().systemBuff.openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map");
   });
+  routes.addLayout(LayoutId::InfoWindow, [](const RouteSwitches&) { return "info_item.map"; });
 }
 
 InfoPopupFactories detailPopupFactories() {

@@ -2,10 +2,11 @@
 
 #include "platform/engine/drawable/color_layer.h"
 #include "screens/home/details/detail_column.h"
+#include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 
 bool InfoWindow::initWindow() {
-  if (!initLayerWithMapFile("info_item.map")) return false;
+  if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::InfoWindow))) return false;
   setCloseOnOutsideTouch(true);
   onTap("btn_close", &InfoWindow::handleClose);
   return true;

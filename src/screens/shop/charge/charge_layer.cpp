@@ -208,7 +208,8 @@ void ChargeLayer::bindTabs() {
     addTab(
         button, look, [this, tab] { handleSwitchTab(tab); }, "group1");
   }
-  productPanel_ = node("iap_layer");
+  // A layout with tabs but no "iap_layer" switches "iap0" in its stead.
+  productPanel_ = find("iap_layer") ? node("iap_layer") : node("iap0");
   friendPanel_ = node("friend_layer");
   for (int row = 0; row < rowsPerPage; ++row) onTap(indexed("icon_role", row), [this, row] { handleTapRole(row); });
   friendPages_.bind(*this, {.previous = "btn_up",

@@ -73,7 +73,7 @@ void AchieveLayer::event_refresh() {
 }
 
 Owned<UILayer> AchieveLayer::createItem(const DaskInfo& task) {
-  auto row = UILayer::layerWithMapFile("achieve_item.map");
+  auto row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::AchieveRow));
   row->setSwallowTouches(false);
   row->setText("lab1", taskWord(task.type, 1, task.qty));
   row->setText("lab2", taskWord(task.type, 2, task.up));

@@ -27,7 +27,7 @@ void AuctionLastInfoLayer::initLayer() {
 }
 
 void AuctionLastInfoLayer::createItem(const AuctionItem& result) {
-  UILayer* row = results_->addRow("auction_last_info_item.map");
+  UILayer* row = results_->addRow(routeTable().layoutOf(LayoutId::AuctionResultRow));
   showOfferIcon(*row, "btn_icon", result.item);
   row->setText("lab_item_name", offerName(result.item));
   row->setText("lab_name", result.uname);

@@ -17,4 +17,5 @@ void addAuctionRoutes(RouteTable& routes) {
       .layout("auction_last_info.map")
       .sample({.over = LayerId::Auction});
   routes.addLayout(LayoutId::AuctionRow, [](const RouteSwitches&) { return "auction_item.map"; });
+  routes.addLayout(LayoutId::AuctionResultRow, [](const RouteSwitches&) { return "auction_last_info_item.map"; });
 }

@@ -41,7 +41,7 @@ bool LeagueEmbattleLayer::init() {
 }
 
 void LeagueEmbattleLayer::createItem(int index) {
-  UILayer* row = list_->addRow("league_buzhen-item.map");
+  UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::LeagueEmbattleRow));
   row->setSwallowTouches(false);
   rows_.push_back(row);
   auto number = GlyphLabel::create(std::to_string(index + 1), Utility::getImagePath("atlas_bg/atlas_level-num.png"),

@@ -266,8 +266,7 @@ void LeagueLayer::rebuildMembers() {
 }
 
 void LeagueLayer::addMemberRow(int index, const LeagueMember& member) {
-  UILayer* row =
-      members_->addRow(client().systemBuff.openNewleague ? "league_mer_item_new.map" : "league_mer_item.map");
+  UILayer* row = members_->addRow(routeTable().layoutOf(LayoutId::LeagueMemberRow));
   row->setSwallowTouches(false);
   const PositionText position = leaguePositions::positionOf(member);
   Color color = position.color;
@@ -436,7 +435,7 @@ void LeagueLayer::initActivityEnter() {
 
 void LeagueLayer::addActivityEnter(int type) {
   const Activity& entry = activity(type);
-  UILayer* row = activities_->addRow("league_activity_enter.map");
+  UILayer* row = activities_->addRow(routeTable().layoutOf(LayoutId::LeagueActivityEnter));
   row->setSwallowTouches(false);
   auto* flag = row->node<Sprite>("flag_icon");
   Utility::resetSpriteTexture(flag, Utility::getImagePath(fmt::format("huodong-{}.png", type + 1)));

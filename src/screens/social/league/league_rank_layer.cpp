@@ -144,7 +144,7 @@ void LeagueRankLayer::event_refreshApp() {
 }
 
 UILayer* LeagueRankLayer::createItem(ScrollList& list, const LeagueCache& league, int index) {
-  UILayer* row = list.addRow("league_rank_item.map");
+  UILayer* row = list.addRow(routeTable().layoutOf(LayoutId::LeagueRankRow));
   row->setSwallowTouches(false);
   showRankCell(row->node("lab_rank"), league.rank, rankDigitScale);
   showCentred(*row, "lab_name", league.name);

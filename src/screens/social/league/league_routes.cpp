@@ -55,4 +55,11 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
     return true;
   }});
+  routes.addLayout(LayoutId::LeagueEmbattleRow, [](const RouteSwitches&) { return "league_buzhen-item.map"; });
+  routes.addLayout(LayoutId::LeagueMemberRow, [](const RouteSwitches& switches) {
+    return switches.newLeague ? "league_mer_item_new.map" : "league_mer_item.map";
+  });
+  routes.addLayout(LayoutId::LeagueActivityEnter, [](const RouteSwitches&) { return "league_activity_enter.map"; });
+  routes.addLayout(LayoutId::LeagueRankRow, [](const RouteSwitches&) { return "league_rank_item.map"; });
+  routes.addLayout(LayoutId::LeagueWeeklyRankRow, [](const RouteSwitches&) { return "league_weeklyrank_item.map"; });
 }

@@ -51,7 +51,7 @@ bool LeagueWeeklyRankLayer::init() {
 
 void LeagueWeeklyRankLayer::createMyLeagueInfo() {
   Node* place = node("bg_self_league");
-  auto row = UILayer::layerWithMapFile("league_weeklyrank_item.map");
+  auto row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::LeagueWeeklyRankRow));
   // Newer than the screen, it would be asked first and keep every touch, the close button's too.
   row->setSwallowTouches(false);
   row->setPosition(Utility::getPositionInDesNode(this, place, anchor::topLeft));
@@ -71,7 +71,7 @@ void LeagueWeeklyRankLayer::event_refresh() {
 }
 
 void LeagueWeeklyRankLayer::createRankItem(const LeagueCache& league, int index) {
-  UILayer* row = list_->addRow("league_weeklyrank_item.map");
+  UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::LeagueWeeklyRankRow));
   row->setSwallowTouches(false);
   const bool bright = index <= lastBright;
   showRankCell(row->node("lab_rank"), index + 1, 1, !bright);

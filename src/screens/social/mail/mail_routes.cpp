@@ -19,4 +19,5 @@ void addMailRoutes(RouteTable& routes) {
           });
   // A script opens it by its mode.
   writer.fromNumber = [](int mode) { return RouteArgument(WriteMailData{.mode = static_cast<WriteMailMode>(mode)}); };
+  routes.addLayout(LayoutId::NoticeTitleRow, [](const RouteSwitches&) { return "notice-new-item -2.map"; });
 }

@@ -85,7 +85,7 @@ bool NoticeNewLayer::init() {
 }
 
 void NoticeNewLayer::createNoticeName(const PopupNotice& notice, int index) {
-  UILayer* row = titles_->addRow("notice-new-item -2.map");
+  UILayer* row = titles_->addRow(routeTable().layoutOf(LayoutId::NoticeTitleRow));
   Node* room = row->node("layer_name_bg");
   auto* name = row->node<Label>("lab_name");
   const auto measured = Utility::createWord(notice.title.text, "Helvetica", rowFontSize, engine::color::black);

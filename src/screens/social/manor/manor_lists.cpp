@@ -57,7 +57,7 @@ Countdown heldFor(int manorId) {
 
 /// A row of both lists: the manor's id, its kind and its daily reward.
 UILayer* addManorRow(PagedScrollLayer& list, const ManorData& manor) {
-  UILayer* row = list.addRow("manor_one.map");
+  UILayer* row = list.addRow(routeTable().layoutOf(LayoutId::ManorRow));
   row->setSwallowTouches(false);
   row->setText("lab_id", manor.id);
   row->setText("lab_type", leagueWord(fmt::format("manor_type{}", manor.type)));

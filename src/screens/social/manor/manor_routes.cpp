@@ -13,4 +13,5 @@ void addManorRoutes(RouteTable& routes) {
   routes.add<ManorUserListLayer>(LayerId::ManorUserList)
       .layout("manor_userlist.map")
       .sample({.answers = {{"manor.getinfo"}}});
+  routes.addLayout(LayoutId::ManorRow, [](const RouteSwitches&) { return "manor_one.map"; });
 }
