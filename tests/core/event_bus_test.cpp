@@ -100,10 +100,12 @@ TEST_F(EventBus, RowsEndedAndAddedByTheHundredKeepTheOrderAndStopAtOnce) {
 
   // A handler that closes the rows, some not yet reached, and builds others: the closed ones are not called again,
   // and the new ones are, in the same dispatch.
-  subscribe(owner, ping, [&] {
-    for (int index = 1; index < rows; index += 3) row[index].reset();
-    for (int index = 0; index < 3; ++index) addRow('k');
-  }, {.classType = "Screen"});
+  subscribe(owner, ping,
+            [&] {
+              for (int index = 1; index < rows; index += 3) row[index].reset();
+              for (int index = 0; index < 3; ++index) addRow('k');
+            },
+            {.classType = "Screen"});
   const std::size_t closing = (rows - 1) / 3 + 1;
   std::string survivors;
   for (int index = 0; index < rows; ++index) survivors += index % 3 == 1 ? "" : "m";
