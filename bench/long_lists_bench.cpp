@@ -1,7 +1,8 @@
 // Long lists on their open screen: the mercenaries of a cross-server boss room, the goods of the exchange shop, the
-// events, the tournament's matches and bets, the arena's honour boxes and the coast's mechas and monsters. Every row of
-// most of them listens to touches, and some to an event as well. Each list is built, from a reply or as its screen
-// opens, and left, as its screen closes. Ten times the rows may cost at most a little more than ten times the time.
+// events, the tournament's matches and bets, the arena's honour boxes, the coast's mechas and monsters, the auction's
+// offers and the renown ranking. Every row of most of them listens to touches, and some to an event as well. Each list
+// is built, from a reply or as its screen opens, and left, as its screen closes. Ten times the rows may cost at most a
+// little more than ten times the time.
 
 #include <fmt/format.h>
 
@@ -33,6 +34,8 @@ struct LongList {
   bool builtOnOpening = false;
   /// Which of the route's samples readies the screen.
   std::size_t sample = 0;
+  /// What the reply holds besides its list, in the language of the answer files.
+  std::string_view fields = "{}";
 };
 
 const LongList lists[] = {
@@ -63,6 +66,12 @@ const LongList lists[] = {
      R"({"@": "mechaSkills", "id": <i>, "name": "Hull <i>", "cid": 20201, "hon": 5000, "buy": true, "desc": "Slow."})"},
     {"coastMonsterTeam", "The coast's {} monsters in a team panel", LayerId::DefCoastEnemyTeamOption,
      "coast.monsterteam", "teams", R"({"mid": <i>, "mname": "Ogre <i>", "cid": 20101})"},
+    // The same offers again are of the same auction, and bring its rows up to date.
+    {"auctionOffers", "The auction's {} offers", LayerId::Auction, "auc.getinfo", "list",
+     R"({"id": <i>, "item": {"id": 10049, "qty": 5}, "currency": 90001, "price": <i>, "min": 5, "me": false})", false,
+     0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})"},
+    {"rankList", "The renown ranking's {} heroes", LayerId::RankList, "sys.getrank", "list",
+     R"({"id": <i>, "name": "Hero <i>", "icon": 41, "repu": <i>, "rank": <i>, "lv": 30})"},
 };
 
 sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int rows) {
@@ -72,7 +81,11 @@ sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int ro
     for (std::size_t at; (at = row.find("<i>")) != std::string::npos;) row.replace(at, 3, std::to_string(index + 1));
     entries.push_back(game.server.expand(row));
   }
-  return {{"ret", 0}, {"gold", 2000}, {std::string(list.listKey), std::move(entries)}};
+  sfs::Object reply{{"ret", 0}, {"gold", 2000}};
+  const sfs::Value fields = game.server.expand(list.fields);
+  for (const sfs::Entry& field : *fields.get<sfs::Object>()) reply.put(field.key, field.value);
+  reply.put(list.listKey, std::move(entries));
+  return reply;
 }
 
 /// The screen, opened as the route sweep opens it.
