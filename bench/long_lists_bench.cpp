@@ -12,9 +12,11 @@
 
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
+#include "client/activity/activity_door.h"
 #include "net/dispatcher.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "screens/shop/activity/activity_kinds.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -36,6 +38,9 @@ struct LongList {
   std::size_t sample = 0;
   /// What the reply holds besides its list, in the language of the answer files.
   std::string_view fields = "{}";
+  /// What the screen is opened with instead of its sample's argument. Such a screen keeps the first answer to its own
+  /// request, and so the server answers that with the long list too.
+  RouteArgument (*argument)() = nullptr;
 };
 
 const LongList lists[] = {
@@ -72,6 +77,11 @@ const LongList lists[] = {
      0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})"},
     {"rankList", "The renown ranking's {} heroes", LayerId::RankList, "sys.getrank", "list",
      R"({"id": <i>, "name": "Hero <i>", "icon": 41, "repu": <i>, "rank": <i>, "lv": 30})"},
+    {"eventDropRows", "The falling prices' {} rows", LayerId::Activity, "act.init11", "det",
+     R"({"detid": <i>, "max": 20, "currency": 90001, "cur": 100, "nextpeo1": 4, "nextpeo2": 5, "nextpri": 90,
+         "items": [{"id": 10049, "qty": 1}]})",
+     false, 0, R"({"id": 11, "time": 86400, "desc": "The more heroes ask for it, the lower the price falls."})",
+     [] { return RouteArgument(FirstActivity{activityType::priceDrop}); }},
 };
 
 sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int rows) {
@@ -88,11 +98,19 @@ sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int ro
   return reply;
 }
 
-/// The screen, opened as the route sweep opens it.
-std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongList& list) {
+/// The screen's route, readied as the route sweep readies it.
+std::optional<sandbox::PopupOpening> prepare(bench::RunningGame& game, const LongList& list) {
   std::optional<sandbox::PopupOpening> opening =
       sandbox::prepareRoute(game.driver, game.server, list.screen, list.sample);
+  if (opening && list.argument) opening->argument = list.argument();
+  return opening;
+}
+
+/// The screen, opened as the route sweep opens it.
+std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongList& list, const sfs::Object& reply) {
+  std::optional<sandbox::PopupOpening> opening = prepare(game, list);
   if (!opening) return std::nullopt;
+  if (list.argument) game.server.answerNext(list.command, reply);
   opening->father ? openPopupOn(*opening->father, list.screen, PopupOpenStyle::Plain, opening->argument)
                   : openPopup(list.screen, PopupOpenStyle::Plain, opening->argument);
   game.settle();
@@ -107,9 +125,9 @@ int nodesUnder(const Node& node) {
 
 void rebuild(benchmark::State& state, const LongList& list) {
   bench::RunningGame game;
-  const std::optional<sandbox::PopupOpening> opening = open(game, list);
-  if (!opening) return state.SkipWithError("the screen did not open");
   const sfs::Object reply = replyWithRows(game, list, static_cast<int>(state.range()));
+  const std::optional<sandbox::PopupOpening> opening = open(game, list, reply);
+  if (!opening) return state.SkipWithError("the screen did not open");
   const PopupRoute& route = *routeTable().find(list.screen);
   Node& scene = *engine::director().runningScene();
   int nodes = 0;
@@ -141,8 +159,7 @@ void rebuild(benchmark::State& state, const LongList& list) {
 /// The screen closes with its list, and the frame ends.
 void leave(benchmark::State& state, const LongList& list) {
   bench::RunningGame game;
-  const std::optional<sandbox::PopupOpening> opening =
-      sandbox::prepareRoute(game.driver, game.server, list.screen, list.sample);
+  const std::optional<sandbox::PopupOpening> opening = prepare(game, list);
   if (!opening) return state.SkipWithError("the screen's route was not ready");
   game.settle();
   const sfs::Object reply = replyWithRows(game, list, static_cast<int>(state.range()));
