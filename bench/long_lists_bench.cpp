@@ -1,8 +1,8 @@
 // Long lists on their open screen: the mercenaries of a cross-server boss room, the goods of the exchange shop, the
 // events, the tournament's matches and bets, the arena's honour boxes, the coast's mechas and monsters, the auction's
-// offers and the renown ranking. Every row of most of them listens to touches, and some to an event as well. Each list
-// is built, from a reply or as its screen opens, and left, as its screen closes. Ten times the rows may cost at most a
-// little more than ten times the time.
+// offers, the renown and league rankings and the falling prices' rows of the events screen. Every row of most of them
+// listens to touches, and some to an event as well. Each list is built, from a reply or as its screen opens, and left,
+// as its screen closes. Ten times the rows may cost at most a little more than ten times the time.
 
 #include <fmt/format.h>
 
@@ -77,6 +77,10 @@ const LongList lists[] = {
      0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})"},
     {"rankList", "The renown ranking's {} heroes", LayerId::RankList, "sys.getrank", "list",
      R"({"id": <i>, "name": "Hero <i>", "icon": 41, "repu": <i>, "rank": <i>, "lv": 30})"},
+    // A page of leagues is added to those shown, which stay.
+    {"leagueRanking", "The league ranking's {} leagues", LayerId::LeagueRank, "lea.getrank", "list",
+     R"({"id": <i>, "name": "Company <i>", "mname": "Runa", "rank": <i>, "lv": 1, "cur": 5, "max": 22,
+         "intro": "Newly founded."})"},
     {"eventDropRows", "The falling prices' {} rows", LayerId::Activity, "act.init11", "det",
      R"({"detid": <i>, "max": 20, "currency": 90001, "cur": 100, "nextpeo1": 4, "nextpeo2": 5, "nextpri": 90,
          "items": [{"id": 10049, "qty": 1}]})",
