@@ -1,38 +1,92 @@
-// Long lists, rebuilt from a reply on their open screen: the mercenaries of a cross-server boss room, the goods of the
-// exchange shop and the events. Ten times the rows may cost at most a little more than ten times the time.
+// Long lists on their open screen: the mercenaries of a cross-server boss room, the goods of the exchange shop, the
+// events, the tournament's matches and bets, the arena's honour boxes, the coast's mechas and monsters, the auction's
+// offers, the renown and league rankings and the falling prices' rows of the events screen. Every row of most of them
+// listens to touches, and some to an event as well. Each list is built, from a reply or as its screen opens, and left,
+// as its screen closes. Ten times the rows may cost at most a little more than ten times the time.
 
 #include <fmt/format.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
+#include "client/activity/activity_door.h"
 #include "net/dispatcher.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "screens/shop/activity/activity_kinds.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
 
 struct LongList {
+  /// How the benchmarks and the figures name it.
+  std::string_view name;
+  std::string_view title;
   LayerId screen;
   std::string_view command;
   std::string_view listKey;
   /// One row, in the language of the answer files, with "<i>" for its index.
   std::string_view row;
-  /// The events build their list when they open, from what the reply left in the model; the others rebuild theirs
+  /// Some screens build their list when they open, from what the reply left in the model; the others rebuild theirs
   /// when the reply comes.
   bool builtOnOpening = false;
+  /// Which of the route's samples readies the screen.
+  std::size_t sample = 0;
+  /// What the reply holds besides its list, in the language of the answer files.
+  std::string_view fields = "{}";
+  /// What the screen is opened with instead of its sample's argument. Such a screen keeps the first answer to its own
+  /// request, and so the server answers that with the long list too.
+  RouteArgument (*argument)() = nullptr;
 };
 
-constexpr LongList bossRoom{LayerId::AtlasServerBoss, "sr.merinfo", "list",
-                            R"({"mid": <i>, "mname": "Hired <i>", "cid": 20002, "lv": 30})"};
-constexpr LongList exchangeShop{LayerId::ExchangeShop, "door.getshop", "list",
-                                R"({"id": 10031, "num": 5, "price": <i>, "lv": 0, "nid": 10031, "icon": 10031})"};
-constexpr LongList events{LayerId::Activity, "act.getlist", "acts",
-                          R"({"id": <i>, "type": 1, "name": "Event <i>", "icon": 1})", true};
+const LongList lists[] = {
+    {"bossRoomMercenaries", "The boss room's {} mercenaries", LayerId::AtlasServerBoss, "sr.merinfo", "list",
+     R"({"mid": <i>, "mname": "Hired <i>", "cid": 20002, "lv": 30})"},
+    {"exchangeShopGoods", "The exchange shop's {} goods", LayerId::ExchangeShop, "door.getshop", "list",
+     R"({"id": 10031, "num": 5, "price": <i>, "lv": 0, "nid": 10031, "icon": 10031})"},
+    {"eventList", "{} events", LayerId::Activity, "act.getlist", "acts",
+     R"({"id": <i>, "type": 1, "name": "Event <i>", "icon": 1})", true},
+    {"tourMyMatches", "The tournament's {} matches of the player", LayerId::TourMyRace, "tour.getmymatch", "list",
+     R"({"@": "myTourMatch", "round": 8, "userid2": <i>, "name2": "Rival <i>", "icon2": 41, "id": <i>, "repu": 500,
+         "coupon": 50})",
+     true},
+    {"tourServerMatches", "The tournament's {} matches between servers", LayerId::TourMyRace, "tour.getservermatch",
+     "list",
+     R"({"@": "serverMatch", "round": 4, "userid1": <i>, "userid2": <i>, "name1": "West <i>", "name2": "East <i>"})",
+     true, 1},
+    {"tourMyBets", "The tournament's {} bets", LayerId::TourMyBet, "tour.getmybet", "list",
+     R"({"id": <i>, "season": 12, "round": 8, "stake": 1, "bplayer": 3002, "win": 3002, "getprize": false, "id1": 3002,
+         "name1": "Corvin", "icon1": 46, "id2": <i>, "name2": "Rival <i>", "icon2": 27})",
+     true},
+    {"arenaHonourBoxes", "The arena's {} honour boxes", LayerId::ArenaNewHonourBox, "arena1.inithonbox", "honbox",
+     R"({"hon": <i>, "boxid": <i>, "nid": 40001, "icon": 1, "rec": false})"},
+    {"coastFactoryMechas", "The coast factory's {} mechas", LayerId::DefCoastFactory, "coast.leamechalist", "mechas",
+     R"({"mid": <i>, "mname": "Hull <i>", "cid": 20202, "uid": 3002, "uname": "Corvin", "lv": 9, "exp": 200,
+         "upexp": 1100, "durable": 100})"},
+    {"coastShopMechas", "The coast shop's {} mechas", LayerId::DefCoastShop, "coast.mechalist", "mechas",
+     R"({"@": "mechaSkills", "id": <i>, "name": "Hull <i>", "cid": 20201, "hon": 5000, "buy": true, "desc": "Slow."})"},
+    {"coastMonsterTeam", "The coast's {} monsters in a team panel", LayerId::DefCoastEnemyTeamOption,
+     "coast.monsterteam", "teams", R"({"mid": <i>, "mname": "Ogre <i>", "cid": 20101})"},
+    // The same offers again are of the same auction, and bring its rows up to date.
+    {"auctionOffers", "The auction's {} offers", LayerId::Auction, "auc.getinfo", "list",
+     R"({"id": <i>, "item": {"id": 10049, "qty": 5}, "currency": 90001, "price": <i>, "min": 5, "me": false})", false,
+     0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})"},
+    {"rankList", "The renown ranking's {} heroes", LayerId::RankList, "sys.getrank", "list",
+     R"({"id": <i>, "name": "Hero <i>", "icon": 41, "repu": <i>, "rank": <i>, "lv": 30})"},
+    // A page of leagues is added to those shown, which stay.
+    {"leagueRanking", "The league ranking's {} leagues", LayerId::LeagueRank, "lea.getrank", "list",
+     R"({"id": <i>, "name": "Company <i>", "mname": "Runa", "rank": <i>, "lv": 1, "cur": 5, "max": 22,
+         "intro": "Newly founded."})"},
+    {"eventDropRows", "The falling prices' {} rows", LayerId::Activity, "act.init11", "det",
+     R"({"detid": <i>, "max": 20, "currency": 90001, "cur": 100, "nextpeo1": 4, "nextpeo2": 5, "nextpri": 90,
+         "items": [{"id": 10049, "qty": 1}]})",
+     false, 0, R"({"id": 11, "time": 86400, "desc": "The more heroes ask for it, the lower the price falls."})",
+     [] { return RouteArgument(FirstActivity{activityType::priceDrop}); }},
+};
 
 sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int rows) {
   sfs::Array entries;
@@ -41,15 +95,28 @@ sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int ro
     for (std::size_t at; (at = row.find("<i>")) != std::string::npos;) row.replace(at, 3, std::to_string(index + 1));
     entries.push_back(game.server.expand(row));
   }
-  return {{"ret", 0}, {"gold", 2000}, {std::string(list.listKey), std::move(entries)}};
+  sfs::Object reply{{"ret", 0}, {"gold", 2000}};
+  const sfs::Value fields = game.server.expand(list.fields);
+  for (const sfs::Entry& field : *fields.get<sfs::Object>()) reply.put(field.key, field.value);
+  reply.put(list.listKey, std::move(entries));
+  return reply;
+}
+
+/// The screen's route, readied as the route sweep readies it.
+std::optional<sandbox::PopupOpening> prepare(bench::RunningGame& game, const LongList& list) {
+  std::optional<sandbox::PopupOpening> opening =
+      sandbox::prepareRoute(game.driver, game.server, list.screen, list.sample);
+  if (opening && list.argument) opening->argument = list.argument();
+  return opening;
 }
 
 /// The screen, opened as the route sweep opens it.
-std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, LayerId screen) {
-  std::optional<sandbox::PopupOpening> opening = sandbox::prepareRoute(game.driver, game.server, screen);
+std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongList& list, const sfs::Object& reply) {
+  std::optional<sandbox::PopupOpening> opening = prepare(game, list);
   if (!opening) return std::nullopt;
-  opening->father ? openPopupOn(*opening->father, screen, PopupOpenStyle::Plain, opening->argument)
-                  : openPopup(screen, PopupOpenStyle::Plain, opening->argument);
+  if (list.argument) game.server.answerNext(list.command, reply);
+  opening->father ? openPopupOn(*opening->father, list.screen, PopupOpenStyle::Plain, opening->argument)
+                  : openPopup(list.screen, PopupOpenStyle::Plain, opening->argument);
   game.settle();
   return opening;
 }
@@ -62,19 +129,24 @@ int nodesUnder(const Node& node) {
 
 void rebuild(benchmark::State& state, const LongList& list) {
   bench::RunningGame game;
-  const std::optional<sandbox::PopupOpening> opening = open(game, list.screen);
-  if (!opening) return state.SkipWithError("the screen did not open");
   const sfs::Object reply = replyWithRows(game, list, static_cast<int>(state.range()));
+  const std::optional<sandbox::PopupOpening> opening = open(game, list, reply);
+  if (!opening) return state.SkipWithError("the screen did not open");
   const PopupRoute& route = *routeTable().find(list.screen);
+  Node& scene = *engine::director().runningScene();
   int nodes = 0;
   for (auto _ : state) {
     if (list.builtOnOpening) {
       state.PauseTiming();
       NetPort::dispatchReply(list.command, reply);
       state.ResumeTiming();
-      const Owned<UILayer> screen = route.build(opening->argument, nullptr);
+      // On stage, where its rows start listening to touches.
+      Owned<UILayer> built = route.build(opening->argument, &scene);
+      if (!built) return state.SkipWithError("the screen did not build");
+      UILayer* screen = scene.addChild(std::move(built));
       state.PauseTiming();
       nodes = nodesUnder(*screen);
+      screen->removeFromParent();
     } else {
       NetPort::dispatchReply(list.command, reply);
       state.PauseTiming();
@@ -88,20 +160,57 @@ void rebuild(benchmark::State& state, const LongList& list) {
   state.SetLabel(fmt::format("{} nodes", nodes));
 }
 
-void bossRoomMercenaries(benchmark::State& state) { rebuild(state, bossRoom); }
-void exchangeShopGoods(benchmark::State& state) { rebuild(state, exchangeShop); }
-void eventList(benchmark::State& state) { rebuild(state, events); }
+/// The screen closes with its list, and the frame ends.
+void leave(benchmark::State& state, const LongList& list) {
+  bench::RunningGame game;
+  const std::optional<sandbox::PopupOpening> opening = prepare(game, list);
+  if (!opening) return state.SkipWithError("the screen's route was not ready");
+  game.settle();
+  const sfs::Object reply = replyWithRows(game, list, static_cast<int>(state.range()));
+  const PopupRoute& route = *routeTable().find(list.screen);
+  Node& father = opening->father ? *opening->father : *engine::director().runningScene();
+  int nodes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (list.builtOnOpening) NetPort::dispatchReply(list.command, reply);
+    Owned<UILayer> built = route.build(opening->argument, &father);
+    if (!built) return state.SkipWithError("the screen did not build");
+    UILayer* screen = father.addChild(std::move(built));
+    if (!list.builtOnOpening) NetPort::dispatchReply(list.command, reply);
+    nodes = nodesUnder(*screen);
+    state.ResumeTiming();
+    screen->removeFromParent();
+    engine::director().step();
+  }
+  state.SetLabel(fmt::format("{} nodes", nodes));
+}
 
-BENCHMARK(bossRoomMercenaries)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(exchangeShopGoods)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(eventList)->Arg(2000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+constexpr int fewRows = 2000, manyRows = 20'000;
+
+[[maybe_unused]] const bool registered = [] {
+  for (const LongList& list : lists) {
+    for (const auto& [kind, measure] : {std::pair{"build", &rebuild}, std::pair{"leave", &leave}}) {
+      benchmark::RegisterBenchmark(fmt::format("{}/{}", kind, list.name).c_str(),
+                                   [measure, &list](benchmark::State& state) { measure(state, list); })
+          ->Arg(fewRows)
+          ->Arg(manyRows)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
 
 std::vector<bench::Figure> bench::figures() {
-  return {growthAtMost("The boss room's 20,000 mercenaries against 2,000", "bossRoomMercenaries/20000",
-                       "bossRoomMercenaries/2000", 12),
-          growthAtMost("The exchange shop's 20,000 goods against 2,000", "exchangeShopGoods/20000",
-                       "exchangeShopGoods/2000", 12),
-          growthAtMost("20,000 events against 2,000", "eventList/20000", "eventList/2000", 12)};
+  std::vector<Figure> figures;
+  for (const LongList& list : lists) {
+    const std::string many = fmt::format(fmt::runtime(list.title), "20,000");
+    for (const std::string_view kind : {"build", "leave"}) {
+      figures.push_back(growthAtMost(fmt::format("{} {} against 2,000", many, kind == "build" ? "built" : "left"),
+                                     fmt::format("{}/{}/{}", kind, list.name, manyRows),
+                                     fmt::format("{}/{}/{}", kind, list.name, fewRows), 12));
+    }
+  }
+  return figures;
 }

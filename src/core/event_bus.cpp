@@ -3,25 +3,36 @@
 #include <algorithm>
 #include <cassert>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/base/service.h"
 
-bool EventListener::EventObject::live() const {
-  return std::any_of(subscriptions.begin(), subscriptions.end(),
-                     [](const Subscription& subscription) { return static_cast<bool>(subscription.owner); });
+EventListener::Delivery EventListener::Channel::end(Subscription& subscription) {
+  if (std::exchange(subscription.ended, true)) return {};
+  subscription.owner = nullptr;
+  --subscription.group->live;
+  --live;
+  ++ended;
+  return dispatchDepth > 0 ? Delivery() : std::exchange(subscription.delivery, {});
 }
 
 void EventListener::Channel::sweep() {
-  if (dispatchDepth > 0) return;
+  if (dispatchDepth > 0 || ended == 0) return;
   // Destroyed last, when the lists are whole again: what a handler captured may call back into the bus as it goes.
-  std::list<Subscription> ended;
+  std::list<std::shared_ptr<Subscription>> over;
   for (auto& entry : entries) {
     for (auto next = entry.subscriptions.begin(); next != entry.subscriptions.end();) {
       const auto subscription = next++;
-      if (!subscription->owner) ended.splice(ended.end(), entry.subscriptions, subscription);
+      if ((*subscription)->ended) over.splice(over.end(), entry.subscriptions, subscription);
     }
   }
   entries.remove_if([](const EventObject& entry) { return entry.subscriptions.empty(); });
+  ended = 0;
+}
+
+void EventListener::Channel::tidy() {
+  if (ended > live) sweep();
 }
 
 EventListener& EventListener::sharedEventListener() { return engine::service<EventListener>(); }
@@ -43,10 +54,18 @@ void EventListener::addEvent(engine::Object& owner, std::string_view name, std::
   auto& channel = this->channel(name, payload);
   const auto classType = options.classType.value_or(typeid(owner).name());
   auto entry = std::find_if(channel.entries.begin(), channel.entries.end(),
-                            [&](const EventObject& other) { return other.classType == classType && other.live(); });
+                            [&](const EventObject& other) { return other.live > 0 && other.classType == classType; });
   if (entry == channel.entries.end()) entry = channel.entries.insert(entry, {classType});
-  entry->subscriptions.push_back({&owner, std::move(delivery)});
-  owner.atEnd(guard([&channel] { channel.sweep(); }));
+  const auto& subscription = entry->subscriptions.emplace_back(
+      std::make_shared<Subscription>(Subscription{&owner, std::move(delivery), &*entry}));
+  ++entry->live;
+  ++channel.live;
+  owner.atEnd(guard([&channel, subscription = std::weak_ptr(subscription)] {
+    const auto ending = subscription.lock();
+    if (!ending) return;
+    const Delivery over = channel.end(*ending);
+    channel.tidy();
+  }));
 }
 
 void EventListener::handleEvent(std::string_view name, std::type_index payload, const std::any& data,
@@ -56,7 +75,7 @@ void EventListener::handleEvent(std::string_view name, std::type_index payload, 
   ++channel->dispatchDepth;
   for (const auto& entry : channel->entries) {
     for (const auto& subscription : entry.subscriptions) {
-      if (subscription.owner) subscription.delivery(data);
+      if (!subscription->ended && subscription->owner) subscription->delivery(data);
     }
   }
   --channel->dispatchDepth;
@@ -66,9 +85,10 @@ void EventListener::handleEvent(std::string_view name, std::type_index payload, 
 void EventListener::removeEventWithEventType(std::string_view name, std::string_view classType) {
   auto* channel = findChannel(name);
   if (!channel) return;
+  std::vector<Delivery> over;
   for (auto& entry : channel->entries) {
     if (entry.classType != classType) continue;
-    for (auto& subscription : entry.subscriptions) subscription.owner = nullptr;
+    for (const auto& subscription : entry.subscriptions) over.push_back(channel->end(*subscription));
   }
   channel->sweep();
 }
@@ -76,9 +96,10 @@ void EventListener::removeEventWithEventType(std::string_view name, std::string_
 void EventListener::removeEventWithOwner(std::string_view name, const engine::Object& owner) {
   auto* channel = findChannel(name);
   if (!channel) return;
+  std::vector<Delivery> over;
   for (auto& entry : channel->entries) {
-    for (auto& subscription : entry.subscriptions) {
-      if (subscription.owner == &owner) subscription.owner = nullptr;
+    for (const auto& subscription : entry.subscriptions) {
+      if (subscription->owner == &owner) over.push_back(channel->end(*subscription));
     }
   }
   channel->sweep();
@@ -86,9 +107,7 @@ void EventListener::removeEventWithOwner(std::string_view name, const engine::Ob
 
 std::size_t EventListener::subscriptionCount() const {
   std::size_t count = 0;
-  for (const auto& [name, channel] : channels_) {
-    for (const auto& entry : channel.entries) count += entry.subscriptions.size();
-  }
+  for (const auto& [name, channel] : channels_) count += channel.live;
   return count;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,25 +83,34 @@ class EventListener : public engine::Object {
   bool tracing() const { return static_cast<bool>(tracer_); }
 
  private:
+  struct EventObject;
   struct Subscription {
-    engine::Handle<const engine::Object> owner;  // null once the subscription has ended
+    engine::Handle<const engine::Object> owner;  // null once the owner's life has ended
     Delivery delivery;
+    EventObject* group;
+    bool ended = false;
   };
   struct EventObject {
     std::string classType;
-    std::list<Subscription> subscriptions;
-
-    bool live() const;
+    std::list<std::shared_ptr<Subscription>> subscriptions;
+    std::size_t live = 0;
   };
   struct Channel {
     std::type_index payload;
     std::list<EventObject> entries;
     int dispatchDepth = 0;
+    std::size_t live = 0;
+    std::size_t ended = 0;  // still listed
 
+    /// Marks the subscription over, and hands back its handler to be destroyed by the caller once the lists are
+    /// whole, unless a dispatch may be running it.
+    [[nodiscard]] Delivery end(Subscription& subscription);
     /// Frees what has ended, unless a dispatch is walking over it.
     void sweep();
+    /// Sweeps once as much has ended as still lives, so that ending many subscriptions one by one costs each of them
+    /// a share of one sweep, not a sweep each.
+    void tidy();
   };
-
   Channel& channel(std::string_view name, std::type_index payload);
   Channel* findChannel(std::string_view name);
 

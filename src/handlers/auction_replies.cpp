@@ -9,6 +9,7 @@
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/social.h"
 #include "core/event_bus.h"
+#include "core/index_by.h"
 #include "net/reply_table.h"
 #include "ui/prompt/prompts.h"
 
@@ -30,11 +31,14 @@ AuctionItem readResult(const Reply& entry) {
           .uname = entry.text(key::uName)};
 }
 
+void updateBid(AuctionItem& offer, const Reply& bid) {
+  offer.price = bid.integer(key::price);
+  offer.me = bid.flag(key::me);
+}
+
 void updateBid(const Reply& bid) {
-  AuctionItem* offer = findBy(model().auction.offers, &AuctionItem::id, bid.integer(key::id));
-  if (!offer) return;
-  offer->price = bid.integer(key::price);
-  offer->me = bid.flag(key::me);
+  if (AuctionItem* offer = findBy(model().auction.offers, &AuctionItem::id, bid.integer(key::id)))
+    updateBid(*offer, bid);
 }
 
 void dealAuctionGetInfo(const Reply& reply) {
@@ -44,7 +48,10 @@ void dealAuctionGetInfo(const Reply& reply) {
   auction.endtime.start(reply.integer(key::endTime));
   auction.num = reply.integer(key::num);
   if (samePeriod) {
-    for (const Reply& bid : reply.objects(key::list)) updateBid(bid);
+    const auto offers = indexBy(auction.offers, &AuctionItem::id);
+    for (const Reply& bid : reply.objects(key::list)) {
+      if (const auto offer = offers.find(bid.integer(key::id)); offer != offers.end()) updateBid(*offer->second, bid);
+    }
   } else {
     auction.des = reply.text(key::des);
     auction.offers = reply.list(key::list, readOffer);

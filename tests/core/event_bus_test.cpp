@@ -69,6 +69,50 @@ TEST_F(EventBus, AHandlerMayCloseItsScreenSubscribeAndFire) {
   EXPECT_EQ(bus.subscriptionCount(), 2);
 }
 
+// A list of rows that all listen, left and rebuilt within one frame, as a screen's long list is.
+TEST_F(EventBus, RowsEndedAndAddedByTheHundredKeepTheOrderAndStopAtOnce) {
+  constexpr int rows = 300;
+  std::vector<std::unique_ptr<engine::Object>> row;
+  std::string expected;
+  auto addRow = [&](char mark) {
+    note(*row.emplace_back(std::make_unique<engine::Object>()), mark, "Row");
+    expected += mark;
+  };
+  for (int index = 0; index < rows; ++index) addRow(index % 2 == 0 ? 'e' : 'o');
+  note(owner, 's', "Screen");
+  // What a row's handler holds goes with the row, not with a later sweep.
+  auto held = std::make_shared<int>();
+  subscribe(*row[1], ping, [held] {}, {.classType = "Row"});
+
+  for (int index = 0; index < rows; index += 2) row[index].reset();
+  EXPECT_EQ(held.use_count(), 2);
+  row[1].reset();
+  EXPECT_EQ(held.use_count(), 1);
+  addRow('n');
+  EXPECT_EQ(pinged(), std::string(rows / 2 - 1, 'o') + "ns");
+  EXPECT_EQ(bus.subscriptionCount(), rows / 2 + 1);
+
+  // Once every row has gone, new rows form a group of their own after the screen's.
+  row.clear();
+  expected.clear();
+  for (int index = 0; index < rows; ++index) addRow('m');
+  EXPECT_EQ(pinged(), "s" + expected);
+
+  // A handler that closes the rows, some not yet reached, and builds others: the closed ones are not called again,
+  // and the new ones are, in the same dispatch.
+  subscribe(owner, ping,
+            [&] {
+              for (int index = 1; index < rows; index += 3) row[index].reset();
+              for (int index = 0; index < 3; ++index) addRow('k');
+            },
+            {.classType = "Screen"});
+  const std::size_t closing = (rows - 1) / 3 + 1;
+  std::string survivors;
+  for (int index = 0; index < rows; ++index) survivors += index % 3 == 1 ? "" : "m";
+  EXPECT_EQ(pinged(), "s" + survivors + "kkk");
+  EXPECT_EQ(bus.subscriptionCount(), 1 + (rows - closing) + 1 + 3);
+}
+
 TEST(TypedEvents, EveryListenerHearsExactlyWhatWasFired) {
   constexpr Event<int> counted{"counted"};
   constexpr Event<bool> settled{"settled"};

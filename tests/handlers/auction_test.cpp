@@ -30,6 +30,15 @@ TEST_F(Auction, TheSamePeriodOnlyUpdatesBidsAndANewOneReplacesTheOffers) {
   EXPECT_THAT(firedEvents(), ElementsAre("auction_getinfo:1", "auction_getinfo"));
 }
 
+TEST_F(Auction, BidsOfTheSamePeriodFindTheirOffersInAnyOrderAndTheFirstOfTwoThatShareAnId) {
+  receive("auc.getinfo", R"({"id": 8, "list": [{"id": 1, "price": 10}, {"id": 2, "price": 20}, {"id": 1, "price": 30},
+                                               {"id": 3, "price": 40}]})");
+  receive("auc.getinfo", R"({"id": 8, "list": [{"id": 3, "price": 41, "me": true}, {"id": 5, "price": 99},
+                                               {"id": 1, "price": 11}, {"id": 1, "price": 12}]})");
+  EXPECT_THAT(auction.offers, inOrder(&AuctionItem::price, 12, 20, 30, 41));
+  EXPECT_THAT(auction.offers, inOrder(&AuctionItem::me, false, false, false, true));
+}
+
 TEST_F(Auction, ABidGoesOutAndComesBackIntoItsOffer) {
   AuctionRequests::sendAuctionUp(3, 410);
   settle();

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "platform/engine/base/clock.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/scene/layer.h"
@@ -94,6 +97,46 @@ TEST_F(Stagecraft, DelegatesComeAndGoDuringADispatchAndFingersKeepTheirOwn) {
   touchDispatcher().touchEnded(1, {});
   touchDispatcher().touchEnded(2, {});
   EXPECT_THAT(heard, ElementsAre("c1 began", "a1 began", "n2 began", "a1 ended", "n2 ended"));
+}
+
+// A long list of rows that listen, left and rebuilt within one frame.
+TEST_F(Stagecraft, PadsAddedAndRemovedByTheHundredKeepLowerPrioritiesAndTheNewestFirst) {
+  struct Listening {
+    Pad* pad;
+    int priority;
+    int age;
+  };
+  std::vector<Listening> listening;
+  int age = 0;
+  auto addPad = [&](int priority) {
+    Pad& made = pad('r', priority, Swallow::no);
+    listening.push_back({&made, priority, age++});
+  };
+  // One whose owner ends without taking it away, and which comes back later.
+  Pad& borrowed = add<Pad>();
+  borrowed.heard = &heard;
+  auto lender = std::make_unique<Object>();
+  touchDispatcher().add(*lender, borrowed, 0, Swallow::no);
+  lender.reset();
+  for (int index = 0; index < 300; ++index) addPad(index % 3 - 1);
+
+  for (std::size_t index = 0; index < listening.size(); index += 4) listening[index].pad->removeFromParent();
+  std::erase_if(listening, [](const Listening& entry) { return !entry.pad->alive(); });
+  for (std::size_t index = 1; index < listening.size(); index += 5) {
+    listening[index].pad->listenToTouches(listening[index].priority, Swallow::no);
+    listening[index].age = age++;
+  }
+  for (int index = 0; index < 100; ++index) addPad(1 - index % 3);
+  touchDispatcher().add(borrowed, borrowed, -1, Swallow::no);
+
+  std::ranges::sort(listening, [](const Listening& one, const Listening& other) {
+    return one.priority != other.priority ? one.priority < other.priority : one.age > other.age;
+  });
+  std::vector<TouchDelegate*> expected{&borrowed};
+  for (const Listening& entry : listening) expected.push_back(entry.pad);
+  EXPECT_EQ(touchDispatcher().delegates(), expected);
+  touchDispatcher().touchBegan(1, {});
+  EXPECT_EQ(heard.size(), expected.size());
 }
 
 TEST_F(Stagecraft, AFadeRunsTheLastRequestWithTouchesOffAndThenTheNextOne) {

@@ -7,6 +7,12 @@
 #include "platform/engine/scene/director.h"
 
 namespace engine {
+namespace {
+
+/// Below this many listeners, those whose owner ended are left for later.
+constexpr std::size_t minimumDrop = 64;
+
+}  // namespace
 
 Point Touch::locationInView() const { return {location.x, winSize().height - location.y}; }
 
@@ -14,21 +20,43 @@ Point Touch::previousLocationInView() const { return {previousLocation.x, winSiz
 
 void TouchDispatcher::add(const Object& owner, TouchDelegate& delegate, int priority, Swallow swallow) {
   remove(delegate);
-  const auto place = std::ranges::lower_bound(listeners_, priority, {}, &Listener::priority);
-  listeners_.insert(place, std::make_shared<Listener>(Listener{&delegate, owner.life(), priority, swallow}));
+  dropEnded();
+  const Place place{priority, nextOrder_--};
+  listeners_.emplace(place, std::make_shared<Listener>(Listener{&delegate, owner.life(), priority, swallow}));
+  places_.emplace(&delegate, place);
 }
 
 void TouchDispatcher::remove(const TouchDelegate& delegate) {
+  const auto place = places_.find(&delegate);
+  if (place == places_.end()) return;
+  const auto listener = listeners_.find(place->second);
   // A dispatch or a gesture may still hold the listener, and must find it silent.
-  for (const auto& listener : listeners_) {
-    if (listener->delegate == &delegate) listener->delegate = nullptr;
-  }
-  std::erase_if(listeners_, [](const auto& listener) { return !listener->active(); });
+  listener->second->delegate = nullptr;
+  listeners_.erase(listener);
+  places_.erase(place);
+}
+
+void TouchDispatcher::dropEnded() {
+  if (listeners_.size() < dropAt_) return;
+  std::erase_if(listeners_, [this](const auto& entry) {
+    const Listener& listener = *entry.second;
+    if (listener.active()) return false;
+    places_.erase(listener.delegate);
+    return true;
+  });
+  dropAt_ = std::max<std::size_t>(2 * listeners_.size(), minimumDrop);
+}
+
+TouchDispatcher::Listeners TouchDispatcher::ordered() const {
+  Listeners ordered;
+  ordered.reserve(listeners_.size());
+  for (const auto& [place, listener] : listeners_) ordered.push_back(listener);
+  return ordered;
 }
 
 std::vector<TouchDelegate*> TouchDispatcher::delegates() const {
   std::vector<TouchDelegate*> active;
-  for (const auto& listener : listeners_) {
+  for (const auto& [place, listener] : listeners_) {
     if (listener->active()) active.push_back(listener->delegate);
   }
   return active;
@@ -42,7 +70,7 @@ void TouchDispatcher::setEnabled(bool enabled) {
 template <class Answer>
 void TouchDispatcher::offer(const Touch& touch, Answer answer) const {
   // A copy, since a delegate that is told may add or remove others.
-  for (const auto& listener : Listeners(listeners_)) {
+  for (const auto& listener : ordered()) {
     if (!listener->active()) continue;
     const TouchReach reach = listener->delegate->reachOf(touch);
     answer(listener, reach);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/base/object.h"
@@ -47,6 +51,14 @@ class TouchDispatcher {
     bool active() const { return delegate && life.alive(); }
   };
   using Listeners = std::vector<std::shared_ptr<Listener>>;
+  /// Where a listener is asked: lower priorities first, and among equals the newest first, since its order counts
+  /// down.
+  struct Place {
+    int priority;
+    std::uint64_t order;
+
+    friend auto operator<=>(const Place&, const Place&) = default;
+  };
 
   struct Gesture {
     Touch touch;
@@ -62,7 +74,14 @@ class TouchDispatcher {
   Gesture* follow(int id, Point location);
   void finish(int id, Hook hook);
 
-  Listeners listeners_;
+  /// Those whose owner's life ended without a removal are dropped once the map has doubled since the last look.
+  void dropEnded();
+  Listeners ordered() const;
+
+  std::map<Place, std::shared_ptr<Listener>> listeners_;
+  std::unordered_map<const TouchDelegate*, Place> places_;
+  std::uint64_t nextOrder_ = std::numeric_limits<std::uint64_t>::max();
+  std::size_t dropAt_ = 0;
   std::map<int, Gesture> gestures_;
   bool enabled_ = true;
 };
