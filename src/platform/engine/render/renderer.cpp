@@ -262,6 +262,8 @@ void Renderer::prepareTexture(const Texture& texture) {
 
 void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {
   if (preparing_) return prepareTexture(texture);
+  // Its place stays empty until a decoder thread has read it, rather than the frame waiting for the file.
+  if (texture.unread()) return textureCache().decodeAsync(texture);
   const unsigned id = upload(texture);
   if (id != batchTexture_ || shading != batchShading_ || batch_.size() == Pipeline::maxQuads) {
     flush();
