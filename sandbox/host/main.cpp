@@ -12,6 +12,7 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/driver_clock.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "platform/http/client.h"
 #include "sandbox/host/device/java_side.h"
@@ -84,6 +85,7 @@ class Host {
 
   /// On the practice server the books are kept too, and the first fault in them ends the run.
   Script::Failure playScript(std::istream& lines) {
+    const std::size_t readBefore = engine::textureCache().filesReadInPlace() - driver_.picturesReadByCaptures();
     driver_.step();
     Script script(driver_, std::cout);
     const auto played = [&]() -> Script::Failure {
@@ -101,8 +103,11 @@ class Host {
       return faultsIn();
     };
     Script::Failure failure = played();
-    fmt::print(stderr, "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}\n",
-               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace());
+    fmt::print(stderr,
+               "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; {} picture "
+               "files read on the main thread\n",
+               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(),
+               engine::textureCache().filesReadInPlace() - driver_.picturesReadByCaptures() - readBefore);
     return failure;
   }
 

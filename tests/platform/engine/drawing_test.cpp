@@ -307,7 +307,7 @@ class FilePictures : public Drawing {
 
   /// Draws a frame, which asks for what it lacks, and waits until the decoder threads have handed that over.
   static void drawAndWaitForDecoders() {
-    shot();
+    renderer().drawFrame();
     while (textureCache().isDecoding()) frames(1);
     frames(1);
   }
@@ -325,11 +325,22 @@ TEST_F(FilePictures, APictureReadBeforeIsReadAgainOffTheMainThreadAndShownOnceIt
 
   Sprite& sprite = put(Sprite::create("art/red.png"));
   EXPECT_EQ(sprite.size(), (Size{20, 20}));
-  EXPECT_TRUE(sprite.texture()->unread());
-  EXPECT_EQ(pixelAt(shot(), 5, 5), black);
+  renderer().drawFrame();
+  EXPECT_TRUE(sprite.texture()->unread()) << "drawn without its pixels";
+  EXPECT_TRUE(textureCache().isDecoding());
   drawAndWaitForDecoders();
   EXPECT_EQ(pixelAt(shot(), 5, 5), red);
   EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
+}
+
+// What is painted off the screen is kept, so a picture still to be read is read for it.
+TEST_F(FilePictures, ACaptureReadsAPictureThatIsStillToBeRead) {
+  writePicture("art/red.png", plainImage(20, 20, red));
+  textureCache().load("art/red.png");
+  textureCache().dropUnused();
+
+  put(Sprite::create("art/red.png"));
+  EXPECT_EQ(pixelAt(shot(), 5, 5), red);
 }
 
 // A sheet's description says how large its picture is, so its frames are there before the picture is read; a sheet
