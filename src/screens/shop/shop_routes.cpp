@@ -123,6 +123,7 @@ void addShopRoutes(RouteTable& routes) {
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
   routes.add<ActivityLayer>(LayerId::Activity)
       .layout("activity_main.map")
+      .readsAhead(ActivityLayer::preload)
       .sample({.answers = {{"act.getlist"}}, .argument = [] { return FirstActivity(); }});
   routes.add<MonthCardLayer>(LayerId::MonthCard)
       .layout("activity_monthCard.map")
