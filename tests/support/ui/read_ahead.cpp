@@ -8,9 +8,9 @@
 #include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 
-PicturesReadAhead picturesReadAhead(LayerId id, const std::vector<Node*>& parts) {
-  PreloadList list;
-  if (const PopupRoute* route = routeTable().find(id); route && route->readAhead) route->readAhead(list);
+namespace {
+
+PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& parts) {
   std::vector<std::string> read = list.imageFiles();
   for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
 
@@ -26,4 +26,21 @@ PicturesReadAhead picturesReadAhead(LayerId id, const std::vector<Node*>& parts)
     if (!Utility::contains(read, picture)) pictures.unread.push_back(picture);
   }
   return pictures;
+}
+
+}  // namespace
+
+PicturesReadAhead picturesReadAhead(LayerId id, const std::vector<Node*>& parts) {
+  PreloadList list;
+  if (const PopupRoute* route = routeTable().find(id); route && route->readAhead) route->readAhead(list);
+  return compare(list, parts);
+}
+
+PicturesReadAhead picturesReadAhead(SceneId id, const std::vector<Node*>& parts) {
+  PreloadList list;
+  list.addLayout(routeTable().layoutOf(id));
+  if (const SceneRoute* route = routeTable().find(id); route && route->preload) {
+    route->preload(list, SceneId::None, RouteArgument{});
+  }
+  return compare(list, parts);
 }

@@ -189,6 +189,11 @@ class TextureCache::Loader : public Object {
   std::vector<std::jthread> threads_;  // last, so that they end first
 };
 
+void TextureCache::ReadInPlace::add(std::string_view file) {
+  ++count;
+  if (keepNames) names.emplace_back(file);
+}
+
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
@@ -197,7 +202,7 @@ TexturePtr TextureCache::load(std::string_view path) {
   if (const auto known = sizes_.find(path); known != sizes_.end()) return keepUnread(path, known->second);
   std::optional<std::string> read = readPicture(path);
   if (!read) return nullptr;
-  ++*filesReadInPlace_;
+  readInPlace_->add(path);
   auto contents = std::make_shared<const std::string>(std::move(*read));
   const std::optional<Size> size = measureImage(*contents, path);
   if (size) sizes_.insert_or_assign(std::string(path), *size);
@@ -210,9 +215,9 @@ TexturePtr TextureCache::loadLater(std::string_view path, Size size) {
 }
 
 TexturePtr TextureCache::keepUnread(std::string_view path, Size size) {
-  auto readInPlace = [count = filesReadInPlace_](const std::string& file) {
+  auto readInPlace = [reads = readInPlace_](const std::string& file) {
     std::optional<std::string> read = readPicture(file);
-    if (read) ++*count;
+    if (read) reads->add(file);
     return read;
   };
   return keep(Texture::unreadFile(std::string(path), size, std::move(readInPlace)));

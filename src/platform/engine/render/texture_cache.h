@@ -51,7 +51,10 @@ class TextureCache {
   void dropUnused();
   std::size_t count() const { return textures_.size(); }
   /// How many picture files `load` has read, on the thread that asked, rather than a decoder thread ahead of time.
-  std::size_t filesReadInPlace() const { return *filesReadInPlace_; }
+  std::size_t filesReadInPlace() const { return readInPlace_->count; }
+  /// From now on, keeps the names of the files that it counts there, for a benchmark to say what each opening read.
+  void keepNamesReadInPlace() { readInPlace_->keepNames = true; }
+  const std::vector<std::string>& namesReadInPlace() const { return readInPlace_->names; }
   void logContents() const;
 
  private:
@@ -68,8 +71,15 @@ class TextureCache {
   std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
   /// The sizes of the picture files that were read, which outlive their textures.
   std::map<std::string, Size, std::less<>> sizes_;
+  struct ReadInPlace {
+    std::size_t count = 0;
+    bool keepNames = false;
+    std::vector<std::string> names;
+
+    void add(std::string_view file);
+  };
   /// Shared with the textures that read their files where they are asked.
-  std::shared_ptr<std::size_t> filesReadInPlace_ = std::make_shared<std::size_t>(0);
+  std::shared_ptr<ReadInPlace> readInPlace_ = std::make_shared<ReadInPlace>();
 };
 
 TextureCache& textureCache();
