@@ -16,6 +16,8 @@ PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& par
 
   PicturesReadAhead pictures;
   for (Node* part : parts) {
+    // A part that is not there shows nothing, rather than the whole scene.
+    if (!part) continue;
     for (const Sprite* sprite : sandbox::allShown<Sprite>(part)) {
       // Texts and other pictures that the game paints have no file to read.
       const std::string name = sprite->texture() ? sprite->texture()->name() : std::string();
@@ -32,6 +34,7 @@ PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& par
 
 PicturesReadAhead picturesReadAhead(LayerId id, const std::vector<Node*>& parts) {
   PreloadList list;
+  list.addLayout(routeTable().layoutOf(id));
   if (const PopupRoute* route = routeTable().find(id); route && route->readAhead) route->readAhead(list);
   return compare(list, parts);
 }

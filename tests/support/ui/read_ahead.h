@@ -7,7 +7,7 @@
 #include "ui/router/ids.h"
 
 /// What the sprites under some parts of a screen show, and which of those pictures its route does not name to be read
-/// ahead by the loader: a pop-up's `readsAhead`, or a scene's layout and `preloads`.
+/// ahead by the loader: its layout's list, and a pop-up's `readsAhead` or a scene's `preloads`.
 struct PicturesReadAhead {
   std::vector<std::string> shown;
   std::vector<std::string> unread;

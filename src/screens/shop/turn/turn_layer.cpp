@@ -38,8 +38,8 @@
 #include "widgets/badges.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
-#include "widgets/item_pictures.h"
 #include "widgets/item_cells.h"
+#include "widgets/item_pictures.h"
 #include "widgets/notice_texts.h"
 #include "widgets/pieces.h"
 
