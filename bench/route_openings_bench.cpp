@@ -7,7 +7,8 @@
 // ROUTE_OPENINGS_CLOCK=wall they are the wall's, which is what a player waits on a quiet core.
 //
 // ROUTE_OPENINGS_ONLY="scene 13,pop-up 9" opens only those routes, each as often as it is named, so that a profiler
-// sees little else.
+// sees little else. With ROUTE_OPENINGS_FILES set, the routes that read the most pictures on the main thread are listed
+// with the files that they read.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -61,6 +62,7 @@ struct Opening {
   double mostOwnWorkDriver = 0;
   /// Picture files read on the main thread by the call and the frames, which nothing had read ahead.
   std::size_t picturesReadInPlace = 0;
+  std::vector<std::string> filesReadInPlace;
   /// When that frame began and ended on the steady clock, so that a profiler's samples can be picked out.
   Duration mostOwnWorkFrom{};
   Duration mostOwnWorkTo{};
@@ -131,6 +133,8 @@ std::optional<Opening> timeFrames(bench::RunningGame& game, Route route, Timed c
     ++opening.frames;
     if (drawn()) {
       opening.picturesReadInPlace = engine::textureCache().filesReadInPlace() - readBefore;
+      const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
+      opening.filesReadInPlace.assign(names.end() - std::min(names.size(), opening.picturesReadInPlace), names.end());
       return opening;
     }
   }
@@ -198,6 +202,7 @@ Sweep openEveryRoute() {
   // The renderer is a service of the running game, which the first frame that it draws sets up.
   const auto startGame = [&] {
     game.emplace();
+    if (std::getenv("ROUTE_OPENINGS_FILES")) engine::textureCache().keepNamesReadInPlace();
     engine::renderer().drawFrame();
   };
   startGame();
@@ -244,6 +249,7 @@ void printMostReadInPlace(std::vector<Opening> openings) {
     if (opening.picturesReadInPlace == 0) break;
     fmt::print("  {:<44} {:>4} pictures   most own work {:>6.2f} ms\n", sandbox::describeRoute(opening.route),
                opening.picturesReadInPlace, opening.mostOwnWork * 1e3);
+    if (std::getenv("ROUTE_OPENINGS_FILES")) fmt::print("    {}\n", fmt::join(opening.filesReadInPlace, "\n    "));
   }
 }
 

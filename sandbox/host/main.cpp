@@ -14,6 +14,7 @@
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/driver_clock.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/http/client.h"
@@ -83,6 +84,7 @@ class Host {
 
   /// On the practice server the books are kept too, and the first fault in them ends the run.
   Script::Failure playScript(std::istream& lines) {
+    const std::size_t readBefore = engine::textureCache().filesReadInPlace() - driver_.picturesReadByCaptures();
     driver_.step();
     Script script(driver_, std::cout);
     const auto played = [&]() -> Script::Failure {
@@ -110,9 +112,11 @@ class Host {
     // The storage may take tens of milliseconds to sync a file: the game leaves its files to the disk writer.
     const engine::files::DiskWork disk = engine::files::mainThreadDiskWork();
     fmt::print(stderr,
-               "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; "
-               "on the main thread, {} syncs and {} files written\n",
-               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(), disk.syncs, disk.files);
+               "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; {} picture "
+               "files read on the main thread; on the main thread, {} syncs and {} files written\n",
+               driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(),
+               engine::textureCache().filesReadInPlace() - driver_.picturesReadByCaptures() - readBefore, disk.syncs,
+               disk.files);
     return failure;
   }
 

@@ -139,9 +139,9 @@ Owned<Sprite> createWizardIcon(int totem) {
   return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
 }
 
-Owned<Sprite> createWizardSkillIcon(int skill) {
-  return piece::pictureIfAny(fmt::format("others/totemIcon/tuten_{}.png", skill));
-}
+std::string wizardSkillIconFile(int skill) { return fmt::format("others/totemIcon/tuten_{}.png", skill); }
+
+Owned<Sprite> createWizardSkillIcon(int skill) { return piece::pictureIfAny(wizardSkillIconFile(skill)); }
 
 Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
   return piece::pictureIfAny(fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon));

@@ -35,6 +35,7 @@ Owned<Sprite> createCoatHeadIcon(int coatItemId);
 
 Owned<Sprite> createSkillIcon(int skill);
 std::string skillIconFile(int skill);
+std::string wizardSkillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
 Owned<Sprite> createPetEvolveSkillIcon(int skill);
 /// The file of that icon, as `createPetEvolveSkillIcon` asks for it; empty for a number that has none.

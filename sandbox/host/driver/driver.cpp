@@ -194,12 +194,18 @@ bool Driver::type(std::string_view text) {
 
 std::optional<engine::Image> Driver::capture(float scale) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
-  return engine::renderer().captureFrame(scale);
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
+  engine::Image image = engine::renderer().captureFrame(scale);
+  picturesReadByCaptures_ += engine::textureCache().filesReadInPlace() - readBefore;
+  return image;
 }
 
 std::optional<engine::Image> Driver::capture(float scale, std::span<const engine::Rect> parts) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
-  return engine::renderer().captureFrame(scale, parts);
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
+  engine::Image image = engine::renderer().captureFrame(scale, parts);
+  picturesReadByCaptures_ += engine::textureCache().filesReadInPlace() - readBefore;
+  return image;
 }
 
 bool Driver::screenshot(const std::string& path) {

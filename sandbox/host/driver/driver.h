@@ -49,6 +49,9 @@ class Driver {
   double longestOwnWork() const { return longestOwnWork_; }
   /// Where that frame fell: the place last told (a script's line, say) and the screen on show after it.
   const std::string& longestOwnWorkPlace() const { return longestOwnWorkPlace_; }
+  /// The picture files that captures read on the main thread, which show pictures whole that a frame would show a
+  /// little later; they are no work of the game's.
+  std::size_t picturesReadByCaptures() const { return picturesReadByCaptures_; }
   void tellPlace(std::string place) { place_ = std::move(place); }
   void wait(double seconds);
   /// Steps until the condition holds. False when that takes more than `seconds` of game time.
@@ -96,6 +99,7 @@ class Driver {
   double toldOver_ = framesToTellOver();
   std::string place_;
   std::string longestOwnWorkPlace_;
+  std::size_t picturesReadByCaptures_ = 0;
 };
 
 }  // namespace sandbox

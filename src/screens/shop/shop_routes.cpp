@@ -111,7 +111,10 @@ void addShopRoutes(RouteTable& routes) {
       .sample({.answers = {{"daytask.getinfo"}}})
       .wants.reset();
   routes.addLayout(LayoutId::DailyTasks, [](const RouteSwitches&) { return "activity_renwu2.map"; });
-  routes.add<TurnLayer>(LayerId::Turn).layout("roulette.map").sample({.answers = {{"turn.init"}}});
+  routes.add<TurnLayer>(LayerId::Turn)
+      .layout("roulette.map")
+      .readsAhead(TurnLayer::preload)
+      .sample({.answers = {{"turn.init"}}});
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<WishingTreeLayer>(LayerId::WishingTree)
       .layout("wish.map")
@@ -123,6 +126,7 @@ void addShopRoutes(RouteTable& routes) {
       .sample({.answers = {{"que.getpara"}, {"que.getquestion"}}});
   routes.add<ActivityLayer>(LayerId::Activity)
       .layout("activity_main.map")
+      .readsAhead(ActivityLayer::preload)
       .sample({.answers = {{"act.getlist"}}, .argument = [] { return FirstActivity(); }});
   routes.add<MonthCardLayer>(LayerId::MonthCard)
       .layout("activity_monthCard.map")

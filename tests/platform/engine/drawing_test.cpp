@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -5,9 +7,11 @@
 #include "platform/engine/drawable/nine_slice.h"
 #include "platform/engine/drawable/progress.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
 #include "tests/support/engine/canvas.h"
+#include "tests/support/engine/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -292,6 +296,83 @@ TEST_F(Drawing, ReadyingPaintsTextsWithinTheBudgetOfOwnWorkAndOneAtLeast) {
   put(Label::create("Gold", "Helvetica", 20), {}, unready);
   EXPECT_FALSE(renderer().prepare(unready, 0, 1.0)) << "nothing is copied without time for copies";
   EXPECT_TRUE(renderer().prepare(unready, 1.0, 0));
+}
+
+/// Pictures in files, which a decoder thread may read.
+class FilePictures : public Drawing {
+ protected:
+  void writePicture(const std::string& name, const Image& image) const {
+    EXPECT_TRUE(writePng(image, folder.write(name, "").string()));
+  }
+
+  /// Draws a frame, which asks for what it lacks, and waits until the decoder threads have handed that over.
+  static void drawAndWaitForDecoders() {
+    renderer().drawFrame();
+    while (textureCache().isDecoding()) frames(1);
+    frames(1);
+  }
+
+  MountedFolder folder;
+};
+
+// A picture that was shown and let go is read again by a decoder thread: it has its size at once, its place stays
+// empty in the frames before it is in, and no frame reads its file.
+TEST_F(FilePictures, APictureReadBeforeIsReadAgainOffTheMainThreadAndShownOnceItIsIn) {
+  writePicture("art/red.png", plainImage(20, 20, red));
+  textureCache().load("art/red.png");
+  textureCache().dropUnused();
+  const std::size_t readBefore = textureCache().filesReadInPlace();
+
+  Sprite& sprite = put(Sprite::create("art/red.png"));
+  EXPECT_EQ(sprite.size(), (Size{20, 20}));
+  renderer().drawFrame();
+  EXPECT_TRUE(sprite.texture()->unread()) << "drawn without its pixels";
+  EXPECT_TRUE(textureCache().isDecoding());
+  drawAndWaitForDecoders();
+  EXPECT_EQ(pixelAt(shot(), 5, 5), red);
+  EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
+}
+
+// What is painted off the screen is kept, so a picture still to be read is read for it.
+TEST_F(FilePictures, ACaptureReadsAPictureThatIsStillToBeRead) {
+  writePicture("art/red.png", plainImage(20, 20, red));
+  textureCache().load("art/red.png");
+  textureCache().dropUnused();
+
+  put(Sprite::create("art/red.png"));
+  EXPECT_EQ(pixelAt(shot(), 5, 5), red);
+}
+
+// A sheet's description says how large its picture is, so its frames are there before the picture is read; a sheet
+// whose description is wrong about that is drawn blank rather than out of place.
+TEST_F(FilePictures, ASheetsPictureIsReadOffTheMainThreadWhenItsDescriptionSaysItsSize) {
+  writePicture("art/sheet.png", paintedImage(16, 8, [](int x, int) { return x < 8 ? green : blue; }));
+  const auto sheet = [](std::string_view size) {
+    return plistText(
+        fmt::format("<key>frames</key><dict><key>b.png</key><dict><key>frame</key><string>{{{{8,0}},{{8,8}}}}"
+                    "</string></dict></dict><key>metadata</key><dict><key>textureFileName</key><string>"
+                    "sheet.png</string><key>size</key><string>{}</string></dict>",
+                    size));
+  };
+  folder.write("art/sheet.plist", sheet("{16,8}"));
+  folder.write("art/wrong.plist", sheet("{32,8}"));
+  ASSERT_TRUE(frameCache().addSheet("art/sheet.plist"));
+  EXPECT_EQ(textureCache().filesReadInPlace(), 0U);
+
+  put(Sprite::createWithFrameName("b.png"));
+  drawAndWaitForDecoders();
+  EXPECT_EQ(pixelAt(shot(), 4, 4), blue);
+  EXPECT_EQ(textureCache().filesReadInPlace(), 0U);
+
+  scene().removeAllChildren();
+  frames(1);
+  frameCache().clear();
+  textureCache().dropUnused();
+  ASSERT_TRUE(frameCache().addSheet("art/wrong.plist"));
+  put(Sprite::createWithFrameName("b.png"));
+  drawAndWaitForDecoders();
+  EXPECT_EQ(pixelAt(shot(), 4, 4), black);
+  EXPECT_FALSE(textureCache().isDecoding());
 }
 
 }  // namespace

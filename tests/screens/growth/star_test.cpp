@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "screens/growth/star/star_layer.h"
 #include "screens/growth/star/star_wheel.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/figure/action_sprite.h"
 
 namespace {
@@ -172,6 +177,27 @@ TEST_F(Stars, TheWheelTurnsToATouchedGroupStarAndByDrag) {
   drag("star_pos4", "star_pos3");
   wait(2);
   EXPECT_NE(textOf("cur_star"), word("starWord.plist", "star4"));
+}
+
+// The answer picks the signs' looks after the screen has opened; its loader has read every one of them by then.
+TEST_F(Stars, TheLoaderReadsAheadEveryLookThatTheAnswerPicks) {
+  for (const bool asPopup : {false, true}) {
+    SCOPED_TRACE(asPopup ? "pop-up" : "scene");
+    asPopup ? open(LayerId::Star) : open(SceneId::Star);
+    settle();
+    std::vector<Node*> parts{nodeNamed("cur_star"), nodeNamed("flag_prop"), nodeNamed("icon_stuff1")};
+    for (int sign = 0; sign < 12; ++sign) {
+      parts.push_back(nodeNamed(fmt::format("star_pos{}", sign)));
+      parts.push_back(nodeNamed(fmt::format("prop{}", sign)));
+    }
+    const PicturesReadAhead pictures =
+        asPopup ? picturesReadAhead(LayerId::Star, parts) : picturesReadAhead(SceneId::Star, parts);
+    EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(12u)));
+    // The selection's effect draws a ring of its own, which its action file names.
+    EXPECT_THAT(pictures.unread, testing::Each(testing::Not(testing::HasSubstr("xing"))));
+    press("btn_close");
+    settle();
+  }
 }
 
 TEST_F(Stars, TheDecompositionTakesTheSignsPlaceAndGivesItBack) {

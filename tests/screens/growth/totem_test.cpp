@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "client/client.h"
 #include "client/wizard/wizard.h"
@@ -11,6 +12,7 @@
 #include "screens/growth/totem/totem_layer.h"
 #include "screens/growth/totem/totem_skill_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/screen/touch_rect.h"
 
 namespace {
@@ -164,6 +166,18 @@ TEST_F(TotemSkills, ASkillDroppedOnASetReplacesTheOneThereAndDraggedOffLeavesItE
   EXPECT_EQ(lastRequest("wizard.unequskill"), (sfs::Object{{"skillid", 2}}));
   EXPECT_EQ(skillOn(2), 0);
   EXPECT_EQ(skillOn(1), 3);
+}
+
+// The skills come with an answer after the screen opens; its loader has read their icons, held or greyed, by then.
+TEST_F(TotemSkills, TheLoaderReadsAheadTheIconOfEverySlot) {
+  constexpr int slots = 8;
+  std::vector<Node*> parts;
+  for (int slot = 0; slot < slots; ++slot) {
+    parts.push_back(nodeNamed(fmt::format("equ_icon_skill{}", slot)));
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::TotemSkill, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(TotemSkills, ASkillAlreadyOnTheSetOrDroppedBackOnASetSendsNothing) {

@@ -10,6 +10,7 @@
 #include "platform/engine/render/texture.h"
 #include "screens/home/bag/bag_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/figure/figures.h"
 #include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
@@ -44,28 +45,26 @@ TEST_F(Bag, TheLoaderReadsAheadEveryPictureOfTheWornSetAndThePurse) {
       press("BagLayer/btn_close");
       open(LayerId::Forge);
     }
-    PreloadList list;
-    routeTable().find(id)->readAhead(list);
-    std::vector<std::string> read = list.imageFiles();
-    for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
-
     std::vector<Node*> parts{shown<GoldLayer>()};
     for (const char* slot : {"btn_equIcon1", "btn_equIcon2", "btn_equIcon3", "btn_equIcon4", "btn_equIcon5",
                              "btn_equIcon6", "btn_equIcon7", "btn_equIcon8", "btn_petIcon", "btn_coatIcon"}) {
       for (Node* child : nodeNamed(slot)->children()) parts.push_back(child);
     }
-    std::vector<std::string> shownPictures, unread;
-    for (Node* part : parts) {
-      for (const Sprite* sprite : sandbox::allShown<Sprite>(part)) {
-        if (sprite->texture()) Utility::addValueToVector(shownPictures, sprite->texture()->name());
-      }
-    }
-    for (const std::string& picture : shownPictures) {
-      if (!Utility::contains(read, picture)) unread.push_back(picture);
-    }
-    EXPECT_THAT(shownPictures, testing::SizeIs(testing::Gt(10u)));
-    EXPECT_THAT(unread, testing::IsEmpty());
+    const PicturesReadAhead pictures = picturesReadAhead(id, parts);
+    EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(10u)));
+    EXPECT_THAT(pictures.unread, testing::IsEmpty());
   }
+}
+
+// The bag opens on the first page of what the player held then, which its loader read ahead too.
+TEST_F(Bag, TheLoaderReadsAheadTheIconsOfTheFirstPage) {
+  std::vector<Node*> parts;
+  for (int cell = 1; cell <= 16; ++cell) {
+    for (Node* child : nodeNamed(fmt::format("bag_{}", cell))->children()) parts.push_back(child);
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Bag, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(5u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {

@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
 #include "client/bag/bag.h"
 #include "core/config/equipment.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/home/convert/convert_layer.h"
+#include "screens/home/convert/convert_set_des_coat_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/figure/figures.h"
 #include "ui/list/scroll_list.h"
 
@@ -142,6 +146,20 @@ TEST_F(Conversion, TheTargetIsOneOfTheItemsFamily) {
   EXPECT_EQ(shownBanner(), info("convert_no_des"));
   chooseFirstTarget();
   EXPECT_EQ(shown<ConvertLayer>()->desItemId(), 30001);
+}
+
+// The list of targets is built as it opens; its loader has read every framed icon by then.
+TEST_F(Conversion, TheTargetsLoaderReadsAheadEveryIconOnOffer) {
+  carry("bag_3", "convert_area");
+  press("btn_auto");
+  press("des_icon_bg");
+  wait(1);
+  auto* targets = shown<ConvertSetDesCoatLayer>();
+  ASSERT_NE(targets, nullptr);
+  const PicturesReadAhead pictures =
+      picturesReadAhead(LayerId::ConvertSetDesCoat, {sandbox::allShown<ScrollList>(targets).front()});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(5u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(Conversion, TheBudgetStepsWithinWhatThePlayerHas) {

@@ -22,6 +22,7 @@
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "widgets/number_texts.h"
 
 namespace {
@@ -94,6 +95,15 @@ constexpr std::string_view twoGifts = R"({"id": 1, "time": 100, "desc": "Gifts",
   {"detid": 1, "iapid": 0, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 5}, {"id": 90003, "qty": 6},
                                                           {"id": 90001, "qty": 7}]},
   {"detid": 2, "iapid": 99, "max": 1, "rec": true, "items": [{"id": 90002, "qty": 9}]}]})";
+
+// The activities are known before the screen opens, so its loader reads the list's icons and the frame of the chosen
+// one ahead, rather than the frame that builds the list.
+TEST_F(Events, TheLoaderReadsAheadTheIconsOfTheListAndTheFrameOfTheChosenOne) {
+  openAt(1);
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Activity, {shown<ActivityLayer>()->node("list_bg")});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
 
 TEST_F(Events, ARefusedClaimPlaysNothingWhenAnotherLineIsGrantedAfterIt) {
   openAt(1, twoGifts);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "client/client.h"
@@ -8,6 +10,7 @@
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/turn/turn_prizes.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 
 namespace {
@@ -52,6 +55,14 @@ class Turn : public ByHand {
   }
   static int winLines() { return sandbox::allShown<ScrollList>(nullptr).front()->getSubNodeCount(); }
 };
+
+// The wheel's slots come with an answer after the screen opens; its loader has read their pictures by then.
+TEST_F(Turn, TheLoaderReadsAheadTheWheelsSlotsAndArrow) {
+  const PicturesReadAhead pictures =
+      picturesReadAhead(LayerId::Turn, {nodeNamed("layer_turn_center"), nodeNamed("turn_arrow")});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
 
 TEST_F(Turn, ASingleDrawSpinsAndStopsWithItsPrizeOnTop) {
   EXPECT_EQ(textOf("lab_price0"), word("turnWord.plist", "btn_free_divine"));

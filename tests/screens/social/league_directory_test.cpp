@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/text/edit_box.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
 
@@ -43,6 +45,23 @@ class LeagueDirectory : public ByHand {
 
   std::vector<std::string> cards;
 };
+
+// The rows come with the answer to the ranking that the screen asks for as it opens; its loader has read them by then.
+TEST_F(LeagueDirectory, TheLoaderReadsAheadTheRowsOfTheRanking) {
+  setVariables({{"leagueid", 0}});
+  for (const bool asScene : {true, false}) {
+    SCOPED_TRACE(asScene ? "scene" : "pop-up");
+    asScene ? open(SceneId::LeagueRank) : open(LayerId::LeagueRank);
+    settle();
+    const std::vector<Node*> rows{sandbox::allShown<ScrollList>(nodeNamed("layer_rank_bg")).front()};
+    const PicturesReadAhead pictures =
+        asScene ? picturesReadAhead(SceneId::LeagueRank, rows) : picturesReadAhead(LayerId::LeagueRank, rows);
+    EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(3u)));
+    EXPECT_THAT(pictures.unread, testing::IsEmpty());
+    press("btn_close");
+    settle();
+  }
+}
 
 TEST_F(LeagueDirectory, AnApplicationCanBeMadeAndWithdrawnOnItsRow) {
   openWithoutLeague();

@@ -38,6 +38,15 @@ std::string picturePath(std::filesystem::path sheetPath, const Plist& sheet) {
   return named.empty() ? sheetPath.replace_extension(".png") : sheetPath.replace_filename(named);
 }
 
+/// A sheet that says its picture's size has the picture read by a decoder thread, as its frames are first drawn.
+TexturePtr sheetPicture(const std::string& path, const Plist& size) {
+  const Size said = size.size();
+  if (said.width <= 0 || said.height <= 0) return textureCache().load(path);
+  if (textureCache().exists(path)) return textureCache().loadLater(path, said);
+  reportMissing("picture", path);
+  return nullptr;
+}
+
 }  // namespace
 
 bool FrameCache::addSheet(std::string_view path) {
@@ -47,7 +56,7 @@ bool FrameCache::addSheet(std::string_view path) {
     reportMissing("sprite sheet", path);
     return false;
   }
-  const TexturePtr texture = textureCache().load(picturePath(path, sheet));
+  const TexturePtr texture = sheetPicture(picturePath(path, sheet), sheet["metadata"]["size"]);
   if (!texture) return false;
 
   for (const auto& [name, entry] : sheet["frames"].entries()) {

@@ -62,7 +62,12 @@ Image Renderer::paintOffScreen(Size size, std::optional<Rect> part, Paint paint)
     const CaptureTarget& target = captureTarget(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   }
-  paint(Size{static_cast<float>(width), static_cast<float>(height)}, target_->hasStencil);
+  {
+    // A picture that is still to be read is read here: what is painted off the screen is kept as it is.
+    const bool wasOffScreen = std::exchange(offScreen_, true);
+    paint(Size{static_cast<float>(width), static_cast<float>(height)}, target_->hasStencil);
+    offScreen_ = wasOffScreen;
+  }
   {
     const DriverClock::Inside driver;
     glReadPixels(whole(read.minX()), height - whole(read.maxY()), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -262,6 +267,8 @@ void Renderer::prepareTexture(const Texture& texture) {
 
 void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {
   if (preparing_) return prepareTexture(texture);
+  // Its place stays empty until a decoder thread has read it, rather than the frame waiting for the file.
+  if (texture.unread() && !offScreen_) return textureCache().decodeAsync(texture);
   const unsigned id = upload(texture);
   if (id != batchTexture_ || shading != batchShading_ || batch_.size() == Pipeline::maxQuads) {
     flush();

@@ -24,9 +24,11 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws the director's scene into the bound framebuffer, which is of the director's frame size times `scale`.
+  /// Draws the director's scene into the bound framebuffer, which is of the director's frame size times `scale`. A
+  /// picture whose file is still to be read leaves its place empty, and goes to the decoder threads.
   void drawFrame(float scale = 1);
-  /// Draws the frame off screen and reads it back; at a `scale` below 1, with fewer pixels to draw and read.
+  /// Draws the frame off screen and reads it back; at a `scale` below 1, with fewer pixels to draw and read. What is
+  /// drawn off screen, here and in `capture`, is drawn whole: a picture whose file is still to be read is read then.
   Image captureFrame(float scale = 1);
   /// The same, of only the pixels inside `parts`, rectangles of whole pixels of that frame counted from its top left:
   /// only those are drawn, alike to the whole frame's there. The image is of the rectangle around them, and holds
@@ -106,6 +108,8 @@ class Renderer {
   std::vector<Rect> masks_;
   int drawCalls_ = 0;
   std::optional<Preparation> preparing_;
+  /// Painting a capture, which reads the pictures that are still to be read.
+  bool offScreen_ = false;
   /// What copying a texture in takes, on average of late, and what painting one takes of the game's own work.
   double secondsPerByte_ = 1e-9;
   double paintSecondsPerByte_ = 1e-9;

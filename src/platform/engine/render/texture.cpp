@@ -24,6 +24,25 @@ TexturePtr Texture::fromFile(std::string path, std::shared_ptr<const std::string
   return texture;
 }
 
+TexturePtr Texture::unreadFile(std::string path, Size size, FileReader readInPlace) {
+  auto texture = std::make_shared<Texture>(size, nullptr, std::nullopt, std::move(path));
+  texture->unread_ = true;
+  // The painter is the texture's own, and goes with it.
+  texture->painter_ = [self = texture.get(), readInPlace = std::move(readInPlace)](Image& image) {
+    if (!self->fileContents_) {
+      if (std::optional<std::string> read = readInPlace(self->name_)) {
+        self->fileContents_ = std::make_shared<const std::string>(std::move(*read));
+      }
+    }
+    std::optional<Image> decoded = self->fileContents_ ? decodeImage(*self->fileContents_, self->name_) : std::nullopt;
+    const Size size = self->size_;
+    image = decoded && decoded->size() == size
+                ? std::move(*decoded)
+                : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
+  };
+  return texture;
+}
+
 Texture::Texture(Size size, Painter painter, std::optional<Image> image, std::string name)
     : name_(std::move(name)), size_(size), painter_(std::move(painter)), image_(std::move(image)) {}
 
@@ -36,10 +55,16 @@ const Image& Texture::image() const {
   return *image_;
 }
 
-bool Texture::awaitsDecoding() const { return fileContents_ && !image_ && upload_.retired.expired(); }
+bool Texture::awaitsDecoding() const { return (fileContents_ || unread_) && !image_ && upload_.retired.expired(); }
 
 void Texture::takePixels(Image image) const {
   if (awaitsDecoding() && image.size() == size_) image_ = std::move(image);
+}
+
+void Texture::takePixels(Image image, std::shared_ptr<const std::string> contents) const {
+  if (!unread()) return takePixels(std::move(image));
+  fileContents_ = std::move(contents);
+  image_ = std::move(image);
 }
 
 void Texture::repaint() {

@@ -29,6 +29,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// pixels are first needed, here or by a decoder thread; `decoded`, when given, saves the first decoding.
   static TexturePtr fromFile(std::string path, std::shared_ptr<const std::string> contents, Size size,
                              std::optional<Image> decoded);
+  /// Reads a picture file where it is asked, on any thread; none when it is missing.
+  using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
+  /// A picture file's whose size is known before it is read, as that of a sheet or of a picture that was let go: a
+  /// decoder thread reads it, and until its pixels are in it is drawn as nothing. Whoever asks for its pixels before
+  /// has `readInPlace` read the file.
+  static TexturePtr unreadFile(std::string path, Size size, FileReader readInPlace);
 
   Texture(Size size, Painter painter, std::optional<Image> image, std::string name);
   Texture(const Texture&) = delete;
@@ -42,14 +48,18 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Good until the texture is next drawn.
   const Image& image() const;
 
-  /// The file that a picture file's texture decodes, which never changes and may be read on any thread; null for
-  /// any other texture.
+  /// The file that a picture file's texture decodes, which never changes once it is read and may be read on any
+  /// thread; null for any other texture, and for one whose file is still to be read.
   const std::shared_ptr<const std::string>& fileContents() const { return fileContents_; }
   /// Whether it is a picture file's that has neither pixels nor a copy in the GL context, so that drawing it would
   /// first decode the file.
   bool awaitsDecoding() const;
+  /// Whether it is a picture file's whose file is still to be read, by a decoder thread.
+  bool unread() const { return !fileContents_ && awaitsDecoding(); }
   /// Takes pixels decoded elsewhere from its file, unless it needs them no longer.
   void takePixels(Image image) const;
+  /// The same for one whose file was still to be read, which keeps the file as well.
+  void takePixels(Image image, std::shared_ptr<const std::string> contents) const;
 
   /// Has the painter paint again before the texture is next drawn, over the same copy in the GL context. From then on
   /// the texture keeps its pixels, so that a picture that keeps changing, such as a clock's, needs no new memory.
@@ -78,9 +88,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::string name_;
   Size size_;
   Painter painter_;
-  std::shared_ptr<const std::string> fileContents_;
+  /// Set once, on the main thread, for a file that was read after its texture was made.
+  mutable std::shared_ptr<const std::string> fileContents_;
   bool smooth_ = true;
   bool keepsPixels_ = false;
+  bool unread_ = false;
   mutable bool paintedAgain_ = false;
   mutable std::optional<Image> image_;
   mutable Upload upload_;

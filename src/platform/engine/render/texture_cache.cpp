@@ -189,17 +189,38 @@ class TextureCache::Loader : public Object {
   std::vector<std::jthread> threads_;  // last, so that they end first
 };
 
+void TextureCache::ReadInPlace::add(std::string_view file) {
+  ++count;
+  if (keepNames) names.emplace_back(file);
+}
+
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 TexturePtr TextureCache::load(std::string_view path) {
   if (TexturePtr held = find(path)) return held;
+  if (const auto known = sizes_.find(path); known != sizes_.end()) return keepUnread(path, known->second);
   std::optional<std::string> read = readPicture(path);
   if (!read) return nullptr;
-  ++filesReadInPlace_;
+  readInPlace_->add(path);
   auto contents = std::make_shared<const std::string>(std::move(*read));
   const std::optional<Size> size = measureImage(*contents, path);
+  if (size) sizes_.insert_or_assign(std::string(path), *size);
   return size ? keep(Texture::fromFile(std::string(path), std::move(contents), *size, std::nullopt)) : nullptr;
+}
+
+TexturePtr TextureCache::loadLater(std::string_view path, Size size) {
+  if (TexturePtr held = find(path)) return held;
+  return keepUnread(path, size);
+}
+
+TexturePtr TextureCache::keepUnread(std::string_view path, Size size) {
+  auto readInPlace = [reads = readInPlace_](const std::string& file) {
+    std::optional<std::string> read = readPicture(file);
+    if (read) reads->add(file);
+    return read;
+  };
+  return keep(Texture::unreadFile(std::string(path), size, std::move(readInPlace)));
 }
 
 void TextureCache::readAheadAsync(const std::vector<std::string>& paths, const Completion& done) {
@@ -255,16 +276,25 @@ void TextureCache::finish(Decoding decoding, const Completion& done) {
     // A damaged file is drawn blank, as when it is decoded in the frame that draws it.
     if (const std::shared_ptr<const Texture> target = decoding.target->lock()) {
       target->decoding_ = false;
+      if (!decoding.contents) reportMissing("picture", decoding.path);
       const Size size = target->size();
+      if (decoding.image) sizes_.insert_or_assign(decoding.path, decoding.image->size());
+      if (decoding.image && decoding.image->size() != size) {
+        logLine("picture {} is {} x {}, not {} x {}", decoding.path, decoding.image->width, decoding.image->height,
+                size.width, size.height);
+        decoding.image.reset();
+      }
       target->takePixels(decoding.image ? std::move(*decoding.image)
-                                        : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)));
+                                        : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)),
+                         std::move(decoding.contents));
     }
     return;
   }
   if (!decoding.contents && !decoding.mayBeMissing) reportMissing("picture", decoding.path);
+  if (decoding.image) sizes_.insert_or_assign(decoding.path, decoding.image->size());
   TexturePtr texture = decoding.image ? find(decoding.path) : nullptr;
   if (texture) {
-    texture->takePixels(std::move(*decoding.image));
+    if (texture->size() == decoding.image->size()) texture->takePixels(std::move(*decoding.image), decoding.contents);
   } else if (decoding.image) {
     const Size size = decoding.image->size();
     texture = keep(

@@ -20,8 +20,12 @@ class TextureCache {
   ~TextureCache();
 
   /// The texture held under `path`, or else that picture file's. Null when the file is missing, which is reported, or
-  /// damaged, which is logged.
+  /// damaged, which is logged. A picture that was read before and let go keeps its size here, and is read again by a
+  /// decoder thread: it is drawn once its pixels are in.
   TexturePtr load(std::string_view path);
+  /// The texture of a picture file whose size is known, as a sheet's description says it, made without reading the
+  /// file: a decoder thread reads it when it is first to be drawn, or when a screen readies its pictures.
+  TexturePtr loadLater(std::string_view path, Size size);
   /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
   /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`.
   void loadAsync(std::string_view path, Completion done);
@@ -47,7 +51,10 @@ class TextureCache {
   void dropUnused();
   std::size_t count() const { return textures_.size(); }
   /// How many picture files `load` has read, on the thread that asked, rather than a decoder thread ahead of time.
-  std::size_t filesReadInPlace() const { return filesReadInPlace_; }
+  std::size_t filesReadInPlace() const { return readInPlace_->count; }
+  /// From now on, keeps the names of the files that it counts there, for a benchmark to say what each opening read.
+  void keepNamesReadInPlace() { readInPlace_->keepNames = true; }
+  const std::vector<std::string>& namesReadInPlace() const { return readInPlace_->names; }
   void logContents() const;
 
  private:
@@ -57,11 +64,22 @@ class TextureCache {
 
   Loader& loader();
   TexturePtr keep(TexturePtr texture);
+  TexturePtr keepUnread(std::string_view path, Size size);
   void finish(Decoding decoding, const Completion& done);
 
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
-  std::size_t filesReadInPlace_ = 0;
+  /// The sizes of the picture files that were read, which outlive their textures.
+  std::map<std::string, Size, std::less<>> sizes_;
+  struct ReadInPlace {
+    std::size_t count = 0;
+    bool keepNames = false;
+    std::vector<std::string> names;
+
+    void add(std::string_view file);
+  };
+  /// Shared with the textures that read their files where they are asked.
+  std::shared_ptr<ReadInPlace> readInPlace_ = std::make_shared<ReadInPlace>();
 };
 
 TextureCache& textureCache();

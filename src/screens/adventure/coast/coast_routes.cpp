@@ -21,10 +21,20 @@ void addCoastRoutes(RouteTable& routes) {
   routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption).layout(teams).sample({.argument = [] {
     return 1;
   }});
-  routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map");
+  // The factory's lines come with the answer to the list that it asks for as it opens.
+  const auto readFactoryLines = [](PreloadList& list) {
+    list.addLayout(routeTable().layoutOf(LayoutId::CoastFactoryMecha));
+  };
+  routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map").readsAhead(readFactoryLines);
   routes.add<DefCoastShopLayer>(LayerId::DefCoastShop).layout("chejianshangdian.map");
+  // Back from a fight the factory opens with the mecha's detail over it.
   routes.add(SceneId::DefCoastMechaInfo, [](SceneId) { return DefCoastFactoryLayer::sceneWithMechainfo(); })
       .layout("jixiegongchang.map")
+      .preloads([readFactoryLines](PreloadList& list, SceneId, const RouteArgument&) {
+        readFactoryLines(list);
+        list.addLayout(routeTable().layoutOf(LayerId::DefCoastMechaInfo));
+        list.addLayout(routeTable().layoutOf(LayoutId::CoastMechaUnit));
+      })
       .sample({.answers = {{"coast.mechainfo"}}});
 
   // The detail opens these over itself, about the mecha that it shows.

@@ -50,6 +50,9 @@ constexpr Color arrivedColor{77, 247, 1}, waitingColor{166, 166, 166}, nextColor
 constexpr Color green{0, 255, 0};
 constexpr float pathPause = 1.0f, pathMove = 0.5f;
 constexpr int attributeTypes = 3;
+/// A sign's looks: 0 the large one under the pointer, 1 to 3 its stages, 4 greyed in a group.
+constexpr int signLooks = 5;
+constexpr int elements = 4, rankMarks = 5;
 
 std::string starWord(std::string_view key) { return word("starWord.plist", key); }
 
@@ -80,6 +83,21 @@ Point pointIn(const Node& space, const Node& target, Point fraction) {
 }
 
 }  // namespace
+
+void StarLayer::preload(PreloadList& list) {
+  std::vector<std::string> images{"xing/xing_1.png", "xing/xing_2.png", "xing/lv_star.png"};
+  std::vector<std::string> files;
+  for (int type = 0; type < starWheel::signs; ++type) {
+    for (int look = 0; look < signLooks; ++look) images.push_back(fmt::format("xing/{}-{}.png", type + 1, look));
+  }
+  for (int prop = 1; prop <= elements; ++prop) {
+    images.push_back(fmt::format("xing/x_{}.png", prop));
+    files.push_back(elementImage(prop));
+  }
+  for (int mark = 0; mark < rankMarks; ++mark) images.push_back(fmt::format("xing/ji-{}.png", mark));
+  list.addImages(images);
+  list.addFiles(files);
+}
 
 bool StarLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Star))) return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/browse_panel.h"
 #include "widgets/choice.h"
@@ -17,6 +18,9 @@ struct StarPropsInfo;
 /// The server decides every fire.
 class StarLayer : public UILayer {
  public:
+  /// Every look of the signs, their elements, stars and marks: the answer that comes after the screen opens picks
+  /// among them, so all are read before it is shown.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
   void handleHelp() override;

@@ -1,5 +1,7 @@
 #include "screens/growth/totem/totem_skill_layer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -59,6 +61,19 @@ void putIcon(Node* slot, int skillId, bool grey) {
 
 /// The model's own record, which the data-less replies change.
 }  // namespace
+
+void TotemSkillLayer::preload(PreloadList& list) {
+  std::vector<int> skills;
+  for (int slot = 0; slot < slotCount; ++slot) skills.push_back(slot + 1);
+  for (const WizardSkill& skill : client().wizard.skills) skills.push_back(skill.id);
+  std::vector<std::string> icons, marks;
+  for (const int skill : skills) {
+    icons.push_back(Utility::wizardSkillIconFile(skill));
+    marks.push_back(fmt::format("wushi/tuten{}.png", skill));
+  }
+  list.addFiles(icons);
+  list.addImages(marks);
+}
 
 bool TotemSkillLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TotemSkill))) return false;

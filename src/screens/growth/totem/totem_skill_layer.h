@@ -7,12 +7,15 @@
 
 #include "client/mercenary/own_sets.h"
 #include "client/wizard/wizard.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/drag_screen.h"
 
 /// The totem's skills: dragged onto the three sets and off them again, and upgraded with holy water. The replies
 /// carry nothing, so the screen applies what it asked for when they come.
 class TotemSkillLayer : public DragScreen {
  public:
+  /// The icons of the skills that the player is known to hold, and of those that an empty slot shows greyed.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

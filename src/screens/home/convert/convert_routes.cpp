@@ -14,6 +14,7 @@ void addConvertRoutes(RouteTable& routes) {
   constexpr int overTheGoldBar = 20;
   routes.add<ConvertSetDesCoatLayer>(LayerId::ConvertSetDesCoat)
       .layout("convert_set_descoat.map")
+      .readsAhead(ConvertSetDesCoatLayer::preload)
       .atZ(overTheGoldBar)
       .sample(
           {.answers = {{"equ.bagext", R"({"list": [{"@": "plainCoat", "pos": 1024}]})"}}, .over = LayerId::Convert});

@@ -20,6 +20,7 @@
 #include "ui/list/list_over.h"
 #include "ui/router/route_table.h"
 #include "widgets/icons.h"
+#include "widgets/item_pictures.h"
 
 namespace {
 
@@ -44,14 +45,23 @@ ItemRef isFindItem(int id) {
   return found ? *found : nullptr;
 }
 
+constexpr std::string_view iconFrame = "ui_bag/skill-kuang2.png";
+
 Owned<Sprite> framedIcon(int id) {
-  auto frame = Sprite::createOrEmpty(Utility::getImagePath("ui_bag/skill-kuang2.png"));
+  auto frame = Sprite::createOrEmpty(Utility::getImagePath(iconFrame));
   frame->setAnchor(anchor::topLeft);
   Utility::addChildInCenterPos(frame.get(), Utility::createItemIcon(Utility::getItemType(id), id));
   return frame;
 }
 
 }  // namespace
+
+void ConvertSetDesCoatLayer::preload(PreloadList& list) {
+  list.addImages({std::string(iconFrame), "zhuanhuan/z-choose.png"});
+  std::vector<std::string> icons;
+  for (const int id : offeredIds()) icons.push_back(itemPicture(Utility::getItemType(id), id));
+  list.addFiles(icons);
+}
 
 bool ConvertSetDesCoatLayer::init() {
   converter_ = dynamic_cast<ConvertLayer*>(father());

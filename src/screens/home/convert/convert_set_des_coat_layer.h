@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "screens/home/convert/convert_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// Asks which of its family the converter's item is to become.
 class ConvertSetDesCoatLayer : public UILayer {
  public:
+  /// The framed icons of everything on offer, which the list shows as it opens.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

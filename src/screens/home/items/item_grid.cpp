@@ -43,6 +43,13 @@ void ItemGrid::draw(const std::function<void(Node&, int)>& fill) {
   }
 }
 
+void ItemGrid::preloadFirstPage(PreloadList& list, int set) {
+  for (int index = 0; index < position::bagPageSize; ++index) {
+    const ItemRef item = client().bag.getItemByPos(Utility::getEquipPosition(index, 0, position::bagPageSize));
+    if (item) Utility::preloadItemIconInBag(list, *item, set);
+  }
+}
+
 void ItemGrid::drawItems(int set, const Usable& usable) {
   draw([&](Node& cell, int position) {
     const ItemRef item = client().bag.getItemByPos(position);

@@ -9,6 +9,7 @@
 #include "client/bag/positions.h"
 #include "screens/home/items/item_drag.h"
 #include "ui/list/pager.h"
+#include "ui/router/preload_list.h"
 
 /// One page of a bag: sixteen cells, two arrows and the page's number. It speaks of positions, never of cells. It is a
 /// member of its screen:
@@ -58,6 +59,8 @@ class ItemGrid {
   void draw(const std::function<void(Node& cell, int position)>& fill);
   /// The player's items. The coat of `set` decides which weapons suit.
   void drawItems(int set = 0, const Usable& usable = {});
+  /// What that shows on the first page of the items that the player holds now, for a screen's route to read ahead.
+  static void preloadFirstPage(PreloadList& list, int set);
 
  private:
   int positionAt(int index) const;

@@ -73,7 +73,19 @@ Owned<Sprite> headingBar(std::string_view key) {
 
 const std::vector<Activity>& activities() { return client().activity.activities; }
 
+constexpr std::string_view chosenFrame = "notice/choose.png";
+
+std::string activityIconFile(const Activity& activity) {
+  return Utility::findLocalizationFile(Utility::getImagePath(fmt::format("notice/act_icon_{}.png", activity.icon)),
+                                       folder::localization);
+}
+
 }  // namespace
+
+void ActivityLayer::preload(PreloadList& list) {
+  for (const Activity& activity : activities()) list.addFiles({activityIconFile(activity)});
+  list.addImages({std::string(chosenFrame)});
+}
 
 bool ActivityLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Activity))) return false;
@@ -125,8 +137,7 @@ bool ActivityLayer::init() {
 void ActivityLayer::initActivityList() {
   for (std::size_t index = 0; index < activities().size(); ++index) {
     const Activity& activity = activities()[index];
-    Owned<Sprite> icon = piece::pictureIfAny(Utility::findLocalizationFile(
-        Utility::getImagePath(fmt::format("notice/act_icon_{}.png", activity.icon)), folder::localization));
+    Owned<Sprite> icon = piece::pictureIfAny(activityIconFile(activity));
     if (!icon) {
       cells_.emplace_back();
       continue;
@@ -160,7 +171,7 @@ void ActivityLayer::handleActivity(int index) {
   selected_ = index;
   // An activity without a picture has no cell to frame.
   if (Node* cell = valueAt(cells_, index).get()) {
-    Utility::addChildInCenterPos(cell, piece::image("notice/choose.png"))->setTag(frameTag);
+    Utility::addChildInCenterPos(cell, piece::image(chosenFrame))->setTag(frameTag);
   }
   refreshCounters();
 }

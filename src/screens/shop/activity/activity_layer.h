@@ -4,6 +4,7 @@
 
 #include "client/activity/activity_door.h"
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_argument.h"
 #include "ui/screen/ui_layer.h"
 
@@ -17,6 +18,8 @@ class ActivityLayer : public UILayer {
  public:
   using Argument = FirstActivity;
   explicit ActivityLayer(FirstActivity first) : first_(first) {}
+  /// The list's pictures, for the route to read ahead: the activities are known before the screen opens.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
   /// The betting panel shows the balance without a win that its reels have not stopped on yet.

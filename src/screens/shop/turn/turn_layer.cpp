@@ -40,6 +40,7 @@
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
 #include "widgets/item_cells.h"
+#include "widgets/item_pictures.h"
 #include "widgets/notice_texts.h"
 #include "widgets/pieces.h"
 
@@ -53,6 +54,7 @@ constexpr int wheelHelp = 16;
 constexpr int slotTouchTag = 1000;
 constexpr float slotTouchRadius = 50;
 constexpr int cardItem = 10040;
+constexpr int wheels = 3, slotColours = 4, prizeKinds = 12;
 
 constexpr float tickSeconds = 0.018f;
 constexpr float startSpeed = 200;
@@ -79,6 +81,19 @@ constexpr float doubleMarkScale = 1;
 std::string turnWord(std::string_view key) { return word(turnWords, key); }
 
 }  // namespace
+
+void TurnLayer::preload(PreloadList& list) {
+  std::vector<std::string> images{"public/pop_button0.png", "public/icon_gold.png", "public/icon_dia.png"};
+  std::vector<std::string> files;
+  for (int colour = 1; colour <= slotColours; ++colour) images.push_back(fmt::format("zuanpan/zp-{}.png", colour));
+  for (int type = 0; type < wheels; ++type) {
+    images.push_back(fmt::format("zuanpan/zp-z{}.png", type + 1));
+    files.push_back(itemPicture(ItemKind::Prop, cardItem + type));
+  }
+  for (int kind = 0; kind < prizeKinds; ++kind) files.push_back(turnRewardPicture(kind));
+  list.addImages(images);
+  list.addFiles(files);
+}
 
 bool TurnLayer::init() {
   for (const char* file : {"ui-zp-lujing.act", "ui-zp-lujing2.act", "ui-zp-shanguang.act", "ui-jiangliTX.act"})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/turn/turn.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class ScrollList;
@@ -17,6 +18,9 @@ class TurnLayer : public UILayer {
   /// What the wheel is doing.
   enum class DrawState { Idle = 0, Waiting = 1, Spinning = 2, Showing = 3 };
 
+  /// The slots of every colour and kind, the wheels' arrows and their cards: the answer that comes after the screen
+  /// opens only picks among them.
+  static void preload(PreloadList& list);
   bool init() override;
   void onTouchBegan(const Touch& touch) override;
   void handleHelp() override;

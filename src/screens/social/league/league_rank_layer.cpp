@@ -28,6 +28,7 @@ namespace {
 
 constexpr Color rowColor{252, 173, 42}, cardColor{155, 67, 3};
 constexpr float rankDigitScale = 0.8f;
+constexpr std::string_view levelBadge = "jingjichang/lv.png";
 constexpr int rowFontSize = 20, cardFontSize = 20, cardMargin = 10;
 constexpr int searchHeight = 61, searchLimit = 100;
 
@@ -143,6 +144,12 @@ void LeagueRankLayer::event_refreshApp() {
   refresh(*searchList_, state().leagueSearchResult);
 }
 
+void LeagueRankLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::LeagueRankRow));
+  list.addImages({std::string(levelBadge)});
+  preloadRankCells(list);
+}
+
 UILayer* LeagueRankLayer::createItem(ScrollList& list, const LeagueCache& league, int index) {
   UILayer* row = list.addRow(routeTable().layoutOf(LayoutId::LeagueRankRow));
   row->setSwallowTouches(false);
@@ -151,8 +158,7 @@ UILayer* LeagueRankLayer::createItem(ScrollList& list, const LeagueCache& league
   showCentred(*row, "lab_master", league.mname);
   showCentred(*row, "lab_members", fmt::format("{}/{}", league.cur, league.max));
   Node* level = row->node("lab_level");
-  auto badge =
-      Utility::createIconWithNum(Utility::getImagePath("jingjichang/lv.png"), league.level, rowColor, rowFontSize);
+  auto badge = Utility::createIconWithNum(Utility::getImagePath(levelBadge), league.level, rowColor, rowFontSize);
   badge->setPosition({0, level->height() / 2});
   level->addChild(std::move(badge));
   setLeagueAppFlag(league.id, *row, index);

@@ -3,12 +3,15 @@
 #include "client/league/league.h"
 #include "platform/engine/text/edit_box.h"
 #include "ui/list/scroll_list.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The road into a league: every league by rank, page by page, a search by name, and on each row its card and an
 /// application to it. It leads to founding a league, or back to one's own.
 class LeagueRankLayer : public UILayer {
  public:
+  /// Its rows, which come with the answer to the ranking that it asks for as it opens.
+  static void preload(PreloadList& list);
   bool init() override;
   /// Always goes home.
   void handleClose() override;

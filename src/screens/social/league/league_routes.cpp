@@ -20,8 +20,10 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueLayer>(LayerId::League).layout(mainLayout).sample(onMembers);
   routes.add<LeagueLayer>(SceneId::League).layout(mainLayout).sample(onMembers);
 
-  routes.add<LeagueRankLayer>(LayerId::LeagueRank).layout("league_rank.map");
-  routes.add<LeagueRankLayer>(SceneId::LeagueRank).layout("league_rank.map");
+  routes.add<LeagueRankLayer>(LayerId::LeagueRank).layout("league_rank.map").readsAhead(LeagueRankLayer::preload);
+  routes.add<LeagueRankLayer>(SceneId::LeagueRank)
+      .layout("league_rank.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { LeagueRankLayer::preload(list); });
   routes.add<LeagueShowinfoLayer>(LayerId::LeagueShowInfo).layout("league_check.map").sample({.argument = [] {
     return LeagueCache{.name = "Iron Oath",
                        .mname = "Aldric",

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array medals{"jingjichang/1st.png", "jingjichang/2nd.png", "jingjichang/3rd.png"};
 constexpr int digitWidth = 36, digitHeight = 26;
+constexpr const char* digits = "jingjichang/hero-num.png";
 
 }  // namespace
 
@@ -22,10 +23,12 @@ void showRankCell(Node* cell, int rank, float digitScale, bool grey) {
   if (rank >= 1 && rank <= std::ssize(medals)) {
     shown = Sprite::create(Utility::getImagePath(medals[rank - 1]));
   } else {
-    shown = Utility::getNumSprite(Utility::getImagePath("jingjichang/hero-num.png"), digitWidth, digitHeight, rank, 0);
+    shown = Utility::getNumSprite(Utility::getImagePath(digits), digitWidth, digitHeight, rank, 0);
     if (shown) shown->setScale(digitScale);
   }
   if (!shown) return;
   if (grey) Utility::setSpriteChildrenGrayTexture(shown.get(), true);
   Utility::addChildInCenterPos(cell, std::move(shown));
 }
+
+void preloadRankCells(PreloadList& list) { list.addImages({medals[0], medals[1], medals[2], digits}); }
