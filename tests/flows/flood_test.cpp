@@ -58,6 +58,17 @@ sfs::Value varied(const sfs::Value& value, int round) {
       value.data());
 }
 
+/// A refusal, whose prompt is the dispatcher's: the flood hears what opens or fills a screen. A sample is a refusal
+/// where the practice world's books refuse what its request would cost.
+bool isRefusal(const sfs::Object& reply) {
+  for (const sfs::Entry& entry : reply) {
+    if (entry.key != "ret") continue;
+    const int* code = entry.value.get<int>();
+    return code && *code != 0;
+  }
+  return false;
+}
+
 /// How many nodes of each class the scene holds.
 void countKinds(const Node& node, std::map<std::string, int>& kinds) {
   ++kinds[typeid(node).name()];
@@ -124,7 +135,7 @@ TEST_P(Flood, ARepeatedAnswerStacksNothing) {
   const std::vector<sandbox::SampleAnswer> samples = server.sampleAnswers();
   for (std::size_t index = GetParam(); index < samples.size(); index += shards) {
     const sandbox::SampleAnswer& sample = samples[index];
-    if (!replyTable().find(sample.command) || logged.contains(sample.command)) continue;
+    if (!replyTable().find(sample.command) || logged.contains(sample.command) || isRefusal(sample.reply)) continue;
     flood(sample, screens.screenOf(sample.command));
     signInAgainIfOut();
   }
