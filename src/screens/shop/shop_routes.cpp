@@ -86,7 +86,7 @@ void addShopRoutes(RouteTable& routes) {
       .wants.reset();
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
       .layout("exchange_main.map")
-      .sample({.answers = {{"exp.exchangeinfo"}}});
+      .sample({.answers = {{"exp.getbag"}, {"exp.exchangeinfo"}}});
   routes.add<CouponExchangeLayer>(LayerId::CouponExchange)
       .layout("exchange_main.map")
       .sample({.answers = {{"item.coupon"}}});
