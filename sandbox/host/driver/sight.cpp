@@ -74,8 +74,28 @@ constexpr float leastLookedAtWindow = 160;
 /// The share of a window's inside that one bare rectangle may take: past it, the window's largest part says nothing.
 constexpr double bareShare = 1.0 / 3;
 
+/// What the check finds that its screen shows so by design: by the start of where it is, and of why it is found.
+struct Meant {
+  std::string_view where, why;
+};
+constexpr Meant meant[] = {
+    // The answers are hidden until a question arrives, a second after the quiz opens, and again once one is judged.
+    {"activity_question.map: ", "is bare"},
+    // A batch is of the exchanges left today, at most ten: once they are spent it comes to nothing, and says so.
+    {"exgold_batch.map: icon_dia", "is one of a row"},
+    // A lost match won nothing, and its row says so.
+    {"world_myrace_item2.map: lab_voucher", "is one of a row"},
+    // The crystals to spend on an engraving, which the player counts up from 0.
+    {"forge_new2.map: lock_use_gem", "reads 0"},
+    // What the player holds, which may be nothing, as once all of it went into the converter's budget.
+    {"gold_ui.map: golds", "reads 0"},
+};
+
 bool isAllowed(const SightFault& fault) {
-  return fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where);
+  if (fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where)) return true;
+  return std::ranges::any_of(meant, [&](const Meant& each) {
+    return fault.where.starts_with(each.where) && fault.why.starts_with(each.why);
+  });
 }
 
 enum class Kind { Text, Picture, Fill };
@@ -428,6 +448,12 @@ bool endsInZero(std::string_view text) {
   return text.empty() || text.back() == ' ' || text.back() == ':';
 }
 
+/// "Season 3", "Attempts: 2", "0": a text that ends in a figure.
+bool endsInFigure(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+}
+
 /// A text that is a figure alone: "12", "8/36", "75 %".
 bool isFigure(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
@@ -743,11 +769,13 @@ class Look {
   /// A caption, "Fragments:", names what stands after it on its line or under it: with nothing there, what it names
   /// is missing.
   void lookAtCaption(std::size_t index) {
-    std::string_view text = static_cast<const Label&>(*drawn_[index].node).shownText();
+    const auto& label = static_cast<const Label&>(*drawn_[index].node);
+    std::string_view text = label.shownText();
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.remove_suffix(1);
     if (!text.ends_with(':') || text.find('\n') != std::string_view::npos) return;
     const Rect& letters = letters_[index].world;
-    const float height = letters.size.height;
+    // Of its line, which the gaps of a layout are measured in, not of its letters.
+    const float height = label.nodeToWorld().apply(label.textArea()).size.height;
     const Rect beside{{letters.maxX() - slack, letters.minY()}, {captionReach * height, height}};
     const Rect under{{letters.minX(), letters.minY() - captionDrop * height}, {letters.size.width, captionDrop * height}};
     if (!somethingIn(beside, index) && !somethingIn(under, index)) {
@@ -793,32 +821,39 @@ class Look {
     if (share > bareShare) report(drawn_[index], fmt::format("is bare over {:.0f} % of it", share * 100));
   }
 
-  /// A plate that the world fills with a value, or a row of values, shows what the world holds: a plate that reads 0,
-  /// or a row whose figures are all 0, was filled from nothing.
+  /// A plate that the world fills with a value, or a row of values, shows what the world holds: a plate whose
+  /// figures all read 0, or a row of two figures or more that all do, was filled from nothing.
   void lookForZeros() {
-    // The figures of each row: a screen inside another, as a list's row or a panel placed on a screen.
-    std::map<const UILayer*, std::pair<int, int>> figuresOfRows;
-    std::map<const UILayer*, std::size_t> firstZeroOfRows;
+    struct Figures {
+      int count = 0, zeros = 0;
+      std::size_t firstZero = 0;
+      bool onPlate = false;
+    };
+    // By the plate that they stand on, or else by their row: a screen inside another, as a list's row. In the order
+    // in which they are first drawn.
+    std::vector<std::pair<const void*, Figures>> groups;
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       const Drawn& each = drawn_[index];
       if (each.kind != Kind::Text || letters_[index].count == 0 || each.moves || liesBehind(index, letters_[index].world)) {
         continue;
       }
       const std::string_view text = static_cast<const Label&>(*each.node).shownText();
-      const bool zero = endsInZero(text);
-      if (zero) {
-        if (const Drawn* ground = groundOf(index); ground && ground->style == "plate") report(each, "reads 0 on its plate");
-      }
-      const UILayer* row = each.screen;
-      if (!row || !isFigure(text) || !isInsideAScreen(*row)) continue;
-      auto& [figures, zeros] = figuresOfRows[row];
-      ++figures;
-      if (zero && zeros++ == 0) firstZeroOfRows[row] = index;
+      const Drawn* ground = groundOf(index);
+      const bool onPlate = ground && ground->style == "plate";
+      const void* group = onPlate ? static_cast<const void*>(ground) : each.screen;
+      if (onPlate ? !endsInFigure(text) : !each.screen || !isFigure(text) || !isInsideAScreen(*each.screen)) continue;
+      auto found = std::ranges::find(groups, group, &std::pair<const void*, Figures>::first);
+      if (found == groups.end()) found = groups.insert(groups.end(), {group, {}});
+      Figures& figures = found->second;
+      figures.onPlate = onPlate;
+      ++figures.count;
+      if (endsInZero(text) && figures.zeros++ == 0) figures.firstZero = index;
     }
-    for (const auto& [row, counts] : figuresOfRows) {
-      if (counts.first >= 2 && counts.second == counts.first) {
-        report(drawn_[firstZeroOfRows[row]], fmt::format("is one of a row of {} figures that are all 0", counts.first));
-      }
+    for (const auto& [group, figures] : groups) {
+      if (figures.zeros < figures.count || figures.count < (figures.onPlate ? 1 : 2)) continue;
+      const Drawn& first = drawn_[figures.firstZero];
+      report(first, figures.onPlate ? "reads 0 on its plate"
+                                    : fmt::format("is one of a row of {} figures that are all 0", figures.count));
     }
   }
 
