@@ -69,7 +69,7 @@ constexpr int sharedPixels = 3;
 /// How far beside a caption, in its own heights, what it names may stand; and how far under it.
 constexpr float captionReach = 6, captionDrop = 2.5f;
 /// A window is looked at in this many cells each way for the bare part of it, and one this small is not.
-constexpr int bareCells = 12;
+constexpr int bareCells = 24;
 constexpr float leastLookedAtWindow = 160;
 /// The share of a window's inside that one bare rectangle may take: past it, the window's largest part says nothing.
 constexpr double bareShare = 1.0 / 3;
@@ -439,6 +439,9 @@ bool isSurface(std::string_view style) {
   return std::ranges::find(surfaces, style) != std::end(surfaces);
 }
 
+/// A window of the pack's, or a box stretched by its middle: as large a one, a screen's own window.
+bool isWindow(std::string_view style) { return style == "panel" || style == "stretched"; }
+
 /// "0", "0/0", "0 %", "Fragments: 0", "Season 0": a text whose last figure is a zero that stands alone.
 bool endsInZero(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
@@ -518,7 +521,7 @@ class Look {
         if (options_.answered && !each.moves && !isArriving(*each.node)) lookAtCaption(index);
       } else if (each.kind == Kind::Picture && !each.moves && !liesBehind(index, each.box)) {
         lookAtPlacedPicture(index);
-        if (options_.answered && each.style == "panel" && !isArriving(*each.node)) lookAtWindow(index);
+        if (options_.answered && isWindow(each.style) && !isArriving(*each.node)) lookAtWindow(index);
       }
     }
     if (options_.answered) lookForZeros();
@@ -542,8 +545,7 @@ class Look {
       const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
         const Drawn& over = drawn_[*later];
-        const bool isWindow = over.style == "panel" || over.style == "stretched";
-        if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
+        if ((!isOwn || isWindow(over.style)) && overlaps(over.box, box)) return true;
       }
     }
     return false;

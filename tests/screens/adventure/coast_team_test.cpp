@@ -101,7 +101,7 @@ TEST_F(CoastTeams, TheMechaMovesAlongTheLineButNotPastItsEnds) {
 TEST_F(CoastTeams, AJoinPastTheLineIsSkippedAndLeavesTheMechaWhereItWas) {
   openTeam(1);
   server.answerNext("coast.join", R"({"teams": [{"type": 2, "pos": 75, "uid": 1, "uname": "Breakwater", "cid": 20201},
-                                              {"type": 1, "pos": 70, "uid": 3001, "uname": "Brynja"}]})");
+                                              {"type": 1, "pos": 70, "uid": 3005, "uname": "Fenna"}]})");
   tapIn(4, "btn_join");
   EXPECT_EQ(nameIn(0), coastWord("word_unknown"));
   EXPECT_EQ(nameIn(2), coastWord("word_unknown"));
