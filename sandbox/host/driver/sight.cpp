@@ -81,6 +81,8 @@ struct Meant {
 constexpr Meant meant[] = {
     // The answers are hidden until a question arrives, a second after the quiz opens, and again once one is judged.
     {"activity_question.map: ", "is bare"},
+    // The right of the armoury is the place of a ware's card, with its price, which a touch on the ware shows.
+    {"shop.map: ", "is bare"},
     // A batch is of the exchanges left today, at most ten: once they are spent it comes to nothing, and says so.
     {"exgold_batch.map: icon_dia", "is one of a row"},
     // A lost match won nothing, and its row says so.
@@ -93,9 +95,8 @@ constexpr Meant meant[] = {
 
 bool isAllowed(const SightFault& fault) {
   if (fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where)) return true;
-  return std::ranges::any_of(meant, [&](const Meant& each) {
-    return fault.where.starts_with(each.where) && fault.why.starts_with(each.why);
-  });
+  return std::ranges::any_of(
+      meant, [&](const Meant& each) { return fault.where.starts_with(each.where) && fault.why.starts_with(each.why); });
 }
 
 enum class Kind { Text, Picture, Fill };
@@ -434,8 +435,8 @@ std::string named(const Drawn& drawn) {
 
 /// A picture that letters and pictures are placed on, which names nothing by itself.
 bool isSurface(std::string_view style) {
-  constexpr std::string_view surfaces[] = {"panel",  "card",  "well",   "plate", "heading",   "ribbon", "backdrop",
-                                           "solid",  "fill",  "bubble", "field", "signboard", "tab",    "stretched"};
+  constexpr std::string_view surfaces[] = {"panel", "card", "well",   "plate", "heading",   "ribbon", "backdrop",
+                                           "solid", "fill", "bubble", "field", "signboard", "tab",    "stretched"};
   return std::ranges::find(surfaces, style) != std::end(surfaces);
 }
 
@@ -461,7 +462,8 @@ bool endsInFigure(std::string_view text) {
 bool isFigure(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
   return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
-         std::ranges::all_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '/' || c == ','; });
+         std::ranges::all_of(
+             text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '/' || c == ','; });
 }
 
 bool isInsideAScreen(const Node& screen) {
@@ -779,7 +781,8 @@ class Look {
     // Of its line, which the gaps of a layout are measured in, not of its letters.
     const float height = label.nodeToWorld().apply(label.textArea()).size.height;
     const Rect beside{{letters.maxX() - slack, letters.minY()}, {captionReach * height, height}};
-    const Rect under{{letters.minX(), letters.minY() - captionDrop * height}, {letters.size.width, captionDrop * height}};
+    const Rect under{{letters.minX(), letters.minY() - captionDrop * height},
+                     {letters.size.width, captionDrop * height}};
     if (!somethingIn(beside, index) && !somethingIn(under, index)) {
       report(drawn_[index], "is a caption with nothing after it");
     }
@@ -789,6 +792,11 @@ class Look {
   /// more than its share of the inside is a list, a ware or a value that is missing. What is drawn after the window,
   /// within it, is its content; a later screen over it is that screen's business.
   void lookAtWindow(std::size_t index) {
+    // A field's ground is bare until the player types in it.
+    for (const Node* above = drawn_[index].node; above && !dynamic_cast<const UILayer*>(above);
+         above = above->parent()) {
+      if (dynamic_cast<const engine::EditBox*>(above)) return;
+    }
     const Rect area = inside(drawn_[index]);
     if (area.size.width < leastLookedAtWindow || area.size.height < leastLookedAtWindow) return;
     std::array<std::array<bool, bareCells>, bareCells> taken{};
@@ -796,12 +804,18 @@ class Look {
     for (std::size_t later = index + 1; later < drawn_.size(); ++later) {
       const Drawn& each = drawn_[later];
       if (each.kind == Kind::Text && letters_[later].count == 0) continue;
-      const Rect box = each.kind == Kind::Text ? letters_[later].world : each.kind == Kind::Picture ? seenOf(later) : each.box;
+      const Rect box = each.kind == Kind::Text      ? letters_[later].world
+                       : each.kind == Kind::Picture ? seenOf(later)
+                                                    : each.box;
       const Rect common = box.intersection(area);
       if (common.empty() || contains(box, area)) continue;
-      const auto cell = [](float from, float size) { return std::clamp(static_cast<int>(from / size), 0, bareCells - 1); };
-      const int left = cell(common.minX() - area.minX(), cellWidth), right = cell(common.maxX() - area.minX() - 0.01f, cellWidth);
-      const int low = cell(common.minY() - area.minY(), cellHeight), high = cell(common.maxY() - area.minY() - 0.01f, cellHeight);
+      const auto cell = [](float from, float size) {
+        return std::clamp(static_cast<int>(from / size), 0, bareCells - 1);
+      };
+      const int left = cell(common.minX() - area.minX(), cellWidth),
+                right = cell(common.maxX() - area.minX() - 0.01f, cellWidth);
+      const int low = cell(common.minY() - area.minY(), cellHeight),
+                high = cell(common.maxY() - area.minY() - 0.01f, cellHeight);
       for (int row = low; row <= high; ++row) {
         for (int column = left; column <= right; ++column) taken[row][column] = true;
       }
@@ -836,7 +850,8 @@ class Look {
     std::vector<std::pair<const void*, Figures>> groups;
     for (std::size_t index = 0; index < drawn_.size(); ++index) {
       const Drawn& each = drawn_[index];
-      if (each.kind != Kind::Text || letters_[index].count == 0 || each.moves || liesBehind(index, letters_[index].world)) {
+      if (each.kind != Kind::Text || letters_[index].count == 0 || each.moves ||
+          liesBehind(index, letters_[index].world)) {
         continue;
       }
       const std::string_view text = static_cast<const Label&>(*each.node).shownText();

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/config/system.h"
-#include "sandbox/host/driver/driver.h"
 #include "platform/engine/base/clock.h"
+#include "sandbox/host/driver/driver.h"
 #include "screens/adventure/coast/battle_window.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "tests/screens/adventure/coast_fixture.h"
