@@ -276,7 +276,7 @@ class Sweeper : public RouteSamples {
       frames(1);
     }
     lookForCutText(when);
-    sight_.look(driver, when);
+    sight_.look(driver, when, !bareServer_);
   }
 
   /// On the whole scene, so that what a tap opened over the screen is read too.

@@ -18,10 +18,12 @@ inline constexpr bool sightFailsTheSweep = true;
 /// What the sight check finds on a route's screens, each once, with when it was first seen.
 class SightSweep {
  public:
-  void look(sandbox::Driver& driver, const std::string& when) {
+  /// `answered`: the server answers as the practice world does.
+  void look(sandbox::Driver& driver, const std::string& when, bool answered) {
     if (!sightFailsTheSweep && !listed_) return;
     // The window's edges are read with cut text.
-    for (sandbox::SightFault& fault : sandbox::sightFaults(driver, {.window = false, .lookedAt = &lookedAt_})) {
+    const sandbox::SightOptions options{.window = false, .answered = answered, .lookedAt = &lookedAt_};
+    for (sandbox::SightFault& fault : sandbox::sightFaults(driver, options)) {
       const bool known = std::ranges::any_of(found_, [&](const auto& each) { return each.first == fault; });
       if (!known) found_.emplace_back(std::move(fault), when);
     }

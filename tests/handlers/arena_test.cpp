@@ -139,8 +139,8 @@ TEST_F(HonourArena, TheListsOfTitlesBoxesAndRanksArrive) {
   }
   EXPECT_THAT(arena.titles.at(1), FieldsAre(2, "Private", 300, 4, 20, 2, 6));
   EXPECT_THAT(arena.rankBoxes.at(1), FieldsAre(2, 10, 40004, 40004, 4));
-  EXPECT_THAT(arena.honourBoxes.at(0), FieldsAre(150, 40001, 40001, 1, true));
-  EXPECT_THAT(arena.ranks.at(0), FieldsAre(1, 6, "Brynja", 88, 9420));
+  EXPECT_THAT(arena.honourBoxes.at(0), FieldsAre(500, 40001, 40001, 1, true));
+  EXPECT_THAT(arena.ranks.at(0), FieldsAre(1, 6, "Brynja", 78, 9420));
   EXPECT_THAT(firedEvents(), ElementsAre("refresh_new_getTitle", "new_arena_rankBox", "new_arena_honourBox",
                                          "event_key_new_arena_ranks"));
 }

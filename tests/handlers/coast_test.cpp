@@ -47,10 +47,10 @@ TEST_F(Coast, AbsentTeamsStayButAbsentFightsAndNamesGo) {
 
 TEST_F(Coast, TeamsFillTheirOwnListsAndMonstersHaveNoPets) {
   receive("coast.userteam");
-  receive("coast.join", R"({"teams": ["@coastBrynja"]})");
+  receive("coast.join", R"({"teams": ["@coastFenna"]})");
   receive("coast.seemonster");
   EXPECT_THAT(coast.userTeam.at(2), FieldsAre(2, 25, "Breakwater", 1, 20201, 1001));
-  EXPECT_THAT(coast.joinTeam, ElementsAre(FieldsAre(1, 10, "Brynja", 3001, 20006, -1)));
+  EXPECT_THAT(coast.joinTeam, ElementsAre(FieldsAre(1, 10, "Fenna", 3005, 20006, -1)));
   EXPECT_THAT(coast.monsterTeam.at(0), FieldsAre(1, 10, "Reef Ogre", 801, 20101, -1));
   receive("coast.userteam", R"({"teams": [{"uid": 5}]})");
   EXPECT_THAT(coast.userTeam, ElementsAre(FieldsAre(1, 10, "", 5, 0, -1)));
@@ -79,7 +79,7 @@ TEST_F(Coast, ATakenMechaIsToldOfEvenWithTheMapClosed) {
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "defcoast_opt_mecha_had_opt"));
   confirm();
   settle();
-  EXPECT_THAT(coast.leaMechas.at(1), FieldsAre("Corvin", 3002, "Stormwall", 2, 20202, 9, 200, 1100, 100));
+  EXPECT_THAT(coast.leaMechas.at(1), FieldsAre("Maren", 3012, "Stormwall", 2, 20202, 9, 200, 1100, 100));
 }
 
 TEST_F(Coast, ATrainingMergesIntoTheMechaOnShow) {

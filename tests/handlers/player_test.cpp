@@ -27,7 +27,7 @@ class PlayerReplies : public SignedIn {
 TEST_F(PlayerReplies, NothingOfThePlayerLookedAtBeforeIsShownAgain) {
   for (const std::string_view command : {"sys.checkuser", "sr.getuserinfo"}) {
     receive("sys.checkuser");
-    EXPECT_EQ(player.inspectedUser.leaname, "Night Watch");
+    EXPECT_EQ(player.inspectedUser.leaname, "Sea Wolves");
     receive(command, R"({"uid": 7, "name": "Ada"})");
     EXPECT_EQ(player.inspectedUser.name, "Ada") << command;
     EXPECT_EQ(player.inspectedUser.leaname, "") << command;

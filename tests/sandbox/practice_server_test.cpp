@@ -70,6 +70,8 @@ TEST_F(PracticeAnswers, PatternsExpand) {
               {"e", "7"},
               {"f", 0.5}}},
       {R"([{"?": "me.gold", "1": "a", "*": "b"}, {"?": "me.gold", "2": "first", "1": "second"}])", Array{"b", "first"}},
+      // A member of a fragment, at any depth.
+      {R"(["@prize.qty", {"n": "@veteran.roleattr.hp"}])", Array{2, Object{{"n", 9}}}},
   };
   for (const auto& [pattern, value] : cases) EXPECT_EQ(server->expand(pattern), value) << pattern;
 }
@@ -111,15 +113,16 @@ TEST_F(PracticeAnswers, AFragmentSeesTheValuesAndTurnsOfEachAnswer) {
 TEST_F(PracticeAnswers, AMistakeIsReportedByName) {
   std::string reports;
   const auto previous = engine::setMissListener([&](std::string_view report) { reports += report; });
-  server->answerNext("well.draw", R"({"a": "@prise", "b:flaot": 1, "c": "$1 +", "d": {"at": "0", "of": []},
+  server->answerNext("well.draw",
+                     R"({"a": "@prise", "e": "@prize.size", "b:flaot": 1, "c": "$1 +", "d": {"at": "0", "of": []},
                                       "!pushes": {}})");
   ask("well.draw");
   folder.write("answers/again.json", R"({"well.draw": {}})");
   folder.write("answers/broken.json", "{");
   restart();
   engine::setMissListener(previous);
-  for (const char* culprit :
-       {"prise", "flaot", "1 +", "list of outcomes is empty", "!pushes", "well.draw is given twice", "broken.json"}) {
+  for (const char* culprit : {"prise", "prize.size", "flaot", "1 +", "list of outcomes is empty", "!pushes",
+                              "well.draw is given twice", "broken.json"}) {
     EXPECT_THAT(reports, HasSubstr(culprit));
   }
 }

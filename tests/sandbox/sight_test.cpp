@@ -189,6 +189,49 @@ TEST_F(Sight, SeesTheTilesOfABoxAndTheEndsOfABadgeAsOneGround) {
   EXPECT_THAT(faults(), ElementsAre(faultOf("Across its edge", "past the right edge of")));
 }
 
+TEST_F(Sight, FindsACaptionWithNothingAfterIt) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  write(home, "Fragments:", {300, 500});
+  write(home, "Your honour:", {300, 380});
+  write(home, "1850", {430, 380});
+  write(home, "Rules:", {300, 260});
+  write(home, "Each fight spends a try.", {380, 225});
+  write(home, "Catches left: 0", {300, 120});
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Fragments:", "caption with nothing after it")));
+  EXPECT_THAT(sandbox::sightFaults(driver, {.answered = false}), IsEmpty()) << "a server that answers nothing";
+}
+
+TEST_F(Sight, FindsAWindowBareOverMostOfIt) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  Sprite* window = home.addChild(Sprite::create("images/fight-UI/result.png"));
+  window->setPosition(480, 320);
+  const auto line = [&](float y) { write(home, "Iron Oath  Aldric  8  36  4750", {480, y}); };
+  line(460);
+  line(400);
+  EXPECT_THAT(faults(), ElementsAre(faultOf(window->pictureName(), "is bare over")));
+  for (const float y : {340, 280, 220, 160}) line(y);
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Sight, FindsAPlateOrARowThatReadsNothingButZero) {
+  Node& home = screen(night, {960, 640}, {480, 320});
+  const auto plate = [&](std::string_view text, Point at) {
+    Sprite* ground = home.addChild(Sprite::create("images/bangpai/name-di.png"));
+    ground->setPosition(at);
+    write(home, text, at);
+  };
+  plate("Season 0", {200, 560});
+  plate("Season 3", {500, 560});
+  const auto row = [&](std::vector<std::string_view> figures, float y) {
+    auto* shown = home.addChild(engine::make<UILayer>());
+    float x = 200;
+    for (const std::string_view figure : figures) write(*shown, figure, {x += 120, y});
+  };
+  row({"0", "0", "0"}, 400);
+  row({"8", "0", "4750"}, 300);
+  EXPECT_THAT(faults(), ElementsAre(faultOf("Season 0", "reads 0 on its plate"), faultOf("0", "row of 3 figures")));
+}
+
 TEST_F(Sight, FailsAScriptsShotThatShowsAFaultOnceAskedTo) {
   Node& home = screen(night, {600, 300}, {480, 320});
   write(home, "Hand over", {400, 380});

@@ -19,8 +19,8 @@ double framesToTellOver();
 class Driver {
  public:
   static constexpr double defaultPatience = 60;
-  /// Monday 2 June 2014, noon UTC.
-  static constexpr double startTime = 1401710400;
+  /// Monday 2 June 2025, noon UTC.
+  static constexpr double startTime = 1748865600;
 
   /// Sets the wall clock to `startTime` and the zone to UTC, from where only frames move it.
   static void startVirtualClock();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -65,9 +66,37 @@ constexpr float spill = 4.5f;
 constexpr float windowRim = 12;
 /// How many letter pixels of the frame as read two texts must share before they are seen over each other.
 constexpr int sharedPixels = 3;
+/// How far beside a caption, in its own heights, what it names may stand; and how far under it.
+constexpr float captionReach = 6, captionDrop = 2.5f;
+/// A window is looked at in this many cells each way for the bare part of it, and one this small is not.
+constexpr int bareCells = 24;
+constexpr float leastLookedAtWindow = 160;
+/// The share of a window's inside that one bare rectangle may take: past it, the window's largest part says nothing.
+constexpr double bareShare = 1.0 / 3;
+
+/// What the check finds that its screen shows so by design: by the start of where it is, and of why it is found.
+struct Meant {
+  std::string_view where, why;
+};
+constexpr Meant meant[] = {
+    // The answers are hidden until a question arrives, a second after the quiz opens, and again once one is judged.
+    {"activity_question.map: ", "is bare"},
+    // The right of the armoury is the place of a ware's card, with its price, which a touch on the ware shows.
+    {"shop.map: ", "is bare"},
+    // A batch is of the exchanges left today, at most ten: once they are spent it comes to nothing, and says so.
+    {"exgold_batch.map: icon_dia", "is one of a row"},
+    // A lost match won nothing, and its row says so.
+    {"world_myrace_item2.map: lab_voucher", "is one of a row"},
+    // The crystals to spend on an engraving, which the player counts up from 0.
+    {"forge_new2.map: lock_use_gem", "reads 0"},
+    // What the player holds, which may be nothing, as once all of it went into the converter's budget.
+    {"gold_ui.map: golds", "reads 0"},
+};
 
 bool isAllowed(const SightFault& fault) {
-  return fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where);
+  if (fault.why.find("the window") != std::string::npos && leavesTheWindowByDesign(fault.where)) return true;
+  return std::ranges::any_of(
+      meant, [&](const Meant& each) { return fault.where.starts_with(each.where) && fault.why.starts_with(each.why); });
 }
 
 enum class Kind { Text, Picture, Fill };
@@ -404,6 +433,46 @@ std::string named(const Drawn& drawn) {
   return fmt::format("{} \"{}\"", nameOfNode(*drawn.node), shown);
 }
 
+/// A picture that letters and pictures are placed on, which names nothing by itself.
+bool isSurface(std::string_view style) {
+  constexpr std::string_view surfaces[] = {"panel", "card", "well",   "plate", "heading",   "ribbon", "backdrop",
+                                           "solid", "fill", "bubble", "field", "signboard", "tab",    "stretched"};
+  return std::ranges::find(surfaces, style) != std::end(surfaces);
+}
+
+/// A window of the pack's, or a box stretched by its middle: as large a one, a screen's own window.
+bool isWindow(std::string_view style) { return style == "panel" || style == "stretched"; }
+
+/// "0", "0/0", "0 %", "Fragments: 0", "Season 0": a text whose last figure is a zero that stands alone.
+bool endsInZero(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
+  if (text.ends_with("/0")) text.remove_suffix(2);
+  if (!text.ends_with('0')) return false;
+  text.remove_suffix(1);
+  return text.empty() || text.back() == ' ' || text.back() == ':';
+}
+
+/// "Season 3", "Attempts: 2", "0": a text that ends in a figure.
+bool endsInFigure(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+}
+
+/// A text that is a figure alone: "12", "8/36", "75 %".
+bool isFigure(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '%')) text.remove_suffix(1);
+  return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+         std::ranges::all_of(
+             text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '/' || c == ','; });
+}
+
+bool isInsideAScreen(const Node& screen) {
+  for (const Node* above = screen.parent(); above; above = above->parent()) {
+    if (dynamic_cast<const UILayer*>(above)) return true;
+  }
+  return false;
+}
+
 /// The pictures and fills of one screen, in drawing order, and what they cover together.
 struct ScreenGrounds {
   const UILayer* screen;
@@ -451,10 +520,13 @@ class Look {
       const Drawn& each = drawn_[index];
       if (each.kind == Kind::Text && letters_[index].count > 0 && !liesBehind(index, letters_[index].world)) {
         lookAtText(index);
+        if (options_.answered && !each.moves && !isArriving(*each.node)) lookAtCaption(index);
       } else if (each.kind == Kind::Picture && !each.moves && !liesBehind(index, each.box)) {
         lookAtPlacedPicture(index);
+        if (options_.answered && isWindow(each.style) && !isArriving(*each.node)) lookAtWindow(index);
       }
     }
+    if (options_.answered) lookForZeros();
     return std::move(faults_);
   }
 
@@ -475,8 +547,7 @@ class Look {
       const bool isOwn = screen.screen == &node || isAbove(*screen.screen, node);
       for (auto later = std::ranges::upper_bound(screen.indices, index); later != screen.indices.end(); ++later) {
         const Drawn& over = drawn_[*later];
-        const bool isWindow = over.style == "panel" || over.style == "stretched";
-        if ((!isOwn || isWindow) && overlaps(over.box, box)) return true;
+        if ((!isOwn || isWindow(over.style)) && overlaps(over.box, box)) return true;
       }
     }
     return false;
@@ -685,6 +756,121 @@ class Look {
         }
       }
       return;
+    }
+  }
+
+  /// Whether something that a caption could name is drawn there: a text, or a picture that is no surface to write on.
+  bool somethingIn(const Rect& place, std::size_t caption) const {
+    for (std::size_t other = 0; other < drawn_.size(); ++other) {
+      const Drawn& each = drawn_[other];
+      if (other == caption || (each.kind == Kind::Text && letters_[other].count == 0)) continue;
+      if (each.kind != Kind::Text && (each.kind == Kind::Fill || isSurface(each.style))) continue;
+      if (overlaps(each.kind == Kind::Text ? letters_[other].world : each.box, place)) return true;
+    }
+    return false;
+  }
+
+  /// A caption, "Fragments:", names what stands after it on its line or under it: with nothing there, what it names
+  /// is missing.
+  void lookAtCaption(std::size_t index) {
+    const auto& label = static_cast<const Label&>(*drawn_[index].node);
+    std::string_view text = label.shownText();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.remove_suffix(1);
+    if (!text.ends_with(':') || text.find('\n') != std::string_view::npos) return;
+    const Rect& letters = letters_[index].world;
+    // Of its line, which the gaps of a layout are measured in, not of its letters.
+    const float height = label.nodeToWorld().apply(label.textArea()).size.height;
+    const Rect beside{{letters.maxX() - slack, letters.minY()}, {captionReach * height, height}};
+    const Rect under{{letters.minX(), letters.minY() - captionDrop * height},
+                     {letters.size.width, captionDrop * height}};
+    if (!somethingIn(beside, index) && !somethingIn(under, index)) {
+      report(drawn_[index], "is a caption with nothing after it");
+    }
+  }
+
+  /// A window that the world's answers fill shows something over most of it: one whose largest bare rectangle takes
+  /// more than its share of the inside is a list, a ware or a value that is missing. What is drawn after the window,
+  /// within it, is its content; a later screen over it is that screen's business.
+  void lookAtWindow(std::size_t index) {
+    // A field's ground is bare until the player types in it.
+    for (const Node* above = drawn_[index].node; above && !dynamic_cast<const UILayer*>(above);
+         above = above->parent()) {
+      if (dynamic_cast<const engine::EditBox*>(above)) return;
+    }
+    const Rect area = inside(drawn_[index]);
+    if (area.size.width < leastLookedAtWindow || area.size.height < leastLookedAtWindow) return;
+    std::array<std::array<bool, bareCells>, bareCells> taken{};
+    const float cellWidth = area.size.width / bareCells, cellHeight = area.size.height / bareCells;
+    for (std::size_t later = index + 1; later < drawn_.size(); ++later) {
+      const Drawn& each = drawn_[later];
+      if (each.kind == Kind::Text && letters_[later].count == 0) continue;
+      const Rect box = each.kind == Kind::Text      ? letters_[later].world
+                       : each.kind == Kind::Picture ? seenOf(later)
+                                                    : each.box;
+      const Rect common = box.intersection(area);
+      if (common.empty() || contains(box, area)) continue;
+      const auto cell = [](float from, float size) {
+        return std::clamp(static_cast<int>(from / size), 0, bareCells - 1);
+      };
+      const int left = cell(common.minX() - area.minX(), cellWidth),
+                right = cell(common.maxX() - area.minX() - 0.01f, cellWidth);
+      const int low = cell(common.minY() - area.minY(), cellHeight),
+                high = cell(common.maxY() - area.minY() - 0.01f, cellHeight);
+      for (int row = low; row <= high; ++row) {
+        for (int column = left; column <= right; ++column) taken[row][column] = true;
+      }
+    }
+    // The largest rectangle of bare cells, row by row over the heights of the bare columns above each.
+    std::array<int, bareCells> heights{};
+    int largest = 0;
+    for (const auto& row : taken) {
+      for (int column = 0; column < bareCells; ++column) heights[column] = row[column] ? 0 : heights[column] + 1;
+      for (int column = 0; column < bareCells; ++column) {
+        int lowest = heights[column];
+        for (int end = column; end < bareCells && lowest > 0; ++end) {
+          lowest = std::min(lowest, heights[end]);
+          largest = std::max(largest, lowest * (end - column + 1));
+        }
+      }
+    }
+    const double share = static_cast<double>(largest) / (bareCells * bareCells);
+    if (share > bareShare) report(drawn_[index], fmt::format("is bare over {:.0f} % of it", share * 100));
+  }
+
+  /// A plate that the world fills with a value, or a row of values, shows what the world holds: a plate whose
+  /// figures all read 0, or a row of two figures or more that all do, was filled from nothing.
+  void lookForZeros() {
+    struct Figures {
+      int count = 0, zeros = 0;
+      std::size_t firstZero = 0;
+      bool onPlate = false;
+    };
+    // By the plate that they stand on, or else by their row: a screen inside another, as a list's row. In the order
+    // in which they are first drawn.
+    std::vector<std::pair<const void*, Figures>> groups;
+    for (std::size_t index = 0; index < drawn_.size(); ++index) {
+      const Drawn& each = drawn_[index];
+      if (each.kind != Kind::Text || letters_[index].count == 0 || each.moves ||
+          liesBehind(index, letters_[index].world)) {
+        continue;
+      }
+      const std::string_view text = static_cast<const Label&>(*each.node).shownText();
+      const Drawn* ground = groundOf(index);
+      const bool onPlate = ground && ground->style == "plate";
+      const void* group = onPlate ? static_cast<const void*>(ground) : each.screen;
+      if (onPlate ? !endsInFigure(text) : !each.screen || !isFigure(text) || !isInsideAScreen(*each.screen)) continue;
+      auto found = std::ranges::find(groups, group, &std::pair<const void*, Figures>::first);
+      if (found == groups.end()) found = groups.insert(groups.end(), {group, {}});
+      Figures& figures = found->second;
+      figures.onPlate = onPlate;
+      ++figures.count;
+      if (endsInZero(text) && figures.zeros++ == 0) figures.firstZero = index;
+    }
+    for (const auto& [group, figures] : groups) {
+      if (figures.zeros < figures.count || figures.count < (figures.onPlate ? 1 : 2)) continue;
+      const Drawn& first = drawn_[figures.firstZero];
+      report(first, figures.onPlate ? "reads 0 on its plate"
+                                    : fmt::format("is one of a row of {} figures that are all 0", figures.count));
     }
   }
 

@@ -13,8 +13,8 @@
 /// Looks at the running scene as a player sees it, on the drawn frame and the tree together: a text that lies over
 /// another text or over a picture that is not its own, that spills out of the surface it stands on or out of the
 /// window, or that cannot be read on what is drawn behind it; a picture that leaves the slot or frame it is placed in,
-/// and a fill that leaves its track. What lies wholly behind a later screen is not looked at, being that screen's
-/// business.
+/// and a fill that leaves its track; what the world holds and a screen does not show. What lies wholly behind a later
+/// screen is not looked at, being that screen's business.
 namespace sandbox {
 
 /// What a player sees out of its place, as a failure names it: the layout and node, the text or picture, and why.
@@ -36,6 +36,10 @@ bool leavesTheWindowByDesign(std::string_view where);
 struct SightOptions {
   /// Whether a text must lie inside the window; the route sweep reads that with cut text already.
   bool window = true;
+  /// Whether the server answers as the practice world does: then a caption with nothing after it, a window bare over
+  /// most of it, and a plate or a row of figures that reads 0 show what the world holds and the screen lost. A server
+  /// that answers nothing leaves them so.
+  bool answered = true;
   /// The scenes already looked at, by what is drawn: one drawn alike again is neither drawn nor read twice.
   std::unordered_set<std::size_t>* lookedAt = nullptr;
 };

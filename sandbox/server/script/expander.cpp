@@ -66,6 +66,20 @@ sfs::Value Expander::expandText(std::string_view text) {
 }
 
 sfs::Value Expander::expandFragment(std::string_view name) {
+  // "@corvin.lv": a member of a fragment, so that a fact of the world is written once and read by every answer.
+  if (const std::size_t dot = name.find('.'); dot != std::string_view::npos) {
+    sfs::Value value = expandFragment(name.substr(0, dot));
+    for (std::string_view path = name.substr(dot + 1); !path.empty();) {
+      const std::string_view member = path.substr(0, path.find('.'));
+      path.remove_prefix(std::min(path.size(), member.size() + 1));
+      const auto* object = value.get<sfs::Object>();
+      const sfs::Value* found = object ? object->find(member) : nullptr;
+      if (!found) return fail("a fragment has no member", name);
+      sfs::Value inner = *found;
+      value = std::move(inner);
+    }
+    return value;
+  }
   if (const auto fixed = fixedFragments_.find(name); fixed != fixedFragments_.end()) return fixed->second;
   const auto fragment = fragments_.find(name);
   if (fragment == fragments_.end()) return fail("no fragment is named", name);

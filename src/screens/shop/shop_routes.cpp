@@ -87,7 +87,7 @@ void addShopRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::HelperRow, [](const RouteSwitches&) { return "helper_item.map"; });
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
       .layout("exchange_main.map")
-      .sample({.answers = {{"exp.exchangeinfo"}}});
+      .sample({.answers = {{"exp.getbag"}, {"exp.exchangeinfo"}}});
   routes.add<CouponExchangeLayer>(LayerId::CouponExchange)
       .layout("exchange_main.map")
       .sample({.answers = {{"item.coupon"}}});

@@ -115,7 +115,7 @@ TEST_F(BossRooms, APartyOnThisServerIsMadeOrderedAndLedIntoTheFight) {
   EXPECT_EQ(chatStrips(), 1) << "the room has the chat to itself";
   EXPECT_TRUE(isShown("layer_new"));
   EXPECT_FALSE(isShown("layer_team"));
-  EXPECT_EQ(textOf("lab_leaguename"), "Iron Tide") << "only Corvin's party is for a league";
+  EXPECT_EQ(textOf("lab_leaguename"), "Dawn Riders") << "only Corvin's party is for a league";
 
   press("check_faction_bg");
   press("btn_newteam");

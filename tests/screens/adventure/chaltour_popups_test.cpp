@@ -106,7 +106,7 @@ TEST_F(ChalTourPopups, TheRankingListsEveryScoreAndThePlayersOwn) {
   open(LayerId::ChalTourRank);
   EXPECT_EQ(textOf("lab_passcount"), "5");
   EXPECT_EQ(textOf("lab_score"), "3150");
-  EXPECT_THAT(texts(), testing::Contains("Ivar"));
+  EXPECT_THAT(texts(), testing::Contains("Ivor"));
 }
 
 }  // namespace

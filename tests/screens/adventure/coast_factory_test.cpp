@@ -12,7 +12,7 @@
 
 namespace {
 
-// The practice league has Breakwater, which the player controls, Stormwall, which Corvin controls, and the free
+// The practice league has Breakwater, which the player controls, Stormwall, which Maren controls, and the free
 // Harpoon; the shop sells Breakwater (bought), Maelstrom, and Leviathan, which is not for sale.
 class CoastFactory : public CoastTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include "core/config/system.h"
 #include "platform/engine/base/clock.h"
+#include "sandbox/host/driver/driver.h"
 #include "screens/adventure/coast/battle_window.h"
 #include "screens/adventure/coast/def_coast_report_layers.h"
 #include "tests/screens/adventure/coast_fixture.h"
@@ -15,7 +16,7 @@ using testing::Not;
 namespace {
 
 /// The virtual clock starts at noon UTC on 2 June.
-constexpr int noonUtc = 1401710400, midnightUtc = noonUtc - 12 * 3600;
+constexpr int noonUtc = static_cast<int>(sandbox::Driver::startTime), midnightUtc = noonUtc - 12 * 3600;
 
 class CoastReport : public CoastTest {
  protected:

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Every team of the practice server has Brynja in row 1, Corvin in row 2, the player in row 3, and after row 2 the
+// Every team of the practice server has Fenna in row 1, Maren in row 2, the player in row 3, and after row 2 the
 // mecha Breakwater, which the player controls.
 class CoastTeams : public CoastTest {
  protected:
@@ -43,7 +43,7 @@ TEST_F(CoastTeams, TheMechaStandsAfterItsRowAndOnlyTheOwnPlacesOfferTheirButtons
   EXPECT_EQ(sent("coast.userteam"), 2u);
   EXPECT_EQ(client().coast.defcoast_gobal_curteam, 2);
   const std::vector<std::string> names{nameIn(0), nameIn(1), nameIn(2), nameIn(3), nameIn(4), nameIn(6)};
-  EXPECT_EQ(names, (std::vector<std::string>{"Brynja", "Corvin", "Breakwater", client().player.loginVars.nickname,
+  EXPECT_EQ(names, (std::vector<std::string>{"Fenna", "Maren", "Breakwater", client().player.loginVars.nickname,
                                              coastWord("word_unknown"), coastWord("word_unknown")}));
   EXPECT_EQ(kindIn(2), coastWord("word_roletype_robot"));
   EXPECT_TRUE(shows(2, "btn_move_left"));
@@ -101,7 +101,7 @@ TEST_F(CoastTeams, TheMechaMovesAlongTheLineButNotPastItsEnds) {
 TEST_F(CoastTeams, AJoinPastTheLineIsSkippedAndLeavesTheMechaWhereItWas) {
   openTeam(1);
   server.answerNext("coast.join", R"({"teams": [{"type": 2, "pos": 75, "uid": 1, "uname": "Breakwater", "cid": 20201},
-                                              {"type": 1, "pos": 70, "uid": 3001, "uname": "Brynja"}]})");
+                                              {"type": 1, "pos": 70, "uid": 3005, "uname": "Fenna"}]})");
   tapIn(4, "btn_join");
   EXPECT_EQ(nameIn(0), coastWord("word_unknown"));
   EXPECT_EQ(nameIn(2), coastWord("word_unknown"));

@@ -36,7 +36,10 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
   routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
   routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map");
-  routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank).layout("league_weekly_rank.map");
+  // Its own league's row is that of the league screen below it.
+  routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank)
+      .layout("league_weekly_rank.map")
+      .sample({.answers = {{"lea.getinfo"}}});
   const RouteSample withWar{.answers = {{"lea.getinfo"}, {"lea.gettourinfo"}}};
   routes.add<LeagueWarEnter>(LayerId::LeagueWarEnter).layout("league_war_enter.map").sample(withWar);
   routes.add<LeagueRaceRule>(LayerId::LeagueRaceRule).layout("world_mybet_bg.map");
