@@ -91,6 +91,9 @@ constexpr Meant meant[] = {
     {"forge_new2.map: lock_use_gem", "reads 0"},
     // What the player holds, which may be nothing, as once all of it went into the converter's budget.
     {"gold_ui.map: golds", "reads 0"},
+    // The result's panel is its layout's, made for a fight's longest list of gains: a fight that gives one thing, as a
+    // door's, leaves most of it bare.
+    {"fight_result.map: bg0", "is bare"},
 };
 
 bool isAllowed(const SightFault& fault) {
