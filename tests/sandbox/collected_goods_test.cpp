@@ -5,24 +5,14 @@
 #include <fmt/format.h>
 
 #include "tests/platform/sfs/wired_client.h"
-#include "tests/support/engine/temp_folder.h"
 
 namespace {
 
 using sfs::Object;
 
-class CollectedGoods : public WiredClient {
+class CollectedGoods : public KeptWorld {
  protected:
-  CollectedGoods() { restart(); }
-
-  void restart() {
-    start({.dataFolder = folder.path()});
-    logIn();
-  }
-
   int held(int id) { return ask("item.getnum", {{"id", id}}).getOr("num", -1); }
-
-  TempFolder folder;
 };
 
 TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {

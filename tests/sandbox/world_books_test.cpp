@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tests/platform/sfs/wired_client.h"
-#include "tests/support/engine/temp_folder.h"
 
 namespace {
 
@@ -18,16 +17,8 @@ using sfs::Object;
 
 constexpr int ironOre = 10020;
 
-class WorldBooks : public WiredClient {
+class WorldBooks : public KeptWorld {
  protected:
-  WorldBooks() { restart(); }
-
-  /// The practice server starts again on the same data folder, as `./play` does after a quit.
-  void restart() {
-    start({.dataFolder = folder.path()});
-    logIn();
-  }
-
   using Purse = std::map<std::string, int>;
   Purse purse() {
     Purse counts;
@@ -59,8 +50,6 @@ class WorldBooks : public WiredClient {
     }
     return {};
   }
-
-  TempFolder folder;
 };
 
 // Whatever the feature, a price that the player cannot pay is refused with the code of that shortage: 14 for money,

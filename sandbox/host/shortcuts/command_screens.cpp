@@ -7,7 +7,6 @@
 #include "net/reply_table.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
-#include "ui/router/router.h"
 
 namespace sandbox {
 
@@ -28,25 +27,13 @@ void clearScene(Driver& driver, PracticeServer& server) {
 Handle<Node> showAlone(Driver& driver, PracticeServer& server, Route route) {
   clearScene(driver, server);
   if (const auto* id = std::get_if<SceneId>(&route)) {
-    const std::optional<RouteArgument> argument = prepareRoute(driver, server, *id);
-    if (!argument) return {};
-    openScene(*id, SceneId::None, *argument);
+    if (!openPrepared(driver, server, *id)) return {};
     settleGame(driver, server);
     return Handle<Node>(engine::director().runningScene());
   }
   const LayerId id = std::get<LayerId>(route);
-  const std::optional<PopupOpening> opening = prepareRoute(driver, server, id);
-  if (!opening) return {};
   const BuildWatch watch(id);
-  if (const auto* by = opening->shownBy ? std::get_if<SceneId>(&*opening->shownBy) : nullptr) {
-    openScene(*by, SceneId::None, opening->shownByArgument);
-  } else if (opening->shownBy) {
-    openPopup(std::get<LayerId>(*opening->shownBy), PopupOpenStyle::Plain, opening->shownByArgument);
-  } else if (opening->father) {
-    openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument);
-  } else {
-    openPopup(id, PopupOpenStyle::Plain, opening->argument);
-  }
+  if (!openPrepared(driver, server, id)) return {};
   settleGame(driver, server);
   return Handle<Node>(watch.screen());
 }

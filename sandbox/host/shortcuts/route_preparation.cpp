@@ -86,6 +86,28 @@ std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server,
   return PopupOpening{argumentOf(sample), father};
 }
 
+bool openPrepared(Driver& driver, PracticeServer& server, SceneId id) {
+  const std::optional<RouteArgument> argument = prepareRoute(driver, server, id);
+  if (!argument) return false;
+  openScene(id, SceneId::None, *argument);
+  return true;
+}
+
+bool openPrepared(Driver& driver, PracticeServer& server, LayerId id) {
+  const std::optional<PopupOpening> opening = prepareRoute(driver, server, id);
+  if (!opening) return false;
+  if (const auto* by = opening->shownBy ? std::get_if<SceneId>(&*opening->shownBy) : nullptr) {
+    openScene(*by, SceneId::None, opening->shownByArgument);
+  } else if (opening->shownBy) {
+    openPopup(std::get<LayerId>(*opening->shownBy), PopupOpenStyle::Plain, opening->shownByArgument);
+  } else if (opening->father) {
+    openPopupOn(*opening->father, id, PopupOpenStyle::Plain, opening->argument);
+  } else {
+    openPopup(id, PopupOpenStyle::Plain, opening->argument);
+  }
+  return true;
+}
+
 BuildWatch::BuildWatch(LayerId id)
     : registered_(*routeTable().find(id)), watched_(routeTable().replace(id, registered_.build) = registered_) {
   watched_.build = [this](const RouteArgument& given, Node* father) {

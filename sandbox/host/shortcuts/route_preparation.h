@@ -37,6 +37,11 @@ std::size_t samplesOf(Route route);
 std::optional<RouteArgument> prepareRoute(Driver& driver, PracticeServer& server, SceneId id, std::size_t sample = 0);
 std::optional<PopupOpening> prepareRoute(Driver& driver, PracticeServer& server, LayerId id, std::size_t sample = 0);
 
+/// Readies the route by its first sample and opens it as its opener would: a scene through the router; a pop-up on its
+/// father, or in the screen that shows it in its own place. False when the game does not settle on the way.
+bool openPrepared(Driver& driver, PracticeServer& server, SceneId id);
+bool openPrepared(Driver& driver, PracticeServer& server, LayerId id);
+
 /// While it lives, the pop-up's route keeps hold of the screen that it builds; the route is as it was afterwards.
 class BuildWatch {
  public:

@@ -8,6 +8,7 @@
 #include "platform/engine/base/clock.h"
 #include "platform/sfs/client.h"
 #include "sandbox/server/practice_server.h"
+#include "tests/support/engine/temp_folder.h"
 
 /// A bare game-server client and a practice server, on the virtual clock.
 class WiredClient : public testing::Test {
@@ -69,4 +70,18 @@ class WiredClient : public testing::Test {
   std::unique_ptr<sandbox::PracticeServer> server;
   std::unique_ptr<sfs::Client> client;
   std::vector<sfs::Event> events;
+};
+
+/// The veteran signed in on a practice server whose data folder outlives it: `restart` starts the server again on that
+/// folder and signs in, as `./play` does after a quit.
+class KeptWorld : public WiredClient {
+ protected:
+  KeptWorld() { restart(); }
+
+  void restart() {
+    start({.dataFolder = folder.path()});
+    logIn();
+  }
+
+  TempFolder folder;
 };
