@@ -161,6 +161,13 @@ std::string describe(const engine::TouchDispatcher::Claim& claim) {
   return fmt::format("the screen {}, on none of its areas", nameOfScreen(*node));
 }
 
+bool isWithin(const Node& node, const Node& holder) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step == &holder) return true;
+  }
+  return false;
+}
+
 /// What the player sees of the scene: each drawn node, in drawing order, the last on top.
 class Drawing {
  public:
@@ -196,12 +203,6 @@ class Drawing {
     const auto found = order_.find(node);
     return found == order_.end() ? 0 : found->second;
   }
-  static bool isWithin(const Node& node, const Node& holder) {
-    for (const Node* step = &node; step; step = step->parent()) {
-      if (step == &holder) return true;
-    }
-    return false;
-  }
 
   std::unordered_map<const Node*, std::size_t> order_;
   std::vector<const Node*> drawn_;
@@ -211,15 +212,7 @@ std::string at(Point point) { return fmt::format("{},{}", std::lround(point.x), 
 
 float areaOf(const Rect& rect) { return rect.size.width * rect.size.height; }
 
-bool nested(const Node& one, const Node& other) {
-  for (const Node* step = &one; step; step = step->parent()) {
-    if (step == &other) return true;
-  }
-  for (const Node* step = &other; step; step = step->parent()) {
-    if (step == &one) return true;
-  }
-  return false;
-}
+bool nested(const Node& one, const Node& other) { return isWithin(one, other) || isWithin(other, one); }
 
 /// Controls that stand over most of another on purpose, by the name of the one underneath and of the one over it,
 /// each with why.
