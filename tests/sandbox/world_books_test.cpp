@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,32 @@ TEST_F(WorldBooks, ALimitIsKeptAndWhatWasClaimedStaysClaimedAfterARestart) {
               EXPECT_EQ(ret("daytask.rec", {{"type", 1}, {"idx", 0}}), 26);
             }),
             only({}));
+}
+
+// The league's day and the coast's mecha are as the player left them after a restart: the drink taken from the spring
+// counts among its drinks, the seat taken at the refine is still the player's, and the drill's experience stays the
+// mecha's. The spring's summoner earns the reputation that its screen shows.
+TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
+  const auto drinks = [&] { return ask("lea.getspringinfo").getOr<Object>("info").getOr("count", -1); };
+  const auto seated = [&] {
+    const auto seats = ask("lea.getrefinelist").getOr<Array>("list");
+    return std::ranges::any_of(seats, [&](const sfs::Value& seat) {
+      return seat.getOr<Object>().getOr("userid", 0) == server->variable("dbid").getOr(-1);
+    });
+  };
+  const auto mechaExp = [&] { return ask("coast.mechainfo", {{"mid", 1}}).getOr<Object>("mecha").getOr("exp", -1); };
+  const int before = drinks(), exp = mechaExp();
+  ASSERT_FALSE(seated());
+  ASSERT_EQ(ret("lea.drinkspring"), 0);
+  ASSERT_EQ(ret("lea.joinrefine"), 0);
+  const int trained = ask("coast.train", {{"mid", 1}, {"type", 1}}).getOr<Object>("mecha").getOr("exp", -1);
+  EXPECT_GT(trained, exp);
+
+  restart();
+  EXPECT_EQ(drinks(), before + 1);
+  EXPECT_TRUE(seated());
+  EXPECT_EQ(mechaExp(), trained);
+  EXPECT_EQ(moves([&] { ask("lea.summonspring"); }), only({{"diamond", -50}, {"repu", 1000}}));
 }
 
 // The fair's and the collector's materials show what the bag holds, before and after a trade, and a line whose
