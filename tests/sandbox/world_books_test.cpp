@@ -208,6 +208,18 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
   for (int bought = tower.getOr<Object>("info").getOr("bcount", 0); bought < 2; ++bought) {
     EXPECT_EQ(moves([&] { ask("tower.addtimes"); }), only({{"diamond", -(bought + 1) * step}})) << bought;
   }
+  // The arena's challenges and the older arena's battles, each bought at the price that was last quoted for it.
+  int quoted = ask("arena1.init").getOr("adddia", 0);
+  for (int bought = 0; bought < 2; ++bought) {
+    Object reply;
+    EXPECT_EQ(moves([&] { reply = ask("arena1.addbat"); }), only({{"diamond", -quoted}})) << bought;
+    EXPECT_GT(reply.getOr("adddia", 0), quoted);
+    quoted = reply.getOr("adddia", 0);
+  }
+  const int battle = ask("arena.getinfo").getOr<Object>("params").getOr("add", 0);
+  for (int bought = ask("arena.getinfo").getOr<Object>("info").getOr("add", 0); bought < 2; ++bought) {
+    EXPECT_EQ(moves([&] { ask("arena.addbat"); }), only({{"diamond", -(bought + 1) * battle}})) << bought;
+  }
 
   const int gems = held(10014);
   EXPECT_EQ(moves([&] { ask("equ.remove1", {{"pos", -1}, {"slot", 1}}); }), only({{"gold", -2000}}));
