@@ -125,8 +125,8 @@ TEST_F(WorldBooks, ALimitIsKeptAndWhatWasClaimedStaysClaimedAfterARestart) {
 }
 
 // The league's day and the coast's mecha are as the player left them after a restart: the drink taken from the spring
-// counts among its drinks, the seat taken at the refine is still the player's, and the drill's experience stays the
-// mecha's. The spring's summoner earns the reputation that its screen shows.
+// counts among its drinks, the seat taken at the refine is still the player's, and the drill's experience, a part's
+// revealed experience and another's upgrade stay the mecha's. The spring's summoner earns the reputation that its screen shows.
 TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
   const auto drinks = [&] { return ask("lea.getspringinfo").getOr<Object>("info").getOr("count", -1); };
   const auto seated = [&] {
@@ -135,18 +135,34 @@ TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
       return seat.getOr<Object>().getOr("userid", 0) == server->variable("dbid").getOr(-1);
     });
   };
-  const auto mechaExp = [&] { return ask("coast.mechainfo", {{"mid", 1}}).getOr<Object>("mecha").getOr("exp", -1); };
+  const auto mecha = [&] { return ask("coast.mechainfo", {{"mid", 1}}).getOr<Object>("mecha"); };
+  const auto mechaExp = [&] { return mecha().getOr("exp", -1); };
+  const auto part = [&](int id) {
+    for (const auto& each : mecha().getOr<Array>("pskill")) {
+      if (each.getOr<Object>().getOr("id", 0) == id) return each.getOr<Object>();
+    }
+    return Object{};
+  };
   const int before = drinks(), exp = mechaExp();
   ASSERT_FALSE(seated());
   ASSERT_EQ(ret("lea.drinkspring"), 0);
   ASSERT_EQ(ret("lea.joinrefine"), 0);
   const int trained = ask("coast.train", {{"mid", 1}, {"type", 1}}).getOr<Object>("mecha").getOr("exp", -1);
   EXPECT_GT(trained, exp);
+  const int hull = part(103).getOr("exp", 0), boiler = part(102).getOr("lv", 0);
+  const int revealed = ask("coast.reveal", {{"mid", 1}, {"sid", 103}}).getOr("exp", -1);
+  EXPECT_GT(revealed, hull);
+  const Object upgraded =
+      ask("coast.upgradeskill", {{"mid", 1}, {"sid", 102}}).getOr<Object>("mecha").getOr<Object>("pskill");
+  EXPECT_GT(upgraded.getOr("lv", 0), boiler);
 
   restart();
   EXPECT_EQ(drinks(), before + 1);
   EXPECT_TRUE(seated());
   EXPECT_EQ(mechaExp(), trained);
+  EXPECT_EQ(part(103).getOr("exp", -1), revealed);
+  EXPECT_EQ(part(102).getOr("lv", -1), upgraded.getOr("lv", 0));
+  EXPECT_EQ(part(102).getOr("exp", -1), upgraded.getOr("exp", 0));
   EXPECT_EQ(moves([&] { ask("lea.summonspring"); }), only({{"diamond", -50}, {"repu", 1000}}));
 }
 
