@@ -191,6 +191,7 @@ TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
            {word("confirmWord.plist", "buybag", 250), {{"diamond", -250}}},
            {word("confirmWord.plist", "remove_gem", 1000), {{"gold", -1000}}},
            {word("confirmWord.plist", "buy_energy", 20, 60), {{"diamond", -20}, {"hp", 60}}},
+           {word("confirmWord.plist", "risk_3", 800, 50, 10), {{"diamond", -800}, {"repu", 50}}},
            {word("confirmWord.plist", "exchange_3", 3000, "Brawler"), {{"repubuy", 3000}}},
            {word("confirmWord.plist", "coatevo_activate", "1000 Gold and 10 Spirit Stones "),
             {{"gold", -1000}, {"spirit", -10}}},

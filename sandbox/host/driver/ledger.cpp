@@ -148,7 +148,7 @@ const std::vector<PricedWord>& pricedWords() {
       {"risk_0", {diamonds}},
       {"risk_1", {diamonds}},
       {"risk_2", {diamonds}},
-      {"risk_3", {diamonds}},
+      {"risk_3", {diamonds, {1, var::repu, 1}}},
       {"risk_4", {diamonds}},
       {"risk_openqueue", {diamonds}},
       {"risk_queue", {diamonds}},
