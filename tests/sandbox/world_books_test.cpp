@@ -126,7 +126,8 @@ TEST_F(WorldBooks, ALimitIsKeptAndWhatWasClaimedStaysClaimedAfterARestart) {
 
 // The league's day and the coast's mecha are as the player left them after a restart: the drink taken from the spring
 // counts among its drinks, the seat taken at the refine is still the player's, and the drill's experience, a part's
-// revealed experience and another's upgrade stay the mecha's. The spring's summoner earns the reputation that its screen shows.
+// revealed experience and another's upgrade stay the mecha's. The spring's summoner earns the reputation that its
+// screen shows.
 TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
   const auto drinks = [&] { return ask("lea.getspringinfo").getOr<Object>("info").getOr("count", -1); };
   const auto seated = [&] {
