@@ -239,4 +239,58 @@ TEST_F(WorldBooks, TheSoulRowMakesNoGoldOutOfNothing) {
   EXPECT_EQ(ret("exp.sellall"), 10);
 }
 
+// The tower's attempts are bought as often a day as the VIP level allows (three at the veteran's seventh) and then
+// refused for nothing, as a run is once the day's attempts are spent.
+TEST_F(WorldBooks, TheTowersAttemptsStopAtTheVipAllowance) {
+  for (int bought = 0; bought < 3; ++bought) EXPECT_EQ(ret("tower.addtimes"), 0) << bought;
+  Object reply;
+  EXPECT_EQ(moves([&] { reply = ask("tower.addtimes"); }), only({}));
+  EXPECT_EQ(reply.getOr("ret", -1), 8);
+  EXPECT_EQ(ask("tower.getinfo").getOr<Object>("info").getOr("bcount", -1), 3);
+
+  for (int run = 0; run < 5; ++run) EXPECT_EQ(ret("tower.selfloor", {{"floor", 1}}), 0) << run;
+  EXPECT_EQ(ret("tower.selfloor", {{"floor", 1}}), 8);
+  EXPECT_EQ(ask("tower.getinfo").getOr<Object>("info").getOr("fcount", -1), 0);
+}
+
+// A day's counts start again at the game day's midnight, in the server's zone, and not before: the energy bought, the
+// gold exchanged and the tower's attempts, also when the server was down at midnight.
+TEST_F(WorldBooks, ADaysCountsStartAgainAtMidnight) {
+  const auto counts = [&] {
+    const Object tower = ask("tower.getinfo").getOr<Object>("info");
+    const Object day = ask("sys.getinfo").getOr<Object>("info");
+    return std::vector<int>{day.getOr("bcount", -1), day.getOr("excount", -1), tower.getOr("bcount", -1),
+                            tower.getOr("fcount", -1)};
+  };
+  const std::vector<int> fresh{0, 0, 0, 2};
+  ASSERT_EQ(counts(), fresh);
+  const auto spend = [&] {
+    while (ret("sys.buyhp") == 0) {
+    }
+    ASSERT_EQ(ret("sys.exgold"), 0);
+    while (ret("tower.addtimes") == 0) {
+    }
+  };
+  spend();
+  const std::vector<int> spent{8, 1, 3, 5};
+  ASSERT_EQ(counts(), spent);
+
+  constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
+  const int untilMidnight = day - (startTime + zone) % day;
+  pump(untilMidnight - 60);
+  EXPECT_EQ(counts(), spent);
+  EXPECT_EQ(ret("sys.buyhp"), 8);
+  pump(60);
+  EXPECT_EQ(counts(), fresh);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("sys.buyhp"), 0); }).at("diamond"), -20);
+
+  // Spent again, then a restart the next day.
+  spend();
+  restart();
+  EXPECT_EQ(counts(), spent);
+  pump(day);
+  restart();
+  EXPECT_EQ(counts(), fresh);
+}
+
 }  // namespace
