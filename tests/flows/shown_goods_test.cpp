@@ -3,13 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/battle_layer.h"
 #include "client/activity/activity_door.h"
 #include "client/client.h"
+#include "client/door/door.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
+#include "screens/adventure/atlas/atlas_level.h"
+#include "screens/home/hub/home_layer.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "tests/support/game/by_hand.h"
 
@@ -63,6 +67,41 @@ TEST_F(ShownGoods, TheGoodThatATouchedRowMakesMustArrive) {
   agree();
   EXPECT_THAT(faults(), testing::Contains(
                             testing::HasSubstr("act.rec1: \"Whetstone x10\", which the row makes, did not arrive")));
+}
+
+// A won fight's result lists what it brought, the rows of its currencies and the cells of its items: all of it must be
+// in the bag or the count afterwards, as at a stage and at the doors.
+TEST_F(ShownGoods, TheLootThatAFightsResultListsMustArrive) {
+  const auto watchTheFight = [&] {
+    BattleLayer* battle = waitFor<BattleLayer>();
+    ASSERT_TRUE(battle);
+    waitUntil([&] { return battle->isBattleOver(); });
+    wait(3);
+  };
+  open(SceneId::AtlasLevel);
+  settle();
+  press("btn_level1");
+  watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
+
+  // A world that lists gold and a whetstone that it does not give.
+  tap("btn_close");
+  ASSERT_TRUE(waitFor<AtlasLevel>());
+  server.answerNext("atlas.fight", R"({"@": "stageFight", "gold": 900, "mergold": 0, "exp": 0,
+                                       "item": [{"@": "whetstones", "qty": 1, "pos": 30}]})");
+  press("btn_level1");
+  watchTheFight();
+  EXPECT_THAT(faults(), testing::IsSupersetOf({
+                            testing::HasSubstr("the loot of 900 gold that the fight's result listed did not arrive"),
+                            testing::HasSubstr("did not arrive: no answer gave it"),
+                        }));
+
+  open(SceneId::Home);
+  openOver(*shown<HomeLayer>(), LayerId::Door);
+  press(fmt::format("stage{}", client().door.stage));
+  press("btn_fight");
+  watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {

@@ -6,11 +6,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "client/player/variables.h"
+#include "core/config/system.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
@@ -184,7 +186,7 @@ constexpr Exemption exemptions[] = {
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
-    {"act.rec12", rowsGood, "a reservation's goods come by mail, once enough players have joined"},
+    {"act.rec12", rowsGood, "a reservation pays its price now; its goods come by mail when the group buy is over"},
     {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
 };
 
@@ -248,6 +250,17 @@ int numberIn(const sfs::Object& variables, std::string_view name) {
   if (const auto* value = variables.get<std::int64_t>(name)) return static_cast<int>(*value);
   if (const auto* value = variables.get<double>(name)) return static_cast<int>(*value);
   return 0;
+}
+
+/// How much the answer raised the variable by: for experience, with what the levels that it brought took of it.
+int raisedBy(const PracticeServer::Answered& answer, std::string_view variable) {
+  const int raised = numberIn(answer.after, variable) - numberIn(answer.before, variable);
+  if (variable != var::exp) return raised;
+  long long gained = raised;
+  for (int level = numberIn(answer.before, var::level); level < numberIn(answer.after, var::level); ++level) {
+    if (level >= 1 && std::cmp_less_equal(level, g_role_vExp.size())) gained += g_role_vExp[level - 1];
+  }
+  return static_cast<int>(std::clamp<long long>(gained, 0, std::numeric_limits<int>::max()));
 }
 
 /// Whether a floating picture is one of a reward that is no item, be it a currency or not.
@@ -497,6 +510,7 @@ void Ledger::stepped() {
   if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
   noteSayings();
+  noteLoot();
   std::vector<Open> due;
   for (auto open = open_.begin(); open != open_.end();) {
     if (--open->framesLeft > 0) {
@@ -534,6 +548,13 @@ void Ledger::noteSayings() {
     if (std::ranges::any_of(sayingsSeen_, [box](const auto& seen) { return seen == box; })) continue;
     sayingsSeen_.emplace_back(box);
     const std::string& text = box->notification().message;
+    // The gold that a stage's result lists is before the mercenaries' pay, which the fight's answer took from it.
+    if (const auto paid = marksOf(Utility::getWordWithFile("infoWord.plist", "sys_mer_gold"), text)) {
+      if (const auto amount = wholeNumber(paid->front()); amount && *amount > 0) {
+        credits_.push_back({lastCommand_, std::string(var::gold), *amount});
+      }
+      continue;
+    }
     if (std::ranges::find(sayingsOfGain(), text) == sayingsOfGain().end()) continue;
     // A banner is the news of the newest answer, or of the last one settled.
     if (!open_.empty()) {
@@ -543,6 +564,54 @@ void Ledger::noteSayings() {
     } else {
       faults_.push_back(fmt::format("the screen said \"{}\" before any answer", text));
     }
+  }
+}
+
+void Ledger::noteLoot() {
+  std::erase_if(panelsSeen_, [](const auto& handle) { return !handle; });
+  if (engine::Node* panel = shown("ResultPanel");
+      panel && std::ranges::none_of(panelsSeen_, [panel](const auto& seen) { return seen == panel; })) {
+    panelsSeen_.emplace_back(panel);
+    if (const auto fight = std::exchange(fightAnswered_, std::nullopt)) {
+      for (const Loot& loot : lootOfResultPanel(*panel)) owe(loot, "the fight's result", *fight);
+    }
+  }
+
+  engine::Node* sweep = shown("AtlasWipe");
+  if (!sweep) return;
+  if (sweep_ != sweep) sweep_ = engine::Handle<engine::Node>(sweep), sweepRoundsSeen_ = 0;
+  std::vector<std::string> names;
+  for (const int id : knownIds_) names.push_back(Utility::getItemName(id));
+  for (const SweepRound& round : roundsOfSweepReport(*sweep, names)) {
+    if (round.number <= sweepRoundsSeen_) continue;
+    sweepRoundsSeen_ = round.number;
+    // What a round finds is sold on the spot when the player asked for it.
+    const bool sold = !open_.empty() && open_.back().answer.params.getOr("sell", false);
+    for (const Loot& loot : round.loot) {
+      if (loot.variable.empty() && sold) continue;
+      owe(loot, fmt::format("round {} of the sweep", round.number));
+    }
+  }
+}
+
+void Ledger::owe(const Loot& loot, std::string_view where, std::string_view command) {
+  Entry entry{loot.variable, loot.amount, {}, true, loot.picture};
+  if (!loot.itemName.empty()) {
+    const auto id =
+        std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == loot.itemName; });
+    if (id == knownIds_.end()) return;
+    entry.picture = pictureOfItem(*id);
+  }
+  const Currency* currency = currencyOf(loot.variable);
+  if (!loot.variable.empty() && !currency) return;
+  const std::string good = currency                ? std::string(currency->name)
+                           : loot.itemName.empty() ? fmt::format("of the item shown as {}", entry.picture)
+                                                   : loot.itemName;
+  entry.what = fmt::format("the loot of {} {} that {} listed", loot.amount, good, where);
+  if (!open_.empty()) {
+    open_.back().entries.push_back(std::move(entry));
+  } else {
+    claim(entry, command);
   }
 }
 
@@ -557,7 +626,8 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
 
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
-  lastCommand_ = answer.command;
+  if (answer.command != cmd::heartbeat) lastCommand_ = answer.command;
+  if (answer.ret == 0 && answer.reply.get<sfs::Object>("bat")) fightAnswered_ = answer.command;
   settleItems(open);
   bool gave = false;
   for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
@@ -607,7 +677,7 @@ void Ledger::settle(const Open& open) {
   }
   if (answer.ret == 0) {
     for (const Currency& currency : currencies) {
-      int left = numberIn(answer.after, currency.variable) - numberIn(answer.before, currency.variable);
+      int left = raisedBy(answer, currency.variable);
       for (const Entry& entry : open.entries) {
         if (entry.floated && entry.variable == currency.variable) left -= entry.amount;
       }
@@ -719,7 +789,7 @@ void Ledger::meetOwedItems(int framesPassed) {
   }
 }
 
-void Ledger::claim(const Entry& gain) {
+void Ledger::claim(const Entry& gain, std::string_view command) {
   int owed = gain.amount;
   for (auto credit = credits_.rbegin(); credit != credits_.rend() && owed > 0; ++credit) {
     const bool isOfIt = gain.picture.empty() ? credit->item == 0 && credit->variable == gain.variable
@@ -731,13 +801,15 @@ void Ledger::claim(const Entry& gain) {
   }
   std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
   if (owed <= 0) return;
-  const std::string command = lastCommand_.empty() ? "?" : lastCommand_;
+  if (command.empty()) command = lastCommand_.empty() ? "?" : lastCommand_;
   if (!gain.picture.empty()) {
     Entry rest = gain;
     rest.amount = owed;
     owed_.push_back({rest,
-                     fmt::format("{}: the gain of {} of the item shown as {} did not arrive: no answer gave it",
-                                 command, gain.amount, gain.picture),
+                     gain.what.empty()
+                         ? fmt::format("{}: the gain of {} of the item shown as {} did not arrive: no answer gave it",
+                                       command, gain.amount, gain.picture)
+                         : fmt::format("{}: {} did not arrive: no answer gave it", command, gain.what),
                      framesToBring});
   } else {
     faults_.push_back(
