@@ -293,4 +293,37 @@ TEST_F(WorldBooks, ADaysCountsStartAgainAtMidnight) {
   EXPECT_EQ(counts(), fresh);
 }
 
+// A group buy's reservation pays its price and gives nothing yet; once the game's day is over, the goods of each line
+// reserved come once, by a mail of the system: with the new mail at sign-in, or pushed to a player who is on.
+TEST_F(WorldBooks, AGroupBuysGoodsComeByMailWhenItEnds) {
+  constexpr int runeDust = 10049, oil = 10010, lance = 2012, day = 24 * 60 * 60;
+  const auto groupBuyMails = [](const Array& mails) {
+    return std::ranges::count_if(mails, [](const sfs::Value& mail) {
+      return mail.getOr<Object>().getOr<std::string>("cnt").starts_with("The group buy");
+    });
+  };
+  const int dust = held(runeDust), oils = held(oil);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec12", {{"id", 12}, {"detid", 1}}), 0); }), only({{"diamond", -120}}));
+  EXPECT_EQ(held(runeDust), dust);
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 0);
+
+  pump(day);
+  restart();
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 1);
+  EXPECT_EQ(held(runeDust), dust + 5);
+  EXPECT_EQ(held(oil), oils + 20);
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 0);
+  EXPECT_EQ(held(runeDust), dust + 5);
+  EXPECT_TRUE(lineOf(ask("act.getinfo12", {{"id", 12}}), 1).getOr("rec", false)) << "the new day's buy is open";
+
+  const int lances = held(lance);
+  ASSERT_EQ(ret("act.rec12", {{"id", 12}, {"detid", 2}}), 0);
+  pump(day);
+  ask("act.getinfo12", {{"id", 12}});
+  const auto mail = std::ranges::find(events, "rec.sysmsg", &sfs::Event::cmd);
+  ASSERT_NE(mail, events.end());
+  EXPECT_EQ(groupBuyMails({mail->params["msg"]}), 1);
+  EXPECT_EQ(held(lance), lances + 1);
+}
+
 }  // namespace
