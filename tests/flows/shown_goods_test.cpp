@@ -9,6 +9,7 @@
 #include "client/door/door.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
+#include "platform/engine/base/clock.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
@@ -101,6 +102,32 @@ TEST_F(ShownGoods, TheLootThatAFightsResultListsMustArrive) {
   press(fmt::format("stage{}", client().door.stage));
   press("btn_fight");
   watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A group buy reserved by touch takes its price and no more; the next day the mailbox tells that its goods came, and
+// the bag holds them.
+TEST_F(ShownGoods, AGroupBuysGoodsComeByMailTheNextDay) {
+  constexpr int runeDust = 10049;
+  receive("act.getlist");
+  open(LayerId::Activity, FirstActivity{12});
+  settle();
+  const int diamonds = client().getMyIntVar("diamond");
+  press(row("btn_get"));
+  agree();
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds - 120);
+  const auto held = [&] { return server.sampleAnswer("item.getnum", {{"id", runeDust}}).getOr("num", -1); };
+  const int dust = held();
+
+  // A launch starts the clock again, at the same hour of the same day.
+  relaunch();
+  engine::wallClock().advance(24 * 60 * 60);
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  open(LayerId::Mail);
+  settle();
+  EXPECT_THAT(texts(), testing::Contains("The group buy that you joined is over, and its goods are in your bag."));
+  EXPECT_EQ(held(), dust + 5);
   EXPECT_THAT(faults(), IsEmpty());
 }
 

@@ -206,7 +206,9 @@ void addActivityHooks(Hooks& hooks) {
     hooks[command] = countMaterialsShown;
   }
   // The new mail at sign-in, and then what the client asks on its own: the heartbeat and the group buy's screen.
-  hooks["sys.getnewmsg"] = [](Exchange& exchange) { mailGroupBuys(exchange, true); };
+  for (const auto command : {"sys.init", "sys.getnewmsg"}) {
+    hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, true); };
+  }
   for (const auto command : {"test.a", "act.init12", "act.getinfo12"}) {
     hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, false); };
   }
