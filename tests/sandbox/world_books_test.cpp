@@ -326,4 +326,55 @@ TEST_F(WorldBooks, AGroupBuysGoodsComeByMailWhenItEnds) {
   EXPECT_EQ(held(lance), lances + 1);
 }
 
+// A won fight gives what its result lists: the gold (less the mercenaries' share of a stage), the experience, the
+// reputation, the star dust and the warrior points that its reply names, and each item of its loot.
+TEST_F(WorldBooks, AFightGivesWhatItsResultLists) {
+  struct Case {
+    const char* command;
+    Object params;
+  };
+  const Case cases[] = {
+      {"atlas.fight", {{"sel", 0}}},
+      {"atlas.fight", {{"sel", 1}}},
+      {"atlas.fight", {{"sel", 2}}},
+      {"atlas.actfight", {}},
+      {"door.fight", {}},
+      {"arena.challenge", {{"uid", 3001}}},
+      {"arena.revenge", {}},
+      {"tra.fight", {}},
+      {"sla.rescue", {}},
+      {"risk.rob", {{"uid", 3001}}},
+      {"arch.fight", {{"no", 1}}},
+      {"room.fight", {}},
+      {"sr.updrew", {}},
+  };
+  const char* counted[] = {"gold", "exp", "repu", "star1", "warrior", "level"};
+  for (const Case& each : cases) {
+    std::map<std::string, int> before;
+    for (const char* name : counted) before[name] = server->variable(name).getOr(0);
+    std::map<int, int> heldBefore;
+    const Object listed = server->sampleAnswer(each.command, each.params);
+    for (const auto& item : listed.getOr<Array>("item")) {
+      const int id = item.getOr<Object>().getOr("id", 0);
+      heldBefore[id] = held(id);
+    }
+    const Object reply = ask(each.command, each.params);
+    ASSERT_EQ(reply.getOr("ret", -1), 0) << each.command;
+    const auto moved = [&](const char* name) { return server->variable(name).getOr(0) - before[name]; };
+    EXPECT_EQ(moved("gold"), reply.getOr("gold", 0) - reply.getOr("mergold", 0)) << each.command;
+    EXPECT_EQ(moved("repu"), reply.getOr("repu", 0)) << each.command;
+    EXPECT_EQ(moved("star1"), reply.getOr("stype", 0) == 1 ? reply.getOr("star", 0) : 0) << each.command;
+    if (moved("level") == 0) EXPECT_EQ(moved("exp"), reply.getOr("exp", 0)) << each.command;
+    // The doors' state names the warrior points that a door won brings.
+    const bool door = each.command == std::string_view("door.fight");
+    EXPECT_EQ(moved("warrior"), door ? reply.getOr("warrior", 0) : 0) << each.command;
+    std::map<int, int> gained;
+    for (const auto& item : reply.getOr<Array>("item")) {
+      const auto thing = item.getOr<Object>();
+      gained[thing.getOr("id", 0)] += thing.getOr("num", false) ? thing.getOr("curnum", 1) : 1;
+    }
+    for (const auto& [id, count] : gained) EXPECT_EQ(held(id), heldBefore[id] + count) << each.command << " " << id;
+  }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "client/player/variables.h"
 #include "core/config/system.h"
+#include "core/constants/commands/adventure.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
@@ -548,13 +549,6 @@ void Ledger::noteSayings() {
     if (std::ranges::any_of(sayingsSeen_, [box](const auto& seen) { return seen == box; })) continue;
     sayingsSeen_.emplace_back(box);
     const std::string& text = box->notification().message;
-    // The gold that a stage's result lists is before the mercenaries' pay, which the fight's answer took from it.
-    if (const auto paid = marksOf(Utility::getWordWithFile("infoWord.plist", "sys_mer_gold"), text)) {
-      if (const auto amount = wholeNumber(paid->front()); amount && *amount > 0) {
-        credits_.push_back({lastCommand_, std::string(var::gold), *amount});
-      }
-      continue;
-    }
     if (std::ranges::find(sayingsOfGain(), text) == sayingsOfGain().end()) continue;
     // A banner is the news of the newest answer, or of the last one settled.
     if (!open_.empty()) {
@@ -573,6 +567,14 @@ void Ledger::noteLoot() {
       panel && std::ranges::none_of(panelsSeen_, [panel](const auto& seen) { return seen == panel; })) {
     panelsSeen_.emplace_back(panel);
     if (const auto fight = std::exchange(fightAnswered_, std::nullopt)) {
+      // A fight skipped at once may show its result before its answer is due: what it raised is counted first.
+      const auto own =
+          std::ranges::find(open_, *fight, [](const Open& open) -> std::string_view { return open.answer.command; });
+      if (own != open_.end()) {
+        const Open due = std::move(*own);
+        open_.erase(own);
+        settle(due);
+      }
       for (const Loot& loot : lootOfResultPanel(*panel)) owe(loot, "the fight's result", *fight);
     }
   }
@@ -586,10 +588,12 @@ void Ledger::noteLoot() {
     if (round.number <= sweepRoundsSeen_) continue;
     sweepRoundsSeen_ = round.number;
     // What a round finds is sold on the spot when the player asked for it.
-    const bool sold = !open_.empty() && open_.back().answer.params.getOr("sell", false);
+    const auto asked = std::ranges::find(open_.rbegin(), open_.rend(), cmd::atlasRepFight,
+                                         [](const Open& open) -> std::string_view { return open.answer.command; });
+    const bool sold = asked != open_.rend() ? asked->answer.params.getOr("sell", false) : sweepSells_;
     for (const Loot& loot : round.loot) {
       if (loot.variable.empty() && sold) continue;
-      owe(loot, fmt::format("round {} of the sweep", round.number));
+      owe(loot, fmt::format("round {} of the sweep", round.number), cmd::atlasRepFight);
     }
   }
 }
@@ -608,8 +612,11 @@ void Ledger::owe(const Loot& loot, std::string_view where, std::string_view comm
                            : loot.itemName.empty() ? fmt::format("of the item shown as {}", entry.picture)
                                                    : loot.itemName;
   entry.what = fmt::format("the loot of {} {} that {} listed", loot.amount, good, where);
-  if (!open_.empty()) {
-    open_.back().entries.push_back(std::move(entry));
+  // Owed by the fight's own answer while it is open; other answers may have come since, as a sign-in again.
+  const auto own = std::ranges::find(open_.rbegin(), open_.rend(), command,
+                                     [](const Open& open) -> std::string_view { return open.answer.command; });
+  if (own != open_.rend()) {
+    own->entries.push_back(std::move(entry));
   } else {
     claim(entry, command);
   }
@@ -627,7 +634,12 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
   if (answer.command != cmd::heartbeat) lastCommand_ = answer.command;
+  if (answer.command == cmd::atlasRepFight) sweepSells_ = answer.params.getOr("sell", false);
   if (answer.ret == 0 && answer.reply.get<sfs::Object>("bat")) fightAnswered_ = answer.command;
+  // The gold that a stage's result lists is before the mercenaries' share, which the answer names and pays out of it.
+  if (const int share = answer.reply.getOr("mergold", 0); answer.ret == 0 && share > 0) {
+    credits_.push_back({answer.command, std::string(var::gold), share});
+  }
   settleItems(open);
   bool gave = false;
   for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);

@@ -139,6 +139,8 @@ class Ledger {
   /// The command of the last answer that brought a fight, until the fight's result is shown: a result of a fight that
   /// no answer brought, as a test stores one, owes nothing.
   std::optional<std::string> fightAnswered_;
+  /// Whether the sweep's last round sold what it found.
+  bool sweepSells_ = false;
   std::optional<Outcome> lastOutcome_;
   /// As the last answer left them; before the first, nothing.
   std::optional<Holdings> held_;
