@@ -9,6 +9,7 @@
 #include "client/door/door.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
+#include "core/sprite_looks.h"
 #include "platform/engine/base/clock.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/ledger.h"
@@ -102,6 +103,39 @@ TEST_F(ShownGoods, TheLootThatAFightsResultListsMustArrive) {
   press(fmt::format("stage{}", client().door.stage));
   press("btn_fight");
   watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Each round of a stage's sweep lists its experience, its gold and its loot by name; all of it must arrive, unless the
+// player asked for the loot to be sold.
+TEST_F(ShownGoods, TheLootThatASweepsRoundsListMustArrive) {
+  const auto sweep = [&] {
+    press("btn_wipe");
+    waitUntil([] { return !Utility::isSpriteGray(sandbox::named("btn_wipe")); });
+    wait(1);
+  };
+  open(SceneId::AtlasLevel);
+  settle();
+  press("btn_wipe1");
+  wait(0.5);
+  press("bg_choose2");
+  sweep();
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("atlas.repfight", R"({"gold": 700, "exp": 0, "item": [10001], "!add": {"gold": 500}})");
+  server.answerNext("atlas.repfight", R"({"gold": 1, "exp": 0, "item": [1001], "!add": {"gold": 1}})");
+  sweep();
+  EXPECT_THAT(faults(),
+              testing::IsSupersetOf({
+                  testing::HasSubstr("atlas.repfight: the loot of 700 gold that round 1 of the sweep listed"),
+                  testing::HasSubstr("atlas.repfight: the gain of 1 Whetstone that was shown did not arrive"),
+                  testing::HasSubstr("atlas.repfight: the gain of 1 Iron Sword that was shown did not arrive"),
+              }));
+
+  // What is sold on the spot is not the bag's.
+  press("bg_choose4");
+  server.answerNext("atlas.repfight", R"({"gold": 1, "exp": 0, "item": [1001], "!add": {"gold": 1}})");
+  sweep();
   EXPECT_THAT(faults(), IsEmpty());
 }
 

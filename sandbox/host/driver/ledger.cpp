@@ -400,6 +400,12 @@ void addIdsNamed(const sfs::Value& value, std::set<int>& ids) {
   if (!object) return;
   for (const auto& [key, member] : *object) {
     if ((key == "id" || key == "itemid") && member.getOr(0) > 0) ids.insert(member.getOr(0));
+    // A sweep's round lists its loot by id alone.
+    if (key == "item") {
+      for (const sfs::Value& id : member.getOr<sfs::Array>()) {
+        if (id.getOr(0) > 0) ids.insert(id.getOr(0));
+      }
+    }
     addIdsNamed(member, ids);
   }
 }
@@ -490,6 +496,7 @@ void Ledger::lifting(engine::Point at) {
 void Ledger::takeAnswers() {
   for (PracticeServer::Answered& answer : server_.takeAnswered()) {
     Open open{std::move(answer), {}, framesToShow};
+    if (open.answer.command == cmd::atlasRepFight && open.answer.ret == 0) open.sweepBefore = sweepShown_;
     // The heartbeat goes out on a clock, never for a confirmation.
     if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
@@ -575,51 +582,52 @@ void Ledger::noteLoot() {
         open_.erase(own);
         settle(due);
       }
-      for (const Loot& loot : lootOfResultPanel(*panel)) owe(loot, "the fight's result", *fight);
+      for (const Loot& loot : lootOfResultPanel(*panel)) claim(loot, "the fight's result", *fight);
     }
   }
 
+  // A round of a sweep is the newest of its report once the report reads otherwise than when the round was answered.
   engine::Node* sweep = shown("AtlasWipe");
+  sweepShown_ = sweep ? visibleTexts(sweep) : std::vector<std::string>();
   if (!sweep) return;
-  if (sweep_ != sweep) sweep_ = engine::Handle<engine::Node>(sweep), sweepRoundsSeen_ = 0;
+  const auto round = std::ranges::find_if(open_, [](const Open& open) { return open.sweepBefore.has_value(); });
+  if (round == open_.end() || sweepShown_ == *round->sweepBefore) return;
+  round->sweepBefore.reset();
+  addIdsNamed(round->answer.reply, knownIds_);
   std::vector<std::string> names;
   for (const int id : knownIds_) names.push_back(Utility::getItemName(id));
-  for (const SweepRound& round : roundsOfSweepReport(*sweep, names)) {
-    if (round.number <= sweepRoundsSeen_) continue;
-    sweepRoundsSeen_ = round.number;
-    // What a round finds is sold on the spot when the player asked for it.
-    const auto asked = std::ranges::find(open_.rbegin(), open_.rend(), cmd::atlasRepFight,
-                                         [](const Open& open) -> std::string_view { return open.answer.command; });
-    const bool sold = asked != open_.rend() ? asked->answer.params.getOr("sell", false) : sweepSells_;
-    for (const Loot& loot : round.loot) {
-      if (loot.variable.empty() && sold) continue;
-      owe(loot, fmt::format("round {} of the sweep", round.number), cmd::atlasRepFight);
+  const std::vector<SweepRound> rounds = roundsOfSweepReport(*sweep, names);
+  if (rounds.empty()) return;
+  // What a round finds is sold on the spot when the player asked for it.
+  const bool sold = round->answer.params.getOr("sell", false);
+  for (const Loot& loot : rounds.back().loot) {
+    if (!loot.variable.empty() || !sold) {
+      const Entry entry = entryOf(loot, fmt::format("round {} of the sweep", rounds.back().number));
+      if (entry.amount > 0) round->entries.push_back(entry);
     }
   }
 }
 
-void Ledger::owe(const Loot& loot, std::string_view where, std::string_view command) {
+Ledger::Entry Ledger::entryOf(const Loot& loot, std::string_view where) const {
   Entry entry{loot.variable, loot.amount, {}, true, loot.picture};
   if (!loot.itemName.empty()) {
     const auto id =
         std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == loot.itemName; });
-    if (id == knownIds_.end()) return;
-    entry.picture = pictureOfItem(*id);
+    if (id != knownIds_.end()) entry.picture = pictureOfItem(*id);
   }
   const Currency* currency = currencyOf(loot.variable);
-  if (!loot.variable.empty() && !currency) return;
   const std::string good = currency                ? std::string(currency->name)
                            : loot.itemName.empty() ? fmt::format("of the item shown as {}", entry.picture)
                                                    : loot.itemName;
   entry.what = fmt::format("the loot of {} {} that {} listed", loot.amount, good, where);
-  // Owed by the fight's own answer while it is open; other answers may have come since, as a sign-in again.
-  const auto own = std::ranges::find(open_.rbegin(), open_.rend(), command,
-                                     [](const Open& open) -> std::string_view { return open.answer.command; });
-  if (own != open_.rend()) {
-    own->entries.push_back(std::move(entry));
-  } else {
-    claim(entry, command);
-  }
+  // A good that no answer has named, or a count that the books do not keep, is known to the screen alone.
+  if ((!loot.itemName.empty() && entry.picture.empty()) || (!loot.variable.empty() && !currency)) entry.amount = 0;
+  return entry;
+}
+
+void Ledger::claim(const Loot& loot, std::string_view where, std::string_view command) {
+  const Entry entry = entryOf(loot, where);
+  if (entry.amount > 0) claim(entry, command);
 }
 
 void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
@@ -634,7 +642,6 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
   if (answer.command != cmd::heartbeat) lastCommand_ = answer.command;
-  if (answer.command == cmd::atlasRepFight) sweepSells_ = answer.params.getOr("sell", false);
   if (answer.ret == 0 && answer.reply.get<sfs::Object>("bat")) fightAnswered_ = answer.command;
   // The gold that a stage's result lists is before the mercenaries' share, which the answer names and pays out of it.
   if (const int share = answer.reply.getOr("mergold", 0); answer.ret == 0 && share > 0) {

@@ -78,6 +78,8 @@ class Ledger {
     /// The good of the row that asked for it, owed once a confirmation or a banner says that it was had.
     std::optional<std::pair<std::string, int>> listed = {};
     bool confirmed = false;
+    /// Of a round of a stage's sweep, until the report shows it: what the report read when it was answered.
+    std::optional<std::vector<std::string>> sweepBefore = {};
   };
   /// What the last answer that was settled did, for a banner that shows after it.
   struct Outcome {
@@ -100,8 +102,10 @@ class Ledger {
   void noteSayings();
   /// What a fight's result lists as won: its result panel, and each round of a stage sweep's report.
   void noteLoot();
-  /// A good that a result lists is owed by the answer that is still open, or else by what answers raised.
-  void owe(const Loot& loot, std::string_view where, std::string_view command = {});
+  /// What the books owe for a good that a result lists; of an amount of 0 when they cannot tell.
+  Entry entryOf(const Loot& loot, std::string_view where) const;
+  /// A good that a result shown after its answer lists is paid from what answers raised.
+  void claim(const Loot& loot, std::string_view where, std::string_view command);
   void judgeSaying(const std::string& command, int ret, bool gave, const std::string& said);
   void settle(const Open& open);
   /// A row's good must be in the bag or the count that it names.
@@ -133,14 +137,11 @@ class Ledger {
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<engine::Handle<engine::Node>> sayingsSeen_;
   std::vector<engine::Handle<engine::Node>> panelsSeen_;
-  /// The sweep whose report is shown, and the last of its rounds that the books have read.
-  engine::Handle<engine::Node> sweep_;
-  int sweepRoundsSeen_ = 0;
   /// The command of the last answer that brought a fight, until the fight's result is shown: a result of a fight that
   /// no answer brought, as a test stores one, owes nothing.
   std::optional<std::string> fightAnswered_;
-  /// Whether the sweep's last round sold what it found.
-  bool sweepSells_ = false;
+  /// What the report of a stage's sweep read at the end of the last frame.
+  std::vector<std::string> sweepShown_;
   std::optional<Outcome> lastOutcome_;
   /// As the last answer left them; before the first, nothing.
   std::optional<Holdings> held_;
