@@ -820,7 +820,7 @@ void Ledger::claim(const Entry& gain, std::string_view command) {
   }
   std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
   if (owed <= 0) return;
-  if (command.empty()) command = lastCommand_.empty() ? "?" : lastCommand_;
+  if (command.empty()) command = lastCommand_.empty() ? std::string_view("?") : std::string_view(lastCommand_);
   if (!gain.picture.empty()) {
     Entry rest = gain;
     rest.amount = owed;
