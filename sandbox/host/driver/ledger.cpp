@@ -182,6 +182,7 @@ struct Exemption {
 };
 constexpr Exemption exemptions[] = {
     {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
+    {"coast.train", var::exp, "the experience that its fight's result lists is the mecha's, not the player's"},
     {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
     {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which it names as items, not as a currency"},
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
@@ -627,7 +628,7 @@ Ledger::Entry Ledger::entryOf(const Loot& loot, std::string_view where) const {
 
 void Ledger::claim(const Loot& loot, std::string_view where, std::string_view command) {
   const Entry entry = entryOf(loot, where);
-  if (entry.amount > 0) claim(entry, command);
+  if (entry.amount > 0 && !exemption(command, entry.variable)) claim(entry, command);
 }
 
 void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
