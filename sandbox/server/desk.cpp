@@ -17,6 +17,8 @@ namespace {
 constexpr int secondsPerDay = 24 * 60 * 60;
 /// The game server keeps the time of its own zone, eight hours east of Greenwich, wherever the device is.
 constexpr int serverZone = 8 * 60 * 60;
+/// The kept value that names the day whose counts the role holds.
+constexpr std::string_view countsDay = "countsDay";
 
 constexpr std::array<std::string_view, 14> directives{"!set",   "!add",    "!keep",        "!give",   "!push",
                                                       "!rooms", "!silent", "!drop",        "!status", "!body",
@@ -81,7 +83,9 @@ struct Desk::Scope {
 Desk::Desk(const ServerOptions& options)
     : roles(options.dataFolder, options.player != Player::New),
       facts{{"host", PracticeServer::host}, {"signingConstant", options.signingConstant}, {"zone", serverZone}},
-      book_(AnswerBook::load(answersFolderOf(options))) {
+      book_(AnswerBook::load(answersFolderOf(options))),
+      // The server is made on the main thread; until its first answer, a day's counts are those of the day it starts.
+      now_(static_cast<int>(engine::wallClock().now())) {
   // A remembered veteran keeps its own values, and gains the variables that the sample has been given since.
   Role role{.id = veteran::roleId, .serverId = veteran::serverId};
   if (book_.fragments.contains("veteran")) role.variables = expand("@veteran", 0).getOr<sfs::Object>();
@@ -168,12 +172,21 @@ void Desk::waitWhileHeld(Lock& lock, std::string_view command) {
   released_.wait(lock, [&] { return !isHeld(command); });
 }
 
-/// Also starts the kept values that the role does not have yet.
+int Desk::startOfToday() const { return now_ - (now_ + facts.getOr("zone", 0)) % secondsPerDay; }
+
+/// Also starts the kept values that the role does not have yet, and those of a day that is over.
 Role& Desk::roleOf(Roles& among, int roleId, Role& nobody) {
   Role* role = among.find(roleId);
   if (!role) return nobody;
   for (const auto& [name, start] : book_.firstKept) {
     if (!role->kept.contains(name)) role->kept.put(name, withoutNulls(expandIn({{name}, *role, among}, start)));
+  }
+  // A day's counts start again at the day's first answer after midnight, also when the server was down at midnight.
+  const int today = startOfToday();
+  if (role->kept.getOr(countsDay, -1) != today) {
+    for (const auto& [name, start] : book_.daily)
+      role->kept.put(name, withoutNulls(expandIn({{name}, *role, among}, start)));
+    role->kept.put(countsDay, today);
   }
   // Taking a turn then only changes a value, and so leaves a hook's hold on a kept list good.
   if (!role->kept.contains("turns")) role->kept.put("turns", sfs::Object());
@@ -224,7 +237,7 @@ sfs::Value Desk::expandIn(const Scope& scope, const sfs::Value& pattern) const {
 
 sfs::Value Desk::lookUp(const Scope& scope, std::string_view name) const {
   if (name == "now") return now_;
-  if (name == "today") return now_ - (now_ + facts.getOr("zone", 0)) % secondsPerDay;
+  if (name == "today") return startOfToday();
   const std::string_view rest = name.substr(name.find('.') + 1);
   if (name.starts_with("me.")) return valueAt(scope.role.variables, rest);
   if (name.starts_with("kept.")) return valueAt(scope.role.kept, rest);

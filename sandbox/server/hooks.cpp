@@ -51,6 +51,7 @@ Hooks allHooks() {
   addSlaveHooks(hooks);
   addSoulHooks(hooks);
   addStarHooks(hooks);
+  addTowerHooks(hooks);
   addWizardHooks(hooks);
   return hooks;
 }

@@ -89,6 +89,7 @@ void addSkillHooks(Hooks& hooks);
 void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
 void addStarHooks(Hooks& hooks);
+void addTowerHooks(Hooks& hooks);
 void addWizardHooks(Hooks& hooks);
 
 }  // namespace sandbox

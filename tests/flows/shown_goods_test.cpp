@@ -3,13 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/battle_layer.h"
 #include "client/activity/activity_door.h"
 #include "client/client.h"
+#include "client/door/door.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
+#include "core/sprite_looks.h"
+#include "platform/engine/base/clock.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
+#include "screens/adventure/atlas/atlas_level.h"
+#include "screens/home/hub/home_layer.h"
 #include "screens/shop/activity/activity_item_layer.h"
 #include "tests/support/game/by_hand.h"
 
@@ -63,6 +69,100 @@ TEST_F(ShownGoods, TheGoodThatATouchedRowMakesMustArrive) {
   agree();
   EXPECT_THAT(faults(), testing::Contains(
                             testing::HasSubstr("act.rec1: \"Whetstone x10\", which the row makes, did not arrive")));
+}
+
+// A won fight's result lists what it brought, the rows of its currencies and the cells of its items: all of it must be
+// in the bag or the count afterwards, as at a stage and at the doors.
+TEST_F(ShownGoods, TheLootThatAFightsResultListsMustArrive) {
+  const auto watchTheFight = [&] {
+    BattleLayer* battle = waitFor<BattleLayer>();
+    ASSERT_TRUE(battle);
+    waitUntil([&] { return battle->isBattleOver(); });
+    wait(3);
+  };
+  open(SceneId::AtlasLevel);
+  settle();
+  press("btn_level1");
+  watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
+
+  // A world that lists gold and a whetstone that it does not give.
+  tap("btn_close");
+  ASSERT_TRUE(waitFor<AtlasLevel>());
+  server.answerNext("atlas.fight", R"({"@": "stageFight", "gold": 900, "mergold": 0, "exp": 0,
+                                       "item": [{"@": "whetstones", "qty": 1, "pos": 30}]})");
+  press("btn_level1");
+  watchTheFight();
+  EXPECT_THAT(faults(), testing::IsSupersetOf({
+                            testing::HasSubstr("the loot of 900 gold that the fight's result listed did not arrive"),
+                            testing::HasSubstr("did not arrive: no answer gave it"),
+                        }));
+
+  open(SceneId::Home);
+  openOver(*shown<HomeLayer>(), LayerId::Door);
+  press(fmt::format("stage{}", client().door.stage));
+  press("btn_fight");
+  watchTheFight();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Each round of a stage's sweep lists its experience, its gold and its loot by name; all of it must arrive, unless the
+// player asked for the loot to be sold.
+TEST_F(ShownGoods, TheLootThatASweepsRoundsListMustArrive) {
+  const auto sweep = [&] {
+    press("btn_wipe");
+    waitUntil([] { return !Utility::isSpriteGray(sandbox::named("btn_wipe")); });
+    wait(1);
+  };
+  open(SceneId::AtlasLevel);
+  settle();
+  press("btn_wipe1");
+  wait(0.5);
+  press("bg_choose2");
+  sweep();
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("atlas.repfight", R"({"gold": 700, "exp": 0, "item": [10001], "!add": {"gold": 500}})");
+  server.answerNext("atlas.repfight", R"({"gold": 1, "exp": 0, "item": [1001], "!add": {"gold": 1}})");
+  sweep();
+  EXPECT_THAT(faults(),
+              testing::IsSupersetOf({
+                  testing::HasSubstr("atlas.repfight: the loot of 700 gold that round 1 of the sweep listed"),
+                  testing::HasSubstr("atlas.repfight: the gain of 1 Whetstone that was shown did not arrive"),
+                  testing::HasSubstr("atlas.repfight: the gain of 1 Iron Sword that was shown did not arrive"),
+              }));
+
+  // What is sold on the spot is not the bag's.
+  press("bg_choose4");
+  server.answerNext("atlas.repfight", R"({"gold": 1, "exp": 0, "item": [1001], "!add": {"gold": 1}})");
+  sweep();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A group buy reserved by touch takes its price and no more; the next day the mailbox tells that its goods came, and
+// the bag holds them.
+TEST_F(ShownGoods, AGroupBuysGoodsComeByMailTheNextDay) {
+  constexpr int runeDust = 10049;
+  receive("act.getlist");
+  open(LayerId::Activity, FirstActivity{12});
+  settle();
+  const int diamonds = client().getMyIntVar("diamond");
+  press(row("btn_get"));
+  agree();
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), diamonds - 120);
+  const auto held = [&] { return server.sampleAnswer("item.getnum", {{"id", runeDust}}).getOr("num", -1); };
+  const int dust = held();
+
+  // A launch starts the clock again, at the same hour of the same day.
+  relaunch();
+  engine::wallClock().advance(24 * 60 * 60);
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  open(LayerId::Mail);
+  settle();
+  EXPECT_THAT(texts(), testing::Contains("The group buy that you joined is over, and its goods are in your bag."));
+  EXPECT_EQ(held(), dust + 5);
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {

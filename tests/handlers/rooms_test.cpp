@@ -100,7 +100,8 @@ TEST_F(BossRooms, AFightWithoutFinalRewardsWaitsForThem) {
   EXPECT_EQ(lastRequest("sr.updrew"), (sfs::Object{{"map", 4}, {"rid", 21}}));
   EXPECT_EQ(client().battle.battleInfo.iGold, 1200);
   EXPECT_EQ(client().battle.battleInfo.vHeroList1.size(), 3);
-  EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));
+  // The rewards reach the player's variables with it.
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_roleinfo", "replay_battle"));
 
   receive("sr.fight", R"({"@": "bossFight", "flag": true})");
   EXPECT_THAT(firedEvents(), ElementsAre("replay_battle"));

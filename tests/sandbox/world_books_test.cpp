@@ -295,4 +295,142 @@ TEST_F(WorldBooks, TheSoulRowMakesNoGoldOutOfNothing) {
   EXPECT_EQ(ret("exp.sellall"), 10);
 }
 
+// The tower's attempts are bought as often a day as the VIP level allows (three at the veteran's seventh) and then
+// refused for nothing, as a run is once the day's attempts are spent.
+TEST_F(WorldBooks, TheTowersAttemptsStopAtTheVipAllowance) {
+  for (int bought = 0; bought < 3; ++bought) EXPECT_EQ(ret("tower.addtimes"), 0) << bought;
+  Object reply;
+  EXPECT_EQ(moves([&] { reply = ask("tower.addtimes"); }), only({}));
+  EXPECT_EQ(reply.getOr("ret", -1), 8);
+  EXPECT_EQ(ask("tower.getinfo").getOr<Object>("info").getOr("bcount", -1), 3);
+
+  for (int run = 0; run < 5; ++run) EXPECT_EQ(ret("tower.selfloor", {{"floor", 1}}), 0) << run;
+  EXPECT_EQ(ret("tower.selfloor", {{"floor", 1}}), 8);
+  EXPECT_EQ(ask("tower.getinfo").getOr<Object>("info").getOr("fcount", -1), 0);
+}
+
+// A day's counts start again at the game day's midnight, in the server's zone, and not before: the energy bought, the
+// gold exchanged and the tower's attempts, also when the server was down at midnight.
+TEST_F(WorldBooks, ADaysCountsStartAgainAtMidnight) {
+  const auto counts = [&] {
+    const Object tower = ask("tower.getinfo").getOr<Object>("info");
+    const Object day = ask("sys.getinfo").getOr<Object>("info");
+    return std::vector<int>{day.getOr("bcount", -1), day.getOr("excount", -1), tower.getOr("bcount", -1),
+                            tower.getOr("fcount", -1)};
+  };
+  const std::vector<int> fresh{0, 0, 0, 2};
+  ASSERT_EQ(counts(), fresh);
+  const auto spend = [&] {
+    while (ret("sys.buyhp") == 0) {
+    }
+    ASSERT_EQ(ret("sys.exgold"), 0);
+    while (ret("tower.addtimes") == 0) {
+    }
+  };
+  spend();
+  const std::vector<int> spent{8, 1, 3, 5};
+  ASSERT_EQ(counts(), spent);
+
+  constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
+  const int untilMidnight = day - (startTime + zone) % day;
+  pump(untilMidnight - 60);
+  EXPECT_EQ(counts(), spent);
+  EXPECT_EQ(ret("sys.buyhp"), 8);
+  pump(60);
+  EXPECT_EQ(counts(), fresh);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("sys.buyhp"), 0); }).at("diamond"), -20);
+
+  // Spent again, then a restart the next day.
+  spend();
+  restart();
+  EXPECT_EQ(counts(), spent);
+  pump(day);
+  restart();
+  EXPECT_EQ(counts(), fresh);
+}
+
+// A group buy's reservation pays its price and gives nothing yet; once the game's day is over, the goods of each line
+// reserved come once, by a mail of the system: with the new mail at sign-in, or pushed to a player who is on.
+TEST_F(WorldBooks, AGroupBuysGoodsComeByMailWhenItEnds) {
+  constexpr int runeDust = 10049, oil = 10010, lance = 2012, day = 24 * 60 * 60;
+  const auto groupBuyMails = [](const Array& mails) {
+    return std::ranges::count_if(mails, [](const sfs::Value& mail) {
+      return mail.getOr<Object>().getOr<std::string>("cnt").starts_with("The group buy");
+    });
+  };
+  const int dust = held(runeDust), oils = held(oil);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec12", {{"id", 12}, {"detid", 1}}), 0); }), only({{"diamond", -120}}));
+  EXPECT_EQ(held(runeDust), dust);
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 0);
+
+  pump(day);
+  restart();
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 1);
+  EXPECT_EQ(held(runeDust), dust + 5);
+  EXPECT_EQ(held(oil), oils + 20);
+  EXPECT_EQ(groupBuyMails(ask("sys.getnewmsg").getOr<Array>("sys")), 0);
+  EXPECT_EQ(held(runeDust), dust + 5);
+  EXPECT_TRUE(lineOf(ask("act.getinfo12", {{"id", 12}}), 1).getOr("rec", false)) << "the new day's buy is open";
+
+  const int lances = held(lance);
+  ASSERT_EQ(ret("act.rec12", {{"id", 12}, {"detid", 2}}), 0);
+  pump(day);
+  ask("act.getinfo12", {{"id", 12}});
+  const auto mail = std::ranges::find(events, "rec.sysmsg", &sfs::Event::cmd);
+  ASSERT_NE(mail, events.end());
+  EXPECT_EQ(groupBuyMails({mail->params["msg"]}), 1);
+  EXPECT_EQ(held(lance), lances + 1);
+}
+
+// A won fight gives what its result lists: the gold (less the mercenaries' share of a stage), the experience, the
+// reputation, the star dust and the warrior points that its reply names, and each item of its loot.
+TEST_F(WorldBooks, AFightGivesWhatItsResultLists) {
+  struct Case {
+    const char* command;
+    Object params;
+  };
+  const Case cases[] = {
+      {"atlas.fight", {{"sel", 0}}},
+      {"atlas.fight", {{"sel", 1}}},
+      {"atlas.fight", {{"sel", 2}}},
+      {"atlas.actfight", {}},
+      {"door.fight", {}},
+      {"arena.challenge", {{"uid", 3001}}},
+      {"arena.revenge", {}},
+      {"tra.fight", {}},
+      {"sla.rescue", {}},
+      {"risk.rob", {{"uid", 3001}}},
+      {"arch.fight", {{"no", 1}}},
+      {"room.fight", {}},
+      {"sr.updrew", {}},
+  };
+  const char* counted[] = {"gold", "exp", "repu", "star1", "warrior", "level"};
+  for (const Case& each : cases) {
+    std::map<std::string, int> before;
+    for (const char* name : counted) before[name] = server->variable(name).getOr(0);
+    std::map<int, int> heldBefore;
+    const Object listed = server->sampleAnswer(each.command, each.params);
+    for (const auto& item : listed.getOr<Array>("item")) {
+      const int id = item.getOr<Object>().getOr("id", 0);
+      heldBefore[id] = held(id);
+    }
+    const Object reply = ask(each.command, each.params);
+    ASSERT_EQ(reply.getOr("ret", -1), 0) << each.command;
+    const auto moved = [&](const char* name) { return server->variable(name).getOr(0) - before[name]; };
+    EXPECT_EQ(moved("gold"), reply.getOr("gold", 0) - reply.getOr("mergold", 0)) << each.command;
+    EXPECT_EQ(moved("repu"), reply.getOr("repu", 0)) << each.command;
+    EXPECT_EQ(moved("star1"), reply.getOr("stype", 0) == 1 ? reply.getOr("star", 0) : 0) << each.command;
+    if (moved("level") == 0) EXPECT_EQ(moved("exp"), reply.getOr("exp", 0)) << each.command;
+    // The doors' state names the warrior points that a door won brings.
+    const bool door = each.command == std::string_view("door.fight");
+    EXPECT_EQ(moved("warrior"), door ? reply.getOr("warrior", 0) : 0) << each.command;
+    std::map<int, int> gained;
+    for (const auto& item : reply.getOr<Array>("item")) {
+      const auto thing = item.getOr<Object>();
+      gained[thing.getOr("id", 0)] += thing.getOr("num", false) ? thing.getOr("curnum", 1) : 1;
+    }
+    for (const auto& [id, count] : gained) EXPECT_EQ(held(id), heldBefore[id] + count) << each.command << " " << id;
+  }
+}
+
 }  // namespace

@@ -6,11 +6,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "client/player/variables.h"
+#include "core/config/system.h"
+#include "core/constants/commands/adventure.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
 #include "core/item_ids.h"
@@ -179,12 +182,13 @@ struct Exemption {
 };
 constexpr Exemption exemptions[] = {
     {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
+    {"coast.train", var::exp, "the experience that its fight's result lists is the mecha's, not the player's"},
     {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
     {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which it names as items, not as a currency"},
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
     {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
-    {"act.rec12", rowsGood, "a reservation's goods come by mail, once enough players have joined"},
+    {"act.rec12", rowsGood, "a reservation pays its price now; its goods come by mail when the group buy is over"},
     {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
 };
 
@@ -248,6 +252,17 @@ int numberIn(const sfs::Object& variables, std::string_view name) {
   if (const auto* value = variables.get<std::int64_t>(name)) return static_cast<int>(*value);
   if (const auto* value = variables.get<double>(name)) return static_cast<int>(*value);
   return 0;
+}
+
+/// How much the answer raised the variable by: for experience, with what the levels that it brought took of it.
+int raisedBy(const PracticeServer::Answered& answer, std::string_view variable) {
+  const int raised = numberIn(answer.after, variable) - numberIn(answer.before, variable);
+  if (variable != var::exp) return raised;
+  long long gained = raised;
+  for (int level = numberIn(answer.before, var::level); level < numberIn(answer.after, var::level); ++level) {
+    if (level >= 1 && std::cmp_less_equal(level, g_role_vExp.size())) gained += g_role_vExp[level - 1];
+  }
+  return static_cast<int>(std::clamp<long long>(gained, 0, std::numeric_limits<int>::max()));
 }
 
 /// Whether a floating picture is one of a reward that is no item, be it a currency or not.
@@ -386,6 +401,12 @@ void addIdsNamed(const sfs::Value& value, std::set<int>& ids) {
   if (!object) return;
   for (const auto& [key, member] : *object) {
     if ((key == "id" || key == "itemid") && member.getOr(0) > 0) ids.insert(member.getOr(0));
+    // A sweep's round lists its loot by id alone.
+    if (key == "item") {
+      for (const sfs::Value& id : member.getOr<sfs::Array>()) {
+        if (id.getOr(0) > 0) ids.insert(id.getOr(0));
+      }
+    }
     addIdsNamed(member, ids);
   }
 }
@@ -476,6 +497,7 @@ void Ledger::lifting(engine::Point at) {
 void Ledger::takeAnswers() {
   for (PracticeServer::Answered& answer : server_.takeAnswered()) {
     Open open{std::move(answer), {}, framesToShow};
+    if (open.answer.command == cmd::atlasRepFight && open.answer.ret == 0) open.sweepBefore = sweepShown_;
     // The heartbeat goes out on a clock, never for a confirmation.
     if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
@@ -497,6 +519,7 @@ void Ledger::stepped() {
   if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
   noteSayings();
+  noteLoot();
   std::vector<Open> due;
   for (auto open = open_.begin(); open != open_.end();) {
     if (--open->framesLeft > 0) {
@@ -546,6 +569,68 @@ void Ledger::noteSayings() {
   }
 }
 
+void Ledger::noteLoot() {
+  std::erase_if(panelsSeen_, [](const auto& handle) { return !handle; });
+  if (engine::Node* panel = shown("ResultPanel");
+      panel && std::ranges::none_of(panelsSeen_, [panel](const auto& seen) { return seen == panel; })) {
+    panelsSeen_.emplace_back(panel);
+    if (const auto fight = std::exchange(fightAnswered_, std::nullopt)) {
+      // A fight skipped at once may show its result before its answer is due: what it raised is counted first.
+      const auto own =
+          std::ranges::find(open_, *fight, [](const Open& open) -> std::string_view { return open.answer.command; });
+      if (own != open_.end()) {
+        const Open due = std::move(*own);
+        open_.erase(own);
+        settle(due);
+      }
+      for (const Loot& loot : lootOfResultPanel(*panel)) claim(loot, "the fight's result", *fight);
+    }
+  }
+
+  // A round of a sweep is the newest of its report once the report reads otherwise than when the round was answered.
+  engine::Node* sweep = shown("AtlasWipe");
+  sweepShown_ = sweep ? visibleTexts(sweep) : std::vector<std::string>();
+  if (!sweep) return;
+  const auto round = std::ranges::find_if(open_, [](const Open& open) { return open.sweepBefore.has_value(); });
+  if (round == open_.end() || sweepShown_ == *round->sweepBefore) return;
+  round->sweepBefore.reset();
+  addIdsNamed(round->answer.reply, knownIds_);
+  std::vector<std::string> names;
+  for (const int id : knownIds_) names.push_back(Utility::getItemName(id));
+  const std::vector<SweepRound> rounds = roundsOfSweepReport(*sweep, names);
+  if (rounds.empty()) return;
+  // What a round finds is sold on the spot when the player asked for it.
+  const bool sold = round->answer.params.getOr("sell", false);
+  for (const Loot& loot : rounds.back().loot) {
+    if (!loot.variable.empty() || !sold) {
+      const Entry entry = entryOf(loot, fmt::format("round {} of the sweep", rounds.back().number));
+      if (entry.amount > 0) round->entries.push_back(entry);
+    }
+  }
+}
+
+Ledger::Entry Ledger::entryOf(const Loot& loot, std::string_view where) const {
+  Entry entry{loot.variable, loot.amount, {}, true, loot.picture};
+  if (!loot.itemName.empty()) {
+    const auto id =
+        std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == loot.itemName; });
+    if (id != knownIds_.end()) entry.picture = pictureOfItem(*id);
+  }
+  const Currency* currency = currencyOf(loot.variable);
+  const std::string good = currency                ? std::string(currency->name)
+                           : loot.itemName.empty() ? fmt::format("of the item shown as {}", entry.picture)
+                                                   : loot.itemName;
+  entry.what = fmt::format("the loot of {} {} that {} listed", loot.amount, good, where);
+  // A good that no answer has named, or a count that the books do not keep, is known to the screen alone.
+  if ((!loot.itemName.empty() && entry.picture.empty()) || (!loot.variable.empty() && !currency)) entry.amount = 0;
+  return entry;
+}
+
+void Ledger::claim(const Loot& loot, std::string_view where, std::string_view command) {
+  const Entry entry = entryOf(loot, where);
+  if (entry.amount > 0 && !exemption(command, entry.variable)) claim(entry, command);
+}
+
 void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
   if (ret != 0) {
     faults_.push_back(fmt::format("{}: refused with {}, yet the screen said \"{}\"", command, ret, said));
@@ -557,7 +642,12 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
 
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
-  lastCommand_ = answer.command;
+  if (answer.command != cmd::heartbeat) lastCommand_ = answer.command;
+  if (answer.ret == 0 && answer.reply.get<sfs::Object>("bat")) fightAnswered_ = answer.command;
+  // The gold that a stage's result lists is before the mercenaries' share, which the answer names and pays out of it.
+  if (const int share = answer.reply.getOr("mergold", 0); answer.ret == 0 && share > 0) {
+    credits_.push_back({answer.command, std::string(var::gold), share});
+  }
   settleItems(open);
   bool gave = false;
   for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
@@ -607,7 +697,7 @@ void Ledger::settle(const Open& open) {
   }
   if (answer.ret == 0) {
     for (const Currency& currency : currencies) {
-      int left = numberIn(answer.after, currency.variable) - numberIn(answer.before, currency.variable);
+      int left = raisedBy(answer, currency.variable);
       for (const Entry& entry : open.entries) {
         if (entry.floated && entry.variable == currency.variable) left -= entry.amount;
       }
@@ -719,7 +809,7 @@ void Ledger::meetOwedItems(int framesPassed) {
   }
 }
 
-void Ledger::claim(const Entry& gain) {
+void Ledger::claim(const Entry& gain, std::string_view command) {
   int owed = gain.amount;
   for (auto credit = credits_.rbegin(); credit != credits_.rend() && owed > 0; ++credit) {
     const bool isOfIt = gain.picture.empty() ? credit->item == 0 && credit->variable == gain.variable
@@ -731,13 +821,15 @@ void Ledger::claim(const Entry& gain) {
   }
   std::erase_if(credits_, [](const Credit& credit) { return credit.amount <= 0; });
   if (owed <= 0) return;
-  const std::string command = lastCommand_.empty() ? "?" : lastCommand_;
+  if (command.empty()) command = lastCommand_.empty() ? std::string_view("?") : std::string_view(lastCommand_);
   if (!gain.picture.empty()) {
     Entry rest = gain;
     rest.amount = owed;
     owed_.push_back({rest,
-                     fmt::format("{}: the gain of {} of the item shown as {} did not arrive: no answer gave it",
-                                 command, gain.amount, gain.picture),
+                     gain.what.empty()
+                         ? fmt::format("{}: the gain of {} of the item shown as {} did not arrive: no answer gave it",
+                                       command, gain.amount, gain.picture)
+                         : fmt::format("{}: {} did not arrive: no answer gave it", command, gain.what),
                      framesToBring});
   } else {
     faults_.push_back(

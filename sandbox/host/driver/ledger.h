@@ -11,6 +11,7 @@
 #include "platform/engine/base/object.h"
 #include "platform/engine/scene/node.h"
 #include "sandbox/host/driver/driver.h"
+#include "sandbox/host/driver/loot.h"
 #include "sandbox/server/practice_server.h"
 
 namespace sandbox {
@@ -18,10 +19,10 @@ namespace sandbox {
 /// The books of a game that a driver plays against the practice server. A price that a confirmation shows, once the
 /// player agrees and the server says yes, must move that currency by as much in the player's variables, and no more;
 /// a refusal must move nothing. A gain that floats up must be in the player's variables too, or, for an item, among the
-/// things that the player holds. Each that does not arrive is a fault, named by its command, and so is a label that
-/// shows such a variable otherwise than it is. A screen that says that a good was received, exchanged or purchased
-/// must have been answered yes, with something that the player holds or counts the more for it. Across a restart, what
-/// the player held and counted is still so.
+/// things that the player holds, and so must every good that a fight's result lists as won. Each that does not arrive
+/// is a fault, named by its command, and so is a label that shows such a variable otherwise than it is. A screen that
+/// says that a good was received, exchanged or purchased must have been answered yes, with something that the player
+/// holds or counts the more for it. Across a restart, what the player held and counted is still so.
 ///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
@@ -77,6 +78,8 @@ class Ledger {
     /// The good of the row that asked for it, owed once a confirmation or a banner says that it was had.
     std::optional<std::pair<std::string, int>> listed = {};
     bool confirmed = false;
+    /// Of a round of a stage's sweep, until the report shows it: what the report read when it was answered.
+    std::optional<std::vector<std::string>> sweepBefore = {};
   };
   /// What the last answer that was settled did, for a banner that shows after it.
   struct Outcome {
@@ -97,6 +100,12 @@ class Ledger {
   void noteGains();
   /// The banners that say that a good was had.
   void noteSayings();
+  /// What a fight's result lists as won: its result panel, and each round of a stage sweep's report.
+  void noteLoot();
+  /// What the books owe for a good that a result lists; of an amount of 0 when they cannot tell.
+  Entry entryOf(const Loot& loot, std::string_view where) const;
+  /// A good that a result shown after its answer lists is paid from what answers raised.
+  void claim(const Loot& loot, std::string_view where, std::string_view command);
   void judgeSaying(const std::string& command, int ret, bool gave, const std::string& said);
   void settle(const Open& open);
   /// A row's good must be in the bag or the count that it names.
@@ -106,7 +115,7 @@ class Ledger {
   /// The labels that show those variables must show what the player holds.
   void compareLabels(const std::vector<std::string>& variables);
   /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
-  void claim(const Entry& gain);
+  void claim(const Entry& gain, std::string_view command = {});
   /// Meets the items still owed from what answers raised, after that many frames more; those whose wait is over are
   /// faults.
   void meetOwedItems(int framesPassed);
@@ -127,6 +136,12 @@ class Ledger {
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<engine::Handle<engine::Node>> sayingsSeen_;
+  std::vector<engine::Handle<engine::Node>> panelsSeen_;
+  /// The command of the last answer that brought a fight, until the fight's result is shown: a result of a fight that
+  /// no answer brought, as a test stores one, owes nothing.
+  std::optional<std::string> fightAnswered_;
+  /// What the report of a stage's sweep read at the end of the last frame.
+  std::vector<std::string> sweepShown_;
   std::optional<Outcome> lastOutcome_;
   /// As the last answer left them; before the first, nothing.
   std::optional<Holdings> held_;

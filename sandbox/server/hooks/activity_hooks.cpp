@@ -14,6 +14,8 @@ namespace sandbox {
 namespace {
 
 constexpr int limitReached = 8, notAllowedNow = 13;
+/// The kind of the activity whose goods come by mail.
+constexpr int groupBuy = 12;
 
 /// Which of a line's items are its price and which its goods, by the activity's kind.
 struct Reading {
@@ -41,7 +43,7 @@ Reading readingOf(int kind) {
     case 7: return {.firstGood = 1, .reachesGoal = true};
     case 11: return {.pricedApart = true};
     // The goods come by mail, once enough have joined.
-    case 12: return {.firstGood = 1, .lastGood = 0, .allowedByRec = true, .limitedByMax = false};
+    case groupBuy: return {.firstGood = 1, .lastGood = 0, .allowedByRec = true, .limitedByMax = false};
     default: return {.firstGood = 1};
   }
 }
@@ -149,6 +151,49 @@ void claim(Exchange& exchange) {
   }
 }
 
+/// A group buy lasts the game's day. Once it is over, the goods of each line that the player reserved come by mail:
+/// they go where they belong, and a system mail says so, in the answer's own list of new mail or pushed. A line whose
+/// goods the bag has no room for waits for a later answer.
+void mailGroupBuys(Exchange& exchange, bool inTheAnswer) {
+  const sfs::Value* day = exchange.role.kept.find("groupBuyDay");
+  const int reservedOn = day ? day->getOr(0) : 0;
+  if (!day || reservedOn >= exchange.expand("$today").getOr(0)) return;
+  const auto activity = exchange.expand("@groupBuy").getOr<sfs::Object>();
+  bool waiting = false;
+  for (const sfs::Value& each : activity.getOr<sfs::Array>("det")) {
+    const auto line = each.getOr<sfs::Object>();
+    const std::string key = fmt::format("claim{}_{}", groupBuy, line.getOr("detid", 0));
+    if (!exchange.role.kept.contains(key)) continue;
+    const auto items = line.getOr<sfs::Array>("items");
+    sfs::Array gifts;
+    for (std::size_t index = readingOf(groupBuy).firstGood; index < items.size(); ++index) {
+      const auto good = items[index].getOr<sfs::Object>();
+      if (currencyOf(exchange, good.getOr("id", 0)).empty()) gifts.push_back(good);
+    }
+    if (!giveAll(exchange, gifts)) {
+      waiting = true;
+      continue;
+    }
+    for (std::size_t index = readingOf(groupBuy).firstGood; index < items.size(); ++index) {
+      const auto good = items[index].getOr<sfs::Object>();
+      if (const std::string currency = currencyOf(exchange, good.getOr("id", 0)); !currency.empty()) {
+        exchange.add(currency, good.getOr("qty", 1));
+      }
+    }
+    exchange.role.kept.erase(key);
+    sfs::Object mail =
+        exchange.expand("@groupBuyMail", {{"day", reservedOn}, {"detid", line["detid"]}}).getOr<sfs::Object>();
+    if (inTheAnswer) {
+      sfs::Array mails = exchange.answer.getOr<sfs::Array>("sys");
+      mails.push_back(std::move(mail));
+      exchange.answer.put("sys", std::move(mails));
+    } else {
+      exchange.push("rec.sysmsg", {{"msg", std::move(mail)}});
+    }
+  }
+  if (!waiting) exchange.role.kept.erase("groupBuyDay");
+}
+
 }  // namespace
 
 void addActivityHooks(Hooks& hooks) {
@@ -159,6 +204,13 @@ void addActivityHooks(Hooks& hooks) {
   };
   for (const auto command : {"act.init4", "act.getinfo4", "act.init6", "act.getinfo6"}) {
     hooks[command] = countMaterialsShown;
+  }
+  // The new mail at sign-in, and then what the client asks on its own: the heartbeat and the group buy's screen.
+  for (const auto command : {"sys.init", "sys.getnewmsg"}) {
+    hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, true); };
+  }
+  for (const auto command : {"test.a", "act.init12", "act.getinfo12"}) {
+    hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, false); };
   }
 }
 

@@ -44,12 +44,7 @@ bool stackOnto(KeptItems& bag, const sfs::Object& thing) {
 
 }  // namespace
 
-void giveItems(Exchange& exchange) {
-  const sfs::Value* giving = exchange.answer.find("!give");
-  if (!giving) return;
-  const sfs::Array gifts = giving->getOr<sfs::Array>();
-  exchange.answer.erase("!give");
-  if (exchange.answer.getOr("ret", 0) != 0) return;
+bool giveAll(Exchange& exchange, const sfs::Array& gifts) {
   const sfs::Object kept = exchange.role.kept;
   for (const sfs::Value& gift : gifts) {
     auto names = gift.getOr<sfs::Object>();
@@ -65,13 +60,23 @@ void giveItems(Exchange& exchange) {
       if (stackOnto(bag, thing)) continue;
       const auto free = bag.firstFree();
       if (!free) {
-        // Nothing is given of a gift that does not fit.
+        // Nothing is given of gifts that do not all fit.
         exchange.role.kept = kept;
-        return exchange.refuse(bagIsFull);
+        return false;
       }
       bag.put(thing, *free);
     }
   }
+  return true;
+}
+
+void giveItems(Exchange& exchange) {
+  const sfs::Value* giving = exchange.answer.find("!give");
+  if (!giving) return;
+  const sfs::Array gifts = giving->getOr<sfs::Array>();
+  exchange.answer.erase("!give");
+  if (exchange.answer.getOr("ret", 0) != 0) return;
+  if (!giveAll(exchange, gifts)) exchange.refuse(bagIsFull);
 }
 
 }  // namespace sandbox

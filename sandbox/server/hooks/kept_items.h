@@ -49,6 +49,9 @@ int spendItems(Exchange& exchange, int id, int count);
 /// Takes `count` of an item out of the bag as a price: a bag that holds fewer gives up none, and the answer is refused.
 bool payItems(Exchange& exchange, int id, int count);
 
+/// Puts things, by "id" and "qty", where they belong, as "!give" does; false, with nothing given, when they do not all
+/// fit.
+bool giveAll(Exchange& exchange, const sfs::Array& gifts);
 /// How many of each item a role's kept lists hold, carried or worn, by id: a stack counts its "curnum".
 std::map<int, int> heldItems(const sfs::Object& kept);
 

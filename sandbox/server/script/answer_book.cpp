@@ -27,6 +27,8 @@ void addFile(AnswerBook& book, const std::filesystem::path& path) {
   for (const auto& [key, pattern] : *entries) {
     if (key == "!keep") {
       for (const auto& [name, start] : pattern.getOr<sfs::Object>()) add(book.firstKept, name, start);
+    } else if (key == "!daily") {
+      for (const auto& [name, start] : pattern.getOr<sfs::Object>()) add(book.daily, name, start);
     } else if (key.starts_with('@')) {
       add(book.fragments, key.substr(1), pattern);
     } else {
@@ -44,6 +46,9 @@ AnswerBook AnswerBook::load(const std::filesystem::path& folder) {
     if (file.path().extension() == ".json") addFile(book, file.path());
   }
   if (error) reportFault(fmt::format("{}: {}", folder.string(), error.message()));
+  for (const auto& [name, start] : book.daily) {
+    if (book.firstKept.contains(name)) reportFault(fmt::format("{} is kept for good and for a day", name));
+  }
   return book;
 }
 

@@ -20,6 +20,8 @@ struct AnswerBook {
   Patterns fragments;
   /// What each kept value of a role starts as.
   Patterns firstKept;
+  /// The kept counts of a day, which start again as they are written here when the game's day changes.
+  Patterns daily;
 };
 
 }  // namespace sandbox
