@@ -1,13 +1,15 @@
 // Every command's sample answer is heard by the screen that shows it, with each of its integers at the top of the
 // range, then with each at the bottom: whatever a handler or a screen works out of a server's number stays inside the
-// range, which the sanitizers hold it to. A command is in here by being in the reply table, a screen by being
-// registered.
+// range, which the sanitizers hold it to. So is every screen opened while the player's own numbers (the variables that
+// the login snapshot carries) stand at the top of the range, then at the bottom. A command is in here by being in the
+// reply table, a screen by being registered.
 
 #include <climits>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/session/session.h"
@@ -25,6 +27,19 @@ constexpr int blocks = 6;
 
 /// Long enough for a countdown to tick and for what a reply fired to be drawn.
 constexpr int framesHeard = engine::Director::framesPerSecond + 2;
+
+/// The player's numbers that the server sends at login and sets as they change, by their live names.
+constexpr std::string_view playerNumbers[] = {
+    "dbid",    "diamond", "gold",     "coupon", "exp",       "icon",    "level",  "hp",         "atlas",
+    "iapbuy",  "vip",     "vipscore", "cage",   "bagpage",   "stock",   "repu",   "teach",      "leagueid",
+    "soulcnt", "equidx",  "warrior",  "spirit", "holywater", "blueeng", "redeng", "amuletpage", "glyphspage",
+    "refine",  "curio0",  "curio1",   "curio2", "curio3",    "curio4",  "curio5"};
+
+sfs::Object everyPlayerNumberAt(int number) {
+  sfs::Object variables;
+  for (const std::string_view name : playerNumbers) variables.put(std::string(name), number);
+  return variables;
+}
 
 /// The value with every integer in it, in objects and lists however deep, set to `number`; "ret" stays, so that the
 /// answer is one of success.
@@ -96,6 +111,26 @@ TEST_P(NumberEnds, EveryAnswerWithItsNumbersAtAnEndIsShown) {
         clearPrompts();
         if (signInAgainIfOut()) screen = {};
       }
+    }
+  }
+}
+
+TEST_P(NumberEnds, EveryScreenOpensWithThePlayersNumbersAtAnEnd) {
+  const std::vector<Route> routes = sandbox::everyRoute();
+  for (const int end : {INT_MAX, INT_MIN}) {
+    const sfs::Object variables = everyPlayerNumberAt(end);
+    setVariables(variables);
+    for (std::size_t index = GetParam(); index < routes.size(); index += blocks) {
+      const std::string where =
+          sandbox::describeRoute(routes[index]) + " with the player's numbers at " + std::to_string(end);
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      sandbox::showAlone(driver, server, routes[index]);
+      // What readied the screen may have paid or earned some; the change is heard by the screen that is open.
+      setVariables(variables);
+      frames(framesHeard);
+      clearPrompts();
+      if (signInAgainIfOut()) setVariables(variables);
     }
   }
 }
