@@ -2,7 +2,8 @@
 // range, then with each at the bottom: whatever a handler or a screen works out of a server's number stays inside the
 // range, which the sanitizers hold it to. So is every screen opened while the player's own numbers (the variables that
 // the login snapshot carries) stand at the top of the range, then at the bottom. A command is in here by being in the
-// reply table, a screen by being registered.
+// reply table, a screen by being registered; the older arena, which the veteran's server has put away, is swept for the
+// player of a server that still runs it.
 
 #include <climits>
 #include <cstdio>
@@ -61,9 +62,9 @@ sfs::Value withEveryInteger(const sfs::Value& value, int number) {
   return value;
 }
 
-class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
+class EndsSweep : public SignedIn {
  protected:
-  NumberEnds() {
+  explicit EndsSweep(sandbox::Player player = sandbox::Player::Veteran) : SignedIn(player) {
     // A wild id names a picture or a word that no resources have, which the game must survive and need not avoid.
     engine::setMissListener({});
   }
@@ -76,6 +77,26 @@ class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
     return true;
   }
 
+  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it.
+  void hearAtEnd(Route route, const std::vector<sandbox::SampleAnswer>& samples, int end) {
+    Handle<Node> screen;
+    for (const sandbox::SampleAnswer& sample : samples) {
+      if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
+      const std::string where =
+          sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
+      // Stays in the output of a run that the sanitizers end, which prints no failure.
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      NetPort::dispatchReply(sample.command, *withEveryInteger(sample.reply, end).get<sfs::Object>());
+      frames(framesHeard);
+      clearPrompts();
+      if (signInAgainIfOut()) screen = {};
+    }
+  }
+};
+
+class NumberEnds : public EndsSweep, public testing::WithParamInterface<int> {
+ protected:
   sandbox::CommandScreens findScreens() {
     return sandbox::CommandScreens::learn(driver, server, [this] { signInAgainIfOut(); });
   }
@@ -98,19 +119,7 @@ TEST_P(NumberEnds, EveryAnswerWithItsNumbersAtAnEndIsShown) {
     int index = 0;
     for (const auto& [route, samples] : byScreen) {
       if (index++ % blocks != GetParam()) continue;
-      Handle<Node> screen;
-      for (const sandbox::SampleAnswer& sample : samples) {
-        if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
-        const std::string where =
-            sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
-        // Stays in the output of a run that the sanitizers end, which prints no failure.
-        std::fprintf(stderr, "%s\n", where.c_str());
-        SCOPED_TRACE(where);
-        NetPort::dispatchReply(sample.command, *withEveryInteger(sample.reply, end).get<sfs::Object>());
-        frames(framesHeard);
-        clearPrompts();
-        if (signInAgainIfOut()) screen = {};
-      }
+      hearAtEnd(route, samples, end);
     }
   }
 }
@@ -133,6 +142,21 @@ TEST_P(NumberEnds, EveryScreenOpensWithThePlayersNumbersAtAnEnd) {
       if (signInAgainIfOut()) setVariables(variables);
     }
   }
+}
+
+/// The older arena, which a server that has not switched on the honour arena still runs, shows its rivals' heads.
+class OlderArenaEnds : public EndsSweep {
+ protected:
+  OlderArenaEnds() : EndsSweep(sandbox::Player::Servant) {}
+};
+
+TEST_F(OlderArenaEnds, EveryAnswerOfTheOlderArenaWithItsNumbersAtAnEndIsShown) {
+  std::vector<sandbox::SampleAnswer> samples;
+  for (const sandbox::SampleAnswer& sample : server.sampleAnswers()) {
+    if (sample.command.starts_with("arena.")) samples.push_back(sample);
+  }
+  ASSERT_FALSE(samples.empty());
+  for (const int end : {INT_MAX, INT_MIN}) hearAtEnd(SceneId::Arena, samples, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NumberEnds, testing::Range(0, blocks),
