@@ -27,8 +27,22 @@ void require(bool reached) {
 
 RunningGame::RunningGame()
     : dataFolder_(std::filesystem::temp_directory_path() / fmt::format("stormrank-bench-{}", getpid())) {
-  engine::setLogListener([](std::string_view) {});
   std::filesystem::create_directories(dataFolder_);
+  start();
+}
+
+RunningGame::~RunningGame() {
+  engine::shutDownServices();
+  std::filesystem::remove_all(dataFolder_);
+}
+
+void RunningGame::restart() {
+  engine::shutDownServices();
+  start();
+}
+
+void RunningGame::start() {
+  engine::setLogListener([](std::string_view) {});
   NativeEntry::setFolders(sandbox::packFolder(), dataFolder_);
   launchSettings().loginPort = server.webPort();
   sandbox::javaSide();
@@ -37,11 +51,6 @@ RunningGame::RunningGame()
   driver.waitFor([this] { return server.settle(); });
   NativeEntry::init({960, 640});
   require(sandbox::signInAsVeteran(driver, server));
-}
-
-RunningGame::~RunningGame() {
-  engine::shutDownServices();
-  std::filesystem::remove_all(dataFolder_);
 }
 
 void RunningGame::settle() { require(sandbox::settleGame(driver, server)); }

@@ -15,11 +15,15 @@ class RunningGame {
 
   /// Steps until nothing is on the wire and no scene is changing.
   void settle();
+  /// Ends the game and signs the veteran in again, beside the same server.
+  void restart();
 
   sandbox::PracticeServer server;
   sandbox::Driver driver;
 
  private:
+  void start();
+
   std::filesystem::path dataFolder_;
 };
 

@@ -1,6 +1,7 @@
 // From the start screen into the game: the part of `GlobalEvent` that signs the player in.
 
 #include "app/global_event.h"
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/session/session.h"
@@ -12,7 +13,6 @@
 #include "core/config/config_store.h"
 #include "core/constants/events/inventory.h"
 #include "core/constants/events/session.h"
-#include "core/constants/player_vars.h"
 #include "core/event_bus.h"
 #include "core/store/accounts.h"
 #include "net/connection_events.h"
@@ -47,7 +47,7 @@ void facebookLoginSuccess() {
 }
 
 void event_showItemInfo(const ItemRef& item) {
-  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = model().getMyIntVar(var::equIdx)});
+  Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = Utility::getCurSet()});
 }
 
 bool admits(const ServerInfo& server, bool isRegister) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "client/bag/bag.h"
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/forge/forge_parsers.h"
 #include "client/items/item_parsers.h"
@@ -14,7 +15,6 @@
 #include "core/constants/events/session.h"
 #include "core/constants/keys/common.h"
 #include "core/constants/keys/inventory.h"
-#include "core/constants/player_vars.h"
 #include "core/event_bus.h"
 #include "handlers/bag_updates.h"
 #include "net/config/feature_params.h"
@@ -124,7 +124,7 @@ void dealItemMerge(const Reply& reply) {
 }
 
 void feedWornPet(int energy) {
-  const int pos = position::pet(model().getMyIntVar(var::equIdx));
+  const int pos = position::pet(Utility::getCurSet());
   model().bag.edit<EmhPet>(pos, [&](EmhPet& pet) { pet.iEnergy = safeAdd(pet.iEnergy, energy); });
 }
 

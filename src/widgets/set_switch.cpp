@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
-#include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "platform/engine/drawable/sprite.h"
@@ -29,7 +29,7 @@ void drawMark(Node& button, bool active) {
 
 }  // namespace
 
-int SetSwitch::activeSet() { return std::clamp(client().getMyIntVar(var::equIdx), 0, setCount - 1); }
+int SetSwitch::activeSet() { return Utility::getCurSet(); }
 
 Owned<Sprite> SetSwitch::plate(int set, bool active) {
   Owned<Sprite> plate = Sprite::createOrEmpty(Utility::getImagePath(chosenButton));

@@ -1,13 +1,16 @@
 // Every command's sample answer is heard by the screen that shows it, with each of its integers at the top of the
 // range, then with each at the bottom: whatever a handler or a screen works out of a server's number stays inside the
-// range, which the sanitizers hold it to. A command is in here by being in the reply table, a screen by being
-// registered.
+// range, which the sanitizers hold it to. So is every screen opened while the player's own numbers (the variables that
+// the login snapshot carries) stand at the top of the range, then at the bottom. A command is in here by being in the
+// reply table, a screen by being registered; the older arena, which the veteran's server has put away, is swept for the
+// player of a server that still runs it.
 
 #include <climits>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/session/session.h"
@@ -25,6 +28,19 @@ constexpr int blocks = 6;
 
 /// Long enough for a countdown to tick and for what a reply fired to be drawn.
 constexpr int framesHeard = engine::Director::framesPerSecond + 2;
+
+/// The player's numbers that the server sends at login and sets as they change, by their live names.
+constexpr std::string_view playerNumbers[] = {
+    "dbid",    "diamond", "gold",     "coupon", "exp",       "icon",    "level",  "hp",         "atlas",
+    "iapbuy",  "vip",     "vipscore", "cage",   "bagpage",   "stock",   "repu",   "teach",      "leagueid",
+    "soulcnt", "equidx",  "warrior",  "spirit", "holywater", "blueeng", "redeng", "amuletpage", "glyphspage",
+    "refine",  "curio0",  "curio1",   "curio2", "curio3",    "curio4",  "curio5"};
+
+sfs::Object everyPlayerNumberAt(int number) {
+  sfs::Object variables;
+  for (const std::string_view name : playerNumbers) variables.put(std::string(name), number);
+  return variables;
+}
 
 /// The value with every integer in it, in objects and lists however deep, set to `number`; "ret" stays, so that the
 /// answer is one of success.
@@ -46,9 +62,9 @@ sfs::Value withEveryInteger(const sfs::Value& value, int number) {
   return value;
 }
 
-class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
+class EndsSweep : public SignedIn {
  protected:
-  NumberEnds() {
+  explicit EndsSweep(sandbox::Player player = sandbox::Player::Veteran) : SignedIn(player) {
     // A wild id names a picture or a word that no resources have, which the game must survive and need not avoid.
     engine::setMissListener({});
   }
@@ -61,6 +77,26 @@ class NumberEnds : public SignedIn, public testing::WithParamInterface<int> {
     return true;
   }
 
+  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it.
+  void hearAtEnd(Route route, const std::vector<sandbox::SampleAnswer>& samples, int end) {
+    Handle<Node> screen;
+    for (const sandbox::SampleAnswer& sample : samples) {
+      if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
+      const std::string where =
+          sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
+      // Stays in the output of a run that the sanitizers end, which prints no failure.
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      NetPort::dispatchReply(sample.command, *withEveryInteger(sample.reply, end).get<sfs::Object>());
+      frames(framesHeard);
+      clearPrompts();
+      if (signInAgainIfOut()) screen = {};
+    }
+  }
+};
+
+class NumberEnds : public EndsSweep, public testing::WithParamInterface<int> {
+ protected:
   sandbox::CommandScreens findScreens() {
     return sandbox::CommandScreens::learn(driver, server, [this] { signInAgainIfOut(); });
   }
@@ -83,21 +119,44 @@ TEST_P(NumberEnds, EveryAnswerWithItsNumbersAtAnEndIsShown) {
     int index = 0;
     for (const auto& [route, samples] : byScreen) {
       if (index++ % blocks != GetParam()) continue;
-      Handle<Node> screen;
-      for (const sandbox::SampleAnswer& sample : samples) {
-        if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
-        const std::string where =
-            sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
-        // Stays in the output of a run that the sanitizers end, which prints no failure.
-        std::fprintf(stderr, "%s\n", where.c_str());
-        SCOPED_TRACE(where);
-        NetPort::dispatchReply(sample.command, *withEveryInteger(sample.reply, end).get<sfs::Object>());
-        frames(framesHeard);
-        clearPrompts();
-        if (signInAgainIfOut()) screen = {};
-      }
+      hearAtEnd(route, samples, end);
     }
   }
+}
+
+TEST_P(NumberEnds, EveryScreenOpensWithThePlayersNumbersAtAnEnd) {
+  const std::vector<Route> routes = sandbox::everyRoute();
+  for (const int end : {INT_MAX, INT_MIN}) {
+    const sfs::Object variables = everyPlayerNumberAt(end);
+    setVariables(variables);
+    for (std::size_t index = GetParam(); index < routes.size(); index += blocks) {
+      const std::string where =
+          sandbox::describeRoute(routes[index]) + " with the player's numbers at " + std::to_string(end);
+      std::fprintf(stderr, "%s\n", where.c_str());
+      SCOPED_TRACE(where);
+      sandbox::showAlone(driver, server, routes[index]);
+      // What readied the screen may have paid or earned some; the change is heard by the screen that is open.
+      setVariables(variables);
+      frames(framesHeard);
+      clearPrompts();
+      if (signInAgainIfOut()) setVariables(variables);
+    }
+  }
+}
+
+/// The older arena, which a server that has not switched on the honour arena still runs, shows its rivals' heads.
+class OlderArenaEnds : public EndsSweep {
+ protected:
+  OlderArenaEnds() : EndsSweep(sandbox::Player::Servant) {}
+};
+
+TEST_F(OlderArenaEnds, EveryAnswerOfTheOlderArenaWithItsNumbersAtAnEndIsShown) {
+  std::vector<sandbox::SampleAnswer> samples;
+  for (const sandbox::SampleAnswer& sample : server.sampleAnswers()) {
+    if (sample.command.starts_with("arena.")) samples.push_back(sample);
+  }
+  ASSERT_FALSE(samples.empty());
+  for (const int end : {INT_MAX, INT_MIN}) hearAtEnd(SceneId::Arena, samples, end);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NumberEnds, testing::Range(0, blocks),

@@ -1,18 +1,16 @@
-// A damaged reply, heard through the dispatcher by the screen that shows its feature, for a few frames. The first two
-// bytes choose the command among the reply table's; the rest is a value of the wire format, laid over the command's
-// sample answer member by member and element by element, so that the damage lands where the screen reads. A null
-// member takes the member out.
+// A damaged reply, heard through the dispatcher by the screen that shows its feature, for a few frames. The first byte
+// chooses the screen, the second the command among those that it hears; the rest is a value of the wire format, laid
+// over the command's sample answer member by member and element by element, so that the damage lands where the screen
+// reads. A null member takes the member out.
 //
-// Which screen shows a command is found once, at the start: every route is opened as the route sweep opens it, and
-// what it and its screen ask the server tells. A command goes to the screen that asked for it among the fewest others,
-// a push to one that asked for something of its feature, and anything else to the home screen.
+// Which screen shows a command is found once, at the start, as the sweeps of every command find it. The screens keep
+// their pictures once read, so that opening one again costs its building alone.
 
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <iterator>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "client/session/session.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/sfs/codec.h"
 #include "sandbox/host/shortcuts/command_screens.h"
 
@@ -64,58 +63,58 @@ sfs::Value laidOver(const sfs::Value& sample, const sfs::Value& damage) {
 
 class ScreenReplies {
  public:
-  ScreenReplies() {
-    for (const sandbox::SampleAnswer& sample : game_->server.sampleAnswers())
+  ScreenReplies() : screens_(learnScreens()) {
+    for (const sandbox::SampleAnswer& sample : game_.server.sampleAnswers())
       samples_.try_emplace(sample.command, sample.reply);
-    commands_ = replyTable().commands();
-    findScreens();
+    const std::vector<std::string> commands = replyTable().commands();
+    fmt::print(stderr, "{}\n", screens_.tally(commands));
+    for (const std::string& command : commands) byScreen_[screens_.screenOf(command)].push_back(command);
   }
 
-  void hear(std::size_t choice, const sfs::Value& damage) {
-    const std::string& command = commands_[choice % commands_.size()];
-    const Route route = screens_->screenOf(command);
+  /// The first choice picks the screen and the second the command among those that it shows, so that an input that
+  /// changes in its reply alone is heard on the screen that is open.
+  void hear(std::uint8_t screenChoice, std::uint8_t commandChoice, const sfs::Value& damage) {
+    const auto& [route, commands] = *std::next(byScreen_.begin(), screenChoice % byScreen_.size());
+    const std::string& command = commands[commandChoice % commands.size()];
     if (route != shownRoute_ || !shown_) show(route);
     const auto sample = samples_.find(command);
     const sfs::Object base = sample == samples_.end() ? sfs::Object{} : sample->second;
     const sfs::Value reply = laidOver(base, damage);
     const auto* object = reply.get<sfs::Object>();
     NetPort::dispatchReply(command, object ? *object : base);
-    game_->driver.step(framesHeard);
+    game_.driver.step(framesHeard);
     // A reply that signs out or starts the game anew leaves no screen to hear the next one.
-    if (client().session.netStatus != NetStatus::InGame) restart();
+    if (!signedIn()) restart();
   }
 
  private:
+  static bool signedIn() { return client().session.netStatus == NetStatus::InGame; }
+
   void restart() {
-    game_.reset();
-    game_.emplace();
+    game_.restart();
+    keepPictures();
     shown_ = {};
+  }
+
+  /// The screens are opened again and again, and every opening would read and decode its pictures anew.
+  static void keepPictures() { engine::textureCache().keepUnused(true); }
+
+  sandbox::CommandScreens learnScreens() {
+    keepPictures();
+    return sandbox::CommandScreens::learn(game_.driver, game_.server, [this] {
+      if (!signedIn()) restart();
+    });
   }
 
   void show(Route route) {
     shownRoute_ = route;
-    shown_ = sandbox::showAlone(game_->driver, game_->server, route);
+    shown_ = sandbox::showAlone(game_.driver, game_.server, route);
   }
 
-  void findScreens() {
-    std::map<Route, std::set<std::string>> asked;
-    for (const Route route : sandbox::everyRoute()) {
-      game_->server.forgetReceived();
-      show(route);
-      const std::vector<std::string> commands = game_->server.receivedCommands();
-      asked[route].insert(commands.begin(), commands.end());
-      if (client().session.netStatus != NetStatus::InGame) restart();
-    }
-    sandbox::clearScene(game_->driver, game_->server);
-    shown_ = {};
-    screens_.emplace(asked);
-    fmt::print(stderr, "{}\n", screens_->tally(commands_));
-  }
-
-  std::optional<bench::RunningGame> game_{std::in_place};
+  bench::RunningGame game_;
+  sandbox::CommandScreens screens_;
   std::map<std::string, sfs::Object> samples_;
-  std::vector<std::string> commands_;
-  std::optional<sandbox::CommandScreens> screens_;
+  std::map<Route, std::vector<std::string>> byScreen_;
   Route shownRoute_ = SceneId::None;
   Handle<Node> shown_;
 };
@@ -133,9 +132,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const std::size_t choice = data[0] | (std::size_t{data[1]} << 8);
   const auto decoded = sfs::decodeValue({data + 2, size - 2});
   const auto* damage = std::get_if<sfs::Value>(&decoded);
-  screens->hear(choice, damage ? *damage : sfs::Value(sfs::Object{}));
+  screens->hear(data[0], data[1], damage ? *damage : sfs::Value(sfs::Object{}));
   return 0;
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "client/bag/bag.h"
+#include "client/bag/worn.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/player/player_queries.h"
 #include "core/checked.h"
-#include "core/constants/player_vars.h"
 
 namespace BattleFailedHelpCore {
 namespace {
@@ -33,7 +33,7 @@ int enoughFighters(int level) {
 }  // namespace
 
 bool notEnoughEquNum() {
-  const std::int64_t firstSlot = std::int64_t{slotsPerSet} * client().getMyIntVar(var::equIdx);
+  const std::int64_t firstSlot = std::int64_t{slotsPerSet} * Utility::getCurSet();
   const auto isWornEquipment = [firstSlot](const ItemRef& item) {
     const std::int64_t slot = -std::int64_t{item->iPos} - 1 - firstSlot;
     return slot >= 0 && slot < equipmentSlots;

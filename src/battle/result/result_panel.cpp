@@ -6,13 +6,13 @@
 #include "battle/result/sharing.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
+#include "client/bag/worn.h"
 #include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/mail/mail.h"
 #include "client/player/offers.h"
 #include "core/constants/events/session.h"
-#include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -147,7 +147,7 @@ void ResultPanel::showRewardItems() {
         node(fmt::format("icon{}", index)), Sprite::createOrEmpty(Utility::getImagePath("ui_bag/skill-kuang1.png")));
     Utility::createItemIconInBag(cell, items[index]);
     addTouchRect(cell).setCallFunc([item = items[index]] {
-      Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
+      Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = Utility::getCurSet()});
     });
   }
 }

@@ -6,6 +6,7 @@ namespace position {
 /// Below every slot: what a reply that names no position stands for.
 inline constexpr int nowhere = -1000;
 inline constexpr int bagPageSize = 16;
+inline constexpr int setCount = 3;
 inline constexpr int firstSynthesis = 1021, lastSynthesis = 1023;
 inline constexpr int converter = 1024;
 inline constexpr int firstDisenchant = 1030, lastDisenchant = 1039;

@@ -1,8 +1,8 @@
-#include "client/bag/worn.h"
 
 #include <algorithm>
 
 #include "client/bag/bag.h"
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "core/constants/player_vars.h"
 #include "ui/figure/figure_paths.h"
@@ -12,11 +12,11 @@ namespace {
 
 constexpr int placesPerSet = 10;
 
-int currentSet() { return model().getMyIntVar(var::equIdx); }
-
-std::shared_ptr<const EmhCoat> currentCoat() { return model().bag.getItemByPos<EmhCoat>(position::coat(currentSet())); }
+std::shared_ptr<const EmhCoat> currentCoat() { return model().bag.getItemByPos<EmhCoat>(position::coat(getCurSet())); }
 
 }  // namespace
+
+int getCurSet() { return std::clamp(model().getMyIntVar(var::equIdx), 0, position::setCount - 1); }
 
 int getCurCoatId() { return std::max(1, model().getMyIntVar(var::icon)); }
 
@@ -57,7 +57,7 @@ int getWeaponId(const EmhCoat* coat, const EmhItem* weapon) {
 }
 
 int getCurWeaponId() {
-  return getWeaponId(currentCoat().get(), model().bag.getItemByPos(position::weapon(currentSet())).get());
+  return getWeaponId(currentCoat().get(), model().bag.getItemByPos(position::weapon(getCurSet())).get());
 }
 
 void preLoadCurCoatImages(std::vector<std::string>& list) {
@@ -65,8 +65,7 @@ void preLoadCurCoatImages(std::vector<std::string>& list) {
 }
 
 void preLoadCurPetImages(std::vector<std::string>& list) {
-  if (const ItemRef pet = model().bag.getItemByPos(position::pet(currentSet())))
-    preLoadCurPetImages(list, pet->iItemId);
+  if (const ItemRef pet = model().bag.getItemByPos(position::pet(getCurSet()))) preLoadCurPetImages(list, pet->iItemId);
 }
 
 }  // namespace Utility

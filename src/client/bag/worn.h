@@ -10,6 +10,8 @@ struct EmhItem;
 // What can be told from the items that the player wears.
 namespace Utility {
 
+/// The equipment set in use, one of the three whatever the server says.
+int getCurSet();
 /// The look of the player's coat, or of a transformation while one lasts; at least 1.
 int getCurCoatId();
 /// The player's own look gives way to their transformation; any other stays.

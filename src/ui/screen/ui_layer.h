@@ -152,6 +152,8 @@ class UILayer : public Layer {
   TouchRect* getTouchWithPoint(Point world) const;
   /// In the order in which they are tried.
   std::vector<TouchRect*> touchAreas() const;
+  /// Every area held, with those whose node has gone until they are dropped.
+  std::size_t heldTouchAreaCount() const { return touchAreas_.size(); }
 
   // Touches. A screen listens at priority 0, so the newest is asked first; `listenToTouches` changes that.
 

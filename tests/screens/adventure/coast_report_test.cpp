@@ -137,6 +137,20 @@ TEST_F(CoastReport, AReplayComesBackToTheMapWithTheReportOverIt) {
   EXPECT_EQ(sent("coast.batrecord"), 0u);
 }
 
+TEST_F(CoastReport, AReportAskedForAfterTheReplayTakesThePlaceOfTheOneThatCameBack) {
+  receive("coast.batrecord");
+  open(SceneId::DefCoastBatReport, SceneId::Battle);
+  ASSERT_NE(waitFor<DefCoastBatReportLayer>(), nullptr);
+  receive("coast.batrecord");
+  int reports = 0;
+  const auto count = [&reports](const auto& self, const Node& node) -> void {
+    if (dynamic_cast<const DefCoastBatReportLayer*>(&node)) ++reports;
+    for (const Node* child : node.children()) self(self, *child);
+  };
+  count(count, scene());
+  EXPECT_EQ(reports, 1);
+}
+
 TEST_F(CoastReport, TheLeaguesBattlesAreWordedFromTheirDifficultiesAndWins) {
   receive("coast.leainfo");
   open(LayerId::DefCoastLeaInfo);

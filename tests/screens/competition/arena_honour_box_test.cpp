@@ -50,6 +50,21 @@ TEST_F(ArenaHonourBoxes, OnlyAReachedUnclaimedBoxCanBeClaimedAndStaysClaimed) {
   EXPECT_THAT(texts(), testing::Contains(word("btnWord.plist", "btn_get2")));
 }
 
+TEST_F(ArenaHonourBoxes, TheTrackDrawnAgainHoldsTheAreasOfItsStationsOnce) {
+  constexpr std::string_view boxes = R"({"hon": 150, "honbox": [
+      {"hon": 100, "boxid": 40001, "nid": 40001, "icon": 1, "rec": false},
+      {"hon": 300, "boxid": 40002, "nid": 40002, "icon": 2, "rec": false}]})";
+  server.answerNext("arena1.inithonbox", boxes);
+  open(LayerId::ArenaNewHonourBox);
+  const auto* track = shown<ArenaNewHonourBoxLayer>();
+  ASSERT_NE(track, nullptr);
+  const std::size_t once = track->heldTouchAreaCount();
+  for (int round = 0; round < 40; ++round) receive("arena1.inithonbox", boxes);
+  EXPECT_EQ(track->heldTouchAreaCount(), once);
+  press(claimOf(0));
+  EXPECT_EQ(sent("arena1.rechonbox"), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -319,6 +319,7 @@ TexturePtr TextureCache::add(std::string_view key, Image image) {
 TexturePtr TextureCache::keep(TexturePtr texture) { return textures_.emplace(texture->name(), texture).first->second; }
 
 void TextureCache::dropUnused() {
+  if (keepUnused_) return;
   Released released;
   std::erase_if(textures_, [&released](const auto& entry) {
     if (entry.second.use_count() != 1) return false;

@@ -47,8 +47,11 @@ class TextureCache {
   /// Registers a picture. When the key is taken, the texture that holds it stays, and is the answer.
   TexturePtr add(std::string_view key, Image image);
 
-  /// Forgets the textures that nothing else refers to.
+  /// Forgets the textures that nothing else refers to, unless told to keep them.
   void dropUnused();
+  /// While set, what was read stays read: for a harness that opens one screen after another, and would otherwise
+  /// decode the same pictures again for each.
+  void keepUnused(bool keep) { keepUnused_ = keep; }
   std::size_t count() const { return textures_.size(); }
   /// How many picture files `load` has read, on the thread that asked, rather than a decoder thread ahead of time.
   std::size_t filesReadInPlace() const { return readInPlace_->count; }
@@ -68,6 +71,7 @@ class TextureCache {
   void finish(Decoding decoding, const Completion& done);
 
   std::map<std::string, TexturePtr, std::less<>> textures_;
+  bool keepUnused_ = false;
   std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
   /// The sizes of the picture files that were read, which outlive their textures.
   std::map<std::string, Size, std::less<>> sizes_;

@@ -70,8 +70,11 @@ bool DefCoastLayer::init() {
 }
 
 Owned<Scene> DefCoastLayer::sceneWithBatrep() {
-  Owned<Scene> scene = Utility::createScene(createScreen<DefCoastLayer>());
-  if (scene && !client().coast.summary.bat) openPopupOn(*scene, LayerId::DefCoastBatReport, PopupOpenStyle::Pop);
+  Owned<DefCoastLayer> coast = createScreen<DefCoastLayer>();
+  DefCoastLayer* map = coast.get();
+  Owned<Scene> scene = Utility::createScene(std::move(coast));
+  // Beside the map, as the map opens it, so that the next report takes its place.
+  if (scene && map && !client().coast.summary.bat) openPopupOver(*map, LayerId::DefCoastBatReport, PopupOpenStyle::Pop);
   return scene;
 }
 

@@ -31,6 +31,8 @@ void addTombRoutes(RouteTable& routes) {
                               model().arch.curEnterId = 1;
                               model().arch.curRoomId = 1;
                             }};
+  RouteSample onARoom = inARoom;
+  onARoom.over = LayerId::ArchRoom;
   routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>).layout("tomb-1.map").fades(fadeSeconds);
   routes.add(SceneId::ArchRoomList, tombScene<ArchRoomListLayer>)
       .layout("tomb-2.map")
@@ -40,10 +42,11 @@ void addTombRoutes(RouteTable& routes) {
   // On a scene of its own a room has no list below it.
   routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).layout("tomb-3.map").fades(fadeSeconds).sample(inARoom);
   routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);
-  // These three serve a monster room, on which they are opened.
-  routes.add<ArchRescueLayer>(LayerId::ArchRescue).layout("tom-3-2-xunzhao.map").sample(inARoom);
-  routes.add<ArchConfigTeamLayer>(LayerId::ArchConfigTeam).layout("tom-3-2-peizhi.map").sample(inARoom);
-  routes.add<ArchViewEnemyLayer>(LayerId::ArchViewEnemy).layout("tom-3-2-chakan.map").sample(inARoom);
+  // These three serve a monster room, on which they are opened, and which hears what they ask for: the guard that it
+  // shows is the first of the list of enemies.
+  routes.add<ArchRescueLayer>(LayerId::ArchRescue).layout("tom-3-2-xunzhao.map").sample(onARoom);
+  routes.add<ArchConfigTeamLayer>(LayerId::ArchConfigTeam).layout("tom-3-2-peizhi.map").sample(onARoom);
+  routes.add<ArchViewEnemyLayer>(LayerId::ArchViewEnemy).layout("tom-3-2-chakan.map").sample(onARoom);
   routes.add<ArchCheckLayer>(LayerId::ArchCheck).layout("tomb-4.map").sample(inARoom);
   routes.add<ArchShopLayer>(LayerId::ArchShop).layout("tomb_exchange_shop.map");
   routes.addLayout(LayoutId::ArchShopGood, [](const RouteSwitches&) { return "tomb_exchange_shop_item.map"; });

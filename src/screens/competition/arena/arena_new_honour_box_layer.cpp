@@ -29,6 +29,8 @@ constexpr float stationStep = 103;
 constexpr float firstStationX = 154;
 constexpr float barHeight = 24;
 constexpr int labelTag = 100;
+/// The stations' areas, which go with their rows when the track is drawn again.
+constexpr int stationAreaTag = 1;
 constexpr Size digitCell{40, 44};
 
 /// Of the honour between two stations, the share that is reached, in hundredths of a station's width.
@@ -67,6 +69,7 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
   Node* track = node("layer_11");
   for (UILayer* row : rows_) row->removeFromParent();
   rows_.clear();
+  removeTouchRect(stationAreaTag);
   for (const Handle<Node>& digit : std::exchange(digits_, {})) {
     if (digit) digit->removeFromParent();
   }
@@ -83,8 +86,10 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
     // The pop-up takes the row's touches, so that they follow the row's buttons.
     row->setTouchEnabled(false);
     Node* claim = row->node("btn_get");
-    addTouchRect(claim).setCallFunc([boxId = box.boxid] { ArenaRequests::sendArenaNewGetHonourBox(boxId); });
-    addTouchRect(row->node("btn_box")).setCallFunc([this, boxId = box.boxid] {
+    addTouchRect(claim, {.tag = stationAreaTag}).setCallFunc([boxId = box.boxid] {
+      ArenaRequests::sendArenaNewGetHonourBox(boxId);
+    });
+    addTouchRect(row->node("btn_box"), {.tag = stationAreaTag}).setCallFunc([this, boxId = box.boxid] {
       arenaLook::showBoxContents(*this, boxId);
     });
     if (honour >= box.hon) {

@@ -12,6 +12,7 @@
 #include "client/player/player_queries.h"
 #include "client/player/player_requests.h"
 #include "client/tutorial/tutorial_openers.h"
+#include "core/checked.h"
 #include "core/config/growth.h"
 #include "core/constants/events/growth.h"
 #include "core/constants/events/social.h"
@@ -33,7 +34,7 @@ bool MercenaryLayer::buildFriends(HelpType help) {
 
 bool MercenaryLayer::isFitLevel(int level) {
   const int own = Utility::getCurLevel();
-  return own - g_mer_iLevelLimitm <= level && level <= own + g_mer_iLevelLimitm;
+  return safeSubtract(own, g_mer_iLevelLimitm) <= level && level <= safeAdd(own, g_mer_iLevelLimitm);
 }
 
 bool MercenaryLayer::isMercenary(int id) {

@@ -168,7 +168,7 @@ void SoulRefineLayer::refreshSoulInBag() {
 
 void SoulRefineLayer::refreshSoulInBody() {
   movePending_ = false;
-  const int openSlots = (Utility::getCurLevel() - 1) / levelsPerSlot;
+  const int openSlots = safeSubtract(Utility::getCurLevel(), 1) / levelsPerSlot;
   for (int k = 0; k < wornSlots; ++k) {
     body_[k]->removeAllChildren();
     const bool shut = k > openSlots;

@@ -8,6 +8,7 @@
 #include "app/global_event.h"
 #include "client/bag/bag.h"
 #include "client/bag/positions.h"
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/items/item.h"
 #include "client/mercenary/hiring_requests.h"
@@ -280,7 +281,7 @@ void TotemSkillLayer::event_refreshEquSkill() {
 void TotemSkillLayer::event_refreshTeamUser() {
   sets_ = ownSets();
   const std::vector<int>& order = client().mercenary.teamInfo.users;
-  const int inUse = client().getMyIntVar(var::equIdx);
+  const int inUse = Utility::getCurSet();
   for (int set = 0; set < setCount; ++set) {
     setVisible(at("merbg", set), isSetOpen(set));
     Node* holder = node(at("mer_bg", set));

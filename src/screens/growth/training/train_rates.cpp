@@ -18,7 +18,7 @@ TrainRates TrainRates::read() {
 }
 
 int TrainRates::getLevelExpReward(TrainType kind, int level) const {
-  const int band = (level - 1) / 10;
+  const int band = safeSubtract(level, 1) / 10;
   if (band < 0 || band >= bandCount) return 0;
   const int value = bands[static_cast<std::size_t>(band)];
   switch (kind) {

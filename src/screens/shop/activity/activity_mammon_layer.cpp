@@ -8,6 +8,7 @@
 #include "client/activity/activity.h"
 #include "client/activity/activity_requests.h"
 #include "client/client.h"
+#include "core/checked.h"
 #include "core/constants/events/activities.h"
 #include "core/constants/events/session.h"
 #include "core/constants/player_vars.h"
@@ -135,7 +136,7 @@ void ActivityMammonLayer::receive() {
     reel.accelerating = true;
     reel.stopped = false;
   }
-  showDiamonds_(client().getMyIntVar(var::diamond) - info->mammon.dia);
+  showDiamonds_(safeSubtract(client().getMyIntVar(var::diamond), info->mammon.dia));
 }
 
 void ActivityMammonLayer::betRefused() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item.h"
@@ -17,7 +18,6 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/soul.h"
 #include "core/constants/events/inventory.h"
-#include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "platform/engine/action/actions.h"
@@ -157,7 +157,7 @@ Owned<UILayer> CouponExchangeLayer::createItem(int index) {
 
 void CouponExchangeLayer::showItemInfo(int shopId) {
   if (ItemRef goods = couponGoods(shopId))
-    Utility::createItemInfoLayer(this, goods, {.equipmentSet = client().getMyIntVar(var::equIdx)});
+    Utility::createItemInfoLayer(this, goods, {.equipmentSet = Utility::getCurSet()});
 }
 
 void CouponExchangeLayer::handleExchange(int shopId) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/door/door.h"
 #include "client/door/door_requests.h"
@@ -178,8 +179,7 @@ Owned<UILayer> ExchangeShopLayer::createRepuItem(int index) {
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Reputation, index); });
   if (icon) {
     lists_[tabIndex(ExchangeTab::Reputation)]->addTouchCallFunc(icon, [this, goods] {
-      Utility::createItemInfoLayer(this, goods,
-                                   {.reputationView = true, .equipmentSet = client().getMyIntVar(var::equIdx)});
+      Utility::createItemInfoLayer(this, goods, {.reputationView = true, .equipmentSet = Utility::getCurSet()});
     });
   }
   return cell;
@@ -193,9 +193,8 @@ Owned<UILayer> ExchangeShopLayer::createCouponItem(int index) {
   showPriceInPlaceOfName(*cell, "public/icon_coupon.png", {20, 0}, goods->iPrice);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Coupon, index); });
   if (icon) {
-    lists_[tabIndex(ExchangeTab::Coupon)]->addTouchCallFunc(icon, [this, goods] {
-      Utility::createItemInfoLayer(this, goods, {.equipmentSet = client().getMyIntVar(var::equIdx)});
-    });
+    lists_[tabIndex(ExchangeTab::Coupon)]->addTouchCallFunc(
+        icon, [this, goods] { Utility::createItemInfoLayer(this, goods, {.equipmentSet = Utility::getCurSet()}); });
   }
   return cell;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/global_event.h"
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item.h"
@@ -12,7 +13,6 @@
 #include "client/tutorial/tutorial_openers.h"
 #include "core/config/system.h"
 #include "core/constants/events/inventory.h"
-#include "core/constants/player_vars.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -144,8 +144,7 @@ void ItemShopLayer::showShopPanel(int panel) {
     if (shown == wanted) found = goods;
   });
   if (!found) return;
-  auto card = Utility::createItemShowCard(
-      found, {.buttons = ItemButtons::Buy, .equipmentSet = client().getMyIntVar(var::equIdx)});
+  auto card = Utility::createItemShowCard(found, {.buttons = ItemButtons::Buy, .equipmentSet = Utility::getCurSet()});
   if (!card) return;
   card->setBtnLeftCallFunc({*this, [this, shopId = found->iShopId] { handleBuyItem(shopId); }}, false);
   Node* place = node("info_layer");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/bag/worn.h"
 #include "client/client.h"
 #include "client/items/info_popups.h"
 #include "client/items/item.h"
@@ -12,7 +13,6 @@
 #include "core/checked.h"
 #include "core/config/equipment.h"
 #include "core/constants/events/inventory.h"
-#include "core/constants/player_vars.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/router/route_table.h"
 #include "widgets/gold_layer.h"
@@ -53,7 +53,7 @@ bool ShopLayer::init() {
 }
 
 void ShopLayer::eventRefresh_Shop() {
-  const int set = client().getMyIntVar(var::equIdx);
+  const int set = Utility::getCurSet();
   for (int index = 0; index < shelfSize; ++index) {
     Node* panel = node(panelName(index));
     panel->removeAllChildren();
@@ -65,8 +65,8 @@ void ShopLayer::eventRefresh_Shop() {
 void ShopLayer::showShopPanel(int index) {
   const EmhEquipment* piece = forSale(index);
   if (!piece) return;
-  auto card = Utility::createItemShowCard(
-      shelf().shopEquipments[index], {.buttons = ItemButtons::Buy, .equipmentSet = client().getMyIntVar(var::equIdx)});
+  auto card = Utility::createItemShowCard(shelf().shopEquipments[index],
+                                          {.buttons = ItemButtons::Buy, .equipmentSet = Utility::getCurSet()});
   if (!card) return;
   card->setBtnLeftCallFunc({*this, [this, position = piece->iPos] { handleBuyEqu(position); }}, true);
   Node* place = node("info_layer");

@@ -120,7 +120,8 @@ void VIPNewLayer::refreshVipProgress() {
   if (threshold != 0)
     piece::fillBar(node<Sprite>("progress_bar"), std::clamp(static_cast<float>(points) / threshold, 0.F, 1.F));
   if (level >= topLevel) return setText("lab_tip", vipWord("vip_tip2"));
-  if (threshold - points >= 1) setText("lab_tip", word("vipWord.plist", "vip_tip", threshold - points, level + 1));
+  const int missing = safeSubtract(threshold, points);
+  if (missing >= 1) setText("lab_tip", word("vipWord.plist", "vip_tip", missing, level + 1));
 }
 
 void VIPNewLayer::refreshVipContent() {
