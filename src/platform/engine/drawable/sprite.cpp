@@ -24,6 +24,28 @@ Owned<Sprite> Sprite::create(std::string_view path, const Rect& rect) {
 
 Owned<Sprite> Sprite::createOrEmpty(std::string_view path) { return createWithTexture(textureCache().load(path)); }
 
+Owned<Sprite> Sprite::createComing(std::string_view path) {
+  if (TexturePtr sized = textureCache().loadIfSized(path)) return createWithTexture(std::move(sized));
+  Owned<Sprite> sprite = create();
+  sprite->coming_ = true;
+  textureCache().loadAsync(
+      path, sprite->guard([shown = sprite.get()](TexturePtr texture) { shown->pictureIn(std::move(texture)); }));
+  return sprite;
+}
+
+void Sprite::pictureIn(TexturePtr texture) {
+  coming_ = false;
+  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
+  if (!texture) return;
+  setFrame(SpriteFrame::whole(std::move(texture)));
+  for (const auto& layout : layouts) layout(*this);
+}
+
+void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
+  if (coming_) return whenIn_.push_back(std::move(layout));
+  layout(*this);
+}
+
 Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
   return createWithFrame(SpriteFrame::whole(std::move(texture)));
 }
@@ -93,6 +115,7 @@ void Sprite::placePicture() {
 void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(renderer, world, color()); }
 
 void Sprite::drawInColor(Renderer& renderer, const Affine& world, Color color) const {
+  if (coming_) renderer.awaitPicture();
   if (!frame_.texture || (opacity() == 0 && shading_ == Shading::tinted)) return;
   renderer.draw(*frame_.texture, makeQuad(world, area_, texels_, Tint::of(color, opacity())), shading_);
 }
