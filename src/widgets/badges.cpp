@@ -63,7 +63,7 @@ void createAlertLight(Node* node, Point at, int tag, float scale) {
 
 void createAlertLightAct(Node* node, Point at, int tag, float scale) {
   if (!node) return;
-  auto glow = ActionSprite::spriteWithActionFile("ui-shouchonglibao-guang.act");
+  auto glow = ActionSprite::spriteWithActionFile(alertLightAnimation);
   glow->playAni(PlayMode::Loop);
   addGlow(*node, std::move(glow), at, tag, scale);
 }

@@ -210,6 +210,8 @@ TEST_F(Pictures, APictureOfUnknownSizeComesLaterAndItsLayoutWaitsForIt) {
     icon.addChild(std::move(badge));
   };
 
+  std::string log;
+  const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
   Owned<Sprite> icon = Sprite::createComing("icon.png");
   Owned<Sprite> damaged = Sprite::createComing("damaged.png");
   Owned<Sprite> gone = Sprite::createComing("gone.png");
@@ -220,8 +222,6 @@ TEST_F(Pictures, APictureOfUnknownSizeComesLaterAndItsLayoutWaitsForIt) {
     EXPECT_TRUE(coming->children().empty());
   }
   gone.reset();
-  std::string log;
-  const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
   while (icon->pictureComing() || damaged->pictureComing()) frames(1);
   setLogListener(earlier);
 

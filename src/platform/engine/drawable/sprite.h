@@ -39,8 +39,11 @@ class Sprite : public Node {
   void setFrame(SpriteFrame frame);
   /// Shows all of another picture file. A missing one is reported, changes nothing, and answers false.
   bool setPicture(std::string_view path);
-  /// Whether the picture of `createComing` is still on its way.
-  bool pictureComing() const { return coming_; }
+  /// Shows another picture file as `createComing` does, and until it is in, what it showed.
+  void setComingPicture(std::string_view path);
+  /// Whether the picture of `createComing` or `setComingPicture` is still on its way, and its path.
+  bool pictureComing() const { return !comingPath_.empty(); }
+  const std::string& comingPicture() const { return comingPath_; }
   /// Runs `layout` at once, or once the picture that is on its way is in and the sprite has its size; not at all when
   /// it can't be read. What it places on the sprite then lies as it would have with the picture in at once.
   void whenPictureIn(std::function<void(Sprite&)> layout);
@@ -79,7 +82,7 @@ class Sprite : public Node {
   bool flipX_ = false;
   bool flipY_ = false;
   SpriteFrame frame_;
-  bool coming_ = false;
+  std::string comingPath_;
   std::vector<std::function<void(Sprite&)>> whenIn_;
 };
 
