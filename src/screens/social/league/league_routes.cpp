@@ -50,6 +50,7 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueWarRace>(SceneId::LeagueWarRace).layout(raceLayout).sample(withWar);
   routes.add<LeagueEmbattleLayer>(LayerId::LeagueEmbattle)
       .layout("league_buzhen.map")
+      .readsAhead(LeagueEmbattleLayer::preload)
       .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
   routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
       .layout("league_spring.map")
