@@ -258,6 +258,18 @@ TEST_F(LeagueLineUp, WithoutTheRightNothingMoves) {
   EXPECT_EQ(sent("lea.embattle"), 0u);
 }
 
+TEST_F(LeagueLineUp, TheDrumsLoaderReadsAheadTheIconsOfItsRewardsAndPrices) {
+  open(LayerId::LeagueDrum);
+  std::vector<Node*> parts;
+  for (int drum = 0; drum < 3; ++drum) {
+    parts.push_back(nodeNamed(fmt::format("bg{}_reward", drum)));
+    parts.push_back(nodeNamed(fmt::format("bg{}_price", drum)));
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::LeagueDrum, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
+
 TEST_F(LeagueLineUp, ALineUpOfOneCannotMoveAndNeverSavedReadsNone) {
   receive("lea.getembattle", R"({"emuid": 0, "emtime": 0, "list": [3012]})");
   open(LayerId::LeagueEmbattle);
