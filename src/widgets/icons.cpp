@@ -40,7 +40,7 @@ std::string numberedFile(fmt::format_string<int&> path, int number, int first, i
 }
 
 Owned<Sprite> numbered(fmt::format_string<int&> path, int number, int first, int last) {
-  return piece::comingIfAny(numberedFile(path, number, first, last));
+  return piece::pictureIfAny(numberedFile(path, number, first, last));
 }
 
 Owned<Sprite> frameIfAny(std::string_view name) {
@@ -49,7 +49,7 @@ Owned<Sprite> frameIfAny(std::string_view name) {
 }
 
 Owned<Sprite> coatPicture(const std::string& path) {
-  auto icon = piece::comingIfAny(path);
+  auto icon = piece::pictureIfAny(path);
   return icon ? std::move(icon) : createCoatIconWithSpriteFrameName(findResource(folder::language, path));
 }
 
@@ -62,7 +62,7 @@ void addLevel(Sprite& icon, int level) {
 
 Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
   const std::string path = itemPicture(kind, id, variant);
-  auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::comingIfAny(path);
+  auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::pictureIfAny(path);
   if (icon && level >= 1) {
     icon->whenPictureIn([level](Sprite& shown) {
       piece::put(shown, piece::badge(std::to_string(level)), anchor::bottomRight, {shown.width() + 3, -3}, 1);
@@ -73,7 +73,7 @@ Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
 
 Owned<Sprite> createItemIconEx(int id) {
   if (const int grade = soulGradeOfReward(id)) return createSoulIcon(grade, false);
-  return piece::comingIfAny(specialPicture(id));
+  return piece::pictureIfAny(specialPicture(id));
 }
 
 Owned<Sprite> getIconSprite(const EmhItem& item) { return createItemIcon(item.iKind, item.iconId(), item.iUpLevel); }
@@ -107,18 +107,18 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
 
 Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }
 
-Owned<Sprite> createSkillIcon(int skill) { return piece::comingIfAny(skillIconFile(skill)); }
+Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconFile(skill)); }
 
 std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
 Owned<Sprite> createPetSkillIcon(int skill, int level) {
   if (skill == levelledPetSkill || skill == lastPetSkill) {
-    return piece::comingIfAny(fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level));
+    return piece::pictureIfAny(fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level));
   }
   return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
 }
 
-Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::comingIfAny(petEvolveSkillIconFile(skill)); }
+Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::pictureIfAny(petEvolveSkillIconFile(skill)); }
 
 std::string petEvolveSkillIconFile(int skill) {
   return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 31, 106);
@@ -133,22 +133,22 @@ Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
              : nullptr;
 }
 
-Owned<Sprite> createCoatEvolveSkillIcon(int skill) { return piece::comingIfAny(coatEvolveSkillIconFile(skill)); }
+Owned<Sprite> createCoatEvolveSkillIcon(int skill) { return piece::pictureIfAny(coatEvolveSkillIconFile(skill)); }
 
 std::string coatEvolveSkillIconFile(int skill) {
   return numberedFile("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
 }
 
 Owned<Sprite> createWizardIcon(int totem) {
-  return piece::comingIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
+  return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
 }
 
 std::string wizardSkillIconFile(int skill) { return fmt::format("others/totemIcon/tuten_{}.png", skill); }
 
-Owned<Sprite> createWizardSkillIcon(int skill) { return piece::comingIfAny(wizardSkillIconFile(skill)); }
+Owned<Sprite> createWizardSkillIcon(int skill) { return piece::pictureIfAny(wizardSkillIconFile(skill)); }
 
 Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
-  return piece::comingIfAny(fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon));
+  return piece::pictureIfAny(fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon));
 }
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
@@ -199,7 +199,7 @@ Owned<Sprite> createExpendIcon(int type) {
                                          RewardType::ReputationCoin, RewardType::Coupon,  RewardType::RefineStone};
   const RewardType* currency = findAt(currencies, safeSubtract(type, firstCurrency));
   if (!currency) return numbered("images/public/lei-{}.png", type, 1, firstCurrency - 1);
-  auto icon = piece::comingIfAny(rewardPicture(*currency));
+  auto icon = piece::pictureIfAny(rewardPicture(*currency));
   if (icon && *currency == RewardType::RefineStone) icon->setScale(0.7f);
   return icon;
 }

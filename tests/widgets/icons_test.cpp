@@ -280,34 +280,34 @@ std::vector<std::string> layoutOf(const Node& node, const std::string& indent = 
   return lines;
 }
 
-// An icon that an answer names first is read off the main thread: its marks, count and level find their places once
-// it is in, the same as those of one whose picture was in at once.
+// An icon whose picture is still to come has its marks, count and level placed once it is in, the same as those of
+// one whose picture was in at once.
 TEST_F(Cells, IconsLaidOutWhenTheirPictureComesLieAsThoseWhosePictureWasIn) {
-  const auto prop = item<EmhProp>(10014, [](auto& made) { made.iNum = 5, made.iUpLevel = 2; });
-  const auto coat = item<EmhCoat>(20051, [](auto& made) { made.iUpLevel = 30; });
+  const auto coming = [](std::string_view path) { return Sprite::createComing(path); };
   const std::function<Owned<Node>()> widgets[] = {
-      [] { return createItemIcon(ItemKind::Equipment, 13, 0, 4); },
-      [] { return createActivityItemIcon({.id = 10003, .lv = 2}); },
-      [] { return createGetItem({.amount = 7, .id = 10007}, CountPlace::Right); },
-      [] { return createGetItem({.amount = 7, .id = 10008}, CountPlace::Below); },
-      [prop] {
-        auto cell = make<Node>();
-        createItemIconInBag(cell.get(), prop, {.showState = false});
-        return cell;
+      [&] {
+        auto icon = coming("others/equipIcon/equ_icon_13.png");
+        refreshItemIconWithUpgradeNum(icon.get(), 4, 0);
+        return icon;
       },
-      [coat] {
-        auto cell = make<Node>();
-        createItemIconInBag(cell.get(), coat, {.showState = false});
-        return cell;
+      [&] {
+        auto icon = coming("others/itemIcon/item_icon_3.png");
+        refreshItemIconWithUpgradeNum(icon.get(), 2, 5);
+        return icon;
+      },
+      [&] {
+        auto icon = coming("others/itemIcon/item_icon_7.png");
+        createUpgradeLevel(icon.get(), 3);
+        return icon;
       },
   };
   for (const auto& widget : widgets) {
-    Node* coming = scene().addChild(widget());
-    ASSERT_FALSE(allShown<Sprite>(coming).empty());
-    const bool wasComing = std::ranges::any_of(allShown<Sprite>(coming), &Sprite::pictureComing);
+    Node* first = scene().addChild(widget());
+    ASSERT_FALSE(allShown<Sprite>(first).empty());
+    const bool wasComing = std::ranges::any_of(allShown<Sprite>(first), &Sprite::pictureComing);
     frames(1);
-    EXPECT_TRUE(wasComing) << layoutOf(*coming).front();
-    EXPECT_EQ(layoutOf(*coming), layoutOf(*show(widget())));
+    EXPECT_TRUE(wasComing) << layoutOf(*first).front();
+    EXPECT_EQ(layoutOf(*first), layoutOf(*show(widget())));
   }
 }
 
