@@ -86,6 +86,7 @@ Owned<Sprite> getGraySpriteWithFile(std::string_view path) {
 
 void setSpriteGrayTexture(Sprite* sprite) {
   if (!sprite) return;
+  if (sprite->pictureComing()) return sprite->whenPictureIn([](Sprite& in) { setSpriteGrayTexture(&in); });
   auto* twin = sprite->childByTag<GraySprite>(grayTwinTag);
   if (!twin) twin = sprite->addChild(make<GraySprite>(), -1, grayTwinTag);
   twin->setFrame(sprite->frame());
@@ -137,7 +138,9 @@ void resetSpriteTexture(Sprite* sprite, std::string_view path) {
 }
 
 void resetSpriteTexture(Sprite* sprite, const Sprite* other) {
-  if (sprite && other) sprite->setFrame(other->frame());
+  if (!sprite || !other) return;
+  if (other->pictureComing()) return sprite->setComingPicture(other->comingPicture());
+  sprite->setFrame(other->frame());
 }
 
 void setSpriteChildrenGrayTexture(Node* node, bool includeSelf) {

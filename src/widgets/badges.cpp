@@ -7,6 +7,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "ui/figure/figures.h"
+#include "ui/router/preload_list.h"
 #include "ui/text/color_words.h"
 #include "widgets/pieces.h"
 
@@ -14,10 +15,11 @@ namespace Utility {
 namespace {
 
 constexpr Size alertCell{14, 27};
+constexpr std::string_view alertPicture = "public/alert_bg.png", glowPicture = "effect/other/UI-beiguang.png";
 
 /// The picture's first cell is the badge's round end, and its second the straight middle.
 Owned<Sprite> alertPiece(bool isEnd) {
-  auto cell = piece::image("public/alert_bg.png");
+  auto cell = piece::image(alertPicture);
   cell->setTextureRect({{isEnd ? 0 : alertCell.width, 0}, alertCell});
   return cell;
 }
@@ -36,6 +38,8 @@ T* showBeside(Node& node, Owned<T> child, float gap) {
 }
 
 }  // namespace
+
+void preloadAlerts(PreloadList& list) { list.addImages({std::string(alertPicture), std::string(glowPicture)}); }
 
 void createAlertNum(Node* node, int count, Point at, int tag) {
   if (!node) return;
@@ -56,14 +60,14 @@ void createAlertNum(Node* node, int count, Point at, int tag) {
 
 void createAlertLight(Node* node, Point at, int tag, float scale) {
   if (!node) return;
-  auto glow = piece::image("effect/other/UI-beiguang.png");
+  auto glow = piece::image(glowPicture);
   glow->runAction(act::forever(act::sequence(act::fadeIn(2), act::fadeOut(2))));
   addGlow(*node, std::move(glow), at, tag, scale);
 }
 
 void createAlertLightAct(Node* node, Point at, int tag, float scale) {
   if (!node) return;
-  auto glow = ActionSprite::spriteWithActionFile("ui-shouchonglibao-guang.act");
+  auto glow = ActionSprite::spriteWithActionFile(alertLightAnimation);
   glow->playAni(PlayMode::Loop);
   addGlow(*node, std::move(glow), at, tag, scale);
 }

@@ -10,9 +10,12 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scene.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/pieces.h"
+
+void GoldLayer::preload(PreloadList& list) { list.addLayout(routeTable().layoutOf(LayoutId::GoldBar)); }
 
 bool GoldLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::GoldBar))) return false;

@@ -2,12 +2,17 @@
 
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 /// The small bar of gold and diamonds in a screen's corner. It may show refining stones too, and has a slot for one
 /// more currency or item.
 class GoldLayer : public UILayer {
  public:
   static constexpr int tagOnScreen = 1907;
   static constexpr int noOtherIcon = -1;
+
+  /// For the loader of a screen that puts the bar on.
+  static void preload(PreloadList& list);
 
   bool init() override;
   void initLayer(bool showRefine);

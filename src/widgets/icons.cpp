@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/constants/resources.h"
 #include "core/files.h"
 #include "core/localized_files.h"
+#include "core/node_geometry.h"
 #include "core/sprite_looks.h"
 #include "core/text.h"
 #include "platform/engine/render/frame_cache.h"
@@ -62,7 +64,9 @@ Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
   const std::string path = itemPicture(kind, id, variant);
   auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::pictureIfAny(path);
   if (icon && level >= 1) {
-    piece::put(*icon, piece::badge(std::to_string(level)), anchor::bottomRight, {icon->width() + 3, -3}, 1);
+    icon->whenPictureIn([level](Sprite& shown) {
+      piece::put(shown, piece::badge(std::to_string(level)), anchor::bottomRight, {shown.width() + 3, -3}, 1);
+    });
   }
   return icon;
 }
@@ -178,6 +182,15 @@ Owned<Sprite> createRideIcon(int ride, int level) {
   auto icon = numbered("images/horsehead{}.jpg", safeAdd(ride, 1), 1, 6);
   if (icon) addLevel(*icon, level);
   return icon;
+}
+
+Sprite* addIconWithin(Node* holder, Owned<Sprite> icon) {
+  if (!holder || !icon) return nullptr;
+  icon->whenPictureIn([room = holder->width()](Sprite& shown) {
+    const float side = std::max(shown.width(), shown.height());
+    if (side > room) shown.setScale(room / side);
+  });
+  return addChildInCenterPos(holder, std::move(icon));
 }
 
 Owned<Sprite> createExpendIcon(int type) {

@@ -84,7 +84,9 @@ void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& loo
     if (isCovered(*item, look.setIndex)) addAt(*cell, piece::image(coverPicture), anchor::centre, iconZ);
   }
   if (!look.usable) addAt(*cell, piece::image("ui_bag/cannot_use.png"), anchor::centre, iconZ);
-  if (Node* marked = look.showState ? cell : icon; marked && look.showMarks) addMarks(*marked, *item);
+  if (Node* marked = look.showState ? cell : icon; marked && look.showMarks) {
+    piece::whenIn(*marked, [item](Node& target) { addMarks(target, *item); });
+  }
 }
 
 void createAmuletIconBag(Node* cell, const Amulet* amulet, int level, Point at) {
@@ -116,14 +118,22 @@ void createItemShadow(Node* cell, int slot) { addChildInCenterPos(cell, piece::p
 void createUpgradeLevel(Node* node, int level) {
   if (!node || level < 1) return;
   node->removeChildByTag(upgradeTag);
-  addAt(*node, upgradeBadge(level), anchor::topRight, iconZ, upgradeTag)->setAnchor(anchor::topRight);
+  piece::whenIn(*node, [level](Node& target) {
+    addAt(target, upgradeBadge(level), anchor::topRight, iconZ, upgradeTag)->setAnchor(anchor::topRight);
+  });
 }
 
 void refreshItemIconWithUpgradeNum(Node* node, int level, int count, Point offset) {
   if (!node) return;
-  const Size size = node->size();
-  if (count >= 2) piece::put(*node, piece::countDigits(std::to_string(count)), anchor::top, size.at(anchor::bottom));
-  if (level >= 1) piece::put(*node, upgradeBadge(level), anchor::topRight, size.at(anchor::topRight) + offset, iconZ);
+  piece::whenIn(*node, [level, count, offset](Node& target) {
+    const Size size = target.size();
+    if (count >= 2) {
+      piece::put(target, piece::countDigits(std::to_string(count)), anchor::top, size.at(anchor::bottom));
+    }
+    if (level >= 1) {
+      piece::put(target, upgradeBadge(level), anchor::topRight, size.at(anchor::topRight) + offset, iconZ);
+    }
+  });
 }
 
 void createSoulLevel(Node* node, int level, int placement) {

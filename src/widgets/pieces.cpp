@@ -14,12 +14,31 @@ namespace piece {
 
 Owned<Sprite> image(std::string_view name) { return Sprite::createOrEmpty(Utility::getImagePath(name)); }
 
-Owned<Sprite> pictureIfAny(std::string_view path) {
+namespace {
+
+template <class Make>
+Owned<Sprite> madeIfAny(std::string_view path, Make make) {
   if (path.empty()) return nullptr;
   const std::string localized = Utility::findResource(folder::language, path);
-  if (engine::textureCache().exists(localized)) return Sprite::create(localized);
+  if (engine::textureCache().exists(localized)) return make(localized);
   logLine("no picture {}", path);
   return nullptr;
+}
+
+}  // namespace
+
+Owned<Sprite> pictureIfAny(std::string_view path) {
+  return madeIfAny(path, [](std::string_view file) { return Sprite::create(file); });
+}
+
+Owned<Sprite> comingIfAny(std::string_view path) {
+  return madeIfAny(path, [](std::string_view file) { return Sprite::createComing(file); });
+}
+
+void whenIn(Node& node, std::function<void(Node&)> layout) {
+  auto* sprite = dynamic_cast<Sprite*>(&node);
+  if (!sprite) return layout(node);
+  sprite->whenPictureIn([layout = std::move(layout)](Sprite& in) { layout(in); });
 }
 
 Owned<Label> text(std::string_view text, int size, Color color) {

@@ -69,8 +69,10 @@ void showGetItem(const Gain& gain, const GainShow& show) {
   if (!picture) picture = blankPicture();
   const float wait = static_cast<float>(show.index) * secondsApart + show.delay;
   const Action fade = act::sequence(act::delay(wait + hopSeconds), act::fadeTo(fadeSeconds, 0));
-  append(*picture, piece::countDigits(fmt::format(":{}", gain.amount)))->runAction(fade);
-  if (show.multiplier >= 2) append(*picture, criticalDigits(show.multiplier))->runAction(fade);
+  picture->whenPictureIn([fade, amount = gain.amount, multiplier = show.multiplier](Sprite& shown) {
+    append(shown, piece::countDigits(fmt::format(":{}", amount)))->runAction(fade);
+    if (multiplier >= 2) append(shown, criticalDigits(multiplier))->runAction(fade);
+  });
 
   picture->setVisible(false);
   picture->setPosition(show.at == Point() ? getScreenSize().centre() : show.at);
@@ -122,12 +124,14 @@ Owned<Sprite> createGetItem(const Gain& gain, CountPlace place) {
   auto picture = gain.type <= RewardType::Star ? pictureOf(gain) : nullptr;
   if (!picture || gain.amount < 1) return picture;
 
-  auto digits = piece::countDigits(std::to_string(gain.amount));
-  if (place == CountPlace::Right) {
-    append(*picture, std::move(digits));
-  } else {
-    piece::put(*picture, std::move(digits), anchor::top, picture->size().at(anchor::bottom));
-  }
+  picture->whenPictureIn([amount = gain.amount, place](Sprite& shown) {
+    auto digits = piece::countDigits(std::to_string(amount));
+    if (place == CountPlace::Right) {
+      append(shown, std::move(digits));
+    } else {
+      piece::put(shown, std::move(digits), anchor::top, shown.size().at(anchor::bottom));
+    }
+  });
   return picture;
 }
 

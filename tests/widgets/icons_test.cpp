@@ -1,5 +1,8 @@
 #include "widgets/icons.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "client/amulet/amulet.h"
 #include "client/items/item.h"
 #include "core/item_names.h"
@@ -9,8 +12,10 @@
 #include "widgets/item_cells.h"
 #include "widgets/item_pictures.h"
 #include "widgets/name_plates.h"
+#include "widgets/rewards.h"
 
 using namespace Utility;
+using sandbox::allShown;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
@@ -253,8 +258,56 @@ TEST_F(Cells, ABagCellShowsQualityWearabilityAndMarks) {
   Node* cell = show(make<Node>());
   for (const Case& row : cases) {
     createItemIconInBag(cell, row.item);
+    frames(1);  // for the icon to come in
     EXPECT_EQ(picturesOf(cell), row.pictures);
     EXPECT_EQ(texts(cell), row.texts);
+  }
+}
+
+/// Where everything under a node lies and what it shows, a line each.
+std::vector<std::string> layoutOf(const Node& node, const std::string& indent = "") {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  const auto* label = dynamic_cast<const Label*>(&node);
+  std::vector<std::string> lines{fmt::format("{}{} at {},{} size {}x{} scale {},{}", indent,
+                                             label    ? label->text()
+                                             : sprite ? sprite->pictureName()
+                                                      : "node",
+                                             node.x(), node.y(), node.width(), node.height(), node.scaleX(),
+                                             node.scaleY())};
+  for (const Node* child : node.children()) {
+    for (std::string& line : layoutOf(*child, indent + "  ")) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// An icon whose picture is still to come has its marks, count and level placed once it is in, the same as those of
+// one whose picture was in at once.
+TEST_F(Cells, IconsLaidOutWhenTheirPictureComesLieAsThoseWhosePictureWasIn) {
+  const auto coming = [](std::string_view path) { return Sprite::createComing(path); };
+  const std::function<Owned<Node>()> widgets[] = {
+      [&] {
+        auto icon = coming("others/equipIcon/equ_icon_13.png");
+        refreshItemIconWithUpgradeNum(icon.get(), 4, 0);
+        return icon;
+      },
+      [&] {
+        auto icon = coming("others/itemIcon/item_icon_3.png");
+        refreshItemIconWithUpgradeNum(icon.get(), 2, 5);
+        return icon;
+      },
+      [&] {
+        auto icon = coming("others/itemIcon/item_icon_7.png");
+        createUpgradeLevel(icon.get(), 3);
+        return icon;
+      },
+  };
+  for (const auto& widget : widgets) {
+    Node* first = scene().addChild(widget());
+    ASSERT_FALSE(allShown<Sprite>(first).empty());
+    const bool wasComing = std::ranges::any_of(allShown<Sprite>(first), &Sprite::pictureComing);
+    frames(1);
+    EXPECT_TRUE(wasComing) << layoutOf(*first).front();
+    EXPECT_EQ(layoutOf(*first), layoutOf(*show(widget())));
   }
 }
 
@@ -264,6 +317,7 @@ TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {
   createAmuletIconBag(cell, &fine);
   EXPECT_THAT(texts(cell), ElementsAre("+6"));
   createAmuletIconBag(cell, &plain);
+  frames(1);
   EXPECT_THAT(picturesOf(cell), ElementsAre("suit_mask_green.png", "item_icon_2.png"));
   createAmuletIconBag(cell, nullptr);
   EXPECT_THAT(picturesOf(cell), IsEmpty());

@@ -279,7 +279,8 @@ const std::string& pictureOfItem(int id) {
   auto [picture, isNew] = pictures.try_emplace(id);
   if (isNew) {
     const auto icon = Utility::createItemIcon(Utility::getItemType(id), id);
-    if (icon) picture->second = icon->pictureName();
+    // Named by an answer, its picture may still be on its way; it is known by the file it will show.
+    if (icon) picture->second = icon->pictureComing() ? icon->comingPicture() : icon->pictureName();
   }
   return picture->second;
 }

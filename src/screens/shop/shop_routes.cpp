@@ -134,6 +134,7 @@ void addShopRoutes(RouteTable& routes) {
   routes.addLayout(LayoutId::ActivityEat, [](const RouteSwitches&) { return "activity_eat.map"; });
   routes.add<CheckinLayer>(LayerId::Checkin)
       .layout("activity_qiandao.map")
+      .readsAhead(CheckinLayer::preload)
       .sample(pageOfEvents(activityType::checkin, {{"sig.getinfo"}}));
   routes.addLayout(LayoutId::ActivityDropRow, [](const RouteSwitches&) { return "activity_drop_item.map"; });
   routes.addLayout(LayoutId::ActivityRow, [](const RouteSwitches&) { return "activity_item.map"; });

@@ -97,8 +97,10 @@ std::string getDieActionPath(int coatType) {
 
 std::string getPetWaitActionPath(int petType) {
   loadPetImages(petType, 0);
-  return fmt::format("pet-wait-{}.act", petType);
+  return petWaitActionFile(petType);
 }
+
+std::string petWaitActionFile(int petType) { return fmt::format("pet-wait-{}.act", petType); }
 
 std::string getImageNameWithPartsTag(int tag, int coatId, int weaponId) {
   using namespace partTag;

@@ -32,6 +32,8 @@ std::string getRunActionPath(int coatType);
 std::string getWinActionPath(int coatType);
 std::string getDieActionPath(int coatType);
 std::string getPetWaitActionPath(int petType);
+/// The same name, loading nothing.
+std::string petWaitActionFile(int petType);
 
 /// Empty for a tag that names no part. For a pet's parts `coatId` is the pet's.
 std::string getImageNameWithPartsTag(int tag, int coatId, int weaponId);

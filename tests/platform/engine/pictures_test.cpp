@@ -196,6 +196,53 @@ TEST_F(Pictures, DecodedPixelsGoToTheTextureMadeMeanwhileAndNotToOneThatHasGone)
   EXPECT_FALSE(textureCache().find("gone.png"));
 }
 
+// An icon that only a reply names is read by a decoder: its sprite has no size until then, and what is placed by its
+// size is placed once the picture is in, as it would have been at once. One of a known size needs no wait.
+TEST_F(Pictures, APictureOfUnknownSizeComesLaterAndItsLayoutWaitsForIt) {
+  writePicture("icon.png", plainImage(6, 4, orange));
+  writePicture("damaged.png", plainImage(6, 4, orange));
+  folder.write("damaged.png", "not a picture");
+  writePicture("gone.png", plainImage(6, 4, orange));
+  const std::size_t readBefore = textureCache().filesReadInPlace();
+  const auto badgeAtCorner = [](Sprite& icon) {
+    Owned<Node> badge = make<Node>();
+    badge->setPosition({icon.width() + 3, icon.height()});
+    icon.addChild(std::move(badge));
+  };
+
+  std::string log;
+  const LogListener earlier = setLogListener([&](std::string_view line) { log += line; });
+  Owned<Sprite> icon = Sprite::createComing("icon.png");
+  Owned<Sprite> damaged = Sprite::createComing("damaged.png");
+  Owned<Sprite> gone = Sprite::createComing("gone.png");
+  for (Sprite* coming : {icon.get(), damaged.get(), gone.get()}) {
+    EXPECT_TRUE(coming->pictureComing());
+    EXPECT_EQ(coming->size(), Size());
+    coming->whenPictureIn(badgeAtCorner);
+    EXPECT_TRUE(coming->children().empty());
+  }
+  gone.reset();
+  while (icon->pictureComing() || damaged->pictureComing()) frames(1);
+  setLogListener(earlier);
+
+  EXPECT_EQ(icon->size(), (Size{6, 4}));
+  ASSERT_EQ(icon->children().size(), 1u);
+  EXPECT_EQ(icon->children().front()->position(), (Point{9, 4}));
+  EXPECT_EQ(damaged->size(), Size());
+  EXPECT_TRUE(damaged->children().empty());
+  EXPECT_THAT(log, HasSubstr("damaged.png"));
+  EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
+
+  // Shown before and let go, its size is known: the sprite has it at once, and the layout runs then.
+  icon.reset();
+  textureCache().dropUnused();
+  Owned<Sprite> again = Sprite::createComing("icon.png");
+  EXPECT_FALSE(again->pictureComing());
+  again->whenPictureIn(badgeAtCorner);
+  EXPECT_EQ(again->children().front()->position(), (Point{9, 4}));
+  EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
+}
+
 TEST_F(Pictures, ASheetStaysWholeWhileOneFrameIsShownAndCanBeReadAgain) {
   writePicture("art/sheet.png", plainImage(32, 32, orange));
   const std::string turned =

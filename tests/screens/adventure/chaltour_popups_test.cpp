@@ -6,6 +6,7 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/chaltour/chaltour_buff_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/paged_scroll_layer.h"
 
 namespace {
@@ -69,6 +70,12 @@ TEST_F(ChalTourPopups, BuffsShowTheirValueAndAGaugeThatStaysInsideItsPicture) {
   open(LayerId::ChalTourBuff);
   ASSERT_EQ(buffItems().size(), 9u);
   EXPECT_EQ(sandbox::shown<PagedScrollLayer>()->getSubNodeCount(), 2);
+  std::vector<Node*> parts;
+  for (UILayer* item : buffItems()) parts.push_back(item);
+  const PicturesReadAhead read = picturesReadAhead(LayerId::ChalTourBuff, parts);
+  EXPECT_THAT(read.shown, testing::SizeIs(testing::Ge(4u)));
+  // All but the spark of the rows' animation, which the loader does not read yet.
+  EXPECT_THAT(read.unread, testing::Each(testing::HasSubstr("made/spark-")));
 
   receive("chaltour.getbuff", R"({"buffs": [{"type": 1, "cnt": 3}, {"type": 5, "cnt": 3}, {"type": 2, "cnt": 9},
                                            {"type": 3, "cnt": -1}, {"type": 8, "cnt": 2}]})");

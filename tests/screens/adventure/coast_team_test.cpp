@@ -5,6 +5,7 @@
 #include "screens/adventure/coast/def_coast_layer.h"
 #include "screens/adventure/coast/def_coast_team_layers.h"
 #include "tests/screens/adventure/coast_fixture.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 
 namespace {
@@ -50,6 +51,22 @@ TEST_F(CoastTeams, TheMechaStandsAfterItsRowAndOnlyTheOwnPlacesOfferTheirButtons
   EXPECT_FALSE(shows(0, "btn_update"));
   EXPECT_TRUE(shows(3, "btn_update"));
   EXPECT_TRUE(shows(4, "btn_join"));
+}
+
+// The teams come with answers after the panels open; their loader has read the cells, numbers and buttons, and what
+// it has not read is the figures' sheets, which are read where they are drawn, off the main thread.
+TEST_F(CoastTeams, TheLoaderReadsAheadTheCellsOfEitherSide) {
+  for (const bool enemies : {false, true}) {
+    enemies ? openEnemies() : openTeam(1);
+    std::vector<Node*> parts;
+    for (int team = 1; team <= 5; ++team) parts.push_back(nodeNamed(fmt::format("btn_teaminfo_{}", team)));
+    for (int index = 0; cell(index); ++index) parts.push_back(cell(index));
+    const LayerId id = enemies ? LayerId::DefCoastEnemyTeamOption : LayerId::DefCoastPlayerTeamOption;
+    const PicturesReadAhead pictures = picturesReadAhead(id, parts);
+    EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(4u))) << enemies;
+    EXPECT_THAT(pictures.unread, testing::Each(testing::HasSubstr("/coatImages/"))) << enemies;
+    press("btn_close");
+  }
 }
 
 TEST_F(CoastTeams, AJoinTakesTheRowOfItsPlaceCountingPastTheMecha) {

@@ -16,6 +16,7 @@
 #include "screens/adventure/risk/risk_layer.h"
 #include "screens/adventure/risk/risk_rob_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/prompt/pop_menu_layer.h"
 
 namespace {
@@ -329,6 +330,12 @@ TEST_F(RiskQueue, WithoutPlacesTheFirstIsToOpenAndTheRestLocked) {
   EXPECT_FALSE(nodeNamed("pos1")->children().empty());
   EXPECT_TRUE(nodeNamed("pos2")->children().empty());
   EXPECT_FALSE(client().risk.riskBoostQueue.showsSlots);
+  // The queue came after the pop-up opened; its loader had read the places' looks, the marks and the digits.
+  std::vector<Node*> parts{nodeNamed("icon_dia"), nodeNamed("name_bg1")};
+  for (int i = 1; i <= 9; ++i) parts.push_back(nodeNamed(fmt::format("time{}", i)));
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::RiskBoostQueue, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(2u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 
   press("time1");
   ASSERT_TRUE(shown<PopMenuLayer>());

@@ -10,6 +10,7 @@
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/social/mail/write_mail_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
@@ -105,6 +106,11 @@ TEST_F(ArenaBattleRecords, RowsFollowTheModelsOrderAndShowOnlyTheirOwnButtons) {
   EXPECT_EQ(row(0)->node("btn_revenge")->visible(), first.revenge);
   EXPECT_NE(row(1)->node("btn_msg")->visible(), first.msg);
   EXPECT_EQ(row(2), nullptr);
+  // The records came after the list opened; its loader had read the rows and their marks, all but the portraits'
+  // sheets, which are read where they are drawn, off the main thread.
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::ArenaNewBattleRecord, {row(0), row(1)});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::Each(testing::HasSubstr("/coatImages/")));
 }
 
 TEST_F(ArenaBattleRecords, ARevengeIsFreeAtFirstThenPricedAndEndsWithThePrices) {

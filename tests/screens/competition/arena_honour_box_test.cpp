@@ -4,6 +4,7 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ TEST_F(ArenaHonourBoxes, TheTrackFillsByStationsAndByTheShareBetweenThem) {
                            Case{400, {100, 300}, 206}, Case{10, {0, 0}, 206}, Case{5, {}, 0}, Case{-5, {0, 300}, 0}}) {
     EXPECT_FLOAT_EQ(ArenaNewHonourBoxLayer::trackWidth(each.honour, each.thresholds), each.width) << each.honour;
   }
+}
+
+// The boxes come with an answer after the pop-up opens; its loader has read their stations and digits by then.
+TEST_F(ArenaHonourBoxes, TheLoaderReadsAheadTheStationsAndTheirDigits) {
+  openBoxes(150, R"({"hon": 100, "boxid": 40001, "nid": 40001, "icon": 1, "rec": false},
+                    {"hon": 300, "boxid": 40002, "nid": 40002, "icon": 2, "rec": false})");
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::ArenaNewHonourBox, {nodeNamed("layer_11")});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(ArenaHonourBoxes, OnlyAReachedUnclaimedBoxCanBeClaimedAndStaysClaimed) {

@@ -12,6 +12,7 @@
 #include "screens/competition/tour/tour_race_layer.h"
 #include "screens/competition/tour/tour_rules.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 
 namespace {
 
@@ -162,6 +163,16 @@ TEST_F(TourBracket, MyBetsOfferOnlyWonPrizesAndACollectionRedrawsItsRow) {
   EXPECT_FALSE(rows[1]->node("btn_reward")->visible());
 }
 
+// The bets come with an answer after the list opens; its loader has read their rows, marks and prize by then.
+TEST_F(TourBracket, TheLoaderOfMyBetsReadsAheadWhatItsRowsShow) {
+  press("btn_mybet");
+  ASSERT_NE(shown<TourMyBetLayer>(), nullptr);
+  const std::vector<TourMyBetItemLayer*> rows = sandbox::allShown<TourMyBetItemLayer>();
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::TourMyBet, {rows.begin(), rows.end()});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(5u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
+
 // The player is named second by the server in the first match, and its result is still out; the second the player
 // won, and the third lost.
 TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
@@ -187,6 +198,16 @@ TEST_F(TourBracket, MyMatchesPutThePlayerLeftAndMarkOnlyANamedLoser) {
   EXPECT_FALSE(rows[0]->node("btn_reward")->visible());
   EXPECT_TRUE(lostMark(rows[1], 1));
   EXPECT_TRUE(lostMark(rows[2], 0));
+  // The matches came after the list opened; its loader had read their frames and marks by then.
+  std::vector<Node*> marks;
+  for (TourMyRaceItemLayer* row : rows) {
+    for (const char* mark : {"layer_bet0", "layer_bet1", "flag_result0", "flag_result1"}) {
+      marks.push_back(row->node(mark));
+    }
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::TourMyRace, marks);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(2u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
   EXPECT_FALSE(rows[2]->node("btn_reward")->visible());
 
   press(rows[1]->node("btn_reward"));

@@ -2,6 +2,7 @@
 
 #include "client/bag/bag.h"
 #include "client/bag/positions.h"
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/friends/friends.h"
 #include "client/mercenary/mercenary.h"
@@ -16,6 +17,9 @@
 #include "screens/growth/mercenary/mercenary_team_layer.h"
 #include "screens/home/details/role_info_layers.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/figure/figures.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/router/route_table.h"
 
@@ -421,6 +425,21 @@ TEST_F(TeamLineUp, TheOwnSetsAreSwappedAndShownSkippingASetWithoutACoat) {
   carry("mer_bg1", "mer_bg0");
   EXPECT_EQ(sent("manor.userinfo"), 2u);
   EXPECT_EQ(sent("team.userexchange"), 2u);
+}
+
+// The hero that an answer names stands with its pet, whose sheets and parts the card's loader has read.
+TEST_F(Mercenaries, TheHerosCardReadsAheadItsPetsPictures) {
+  model().battle.shownHero.iPetId = 30001;
+  model().battle.shownHero.iPetType = 1;
+  open(LayerId::RoleInfo2, model().battle.shownHero);
+  ASSERT_NE(waitFor<RoleInfo2Layer>(), nullptr);
+  std::vector<Node*> pet;
+  for (ActionSprite* figure : sandbox::allShown<ActionSprite>(nodeNamed("role_bg"))) {
+    if (figure->tag() == FigurePlace::usualTag + 1) pet.push_back(figure);
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::RoleInfo2, pet);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(2u)));
+  EXPECT_THAT(pictures.unread, IsEmpty());
 }
 
 TEST_F(TeamLineUp, MercenariesAreHiredSwappedAndDismissed) {

@@ -45,6 +45,18 @@ TEST_F(Totem, FeedingSendsItsKindAndShowsTheDaysGoldAllowance) {
   EXPECT_EQ(textOf("lab_exp"), "820/1200");
 }
 
+// The wizard comes with an answer after the screen opens; its loader has read the rows, the figure and the orbs.
+TEST_F(Totem, TheLoaderReadsAheadTheWizardsRowsFigureAndOrbs) {
+  open(LayerId::Totem);
+  wait(0.5);
+  std::vector<Node*> parts{nodeNamed("coat_bg")};
+  for (int orb = 0; orb < 8; ++orb) parts.push_back(nodeNamed(fmt::format("icon_qiu{}", orb)));
+  for (WizardItemLayer* row : sandbox::allShown<WizardItemLayer>()) parts.push_back(row);
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Totem, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(5u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
+
 // The feed's gain rises from the top of the bar's panel, inside the window.
 TEST_F(Totem, AFeedsGainRisesOverTheBar) {
   open(LayerId::Totem);

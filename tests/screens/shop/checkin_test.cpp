@@ -4,6 +4,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "screens/shop/checkin/checkin_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/screen/touch_rect.h"
 
 namespace {
@@ -29,6 +30,14 @@ class Checkin : public ByHand {
   static bool enabled(std::string_view button) { return screen().getTouch(screen().node(button))->getIsEnabled(); }
   void newDay(std::string_view json) { receive("sig.getinfo", json); }
 };
+
+// The month comes with an answer after the panel opens; its loader has read the calendar and the boxes' marks.
+TEST_F(Checkin, TheLoaderReadsAheadTheCalendarAndTheBoxes) {
+  newDay(R"({"signtime": [0, 2, 9], "curtime": 9, "signcnt": 3, "agcnt": 1, "dia": 20, "sign": false})");
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Checkin, {&screen()});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(4u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
 
 TEST_F(Checkin, ShowsSignedMissedAndComingDays) {
   newDay(R"({"signtime": [0, 2, 9], "curtime": 9, "signcnt": 3, "agcnt": 1, "dia": 20, "sign": false})");

@@ -8,6 +8,7 @@
 #include "screens/social/auction/auction_last_info_layer.h"
 #include "screens/social/auction/auction_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/screen/touch_rect.h"
 #include "widgets/number_texts.h"
 
@@ -58,6 +59,18 @@ TEST_F(Auction, ABidStartsOneStepAboveThePriceAndNeverGoesBelowThat) {
   wait(0.2);
   EXPECT_EQ(shown<AuctionBidLayer>(), nullptr);
   EXPECT_THAT(texts(rows()[0]), testing::Contains("140"));
+}
+
+// The offers come with an answer after the auction opens; its loader has read their rows, badges and marks, and the
+// icons that only the answer names are read by the decoders.
+TEST_F(Auction, TheLoaderReadsAheadAllButTheIconsThatTheOffersName) {
+  openAuction();
+  std::vector<Node*> parts{nodeNamed("btn_get_reward"), nodeNamed("btn_mail")};
+  for (AuctionItemLayer* row : rows()) parts.push_back(row);
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Auction, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(4u)));
+  EXPECT_THAT(pictures.unread,
+              testing::Each(testing::AnyOf(testing::HasSubstr("Icon/"), testing::HasSubstr("public/icon_"))));
 }
 
 TEST_F(Auction, NoBidIsSentInTheLastSecond) {

@@ -4,6 +4,7 @@
 #include "platform/engine/text/edit_box.h"
 #include "screens/social/mail/feedback_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 
 namespace {
@@ -41,6 +42,10 @@ TEST_F(FeedBack, AnAnswerFollowsItsMessageAndASentOneJoinsTheEnd) {
                                                  said("gm", sent[0].response), at(sent[0].dealtime)),
                                      ElementsAre(said("my_feedback", sent[1].content), at(sent[1].addtime))));
   EXPECT_EQ(textOf("lab_input_limit"), "400/400");
+  // The letters came after the screen opened; its loader had read their bubbles and the input's ground.
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Feedback, {nodeNamed("history_bg"), input()});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 
   tap("content_bg");
   type("Where has my sword gone?");

@@ -14,6 +14,7 @@
 #include "screens/social/league/league_war_enter.h"
 #include "screens/social/league/league_war_race.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
 
@@ -231,6 +232,10 @@ TEST_F(LeagueLineUp, MovesChangeTheOrderThatSavingSends) {
   frames(1);
   const std::string me = client().getMyStrVar("nickname");
   EXPECT_THAT(names(), ElementsAre("Maren", me, "Fenna", "Eirik", "Gareth", "Hilda", "Ivor", "Perrin"));
+  // Its loader read the rows and their numbers.
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::LeagueEmbattle, {nodeNamed("color_bg")->parent()});
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
   press("btn_update");
   press("btn_update");
   const auto saves = server.received("lea.embattle");
@@ -251,6 +256,18 @@ TEST_F(LeagueLineUp, WithoutTheRightNothingMoves) {
   press("btn_update");
   EXPECT_EQ(names().front(), client().getMyStrVar("nickname"));
   EXPECT_EQ(sent("lea.embattle"), 0u);
+}
+
+TEST_F(LeagueLineUp, TheDrumsLoaderReadsAheadTheIconsOfItsRewardsAndPrices) {
+  open(LayerId::LeagueDrum);
+  std::vector<Node*> parts;
+  for (int drum = 0; drum < 3; ++drum) {
+    parts.push_back(nodeNamed(fmt::format("bg{}_reward", drum)));
+    parts.push_back(nodeNamed(fmt::format("bg{}_price", drum)));
+  }
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::LeagueDrum, parts);
+  EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Ge(3u)));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(LeagueLineUp, ALineUpOfOneCannotMoveAndNeverSavedReadsNone) {

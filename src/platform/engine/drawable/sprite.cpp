@@ -24,6 +24,36 @@ Owned<Sprite> Sprite::create(std::string_view path, const Rect& rect) {
 
 Owned<Sprite> Sprite::createOrEmpty(std::string_view path) { return createWithTexture(textureCache().load(path)); }
 
+Owned<Sprite> Sprite::createComing(std::string_view path) {
+  Owned<Sprite> sprite = create();
+  sprite->setComingPicture(path);
+  return sprite;
+}
+
+void Sprite::setComingPicture(std::string_view path) {
+  if (TexturePtr sized = textureCache().loadIfSized(path)) return pictureIn(std::move(sized));
+  const bool asked = comingPath_ == path;
+  comingPath_ = path;
+  if (asked) return;
+  textureCache().loadAsync(path, guard([this, path = comingPath_](TexturePtr texture) {
+                             // A picture asked for since takes its place.
+                             if (path == comingPath_) pictureIn(std::move(texture));
+                           }));
+}
+
+void Sprite::pictureIn(TexturePtr texture) {
+  comingPath_.clear();
+  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
+  if (!texture) return;
+  setFrame(SpriteFrame::whole(std::move(texture)));
+  for (const auto& layout : layouts) layout(*this);
+}
+
+void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
+  if (pictureComing()) return whenIn_.push_back(std::move(layout));
+  layout(*this);
+}
+
 Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
   return createWithFrame(SpriteFrame::whole(std::move(texture)));
 }
@@ -93,6 +123,7 @@ void Sprite::placePicture() {
 void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(renderer, world, color()); }
 
 void Sprite::drawInColor(Renderer& renderer, const Affine& world, Color color) const {
+  if (pictureComing()) renderer.awaitPicture();
   if (!frame_.texture || (opacity() == 0 && shading_ == Shading::tinted)) return;
   renderer.draw(*frame_.texture, makeQuad(world, area_, texels_, Tint::of(color, opacity())), shading_);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/render/quad.h"
 #include "platform/engine/render/sprite_frame.h"
@@ -21,6 +23,11 @@ class Sprite : public Node {
   static Owned<Sprite> create(std::string_view path, const Rect& rect);
   /// Never null: a missing picture is reported and leaves the sprite empty.
   static Owned<Sprite> createOrEmpty(std::string_view path);
+  /// For a picture that only the server names, and which the main thread must not wait for: when its size is known
+  /// it is shown as `create`'s is; else a decoder thread reads it, and the sprite has no size and shows nothing until
+  /// the picture is in, a frame or two later. Whatever is placed by its size goes in `whenPictureIn`. The caller has
+  /// made sure that the file is there.
+  static Owned<Sprite> createComing(std::string_view path);
   static Owned<Sprite> createWithTexture(TexturePtr texture);
   static Owned<Sprite> createWithFrame(SpriteFrame frame);
   /// Null for a name that the frame cache lacks, which is reported.
@@ -32,6 +39,14 @@ class Sprite : public Node {
   void setFrame(SpriteFrame frame);
   /// Shows all of another picture file. A missing one is reported, changes nothing, and answers false.
   bool setPicture(std::string_view path);
+  /// Shows another picture file as `createComing` does, and until it is in, what it showed.
+  void setComingPicture(std::string_view path);
+  /// Whether the picture of `createComing` or `setComingPicture` is still on its way, and its path.
+  bool pictureComing() const { return !comingPath_.empty(); }
+  const std::string& comingPicture() const { return comingPath_; }
+  /// Runs `layout` at once, or once the picture that is on its way is in and the sprite has its size; not at all when
+  /// it can't be read. What it places on the sprite then lies as it would have with the picture in at once.
+  void whenPictureIn(std::function<void(Sprite&)> layout);
   /// The name of the sheet frame that is shown, or else of the texture; empty without one.
   const std::string& pictureName() const;
 
@@ -59,6 +74,7 @@ class Sprite : public Node {
 
  private:
   void placePicture();
+  void pictureIn(TexturePtr texture);
 
   Rect area_;
   TexelMap texels_;
@@ -66,6 +82,8 @@ class Sprite : public Node {
   bool flipX_ = false;
   bool flipY_ = false;
   SpriteFrame frame_;
+  std::string comingPath_;
+  std::vector<std::function<void(Sprite&)>> whenIn_;
 };
 
 }  // namespace engine

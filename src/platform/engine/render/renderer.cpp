@@ -265,6 +265,10 @@ void Renderer::prepareTexture(const Texture& texture) {
   if (paints) average(paintSecondsPerByte_, all - driver);
 }
 
+void Renderer::awaitPicture() {
+  if (preparing_) preparing_->done = false;
+}
+
 void Renderer::draw(const Texture& texture, const Quad& quad, Shading shading) {
   if (preparing_) return prepareTexture(texture);
   // Its place stays empty until a decoder thread has read it, rather than the frame waiting for the file.

@@ -46,6 +46,8 @@ class Renderer {
   /// drawing.
   bool prepare(Node& node, double seconds, double ownSeconds);
 
+  /// For `Node::draw` of a picture that is still on its way to a node: while `prepare` visits, it is not done.
+  void awaitPicture();
   /// For `Node::draw`. The corners are in world space.
   void draw(const Texture& texture, const Quad& quad, Shading shading = Shading::tinted);
   void fill(const Affine& world, const Rect& area, Color4 color);

@@ -198,8 +198,7 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 TexturePtr TextureCache::load(std::string_view path) {
-  if (TexturePtr held = find(path)) return held;
-  if (const auto known = sizes_.find(path); known != sizes_.end()) return keepUnread(path, known->second);
+  if (TexturePtr sized = loadIfSized(path)) return sized;
   std::optional<std::string> read = readPicture(path);
   if (!read) return nullptr;
   readInPlace_->add(path);
@@ -207,6 +206,12 @@ TexturePtr TextureCache::load(std::string_view path) {
   const std::optional<Size> size = measureImage(*contents, path);
   if (size) sizes_.insert_or_assign(std::string(path), *size);
   return size ? keep(Texture::fromFile(std::string(path), std::move(contents), *size, std::nullopt)) : nullptr;
+}
+
+TexturePtr TextureCache::loadIfSized(std::string_view path) {
+  if (TexturePtr held = find(path)) return held;
+  const auto known = sizes_.find(path);
+  return known != sizes_.end() ? keepUnread(path, known->second) : nullptr;
 }
 
 TexturePtr TextureCache::loadLater(std::string_view path, Size size) {

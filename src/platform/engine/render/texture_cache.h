@@ -26,6 +26,9 @@ class TextureCache {
   /// The texture of a picture file whose size is known, as a sheet's description says it, made without reading the
   /// file: a decoder thread reads it when it is first to be drawn, or when a screen readies its pictures.
   TexturePtr loadLater(std::string_view path, Size size);
+  /// The texture held under `path`, or one of a picture whose size is known, which is then read as `loadLater`'s is;
+  /// null when the file would have to be read to know its size. Reads nothing.
+  TexturePtr loadIfSized(std::string_view path);
   /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
   /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`.
   void loadAsync(std::string_view path, Completion done);

@@ -15,6 +15,7 @@
 #include "core/constants/events/adventure.h"
 #include "core/words.h"
 #include "ui/list/list_over.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/buff_gauges.h"
 #include "widgets/gold_layer.h"
@@ -68,6 +69,11 @@ Owned<UILayer> ChalTourBuffLayer::createBuffScrollItem(std::size_t first) {
   }
   page->setSize({pages_->width(), itemHeight});
   return page;
+}
+
+void ChalTourBuffLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ChalTourBuffRow));
+  GoldLayer::preload(list);
 }
 
 /// None past the configured types.

@@ -8,8 +8,12 @@
 class PagedScrollLayer;
 
 /// Buffs for the fights to come, bought a step at a time with gold, or all at once with diamonds.
+class PreloadList;
+
 class ChalTourBuffLayer : public ChalTourPopup {
  public:
+  /// The buffs' rows and the purse, which its loader reads.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

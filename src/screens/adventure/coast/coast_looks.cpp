@@ -22,7 +22,7 @@ void showOrderNumber(Node* holder, int n) {
   if (!holder) return;
   holder->removeAllChildren();
   constexpr Size digit{40, 40};
-  auto number = GlyphLabel::create(std::to_string(n), Utility::getImagePath("haian/hai-num.png"), digit, '0');
+  auto number = GlyphLabel::create(std::to_string(n), Utility::getImagePath(digitsPicture), digit, '0');
   piece::put(*holder, std::move(number), anchor::centre, holder->size().centre());
 }
 

@@ -27,6 +27,8 @@ void openTextHelp(UILayer& screen, std::string_view key);
 /// of what the holder showed. An item id below the coats only empties the holder.
 ActionSprite* showCoastFigure(Node* holder, int coatItem, float scale, Point at);
 
+/// The coast's large digits.
+inline constexpr std::string_view digitsPicture = "haian/hai-num.png";
 /// The number `n` in the coast's large digits, in the middle of the holder, in place of what it showed.
 void showOrderNumber(Node* holder, int n);
 

@@ -17,10 +17,13 @@ void addCoastRoutes(RouteTable& routes) {
   routes.add<DefCoastGetRewardLayer>(LayerId::DefCoastGetReward).layout("canyujiangli.map");
   // The two panels share one layout.
   constexpr std::string_view teams = "haiandiqing.map";
-  routes.add<DefCoastEnemyTeamOption>(LayerId::DefCoastEnemyTeamOption).layout(teams);
-  routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption).layout(teams).sample({.argument = [] {
-    return 1;
-  }});
+  routes.add<DefCoastEnemyTeamOption>(LayerId::DefCoastEnemyTeamOption)
+      .layout(teams)
+      .readsAhead(DefCoastTeamOption::preload);
+  routes.add<DefCoastPlayerTeamOption>(LayerId::DefCoastPlayerTeamOption)
+      .layout(teams)
+      .readsAhead(DefCoastTeamOption::preload)
+      .sample({.argument = [] { return 1; }});
   // The factory's lines come with the answer to the list that it asks for as it opens.
   const auto readFactoryLines = [](PreloadList& list) {
     list.addLayout(routeTable().layoutOf(LayoutId::CoastFactoryMecha));

@@ -21,6 +21,7 @@
 #include "screens/adventure/coast/coast_looks.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 
 using coast::coastWord;
@@ -30,6 +31,8 @@ namespace {
 constexpr int teams = 5;
 constexpr int mechaRow = 5;  ///< a mecha's pos ends in 5: it stands after its row
 constexpr float figureScale = 0.8f;
+constexpr std::string_view unknownPicture = "haian/wenkao.png";
+constexpr std::string_view teamButton = "ui_bag/button-2.png", teamButtonChosen = "ui_bag/button-2-1.png";
 
 bool isTeam(int team) { return team >= 1 && team <= teams; }
 bool isMecha(const DefCoastTeamHeros& member) { return member.pos % 10 == mechaRow; }
@@ -39,13 +42,19 @@ std::string numbered(std::string_view stem, int n) { return fmt::format("{}{}", 
 
 // A cell
 
+void DefCoastTeamOption::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::CoastTeamCell));
+  list.addImages({std::string(unknownPicture), std::string(teamButton), std::string(teamButtonChosen),
+                  std::string(coast::digitsPicture), "shadow.png"});
+}
+
 bool DefCoastTeamCell::init() { return initLayerWithMapFile(routeTable().layoutOf(LayoutId::CoastTeamCell)); }
 
 void DefCoastTeamCell::setCoatid(int coat) {
   Node* area = node("area_role");
   area->removeAllChildren();
   if (coat < 0) {
-    if (auto unknown = Sprite::create(Utility::getImagePath("haian/wenkao.png"))) {
+    if (auto unknown = Sprite::create(Utility::getImagePath(unknownPicture))) {
       unknown->setPosition(area->size().centre());
       area->addChild(std::move(unknown));
     }
@@ -92,8 +101,7 @@ bool DefCoastTeamOption::init() {
     onTap(numbered("btn_teaminfo_", team), [this, team] { handleSelTeam(team); });
   }
   // A team's button shows it once the server has sent that team.
-  teamButtons_.bind(*this, Choice::numbered("btn_teaminfo_", 1, teams),
-                    Choice::pictures("ui_bag/button-2.png", "ui_bag/button-2-1.png"));
+  teamButtons_.bind(*this, Choice::numbered("btn_teaminfo_", 1, teams), Choice::pictures(teamButton, teamButtonChosen));
   initMap();
   Utility::checkTeach(*this);
   return true;

@@ -29,8 +29,12 @@ class DefCoastTeamCell : public UILayer {
 };
 
 /// The five defending teams, one line of each at a time: the base of the player's and the enemy's panels.
+class PreloadList;
+
 class DefCoastTeamOption : public UILayer {
  public:
+  /// The line's cells, their numbers and the team buttons, which its loader reads before the teams come.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleHelp() override;
 

@@ -23,6 +23,7 @@
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
@@ -58,6 +59,11 @@ bool RiskBoostQueueLayer::init() {
   RiskRequests::sendRiskGetQueueInfo();
   Utility::checkTeach(*this);
   return true;
+}
+
+void RiskBoostQueueLayer::preload(PreloadList& list) {
+  list.addImages({"public/num-1.png", "t-11.png", "xiulian/x_zhao1.png", "xiulian/x_zhao2.png", "xiulian/x_zhao3.png",
+                  "public/icon_dia.png", "x-next.png", "x-wait.png"});
 }
 
 void RiskBoostQueueLayer::event_refreshGold() {

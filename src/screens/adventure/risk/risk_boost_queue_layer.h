@@ -5,8 +5,12 @@
 
 /// Who boosts next, and the player's own places in the queue of boosts with the diamonds bid on each: nine places,
 /// opened one after the other. Pop-up 72, on the risk screen.
+class PreloadList;
+
 class RiskBoostQueueLayer : public UILayer {
  public:
+  /// The places' looks and marks and the purse's digits, which its loader reads before the queue comes.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

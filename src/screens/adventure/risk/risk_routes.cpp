@@ -12,5 +12,7 @@ void addRiskRoutes(RouteTable& routes) {
   // These three are opened on the risk screen.
   routes.add<RiskDetailLayer>(LayerId::RiskDetail).layout("risk_detail.map").sample({.answers = {{"risk.enter"}}});
   routes.add<RiskRobLayer>(LayerId::RiskRob).layout("risk_rob.map").sample({.answers = {{"risk.chkuser"}}});
-  routes.add<RiskBoostQueueLayer>(LayerId::RiskBoostQueue).layout("risk_queue.map");
+  routes.add<RiskBoostQueueLayer>(LayerId::RiskBoostQueue)
+      .layout("risk_queue.map")
+      .readsAhead(RiskBoostQueueLayer::preload);
 }

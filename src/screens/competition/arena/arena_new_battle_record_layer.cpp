@@ -17,6 +17,7 @@
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -33,6 +34,11 @@ const ArenaNewBattleRecord* recordAt(int index) { return findAt(arena().battleRe
 bool isRevengeFight(const ArenaNewBattleRecord& record) { return record.type == 3 || record.type == 4; }
 
 }  // namespace
+
+void ArenaNewBattleRecordLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ArenaNewRecordRow));
+  list.addImages({"jingjichang/win.png", "jingjichang/lost.png"});
+}
 
 bool ArenaNewBattleRecordLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ArenaNewBattleRecord))) return false;

@@ -11,8 +11,12 @@ class ScrollLayer;
 /// The player's recent fights in the honour arena: who fought whom, how it went and how long ago. Each can be watched
 /// again; a message that the other side left can be read and answered; a lost fight can be avenged, free the first
 /// time and then for a rising price.
+class PreloadList;
+
 class ArenaNewBattleRecordLayer : public UILayer {
  public:
+  /// The rows and their marks, which its loader reads before the records come.
+  static void preload(PreloadList& list);
   bool init() override;
 
   /// The sentence of a fight's outcome, its marks filled with the other side's name and the honour.

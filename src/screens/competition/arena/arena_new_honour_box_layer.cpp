@@ -20,6 +20,7 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/competition/arena/arena_looks.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/pieces.h"
 
@@ -60,6 +61,11 @@ float ArenaNewHonourBoxLayer::trackWidth(int honour, const std::vector<int>& thr
   const int scale = stepScale(thresholds.at(reached) - below);
   return stationStep * static_cast<float>(reached) +
          static_cast<float>(scale) * static_cast<float>(honour - below) / 100;
+}
+
+void ArenaNewHonourBoxLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ArenaHonourStation));
+  list.addImages({"jingjichang/jindu-6.png", "jingjichang/jindu-8.png", "16fight/num-3.png"});
 }
 
 void ArenaNewHonourBoxLayer::event_honourBox_info() {

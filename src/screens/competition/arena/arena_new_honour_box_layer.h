@@ -4,10 +4,14 @@
 
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 /// The honour boxes of the honour arena, as stations along a track filled up to the player's honour. A reached box
 /// that is not yet claimed can be claimed; a tap on a box shows what it holds.
 class ArenaNewHonourBoxLayer : public UILayer {
  public:
+  /// The stations and their digits, which its loader reads before the boxes come.
+  static void preload(PreloadList& list);
   bool init() override;
 
   /// How far the track is filled, for so much honour, over boxes needing these rising amounts.

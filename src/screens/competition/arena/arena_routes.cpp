@@ -49,10 +49,14 @@ void addArenaRoutes(RouteTable& routes) {
         return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
       })
       .sample({.answers = {{"arena1.initrankbox"}}});
-  routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord).layout("arena_fight_info.map");
+  routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord)
+      .layout("arena_fight_info.map")
+      .readsAhead(ArenaNewBattleRecordLayer::preload);
   routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map");
   routes.addLayout(LayoutId::ArenaBuffRow, [](const RouteSwitches&) { return "arena_buff_item.map"; });
-  routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox).layout("arena_tiaozhan.map");
+  routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox)
+      .layout("arena_tiaozhan.map")
+      .readsAhead(ArenaNewHonourBoxLayer::preload);
   routes.add<RankListLayer>(LayerId::RankList).layout("arena_heros.map").sample({.argument = [] { return 0; }});
   routes.add<RankListLayer>(LayerId::ArenaRankList).layout("arena_heros_new.map").sample({.argument = [] {
     return 1;

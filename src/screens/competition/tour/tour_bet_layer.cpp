@@ -21,11 +21,14 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/figure/figures.h"
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/icons.h"
+#include "widgets/item_pictures.h"
 
 namespace {
 
@@ -137,6 +140,20 @@ void TourBetLayer::handleConfirmBet() {
 void TourBetLayer::sendCmdBet() {
   tourKind().bet(bet_.stage, bet_.index, side_ == 0 ? bet_.id1 : bet_.id2, stake_);
   handleClose();
+}
+
+// The bets may be known from an earlier answer, and their players' portraits with them.
+void TourMyBetLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::TourBetRow));
+  list.addImages({"world-vs/k-11.png", "world-vs/k-12.png"});
+  list.addFiles({Utility::findLocalizationFile("s-over.png", folder::localization),
+                 Utility::findLocalizationFile("s-weijiexiao.png", folder::localization)});
+  if (const int item = tourKind().rewardItem) list.addFiles({specialPicture(item)});
+  std::vector<std::string> portraits;
+  for (const TourBetRecord& bet : client().tour.myTourBets) {
+    for (const int look : {bet.icon1, bet.icon2}) Utility::preLoadCurCoatImages(portraits, look, look);
+  }
+  list.addImages(portraits);
 }
 
 bool TourMyBetLayer::init() {

@@ -38,8 +38,12 @@ class TourBetLayer : public UILayer {
 };
 
 /// The player's bets, a row each, from which won ones are collected.
+class PreloadList;
+
 class TourMyBetLayer : public UILayer {
  public:
+  /// The rows, their marks and the prize's icon, which its loader reads before the bets come.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

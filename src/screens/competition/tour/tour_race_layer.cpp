@@ -19,12 +19,15 @@
 #include "core/words.h"
 #include "screens/competition/tour/tour_bet_layer.h"
 #include "screens/competition/tour/tour_kind.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/list/list_over.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/router/fight_handoff.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/empty_list.h"
 #include "widgets/icons.h"
+#include "widgets/item_pictures.h"
 #include "widgets/pieces.h"
 
 namespace {
@@ -47,6 +50,21 @@ int getWinCoupon(int matches) {
   }
   const int* coupons = findAt(g_tour_iCoupon, place);
   return coupons ? *coupons : 0;
+}
+
+// The matches may be known from an earlier answer, and their players' portraits with them.
+void TourMyRaceLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::TourRaceRow));
+  list.addLayout(routeTable().layoutOf(LayoutId::TourRaceRowWithRewards));
+  list.addImages({"world-vs/k-12.png", "world-vs/s-lost.png"});
+  list.addFiles({specialPicture(90016)});
+  std::vector<std::string> portraits;
+  for (const auto* matches : {&client().tour.myTourMatches, &client().tour.serverTourMatches}) {
+    for (const TourMatch& match : *matches) {
+      for (const int look : {match.icon1, match.icon2}) Utility::preLoadCurCoatImages(portraits, look, look);
+    }
+  }
+  list.addImages(portraits);
 }
 
 bool TourMyRaceLayer::init() {

@@ -13,10 +13,14 @@ class TourMyRaceItemLayer;
 int getWinCoupon(int matches);
 
 /// Matches, a row each: 1 the player's own in this server's tournament, 2 those of the tournament between servers.
+class PreloadList;
+
 class TourMyRaceLayer : public UILayer {
  public:
   using Argument = int;
   explicit TourMyRaceLayer(int kind) : kind_(kind) {}
+  /// The rows, their marks and portraits, which its loader reads before the matches come.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

@@ -55,9 +55,13 @@ void addTourRoutes(RouteTable& routes) {
       .sample({.argument = [] {
         return RaceBetData{.stage = 4, .index = 1, .id1 = 3010, .id2 = 3011, .name1 = "Kestrel", .name2 = "Brynn"};
       }});
-  routes.add<TourMyBetLayer>(LayerId::TourMyBet).layout("world_mybet_bg.map").sample({.answers = {{"tour.getmybet"}}});
+  routes.add<TourMyBetLayer>(LayerId::TourMyBet)
+      .layout("world_mybet_bg.map")
+      .readsAhead(TourMyBetLayer::preload)
+      .sample({.answers = {{"tour.getmybet"}}});
   routes.add<TourMyRaceLayer>(LayerId::TourMyRace)
       .layout("world_myrace_bg.map")
+      .readsAhead(TourMyRaceLayer::preload)
       .sample({.answers = {{"tour.getmymatch"}}, .argument = [] { return 1; }})
       .sample({.answers = {{"tour.getservermatch"}}, .argument = [] { return 2; }});
   routes.add<TourRaceRule>(LayerId::TourRaceRule).layout("world_mybet_bg.map");

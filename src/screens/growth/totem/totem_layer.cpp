@@ -1,5 +1,7 @@
 #include "screens/growth/totem/totem_layer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -34,9 +36,11 @@
 #include "platform/engine/drawable/particles.h"
 #include "platform/engine/drawable/progress.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/preload.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/frames.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
@@ -106,6 +110,23 @@ void WizardItemLayer::unselected() {
 
 void WizardItemLayer::setGrayTexture() {
   Utility::resetSpriteTexture(node<Sprite>("icon_kuang"), Utility::getImagePath("wushi/kuang02.png"));
+}
+
+void TotemLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::TotemWizardRow));
+  list.addImages({"wushi/kuang01.png", "wushi/kuang02.png", "wushi/kuang03.png", "ui_2window/frame.png"});
+  for (const char* animation : {"ui-tuteng2.act", "ui-shengshui.act", "ui-wushi.act"}) {
+    list.addImages(Utility::readPreLoadImages(animation));
+  }
+  const std::optional<WizardData> step = target();
+  if (!step) return;
+  // The list shows the wizards up to the one after the current, which the answer may make the current one.
+  std::vector<std::string> pictures;
+  for (int type = 1; type <= std::min(step->type + 1, orbCount); ++type) {
+    for (int part = 1; part <= 2; ++part) pictures.push_back(fmt::format("wushi/wushi{}_{}.png", type, part));
+    pictures.push_back(fmt::format("wushi/qiu0{}.png", type));
+  }
+  list.addImages(pictures);
 }
 
 bool TotemLayer::init() {

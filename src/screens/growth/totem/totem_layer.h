@@ -30,8 +30,12 @@ class WizardItemLayer : public UILayer {
 
 /// The totem: fed with gold or energy up to the eighth level of a grade, then evolved with gold and two items; it
 /// also gives holy water. The server decides every outcome; the screen shows its replies, with their effects.
+class PreloadList;
+
 class TotemLayer : public UILayer {
  public:
+  /// The rows of the wizards that the list shows, their frames, the figure and the orbs, which its loader reads.
+  static void preload(PreloadList& list);
   bool init() override;
   TouchReach reachOf(const Touch& touch) const override;
   void onTouchBegan(const Touch& touch) override;

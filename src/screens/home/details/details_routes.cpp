@@ -26,6 +26,8 @@ void addDetailsRoutes(RouteTable& routes) {
       .layout([](const RouteSwitches&) {
         return client().systemBuff.openPetEvolve ? "info_npc_2new.map" : "info_npc_2.map";
       })
+      .readsAhead(RoleInfo2Layer::preload)
+      .preloads(RoleInfo2Layer::loadSheets)
       .sample({.answers = {{"manor.userinfo"}}, .argument = [] { return client().battle.shownHero; }});
   routes.add<CoatEvoSkillInfoLayer>(LayerId::CoatEvoSkillInfo).layout("info_coatevo_skill.map").sample({.argument = [] {
     return CoatEvoSkillArg{.skill = 10, .coatPos = position::coat(0)};

@@ -5,6 +5,7 @@
 #include "client/arena/honour.h"
 #include "client/bag/bag.h"
 #include "client/bag/worn.h"
+#include "client/battle/battle.h"
 #include "client/battle/battle_hero.h"
 #include "client/client.h"
 #include "client/player/player.h"
@@ -15,9 +16,13 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "screens/home/details/fighter_sheet.h"
+#include "ui/figure/figure_paths.h"
+#include "ui/figure/preload.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/add_attr_info_core.h"
 #include "widgets/number_texts.h"
+#include "widgets/pieces.h"
 #include "widgets/set_switch.h"
 
 namespace {
@@ -73,6 +78,22 @@ void RoleInfoLayer::initLayer(const UserDetail& user) {
 
   showSheetValue(node("lab_faction"), user.leaname, 10);
   showSheetValue(node("lab_win"), Utility::ceratePercentage(user.wincnt, user.totalcnt), 10);
+}
+
+void RoleInfo2Layer::preload(PreloadList& list) {
+  const BattleHero& hero = client().battle.shownHero;
+  list.addImages({"shadow.png", std::string(piece::badgePicture)});
+  if (hero.iPetId < 1) return;
+  std::vector<std::string> sheets;
+  Utility::preLoadCurPetImages(sheets, hero.iPetId);
+  list.addImages(sheets);
+  // The pet stands in its action file's own parts until it is dressed in its own.
+  list.addImages(Utility::readPreLoadSheetImages(Utility::petWaitActionFile(hero.iPetType)));
+}
+
+void RoleInfo2Layer::loadSheets() {
+  const BattleHero& hero = client().battle.shownHero;
+  if (hero.iPetId >= 1) Utility::loadActRes(Utility::petWaitActionFile(hero.iPetType));
 }
 
 bool RoleInfo2Layer::init() {

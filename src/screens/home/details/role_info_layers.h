@@ -19,11 +19,18 @@ class RoleInfoLayer : public InfoCard {
 };
 
 /// Any fighter, with its pet and skills, as it was when it opened.
+class PreloadList;
+
 class RoleInfo2Layer : public InfoCard {
  public:
   using Argument = BattleHero;
 
   explicit RoleInfo2Layer(BattleHero hero) : hero_(std::move(hero)) {}
+  /// The pictures of the figures of the hero that the battle shows, which its loader reads.
+  static void preload(PreloadList& list);
+  /// The sheets of the pet's action file, whose frames its parts show before the pet's own, which would else be read
+  /// from files of their own as it is built.
+  static void loadSheets();
   bool init() override;
 
  private:

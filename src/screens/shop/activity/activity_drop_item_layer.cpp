@@ -32,12 +32,7 @@ void ActivityDropItemLayer::initLayer(const ActivityDetail& detail, int activity
     setText("lab_name", fmt::format("{} x{}", Utility::getItemName(item.nid >= 1 ? item.nid : item.id), item.qty));
   }
   for (const char* holder : {"layer_price_icon1", "layer_price_icon2"}) {
-    Node* place = node(holder);
-    Owned<Sprite> icon = Utility::createItemIconEx(detail_.currency);
-    if (!icon) continue;
-    const float larger = std::max(icon->width(), icon->height());
-    if (larger > place->width()) icon->setScale(place->width() / larger);
-    Utility::addChildInCenterPos(place, std::move(icon));
+    Utility::addIconWithin(node(holder), Utility::createItemIconEx(detail_.currency));
   }
   refreshState();
 }

@@ -17,6 +17,8 @@
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "ui/figure/preload.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/pieces.h"
@@ -34,6 +36,13 @@ enum BoxState { Ahead = 1, Ready = 2, Collected = 3 };
 std::string noticePicture(std::string_view name) { return Utility::getImagePath(name); }
 
 }  // namespace
+
+void CheckinLayer::preload(PreloadList& list) {
+  list.addImages(
+      {"notice/date-1.png", "notice/date-2.png", "notice/date-3.png", "notice/date-4.png", "notice/zi-4.png"});
+  list.addFiles({Utility::findLocalizationFile(Utility::getImagePath("notice/lingqu.png"), folder::localization)});
+  list.addImages(Utility::readPreLoadImages(Utility::alertLightAnimation));
+}
 
 bool CheckinLayer::init() {
   SignRequests::sendSigGetInfo();

@@ -6,11 +6,15 @@
 
 /// The month's calendar: a check-in a day, missed days made up for diamonds, and five boxes that open at so many
 /// check-ins. The events screen shows it as one of its pages.
+class PreloadList;
+
 class CheckinLayer : public ContentPanel {
  public:
   static constexpr int days = 30;
   static constexpr int boxSlots = 5;
 
+  /// The calendar's cells and digits and the mark of a collected box, which its loader reads before the month comes.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

@@ -14,9 +14,11 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/social/auction/auction_bid_layer.h"
 #include "ui/list/list_over.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
+#include "widgets/pieces.h"
 #include "widgets/ticking_labels.h"
 
 namespace {
@@ -31,6 +33,12 @@ constexpr int pollAfterStart = 1;
 constexpr int pollAfterEnd = 4;
 
 }  // namespace
+
+void AuctionLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::AuctionRow));
+  list.addImages({std::string(piece::badgePicture)});
+  Utility::preloadAlerts(list);
+}
 
 bool AuctionLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Auction))) return false;

@@ -8,8 +8,13 @@
 
 /// The auction: the items on offer with their prices, the time to the start or the end, the player's money, and the
 /// winnings that wait to be collected.
+class PreloadList;
+
 class AuctionLayer : public UILayer {
  public:
+  /// The rows, the badges and the marks on the icons, which its loader reads before the offers come; the icons
+  /// themselves only the answer names.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
 

@@ -10,13 +10,7 @@
 #include "core/node_geometry.h"
 #include "widgets/icons.h"
 
-void showCurrency(Node* holder, int currency) {
-  auto icon = Utility::createItemIconEx(currency);
-  if (!holder || !icon) return;
-  const float side = std::max(icon->width(), icon->height());
-  if (side > holder->width()) icon->setScale(holder->width() / side);
-  Utility::addChildInCenterPos(holder, std::move(icon));
-}
+void showCurrency(Node* holder, int currency) { Utility::addIconWithin(holder, Utility::createItemIconEx(currency)); }
 
 void showOfferIcon(UILayer& screen, std::string_view button, const ActivityItem& item) {
   Node* holder = screen.node(button);

@@ -6,7 +6,7 @@
 #include "ui/router/route_table.h"
 
 void addAuctionRoutes(RouteTable& routes) {
-  routes.add<AuctionLayer>(LayerId::Auction).layout("auction.map");
+  routes.add<AuctionLayer>(LayerId::Auction).layout("auction.map").readsAhead(AuctionLayer::preload);
   // Both are opened from the auction, over it.
   routes.add<AuctionBidLayer>(LayerId::AuctionBid)
       .layout("auction_up.map")

@@ -1,6 +1,7 @@
 #include "screens/social/league/league_embattle_layer.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "client/client.h"
@@ -16,15 +17,23 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/social/league/league_positions.h"
 #include "ui/list/list_over.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 
 namespace {
 
 constexpr Color setterColor{254, 215, 49}, timeColor{41, 240, 218};
+/// The digits that number the rows.
+constexpr std::string_view rowDigits = "atlas_bg/atlas_level-num.png";
 
 }  // namespace
 
 bool LeagueEmbattleLayer::isEmbattle() { return leaguePositions::mayEditLineUp(); }
+
+void LeagueEmbattleLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::LeagueEmbattleRow));
+  list.addImages({std::string(rowDigits)});
+}
 
 bool LeagueEmbattleLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueEmbattle))) return false;
@@ -44,8 +53,7 @@ void LeagueEmbattleLayer::createItem(int index) {
   UILayer* row = list_->addRow(routeTable().layoutOf(LayoutId::LeagueEmbattleRow));
   row->setSwallowTouches(false);
   rows_.push_back(row);
-  auto number = GlyphLabel::create(std::to_string(index + 1), Utility::getImagePath("atlas_bg/atlas_level-num.png"),
-                                   {18, 22}, '0');
+  auto number = GlyphLabel::create(std::to_string(index + 1), Utility::getImagePath(rowDigits), {18, 22}, '0');
   number->setAnchor(anchor::centre);
   Utility::addChildInCenterPos(row->node("lab_1"), std::move(number));
   row->setVisible("sp_bg1", index == selected_);

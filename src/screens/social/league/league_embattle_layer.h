@@ -8,8 +8,12 @@ class PagedScrollLayer;
 
 /// The order in which the league's members fight in the war. The leader, the vice leaders and the holder of the
 /// line-up right move members up and down and save it; everyone else reads it.
+class PreloadList;
+
 class LeagueEmbattleLayer : public UILayer {
  public:
+  /// The rows and their numbers, which its loader reads.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

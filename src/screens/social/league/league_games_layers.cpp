@@ -21,6 +21,7 @@
 #include "screens/social/league/league_return.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/badges.h"
 #include "widgets/gold_layer.h"
@@ -35,6 +36,8 @@ constexpr float growSeconds = 0.5f, firstRewardGap = 30, topRise = 80;
 constexpr int rewardZ = -2, burstZ = -3;
 constexpr float drumHiddenSeconds = 1.35f;
 constexpr int drumBeats = 3;
+constexpr std::string_view drumReward = "public/icon_reward.png", drumDiamonds = "public/icon_dia.png",
+                           drumGold = "public/icon_gold.png";
 constexpr Color captionColor{255, 190, 0};
 constexpr int captionSize = 20;
 constexpr float iconScale = 0.5f;
@@ -151,12 +154,17 @@ bool LeagueDrumLayer::init() {
 
 void LeagueDrumLayer::handleClose() { reopenLeagueActivities(*this); }
 
+void LeagueDrumLayer::preload(PreloadList& list) {
+  list.addImages({std::string(drumReward), std::string(drumDiamonds), std::string(drumGold)});
+  GoldLayer::preload(list);
+}
+
 void LeagueDrumLayer::createReward(Node* place, int amount) {
-  captionWithIcon(place, "drum_lab_reward", "public/icon_reward.png", amount);
+  captionWithIcon(place, "drum_lab_reward", drumReward, amount);
 }
 
 void LeagueDrumLayer::createSpend(Node* place, int price, bool isDiamond) {
-  captionWithIcon(place, "drum_lab_spend", isDiamond ? "public/icon_dia.png" : "public/icon_gold.png", price);
+  captionWithIcon(place, "drum_lab_spend", isDiamond ? drumDiamonds : drumGold, price);
 }
 
 /// The server checks the price.

@@ -20,8 +20,12 @@ class LeagueEggLayer : public UILayer {
 };
 
 /// Three drums, each with its price and the reputation that beating it brings.
+class PreloadList;
+
 class LeagueDrumLayer : public UILayer {
  public:
+  /// The icons of the drums' rewards and prices and the purse, which its loader reads.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
 

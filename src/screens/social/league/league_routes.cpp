@@ -35,7 +35,7 @@ void addLeagueRoutes(RouteTable& routes) {
   }});
   routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
   routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
-  routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map");
+  routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map").readsAhead(LeagueDrumLayer::preload);
   // Its own league's row is that of the league screen below it.
   routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank)
       .layout("league_weekly_rank.map")
@@ -50,6 +50,7 @@ void addLeagueRoutes(RouteTable& routes) {
   routes.add<LeagueWarRace>(SceneId::LeagueWarRace).layout(raceLayout).sample(withWar);
   routes.add<LeagueEmbattleLayer>(LayerId::LeagueEmbattle)
       .layout("league_buzhen.map")
+      .readsAhead(LeagueEmbattleLayer::preload)
       .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
   routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
       .layout("league_spring.map")

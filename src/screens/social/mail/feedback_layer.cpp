@@ -17,6 +17,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/text/edit_box_over.h"
 
@@ -35,6 +36,10 @@ constexpr float textMargin = 14;
 constexpr float answerGap = 2;
 
 }  // namespace
+
+void FeedBackLayer::preload(PreloadList& list) {
+  list.addImages({"mail/feedback_inputbg.png", "mail/m-y1.png", "mail/m-y2.png", "mail/m-g1.png", "mail/m-g2.png"});
+}
 
 bool FeedBackLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Feedback))) return false;

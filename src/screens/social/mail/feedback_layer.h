@@ -4,8 +4,12 @@
 #include "ui/screen/ui_layer.h"
 
 /// Writes to the game's support, and shows what was written before with the answers.
+class PreloadList;
+
 class FeedBackLayer : public UILayer {
  public:
+  /// The input's ground and the bubbles of the letters, which its loader reads before the letters come.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:
