@@ -43,8 +43,9 @@ using Duration = engine::DriverClock::Duration;
 using sandbox::Route;
 
 constexpr double oneFrame = 1.0 / 60;
-/// What the game's own work may take of a frame here, so that a phone's slower core still keeps to one.
-constexpr double ownWorkShare = 4e-3;
+/// What the game's own work may take of a frame here, so that a phone's core, three to five times slower, still keeps
+/// to one.
+constexpr double ownWorkShare = 2e-3;
 constexpr int slowestShown = 10;
 /// A pop-up may wait up to a second for a father that is still moving into place; a scene fades out and in.
 constexpr int patienceFrames = 600;

@@ -18,8 +18,9 @@ namespace {
 
 constexpr float updateSeconds = 0.1f;
 constexpr float mercenaryNoticeSeconds = 1;
-/// What queueing a record's steps may take of a frame, when it is spread over frames.
-constexpr auto stepsTimePerFrame = std::chrono::microseconds(2000);
+/// What queueing a record's steps may take of a frame, when it is spread over frames: a step can take a few hundred
+/// microseconds past it, and the frame has its other work, within 2 ms in all.
+constexpr auto stepsTimePerFrame = std::chrono::microseconds(1000);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/constants/resources.h"
 #include "core/resource_paths.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/files.h"
 
 namespace {
@@ -36,8 +37,10 @@ std::string getLocalizationFile(std::string_view name, std::string_view folder) 
   return fmt::format("{}/{}/{}", folder, MoreLanguageResLoad::getLocalLanguageFolder(), name);
 }
 
+// A picture that is held, as those that a loader read ahead, is there without a look at the disk: a screen's layout
+// names many, and each look is a status call in every search path.
 std::string findLocalizationFile(std::string_view path, std::string_view folder) {
-  if (engine::files::exists(path)) return std::string(path);
+  if (engine::textureCache().exists(path)) return std::string(path);
   const auto localized = getLocalizationFile(std::filesystem::path(path).filename().string(), folder);
   return engine::files::exists(localized) ? localized : std::string(path);
 }

@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include "core/store/record.h"
+#include "platform/engine/render/image.h"
+#include "platform/engine/render/texture_cache.h"
 #include "sandbox/server/web/zip.h"
 #include "startup/sign_in/main_login_layer.h"
 #include "startup/update/package.h"
 #include "startup/update/update_view.h"
+#include "tests/support/engine/canvas.h"
 #include "tests/support/game/first_screens.h"
 
 namespace {
@@ -58,6 +61,29 @@ TEST_F(ResourceUpdate, TwoPackagesInARowAreCountedAndTheirWordsShow) {
   waitFor<MainLoginLayer>();
   EXPECT_THAT(server.received("web.package"), SizeIs(2));
   EXPECT_EQ(installedVersion(), "2014050101");
+}
+
+// The progress view shows the bar's track as the package comes in, so its old size is known when the new one lands.
+TEST_F(ResourceUpdate, APictureThatAnUpdateReplacesWithAnotherSizeIsShownAtItsNewSize) {
+  const std::string picture = "images/loading/loading-1.png";
+  const engine::Color4 green{0, 160, 0, 255};
+  EXPECT_TRUE(engine::writePng(plainImage(37, 23, green), (folder.path() / "new-track.png").string()));
+  server.publishUpdate("2014040101",
+                       {{"images/", ""}, {"images/loading/", ""}, {picture, folder.read("new-track.png")}});
+  launch();
+  waitUntil([] { return engine::textureCache().find("images/loading/loading-1.png") != nullptr; });
+  const engine::Size before = engine::textureCache().find(picture)->size();
+  waitFor<MainLoginLayer>();
+  frames(2);
+  engine::textureCache().dropUnused();
+  ASSERT_FALSE(engine::textureCache().find(picture));
+
+  const engine::TexturePtr track = engine::textureCache().load(picture);
+  engine::textureCache().decodeAsync(*track);
+  waitUntil([&] { return !track->awaitsDecoding(); });
+  EXPECT_NE(before, (engine::Size{37, 23}));
+  EXPECT_EQ(track->size(), (engine::Size{37, 23}));
+  EXPECT_THAT(track->image().pixel(36, 22), isAbout(green));
 }
 
 TEST_F(ResourceUpdate, ACutOffCorruptOrHostilePackageIsFetchedAgain) {

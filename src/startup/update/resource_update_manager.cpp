@@ -15,7 +15,9 @@
 #include "net/web/json.h"
 #include "net/web/web_keys.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/files.h"
+#include "platform/engine/resource/plist.h"
 #include "platform/engine/scene/scheduler.h"
 #include "platform/http/client.h"
 #include "startup/update/package.h"
@@ -152,6 +154,9 @@ void ResourceUpdateManager::downZipFileFinish(const PackageDownload& download, b
     return fail(Failure::Package, download.isStorageFull ? UpdateStatus::StorageFull : UpdateStatus::Failed);
   }
   record_.setStringForKey(downloadedKey, "");
+  // Even one that failed part way may have replaced pictures, layouts and animations that were read before.
+  engine::textureCache().forgetSizes();
+  engine::forgetCachedPlists();
   if (!unpacked) return fail(Failure::Package);
 
   record_.setStringForKey(installedKey, packageVersion_);

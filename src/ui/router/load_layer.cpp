@@ -138,7 +138,10 @@ void LoadLayer::readPictures() {
     paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
   }
   unreadPictures_ = paths.size();
-  engine::textureCache().readAheadAsync(paths, guard([this](auto) { --unreadPictures_; }));
+  engine::textureCache().readAheadAsync(paths, guard([this](auto) {
+                                          if (--unreadPictures_ == 0)
+                                            lastPictureFrame_ = engine::director().frameCount();
+                                        }));
 }
 
 // The pop-up is placed in its father's space once. A father that still drops or grows into place, as a pop-up does,
@@ -154,6 +157,7 @@ void LoadLayer::waitForFather(float seconds) {
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
   if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;
   if (unreadPictures_ > 0 && waited_ < longestReading) return;
+  if (unreadPictures_ == 0 && lastPictureFrame_ == engine::director().frameCount()) return;
   unschedule("loading");
   loading();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
@@ -50,6 +52,8 @@ class LoadLayer : public UILayer {
   float waited_ = 0;
   bool picturesAsked_ = false;
   std::size_t unreadPictures_ = 0;
+  /// The frame that took in the last of them, which has had its share of work without the building.
+  std::uint64_t lastPictureFrame_ = 0;
   Handle<UILayer> popup_;
   /// In its place, until its pictures are ready to draw.
   Handle<Node> hidden_;

@@ -165,11 +165,11 @@ void LoadScene::readSheet(std::size_t index) {
 // All are asked for at once: the reader still takes them one after another, but none waits for a frame between.
 void LoadScene::loadingCallBack() {
   const std::vector<std::string> paths = preload_.imageFiles();
-  // The scene is built in a frame of its own.
+  // The scene is built in a frame of its own, not in the one that takes in the last of its pictures.
   if (paths.empty()) return after("building", 0, [this] { loadingEnd(); });
   unreadImages_ = paths.size();
   engine::textureCache().readAheadAsync(paths, guard([this](auto) {
-                                          if (--unreadImages_ == 0) loadingEnd();
+                                          if (--unreadImages_ == 0) after("building", 0, [this] { loadingEnd(); });
                                         }));
 }
 

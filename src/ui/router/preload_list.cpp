@@ -12,11 +12,11 @@
 namespace {
 
 /// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
-/// and painting texts, which leaves the frame's other work its share of 4 ms.
+/// and painting texts, which leaves the frame's other work its share of 2 ms.
 constexpr double copySecondsPerFrame = 0.005;
-constexpr double ownSecondsPerFrame = 0.002;
+constexpr double ownSecondsPerFrame = 0.001;
 /// What a step of preloading may spend in a frame, beside the loading scene's animation.
-constexpr auto stepTime = std::chrono::microseconds(2000);
+constexpr auto stepTime = std::chrono::microseconds(1000);
 /// About as long as a pop-up takes to come in.
 constexpr float longestWaitToShow = 0.5f;
 

@@ -51,7 +51,9 @@ TexturePtr sheetPicture(const std::string& path, const Plist& size) {
 
 bool FrameCache::addSheet(std::string_view path) {
   if (sheets_.contains(path)) return true;
-  const Plist sheet = readPlist(path);
+  // Remembered: a figure's sheets come and go with the screens that show it, and reading one is a frame's work.
+  const std::shared_ptr<const Plist> described = cachedPlist(path);
+  const Plist& sheet = *described;
   if (!sheet["frames"].isDictionary()) {
     reportMissing("sprite sheet", path);
     return false;

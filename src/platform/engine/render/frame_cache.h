@@ -12,7 +12,7 @@ namespace engine {
 class FrameCache {
  public:
   /// Adds the frames of a sheet's property list, unless they are held already. False when the sheet or its picture is
-  /// missing, which is reported, or damaged.
+  /// missing, which is reported, or damaged. The description is remembered after its frames are let go.
   bool addSheet(std::string_view path);
   bool hasSheet(std::string_view path) const { return sheets_.contains(path); }
   void add(std::string_view name, SpriteFrame frame);

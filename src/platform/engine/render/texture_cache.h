@@ -55,6 +55,9 @@ class TextureCache {
   /// While set, what was read stays read: for a harness that opens one screen after another, and would otherwise
   /// decode the same pictures again for each.
   void keepUnused(bool keep) { keepUnused_ = keep; }
+  /// Forgets the sizes of the pictures that were let go, as files replaced on disk may have others. What is held
+  /// stays as it was read.
+  void forgetSizes() { sizes_.clear(); }
   std::size_t count() const { return textures_.size(); }
   /// How many picture files `load` has read, on the thread that asked, rather than a decoder thread ahead of time.
   std::size_t filesReadInPlace() const { return readInPlace_->count; }

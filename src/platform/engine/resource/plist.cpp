@@ -45,10 +45,34 @@ struct PlistCache {
 struct Plist::Members {
   static constexpr std::uint32_t vacant = std::numeric_limits<std::uint32_t>::max();
 
+  /// A layout's node has a handful of properties and is asked for many that it lacks: up to this many keys are found
+  /// sooner by comparing them, most of which differ in length, than by hashing the key.
+  static constexpr std::size_t scannedKeys = 8;
+
   std::vector<Plist> items;
   std::vector<Entry> entries;
-  /// Places in `entries`, by the hash of their keys. One flat table, since a standard map would allocate for each key.
+  /// Places in `entries`, by the hash of their keys, when there are more than `scannedKeys`. One flat table, since a
+  /// standard map would allocate for each key.
   std::vector<std::uint32_t> slots;
+  /// A bit for each key's length and ends, so that most keys that are not there are told at once.
+  std::uint64_t keyBits = 0;
+
+  static std::uint64_t bitOf(std::string_view key) {
+    if (key.empty()) return 1;
+    return std::uint64_t{1} << ((key.size() * 7 + static_cast<unsigned char>(key.front()) * 3 +
+                                 static_cast<unsigned char>(key.back())) &
+                                63);
+  }
+
+  /// The place of the key's entry, or `vacant`.
+  std::uint32_t placeOf(std::string_view key) const {
+    if ((keyBits & bitOf(key)) == 0) return vacant;
+    if (!slots.empty()) return slots[slotFor(key)];
+    for (std::uint32_t place = 0; place < entries.size(); ++place) {
+      if (entries[place].key == key) return place;
+    }
+    return vacant;
+  }
 
   /// The slot that holds the key, or the vacant one where it belongs.
   std::size_t slotFor(std::string_view key) const {
@@ -60,12 +84,24 @@ struct Plist::Members {
 
   /// Fills the slots, and folds each repeated key into its first entry.
   void indexKeys() {
+    for (const Entry& entry : entries) keyBits |= bitOf(entry.key);
+    if (entries.size() <= scannedKeys) return foldRepeatedKeys();
     slots.assign(std::bit_ceil(2 * entries.size() + 1), vacant);
     std::uint32_t kept = 0;
     for (Entry& entry : entries) {
       std::uint32_t& place = slots[slotFor(entry.key)];
       if (place == vacant) place = kept++;
       if (&entries[place] != &entry) entries[place] = std::move(entry);
+    }
+    entries.resize(kept);
+  }
+
+  void foldRepeatedKeys() {
+    std::uint32_t kept = 0;
+    for (Entry& entry : entries) {
+      const auto first = std::ranges::find(entries.begin(), entries.begin() + kept, entry.key, &Entry::key);
+      Entry& place = first != entries.begin() + kept ? *first : entries[kept++];
+      if (&place != &entry) place = std::move(entry);
     }
     entries.resize(kept);
   }
@@ -97,7 +133,7 @@ Plist Plist::dictionary(std::vector<Entry> entries) {
 
 const Plist& Plist::operator[](std::string_view key) const {
   if (!isDictionary()) return nothing();
-  const std::uint32_t place = members_->slots[members_->slotFor(key)];
+  const std::uint32_t place = members_->placeOf(key);
   return place == Members::vacant ? nothing() : members_->entries[place].value;
 }
 
