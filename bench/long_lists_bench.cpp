@@ -1,8 +1,9 @@
 // Long lists on their open screen: the mercenaries of a cross-server boss room, the goods of the exchange shop, the
 // events, the tournament's matches and bets, the arena's honour boxes, the coast's mechas and monsters, the auction's
-// offers, the renown and league rankings and the falling prices' rows of the events screen. Every row of most of them
-// listens to touches, and some to an event as well. Each list is built, from a reply or as its screen opens, and left,
-// as its screen closes. Ten times the rows may cost at most a little more than ten times the time.
+// offers, the renown and league rankings, the falling prices' rows of the events screen and the social network's
+// friends that the Java side hands over. Every row of most of them listens to touches, and some to an event as well.
+// Each list is built, from a reply or as its screen opens, and left, as its screen closes. Ten times the rows may cost
+// at most a little more than ten times the time.
 
 #include <fmt/format.h>
 
@@ -13,10 +14,16 @@
 #include "bench/support/figures.h"
 #include "bench/support/running_game.h"
 #include "client/activity/activity_door.h"
+#include "client/client.h"
+#include "client/friends/friends.h"
+#include "core/constants/events/session.h"
+#include "core/event_bus.h"
 #include "net/dispatcher.h"
 #include "platform/engine/scene/director.h"
+#include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
 #include "screens/shop/activity/activity_kinds.h"
+#include "screens/social/friends/friend_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -41,7 +48,29 @@ struct LongList {
   /// What the screen is opened with instead of its sample's argument. Such a screen keeps the first answer to its own
   /// request, and so the server answers that with the long list too.
   RouteArgument (*argument)() = nullptr;
+  /// For a list that comes from the Java side rather than in a reply: how it is handed over instead, and what readies
+  /// the open screen to show it.
+  void (*handOver)(const sfs::Object& reply) = nullptr;
+  void (*ready)(Node& screenOrScene) = nullptr;
 };
+
+/// The social network's friends: into the model, and then the word that they have come, as the bridge passes on the
+/// Java side's answer.
+void handOverFacebookFriends(const sfs::Object& reply) {
+  std::vector<FacebookFriendInfo>& friends = model().friends.facebookFriends;
+  friends.clear();
+  for (const sfs::Value& row : *reply.get<sfs::Array>("list")) {
+    const sfs::Object& entry = *row.get<sfs::Object>();
+    friends.push_back({.pictureId = *entry.get<std::string>("pic"), .name = *entry.get<std::string>("name")});
+  }
+  fire(event::facebookGetFriendsSuccess);
+}
+
+/// No button leads to the social network's tab, which the screen keeps for later.
+void showFacebookTab(Node& screenOrScene) {
+  for (FriendLayer* screen : sandbox::allShown<FriendLayer>(&screenOrScene))
+    screen->setCurTab(FriendLayer::Tab::Facebook);
+}
 
 const LongList lists[] = {
     {"bossRoomMercenaries", "The boss room's {} mercenaries", LayerId::AtlasServerBoss, "sr.merinfo", "list",
@@ -86,7 +115,14 @@ const LongList lists[] = {
          "items": [{"id": 10049, "qty": 1}]})",
      false, 0, R"({"id": 11, "time": 86400, "desc": "The more heroes ask for it, the lower the price falls."})",
      [] { return RouteArgument(FirstActivity{activityType::priceDrop}); }},
+    {"facebookFriends", "The social network's {} friends", LayerId::Friend, "", "list",
+     R"({"pic": "p<i>", "name": "Friend <i>"})", false, 0, "{}", nullptr, handOverFacebookFriends, showFacebookTab},
 };
+
+/// The rows reach the open screen.
+void deliver(const LongList& list, const sfs::Object& reply) {
+  list.handOver ? list.handOver(reply) : NetPort::dispatchReply(list.command, reply);
+}
 
 sfs::Object replyWithRows(bench::RunningGame& game, const LongList& list, int rows) {
   sfs::Array entries;
@@ -134,6 +170,7 @@ void rebuild(benchmark::State& state, const LongList& list) {
   if (!opening) return state.SkipWithError("the screen did not open");
   const PopupRoute& route = *routeTable().find(list.screen);
   Node& scene = *engine::director().runningScene();
+  if (list.ready) list.ready(scene);
   int nodes = 0;
   for (auto _ : state) {
     if (list.builtOnOpening) {
@@ -148,7 +185,7 @@ void rebuild(benchmark::State& state, const LongList& list) {
       nodes = nodesUnder(*screen);
       screen->removeFromParent();
     } else {
-      NetPort::dispatchReply(list.command, reply);
+      deliver(list, reply);
       state.PauseTiming();
       nodes = nodesUnder(*engine::director().runningScene());
     }
@@ -176,7 +213,8 @@ void leave(benchmark::State& state, const LongList& list) {
     Owned<UILayer> built = route.build(opening->argument, &father);
     if (!built) return state.SkipWithError("the screen did not build");
     UILayer* screen = father.addChild(std::move(built));
-    if (!list.builtOnOpening) NetPort::dispatchReply(list.command, reply);
+    if (list.ready) list.ready(*screen);
+    if (!list.builtOnOpening) deliver(list, reply);
     nodes = nodesUnder(*screen);
     state.ResumeTiming();
     screen->removeFromParent();

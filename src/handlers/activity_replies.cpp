@@ -1,5 +1,8 @@
 #include "handlers/activity_replies.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "client/activity/activity.h"
 #include "client/client.h"
 #include "client/items/item_parsers.h"
@@ -73,21 +76,36 @@ void updateActivityItemList(std::vector<ActivityItem>& stored, const std::vector
   }
 }
 
+void mergeInto(ActivityDetail& stored, const ActivityDetail& fresh, Merge merge) {
+  if (merge.rec) stored.rec = fresh.rec;
+  if (merge.cnt) stored.cnt = fresh.cnt;
+  if (merge.bagCounts) updateActivityItemList(stored.items, fresh.items);
+  if (merge.price) {
+    stored.cur = fresh.cur;
+    stored.nextpeo1 = fresh.nextpeo1;
+    stored.nextpeo2 = fresh.nextpeo2;
+    stored.nextpri = fresh.nextpri;
+  }
+}
+
 /// Answers the stored detail that the entry is about; null when the activity has none of its id.
 ActivityDetail* mergeDetail(ActivityBaseInfo& activity, const Reply& entry, Merge merge) {
   const ActivityDetail fresh = getActivityDetailFromObj(entry);
   ActivityDetail* stored = findBy(activity.details, &ActivityDetail::detid, fresh.detid);
-  if (!stored) return nullptr;
-  if (merge.rec) stored->rec = fresh.rec;
-  if (merge.cnt) stored->cnt = fresh.cnt;
-  if (merge.bagCounts) updateActivityItemList(stored->items, fresh.items);
-  if (merge.price) {
-    stored->cur = fresh.cur;
-    stored->nextpeo1 = fresh.nextpeo1;
-    stored->nextpeo2 = fresh.nextpeo2;
-    stored->nextpri = fresh.nextpri;
-  }
+  if (stored) mergeInto(*stored, fresh, merge);
   return stored;
+}
+
+/// Every entry of a list into the stored detail of its id, each looked up once: an activity may hold thousands.
+void mergeDetails(ActivityBaseInfo& activity, const std::vector<Reply>& entries, Merge merge) {
+  std::unordered_map<int, ActivityDetail*> byId;
+  byId.reserve(activity.details.size());
+  // The first of an id, as a single look-up finds it.
+  for (ActivityDetail& detail : activity.details) byId.emplace(detail.detid, &detail);
+  for (const Reply& entry : entries) {
+    const ActivityDetail fresh = getActivityDetailFromObj(entry);
+    if (const auto stored = byId.find(fresh.detid); stored != byId.end()) mergeInto(*stored->second, fresh, merge);
+  }
 }
 
 ActivityBaseInfo* activityOf(const Reply& reply) {
@@ -129,7 +147,7 @@ ReplyHandler dealActivityGetInfo(Merge merge, Event<> thenFire = event::initActi
     ActivityBaseInfo* activity = activityOf(reply);
     if (!activity) return;
     reply.update(key::time, activity->time);
-    for (const Reply& entry : reply.objects(key::det)) mergeDetail(*activity, entry, merge);
+    mergeDetails(*activity, reply.objects(key::det), merge);
     fire(thenFire);
   };
 }

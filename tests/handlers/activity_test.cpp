@@ -72,6 +72,20 @@ TEST_F(Activities, EachReplyUpdatesOnlyItsOwnFieldsOfADetail) {
   }
 }
 
+TEST_F(Activities, AListOfDetailsReachesEachByItsIdInWhateverOrder) {
+  receive("act.init12", R"({"id": 12, "det": [{"detid": 1, "cnt": 1}, {"detid": 2, "cnt": 2}, {"detid": 3, "cnt": 3},
+                                              {"detid": 3, "cnt": 30}]})");
+  receive("act.getinfo12", R"({"id": 12, "det": [{"detid": 3, "cnt": 7}, {"detid": 99, "cnt": 9},
+                                                 {"detid": 1, "cnt": 5}, {"detid": 1, "cnt": 6}]})");
+  std::vector<std::pair<int, int>> counts;
+  const auto activity = state.getActivityBaseInfoById(12);
+  for (const ActivityDetail& detail : activity->details) {
+    counts.emplace_back(detail.detid, detail.cnt);
+  }
+  // The first of a repeated id is the one that is kept up to date, and the last word on one is what stays.
+  EXPECT_THAT(counts, ElementsAre(std::pair{1, 6}, std::pair{2, 2}, std::pair{3, 7}, std::pair{3, 30}));
+}
+
 TEST_F(Activities, AReplyForOneThatWasNeverOpenedRefreshesNothing) {
   receive("act.getinfo7");
   receive("act.rec1");

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -90,6 +91,42 @@ TEST_F(Nodes, ARemovedNodeStopsAtOnceButItsMemoryLastsTheFrame) {
   EXPECT_FALSE(button);
   EXPECT_EQ(Node::liveCount(), before);
   EXPECT_EQ(scheduler().timerCount(), 0);
+}
+
+TEST_F(Nodes, EmptyingAParentTakesItsChildrenInTurnAsRemovingEachWould) {
+  struct Hooked : Witness {
+    using Witness::Witness;
+    void onExit() override {
+      Witness::onExit();
+      if (atExit) atExit();
+    }
+    void onCleanUp() override {
+      Witness::onCleanUp();
+      if (atCleanUp) atCleanUp();
+    }
+    std::function<void()> atExit, atCleanUp;
+  };
+  Journal journal;
+  Node& parent = add();
+  std::vector<Hooked*> children;
+  for (const char* name : {"a", "b", "c", "d"}) children.push_back(parent.addChild(make<Hooked>(journal, name)));
+  journal.clear();
+  // One that goes sees those after it still there, and may take a later one or bring a new one in front of it all.
+  children[1]->atExit = [&] {
+    journal.push_back(fmt::format("{} left", parent.childCount()));
+    children[3]->removeFromParent();
+    parent.addChild(make<Hooked>(journal, "e"), -1);
+  };
+  // Or empty the parent itself.
+  children[2]->atCleanUp = [&] { parent.removeAllChildren(); };
+
+  parent.removeAllChildren();
+  EXPECT_THAT(journal, ElementsAre("a exits", "a cleans up", "b exits", "3 left", "d exits", "d cleans up", "e enters",
+                                   "b cleans up", "c exits", "c cleans up", "e exits", "e cleans up"));
+  EXPECT_EQ(parent.childCount(), 0u);
+  Node* next = parent.addChild(make<Node>(), 0, 5);
+  EXPECT_THAT(parent.children(), ElementsAre(next));
+  EXPECT_EQ(parent.childByTag(5), next);
 }
 
 TEST_F(Nodes, ADetachedNodeWaitsAndGoesOnUnderItsNewParent) {

@@ -22,17 +22,17 @@ void TouchDispatcher::add(const Object& owner, TouchDelegate& delegate, int prio
   remove(delegate);
   dropEnded();
   const Place place{priority, nextOrder_--};
-  listeners_.emplace(place, std::make_shared<Listener>(Listener{&delegate, owner.life(), priority, swallow}));
-  places_.emplace(&delegate, place);
+  const auto listener =
+      listeners_.emplace(place, std::make_shared<Listener>(Listener{&delegate, owner.life(), priority, swallow})).first;
+  places_.emplace(&delegate, listener);
 }
 
 void TouchDispatcher::remove(const TouchDelegate& delegate) {
   const auto place = places_.find(&delegate);
   if (place == places_.end()) return;
-  const auto listener = listeners_.find(place->second);
   // A dispatch or a gesture may still hold the listener, and must find it silent.
-  listener->second->delegate = nullptr;
-  listeners_.erase(listener);
+  place->second->second->delegate = nullptr;
+  listeners_.erase(place->second);
   places_.erase(place);
 }
 

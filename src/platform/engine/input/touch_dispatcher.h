@@ -78,8 +78,10 @@ class TouchDispatcher {
   void dropEnded();
   Listeners ordered() const;
 
-  std::map<Place, std::shared_ptr<Listener>> listeners_;
-  std::unordered_map<const TouchDelegate*, Place> places_;
+  using Ordered = std::map<Place, std::shared_ptr<Listener>>;
+  Ordered listeners_;
+  /// Where each delegate stands in the map, so that removing one takes no search of it.
+  std::unordered_map<const TouchDelegate*, Ordered::iterator> places_;
   std::uint64_t nextOrder_ = std::numeric_limits<std::uint64_t>::max();
   std::size_t dropAt_ = 0;
   std::map<int, Gesture> gestures_;

@@ -50,7 +50,7 @@ Node::Node() { ++nodesInMemory; }
 
 Node::~Node() {
   stopAllActions();
-  for (const auto& child : children_) child->parent_ = nullptr;
+  for (const auto& child : present()) child->parent_ = nullptr;
   --nodesInMemory;
 }
 
@@ -85,14 +85,15 @@ void Node::setZ(int z) {
 
 std::vector<Node*> Node::children() const {
   std::vector<Node*> nodes;
-  nodes.reserve(children_.size());
-  for (const auto& child : children_) nodes.push_back(child.get());
+  nodes.reserve(childCount());
+  for (const auto& child : present()) nodes.push_back(child.get());
   return nodes;
 }
 
 Node* Node::findChild(int tag) const {
-  const auto found = std::ranges::find(children_, tag, &Node::tag_);
-  return found == children_.end() ? nullptr : found->get();
+  const auto live = present();
+  const auto found = std::ranges::find(live, tag, &Node::tag_);
+  return found == live.end() ? nullptr : found->get();
 }
 
 void Node::adopt(Owned<Node> child) {
@@ -108,12 +109,14 @@ void Node::adopt(Owned<Node> child) {
 }
 
 void Node::insertChild(Owned<Node> child) {
-  const auto place = std::ranges::upper_bound(children_, child->z_, {}, &Node::z_);
-  children_.insert(place, std::move(child));
+  const auto live = present();
+  const auto place = std::ranges::upper_bound(live, child->z_, {}, &Node::z_);
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(gone_) + (place - live.begin()), std::move(child));
 }
 
 Owned<Node> Node::extractChild(Node& child) {
-  const auto place = std::ranges::find(children_, &child, &Owned<Node>::get);
+  const auto place = std::ranges::find(children_.begin() + static_cast<std::ptrdiff_t>(gone_), children_.end(), &child,
+                                       &Owned<Node>::get);
   Owned<Node> extracted = std::move(*place);
   children_.erase(place);
   return extracted;
@@ -133,9 +136,20 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren() {
+  // Each child goes in turn, from the first, exactly as `removeFromParent` would take it; but the first one leaves an
+  // empty place instead of moving up all the others, and the places go together at the end.
   for (Node* child : children()) {
-    if (child->parent_ == this) child->removeFromParent();
+    if (child->parent_ != this) continue;
+    child->setOnStage(false);
+    if (child->parent_ != this) continue;
+    child->parent_ = nullptr;
+    const bool first = gone_ < children_.size() && children_[gone_].get() == child;
+    Owned<Node> removed = first ? std::move(children_[gone_++]) : extractChild(*child);
+    removed.reset();
   }
+  // A hook may have emptied the list itself, inside this.
+  children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(gone_));
+  gone_ = 0;
 }
 
 void Node::reparent(Node& newParent) {
@@ -210,10 +224,11 @@ bool Node::isScheduled(std::string_view name) const { return scheduler().isSched
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
   if (!visible_) return;
   const Affine world = parentToWorld * nodeToParent();
-  auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, world);
+  const auto live = present();
+  auto child = live.begin();
+  for (; child != live.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, world);
   draw(renderer, world);
-  for (; child != children_.end(); ++child) (*child)->visit(renderer, world);
+  for (; child != live.end(); ++child) (*child)->visit(renderer, world);
 }
 
 }  // namespace engine

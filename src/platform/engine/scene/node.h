@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -145,9 +146,9 @@ class Node : public Object {
   /// In drawing order, without the copy: for a walk that changes nothing in the tree, as drawing does.
   template <class Visit>
   void forEachChild(Visit visit) const {
-    for (const auto& child : children_) visit(*child);
+    for (const auto& child : present()) visit(*child);
   }
-  std::size_t childCount() const { return children_.size(); }
+  std::size_t childCount() const { return present().size(); }
   /// The first child with the tag; null when there is none, or when that one is no `T`.
   template <class T = Node>
   T* childByTag(int tag) const {
@@ -217,6 +218,8 @@ class Node : public Object {
     transformStale_ = true;
   }
 
+  /// The children that have not gone: those that `removeAllChildren` has taken so far leave empty places at the front.
+  std::span<const Owned<Node>> present() const { return std::span(children_).subspan(gone_); }
   Node* findChild(int tag) const;
   void adopt(Owned<Node> child);
   void insertChild(Owned<Node> child);
@@ -241,7 +244,8 @@ class Node : public Object {
   int z_ = 0;
   int tag_ = noTag;
   Node* parent_ = nullptr;
-  std::vector<Owned<Node>> children_;    // sorted by z
+  std::vector<Owned<Node>> children_;  // sorted by z
+  std::size_t gone_ = 0;
   std::vector<RunningAction*> actions_;  // owned by the runner
   std::any userData_;
 };
