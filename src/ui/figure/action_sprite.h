@@ -44,6 +44,9 @@ class ActionSprite : public Sprite {
   /// `loadResources` first loads the sheets that the file names.
   static Owned<ActionSprite> spriteWithActionFile(std::string_view file, bool loadResources = true);
   static Owned<ActionSprite> spriteWithArg(const ActionSpriteArg& arg);
+  /// The picture files that a sprite of the file would read for its parts, for a loader to read ahead: those that a
+  /// loaded sheet holds are left out, so load the file's sheets first.
+  static std::vector<std::string> pictureFiles(std::string_view file);
 
   explicit ActionSprite(ActionSpriteArg arg);
 
