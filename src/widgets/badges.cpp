@@ -14,10 +14,12 @@ namespace Utility {
 namespace {
 
 constexpr Size alertCell{14, 27};
+constexpr std::string_view alertPicture = "public/alert_bg.png", glowPicture = "effect/other/UI-beiguang.png";
+constexpr std::string_view glowAction = "ui-shouchonglibao-guang.act";
 
 /// The picture's first cell is the badge's round end, and its second the straight middle.
 Owned<Sprite> alertPiece(bool isEnd) {
-  auto cell = piece::image("public/alert_bg.png");
+  auto cell = piece::image(alertPicture);
   cell->setTextureRect({{isEnd ? 0 : alertCell.width, 0}, alertCell});
   return cell;
 }
@@ -56,16 +58,21 @@ void createAlertNum(Node* node, int count, Point at, int tag) {
 
 void createAlertLight(Node* node, Point at, int tag, float scale) {
   if (!node) return;
-  auto glow = piece::image("effect/other/UI-beiguang.png");
+  auto glow = piece::image(glowPicture);
   glow->runAction(act::forever(act::sequence(act::fadeIn(2), act::fadeOut(2))));
   addGlow(*node, std::move(glow), at, tag, scale);
 }
 
 void createAlertLightAct(Node* node, Point at, int tag, float scale) {
   if (!node) return;
-  auto glow = ActionSprite::spriteWithActionFile("ui-shouchonglibao-guang.act");
+  auto glow = ActionSprite::spriteWithActionFile(glowAction);
   glow->playAni(PlayMode::Loop);
   addGlow(*node, std::move(glow), at, tag, scale);
+}
+
+void preloadAlerts(PreloadList& list) {
+  list.addImages({std::string(alertPicture), std::string(glowPicture)});
+  list.addActionFile(glowAction);
 }
 
 void refreshRiskUserBoost(Node* node, bool on) {

@@ -5,6 +5,7 @@
 #include "core/engine_names.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/touch_rect.h"
 
 // Marks and numbers on other nodes. `at` is in fractions of the node's size, and a null node is left alone.
@@ -15,6 +16,8 @@ void createAlertNum(Node* node, int count, Point at, int tag = Node::noTag);
 // A glow behind the node, in place of the child with the tag: one that pulses, and one that is animated.
 void createAlertLight(Node* node, Point at, int tag = Node::noTag, float scale = 1);
 void createAlertLightAct(Node* node, Point at, int tag = Node::noTag, float scale = 1);
+/// What the counts and glows above draw, for a screen's loader to read ahead.
+void preloadAlerts(PreloadList& list);
 /// The mark above a runner who is sped up.
 void refreshRiskUserBoost(Node* node, bool on);
 

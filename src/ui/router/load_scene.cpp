@@ -26,6 +26,7 @@
 #include "ui/figure/figure_paths.h"
 #include "ui/figure/preload.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -144,6 +145,8 @@ void LoadScene::playAnimations() {
 void LoadScene::loading() {
   showAnimation();
   preload_.addLayout(routeTable().layoutOf(next_));
+  // The mark that any screen shows while it waits for an answer, which most ask for as they open.
+  preload_.addActionFile(WaitingLayer::actionFile);
   if (const SceneRoute* route = routeTable().find(next_); route && route->preload)
     route->preload(preload_, origin_, argument_);
   preparing();

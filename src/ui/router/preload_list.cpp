@@ -45,6 +45,14 @@ void PreloadList::addLayout(std::string_view mapFile) {
   if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));
 }
 
+void PreloadList::addActionFile(std::string_view file) {
+  addImages(Utility::readPreLoadImages(file));
+  addSheets(Utility::readPreLoadSheetImages(file));
+  for (const std::string& animation : Utility::readPreLoadAnis(file)) {
+    addSheets({Utility::getAniImagesPath(animation + ".png")});
+  }
+}
+
 std::vector<std::string> PreloadList::imageFiles() const {
   std::vector<std::string> paths;
   for (const std::string& image : images_) {

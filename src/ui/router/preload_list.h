@@ -18,6 +18,9 @@ class PreloadList {
   void addSheets(const std::vector<std::string>& names);
   /// The pictures that a layout lists.
   void addLayout(std::string_view mapFile);
+  /// What an action file draws: its pictures and sheets, and those of the animations that it plays. The file is parsed
+  /// now, and stays parsed for the sprites that play it.
+  void addActionFile(std::string_view file);
   /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
   /// them. Empty ones are left out.
   void addFiles(const std::vector<std::string>& paths);
