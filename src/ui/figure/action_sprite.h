@@ -74,6 +74,8 @@ class ActionSprite : public Sprite {
   void changeCoat(int coatId, bool loadSheet = true, int coatLevel = noLook, bool evolved = false);
   /// Also adds the weapon's effect, if it has one.
   void changeWeapon(int coatType, int coatId, int weaponId);
+  /// The picture that a weapon is worn as, for a loader to read ahead; empty for bare hands, which are the coat's.
+  static std::string weaponPicture(int weaponId);
   void changePet(int petId, bool loadSheet = true);
   int coatId() const { return coatId_; }
   int coatLevel() const { return coatLevel_; }
