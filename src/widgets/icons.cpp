@@ -149,12 +149,25 @@ Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
 
+namespace {
+
+constexpr std::string_view soulLock = "soul/lock1.png";
+
+std::string soulFlame(int grade) { return fmt::format("soul{}.act", grade); }
+
+}  // namespace
+
 Owned<Sprite> createSoulIcon(int grade, bool locked) {
   if (grade < 1 || grade > soulGrades) return nullptr;
-  auto flame = ActionSprite::spriteWithActionFile(fmt::format("soul{}.act", grade));
+  auto flame = ActionSprite::spriteWithActionFile(soulFlame(grade));
   flame->playAni(PlayMode::Loop);
-  if (locked) piece::put(*flame, piece::image("soul/lock1.png"), anchor::centre, {32, 32}, 10)->setScale(0.8f);
+  if (locked) piece::put(*flame, piece::image(soulLock), anchor::centre, {32, 32}, 10)->setScale(0.8f);
   return flame;
+}
+
+void preloadSoulIcons(PreloadList& list) {
+  for (int grade = 1; grade <= soulGrades; ++grade) list.addActionFile(soulFlame(grade));
+  list.addImages({std::string(soulLock)});
 }
 
 Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {

@@ -6,6 +6,7 @@
 #include "core/engine_names.h"
 #include "core/item_ids.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 
 struct ActivityItem;
 struct Amulet;
@@ -50,6 +51,8 @@ Owned<Sprite> createAmuletIcon(const Amulet& amulet);
 Owned<Sprite> createGlyphIcon(const Glyph& glyph);
 /// The living flame, which has no size.
 Owned<Sprite> createSoulIcon(int grade, bool locked);
+/// What that draws for every grade, locked or not, for a screen's loader to read ahead.
+void preloadSoulIcons(PreloadList& list);
 /// A still picture with its name and figures.
 Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp);
 

@@ -16,8 +16,7 @@ void SoulClouds::build(UILayer& screen, float speed) {
   auto night = ColorLayer::create({0, 0, 0, 255});
   night->setPosition(screen.toLocal({0, 0}));
   screen.addChild(std::move(night), -2);
-  const std::string picture = Utility::getImagePath("soul/smoke.png");
-  const Size cloud = Sprite::createOrEmpty(picture)->size();
+  const Size cloud = Sprite::createOrEmpty(Utility::getImagePath(picture))->size();
   const int w = static_cast<int>(cloudScale * cloud.width), h = static_cast<int>(cloudScale * cloud.height);
   if (w <= 0 || h <= 0) return;
   const int columns = Utility::getScreenWidth() / w + 2, rows = Utility::getScreenHeight() / h + 1;
