@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view shadowPicture = "shadow.png";
 constexpr Point shadowPosition{8, -15};
 constexpr int shadowZ = -10;
 constexpr int introPoses = 4;
@@ -17,7 +16,7 @@ constexpr int introPoses = 4;
 constexpr int lowMount = 4;  // the only one whose saddle is at half its height
 
 void addShadow(Node& figure) {
-  if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath(shadowPicture)), shadowZ)) {
+  if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath(figureShadow)), shadowZ)) {
     shadow->setPosition(shadowPosition);
   }
 }
@@ -58,7 +57,7 @@ void preloadFigure(PreloadList& list, const CoatFigure& figure) {
     if (tag != partTag::weapon && tag != partTag::secondWeapon)
       pictures.push_back(Utility::getImageNameWithPartsTag(tag, figure.coatId, 0));
   }
-  if (figure.shadow) pictures.emplace_back(shadowPicture);
+  if (figure.shadow) pictures.emplace_back(figureShadow);
   list.addImages(pictures);
 }
 

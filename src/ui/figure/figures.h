@@ -45,6 +45,9 @@ ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlac
 Owned<ActionSprite> makeFigure(const CoatFigure& figure);
 ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place = {});
 
+/// The picture under a figure that has a shadow.
+inline constexpr std::string_view figureShadow = "shadow.png";
+
 /// What a figure of that look draws, for a loader to read ahead: its skeleton's pictures, those of its parts that no
 /// sheet holds, and its shadow (an evolved look's own parts are not among them).
 void preloadFigure(PreloadList& list, const CoatFigure& figure);
