@@ -107,12 +107,14 @@ Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconF
 
 std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
-Owned<Sprite> createPetSkillIcon(int skill, int level) {
+std::string petSkillIconFile(int skill, int level) {
   if (skill == levelledPetSkill || skill == lastPetSkill) {
-    return piece::pictureIfAny(fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level));
+    return fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level);
   }
-  return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
+  return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
 }
+
+Owned<Sprite> createPetSkillIcon(int skill, int level) { return piece::pictureIfAny(petSkillIconFile(skill, level)); }
 
 Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::pictureIfAny(petEvolveSkillIconFile(skill)); }
 
@@ -181,7 +183,9 @@ Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {
   return icon;
 }
 
-Owned<Sprite> createLandIcon(int pen) { return numbered("images/pet/pen{}.png", pen, 1, 4); }
+std::string landIconFile(int pen) { return numberedFile("images/pet/pen{}.png", pen, 1, landKinds); }
+
+Owned<Sprite> createLandIcon(int pen) { return piece::pictureIfAny(landIconFile(pen)); }
 
 Owned<Sprite> createDiceIcon(int face) {
   return face == 0 ? piece::image("question.png") : numbered("images/dig-gold/slot{}.png", face, 1, 6);

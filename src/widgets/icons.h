@@ -38,6 +38,8 @@ Owned<Sprite> createSkillIcon(int skill);
 std::string skillIconFile(int skill);
 std::string wizardSkillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
+/// The file of that icon; empty for a number that has none.
+std::string petSkillIconFile(int skill, int level = 0);
 Owned<Sprite> createPetEvolveSkillIcon(int skill);
 /// The file of that icon, as `createPetEvolveSkillIcon` asks for it; empty for a number that has none.
 std::string petEvolveSkillIconFile(int skill);
@@ -57,6 +59,8 @@ void preloadSoulIcons(PreloadList& list);
 Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp);
 
 Owned<Sprite> createLandIcon(int pen);
+inline constexpr int landKinds = 4;
+std::string landIconFile(int pen);
 /// Face 0 is a question mark.
 Owned<Sprite> createDiceIcon(int face);
 Owned<Sprite> createRideIcon(int ride, int level);
