@@ -7,8 +7,8 @@
 // ROUTE_OPENINGS_CLOCK=wall they are the wall's, which is what a player waits on a quiet core.
 //
 // ROUTE_OPENINGS_ONLY="scene 13,pop-up 9" opens only those routes, each as often as it is named, so that a profiler
-// sees little else. With ROUTE_OPENINGS_FILES set, the routes that read the most pictures on the main thread are listed
-// with the files that they read.
+// sees little else. With ROUTE_OPENINGS_FILES set, every route that reads pictures on the main thread is listed with
+// the files that it reads.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -246,7 +246,8 @@ void printMostReadInPlace(std::vector<Opening> openings) {
   const auto reading =
       std::ranges::count_if(openings, [](const Opening& each) { return each.picturesReadInPlace > 0; });
   fmt::print("{} of {} openings read pictures on the main thread; the most:\n", reading, openings.size());
-  for (const Opening& opening : openings | std::views::take(slowestShown)) {
+  for (const Opening& opening :
+       openings | std::views::take(std::getenv("ROUTE_OPENINGS_FILES") ? openings.size() : slowestShown)) {
     if (opening.picturesReadInPlace == 0) break;
     fmt::print("  {:<44} {:>4} pictures   most own work {:>6.2f} ms\n", sandbox::describeRoute(opening.route),
                opening.picturesReadInPlace, opening.mostOwnWork * 1e3);

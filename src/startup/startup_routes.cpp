@@ -47,10 +47,20 @@ void addSignInRoutes(RouteTable& routes) {
 void addMenuRoutes(RouteTable& routes) {
   routes.add(SceneId::MainMenu, [](SceneId) { return MainMenuLayer::scene(); })
       .layout("mainmenu.map")
-      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadCommonSheets(list); });
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        preloadCommonSheets(list);
+        MainMenuLayer::preload(list);
+      });
+  // The menu with the list of roles over it.
   routes.add(SceneId::RoleList, menuWithRoleList)
       .layout("home.map")
-      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { preloadHomeSheets(list); });
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        preloadHomeSheets(list);
+        list.addLayout(routeTable().layoutOf(SceneId::MainMenu));
+        MainMenuLayer::preload(list);
+        list.addLayout(routeTable().layoutOf(LayerId::RoleList));
+        ServerListLayer::preload(list);
+      });
   routes.add(LayerId::ServerList, serverList(ServerListType::Servers)).layout("server_list.map");
   routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles)).layout("server_account_list.map");
   routes.addLayout(LayoutId::RoleRow, [](const RouteSwitches&) { return "one_account.map"; });

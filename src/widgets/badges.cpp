@@ -72,6 +72,11 @@ void createAlertLightAct(Node* node, Point at, int tag, float scale) {
   addGlow(*node, std::move(glow), at, tag, scale);
 }
 
+void preloadAlerts(PreloadList& list) {
+  list.addImages({std::string(alertPicture), std::string(glowPicture)});
+  list.addActionFile(alertLightAnimation);
+}
+
 void refreshRiskUserBoost(Node* node, bool on) {
   if (!node) return;
   node->removeChildByTag(speedGlowTag);

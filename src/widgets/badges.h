@@ -5,6 +5,7 @@
 #include "core/engine_names.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/touch_rect.h"
 
 // Marks and numbers on other nodes. `at` is in fractions of the node's size, and a null node is left alone.
@@ -21,6 +22,8 @@ inline constexpr std::string_view alertLightAnimation = "ui-shouchonglibao-guang
 // A glow behind the node, in place of the child with the tag: one that pulses, and one that is animated.
 void createAlertLight(Node* node, Point at, int tag = Node::noTag, float scale = 1);
 void createAlertLightAct(Node* node, Point at, int tag = Node::noTag, float scale = 1);
+/// What the counts and glows above draw, for a screen's loader to read ahead.
+void preloadAlerts(PreloadList& list);
 /// The mark above a runner who is sped up.
 void refreshRiskUserBoost(Node* node, bool on);
 

@@ -49,11 +49,11 @@ Owned<Layer> createChatWordBg(std::string_view text, int width) {
   const Size size{std::trunc(words->width() + padding), std::trunc(words->height() + padding)};
   auto bubble = make<Layer>();
   bubble->setSize(size);
-  piece::put(*bubble, NineSlice::create(getImagePath("word-kuang/w-0.png"), size), anchor::bottomLeft, {});
+  piece::put(*bubble, NineSlice::create(getImagePath(chatBubble), size), anchor::bottomLeft, {});
   auto inner = ColorLayer::create({255, 255, 255, 3}, {size.width - 2 * rim, size.height - 2 * rim});
   bubble->addChild(std::move(inner), 0, innerTag)->setPosition(rim, rim);
   bubble->addChild(std::move(words))->setPosition(10, size.height - padding / 2);
-  piece::put(*bubble, piece::image("word-kuang/w-5.png"), anchor::top, {size.width / 2, 2});
+  piece::put(*bubble, piece::image(chatBubbleTail), anchor::top, {size.width / 2, 2});
   return bubble;
 }
 

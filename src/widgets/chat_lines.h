@@ -16,6 +16,8 @@ namespace Utility {
 Owned<Layer> createOneChat(const ChatMessage& message, int width, bool showHeader, int fontSize);
 Owned<Layer> createOneChat(std::string_view text, int width, int fontSize);
 
+/// The bubble that `createChatWordBg` draws the text on, and its tail.
+inline constexpr std::string_view chatBubble = "word-kuang/w-0.png", chatBubbleTail = "word-kuang/w-5.png";
 /// A speech bubble around a text.
 Owned<Layer> createChatWordBg(std::string_view text, int width);
 

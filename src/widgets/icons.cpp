@@ -111,12 +111,14 @@ Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconF
 
 std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
-Owned<Sprite> createPetSkillIcon(int skill, int level) {
+std::string petSkillIconFile(int skill, int level) {
   if (skill == levelledPetSkill || skill == lastPetSkill) {
-    return piece::pictureIfAny(fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level));
+    return fmt::format("others/petskillIcon/petskill_icon_{}_{}.png", skill, level);
   }
-  return numbered("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
+  return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
 }
+
+Owned<Sprite> createPetSkillIcon(int skill, int level) { return piece::pictureIfAny(petSkillIconFile(skill, level)); }
 
 Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::pictureIfAny(petEvolveSkillIconFile(skill)); }
 
@@ -153,12 +155,25 @@ Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
 
+namespace {
+
+constexpr std::string_view soulLock = "soul/lock1.png";
+
+std::string soulFlame(int grade) { return fmt::format("soul{}.act", grade); }
+
+}  // namespace
+
 Owned<Sprite> createSoulIcon(int grade, bool locked) {
   if (grade < 1 || grade > soulGrades) return nullptr;
-  auto flame = ActionSprite::spriteWithActionFile(fmt::format("soul{}.act", grade));
+  auto flame = ActionSprite::spriteWithActionFile(soulFlame(grade));
   flame->playAni(PlayMode::Loop);
-  if (locked) piece::put(*flame, piece::image("soul/lock1.png"), anchor::centre, {32, 32}, 10)->setScale(0.8f);
+  if (locked) piece::put(*flame, piece::image(soulLock), anchor::centre, {32, 32}, 10)->setScale(0.8f);
   return flame;
+}
+
+void preloadSoulIcons(PreloadList& list) {
+  for (int grade = 1; grade <= soulGrades; ++grade) list.addActionFile(soulFlame(grade));
+  list.addImages({std::string(soulLock)});
 }
 
 Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {
@@ -172,7 +187,9 @@ Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {
   return icon;
 }
 
-Owned<Sprite> createLandIcon(int pen) { return numbered("images/pet/pen{}.png", pen, 1, 4); }
+std::string landIconFile(int pen) { return numberedFile("images/pet/pen{}.png", pen, 1, landKinds); }
+
+Owned<Sprite> createLandIcon(int pen) { return piece::pictureIfAny(landIconFile(pen)); }
 
 Owned<Sprite> createDiceIcon(int face) {
   return face == 0 ? piece::image("question.png") : numbered("images/dig-gold/slot{}.png", face, 1, 6);

@@ -6,6 +6,7 @@
 #include "core/engine_names.h"
 #include "core/item_ids.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 
 struct ActivityItem;
 struct Amulet;
@@ -37,6 +38,8 @@ Owned<Sprite> createSkillIcon(int skill);
 std::string skillIconFile(int skill);
 std::string wizardSkillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
+/// The file of that icon; empty for a number that has none.
+std::string petSkillIconFile(int skill, int level = 0);
 Owned<Sprite> createPetEvolveSkillIcon(int skill);
 /// The file of that icon, as `createPetEvolveSkillIcon` asks for it; empty for a number that has none.
 std::string petEvolveSkillIconFile(int skill);
@@ -50,10 +53,14 @@ Owned<Sprite> createAmuletIcon(const Amulet& amulet);
 Owned<Sprite> createGlyphIcon(const Glyph& glyph);
 /// The living flame, which has no size.
 Owned<Sprite> createSoulIcon(int grade, bool locked);
+/// What that draws for every grade, locked or not, for a screen's loader to read ahead.
+void preloadSoulIcons(PreloadList& list);
 /// A still picture with its name and figures.
 Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp);
 
 Owned<Sprite> createLandIcon(int pen);
+inline constexpr int landKinds = 4;
+std::string landIconFile(int pen);
 /// Face 0 is a question mark.
 Owned<Sprite> createDiceIcon(int face);
 Owned<Sprite> createRideIcon(int ride, int level);

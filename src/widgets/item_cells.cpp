@@ -111,6 +111,14 @@ void preloadItemIconInBag(PreloadList& list, const EmhItem& item, int setIndex) 
   list.addImages({std::string(piece::badgePicture)});
 }
 
+bool whenCellPicturesRead(const std::vector<ItemRef>& items, int setIndex, std::function<void()> draw) {
+  PreloadList pictures;
+  for (const ItemRef& item : items) {
+    if (item) preloadItemIconInBag(pictures, *item, setIndex);
+  }
+  return whenPicturesRead(pictures.imageFiles(), std::move(draw));
+}
+
 std::string itemShadowFile(int slot) { return fmt::format("images/ui_bag/icon{}.png", slot); }
 
 void createItemShadow(Node* cell, int slot) { addChildInCenterPos(cell, piece::pictureIfAny(itemShadowFile(slot))); }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "client/items/item_ref.h"
 #include "core/engine_names.h"
 #include "ui/router/preload_list.h"
@@ -28,6 +32,10 @@ namespace Utility {
 void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& look = {});
 /// What that draws for the item with the usual look, for a screen's route to read ahead.
 void preloadItemIconInBag(PreloadList& list, const EmhItem& item, int setIndex);
+/// Runs `draw` once what those cells show of the items can be drawn without a read on the main thread: at once, and
+/// answers true, when every picture is held or its size known, else once a decoder thread has read the rest, in a later
+/// frame. Null items are passed over. Tie `draw` to its owner.
+bool whenCellPicturesRead(const std::vector<ItemRef>& items, int setIndex, std::function<void()> draw);
 /// The picture of an empty worn slot of that type.
 std::string itemShadowFile(int slot);
 /// These replace what they showed before; null only takes that away. A `level` of -1 is the amulet's own.

@@ -91,7 +91,7 @@ Owned<Sprite> createItemNameBg(std::string_view name) {
 }
 
 void createSoulName(Node* icon, int grade, int attribute) {
-  auto plate = piece::image("soul/name-di.png");
+  auto plate = piece::image(soulNamePlate);
   addChildInCenterPos(plate.get(), piece::text(getSoulName(grade, attribute), 16, {255, 180, 0}));
   plate->setAnchor({0.5f, 0.9f});
   addChildByAnchorPos(icon, std::move(plate), anchor::bottom);

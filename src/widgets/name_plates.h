@@ -16,6 +16,8 @@ namespace Utility {
 Owned<Sprite> createItemNameBg(std::string_view name);
 /// Hangs a soul's name under its icon.
 void createSoulName(Node* icon, int grade, int attribute);
+/// The plate's picture.
+inline constexpr std::string_view soulNamePlate = "soul/name-di.png";
 
 /// Writes what sort of thing is in a frame beside it, under the name.
 void addKindLine(Node& frame, std::string_view kind);

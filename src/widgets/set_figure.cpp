@@ -1,5 +1,7 @@
 #include "widgets/set_figure.h"
 
+#include <optional>
+
 #include "client/bag/bag.h"
 #include "client/bag/positions.h"
 #include "client/bag/worn.h"
@@ -7,22 +9,45 @@
 #include "ui/figure/action_sprite.h"
 #include "widgets/set_switch.h"
 
-ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place) {
+namespace {
+
+/// The set's coat, which dresses the figure, and its weapon's id.
+struct SetLook {
+  CoatFigure figure;
+  int transformed;
+  int weaponId;
+};
+
+std::optional<SetLook> lookOf(int set) {
   const auto coat = client().bag.getItemByPos<EmhCoat>(position::coat(set));
-  if (!coat) {
+  if (!coat) return std::nullopt;
+  const int transformed = Utility::getHenshinCoatId(coat->iCoatId);
+  const ItemRef weapon = client().bag.getItemByPos(position::weapon(set));
+  return SetLook{.figure = {.coatId = set == SetSwitch::activeSet() ? transformed : coat->iCoatId,
+                            .coatType = coat->iWeaponType,
+                            .evolved = coat->isEvolve},
+                 .transformed = transformed,
+                 .weaponId = Utility::getWeaponId(coat.get(), weapon.get())};
+}
+
+}  // namespace
+
+ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place) {
+  const std::optional<SetLook> look = lookOf(set);
+  if (!look) {
     if (holder) holder->removeChildByTag(place.tag);
     return nullptr;
   }
-  const int transformed = Utility::getHenshinCoatId(coat->iCoatId);
-  const CoatFigure look{.coatId = set == SetSwitch::activeSet() ? transformed : coat->iCoatId,
-                        .coatType = coat->iWeaponType,
-                        .evolved = coat->isEvolve};
-  ActionSprite* hero = showFigure(holder, look, place);
-  if (hero) {
-    const ItemRef weapon = client().bag.getItemByPos(position::weapon(set));
-    hero->changeWeapon(coat->iWeaponType, transformed, Utility::getWeaponId(coat.get(), weapon.get()));
-  }
+  ActionSprite* hero = showFigure(holder, look->figure, place);
+  if (hero) hero->changeWeapon(look->figure.coatType, look->transformed, look->weaponId);
   return hero;
+}
+
+void preloadSetFigure(PreloadList& list, int set) {
+  const std::optional<SetLook> look = lookOf(set);
+  if (!look) return;
+  preloadFigure(list, look->figure);
+  list.addImages({ActionSprite::weaponPicture(look->weaponId)});
 }
 
 Owned<ActionSprite> playerFigure(std::string_view actionFile) {

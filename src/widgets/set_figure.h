@@ -8,5 +8,8 @@
 /// it only takes the old figure away, and answers null.
 ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place = {});
 
+/// What that figure draws, for a screen's loader to read ahead.
+void preloadSetFigure(PreloadList& list, int set);
+
 /// The player's hero as dressed now, its coat and weapon, moving by that action file; not yet playing.
 Owned<ActionSprite> playerFigure(std::string_view actionFile);

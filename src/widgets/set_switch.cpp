@@ -16,14 +16,15 @@
 namespace {
 
 constexpr int activeMarkTag = 1;
-constexpr std::string_view chosenButton = "public/pop_button3.png";
+constexpr std::string_view chosenButton = "public/pop_button3.png", plainButton = "public/pop_button3_1.png";
+constexpr std::string_view activeMark = "public/pop_button3_2.png";
 
 std::string buttonName(const SetSwitch::Bar& bar, int set) { return fmt::format("{}{}", bar.buttons, set); }
 
 void drawMark(Node& button, bool active) {
   button.removeChildByTag(activeMarkTag);
   if (!active) return;
-  auto mark = Sprite::createOrEmpty(Utility::getImagePath("public/pop_button3_2.png"));
+  auto mark = Sprite::createOrEmpty(Utility::getImagePath(activeMark));
   Utility::addChildInCenterPos(&button, std::move(mark))->setTag(activeMarkTag);
 }
 
@@ -39,6 +40,10 @@ Owned<Sprite> SetSwitch::plate(int set, bool active) {
   return plate;
 }
 
+void SetSwitch::preload(PreloadList& list) {
+  list.addImages({std::string(chosenButton), std::string(plainButton), std::string(activeMark)});
+}
+
 void SetSwitch::bind(UILayer& screen, Bar bar, std::function<void()> onSwitch) {
   screen_ = &screen;
   onSwitch_ = std::move(onSwitch);
@@ -49,8 +54,7 @@ void SetSwitch::bind(UILayer& screen, Bar bar, std::function<void()> onSwitch) {
 void SetSwitch::addBar(Bar bar) {
   bars_.push_back(bar);
   choices_.emplace_back().bind(*screen_, Choice::numbered(bar.buttons, 0, setCount),
-                               Choice::pictures(chosenButton, "public/pop_button3_1.png"),
-                               [this](int set) { handleSwitchEqu(set); });
+                               Choice::pictures(chosenButton, plainButton), [this](int set) { handleSwitchEqu(set); });
   refreshSwitchEqu();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/choice.h"
 
@@ -29,6 +30,8 @@ class SetSwitch {
   /// A chosen button's plate with the set's number on it, from 0, and the mark of the active set when `active`: what
   /// the team's screens show beside a member of that set.
   static Owned<Sprite> plate(int set, bool active);
+  /// The buttons' looks, chosen and not, and the mark of the set in use.
+  static void preload(PreloadList& list);
 
   /// Starts on the active set. `onSwitch` runs when the player has chosen another than the shown one.
   void bind(UILayer& screen, Bar bar, std::function<void()> onSwitch);

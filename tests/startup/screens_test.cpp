@@ -10,9 +10,11 @@
 #include "startup/cg_layer.h"
 #include "startup/login_reward_layer.h"
 #include "startup/menu/main_menu_layer.h"
+#include "startup/menu/server_list_layer.h"
 #include "startup/sign_in/main_login_ko_layer.h"
 #include "startup/sign_in/main_login_layer.h"
 #include "tests/support/game/first_screens.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/figure/action_sprite.h"
 
 namespace {
@@ -102,6 +104,21 @@ TEST_F(StartupScreens, TheParadesFiguresComeInTheFramesAfterItsLayoutAndAllWalkO
   const auto [shownTiles, shownWalking] = tilesWithFigures(*shown<MainLoginKOLayer>());
   EXPECT_EQ(shownWalking, shownTiles);
   EXPECT_EQ(shownTiles, tiles);
+}
+
+// The menu's lights and water, the costumes and their floor, and the rows and marks of the servers and roles over
+// it, were read by its loader.
+TEST_F(StartupScreens, TheMenuWithItsRolesHasWhatItDrawsReadAhead) {
+  for (const SceneId id : {SceneId::MainMenu, SceneId::RoleList}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    open(id);
+    wait(1);
+    const PicturesReadAhead pictures =
+        picturesReadAhead(id, {shown<MainMenuLayer>(), id == SceneId::RoleList ? shown<ServerListLayer>() : nullptr});
+    EXPECT_THAT(pictures.shown, Contains("images/npc-choose/npc-di1-2.png"));
+    if (id == SceneId::RoleList) EXPECT_THAT(pictures.shown, Contains("localization/en.lproj/server-0.png"));
+    EXPECT_THAT(pictures.unread, IsEmpty());
+  }
 }
 
 TEST_F(StartupScreens, TheCutSceneStartsTheGameOnceWhetherSkippedOrWatched) {

@@ -16,6 +16,7 @@
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "tests/support/ui/stage.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/load_layer.h"
@@ -136,6 +137,36 @@ TEST_F(Router, WhatAPreloadLeavesToLaterFramesComesOnceAFrameBeforeThePicturesTh
   ASSERT_EQ(stepFrames.size(), 3u);
   EXPECT_LT(stepFrames[0], stepFrames[1]);
   EXPECT_LT(stepFrames[1], stepFrames[2]);
+}
+
+// The loading scene's animation has its pictures read on other threads, and comes once they are in, whichever of them
+// the scene draws.
+TEST_F(Router, TheLoadingAnimationReadsNoPictureOnTheMainThread) {
+  bool loaded = false;
+  routeTable()
+      .add(SceneId::Atlas, [](SceneId) { return Utility::createScene(createScreen<Cellar>()); })
+      .preloads([&](PreloadList& list, SceneId, const RouteArgument&) { list.addStep([&] { return loaded; }); });
+  for (int opening = 0; opening < 4; ++opening) {
+    SCOPED_TRACE(opening);
+    loaded = false;
+    const std::size_t readBefore = engine::textureCache().filesReadInPlace();
+    openScene(SceneId::Atlas, SceneId::Home);
+    const ActionSprite* animation = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      const LoadScene* loading = shown<LoadScene>();
+      for (Node* child : loading ? loading->children() : std::vector<Node*>{}) {
+        if (const auto* sprite = dynamic_cast<const ActionSprite*>(child)) animation = sprite;
+      }
+      return animation != nullptr;
+    }));
+    EXPECT_EQ(engine::textureCache().filesReadInPlace(), readBefore);
+    for (const Node* part : animation->children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(part);
+      if (sprite && sprite->texture()) EXPECT_FALSE(sprite->texture()->unread());
+    }
+    loaded = true;
+    waitFor<Cellar>();
+  }
 }
 
 // What a pop-up's route names beyond its layout, pictures and sheets, is read on other threads from the frame that

@@ -73,7 +73,10 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
   routes.add<VIPNewLayer>(LayerId::Vip).layout("vip_new.map").sample({.answers = {{"act.init8"}}});
   routes.add<ItemShopLayer>(LayerId::ItemShop).layout("itemshop.map").sample({.answers = {{"item.shop"}}});
-  routes.add<ShopLayer>(LayerId::Shop).layout("shop.map").sample({.answers = {{"equ.shop"}}});
+  routes.add<ShopLayer>(LayerId::Shop)
+      .layout("shop.map")
+      .readsAhead([](PreloadList& list) { list.addLayout(routeTable().layoutOf(LayoutId::GoldBar)); })
+      .sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
   // Opened with nothing, or with the question whose answer it shows first.

@@ -13,8 +13,7 @@ namespace form {
 
 EditBox* addField(UILayer& screen, std::string_view background, std::string_view hintKey) {
   const std::string hint = hintKey.empty() ? "" : word("inputWord.plist", hintKey);
-  return addEditBoxOver(screen.node(background),
-                        {.background = "npc-choose/input_bg2.png", .hint = hint, .height = 61});
+  return addEditBoxOver(screen.node(background), {.background = fieldBackground, .hint = hint, .height = 61});
 }
 
 EditBox* addPasswordField(UILayer& screen, std::string_view background, std::string_view hintKey) {

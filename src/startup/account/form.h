@@ -12,6 +12,9 @@ class UILayer;
 // What the screens that ask for names, passwords and addresses have in common.
 namespace form {
 
+/// The picture behind a field.
+inline constexpr std::string_view fieldBackground = "npc-choose/input_bg2.png";
+
 /// An edit box over a node of the screen's layout. The hint is a word of "inputWord.plist"; an empty key gives none.
 EditBox* addField(UILayer& screen, std::string_view background, std::string_view hintKey);
 EditBox* addPasswordField(UILayer& screen, std::string_view background, std::string_view hintKey);

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view movingFloor = "npc-choose/npc-di1.png", restingFloor = "npc-choose/npc-di1-2.png";
+
 constexpr int coatCount = std::ssize(iChoosedCoatId);
 constexpr int centre = 4;
 // How far from the centre the last costume in colour, the silhouette and the outer end stand.
@@ -109,12 +111,17 @@ void CostumeCarousel::rotate(int direction) {
   Utility::setSpriteChildrenFadeTo(slotOn(centre - direction * lastInColour).silhouette.get(), turnSeconds, 0, true);
 }
 
+void CostumeCarousel::preload(PreloadList& list) {
+  list.addImages({std::string(movingFloor), std::string(restingFloor)});
+  for (const int coat : iChoosedCoatId) preloadFigure(list, {.coatId = coat, .shadow = false});
+}
+
 void CostumeCarousel::leaveRest() {
   dim(*floorGlow_);
   dim(*spotlight_);
   Sprite* chosen = slotOn(centre).node;
   chosen->stopAllActions();
-  Utility::resetSpriteTexture(chosen, Utility::getImagePath("npc-choose/npc-di1.png"));
+  Utility::resetSpriteTexture(chosen, Utility::getImagePath(movingFloor));
   for (const RoleBg& slot : slots_) {
     if (slot.figure) slot.figure->stopAni();
   }
@@ -139,7 +146,7 @@ void CostumeCarousel::arrive() {
   const RoleBg& chosen = slotOn(centre);
   const Action rise = act::moveBy(glowSeconds, {0, 5});
   chosen.node->runAction(act::forever(act::sequence(rise, rise.reversed())));
-  Utility::resetSpriteTexture(chosen.node, Utility::getImagePath("npc-choose/npc-di1-2.png"));
+  Utility::resetSpriteTexture(chosen.node, Utility::getImagePath(restingFloor));
   chosen.figure->playAni(PlayMode::Loop);
   moving_ = false;
   listener_.onRest();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/engine_names.h"
+#include "ui/router/preload_list.h"
 
 class ActionSprite;
 class UILayer;
@@ -23,6 +24,8 @@ class CostumeCarousel {
 
   /// Starts on a random costume. The carousel moves nodes of the screen, which must own it.
   void build(UILayer& screen, Listener listener);
+  /// Every costume's figure, and the looks of the chosen costume's floor, moving and at rest.
+  static void preload(PreloadList& list);
 
   /// By one place: 1 to the right, -1 to the left. Ignored while it is turning.
   void rotate(int direction);

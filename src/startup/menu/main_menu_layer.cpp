@@ -27,6 +27,10 @@ constexpr Color descriptionColor{119, 51, 0};
 constexpr int wrongPassword = 7;
 constexpr int unknownUser = 12;
 
+constexpr std::string_view waterAction = "ui-xuanrenjiemian.act", light = "ui-huangseguangxian.act",
+                           stars = "ui-piaoxing.act";
+constexpr std::string_view glow = "ui-xuanrenjiemian-guang.act", nameFlash = "ui-xuanrenmingzi.act";
+
 Owned<ActionSprite> looping(std::string_view file, float scaleX = 1, float scaleY = 1) {
   auto effect = ActionSprite::spriteWithActionFile(file);
   effect->setScale(scaleX, scaleY);
@@ -39,6 +43,12 @@ Owned<ActionSprite> looping(std::string_view file, float scaleX = 1, float scale
 Owned<Scene> MainMenuLayer::scene() {
   SessionControl::enterSceneState(SceneState::MainMenu);
   return Utility::createScene(createScreen<MainMenuLayer>());
+}
+
+void MainMenuLayer::preload(PreloadList& list) {
+  for (const std::string_view file : {waterAction, light, stars, glow, nameFlash}) list.addActionFile(file);
+  list.addImages({std::string(form::fieldBackground)});
+  CostumeCarousel::preload(list);
 }
 
 bool MainMenuLayer::init() {
@@ -72,14 +82,14 @@ void MainMenuLayer::decorate() {
   background->setScaleX(safeRatio(Utility::getScreenSize().width, background->width()));
 
   // A main menu may leave any of its decorations out, as the one at dusk leaves out the water.
-  if (Node* water = find("water_bg")) Utility::addChildInCenterPos(water, looping("ui-xuanrenjiemian.act"));
-  if (Node* front = find("light_pre")) Utility::addChildInCenterPos(front, looping("ui-huangseguangxian.act", 2, 0.8f));
+  if (Node* water = find("water_bg")) Utility::addChildInCenterPos(water, looping(waterAction));
+  if (Node* front = find("light_pre")) Utility::addChildInCenterPos(front, looping(light, 2, 0.8f));
   if (Node* back = find("light_back")) {
-    Utility::addChildInCenterPos(back, looping("ui-huangseguangxian.act", 1.8f, 1.4f));
-    Utility::addChildByAnchorPos(back, looping("ui-piaoxing.act"), anchor::centre, {0, -100});
+    Utility::addChildInCenterPos(back, looping(light, 1.8f, 1.4f));
+    Utility::addChildByAnchorPos(back, looping(stars), anchor::centre, {0, -100});
   }
   if (Node* above = find("light_up")) {
-    above->parent()->addChild(looping("ui-xuanrenjiemian-guang.act"))->setPosition(above->position());
+    above->parent()->addChild(looping(glow))->setPosition(above->position());
   }
 }
 
@@ -113,7 +123,7 @@ void MainMenuLayer::onTouchEnded(const Touch& touch) {
 void MainMenuLayer::hideCostumeName() {
   Node* frame = node("name_bg");
   frame->setVisible(false);
-  ActionSprite* flash = frame->parent()->addChild(ActionSprite::spriteWithActionFile("ui-xuanrenmingzi.act"));
+  ActionSprite* flash = frame->parent()->addChild(ActionSprite::spriteWithActionFile(nameFlash));
   flash->setPosition(Utility::getPositionInDesNode(frame->parent(), frame, anchor::bottom));
   flash->playAni(PlayMode::Stored);
 }

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "startup/menu/costume_carousel.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// Between sign-in and play: a new role's costume, name and server, and the way to the roles that the account has.
 class MainMenuLayer : public UILayer {
  public:
   static Owned<Scene> scene();
+  /// What it draws beyond its layout: its lights and water, the costume's floor and name, the name's field.
+  static void preload(PreloadList& list);
 
   bool init() override;
 

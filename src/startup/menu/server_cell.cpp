@@ -33,11 +33,14 @@ bool AServerLayer::init() {
 
 void AServerLayer::refreshChoice() { setVisible("flag_choosed", client().session.loginServerId == server_.id); }
 
+std::string AServerLayer::statusPicture(ServerStatus status) {
+  return Utility::findLocalizationFile(fmt::format("server-{}.png", static_cast<int>(status)), folder::localization);
+}
+
 void AServerLayer::showStatus() {
   const int status = static_cast<int>(server_.status);
-  const std::string picture = fmt::format("server-{}.png", status);
   Sprite* flag = node<Sprite>("flag_status");
-  Utility::resetSpriteTexture(flag, Utility::findLocalizationFile(picture, folder::localization));
+  Utility::resetSpriteTexture(flag, statusPicture(server_.status));
   flag->setX(node("layer_bg")->width() / 2 + valueAt(statusOffsets, status));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/session/session.h"
 #include "ui/screen/ui_layer.h"
 
@@ -8,6 +10,8 @@ class AServerLayer : public UILayer {
  public:
   explicit AServerLayer(ServerInfo server) : server_(std::move(server)) {}
   bool init() override;
+  /// The file of the mark that a server's state shows.
+  static std::string statusPicture(ServerStatus status);
 
   /// Marks the cell if its server is the chosen one.
   void refreshChoice();

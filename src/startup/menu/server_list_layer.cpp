@@ -61,6 +61,15 @@ void ServerListLayer::handleClose() {
   fire(event::choosedServer);
 }
 
+void ServerListLayer::preload(PreloadList& list) {
+  for (const LayoutId row : {LayoutId::ServerRow, LayoutId::RoleRow, LayoutId::RoleDelete}) {
+    list.addLayout(routeTable().layoutOf(row));
+  }
+  for (const ServerInfo& server : listedServers()) {
+    if (server.status != ServerStatus::Hidden) list.addFiles({AServerLayer::statusPicture(server.status)});
+  }
+}
+
 void ServerListLayer::createServerList(Node& placeholder) {
   PagedScrollLayer* list = addListOver(&placeholder, {.parent = this, .z = serverListZ});
   Node* row = nullptr;

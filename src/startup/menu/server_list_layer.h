@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class AServerLayer;
@@ -17,6 +18,8 @@ class ServerListLayer : public UILayer {
   using Argument = ServerListType;
 
   explicit ServerListLayer(ServerListType type) : type_(type) {}
+  /// What its rows draw for the servers and roles that the model holds.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
 

@@ -43,4 +43,13 @@ void createAniWithFile(std::string_view path) {
   for (const auto& [name, texts] : file.entries()) animationCache().add(name, readAnimation(texts));
 }
 
+std::vector<std::string> aniPictures(std::string_view path) {
+  std::vector<std::string> pictures;
+  const Plist file = readPlist(path);
+  for (const auto& [name, texts] : file.entries()) {
+    for (std::size_t index = 1; index < texts.items().size(); ++index) pictures.push_back(texts.item(index).text());
+  }
+  return pictures;
+}
+
 }  // namespace Utility

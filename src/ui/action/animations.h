@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/render/animation.h"
 
@@ -12,5 +14,7 @@ engine::AnimationPtr createAniWithName(std::string_view name);
 
 /// Caches every animation that the file defines: an array of the seconds a frame, then the frames' pictures.
 void createAniWithFile(std::string_view path);
+/// The pictures of the frames of every animation that the file defines, for a loader to read ahead.
+std::vector<std::string> aniPictures(std::string_view path);
 
 }  // namespace Utility

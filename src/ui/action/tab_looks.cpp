@@ -25,20 +25,20 @@ void slide(Node* tab, int z, float rise) {
 }  // namespace
 
 void selectedCallFun(Node* tab) {
-  show(tab, "ui_bag/button-2.png");
+  show(tab, selectedTab);
   slide(tab, selectedZ, selectedRise);
 }
 
 void unselectedCallFun(Node* tab) {
-  show(tab, "ui_bag/button-2-1.png");
+  show(tab, unselectedTab);
   if (tab) slide(tab, tab->tag(), 0);
 }
 
 void selectedCallFunInConvert(Node* tab) { show(tab, "zhuanhuan/z-button2.png"); }
 void unselectedCallFunInConvert(Node* tab) { show(tab, "zhuanhuan/z-button1.png"); }
 
-void selectedCallFunInFriend(Node* tab) { show(tab, "mail/m-5.png"); }
-void unselectedCallFunInFriend(Node* tab) { show(tab, "mail/m-6.png"); }
+void selectedCallFunInFriend(Node* tab) { show(tab, selectedFriendTab); }
+void unselectedCallFunInFriend(Node* tab) { show(tab, unselectedFriendTab); }
 
 void selectedTalkCallFun(Node* tab) { show(tab, "talk/l-1.png"); }
 void unselectedTalkCallFun(Node* tab) { show(tab, "talk/l-2.png"); }

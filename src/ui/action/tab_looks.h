@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/engine_names.h"
 
 /// The selected and unselected looks of tab buttons, as call-backs for their touch areas. The node is a sprite.
@@ -9,12 +11,15 @@ namespace ActionCallFun {
 /// go back to the z order that their tags hold.
 void selectedCallFun(Node* tab);
 void unselectedCallFun(Node* tab);
+/// Their pictures.
+inline constexpr std::string_view selectedTab = "ui_bag/button-2.png", unselectedTab = "ui_bag/button-2-1.png";
 
 void selectedCallFunInConvert(Node* tab);
 void unselectedCallFunInConvert(Node* tab);
 
 void selectedCallFunInFriend(Node* tab);
 void unselectedCallFunInFriend(Node* tab);
+inline constexpr std::string_view selectedFriendTab = "mail/m-5.png", unselectedFriendTab = "mail/m-6.png";
 
 void selectedTalkCallFun(Node* tab);
 void unselectedTalkCallFun(Node* tab);

@@ -4,6 +4,7 @@
 #include "core/constants/layout_words.h"
 #include "core/constants/resources.h"
 #include "core/dictionary.h"
+#include "core/lists.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
@@ -16,13 +17,24 @@ using engine::Plist;
 
 namespace {
 
-/// Null for a clip part, which the editor writes and the game has never shown.
+/// A part's picture: empty for a clip part, which the editor writes and the game has never shown.
+const std::string& pictureOf(const Plist& method) {
+  static const std::string none;
+  return method[layoutKey::createMethod].integer() == 0 ? method[layoutKey::imageFile].text() : none;
+}
+
+/// The file that a part's picture is read from when no loaded sheet has it.
+std::string fileOf(const std::string& picture) {
+  return Utility::findLocalizationFile(Utility::getImagePath(picture), folder::localization);
+}
+
+/// Null for a clip part.
 Owned<Sprite> readCreateMethod(const Plist& method) {
-  const std::string& picture = method[layoutKey::imageFile].text();
-  if (method[layoutKey::createMethod].integer() != 0 || picture.empty()) return nullptr;
+  const std::string& picture = pictureOf(method);
+  if (picture.empty()) return nullptr;
   if (const engine::SpriteFrame* frame = Utility::getSpriteFrame(picture)) return Sprite::createWithFrame(*frame);
 
-  const std::string path = Utility::findLocalizationFile(Utility::getImagePath(picture), folder::localization);
+  const std::string path = fileOf(picture);
   if (!method.has(layoutKey::textureRect)) return Sprite::create(path);
   return Sprite::create(path, Utility::bracedRectForKey(layoutKey::textureRect, method));
 }
@@ -32,6 +44,15 @@ Owned<Sprite> readCreateMethod(const Plist& method) {
 Owned<ActionSprite> ActionSprite::spriteWithActionFile(std::string_view file, bool loadResources) {
   if (loadResources) Utility::loadActRes(file);
   return spriteWithArg({.sFileName = std::string(file)});
+}
+
+std::vector<std::string> ActionSprite::pictureFiles(std::string_view file) {
+  std::vector<std::string> files;
+  for (const ActionFile::Part& part : ActionFile::of(std::string(file))->parts()) {
+    const std::string& picture = pictureOf((*part.entry)[layoutKey::createMethod]);
+    if (!picture.empty() && !Utility::getSpriteFrame(picture)) Utility::addValueToVector(files, fileOf(picture));
+  }
+  return files;
 }
 
 Owned<ActionSprite> ActionSprite::spriteWithArg(const ActionSpriteArg& arg) { return make<ActionSprite>(arg); }

@@ -44,6 +44,9 @@ class ActionSprite : public Sprite {
   /// `loadResources` first loads the sheets that the file names.
   static Owned<ActionSprite> spriteWithActionFile(std::string_view file, bool loadResources = true);
   static Owned<ActionSprite> spriteWithArg(const ActionSpriteArg& arg);
+  /// The picture files that a sprite of the file would read for its parts, for a loader to read ahead: those that a
+  /// loaded sheet holds are left out, so load the file's sheets first.
+  static std::vector<std::string> pictureFiles(std::string_view file);
 
   explicit ActionSprite(ActionSpriteArg arg);
 
@@ -71,6 +74,8 @@ class ActionSprite : public Sprite {
   void changeCoat(int coatId, bool loadSheet = true, int coatLevel = noLook, bool evolved = false);
   /// Also adds the weapon's effect, if it has one.
   void changeWeapon(int coatType, int coatId, int weaponId);
+  /// The picture that a weapon is worn as, for a loader to read ahead; empty for bare hands, which are the coat's.
+  static std::string weaponPicture(int weaponId);
   void changePet(int petId, bool loadSheet = true);
   int coatId() const { return coatId_; }
   int coatLevel() const { return coatLevel_; }

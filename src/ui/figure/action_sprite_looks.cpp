@@ -61,6 +61,11 @@ void ActionSprite::changeWeapon(int coatType, int coatId, int weaponId) {
   Utility::addChildFromScript(*this, Utility::getWeaponEffectPath(weaponId));
 }
 
+std::string ActionSprite::weaponPicture(int weaponId) {
+  if (weaponId == noLook || weaponId == bareHands) return {};
+  return Utility::getImageNameWithPartsTag(partTag::weapon, noLook, weaponLook(weaponId));
+}
+
 void ActionSprite::changePet(int petId, bool loadSheet) {
   if (loadSheet) Utility::loadPetImages(0, petId);
   for (int tag = partTag::firstPetPart; tag <= partTag::lastPetPart; ++tag) changeParts(0, petId, tag, noLook, false);

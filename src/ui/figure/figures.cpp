@@ -16,7 +16,7 @@ constexpr int introPoses = 4;
 constexpr int lowMount = 4;  // the only one whose saddle is at half its height
 
 void addShadow(Node& figure) {
-  if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath("shadow.png")), shadowZ)) {
+  if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath(figureShadow)), shadowZ)) {
     shadow->setPosition(shadowPosition);
   }
 }
@@ -44,6 +44,21 @@ Owned<ActionSprite> makeFigure(const CoatFigure& figure) {
 
 ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place) {
   return stand(holder, std::move(figure), place);
+}
+
+void preloadFigure(PreloadList& list, const CoatFigure& figure) {
+  if (figure.coatId < 0) return;
+  list.addActionFile(Utility::getWaitActionPath(figure.coatType));
+  std::vector<std::string> sheets;
+  Utility::preLoadCurCoatImages(sheets, figure.coatType, figure.coatId);
+  list.addSheets(sheets);
+  std::vector<std::string> pictures;
+  for (int tag = partTag::firstCoatPart; tag <= partTag::lastCoatPart; ++tag) {
+    if (tag != partTag::weapon && tag != partTag::secondWeapon)
+      pictures.push_back(Utility::getImageNameWithPartsTag(tag, figure.coatId, 0));
+  }
+  if (figure.shadow) pictures.emplace_back(figureShadow);
+  list.addImages(pictures);
 }
 
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 
 /// A waiting hero. Most screens show every coat on skeleton 1, with its shadow.
 struct CoatFigure {
@@ -43,6 +44,13 @@ ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlac
 /// figure, null for a look below 0, and then its showing, which also starts its animation.
 Owned<ActionSprite> makeFigure(const CoatFigure& figure);
 ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigurePlace& place = {});
+
+/// The picture under a figure that has a shadow.
+inline constexpr std::string_view figureShadow = "shadow.png";
+
+/// What a figure of that look draws, for a loader to read ahead: its skeleton's pictures, those of its parts that no
+/// sheet holds, and its shadow (an evolved look's own parts are not among them).
+void preloadFigure(PreloadList& list, const CoatFigure& figure);
 
 /// The pulsing mark of a runner who is sped up.
 inline constexpr int speedGlowTag = 100;

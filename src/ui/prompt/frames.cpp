@@ -52,11 +52,11 @@ Owned<Layer> createStretchedBg(std::string_view picture, Size size) {
 }
 
 Owned<Layer> createBg(Size size, bool withTitle) {
-  auto panel = createStretchedBg("ui_2window/frame.png", size);
+  auto panel = createStretchedBg(panelFrame, size);
   const Size inside{size.width - 2 * panelBorder, size.height - 2 * panelBorder};
   panel->addChild(ColorLayer::create({0, 0, 0, 255}, inside), 0, panelFillTag)->setPosition(panelBorder, panelBorder);
   if (withTitle) {
-    auto ornament = Sprite::createOrEmpty(getImagePath("home_ui/2kuang-4.png"));
+    auto ornament = Sprite::createOrEmpty(getImagePath(panelOrnament));
     ornament->setAnchor(anchor::bottom);
     addChildByAnchorPos(panel.get(), std::move(ornament), anchor::top, {0, -1});
   }

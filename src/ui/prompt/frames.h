@@ -11,6 +11,8 @@ namespace Utility {
 
 /// A dark panel in a frame, with an ornament on top if asked for.
 Owned<Layer> createBg(Size size, bool withTitle);
+/// Its frame and ornament.
+inline constexpr std::string_view panelFrame = "ui_2window/frame.png", panelOrnament = "home_ui/2kuang-4.png";
 /// The parchment of a message box.
 Owned<Layer> createNotifyBgLayer(Size size);
 /// The strip of a banner.

@@ -23,7 +23,7 @@ WaitingLayer* WaitingLayer::of(const Scene* scene) {
 }
 
 bool WaitingLayer::init() {
-  Utility::addChildInCenterPos(this, ActionSprite::spriteWithActionFile("loading.act"))->playAni(PlayMode::Loop);
+  Utility::addChildInCenterPos(this, ActionSprite::spriteWithActionFile(actionFile))->playAni(PlayMode::Loop);
   listenToTouches(touchPriority);
   everyFrame("waiting", [this](float seconds) { waiting(seconds); });
   return true;

@@ -12,6 +12,8 @@ class WaitingLayer : public Layer {
  public:
   /// Unless it waits to be removed, the overlay goes by itself after this long.
   static constexpr float timeOutSeconds = 15;
+  /// The turning mark that it shows.
+  static constexpr std::string_view actionFile = "loading.act";
 
   /// The one of the running scene, if it has one.
   static WaitingLayer* current();

@@ -7,6 +7,7 @@
 #include "core/connection_hold.h"
 #include "core/constants/resources.h"
 #include "core/files.h"
+#include "core/lists.h"
 #include "core/localized_files.h"
 #include "core/node_builders.h"
 #include "core/random.h"
@@ -23,7 +24,9 @@
 #include "platform/engine/scene/scheduler.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
+#include "ui/figure/preload.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
@@ -108,22 +111,42 @@ void LoadScene::showTip() {
   tip->setPosition(size().centre() - Point{0, 75});
 }
 
-void LoadScene::showAnimation() {
+std::vector<LoadScene::Animation> LoadScene::animations() const {
   const bool toServerTour =
       next_ == SceneId::TourServer && origin_ == SceneId::Home && routeTable().switches().serverTour;
-  playAnimation(toServerTour ? "home-kffc-loading.act" : fmt::format("loadingAtt-{}.act", animationNumber_), 50);
-  if (animationNumber_ == twoPartAnimation) playAnimation("loadingAtt-2-2.act", 70);
+  std::vector<Animation> shown{
+      {toServerTour ? "home-kffc-loading.act" : fmt::format("loadingAtt-{}.act", animationNumber_), 50}};
+  if (animationNumber_ == twoPartAnimation) shown.push_back({"loadingAtt-2-2.act", 70});
+  return shown;
 }
 
-void LoadScene::playAnimation(std::string_view file, float aboveCentre) {
-  ActionSprite* sprite = addChild(ActionSprite::spriteWithActionFile(file, true));
-  sprite->setPosition(size().centre() + Point{0, aboveCentre});
-  sprite->playAni(PlayMode::Loop);
+// The animation's pictures are read on a decoder thread, and it starts once they are in.
+void LoadScene::showAnimation() {
+  std::vector<std::string> files;
+  for (const Animation& animation : animations()) {
+    Utility::loadActRes(animation.file);
+    Utility::mergeVector(files, ActionSprite::pictureFiles(animation.file));
+  }
+  if (files.empty()) return playAnimations();
+  unreadAnimationPictures_ = files.size();
+  engine::textureCache().readAheadAsync(files, guard([this](auto) {
+                                          if (--unreadAnimationPictures_ == 0) playAnimations();
+                                        }));
+}
+
+void LoadScene::playAnimations() {
+  for (const Animation& animation : animations()) {
+    ActionSprite* sprite = addChild(ActionSprite::spriteWithActionFile(animation.file, false));
+    sprite->setPosition(size().centre() + Point{0, animation.aboveCentre});
+    sprite->playAni(PlayMode::Loop);
+  }
 }
 
 void LoadScene::loading() {
   showAnimation();
   preload_.addLayout(routeTable().layoutOf(next_));
+  // The mark that any screen shows while it waits for an answer, which most ask for as they open.
+  preload_.addActionFile(WaitingLayer::actionFile);
   if (const SceneRoute* route = routeTable().find(next_); route && route->preload)
     route->preload(preload_, origin_, argument_);
   preparing();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/engine_names.h"
 #include "platform/engine/scene/layer.h"
@@ -31,8 +32,13 @@ class LoadScene : public Layer {
 
  private:
   void showTip();
+  struct Animation {
+    std::string file;
+    float aboveCentre;
+  };
+  std::vector<Animation> animations() const;
   void showAnimation();
-  void playAnimation(std::string_view file, float aboveCentre);
+  void playAnimations();
 
   void loading();
   void preparing();
@@ -49,6 +55,7 @@ class LoadScene : public Layer {
   int animationNumber_ = 0;
   PreloadList preload_;
   std::size_t unreadImages_ = 0;
+  std::size_t unreadAnimationPictures_ = 0;
   /// The next scene, while its pictures are made ready.
   Owned<Scene> built_;
 };

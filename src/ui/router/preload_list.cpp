@@ -6,6 +6,8 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/texture_cache.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/figure/preload.h"
 #include "ui/screen/staged_build.h"
 
@@ -45,14 +47,40 @@ void PreloadList::addLayout(std::string_view mapFile) {
   if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));
 }
 
+void PreloadList::addActionFile(std::string_view file) {
+  addImages(Utility::readPreLoadImages(file));
+  // What its parts show, which the list above may leave out.
+  addFiles(ActionSprite::pictureFiles(file));
+  addSheets(Utility::readPreLoadSheetImages(file));
+  for (const std::string& animation : Utility::readPreLoadAnis(file)) {
+    addSheets({Utility::getAniImagesPath(animation + ".png")});
+  }
+}
+
 std::vector<std::string> PreloadList::imageFiles() const {
   std::vector<std::string> paths;
   for (const std::string& image : images_) {
     std::string path = Utility::getImagePath(image);
     if (!Utility::getSpriteFrame(path)) paths.push_back(std::move(path));
   }
-  paths.insert(paths.end(), files_.begin(), files_.end());
+  for (const std::string& file : files_) Utility::addValueToVector(paths, file);
   return paths;
+}
+
+bool whenPicturesRead(const std::vector<std::string>& files, std::function<void()> then) {
+  std::vector<std::string> unread;
+  for (const std::string& file : files) {
+    if (engine::textureCache().readsInPlace(file)) unread.push_back(file);
+  }
+  if (unread.empty()) {
+    then();
+    return true;
+  }
+  engine::textureCache().readAheadAsync(
+      unread, [left = std::make_shared<std::size_t>(unread.size()), then = std::move(then)](engine::TexturePtr) {
+        if (--*left == 0) then();
+      });
+  return false;
 }
 
 bool isReadyToShow(Node& screen, float waited) {

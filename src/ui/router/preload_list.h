@@ -18,6 +18,9 @@ class PreloadList {
   void addSheets(const std::vector<std::string>& names);
   /// The pictures that a layout lists.
   void addLayout(std::string_view mapFile);
+  /// What an action file draws: its pictures and sheets, and those of the animations that it plays. The file is parsed
+  /// now, and stays parsed for the sprites that play it; load the sheets that it needs first, as a sprite of it would.
+  void addActionFile(std::string_view file);
   /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
   /// them. Empty ones are left out.
   void addFiles(const std::vector<std::string>& paths);
@@ -43,6 +46,11 @@ class PreloadList {
   std::vector<std::string> sheets_;
   std::vector<std::string> files_;
 };
+
+/// Runs `then` once none of the picture files is left to be read on the main thread: at once when each is held or its
+/// size is known, and then answers true; else once a decoder thread has read the rest, in a later frame. Tie `then` to
+/// its owner.
+bool whenPicturesRead(const std::vector<std::string>& files, std::function<void()> then);
 
 /// Whether a screen that is built, and not shown yet, may be shown: once the parts that it builds later are in, one a
 /// frame, and its pictures are decoded and copied into the GL context, which each frame of waiting brings closer, or

@@ -53,8 +53,10 @@ Owned<Layer> createLine(const std::vector<MarkupPiece>& pieces, const WordStyle&
   return layer;
 }
 
+std::string facePicture(const std::string& code) { return "biaoqing/" + code + ".png"; }
+
 void addFace(EmhLabelPanel& panel, const std::string& code) {
-  const std::string path = getImagePath("biaoqing/" + code + ".png");
+  const std::string path = getImagePath(facePicture(code));
   if (!isExistFile(path)) return;
   auto face = Sprite::createOrEmpty(path);
   face->setScale(faceScale);
@@ -120,6 +122,14 @@ Owned<Layer> createDiffColorWord(std::string_view text, std::string_view font, i
 Owned<Layer> createDiffColorWordWithFace(std::string_view text, std::string_view font, int size, Point anchor,
                                          int width, bool cutLongPieces) {
   return createMarkedWord(text, {.faces = true, .cutLongPieces = cutLongPieces}, {font, size, anchor, width});
+}
+
+std::vector<std::string> facePictures(std::string_view text) {
+  std::vector<std::string> pictures;
+  for (const MarkupPiece& piece : parseColorMarkup(text, {.faces = true}).pieces) {
+    if (piece.kind == MarkupPiece::Kind::Face) pictures.push_back(facePicture(piece.text));
+  }
+  return pictures;
 }
 
 Owned<Layer> createWordLimit1024(std::string_view text, Size dimensions, engine::TextAlign align, std::string_view font,

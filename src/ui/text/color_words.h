@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine_names.h"
 #include "platform/engine/drawable/sprite.h"
@@ -20,6 +22,9 @@ Owned<Layer> createDiffColorWord(std::string_view text, std::string_view font, i
 /// The same for chat, where "\01\" shows a face and "***" a backslash. Faces need a `width`.
 Owned<Layer> createDiffColorWordWithFace(std::string_view text, std::string_view font, int size, Point anchor,
                                          int width = 0, bool cutLongPieces = false);
+
+/// The pictures of the faces that such a chat text shows, by their names in the picture folder.
+std::vector<std::string> facePictures(std::string_view text);
 
 /// A long text, hanging from the layer's origin in as many labels as it takes for each to fit a texture.
 Owned<Layer> createWordLimit1024(std::string_view text, Size dimensions, engine::TextAlign align, std::string_view font,

@@ -11,6 +11,7 @@
 #include "screens/competition/arena/arena_new_scene.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 
 namespace {
 
@@ -67,6 +68,19 @@ TEST_F(ArenaNew, TheChatStripIsBuiltInTheFrameAfterTheLayout) {
 
   openArena("", "Ann:1:0");
   EXPECT_NE(shown<HomeTalkLayer>(), nullptr);
+}
+
+// The chat strip, the chosen group's light, the opponents' title badges and the glow of a filled slot were read by the
+// arena's loader.
+TEST_F(ArenaNew, TheLoaderReadsAheadTheStripTheLightsAndTheTitles) {
+  openArena("", "Ann:1:0 Bo:1:0");
+  wait(0.5);
+  std::vector<Node*> parts{shown<HomeTalkLayer>()};
+  for (int type = 1; type <= 3; ++type) parts.push_back(nodeNamed(fmt::format("btn_opp_type{}", type)));
+  for (int k = 0; k < 5; ++k) parts.push_back(sandbox::named(fmt::format("lab_op_jx{}", k)));
+  const PicturesReadAhead pictures = picturesReadAhead(SceneId::ArenaNew, parts);
+  EXPECT_THAT(pictures.shown, testing::Contains("images/jingjichang/j-light.png"));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
 }
 
 TEST_F(ArenaNew, AFilledSlotChallengesItsOwnOpponentAndAnEmptyOneNothing) {

@@ -14,6 +14,7 @@
 #include "screens/growth/pet/pet_layer.h"
 #include "screens/shop/helper/helper_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -45,6 +46,17 @@ class PetFarm : public ByHand {
     return shownLands;
   }
 };
+
+// The rooms' lands, the pet's skills and their cells, the evolved cells and the sets' buttons were read by its loader,
+// whatever the farm's answer brought.
+TEST_F(PetFarm, TheLoaderReadsAheadTheLandsTheSkillsAndTheCells) {
+  std::vector<Node*> parts{nodeNamed("layer_switch_pet")};
+  for (int r = 0; r < PetLayer::roomCount; ++r) parts.push_back(nodeNamed(fmt::format("room{}", r)));
+  for (int i = 0; i < PetLayer::skillCells; ++i) parts.push_back(nodeNamed(fmt::format("pet_skill{}", i)));
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::Pet, parts);
+  EXPECT_THAT(pictures.shown, testing::Contains("images/pet/pen1.png"));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
 
 TEST_F(PetFarm, ARoomOffersWhatItsPlotNeeds) {
   press("room7");

@@ -6,6 +6,7 @@
 #include "screens/growth/soul/soul_create_layer.h"
 #include "screens/growth/soul/soul_refine_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 
 namespace {
 
@@ -50,6 +51,15 @@ class SoulAltar : public ByHand {
     press("btn_confirm");
   }
 };
+
+// The altar, the clouds, the purse and the souls' flames and plates were read by its loader, for the scene of home
+// with the altar over it as for the pop-up.
+TEST_F(SoulAltar, TheLoaderReadsAheadTheAltarAndEverySoulsFlame) {
+  openAltar();
+  const PicturesReadAhead pictures = picturesReadAhead(LayerId::SoulCreate, {&altar()});
+  EXPECT_THAT(pictures.shown, testing::Contains("images/soul/name-di.png"));
+  EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
 
 TEST_F(SoulAltar, OnlyTheMasterReachedExploresAndTheRowClosesUpWhenASoulLeaves) {
   openAltar();

@@ -193,8 +193,8 @@ TEST_F(Stars, TheLoaderReadsAheadEveryLookThatTheAnswerPicks) {
     const PicturesReadAhead pictures =
         asPopup ? picturesReadAhead(LayerId::Star, parts) : picturesReadAhead(SceneId::Star, parts);
     EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(12u)));
-    // The selection's effect draws a ring of its own, which its action file names.
-    EXPECT_THAT(pictures.unread, testing::Each(testing::Not(testing::HasSubstr("xing"))));
+    // The selection's effect draws a ring of its own, which its action file names, and which is read with the rest.
+    EXPECT_THAT(pictures.unread, testing::IsEmpty());
     press("btn_close");
     settle();
   }

@@ -5,9 +5,12 @@
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/equipment.h"
+#include "core/constants/resources.h"
 #include "core/lists.h"
+#include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "platform/engine/render/texture.h"
+#include "platform/engine/render/texture_cache.h"
 #include "screens/home/bag/bag_layer.h"
 #include "tests/screens/home/item_screen_fixture.h"
 #include "tests/support/ui/read_ahead.h"
@@ -65,6 +68,19 @@ TEST_F(Bag, TheLoaderReadsAheadTheIconsOfTheFirstPage) {
   const PicturesReadAhead pictures = picturesReadAhead(LayerId::Bag, parts);
   EXPECT_THAT(pictures.shown, testing::SizeIs(testing::Gt(5u)));
   EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
+
+// A page that only its answer names, with an icon that nothing has read, has it read by a decoder thread and drawn once
+// it is in, rather than read in the frame that the answer comes in.
+TEST_F(Bag, APageOfIconsNeverReadIsDrawnOnceADecoderThreadHasReadThem) {
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
+  const std::string sword = Utility::findResource(folder::language, "others/equipIcon/equ_icon_713.png");
+  ASSERT_TRUE(engine::textureCache().readsInPlace(sword));
+  receive("equ.bag", R"({"start": 0, "end": 15, "list": [{"@": "sword", "id": 713, "pos": 0}]})");
+  frames(2);
+  EXPECT_TRUE(holdsIcon("bag_1"));
+  EXPECT_FALSE(engine::textureCache().readsInPlace(sword));
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), readBefore);
 }
 
 TEST_F(Bag, OpensOnTheFirstPageAndHidesItsFatherUntilItCloses) {

@@ -15,6 +15,7 @@
 #include "screens/home/tutorial/teach_layer.h"
 #include "screens/social/league/league_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/ui/read_ahead.h"
 #include "ui/list/scroll_list.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/router/route_table.h"
@@ -85,6 +86,19 @@ class League : public ByHand {
   std::vector<LayerId> opened;
   std::string rules;
 };
+
+// The rows of members and activities, each activity's picture, the tabs' looks and the count of applications were read
+// by its loader.
+TEST_F(League, TheLoaderReadsAheadTheRowsAndTheActivities) {
+  receiveApplications(2);
+  for (const LeagueTab tab : {LeagueTab::Members, LeagueTab::Activities}) {
+    openOn(tab);
+    const PicturesReadAhead pictures = picturesReadAhead(LayerId::League, {shown<LeagueLayer>()});
+    EXPECT_THAT(pictures.unread, testing::IsEmpty());
+    shown<LeagueLayer>()->removeFromParent();
+    frames(1);
+  }
+}
 
 TEST_F(League, EachRankIsOfferedWhatItMayDoToEachMember) {
   struct Case {

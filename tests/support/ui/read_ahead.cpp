@@ -13,6 +13,7 @@ namespace {
 PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& parts) {
   std::vector<std::string> read = list.imageFiles();
   for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
+  for (const std::string& sheet : list.sheets()) read.push_back(Utility::getImagePath(sheet));
 
   PicturesReadAhead pictures;
   for (Node* part : parts) {
@@ -44,6 +45,8 @@ PicturesReadAhead picturesReadAhead(SceneId id, const std::vector<Node*>& parts)
   list.addLayout(routeTable().layoutOf(id));
   if (const SceneRoute* route = routeTable().find(id); route && route->preload) {
     route->preload(list, SceneId::None, RouteArgument{});
+  }
+  while (!list.runStep()) {
   }
   return compare(list, parts);
 }

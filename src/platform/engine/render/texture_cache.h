@@ -44,6 +44,8 @@ class TextureCache {
   bool isDecoding() const;
   /// Whether `load` has something to read. Reports nothing.
   bool exists(std::string_view path) const;
+  /// Whether `load` would read that file where it is asked: nothing holds it, and its size is not known.
+  bool readsInPlace(std::string_view path) const { return !find(path) && !sizes_.contains(path); }
 
   /// Null when nothing is held under `key`; never reads a file.
   TexturePtr find(std::string_view key) const;

@@ -40,6 +40,8 @@
 
 namespace {
 
+constexpr std::string_view groupLight = "jingjichang/j-light.png";
+
 constexpr int cardIconTag = 100, priceTag = 1, glowTag = 100, groupLightTag = 100, bubbleTag = 200;
 constexpr Color challengeColor{253, 218, 9};
 constexpr int refreshCardId = 10044;
@@ -52,6 +54,16 @@ std::string groupButton(int type) { return fmt::format("btn_opp_type{}", type); 
 }  // namespace
 
 ArenaNewScene::~ArenaNewScene() { removeSloganBubbles(); }
+
+void ArenaNewScene::preload(PreloadList& list) {
+  preloadChatStrip(list);
+  Utility::preloadAlerts(list);
+  std::vector<std::string> pictures{std::string(groupLight), std::string(Utility::chatBubble),
+                                    std::string(Utility::chatBubbleTail), std::string(figureShadow)};
+  const auto titles = static_cast<int>(client().arenaNew.titleHonour.size()) + 1;
+  for (int title = 1; title <= titles; ++title) list.addFiles({arenaLook::titleBadge(title)});
+  list.addImages(pictures);
+}
 
 bool ArenaNewScene::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::ArenaNew))) return false;
@@ -168,7 +180,7 @@ void ArenaNewScene::addOpponentBtnLight(int type, bool lit) {
   if (type < 1) return;
   Node* button = node(groupButton(type));
   button->removeChildByTag(groupLightTag);
-  if (lit) Utility::addChildInCenterPos(button, piece::image("jingjichang/j-light.png"))->setTag(groupLightTag);
+  if (lit) Utility::addChildInCenterPos(button, piece::image(groupLight))->setTag(groupLightTag);
 }
 
 void ArenaNewScene::touchRefreshOppent() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/arena/arena_new.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The honour arena: the player's card and standing, five opponents of the chosen group, and the doors to the
@@ -13,6 +14,8 @@ class ArenaNewScene : public UILayer {
   static constexpr int slotCount = 5;
 
   ~ArenaNewScene() override;
+  /// Its chat strip, its glows and lights, every title's badge, the slogans' bubble and the opponents' shadows.
+  static void preload(PreloadList& list);
   bool init() override;
 
   /// Back to the home screen.

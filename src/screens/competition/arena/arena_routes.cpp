@@ -26,8 +26,11 @@ void addArenaRoutes(RouteTable& routes) {
   const auto arenaLayout = [honourArena](const RouteSwitches&) {
     return honourArena() ? "arena - new1.map" : "arena.map";
   };
-  routes.add(SceneId::Arena, arenaScene).layout(arenaLayout);
-  routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout);
+  const auto preload = [honourArena](PreloadList& list, SceneId, const RouteArgument&) {
+    if (honourArena()) ArenaNewScene::preload(list);
+  };
+  routes.add(SceneId::Arena, arenaScene).layout(arenaLayout).preloads(preload);
+  routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout).preloads(preload);
   routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
     return ArenaUserBase{.uid = 3004,
                          .type = 1,

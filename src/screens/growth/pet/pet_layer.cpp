@@ -51,6 +51,9 @@
 
 namespace {
 
+constexpr std::string_view lockMark = "ui-zhuzao/suo.png", openCell = "skill/ji-9.png", lockedCell = "pet/bet-lock.png";
+constexpr std::string_view closedEvolvedCell = "skill/ji-lock.png";
+
 constexpr int iconTag = 100, lockTag = 101;
 constexpr int landTag = 100;
 /// The level from which a pet may evolve.
@@ -86,8 +89,8 @@ int lowestPlotLevel(int cap) {
 }
 
 void showLock(Node* cell, int tag) {
-  Sprite* mark = Utility::addChildByAnchorPos(cell, Sprite::createOrEmpty(Utility::getImagePath("ui-zhuzao/suo.png")),
-                                              {0.2f, 0.8f});
+  Sprite* mark =
+      Utility::addChildByAnchorPos(cell, Sprite::createOrEmpty(Utility::getImagePath(lockMark)), {0.2f, 0.8f});
   if (!mark) return;
   mark->setScale(0.8f);
   mark->setTag(tag);
@@ -102,6 +105,21 @@ void setCellPicture(Node* cell, std::string_view picture) {
 }
 
 }  // namespace
+
+void PetLayer::preload(PreloadList& list) {
+  list.addImages(
+      {std::string(lockMark), std::string(openCell), std::string(lockedCell), std::string(closedEvolvedCell)});
+  list.addLayout(routeTable().layoutOf(LayoutId::PetSkillLock));
+  std::vector<std::string> files;
+  for (int pen = 1; pen <= Utility::landKinds; ++pen) files.push_back(Utility::landIconFile(pen));
+  if (const auto shown = client().bag.getItemByPos<EmhPet>(position::pet(SetSwitch::activeSet()))) {
+    for (const int skill : shown->skillCells) {
+      if (skill > 0) files.push_back(Utility::petSkillIconFile(skill, Utility::getPetId(shown->iItemId)));
+    }
+  }
+  list.addFiles(files);
+  SetSwitch::preload(list);
+}
 
 bool PetLayer::init() {
   evolution_ = client().systemBuff.openPetEvolve;
@@ -265,7 +283,7 @@ void PetLayer::showSkills(const EmhPet& shown) {
       if (Sprite* icon = Utility::addChildInCenterPos(cell, std::move(picture))) icon->setTag(iconTag);
     }
     if (shown.skillLocks[i]) showLock(cell, lockTag);
-    setCellPicture(cell, i < open ? "skill/ji-9.png" : "pet/bet-lock.png");
+    setCellPicture(cell, i < open ? openCell : lockedCell);
   }
 }
 
@@ -328,7 +346,7 @@ void PetLayer::showEvolvedCell(int cell, const EmhPet* shown) {
   node->removeAllChildren();
   const std::size_t entries = shown ? shown->vEvoSkillList.size() : 0;
   if (std::cmp_greater_equal(cell, entries)) {
-    Utility::addChildInCenterPos(node, Sprite::createOrEmpty(Utility::getImagePath("skill/ji-lock.png")));
+    Utility::addChildInCenterPos(node, Sprite::createOrEmpty(Utility::getImagePath(closedEvolvedCell)));
     return;
   }
   if (const int skill = shown->vEvoSkillList[cell]; skill > 0) {
@@ -337,8 +355,8 @@ void PetLayer::showEvolvedCell(int cell, const EmhPet* shown) {
     return;
   }
   const int* opening = findAt(cellOpenings, cell);
-  if (opening && shown->iEvolveLevel >= *opening) return setCellPicture(node, "skill/ji-9.png");
-  setCellPicture(node, "pet/bet-lock.png");
+  if (opening && shown->iEvolveLevel >= *opening) return setCellPicture(node, openCell);
+  setCellPicture(node, lockedCell);
   if (!opening) return;
   auto text = Utility::createWord(word("petWord.plist", "open", *opening), {70, 0}, engine::TextAlign::centre,
                                   font::plain, 18, engine::color::black);

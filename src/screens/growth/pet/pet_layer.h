@@ -18,6 +18,9 @@ class PetLayer : public UILayer {
   static constexpr int skillCells = 12;
   static constexpr int evolvedCells = 8;
 
+  /// Its cells' looks, the lands' pictures, the skills of the pet that it opens on and the sets' buttons.
+  static void preload(PreloadList& list);
+
   bool init() override;
   void handleHelp() override;
 

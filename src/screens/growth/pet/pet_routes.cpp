@@ -10,6 +10,7 @@ void addPetRoutes(RouteTable& routes) {
   routes.add<PetLayer>(LayerId::Pet)
       .layout(
           [](const RouteSwitches&) { return client().systemBuff.openPetEvolve ? "pet_main-new.map" : "pet_main.map"; })
+      .readsAhead(PetLayer::preload)
       .sample({.answers = {{"pet.getfarm"}}});
   // Opened by a number, it feeds the first set's pet on the plot that counts from 1.
   routes.add<PetFoodLayer>(LayerId::PetFood)

@@ -16,8 +16,8 @@ void SoulClouds::build(UILayer& screen, float speed) {
   auto night = ColorLayer::create({0, 0, 0, 255});
   night->setPosition(screen.toLocal({0, 0}));
   screen.addChild(std::move(night), -2);
-  const std::string picture = Utility::getImagePath("soul/smoke.png");
-  const Size cloud = Sprite::createOrEmpty(picture)->size();
+  const std::string path = Utility::getImagePath(picture);
+  const Size cloud = Sprite::createOrEmpty(path)->size();
   const int w = static_cast<int>(cloudScale * cloud.width), h = static_cast<int>(cloudScale * cloud.height);
   if (w <= 0 || h <= 0) return;
   const int columns = Utility::getScreenWidth() / w + 2, rows = Utility::getScreenHeight() / h + 1;
@@ -29,7 +29,7 @@ void SoulClouds::build(UILayer& screen, float speed) {
     Node* column = holder->addChild(make<Node>());
     column->setPosition(static_cast<float>(c * w), 0);
     for (int r = 0; r < rows; ++r) {
-      Sprite* smoke = column->addChild(Sprite::createOrEmpty(picture));
+      Sprite* smoke = column->addChild(Sprite::createOrEmpty(path));
       smoke->setAnchor({0, 0});
       smoke->setScale(cloudScale);
       smoke->setPosition(0, static_cast<float>(r * h));

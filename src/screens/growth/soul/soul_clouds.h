@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "ui/screen/ui_layer.h"
@@ -10,6 +11,8 @@ class SoulClouds {
   /// Builds the night and the columns behind the screen's layout; they move `speed` points a frame for as long as it
   /// lives.
   void build(UILayer& screen, float speed);
+  /// The cloud's picture.
+  static constexpr std::string_view picture = "soul/smoke.png";
 
  private:
   void drift();

@@ -44,7 +44,7 @@ constexpr int soldKind = 2;
 constexpr int summonedPlaces = 3;
 /// Between two steps of a run.
 constexpr float stepPause = 0.1f;
-constexpr std::string_view cellPicture = "soul/lian-1.png";
+constexpr std::string_view cellPicture = "soul/lian-1.png", altarAction = "lianhun.act";
 
 bool inRow(const UserSoul& soul) {
   return soul.pos >= firstRowPos && soul.pos < firstRowPos + SoulCreateLayer::rowSize;
@@ -55,6 +55,13 @@ int rowCount() { return static_cast<int>(std::ranges::count_if(client().soul.sou
 std::string placeName(int place) { return fmt::format("npc{}", place); }
 
 }  // namespace
+
+void SoulCreateLayer::preload(PreloadList& list) {
+  list.addImages({std::string(cellPicture), std::string(SoulClouds::picture), std::string(Utility::soulNamePlate)});
+  list.addActionFile(altarAction);
+  list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
+  Utility::preloadSoulIcons(list);
+}
 
 bool SoulCreateLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::SoulCreate))) return false;
@@ -68,7 +75,7 @@ bool SoulCreateLayer::init() {
     cellPositions_.push_back(first + Point{static_cast<float>(across * (i % cellsPerLine)),
                                            -static_cast<float>(i / cellsPerLine) * (height + 30)});
   }
-  auto altar = ActionSprite::spriteWithActionFile("lianhun.act");
+  auto altar = ActionSprite::spriteWithActionFile(altarAction);
   altar->playAni(PlayMode::Loop);
   Utility::addChildInCenterPos(node("effect_0"), std::move(altar));
   Utility::createGoldLayer(this);

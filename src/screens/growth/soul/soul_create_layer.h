@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "screens/growth/soul/soul_clouds.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 struct UserSoul;
@@ -14,6 +15,8 @@ class SoulCreateLayer : public UILayer {
  public:
   static constexpr int rowSize = 16;
 
+  /// Its altar and clouds, its purse, and what a cell shows of a soul of any grade.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleHelp() override;
 

@@ -6,7 +6,10 @@
 #include "ui/router/route_table.h"
 
 void addSoulRoutes(RouteTable& routes) {
-  routes.add<SoulCreateLayer>(LayerId::SoulCreate).layout("soul_create.map").sample({.answers = {{"exp.getstorage"}}});
+  routes.add<SoulCreateLayer>(LayerId::SoulCreate)
+      .layout("soul_create.map")
+      .readsAhead(SoulCreateLayer::preload)
+      .sample({.answers = {{"exp.getstorage"}}});
   routes.add<SoulRefineLayer>(LayerId::SoulRefine).layout("soul_refine.map").sample({.answers = {{"exp.getbag"}}});
   routes.add<SoulSettingLayer>(LayerId::SoulSetting).layout("soul_setting.map").sample({.argument = [] {
     return RepeatSettings();

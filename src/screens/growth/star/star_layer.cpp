@@ -30,6 +30,7 @@
 #include "platform/engine/action/actions.h"
 #include "screens/growth/star/star_wheel.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/prompt/frames.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
@@ -41,6 +42,10 @@
 namespace {
 
 constexpr int groupSize = 3;
+constexpr std::string_view holeEffect = "ui-xz-heidong.act", selectionRing = "ui-xz-xuanzhe.act";
+constexpr std::string_view litStar = "ui-xz-xingxing2.act";
+
+std::string groupEffect(std::size_t k) { return fmt::format("ui-xz-nl{}.act", k + 1); }
 constexpr int pathLength = 6;
 constexpr int holeZ = 3;
 constexpr int groupEffectTag = 100, groupBonusTag = 1000, flashZ = 10;
@@ -97,6 +102,10 @@ void StarLayer::preload(PreloadList& list) {
   for (int mark = 0; mark < rankMarks; ++mark) images.push_back(fmt::format("xing/ji-{}.png", mark));
   list.addImages(images);
   list.addFiles(files);
+  list.addImages({std::string(Utility::panelFrame)});  // behind the browsing panel
+  // The hole, the ring around the chosen sign, and the stars of a group as it shows.
+  for (const std::string_view file : {holeEffect, selectionRing, litStar}) list.addActionFile(file);
+  for (std::size_t k = 0; k < groupSize; ++k) list.addActionFile(groupEffect(k));
 }
 
 bool StarLayer::init() {
@@ -113,7 +122,7 @@ bool StarLayer::init() {
       *this, *node("btn_browse"),
       BrowsePanel::Options{.size = {280, static_cast<float>(Utility::getScreenHeight() - 100)}, .offset = 300});
   Node* hole = node("black_hole");
-  piece::put(*hole->parent(), effect("ui-xz-heidong.act", PlayMode::Loop), anchor::centre,
+  piece::put(*hole->parent(), effect(holeEffect, PlayMode::Loop), anchor::centre,
              Utility::getPositionInDesNode(hole->parent(), hole, anchor::centre), holeZ);
   bindButtons();
 
@@ -236,7 +245,7 @@ void StarLayer::refreshStarInfo() {
     const bool current = std::cmp_equal(i, curType_);
     signNodes_[i]->setScale(current ? currentScale : otherScale);
     if (!current) continue;
-    auto selection = ActionSprite::spriteWithActionFile("ui-xz-xuanzhe.act");
+    auto selection = ActionSprite::spriteWithActionFile(selectionRing);
     if (auto* look = selection->childByTag<Sprite>(0)) {
       Utility::resetSpriteTexture(look, signImage(sign->type, sign->stage));
     }
@@ -303,7 +312,7 @@ void StarLayer::refreshCurStarInfo() {
 void StarLayer::setStarAni(Node* star, bool lit) {
   star->removeAllChildren();
   setLook(star, Utility::getImagePath(lit ? "xing/xing_2.png" : "xing/xing_1.png"));
-  if (lit) Utility::addChildInCenterPos(star, effect("ui-xz-xingxing2.act", PlayMode::Loop));
+  if (lit) Utility::addChildInCenterPos(star, effect(litStar, PlayMode::Loop));
 }
 
 void StarLayer::refreshCurStarFireStarInfo() {
@@ -386,7 +395,7 @@ void StarLayer::refreshGroupStar(std::size_t k, const StarPropsInfo& group, bool
   }
   setLook(star, signImage(member.type, sign ? sign->stage : 1));
   static constexpr std::array<Point, groupSize> effectAt{{{0.5f, 0}, {1.0f, 0.8f}, {0, 0.8f}}};
-  piece::put(*star->parent(), effect(fmt::format("ui-xz-nl{}.act", k + 1), PlayMode::Loop), anchor::centre,
+  piece::put(*star->parent(), effect(groupEffect(k), PlayMode::Loop), anchor::centre,
              pointIn(*star->parent(), *star, effectAt[k]), star->z())
       ->setTag(groupEffectTag + static_cast<int>(k));
 }

@@ -71,17 +71,29 @@ std::string tabButton(BagTab tab) { return fmt::format("btn_bag{}", static_cast<
 constexpr std::string_view tabGroup = "bag_tabs";
 
 /// A tab of the bag's grid shows its own picture, lit while it is chosen.
+std::string tabPicture(BagTab tab, bool chosen) {
+  return fmt::format("ui_bag/button-dag{}{}.png", static_cast<int>(tab), chosen ? "1" : "");
+}
+
 PressLook tabLook(BagTab tab) {
   const auto show = [tab](bool chosen) {
-    return
-        [picture = fmt::format("ui_bag/button-dag{}{}.png", static_cast<int>(tab), chosen ? "1" : "")](Node* button) {
-          Utility::resetSpriteTexture(dynamic_cast<Sprite*>(button), Utility::getImagePath(picture));
-        };
+    return [picture = tabPicture(tab, chosen)](Node* button) {
+      Utility::resetSpriteTexture(dynamic_cast<Sprite*>(button), Utility::getImagePath(picture));
+    };
   };
   return {show(true), show(false)};
 }
 
 }  // namespace
+
+void BagLayer::preload(PreloadList& list) {
+  std::vector<std::string> pictures{std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)};
+  for (const BagTab tab : tabs) {
+    for (const bool chosen : {true, false}) pictures.push_back(tabPicture(tab, chosen));
+  }
+  list.addImages(pictures);
+  SetSwitch::preload(list);
+}
 
 bool BagLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Bag))) return false;

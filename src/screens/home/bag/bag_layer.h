@@ -17,6 +17,8 @@ enum class BagView { Equipment, Attributes, Arrange, Synthesis, Amulet };
 /// The bag: a page of items, amulets or glyphs on one side, and on the other whatever they can be dragged to.
 class BagLayer : public DragScreen {
  public:
+  /// The looks of its tabs and of the sets' buttons, which it swaps as the player chooses.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
   void handleHelp() override;

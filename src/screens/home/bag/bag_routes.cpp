@@ -12,6 +12,7 @@ void addBagRoutes(RouteTable& routes) {
   routes.add<BagLayer>(LayerId::Bag)
       .layout([](const RouteSwitches& switches) { return switches.archOpen ? "bag - 2.map" : "bag.map"; })
       .readsAhead([](PreloadList& list) {
+        BagLayer::preload(list);
         WornSlots::preload(list);
         ItemGrid::preloadFirstPage(list, SetSwitch::activeSet());
       });

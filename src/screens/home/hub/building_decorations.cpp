@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int decorationTag = 100;
+constexpr std::string_view platePicture = "icon-p/p-1.png", plateGround = "zhuanhuan/z-16.png";
+
+CoatFigure leaderFigure(const Champion& leader) { return {.coatId = leader.icon}; }
 
 /// The building, without its decorations. Null when the layout has none.
 Node* cleared(Node* building) {
@@ -32,15 +35,22 @@ void hoistFlag(Node& airship, std::string_view actionFile, const Champion& champ
 }
 
 Owned<Sprite> leaderPlate(std::string_view name) {
-  auto plate = piece::image("icon-p/p-1.png");
+  auto plate = piece::image(platePicture);
   const Label* label = Utility::refreshNodeWithString(plate.get(), name, 0, engine::color::white, piece::textSize);
-  Node* ground = piece::put(*plate, piece::image("zhuanhuan/z-16.png"), anchor::left, plate->size().centre(), -1);
+  Node* ground = piece::put(*plate, piece::image(plateGround), anchor::left, plate->size().centre(), -1);
   if (ground->width() > 0) ground->setScale((label->width() + 30) / ground->width(), 0.6f);
   plate->setTag(decorationTag);
   return plate;
 }
 
 }  // namespace
+
+void BuildingDecorations::preload(PreloadList& list) {
+  const Champion& leader = client().systemBuff.leader;
+  if (!isSomebody(leader)) return;
+  list.addImages({std::string(platePicture), std::string(plateGround)});
+  preloadFigure(list, leaderFigure(leader));
+}
 
 void BuildingDecorations::refresh() {
   event_refresh_riskinfo();
@@ -73,6 +83,6 @@ void BuildingDecorations::refreshTopRankRole() {
   Node* arena = cleared(screen_.node("btn_arena"));
   const Champion& leader = client().systemBuff.leader;
   if (!isSomebody(leader)) return;
-  showFigure(arena, CoatFigure{.coatId = leader.icon}, {.at = {0.53f, 0.42f}, .scale = 0.5f, .tag = decorationTag});
+  showFigure(arena, leaderFigure(leader), {.at = {0.53f, 0.42f}, .scale = 0.5f, .tag = decorationTag});
   Utility::addChildByAnchorPos(arena, leaderPlate(leader.name), {0.4f, 0.85f});
 }

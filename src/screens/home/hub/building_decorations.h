@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// What the server's switches put on the home screen's buildings. Each call replaces what the last one showed.
@@ -10,6 +11,8 @@ class BuildingDecorations {
   explicit BuildingDecorations(UILayer& screen) : screen_(screen) {}
 
   void refresh();
+  /// What the decorations draw beyond their action files, as the model stands: the leader's plate and figure.
+  static void preload(PreloadList& list);
 
   static constexpr std::string_view riskBoost = "home-foguangpuzhao.act", championFlag = "home-FT-qizi.act",
                                     teamChampionFlag = "home-FT-qizi2.act";

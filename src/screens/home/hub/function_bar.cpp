@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr std::string_view openCorner = "home_ui/open.png", closedCorner = "home_ui/close.png";
+
 constexpr int foldMilliseconds = 300;
 constexpr float foldSeconds = foldMilliseconds / 1000.f;
 constexpr float cornerTurn = 45;
@@ -94,9 +96,11 @@ void FunctionBar::slideChatStrip() {
   slide(*chatStrip_, chatRest_ - Point{0, open_ ? chatDrop : 0});
 }
 
+void FunctionBar::preload(PreloadList& list) { list.addImages({std::string(openCorner), std::string(closedCorner)}); }
+
 void FunctionBar::finishToggle() {
   corner_->setRotation(0);
-  Utility::resetSpriteTexture(corner_.get(), Utility::getImagePath(open_ ? "home_ui/open.png" : "home_ui/close.png"));
+  Utility::resetSpriteTexture(corner_.get(), Utility::getImagePath(open_ ? openCorner : closedCorner));
   enableButtons(open_);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screens/home/hub/icon_row.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class HomeTalkLayer;
@@ -11,6 +12,9 @@ class HomeTalkLayer;
 class FunctionBar {
  public:
   explicit FunctionBar(UILayer& screen) : screen_(screen) {}
+
+  /// The corner's looks, folded and unfolded.
+  static void preload(PreloadList& list);
 
   /// Takes the buttons as the layout has them, unfolded, and folds them.
   void start();

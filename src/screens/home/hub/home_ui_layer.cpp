@@ -234,7 +234,7 @@ void HomeUILayer::showMaintaskIcon() {
   constexpr int badgeTag = 30;
   Node* button = node("btn_maintask");
   if (!taskBadge_) {
-    taskBadge_ = AlertBtnModel::create("home-ui-!.act", *button, ActSuperType::Badge);
+    taskBadge_ = AlertBtnModel::create(taskBadge, *button, ActSuperType::Badge);
     taskBadge_->setTag(badgeTag);
   }
   button->setVisible(client().mainTask.hasTask);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "screens/home/hub/function_bar.h"
 #include "screens/home/hub/reward_icons.h"
 #include "ui/screen/ui_layer.h"
@@ -13,6 +15,8 @@ class HomeUILayer : public UILayer {
  public:
   /// Adds one to the home screen. Null when it can't be made.
   static HomeUILayer* layerWithHomeLayer(HomeLayer& home);
+  /// The main task's mark.
+  static constexpr std::string_view taskBadge = "home-ui-!.act";
 
   explicit HomeUILayer(HomeLayer& home) : home_(home) {}
 

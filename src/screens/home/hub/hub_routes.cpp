@@ -9,7 +9,9 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/resource_paths.h"
+#include "screens/home/hub/building_decorations.h"
 #include "screens/home/hub/home_layer.h"
+#include "screens/home/hub/home_ui_layer.h"
 #include "screens/home/hub/level_up_layer.h"
 #include "screens/home/hub/scenery.h"
 #include "screens/home/hub/unlock_info_layer.h"
@@ -18,6 +20,7 @@
 #include "ui/figure/preload.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "widgets/badges.h"
 
 namespace {
 
@@ -51,8 +54,10 @@ constexpr HomeWithPopup homesWithPopups[] = {
     {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true, .layout = "door.map"},
 };
 
+constexpr std::string_view homeAnimations = "home/ani/homeAni.plist";
+
 Owned<Scene> buildHome() {
-  Utility::createAniWithFile(Utility::getImagePath("home/ani/homeAni.plist"));
+  Utility::createAniWithFile(Utility::getImagePath(homeAnimations));
   return HomeLayer::scene();
 }
 
@@ -80,23 +85,25 @@ void addEffectSheets(PreloadList& list, std::initializer_list<std::string_view> 
   for (const std::string_view name : names) list.addSheets({Utility::getAniImagesPath(name)});
 }
 
-/// The file is parsed now, and stays parsed for the sprites that play it; what it draws is read with the rest.
-void addActionFile(PreloadList& list, std::string_view file) {
-  list.addImages(Utility::readPreLoadImages(file));
-  list.addSheets(Utility::readPreLoadSheetImages(file));
-  for (const std::string& animation : Utility::readPreLoadAnis(file)) {
-    list.addSheets({Utility::getAniImagesPath(animation + ".png")});
-  }
+/// What home draws beyond its layouts: the sea's frames, the marks on its buttons and the decorations of its buildings.
+void preloadHomePictures(PreloadList& list) {
+  list.addImages(Utility::aniPictures(Utility::getImagePath(homeAnimations)));
+  Utility::preloadAlerts(list);
+  list.addActionFile(HomeUILayer::taskBadge);
+  FunctionBar::preload(list);
+  BuildingDecorations::preload(list);
 }
 
-/// What home builds in the frames after its own layout: the status bar, the chat strip, and each animation of its
-/// scenery, one part for each.
-std::size_t homePartCount() { return 2 + Scenery::actionFiles().size(); }
+/// What home builds in the frames after its own layout: the status bar, the chat strip, its own pictures, and each
+/// animation of its scenery, one part for each.
+constexpr std::size_t firstSceneryPart = 3;
+std::size_t homePartCount() { return firstSceneryPart + Scenery::actionFiles().size(); }
 
 void preloadHomePart(PreloadList& list, std::size_t part) {
   if (part == 0) return list.addLayout(routeTable().layoutOf(LayoutId::HomeUi));
   if (part == 1) return preloadChatStrip(list);
-  addActionFile(list, Scenery::actionFiles()[part - 2]);
+  if (part == 2) return preloadHomePictures(list);
+  list.addActionFile(Scenery::actionFiles()[part - firstSceneryPart]);
 }
 
 /// Home's later parts are read while the loading scene plays, as many a frame as its share allows, and what they draw

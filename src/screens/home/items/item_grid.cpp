@@ -10,6 +10,7 @@
 #include "widgets/item_cells.h"
 
 void ItemGrid::bind(DragScreen& screen, Options options) {
+  screen_ = &screen;
   pager_.bind(screen, {.previous = options.names.previous,
                        .next = options.names.next,
                        .label = options.names.label,
@@ -50,9 +51,19 @@ void ItemGrid::preloadFirstPage(PreloadList& list, int set) {
   }
 }
 
+// A page that an answer has just named may show icons that were never read: its cells stay empty until a decoder
+// thread has read them, and a page drawn meanwhile takes its place.
 void ItemGrid::drawItems(int set, const Usable& usable) {
-  draw([&](Node& cell, int position) {
-    const ItemRef item = client().bag.getItemByPos(position);
-    if (item) Utility::createItemIconInBag(&cell, item, {.usable = !usable || usable(*item), .setIndex = set});
+  std::vector<ItemRef> items;
+  for (int index = 0; index < position::bagPageSize; ++index)
+    items.push_back(client().bag.getItemByPos(positionAt(index)));
+  const int drawing = ++drawing_;
+  const auto fill = screen_->guard([this, drawing, set, usable] {
+    if (drawing != drawing_) return;
+    draw([&](Node& cell, int position) {
+      const ItemRef item = client().bag.getItemByPos(position);
+      if (item) Utility::createItemIconInBag(&cell, item, {.usable = !usable || usable(*item), .setIndex = set});
+    });
   });
+  if (!Utility::whenCellPicturesRead(items, set, fill)) draw([](Node&, int) {});
 }

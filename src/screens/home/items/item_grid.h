@@ -65,6 +65,10 @@ class ItemGrid {
  private:
   int positionAt(int index) const;
 
+  /// The screen that it is a member of.
+  const DragScreen* screen_ = nullptr;
+  /// Counts the pages drawn, so that one whose pictures come late does not draw over a newer one.
+  int drawing_ = 0;
   Pager pager_;
   std::array<Node*, position::bagPageSize> cells_{};
 };

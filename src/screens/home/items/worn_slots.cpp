@@ -29,6 +29,7 @@ void WornSlots::preload(PreloadList& list) {
     const ItemRef item = client().bag.getItemByPos(position::worn(set, type));
     item ? Utility::preloadItemIconInBag(list, *item, set) : list.addFiles({Utility::itemShadowFile(type)});
   }
+  preloadSetFigure(list, set);
 }
 
 void WornSlots::bind(DragScreen& screen, Options options) {

@@ -52,13 +52,24 @@ bool ShopLayer::init() {
   return true;
 }
 
+// A shelf that its answer has just filled may show icons that were never read: its places stay empty until a decoder
+// thread has read them, and a shelf filled meanwhile takes its place.
 void ShopLayer::eventRefresh_Shop() {
   const int set = Utility::getCurSet();
+  const auto fill = [this, set, drawing = ++drawing_](bool empty) {
+    if (drawing != drawing_) return;
+    for (int index = 0; index < shelfSize; ++index) {
+      Node* panel = node(panelName(index));
+      panel->removeAllChildren();
+      if (!empty && forSale(index))
+        Utility::createItemIconInBag(panel, shelf().shopEquipments[index], {.setIndex = set});
+    }
+  };
+  std::vector<ItemRef> goods;
   for (int index = 0; index < shelfSize; ++index) {
-    Node* panel = node(panelName(index));
-    panel->removeAllChildren();
-    if (forSale(index)) Utility::createItemIconInBag(panel, shelf().shopEquipments[index], {.setIndex = set});
+    if (forSale(index)) goods.push_back(shelf().shopEquipments[index]);
   }
+  if (!Utility::whenCellPicturesRead(goods, set, guard([fill] { fill(false); }))) fill(true);
   node("info_layer")->removeAllChildren();
 }
 

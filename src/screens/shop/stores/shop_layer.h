@@ -13,4 +13,7 @@ class ShopLayer : public UILayer {
   void showShopPanel(int index);
   void handleBuyEqu(int position);
   void eventRefresh_Shop();
+
+  /// Counts the shelves drawn, so that one whose pictures come late does not draw over a newer one.
+  int drawing_ = 0;
 };

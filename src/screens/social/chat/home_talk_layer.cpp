@@ -10,6 +10,8 @@
 #include "screens/social/chat/home_talk_max_layer.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
+#include "ui/text/color_words.h"
+#include "widgets/notice_texts.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ void preloadChatStrip(PreloadList& list) {
     list.addLayout(routeTable().layoutOf(view));
   }
   list.addImages({"talk/l-1.png", "talk/l-1-1.png", "talk/input_bg.png"});
+  for (const ChatMessage& message : client().chat.chatMessages) {
+    list.addImages(Utility::facePictures(Utility::getChatText(message, true)));
+  }
 }
 
 HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z) {

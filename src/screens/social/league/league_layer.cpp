@@ -69,8 +69,12 @@ struct Activity {
 /// The types of the activities, which name their pictures and words.
 enum Type { drum = 0, egg = 1, war = 2, refine = 3, spring = 4, coastDefence = 5, manor = 6 };
 
+constexpr int activityTypes = 7;
+
+std::string activityPicture(int type) { return fmt::format("huodong-{}.png", type + 1); }
+
 const Activity& activity(int type) {
-  static const std::array<Activity, 7> activities{{
+  static const std::array<Activity, activityTypes> activities{{
       {drum, g_league_iReqLeaLvDrum, LayerId::LeagueDrum, false},
       {egg, g_league_iReqLeaLvEgg, LayerId::LeagueEgg, false},
       {war, g_league_iReqLeaLvWar, LayerId::LeagueWarEnter, false},
@@ -89,6 +93,16 @@ bool isAvailable(const Activity& entry) {
 }
 
 }  // namespace
+
+void LeagueLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::LeagueMemberRow));
+  list.addLayout(routeTable().layoutOf(LayoutId::LeagueActivityEnter));
+  std::vector<std::string> pictures{std::string(ActionCallFun::selectedFriendTab),
+                                    std::string(ActionCallFun::unselectedFriendTab)};
+  for (int type = 0; type < activityTypes; ++type) pictures.push_back(activityPicture(type));
+  list.addImages(pictures);
+  Utility::preloadAlerts(list);
+}
 
 bool LeagueLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::League))) return false;
@@ -438,7 +452,7 @@ void LeagueLayer::addActivityEnter(int type) {
   UILayer* row = activities_->addRow(routeTable().layoutOf(LayoutId::LeagueActivityEnter));
   row->setSwallowTouches(false);
   auto* flag = row->node<Sprite>("flag_icon");
-  Utility::resetSpriteTexture(flag, Utility::getImagePath(fmt::format("huodong-{}.png", type + 1)));
+  Utility::resetSpriteTexture(flag, Utility::getImagePath(activityPicture(type)));
   row->setText("lab_content0", word("leagueWord.plist", fmt::format("activity_{}_0", type), entry.requiredLevel));
   row->setText("lab_content1", leagueWord(fmt::format("activity_{}_1", type)));
   if (!isAvailable(entry)) {

@@ -3,6 +3,7 @@
 #include "client/league/league.h"
 #include "ui/list/scroll_list.h"
 #include "ui/prompt/pop_menu_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/player_slots.h"
 
@@ -12,6 +13,8 @@ class LeagueLayer : public UILayer {
  public:
   using Argument = LeagueTab;
   explicit LeagueLayer(LeagueTab tab) : openingTab_(tab) {}
+  /// The rows of its lists, the pictures of every activity, its tabs' looks and its count of applications.
+  static void preload(PreloadList& list);
   bool init() override;
 
   void setCurTab(LeagueTab tab);

@@ -17,8 +17,11 @@ void addLeagueRoutes(RouteTable& routes) {
     return switches.newLeague ? "league_main -new.map" : "league_main.map";
   };
   const RouteSample onMembers{.answers = {{"lea.getinfo"}}, .argument = [] { return LeagueTab::Members; }};
-  routes.add<LeagueLayer>(LayerId::League).layout(mainLayout).sample(onMembers);
-  routes.add<LeagueLayer>(SceneId::League).layout(mainLayout).sample(onMembers);
+  routes.add<LeagueLayer>(LayerId::League).layout(mainLayout).readsAhead(LeagueLayer::preload).sample(onMembers);
+  routes.add<LeagueLayer>(SceneId::League)
+      .layout(mainLayout)
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { LeagueLayer::preload(list); })
+      .sample(onMembers);
 
   routes.add<LeagueRankLayer>(LayerId::LeagueRank).layout("league_rank.map").readsAhead(LeagueRankLayer::preload);
   routes.add<LeagueRankLayer>(SceneId::LeagueRank)
