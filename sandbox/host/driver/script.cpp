@@ -118,12 +118,13 @@ std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
-/// The whole number that a node shows, as a count reads: "8800".
+/// The whole number that a node's texts start with, as a count reads: "8800", "160/200" of a bar, or a row of digit
+/// pictures.
 std::optional<int> countShown(engine::Node* node) {
-  for (const std::string& text : visibleTexts(node)) {
-    if (const auto value = wholeNumber(text)) return value;
-  }
-  return std::nullopt;
+  std::string shown;
+  for (const std::string& text : visibleTexts(node)) shown += text;
+  const std::size_t digits = shown.find_first_not_of("0123456789", shown.starts_with('-') ? 1 : 0);
+  return wholeNumber(std::string_view(shown).substr(0, digits));
 }
 
 /// Notes what a node counts; with a change, first fails unless it counts the noted number moved by that.
