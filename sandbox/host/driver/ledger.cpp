@@ -400,11 +400,12 @@ using Limits = std::map<std::pair<std::string, std::string>, sfs::Value>;
 
 bool isOneValue(const sfs::Value& value) { return !value.get<sfs::Array>() && !value.get<sfs::Object>(); }
 
-/// A thing is named by its owner's name and its own naming members; one that has none, by its place in its owner.
-void addLimits(const sfs::Value& value, const std::string& owner, const std::string& place, Limits& limits) {
+/// A thing is named by its owner's name and its own naming members; one that has none, by its place in its owner, and
+/// a reply that has none by its command, since the commands of a feature mean different things by the same member.
+void addLimits(const sfs::Value& value, const std::string& owner, const std::string& unnamed, Limits& limits) {
   if (const auto* elements = value.get<sfs::Array>()) {
     for (std::size_t index = 0; index < elements->size(); ++index) {
-      addLimits((*elements)[index], owner, fmt::format("{}.{}", place, index), limits);
+      addLimits((*elements)[index], owner, fmt::format("{}.{}", unnamed, index), limits);
     }
     return;
   }
@@ -415,14 +416,14 @@ void addLimits(const sfs::Value& value, const std::string& owner, const std::str
     const sfs::Value* part = object->find(member);
     if (part && isOneValue(*part)) name += fmt::format(" {}={}", member, sfs::describe(*part));
   }
-  if (name == owner && !place.empty()) name += " " + place;
+  if (name == owner) name = unnamed;
   for (const auto& [key, member] : *object) {
     if (std::ranges::find(limitMembers, key) != std::end(limitMembers) && isOneValue(member)) {
       limits[{name, key}] = member;
     } else if (std::ranges::find(countdownMembers, key) != std::end(countdownMembers)) {
       limits[{name, key + " running"}] = sfs::Value(member.getOr(0) > 0);
     } else {
-      addLimits(member, name, key, limits);
+      addLimits(member, name, fmt::format("{} {}", name, key), limits);
     }
   }
 }
@@ -430,7 +431,7 @@ void addLimits(const sfs::Value& value, const std::string& owner, const std::str
 /// Of "act.rec4", the things of the activities, "act".
 Limits limitsOf(std::string_view command, const sfs::Object& reply) {
   Limits limits;
-  addLimits(sfs::Value(reply), std::string(command.substr(0, command.find('.'))), {}, limits);
+  addLimits(sfs::Value(reply), std::string(command.substr(0, command.find('.'))), std::string(command), limits);
   return limits;
 }
 
