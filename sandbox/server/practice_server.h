@@ -86,6 +86,8 @@ class PracticeServer {
     /// How many of each, carried or worn, by id.
     std::map<int, int> heldBefore;
     std::map<int, int> heldAfter;
+    /// Whether it changed what the server keeps for the role: a limit counted, a day remembered, a turn taken.
+    bool keptChanged = false;
   };
   /// What was answered since the last call, oldest first, from the first call on. Answers that a test pushes unasked
   /// are not among them.

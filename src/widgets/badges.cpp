@@ -39,8 +39,6 @@ T* showBeside(Node& node, Owned<T> child, float gap) {
 
 }  // namespace
 
-void preloadAlerts(PreloadList& list) { list.addImages({std::string(alertPicture), std::string(glowPicture)}); }
-
 void createAlertNum(Node* node, int count, Point at, int tag) {
   if (!node) return;
   tag == Node::noTag ? node->removeAllChildren() : node->removeChildByTag(tag);

@@ -15,8 +15,6 @@ namespace Utility {
 
 /// A red count, in place of the child with the tag, or without a tag of ALL children. A count of 0 only removes.
 void createAlertNum(Node* node, int count, Point at, int tag = Node::noTag);
-/// The pictures of `createAlertNum` and `createAlertLight`, for the loader of a screen that shows them.
-void preloadAlerts(PreloadList& list);
 /// The animation of `createAlertLightAct`, for loaders to read its pictures ahead.
 inline constexpr std::string_view alertLightAnimation = "ui-shouchonglibao-guang.act";
 // A glow behind the node, in place of the child with the tag: one that pulses, and one that is animated.

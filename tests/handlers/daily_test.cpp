@@ -81,7 +81,7 @@ TEST_F(Daily, ACheckInUpdatesItsBoxOrAddsIt) {
   const SignInfo& sign = client().sign;
   EXPECT_THAT(sign.signTimes, ElementsAre(2, 3, 4, 1, 6));
   EXPECT_EQ(sign.dia, 40);
-  EXPECT_THAT(sign.boxes, inOrder(&SignBox::rec, 3, 2, 2, 1, 1, 1));
+  EXPECT_THAT(sign.boxes, inOrder(&SignBox::rec, 3, 2, 1, 1, 1, 1));
 }
 
 TEST_F(Daily, ARewardThatIsNotNamedIsNone) {

@@ -36,6 +36,8 @@ TEST_F(CollectedGoods, EachGoodThatAnAnswerSaysWasHadIsInTheBag) {
       {"chaltour.recbox", {}, 40001, 1},
       {"sig.recrew", {{"id", 40002}}, 40002, 1},
   };
+  // The fourth check-in readies the check-in box of four.
+  ASSERT_EQ(ask("sig.sign").getOr("ret", -1), 0);
   for (const Case& row : cases) {
     SCOPED_TRACE(fmt::format("{} {}", row.command, row.id));
     const int before = held(row.id);
@@ -57,8 +59,30 @@ TEST_F(CollectedGoods, AnHonourBoxIsOnlyOneOfThoseThatTheListShows) {
   EXPECT_EQ(held(40009), before);
 }
 
+// A box of the check-ins is ahead until they reach its count, and the check-in that reaches it says that it is ready.
+TEST_F(CollectedGoods, ACheckInBoxIsReadyOnceTheCheckInsReachIt) {
+  const auto box = [&](std::size_t index) {
+    return ask("sig.getinfo").getOr<sfs::Array>("boxes").at(index).getOr<Object>();
+  };
+  ASSERT_EQ(ask("sig.getinfo").getOr("signcnt", 0), 3);
+  EXPECT_EQ(box(1).getOr("cnt", 0), 4);
+  EXPECT_EQ(box(1).getOr("rec", 0), 1);
+  EXPECT_EQ(ask("sig.recrew", {{"id", 40002}}).getOr("ret", -1), 13);
+  const Object signed4 = ask("sig.sign");
+  EXPECT_EQ(signed4.getOr("id", 0), 40002);
+  EXPECT_EQ(signed4.getOr("rec", 0), 2);
+  EXPECT_EQ(box(1).getOr("rec", 0), 2);
+  EXPECT_EQ(box(2).getOr("rec", 0), 1);
+  EXPECT_EQ(ask("sig.recrew", {{"id", 40003}}).getOr("ret", -1), 13);
+  const Object signed5 = ask("sig.agsign");
+  EXPECT_EQ(signed5.getOr("id", 0), 40003);
+  EXPECT_EQ(box(2).getOr("rec", 0), 2);
+  EXPECT_EQ(ask("sig.recrew", {{"id", 40003}}).getOr("ret", -1), 0);
+}
+
 TEST_F(CollectedGoods, ACheckInBoxIsCollectedOnceAlsoAfterARestart) {
   const int boxes = held(40002);
+  ASSERT_EQ(ask("sig.sign").getOr("ret", -1), 0);
   ASSERT_EQ(ask("sig.recrew", {{"id", 40002}}).getOr("ret", -1), 0);
   restart();
   EXPECT_EQ(ask("sig.getinfo").getOr<sfs::Array>("boxes").at(1).getOr<Object>().getOr("rec", 0), 3);

@@ -107,6 +107,19 @@ TEST_F(Scripts, TapATextOrTheNthOfANameAndSeeWhatIsWritten) {
   }
 }
 
+TEST_F(Scripts, ACountIsReadAsItMovesFromWhatWasNoted) {
+  show(createScreen<SignLayer>());
+  const std::string signed41 = "tap input_bg\ntype 41\ntap SignLayer/btn_sign\ncount lab_signed\n";
+  EXPECT_EQ(run(signed41 + "tap input_bg\ntype 7\ntap SignLayer/btn_sign\ncount lab_signed +376\ncount lab_signed +0"),
+            std::nullopt);
+  EXPECT_EQ(textOf("lab_signed"), "417");
+  EXPECT_THAT(run("count lab_signed\ncount lab_signed -1"),
+              Optional(HasSubstr("line 2: count lab_signed -1: lab_signed shows 417 where 417 -1 makes 416")));
+  EXPECT_THAT(run("count lab_signed +1"), Optional(HasSubstr("lab_signed was not counted before")));
+  EXPECT_THAT(run("count btn_sign"), Optional(HasSubstr("btn_sign shows no number")));
+  EXPECT_THAT(run("count lab_signed many"), Optional(HasSubstr("expected: count NAME [CHANGE]")));
+}
+
 TEST_F(Scripts, AFingerCannotTapWhatLiesOutsideTheWindow) {
   const Handle<SignLayer> screen = show(createScreen<SignLayer>());
   screen->setPosition({2000, 0});

@@ -167,6 +167,48 @@ TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
   EXPECT_EQ(moves([&] { ask("lea.summonspring"); }), only({{"diamond", -50}, {"repu", 1000}}));
 }
 
+// The lucky bet shows the bets left and the ceiling that a lucky bet raised, also after a restart, takes its stake only
+// from a player who holds it, and makes no bet past the last; the meal gives its energy once for each cool-down.
+TEST_F(WorldBooks, TheBetAndTheMealKeepWhatTheirScreensShow) {
+  server->setVariables({{"diamond", 99}});
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec2", {{"id", 2}}), 14); }), only({}));
+  server->setVariables({{"diamond", 8800}});
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("act.rec2", {{"id", 2}}), 0); }), only({{"diamond", 207}}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("sys.givehp"), 0); }), only({{"hp", 40}}));
+
+  restart();
+  const Object bet = ask("act.getinfo2", {{"id", 2}});
+  EXPECT_EQ(bet.getOr("cnt", 0), 2);
+  EXPECT_EQ(bet.getOr("up", 0), 999);
+  EXPECT_EQ(ask("act.rec2", {{"id", 2}}).getOr("up", 0), 1000);
+  EXPECT_EQ(ask("act.rec2", {{"id", 2}}).getOr("cnt", -1), 0);
+  EXPECT_EQ(moves([&] {
+              EXPECT_EQ(ret("act.rec2", {{"id", 2}}), 8);
+              EXPECT_EQ(ret("sys.givehp"), 13);
+            }),
+            only({}));
+  EXPECT_EQ(ask("act.init2", {{"id", 0}}).getOr("cnt", -1), 0);
+}
+
+// The group buy's and the flash sale's first lines count the others' reservations and purchases that their news told,
+// and the player's own on top of them, before and after a restart.
+TEST_F(WorldBooks, ASharedLineNeverCountsLessThanItsNewsSaid) {
+  for (const int id : {12, 13}) {
+    const auto news = [&](const char* opening) {
+      ask(fmt::format("{}{}", opening, id), {{"id", id}});
+      const auto told = std::ranges::find(events, fmt::format("act.rec{}", id), &sfs::Event::cmd);
+      return told == events.end() ? -1 : told->params.getOr("cnt", -1);
+    };
+    const int others = news("act.init");
+    // The line that the opening shows counts as much as the news that follows it.
+    EXPECT_EQ(lineOf(ask(fmt::format("act.getinfo{}", id), {{"id", id}}), 1).getOr("cnt", -1), others) << id;
+    EXPECT_EQ(ask(fmt::format("act.rec{}", id), {{"id", id}, {"detid", 1}}).getOr("cnt", -1), others + 1) << id;
+    restart();
+    EXPECT_EQ(news("act.getinfo"), others + 1) << id;
+    EXPECT_EQ(lineOf(ask(fmt::format("act.getinfo{}", id), {{"id", id}}), 1).getOr("cnt", -1), others + 1) << id;
+  }
+}
+
 // The fair's and the collector's materials show what the bag holds, before and after a trade, and a line whose
 // materials the bag lacks is closed and refused.
 TEST_F(WorldBooks, AHeldCountIsReadFromTheBag) {

@@ -412,6 +412,55 @@ void addIdsNamed(const sfs::Value& value, std::set<int>& ids) {
   }
 }
 
+/// The members that tell how often a thing may still be had, as its screen shows them; of a countdown, only whether it
+/// runs. The members that name a thing, in the order in which they make its name.
+constexpr std::string_view limitMembers[] = {"cnt", "max", "rec", "need", "up", "sign"};
+constexpr std::string_view countdownMembers[] = {"givecd"};
+constexpr std::string_view nameMembers[] = {"id", "type", "idx", "detid"};
+
+using Limits = std::map<std::pair<std::string, std::string>, sfs::Value>;
+
+bool isOneValue(const sfs::Value& value) { return !value.get<sfs::Array>() && !value.get<sfs::Object>(); }
+
+/// A thing is named by its owner's name and its own naming members; one that has none, by its place in its owner, and
+/// a reply that has none by its command, since the commands of a feature mean different things by the same member.
+void addLimits(const sfs::Value& value, const std::string& owner, const std::string& unnamed, Limits& limits) {
+  if (const auto* elements = value.get<sfs::Array>()) {
+    for (std::size_t index = 0; index < elements->size(); ++index) {
+      addLimits((*elements)[index], owner, fmt::format("{}.{}", unnamed, index), limits);
+    }
+    return;
+  }
+  const auto* object = value.get<sfs::Object>();
+  if (!object) return;
+  std::string name = owner;
+  for (const std::string_view member : nameMembers) {
+    const sfs::Value* part = object->find(member);
+    if (part && isOneValue(*part)) name += fmt::format(" {}={}", member, sfs::describe(*part));
+  }
+  if (name == owner) name = unnamed;
+  for (const auto& [key, member] : *object) {
+    if (std::ranges::find(limitMembers, key) != std::end(limitMembers) && isOneValue(member)) {
+      limits[{name, key}] = member;
+    } else if (std::ranges::find(countdownMembers, key) != std::end(countdownMembers)) {
+      limits[{name, key + " running"}] = sfs::Value(member.getOr(0) > 0);
+    } else {
+      addLimits(member, name, fmt::format("{} {}", name, key), limits);
+    }
+  }
+}
+
+/// Of "act.rec4", the things of the activities, "act".
+Limits limitsOf(std::string_view command, const sfs::Object& reply) {
+  Limits limits;
+  addLimits(sfs::Value(reply), std::string(command.substr(0, command.find('.'))), std::string(command), limits);
+  return limits;
+}
+
+/// A count of what was done, and its limit, change only by claims; whether a thing may be had now may follow from what
+/// the player holds.
+bool isCount(const std::string& member) { return member == "cnt" || member == "max"; }
+
 }  // namespace
 
 Ledger::Ledger(Driver& driver, PracticeServer& server) : server_(server) {
@@ -664,6 +713,7 @@ void Ledger::settle(const Open& open) {
   addIdsNamed(answer.reply, knownIds_);
   for (const auto& [id, count] : answer.heldAfter) knownIds_.insert(id);
   if (answer.ret == 0 && (open.confirmed || !open.said.empty())) settleRow(open);
+  learnLimits(answer);
   std::vector<std::string> variables;
   for (const Entry& entry : open.entries) {
     if (entry.variable.empty()) continue;
@@ -854,14 +904,80 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
   }
 }
 
+void Ledger::learnLimits(const PracticeServer::Answered& answer) {
+  if (answer.ret != 0) return;
+  const bool moved = !(answer.before == answer.after) || answer.heldBefore != answer.heldAfter;
+  if (moved) ++moves_;
+  const bool look = !moved && !answer.keptChanged;
+  const Limits shown = limitsOf(answer.command, answer.reply);
+  if (shown.empty()) return;
+  if (look) {
+    const auto same = [&](const Look& each) { return each.command == answer.command && each.params == answer.params; };
+    if (std::ranges::none_of(looks_, same)) looks_.push_back({answer.command, answer.params});
+    std::map<LimitKey, Told> told;
+    for (const auto& [key, value] : shown) told[key] = {value, answer.command};
+    compareWithClaims(told);
+    if (shownBeforeRestart_) compareWithBeforeRestart(told);
+  }
+  for (const auto& [key, value] : shown) {
+    told_[key] = {value, answer.command, !look, moves_};
+    // What a claim after the restart tells is the world's news, not what it kept.
+    if (!look && shownBeforeRestart_) shownBeforeRestart_->erase(key);
+  }
+}
+
+std::map<Ledger::LimitKey, Ledger::Told> Ledger::limitsShownNow() {
+  std::map<LimitKey, Told> shown;
+  for (const Look& look : looks_) {
+    for (const auto& [key, value] : limitsOf(look.command, server_.sampleAnswer(look.command, look.params))) {
+      shown[key] = {value, look.command};
+    }
+  }
+  return shown;
+}
+
+void Ledger::compareWithClaims(const std::map<LimitKey, Told>& shown) {
+  for (const auto& [key, now] : shown) {
+    const auto told = told_.find(key);
+    if (told == told_.end() || !told->second.claimed || told->second.value == now.value) continue;
+    if (!isCount(key.second) && told->second.movesThen != moves_) continue;
+    faults_.push_back(fmt::format("{} told {} {} of \"{}\", yet {} shows {}", told->second.by, key.second,
+                                  sfs::describe(told->second.value), key.first, now.by, sfs::describe(now.value)));
+  }
+}
+
+void Ledger::compareWithBeforeRestart(const std::map<LimitKey, Told>& shown) {
+  for (const auto& [key, now] : shown) {
+    const auto before = shownBeforeRestart_->find(key);
+    if (before == shownBeforeRestart_->end() || before->second.value == now.value) continue;
+    faults_.push_back(fmt::format("after the restart, {} shows {} {} of \"{}\" where {} showed {}", now.by, key.second,
+                                  sfs::describe(now.value), key.first, before->second.by,
+                                  sfs::describe(before->second.value)));
+  }
+}
+
 void Ledger::quitting() {
   close();
   beforeQuitting_ = std::exchange(held_, std::nullopt);
   lastOutcome_.reset();
+  // What was claimed is still claimed when its screen asks again, as the next launch will.
+  const auto shown = limitsShownNow();
+  compareWithClaims(shown);
+  shownBeforeRestart_ = shown;
 }
 
 void Ledger::relaunched() {
   close();
+  if (shownBeforeRestart_) {
+    const auto shown = limitsShownNow();
+    compareWithBeforeRestart(shown);
+    for (const auto& [key, before] : *shownBeforeRestart_) {
+      if (!shown.contains(key)) {
+        faults_.push_back(
+            fmt::format("after the restart, {} no longer shows {} of \"{}\"", before.by, key.second, key.first));
+      }
+    }
+  }
   if (!beforeQuitting_) return;
   const Holdings before = *std::exchange(beforeQuitting_, std::nullopt);
   if (!held_) {

@@ -24,6 +24,12 @@ namespace sandbox {
 /// says that a good was received, exchanged or purchased must have been answered yes, with something that the player
 /// holds or counts the more for it. Across a restart, what the player held and counted is still so.
 ///
+/// The limits that screens show (a line's count and limit, whether it can be had now, a task collected, a meal's
+/// cool-down running) are learnt from the answers, by what each thing is called in them: an activity's line by its
+/// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
+/// must show; and what the world shows when the game quits, it shows after the restart, to the books' own asking and to
+/// the screens that open again.
+///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
  public:
@@ -120,6 +126,29 @@ class Ledger {
   /// faults.
   void meetOwedItems(int framesPassed);
 
+  /// A thing's limit as an answer names it: "act id=4 detid=1", "cnt".
+  using LimitKey = std::pair<std::string, std::string>;
+  struct Told {
+    sfs::Value value;
+    /// The command that told it.
+    std::string by;
+    /// A claim's word, which a later look must repeat; with how many answers had moved the player's holdings then.
+    bool claimed = false;
+    int movesThen = 0;
+  };
+  /// A request whose answer showed limits and changed nothing, which the books can ask again.
+  struct Look {
+    std::string command;
+    sfs::Object params;
+  };
+  void learnLimits(const PracticeServer::Answered& answer);
+  /// The limits that the world shows now to each look that the player has had.
+  std::map<LimitKey, Told> limitsShownNow();
+  /// What a look shows against what claims told of the same things, and against what the world showed before the
+  /// restart.
+  void compareWithClaims(const std::map<LimitKey, Told>& shown);
+  void compareWithBeforeRestart(const std::map<LimitKey, Told>& shown);
+
   /// What one answer raised a variable, or the count of an item, by beyond the gains that it showed.
   struct Credit {
     std::string command;
@@ -155,6 +184,12 @@ class Ledger {
     int framesLeft;
   };
   std::vector<Owed> owed_;
+  std::vector<Look> looks_;
+  std::map<LimitKey, Told> told_;
+  /// The answers so far that moved what the player holds or counts.
+  int moves_ = 0;
+  /// What the world showed of limits as the game quit, until a claim after the restart changes the world.
+  std::optional<std::map<LimitKey, Told>> shownBeforeRestart_;
   std::string lastCommand_;
   std::vector<std::string> faults_;
   std::shared_ptr<Ledger*> self_ = std::make_shared<Ledger*>(this);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -107,6 +108,49 @@ Failure tap(Driver& driver, const Arguments& arguments) {
 Failure see(const Arguments& arguments) {
   if (arguments.text.empty()) return "expected: see TEXT";
   if (!showing(arguments.text, Match::Part)) return fmt::format("no text with \"{}\" is shown", arguments.text);
+  return {};
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+/// The whole number that a node's texts start with, as a count reads: "8800", "160/200" of a bar, or a row of digit
+/// pictures.
+std::optional<int> countShown(engine::Node* node) {
+  std::string shown;
+  for (const std::string& text : visibleTexts(node)) shown += text;
+  const std::size_t digits = shown.find_first_not_of("0123456789", shown.starts_with('-') ? 1 : 0);
+  return wholeNumber(std::string_view(shown).substr(0, digits));
+}
+
+/// Notes what a node counts; with a change, first fails unless it counts the noted number moved by that.
+Failure count(std::map<std::string, int>& noted, const Arguments& arguments) {
+  std::optional<int> change;
+  if (arguments.words.size() == 2) {
+    const std::string_view written = arguments.words[1];
+    change = wholeNumber(written.starts_with('+') ? written.substr(1) : written);
+  }
+  if (arguments.words.empty() || arguments.words.size() > 2 || (arguments.words.size() == 2 && !change)) {
+    return "expected: count NAME [CHANGE]";
+  }
+  const std::string& name = arguments.words[0];
+  engine::Node* node = named(name);
+  if (!node) return notShown(name);
+  const auto shown = countShown(node);
+  if (!shown) return fmt::format("{} shows no number", name);
+  if (change) {
+    const auto before = noted.find(name);
+    if (before == noted.end()) return fmt::format("{} was not counted before", name);
+    const int expected = before->second + *change;
+    if (*shown != expected) {
+      return fmt::format("{} shows {} where {} {:+} makes {}", name, *shown, before->second, *change, expected);
+    }
+  }
+  noted[name] = *shown;
   return {};
 }
 
@@ -214,6 +258,8 @@ Script::Script(Driver& driver, std::ostream& output) : driver_(driver) {
   addCommand("scene", std::bind_front(scene, std::ref(driver)));
   addCommand("popup", std::bind_front(popup, std::ref(driver)));
   addCommand("see", see);
+  auto counted = std::make_shared<std::map<std::string, int>>();
+  addCommand("count", [counted](const Arguments& arguments) { return count(*counted, arguments); });
   auto sightAtShots = std::make_shared<SightAtShots>(SightAtShots::Off);
   addCommand("sight", [sightAtShots](const Arguments& arguments) { return sight(*sightAtShots, arguments); });
   addCommand("shot",

@@ -121,7 +121,12 @@ void GameServer::handle(const Call& call) {
   };
   // Hooks move things while the answer is made.
   const bool notes = call.message.action == Action::CallExtension && desk_.notesAnswers;
+  const auto kept = [&] {
+    const Role* role = desk_.roles.find(roleId);
+    return role ? role->kept : sfs::Object();
+  };
   std::map<int, int> heldBefore = notes ? held() : std::map<int, int>();
+  const sfs::Object keptBefore = notes ? kept() : sfs::Object();
   const auto answer = answerOrDrop(call, roleId);
   if (!answer) return;
   if (!notes) return play(line, call.message.action == Action::CallExtension ? call.request.command : "", *answer);
@@ -135,6 +140,7 @@ void GameServer::handle(const Call& call) {
   play(line, call.request.command, *answer);
   answered.after = variables();
   answered.heldAfter = held();
+  answered.keptChanged = !(kept() == keptBefore);
   desk_.answered.push_back(std::move(answered));
 }
 

@@ -68,6 +68,8 @@ TEST_F(Checkin, ChecksInAndMakesUpADayAtItsPrice) {
 }
 
 TEST_F(Checkin, CollectsAReadyBoxOnceAndMarksItTaken) {
+  EXPECT_FALSE(enabled("btn_box02")) << "three check-ins of four";
+  press("btn_sign");
   EXPECT_FALSE(enabled("btn_box01"));
   EXPECT_TRUE(enabled("btn_box02"));
   EXPECT_FALSE(enabled("btn_box03"));
