@@ -169,6 +169,19 @@ TEST_F(Books, WhatIsAskedForAfterTheNextTouchOwesNothingToAConfirmation) {
   EXPECT_THAT(faults(), IsEmpty());
 }
 
+// What a screen asks for of itself may be answered between the player's agreeing and the answer to what was
+// confirmed: the price is owed by the answer that moves the books, not by the look before it.
+TEST_F(Books, ALookAnsweredBeforeTheConfirmedRequestOwesNothingToIt) {
+  setVariables({{"diamond", 100}});
+  server.hold("que.refresh");
+  refreshTheQuestion();
+  QuestionRequests::sendQuestionGet();
+  frames(3);
+  server.release("que.refresh");
+  EXPECT_THAT(faults(), IsEmpty());
+  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
+}
+
 // The heartbeat, which goes out on a clock, is never what a confirmation sent.
 TEST_F(Books, TheHeartbeatOwesNothingToAConfirmation) {
   setVariables({{"diamond", 100}});

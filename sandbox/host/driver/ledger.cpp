@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "client/player/variables.h"
 #include "core/config/system.h"
@@ -549,6 +550,15 @@ void Ledger::takeAnswers() {
     Open open{std::move(answer), {}, framesToShow};
     if (open.answer.command == cmd::atlasRepFight && open.answer.ret == 0) open.sweepBefore = sweepShown_;
     // The heartbeat goes out on a clock, never for a confirmation.
+    if (open.answer.command != cmd::heartbeat) {
+      if (const auto earlier = std::ranges::find_if(open_, &Open::handsOn); earlier != open_.end()) {
+        open.entries = std::exchange(earlier->entries, {});
+        open.listed = std::exchange(earlier->listed, std::nullopt);
+        open.confirmed = true;
+        earlier->confirmed = false;
+        earlier->handsOn = false;
+      }
+    }
     if (agreed_ && open.answer.command != cmd::heartbeat) {
       open.entries = std::move(agreed_->entries);
       open.confirmed = true;
@@ -558,6 +568,9 @@ void Ledger::takeAnswers() {
       open.listed = std::move(listed_->good);
       listed_.reset();
     }
+    const PracticeServer::Answered& answered = open.answer;
+    open.handsOn = open.confirmed && answered.ret == 0 && answered.before == answered.after &&
+                   answered.heldBefore == answered.heldAfter && !answered.keptChanged;
     open_.push_back(std::move(open));
   }
 }

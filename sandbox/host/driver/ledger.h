@@ -84,6 +84,9 @@ class Ledger {
     /// The good of the row that asked for it, owed once a confirmation or a banner says that it was had.
     std::optional<std::pair<std::string, int>> listed = {};
     bool confirmed = false;
+    /// Of a confirmed answer that changed nothing: the confirmation passes on to the next answer that comes while this
+    /// one waits to be settled, as what the screen asked for of itself may be answered before what was confirmed.
+    bool handsOn = false;
     /// Of a round of a stage's sweep, until the report shows it: what the report read when it was answered.
     std::optional<std::vector<std::string>> sweepBefore = {};
   };
