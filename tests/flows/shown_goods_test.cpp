@@ -197,6 +197,22 @@ TEST_F(ShownGoods, AClaimThatTheWorldDoesNotKeepIsAFault) {
                           "act.rec8 told rec false of \"act id=8 detid=7\", yet act.init8 shows true"));
 }
 
+// The books keep what a claim told for the role that claimed it: another role, as after signing in to another
+// account, shows its own lines.
+TEST_F(ShownGoods, WhatOneRoleClaimedIsNotLookedForInAnother) {
+  open(LayerId::Vip);
+  press("btn_up");
+  press("btn_buy");
+  EXPECT_THAT(faults(), IsEmpty());
+  press("btn_close");
+
+  server.setVariables({{"dbid", sandbox::veteran::roleId + 1}});
+  server.answerNext("act.init8", R"({"@": "vipBoxes", "det": [{"@": "activityLine", "detid": 7,
+                                     "items": [{"id": 90001, "qty": 500, "lv": 1000}, {"@": "royalChest", "bagqty": 7}]}]})");
+  open(LayerId::Vip);
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
 // The gift bought is still bought after a restart, to the books and to the screen; a world that forgets it then shows
 // it for sale again.
 TEST_F(ShownGoods, ALimitThatTheWorldForgetsAcrossARestartIsAFault) {

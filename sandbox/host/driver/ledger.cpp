@@ -918,6 +918,15 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
 }
 
 void Ledger::learnLimits(const PracticeServer::Answered& answer) {
+  // What one role was told of its limits says nothing of another's, as when the player signs in to another account.
+  if (const int role = numberIn(answer.after, var::dbId); role != 0 && role != role_) {
+    if (role_ != 0) {
+      told_.clear();
+      looks_.clear();
+      shownBeforeRestart_.reset();
+    }
+    role_ = role;
+  }
   if (answer.ret != 0) return;
   const bool moved = !(answer.before == answer.after) || answer.heldBefore != answer.heldAfter;
   if (moved) ++moves_;

@@ -189,6 +189,8 @@ class Ledger {
   std::vector<Owed> owed_;
   std::vector<Look> looks_;
   std::map<LimitKey, Told> told_;
+  /// The role whose limits the books have learnt, by its id; before the first answer, none.
+  int role_ = 0;
   /// The answers so far that moved what the player holds or counts.
   int moves_ = 0;
   /// What the world showed of limits as the game quit, until a claim after the restart changes the world.
