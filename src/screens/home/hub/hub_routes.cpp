@@ -32,7 +32,6 @@ struct HomeWithPopup {
   LayerId popup;
   /// The pop-up is entered as this feature, past its gate, and covers the home screen. Without one it just opens.
   std::optional<Feature> feature = {};
-  bool preloadsPopup = false;
   /// Whose pictures the loading scene reads; none for most.
   std::string_view layout = {};
 };
@@ -46,12 +45,12 @@ constexpr HomeWithPopup homesWithPopups[] = {
     {SceneId::Shop, LayerId::Shop, Feature::Shop},
     {SceneId::Soul, LayerId::SoulCreate, Feature::Soul},
     {SceneId::Pet, LayerId::Pet, Feature::Pet},
-    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, true, homeLayout},
+    {SceneId::Mercenary, LayerId::Mercenary, Feature::Mercenary, homeLayout},
     {SceneId::MercenaryFight, LayerId::Mercenary, Feature::Mercenary},
-    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .preloadsPopup = true, .layout = homeLayout},
-    {.scene = SceneId::Slave, .popup = LayerId::Slave, .preloadsPopup = true, .layout = homeLayout},
-    {.scene = SceneId::Friend, .popup = LayerId::Friend, .preloadsPopup = true, .layout = homeLayout},
-    {.scene = SceneId::Door, .popup = LayerId::Door, .preloadsPopup = true, .layout = "door.map"},
+    {.scene = SceneId::TrainRoom, .popup = LayerId::TrainRoom, .layout = homeLayout},
+    {.scene = SceneId::Slave, .popup = LayerId::Slave, .layout = homeLayout},
+    {.scene = SceneId::Friend, .popup = LayerId::Friend, .layout = homeLayout},
+    {.scene = SceneId::Door, .popup = LayerId::Door, .layout = "door.map"},
 };
 
 constexpr std::string_view homeAnimations = "home/ani/homeAni.plist";
@@ -146,7 +145,12 @@ void addHubRoutes(RouteTable& routes) {
       preloadHomeParts(list);
       // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
       list.addLayout(homeLayout);
-      if (route.preloadsPopup) list.addLayout(routeTable().layoutOf(route.popup));
+      // The pop-up's layout, as large as home's for some, is read in a frame of its own, so that neither this frame
+      // nor the pop-up loader's first one takes the parse of it.
+      list.addStep([&list, popup = route.popup] {
+        list.addLayout(routeTable().layoutOf(popup));
+        return true;
+      });
       // What the pop-up's loader would read ahead in the built scene is read here, behind the loading scene, in a
       // frame of its own.
       if (const PopupRoute* popup = routeTable().find(route.popup); popup && popup->readAhead) {
