@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <functional>
 
 #include "client/client.h"
 #include "client/player/player.h"
@@ -37,6 +38,18 @@ class Books : public ByHand {
   void refreshTheQuestion() {
     press("btn_refresh");
     agree();
+  }
+  /// The question's refresh, agreed to and held at the server, while `sendMeanwhile` asks for something that is
+  /// answered first: the refresh's answer still owes the 10 diamonds, and pays them.
+  void confirmedRefreshAnsweredAfter(const std::function<void()>& sendMeanwhile) {
+    setVariables({{"diamond", 100}});
+    server.hold("que.refresh");
+    refreshTheQuestion();
+    sendMeanwhile();
+    frames(3);
+    server.release("que.refresh");
+    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_EQ(client().getMyIntVar("diamond"), 90);
   }
 
   sandbox::Ledger books{driver, server};
@@ -172,26 +185,12 @@ TEST_F(Books, WhatIsAskedForAfterTheNextTouchOwesNothingToAConfirmation) {
 // What a screen asks for of itself may be answered between the player's agreeing and the answer to what was
 // confirmed: the price is owed by the answer that moves the books, not by the look before it.
 TEST_F(Books, ALookAnsweredBeforeTheConfirmedRequestOwesNothingToIt) {
-  setVariables({{"diamond", 100}});
-  server.hold("que.refresh");
-  refreshTheQuestion();
-  QuestionRequests::sendQuestionGet();
-  frames(3);
-  server.release("que.refresh");
-  EXPECT_THAT(faults(), IsEmpty());
-  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
+  confirmedRefreshAnsweredAfter([] { QuestionRequests::sendQuestionGet(); });
 }
 
 // The heartbeat, which goes out on a clock, is never what a confirmation sent.
 TEST_F(Books, TheHeartbeatOwesNothingToAConfirmation) {
-  setVariables({{"diamond", 100}});
-  server.hold("que.refresh");
-  refreshTheQuestion();
-  SessionRequests::sendHandshakeRequest();
-  frames(3);
-  server.release("que.refresh");
-  EXPECT_THAT(faults(), IsEmpty());
-  EXPECT_EQ(client().getMyIntVar("diamond"), 90);
+  confirmedRefreshAnsweredAfter([] { SessionRequests::sendHandshakeRequest(); });
 }
 
 // Which confirmations name a price, in what, and by which of their marks.
