@@ -31,10 +31,6 @@ Owned<Sprite> pictureIfAny(std::string_view path) {
   return madeIfAny(path, [](std::string_view file) { return Sprite::create(file); });
 }
 
-Owned<Sprite> comingIfAny(std::string_view path) {
-  return madeIfAny(path, [](std::string_view file) { return Sprite::createComing(file); });
-}
-
 void whenIn(Node& node, std::function<void(Node&)> layout) {
   auto* sprite = dynamic_cast<Sprite*>(&node);
   if (!sprite) return layout(node);

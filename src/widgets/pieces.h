@@ -20,9 +20,6 @@ inline constexpr Color nameColor{252, 180, 0};
 Owned<Sprite> image(std::string_view name);
 /// A picture that a number from the server chose. Null, with a line in the log, when there is none.
 Owned<Sprite> pictureIfAny(std::string_view path);
-/// The same for a picture that only a reply names, as an icon: one of unknown size is read off the main thread, and
-/// has no size until it is in (see `whenIn`).
-Owned<Sprite> comingIfAny(std::string_view path);
 /// Runs `layout` on the node now, or once its picture is in when it is a sprite whose picture is on its way: for what
 /// is placed by an icon's size.
 void whenIn(Node& node, std::function<void(Node&)> layout);
