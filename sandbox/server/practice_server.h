@@ -88,6 +88,8 @@ class PracticeServer {
     std::map<int, int> heldAfter;
     /// Whether it changed what the server keeps for the role: a limit counted, a day remembered, a turn taken.
     bool keptChanged = false;
+    /// What it pushed after the reply, in order: each `{command: params}`.
+    sfs::Array pushed = {};
   };
   /// What was answered since the last call, oldest first, from the first call on. Answers that a test pushes unasked
   /// are not among them.

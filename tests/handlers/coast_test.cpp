@@ -125,6 +125,16 @@ TEST_F(Coast, ATrainingFightIsReplayedBeforeTheTrainingIsTold) {
   EXPECT_EQ(coast.defcoast_gobal_exp, 120);
 }
 
+// The fight's result lists what the player gained, the reputation; the experience is the mecha's, which the factory
+// tells of.
+TEST_F(Coast, ATrainingsResultListsThePlayersGainsAndNotTheMechas) {
+  receive("coast.train", R"({"@": "coastTrained", "repu": 150, "hon": 60})");
+  const BattleInfo& battle = client().battle.battleInfo;
+  EXPECT_EQ(battle.iRepu, 150);
+  EXPECT_EQ(battle.iExp, 0);
+  EXPECT_EQ(coast.defcoast_gobal_exp, 120);
+}
+
 TEST_F(Coast, TheFactoryKeepsTheLastAnswerOfEachCommand) {
   const DefCoastFactory& factory = coast.factory;
   CoastRequests::sendDefCoastMechaList();

@@ -12,8 +12,11 @@
 #include <set>
 #include <utility>
 
+#include "client/client.h"
+#include "client/mail/mail.h"
 #include "client/player/variables.h"
 #include "core/config/system.h"
+#include "core/config/wizard_tables.h"
 #include "core/constants/commands/adventure.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
@@ -80,6 +83,18 @@ const Currency* currencyOf(std::string_view variable) {
   return found == std::end(currencies) ? nullptr : found;
 }
 
+/// Counts that the server keeps in the records of the player's things, not in the player's variables: what a price
+/// or a gain of such a count moves is read from the answers that carry the record.
+constexpr std::string_view soulFragments = "soul fragments";
+constexpr std::string_view petEnergy = "pet energy";
+constexpr std::string_view totemExperience = "totem experience";
+constexpr std::string_view mechaExperience = "mecha experience";
+constexpr std::string_view recordedCounts[] = {soulFragments, petEnergy, totemExperience, mechaExperience};
+
+bool isRecorded(std::string_view variable) {
+  return std::ranges::find(recordedCounts, variable) != std::end(recordedCounts);
+}
+
 /// What one "@" of a confirmation's word holds.
 struct Mark {
   int index = 0;
@@ -132,6 +147,7 @@ const std::vector<PricedWord>& pricedWords() {
       {"defcoast_seemonster_confirm", {diamonds}},
       {"defcoast_unit_add_need", {diamonds}},
       {"equshop_refresh", {diamonds}},
+      {"exchange_1", {{0, soulFragments}}},
       {"exchange_2", {{0, var::coupon}}},
       {"exchange_3", {{0, var::repuBuy, 1}}},
       {"exchange_4", {{0, var::warrior}}},
@@ -147,6 +163,7 @@ const std::vector<PricedWord>& pricedWords() {
       {"pet_3", {diamonds}},
       {"pet_4", {diamonds}},
       {"pet_cd_all", {diamonds}},
+      {"pet_evolve", {{0, petEnergy}}},
       {"question_refresh", {diamonds}},
       {"remove_gem", {gold}},
       {"risk_0", {diamonds}},
@@ -182,16 +199,31 @@ struct Exemption {
   std::string_view reason;
 };
 constexpr Exemption exemptions[] = {
-    {"wizard.addexp", var::exp, "the experience that floats up over the bar is the totem's, not the player's"},
-    {"coast.train", var::exp, "the experience that its fight's result lists is the mecha's, not the player's"},
-    {"exp.exchange", {}, "\"exchange_1\" is paid in soul fragments, which the soul bag's reply counts"},
     {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which it names as items, not as a currency"},
     {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
-    {"pet1.evolve", {}, "\"pet_evolve\" is paid in the pet's own energy, which its record carries"},
     {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
-    {"act.rec12", rowsGood, "a reservation pays its price now; its goods come by mail when the group buy is over"},
     {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
 };
+
+/// The gains that float up as a variable's but are counted in a record: the totem's experience shows as experience.
+struct RecordedGain {
+  std::string_view command;
+  std::string_view shownAs;
+  std::string_view count;
+};
+constexpr RecordedGain recordedGains[] = {{"wizard.addexp", var::exp, totemExperience}};
+
+/// The words that tell of a gain of a recorded count once its answer has been settled: the factory tells what a
+/// training gave the mecha when the player is back from its fight.
+struct RecordedSaying {
+  std::string_view file;
+  std::string_view key;
+  std::string_view count;
+};
+constexpr RecordedSaying recordedSayings[] = {{"defCoastWord.plist", "word_train_get_exp", mechaExperience}};
+
+/// The rows whose goods come by mail later: a group buy's reservation pays now, and its goods come once it is over.
+constexpr std::string_view rowsMailed[] = {"act.rec12"};
 
 /// The values that fill the "@" marks of `pattern` to give `text`; nothing when it is another word's text.
 std::optional<std::vector<std::string>> marksOf(std::string_view pattern, std::string_view text) {
@@ -330,6 +362,51 @@ std::vector<std::string_view> countedVariables() {
   return names;
 }
 
+/// A pet's record, wherever an answer tells of one: the pet of a pet's reply, and each pet among the things carried or
+/// worn, known by its position.
+void addPetRecords(const sfs::Value& value, bool isPet, std::map<Ledger::RecordKey, int>& records) {
+  constexpr int firstPet = 30000, lastPet = 39999;
+  if (const auto* elements = value.get<sfs::Array>()) {
+    for (const sfs::Value& element : *elements) addPetRecords(element, false, records);
+  }
+  const auto* object = value.get<sfs::Object>();
+  if (!object) return;
+  const int id = object->getOr("id", 0);
+  if ((isPet || (id >= firstPet && id <= lastPet)) && object->contains("pos") && object->contains("eng")) {
+    records[{std::string(petEnergy), std::to_string(object->getOr("pos", 0))}] = object->getOr("eng", 0);
+  }
+  for (const auto& [key, member] : *object) addPetRecords(member, key == "pet", records);
+}
+
+/// The totem's experience since its first step: what the steps that it has completed needed, and what it holds.
+int totemProgress(const sfs::Object& reply) {
+  const int completed = reply.getOr("wid", 0);
+  long long progress = reply.getOr("exp", 0);
+  for (const WizardData& step : DataBase::wizardTable()) {
+    if (step.id <= completed) progress += step.expNeeded;
+  }
+  return static_cast<int>(std::clamp<long long>(progress, 0, std::numeric_limits<int>::max()));
+}
+
+/// The recorded counts that the answer tells of, each by its kind and its thing.
+std::map<Ledger::RecordKey, int> recordsIn(const PracticeServer::Answered& answer) {
+  std::map<Ledger::RecordKey, int> records;
+  if (answer.ret != 0) return records;
+  const sfs::Object& reply = answer.reply;
+  const std::string_view module = std::string_view(answer.command).substr(0, answer.command.find('.'));
+  if (module == "exp" && reply.contains("frag")) records[{std::string(soulFragments), {}}] = reply.getOr("frag", 0);
+  if (module == "wizard" && reply.contains("wid") && reply.contains("exp")) {
+    records[{std::string(totemExperience), {}}] = totemProgress(reply);
+  }
+  if (const auto* mecha = reply.get<sfs::Object>("mecha"); module == "coast" && mecha && mecha->contains("exp")) {
+    // A level reached takes its experience away: the level is part of which count it is.
+    const std::string which = fmt::format("{} at level {}", mecha->getOr("mid", 0), mecha->getOr("lv", 0));
+    records[{std::string(mechaExperience), which}] = mecha->getOr("exp", 0);
+  }
+  addPetRecords(sfs::Value(reply), false, records);
+  return records;
+}
+
 /// The banners that tell the player that a good is theirs now.
 const std::vector<std::string>& sayingsOfGain() {
   static const std::vector<std::string> sayings = [] {
@@ -466,6 +543,7 @@ bool isCount(const std::string& member) { return member == "cnt" || member == "m
 
 Ledger::Ledger(Driver& driver, PracticeServer& server) : server_(server) {
   server_.takeAnswered();
+  for (const SystemMessage& mail : model().mail.newSystemMails) mailsSeen_.insert(mail.id);
   // The driver may outlive the books.
   const std::weak_ptr<Ledger*> books = self_;
   driver.watch({.lifting =
@@ -602,12 +680,18 @@ void Ledger::noteGains() {
   if (!scene) return;
   for (engine::Node* node : scene->children()) {
     if (std::ranges::any_of(gainsSeen_, [node](const auto& seen) { return seen == node; })) continue;
-    const auto gain = gainShownBy(*node);
+    auto gain = gainShownBy(*node);
     if (!gain) continue;
     gainsSeen_.emplace_back(node);
     // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
     if (!open_.empty()) {
-      open_.back().entries.push_back(*gain);
+      Open& newest = open_.back();
+      for (const RecordedGain& recorded : recordedGains) {
+        if (recorded.command == newest.answer.command && recorded.shownAs == gain->variable) {
+          gain->variable = recorded.count;
+        }
+      }
+      newest.entries.push_back(*gain);
     } else {
       claim(*gain);
     }
@@ -620,6 +704,12 @@ void Ledger::noteSayings() {
     if (std::ranges::any_of(sayingsSeen_, [box](const auto& seen) { return seen == box; })) continue;
     sayingsSeen_.emplace_back(box);
     const std::string& text = box->notification().message;
+    for (const RecordedSaying& saying : recordedSayings) {
+      const auto marks = marksOf(Utility::getWordWithFile(saying.file, saying.key), text);
+      const auto amount = marks && marks->size() == 1 ? wholeNumber(marks->front()) : std::nullopt;
+      if (amount)
+        claimRecorded(saying.count, *amount, fmt::format("the gain of {} {} that was told", *amount, saying.count));
+    }
     if (std::ranges::find(sayingsOfGain(), text) == sayingsOfGain().end()) continue;
     // A banner is the news of the newest answer, or of the last one settled.
     if (!open_.empty()) {
@@ -725,6 +815,7 @@ void Ledger::settle(const Open& open) {
   if (!open.said.empty()) judgeSaying(answer.command, answer.ret, gave, open.said);
   addIdsNamed(answer.reply, knownIds_);
   for (const auto& [id, count] : answer.heldAfter) knownIds_.insert(id);
+  settleMailed(answer);
   if (answer.ret == 0 && (open.confirmed || !open.said.empty())) settleRow(open);
   learnLimits(answer);
   std::vector<std::string> variables;
@@ -733,6 +824,10 @@ void Ledger::settle(const Open& open) {
     if (std::ranges::find(variables, entry.variable) == variables.end()) variables.push_back(entry.variable);
   }
   for (const std::string& variable : variables) {
+    if (isRecorded(variable)) {
+      settleRecorded(open, variable);
+      continue;
+    }
     if (exemption(answer.command, variable)) continue;
     const int before = numberIn(answer.before, variable), after = numberIn(answer.after, variable);
     int owed = 0;
@@ -771,6 +866,87 @@ void Ledger::settle(const Open& open) {
     if (credits_.size() > creditsKept) credits_.erase(credits_.begin(), credits_.end() - creditsKept);
   }
   compareLabels(variables);
+  std::map<std::string, int, std::less<>> moved;
+  for (const auto& [key, count] : recordsIn(answer)) {
+    if (const auto before = records_.find(key); before != records_.end()) moved[key.first] += count - before->second;
+    records_[key] = count;
+  }
+  for (const auto& [kind, amount] : moved) {
+    if (amount != 0) recordMoved_[kind] = {answer.command, amount};
+  }
+}
+
+void Ledger::settleRecorded(const Open& open, std::string_view kind) {
+  const PracticeServer::Answered& answer = open.answer;
+  // A refusal's reply tells of no record: what the world kept of it, the next answer that tells shows.
+  if (answer.ret != 0) return;
+  int owed = 0;
+  bool priced = false;
+  std::string what;
+  for (const Entry& entry : open.entries) {
+    if (entry.variable != kind) continue;
+    owed += entry.amount;
+    priced = priced || !entry.floated;
+    what += (what.empty() ? "" : ", ") + entry.what;
+  }
+  std::optional<int> moved;
+  bool told = false;
+  std::string how;
+  for (const auto& [key, after] : recordsIn(answer)) {
+    if (key.first != kind) continue;
+    told = true;
+    const auto before = records_.find(key);
+    // A thing that no answer has told of before is known to the server alone.
+    if (before == records_.end()) continue;
+    moved = moved.value_or(0) + after - before->second;
+    how += fmt::format("{}{}{} went from {} to {}", how.empty() ? "" : ", ", kind,
+                       key.second.empty() ? "" : " of " + key.second, before->second, after);
+  }
+  if (!told) {
+    faults_.push_back(fmt::format("{}: {} did not arrive: the answer tells of no {}", answer.command, what, kind));
+  } else if (moved && (priced ? *moved != owed : *moved < owed)) {
+    faults_.push_back(fmt::format("{}: {} did not arrive: {}", answer.command, what, how));
+  }
+}
+
+void Ledger::claimRecorded(std::string_view kind, int amount, std::string_view what) {
+  const auto moved = recordMoved_.find(kind);
+  if (moved == recordMoved_.end()) {
+    faults_.push_back(fmt::format("{}: {} did not arrive: no answer moved the {}",
+                                  lastCommand_.empty() ? "?" : lastCommand_, what, kind));
+    return;
+  }
+  const auto [command, by] = moved->second;
+  recordMoved_.erase(moved);
+  if (by != amount)
+    faults_.push_back(fmt::format("{}: {} did not arrive: the {} moved by {}", command, what, kind, by));
+}
+
+void Ledger::settleMailed(const PracticeServer::Answered& answer) {
+  if (answer.ret != 0) return;
+  // The new system mails that it brings, in its reply or pushed after it.
+  bool mailCame = false;
+  const auto sawMail = [&](const sfs::Value& mail) {
+    const int id = mail.getOr<sfs::Object>().getOr("id", 0);
+    mailCame = mailsSeen_.insert(id).second || mailCame;
+  };
+  for (const sfs::Value& mail : answer.reply.getOr<sfs::Array>("sys")) sawMail(mail);
+  for (const sfs::Value& push : answer.pushed) {
+    if (const auto* message = push.getOr<sfs::Object>().get<sfs::Object>(cmd::recSysMsg)) sawMail((*message)["msg"]);
+  }
+  std::map<int, int> rise;
+  for (const auto& [id, count] : answer.heldAfter) rise[id] = count - heldOf(answer.heldBefore, id);
+  for (Mailed& owed : mailed_) {
+    const int paid = std::clamp(rise[owed.item], 0, owed.amount);
+    owed.amount -= paid;
+    rise[owed.item] -= paid;
+    if (owed.amount > 0 && mailCame) {
+      faults_.push_back(fmt::format("{}: {} did not come with the mail that {} brought: the player holds {}",
+                                    owed.command, owed.what, answer.command, heldOf(answer.heldAfter, owed.item)));
+      owed.amount = 0;
+    }
+  }
+  std::erase_if(mailed_, [](const Mailed& owed) { return owed.amount <= 0; });
 }
 
 void Ledger::settleRow(const Open& open) {
@@ -790,6 +966,8 @@ void Ledger::settleRow(const Open& open) {
     }
     if (currency) {
       const std::string_view variable = currency->variable;
+      // What comes by mail is the bag's; a currency that comes so is the server's to count.
+      if (std::ranges::find(rowsMailed, answer.command) != std::end(rowsMailed)) return;
       if (exemption(answer.command, variable)) return;
       if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) return;
       int paid = 0;
@@ -807,7 +985,10 @@ void Ledger::settleRow(const Open& open) {
     // A good that no answer has named is known to the screen alone.
     if (id == knownIds_.end()) return;
     const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
-    if (after - before < amount) {
+    if (std::ranges::find(rowsMailed, answer.command) != std::end(rowsMailed)) {
+      mailed_.push_back({answer.command, what, *id, amount - std::max(after - before, 0)});
+      std::erase_if(mailed_, [](const Mailed& owed) { return owed.amount <= 0; });
+    } else if (after - before < amount) {
       faults_.push_back(
           fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, name, before, after));
     }

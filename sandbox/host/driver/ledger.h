@@ -65,6 +65,10 @@ class Ledger {
   /// Why what the command moves of that variable is not for the books to check, or nothing when it is.
   static std::optional<std::string_view> exemption(std::string_view command, std::string_view variable);
 
+  /// A count that the server keeps in a record of one of the player's things, the soul bag's fragments or a pet's
+  /// energy: its kind, and which thing's it is ("pet energy", "3").
+  using RecordKey = std::pair<std::string, std::string>;
+
  private:
   struct Agreed {
     std::vector<Entry> entries;
@@ -123,6 +127,13 @@ class Ledger {
   void settleItems(const Open& open);
   /// The labels that show those variables must show what the player holds.
   void compareLabels(const std::vector<std::string>& variables);
+  /// What the entries of one recorded kind owe must be what the answer's records moved since the books last saw them.
+  void settleRecorded(const Open& open, std::string_view kind);
+  /// A row's good that comes by mail is owed until a mail comes; the goods that the answer brings pay what is owed.
+  void settleMailed(const PracticeServer::Answered& answer);
+  /// A gain that a screen tells of once its answer has been settled, as the factory tells of a training, must be what
+  /// that answer moved of the record.
+  void claimRecorded(std::string_view kind, int amount, std::string_view what);
   /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
   void claim(const Entry& gain, std::string_view command = {});
   /// Meets the items still owed from what answers raised, after that many frames more; those whose wait is over are
@@ -188,6 +199,20 @@ class Ledger {
   };
   std::vector<Owed> owed_;
   std::vector<Look> looks_;
+  /// The recorded counts as the answers last told them.
+  std::map<RecordKey, int> records_;
+  /// Of each recorded kind, what the last answer that moved it moved, and its command.
+  std::map<std::string, std::pair<std::string, int>, std::less<>> recordMoved_;
+  /// A row's good that comes by mail, owed until it does.
+  struct Mailed {
+    std::string command;
+    std::string what;
+    int item;
+    int amount;
+  };
+  std::vector<Mailed> mailed_;
+  /// The system mails that the player has been sent, by id: one that is not among them is new.
+  std::set<int> mailsSeen_;
   std::map<LimitKey, Told> told_;
   /// The role whose limits the books have learnt, by its id; before the first answer, none.
   int role_ = 0;

@@ -141,6 +141,9 @@ void GameServer::handle(const Call& call) {
   answered.after = variables();
   answered.heldAfter = held();
   answered.keptChanged = !(kept() == keptBefore);
+  if (const sfs::Value* pushes = answer->find("!push")) {
+    answered.pushed = pushes->get<sfs::Object>() ? sfs::Array{*pushes} : pushes->getOr<sfs::Array>();
+  }
   desk_.answered.push_back(std::move(answered));
 }
 

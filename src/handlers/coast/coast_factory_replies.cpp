@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/battle/battle.h"
 #include "client/client.h"
 #include "client/coast/coast.h"
 #include "client/coast/mecha_parsers.h"
@@ -8,6 +9,7 @@
 #include "core/checked.h"
 #include "core/constants/commands/adventure.h"
 #include "core/constants/events/adventure.h"
+#include "core/constants/events/battle.h"
 #include "core/constants/keys/adventure.h"
 #include "core/constants/keys/common.h"
 #include "core/event_bus.h"
@@ -68,7 +70,12 @@ void dealDefCoastTrain(const Reply& reply) {
       .repu = reply.integer(key::repu), .hon = reply.integer(key::hon), .exp = reply.integer(key::exp)};
   coast.defcoast_gobal_exp = coast.factory.trainGain.exp;
   updateTrainedMecha(reply.object(key::mecha), coast.mechaInfo);
-  replayFight(reply, fightRules::namedMonsters);
+  // The experience that a training gives is the mecha's, which the factory tells of after the fight: the result
+  // panel's experience is the player's own.
+  if (storeFight(reply, fightRules::namedMonsters)) {
+    model().battle.battleInfo.iExp = 0;
+    fire(event::replayBattle);
+  }
   updateLeagueDuties(reply);
 }
 
