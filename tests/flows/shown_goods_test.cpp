@@ -4,21 +4,32 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/battle_layer.h"
 #include "client/activity/activity_door.h"
+#include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/door/door.h"
+#include "client/mail/mail_requests.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
+#include "client/soul/soul_requests.h"
 #include "core/sprite_looks.h"
+#include "core/store/flags.h"
 #include "platform/engine/base/clock.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/ledger.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
 #include "screens/adventure/atlas/atlas_level.h"
+#include "screens/adventure/coast/def_coast_factory_layers.h"
+#include "screens/adventure/coast/def_coast_mecha_layers.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/shop/activity/activity_item_layer.h"
+#include "screens/shop/exchange/exchange_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/list/scroll_list.h"
+#include "ui/screen/help_button.h"
 
 namespace {
 
@@ -163,6 +174,114 @@ TEST_F(ShownGoods, AGroupBuysGoodsComeByMailTheNextDay) {
   settle();
   EXPECT_THAT(texts(), testing::Contains("The group buy that you joined is over, and its goods are in your bag."));
   EXPECT_EQ(held(), dust + 5);
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Before the mail comes, the bag may go without the goods; a mail that comes without them is a fault.
+TEST_F(ShownGoods, AGroupBuysMailThatComesWithoutItsGoodsIsAFault) {
+  receive("act.getlist");
+  open(LayerId::Activity, FirstActivity{12});
+  settle();
+  press(row("btn_get"));
+  agree();
+  EXPECT_THAT(faults(), IsEmpty());
+  server.answerNext("sys.getnewmsg",
+                    R"({"sys": [{"id": 90001, "type": 1, "time": "$now", "param": 0, "cnt": "Over."}]})");
+  MailRequests::sendSystemGetNewMsg(0);
+  EXPECT_THAT(faults(), ElementsAre(testing::HasSubstr("act.rec12: \"Pet Biscuit x20\", which the row makes, did not "
+                                                       "come with the mail that sys.getnewmsg brought")));
+}
+
+// Counts that the world keeps in the records of the player's things: the totem's experience that floats up over its
+// bar, the soul fragments that an exchange quotes and the pet's energy that its evolution quotes must move the record
+// that the answers tell of, as the practice world's do.
+TEST_F(ShownGoods, APriceOrAGainInARecordMovesTheRecord) {
+  struct Case {
+    std::function<void()> act;
+    std::string command, answer, fault;
+  };
+  model().systemBuff.openPetEvolve = true;
+  const std::vector<Case> cases{
+      {[&] {
+         open(SceneId::Home);
+         open(LayerId::Totem);
+         settle();
+         press("btn_addexp1");
+       },
+       "wizard.addexp", R"({"@": "totemStep", "goldnum": 3, "addexp": 200, "crit": 2, "!add": {"gold": -2000}})",
+       "did not arrive: totem experience went from 7020 to 7020"},
+      {[&] {
+         open(SceneId::Home);
+         SoulRequests::sendExploreGetBag();
+         open(LayerId::SoulExchange);
+         settle();
+         auto* list = sandbox::allShown<ScrollList>(waitFor<SoulExchangeLayer>()).front();
+         press(dynamic_cast<UILayer*>(list->getSubNodeByIndex(0)->children().at(1))->node("btn_exchange"));
+         agree();
+       },
+       "exp.exchange", R"({"list": "@soulOffers", "frag": "$kept.soulFragments"})",
+       "the price of 10 soul fragments did not arrive: soul fragments went from 46 to 46"},
+      {[&] {
+         open(SceneId::Home);
+         BagRequests::sendEquBody();
+         open(LayerId::Pet);
+         settle();
+         press("btn_evolve");
+         agree();
+       },
+       "pet1.evolve", R"({"pet": {"pos": -9, "eng": 3200}})",
+       "the price of 1000 pet energy did not arrive: pet energy of -9 went from 3200 to 3200"},
+  };
+  // A world that moves nothing first: it keeps the pet as it was, which may evolve again then.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.command);
+    server.answerNext(each.command, each.answer);
+    each.act();
+    EXPECT_THAT(faults(),
+                ElementsAre(testing::AllOf(testing::StartsWith(each.command), testing::HasSubstr(each.fault))));
+    clearPrompts();
+    each.act();
+    EXPECT_THAT(faults(), IsEmpty());
+    clearPrompts();
+  }
+}
+
+// Back from a training's fight, the factory tells what the mecha gained, which its record must show; the fight's result
+// lists the reputation that the player gained.
+TEST_F(ShownGoods, WhatATrainingGaveTheMechaIsInItsRecord) {
+  for (HelpType guide : {HelpType::DefCoast, HelpType::DefCoastFactory}) {
+    DataBase::saveHelpAutoPopup(static_cast<int>(guide), HelpPopup::shown);
+  }
+  open(LayerId::DefCoast);
+  settle();
+  press("btn_factory");
+  auto* factory = waitFor<DefCoastFactoryLayer>();
+  ASSERT_TRUE(factory);
+  auto* lines = dynamic_cast<ScrollList*>(factory->node("area_scrol")->children().front());
+  tap(dynamic_cast<UILayer*>(lines->getSubNodeByIndex(0))->find("area_role"));
+  // Each training ends where it began, on the mecha's detail.
+  const auto train = [&] {
+    ASSERT_TRUE(waitFor<DefCoastMechaInfoLayer>());
+    press("btn_train");
+    ASSERT_TRUE(waitFor<DefCoastMechaTrainLayer>());
+    press("btn_dif1");
+    BattleLayer* battle = waitFor<BattleLayer>();
+    ASSERT_TRUE(battle);
+    waitUntil([&] { return battle->isBattleOver(); });
+    wait(1);
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr("+50")));
+    EXPECT_THAT(texts(), testing::Not(testing::Contains(testing::HasSubstr("+120"))));
+    tap("btn_close");
+    ASSERT_TRUE(waitFor<DefCoastMechaInfoLayer>());
+    wait(2);
+  };
+  server.answerNext("coast.train", R"({"@": "coastTrained", "repu": 50, "hon": 20, "mecha": "@mecha",
+                                       "!add": {"gold": -20000, "repu": 50}})");
+  train();
+  EXPECT_THAT(faults(),
+              ElementsAre(testing::HasSubstr("the gain of 120 mecha experience that was told did not arrive")));
+  clearPrompts();
+  train();
   EXPECT_THAT(faults(), IsEmpty());
 }
 
