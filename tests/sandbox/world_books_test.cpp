@@ -53,6 +53,23 @@ class WorldBooks : public KeptWorld {
   }
 };
 
+// Each feed of the totem moves its experience by what the feeding shows, its "addexp" times its "crit", through the
+// needs of the pack's steps (rows 12 to 15 of the totem's table).
+TEST_F(WorldBooks, ATotemsFeedMovesItsExperienceByWhatItShows) {
+  const std::map<int, int> needOfStep{{12, 1200}, {13, 1300}, {14, 1400}, {15, 1500}};
+  const auto progress = [&](const Object& totem) {
+    int total = totem.getOr("exp", 0);
+    for (const auto& [step, need] : needOfStep) total += step <= totem.getOr("wid", 0) ? need : 0;
+    return total;
+  };
+  Object totem = ask("wizard.getinfo");
+  for (int feed = 0; feed < 5; ++feed) {
+    const Object fed = ask("wizard.addexp", {{"type", 2}});
+    EXPECT_EQ(progress(fed) - progress(totem), fed.getOr("addexp", 0) * fed.getOr("crit", 1)) << feed;
+    totem = fed;
+  }
+}
+
 // Whatever the feature, a price that the player cannot pay is refused with the code of that shortage: 14 for money,
 // which the client prompts for itself, and a feature's own where it has one; nothing at all is taken.
 TEST_F(WorldBooks, APriceThatCannotBePaidIsRefusedWithItsShortagesCodeAndTakesNothing) {

@@ -337,11 +337,16 @@ std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount
 std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
   const auto* picture = dynamic_cast<engine::Sprite*>(&node);
   if (!picture || node.z() != gainZ) return std::nullopt;
+  // The amount's digits, and after them those of a critical multiplier when there is one.
+  std::vector<int> numbers;
   for (engine::Node* child : node.children()) {
     const auto* digits = dynamic_cast<engine::GlyphLabel*>(child);
     if (!digits || !digits->text().starts_with(':')) continue;
-    const auto amount = wholeNumber(std::string_view(digits->text()).substr(1));
-    if (!amount) continue;
+    if (const auto number = wholeNumber(std::string_view(digits->text()).substr(1))) numbers.push_back(*number);
+  }
+  if (!numbers.empty()) {
+    const long long shown = numbers.size() > 1 ? 1LL * numbers[0] * numbers[1] : numbers[0];
+    const std::optional<int> amount = static_cast<int>(std::min<long long>(shown, std::numeric_limits<int>::max()));
     for (const Currency& currency : currencies) {
       if (rewardPicture(currency.shownAs) != picture->pictureName()) continue;
       return Ledger::Entry{std::string(currency.variable), *amount,
@@ -881,12 +886,10 @@ void Ledger::settleRecorded(const Open& open, std::string_view kind) {
   // A refusal's reply tells of no record: what the world kept of it, the next answer that tells shows.
   if (answer.ret != 0) return;
   int owed = 0;
-  bool priced = false;
   std::string what;
   for (const Entry& entry : open.entries) {
     if (entry.variable != kind) continue;
     owed += entry.amount;
-    priced = priced || !entry.floated;
     what += (what.empty() ? "" : ", ") + entry.what;
   }
   std::optional<int> moved;
@@ -902,9 +905,10 @@ void Ledger::settleRecorded(const Open& open, std::string_view kind) {
     how += fmt::format("{}{}{} went from {} to {}", how.empty() ? "" : ", ", kind,
                        key.second.empty() ? "" : " of " + key.second, before->second, after);
   }
+  // One thing's record moves by what its screen shows, and by nothing else.
   if (!told) {
     faults_.push_back(fmt::format("{}: {} did not arrive: the answer tells of no {}", answer.command, what, kind));
-  } else if (moved && (priced ? *moved != owed : *moved < owed)) {
+  } else if (moved && *moved != owed) {
     faults_.push_back(fmt::format("{}: {} did not arrive: {}", answer.command, what, how));
   }
 }
