@@ -207,6 +207,8 @@ TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
            {word("confirmWord.plist", "exchange_3", 3000, "Brawler"), {{"repubuy", 3000}}},
            {word("confirmWord.plist", "coatevo_activate", "1000 Gold and 10 Spirit Stones "),
             {{"gold", -1000}, {"spirit", -10}}},
+           {word("confirmWord.plist", "exchange_1", 10, "Deft Ghost"), {{"soul fragments", -10}}},
+           {word("confirmWord.plist", "pet_evolve", 1000, "Ember Lynx"), {{"pet energy", -1000}}},
            {word("confirmWord.plist", "league_quit"), {}},
            {word("confirmWord.plist", "quick_reinforce", 12), {}},
        }) {
