@@ -177,17 +177,25 @@ TEST_F(ShownGoods, AGroupBuysGoodsComeByMailTheNextDay) {
   EXPECT_THAT(faults(), IsEmpty());
 }
 
-// Before the mail comes, the bag may go without the goods; a mail that comes without them is a fault.
+// Until the group buy is over the bag may go without its goods, whatever mail comes; a mail that comes once it is
+// over without them is a fault.
 TEST_F(ShownGoods, AGroupBuysMailThatComesWithoutItsGoodsIsAFault) {
   receive("act.getlist");
   open(LayerId::Activity, FirstActivity{12});
   settle();
   press(row("btn_get"));
   agree();
+  const auto newMail = [&](int id) {
+    server.answerNext(
+        "sys.getnewmsg",
+        fmt::format(R"({{"sys": [{{"id": {}, "type": 1, "time": "$now", "param": 0, "cnt": "Hi."}}]}})", id));
+    MailRequests::sendSystemGetNewMsg(0);
+  };
+  newMail(90001);
   EXPECT_THAT(faults(), IsEmpty());
-  server.answerNext("sys.getnewmsg",
-                    R"({"sys": [{"id": 90001, "type": 1, "time": "$now", "param": 0, "cnt": "Over."}]})");
-  MailRequests::sendSystemGetNewMsg(0);
+
+  engine::wallClock().advance(24 * 60 * 60);
+  newMail(90002);
   EXPECT_THAT(faults(), ElementsAre(testing::HasSubstr("act.rec12: \"Pet Biscuit x20\", which the row makes, did not "
                                                        "come with the mail that sys.getnewmsg brought")));
 }

@@ -15,11 +15,13 @@
 #include "client/client.h"
 #include "client/mail/mail.h"
 #include "client/player/variables.h"
+#include "core/checked.h"
 #include "core/config/system.h"
 #include "core/config/wizard_tables.h"
 #include "core/constants/commands/adventure.h"
 #include "core/constants/commands/session.h"
 #include "core/constants/player_vars.h"
+#include "core/game_time.h"
 #include "core/item_ids.h"
 #include "core/item_names.h"
 #include "core/words.h"
@@ -408,7 +410,11 @@ std::map<Ledger::RecordKey, int> recordsIn(const PracticeServer::Answered& answe
     const std::string which = fmt::format("{} at level {}", mecha->getOr("mid", 0), mecha->getOr("lv", 0));
     records[{std::string(mechaExperience), which}] = mecha->getOr("exp", 0);
   }
-  addPetRecords(sfs::Value(reply), false, records);
+  // Pets for sale, or another's shown in the chat, are not the player's.
+  static constexpr std::string_view ownThings[] = {"sys.init", "sys.enterhome", "equ.body", "equ.enterforge"};
+  if (module == "pet" || module == "pet1" || std::ranges::find(ownThings, answer.command) != std::end(ownThings)) {
+    addPetRecords(sfs::Value(reply), false, records);
+  }
   return records;
 }
 
@@ -928,11 +934,16 @@ void Ledger::claimRecorded(std::string_view kind, int amount, std::string_view w
 
 void Ledger::settleMailed(const PracticeServer::Answered& answer) {
   if (answer.ret != 0) return;
-  // The new system mails that it brings, in its reply or pushed after it.
-  bool mailCame = false;
+  // An activity's screen counts down the seconds that it still runs.
+  if (answer.command.starts_with("act.") && answer.reply.contains("id") && answer.reply.contains("time")) {
+    activityEnds_[answer.reply.getOr("id", 0)] =
+        safeAdd(Utility::getCurrentServerTime(), answer.reply.getOr("time", 0));
+  }
+  // The new system mails that it brings, in its reply or pushed after it, by when they were sent: the latest.
+  std::optional<int> mailSent;
   const auto sawMail = [&](const sfs::Value& mail) {
-    const int id = mail.getOr<sfs::Object>().getOr("id", 0);
-    mailCame = mailsSeen_.insert(id).second || mailCame;
+    const auto sent = mail.getOr<sfs::Object>();
+    if (mailsSeen_.insert(sent.getOr("id", 0)).second) mailSent = std::max(mailSent.value_or(0), sent.getOr("time", 0));
   };
   for (const sfs::Value& mail : answer.reply.getOr<sfs::Array>("sys")) sawMail(mail);
   for (const sfs::Value& push : answer.pushed) {
@@ -944,7 +955,9 @@ void Ledger::settleMailed(const PracticeServer::Answered& answer) {
     const int paid = std::clamp(rise[owed.item], 0, owed.amount);
     owed.amount -= paid;
     rise[owed.item] -= paid;
-    if (owed.amount > 0 && mailCame) {
+    // The server's clock and the client's may be a minute apart.
+    constexpr int clocksApart = 60;
+    if (owed.amount > 0 && mailSent && *mailSent + clocksApart >= owed.due) {
       faults_.push_back(fmt::format("{}: {} did not come with the mail that {} brought: the player holds {}",
                                     owed.command, owed.what, answer.command, heldOf(answer.heldAfter, owed.item)));
       owed.amount = 0;
@@ -990,7 +1003,9 @@ void Ledger::settleRow(const Open& open) {
     if (id == knownIds_.end()) return;
     const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
     if (std::ranges::find(rowsMailed, answer.command) != std::end(rowsMailed)) {
-      mailed_.push_back({answer.command, what, *id, amount - std::max(after - before, 0)});
+      const auto end = activityEnds_.find(answer.reply.getOr("id", 0));
+      mailed_.push_back({answer.command, what, *id, amount - std::max(after - before, 0),
+                         end == activityEnds_.end() ? 0 : end->second});
       std::erase_if(mailed_, [](const Mailed& owed) { return owed.amount <= 0; });
     } else if (after - before < amount) {
       faults_.push_back(
@@ -1109,6 +1124,9 @@ void Ledger::learnLimits(const PracticeServer::Answered& answer) {
       told_.clear();
       looks_.clear();
       shownBeforeRestart_.reset();
+      records_.clear();
+      recordMoved_.clear();
+      mailed_.clear();
     }
     role_ = role;
   }

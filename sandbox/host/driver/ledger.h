@@ -209,8 +209,12 @@ class Ledger {
     std::string what;
     int item;
     int amount;
+    /// When the feature is over, by the server's clock: a mail sent before then is another's.
+    int due;
   };
   std::vector<Mailed> mailed_;
+  /// When each activity is over, by the server's clock, by its id, as its screen last counted it down.
+  std::map<int, int> activityEnds_;
   /// The system mails that the player has been sent, by id: one that is not among them is new.
   std::set<int> mailsSeen_;
   std::map<LimitKey, Told> told_;
