@@ -211,7 +211,6 @@ TEST_F(ShownGoods, APriceOrAGainInARecordMovesTheRecord) {
   model().systemBuff.openPetEvolve = true;
   const std::vector<Case> cases{
       {[&] {
-         open(SceneId::Home);
          open(LayerId::Totem);
          settle();
          press("btn_addexp1");
@@ -219,7 +218,6 @@ TEST_F(ShownGoods, APriceOrAGainInARecordMovesTheRecord) {
        "wizard.addexp", R"({"@": "totemStep", "goldnum": 3, "addexp": 200, "crit": 2, "!add": {"gold": -2000}})",
        "did not arrive: totem experience went from 7020 to 7020"},
       {[&] {
-         open(SceneId::Home);
          SoulRequests::sendExploreGetBag();
          open(LayerId::SoulExchange);
          settle();
@@ -230,7 +228,6 @@ TEST_F(ShownGoods, APriceOrAGainInARecordMovesTheRecord) {
        "exp.exchange", R"({"list": "@soulOffers", "frag": "$kept.soulFragments"})",
        "the price of 10 soul fragments did not arrive: soul fragments went from 46 to 46"},
       {[&] {
-         open(SceneId::Home);
          BagRequests::sendEquBody();
          open(LayerId::Pet);
          settle();
@@ -240,15 +237,19 @@ TEST_F(ShownGoods, APriceOrAGainInARecordMovesTheRecord) {
        "pet1.evolve", R"({"pet": {"pos": -9, "eng": 3200}})",
        "the price of 1000 pet energy did not arrive: pet energy of -9 went from 3200 to 3200"},
   };
-  // A world that moves nothing first: it keeps the pet as it was, which may evolve again then.
+  // A world that moves nothing first: it keeps the pet as it was, which may evolve again then. Each from home.
   for (const Case& each : cases) {
     SCOPED_TRACE(each.command);
+    const auto act = [&] {
+      open(SceneId::Home);
+      each.act();
+    };
     server.answerNext(each.command, each.answer);
-    each.act();
+    act();
     EXPECT_THAT(faults(),
                 ElementsAre(testing::AllOf(testing::StartsWith(each.command), testing::HasSubstr(each.fault))));
     clearPrompts();
-    each.act();
+    act();
     EXPECT_THAT(faults(), IsEmpty());
     clearPrompts();
   }

@@ -346,19 +346,17 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
     if (!digits || !digits->text().starts_with(':')) continue;
     if (const auto number = wholeNumber(std::string_view(digits->text()).substr(1))) numbers.push_back(*number);
   }
-  if (!numbers.empty()) {
-    const long long shown = numbers.size() > 1 ? 1LL * numbers[0] * numbers[1] : numbers[0];
-    const std::optional<int> amount = static_cast<int>(std::min<long long>(shown, std::numeric_limits<int>::max()));
-    for (const Currency& currency : currencies) {
-      if (rewardPicture(currency.shownAs) != picture->pictureName()) continue;
-      return Ledger::Entry{std::string(currency.variable), *amount,
-                           fmt::format("the gain of {} {} that was shown", *amount, currency.name), true};
-    }
-    if (auto curio = curioShownBy(picture->pictureName(), *amount)) return curio;
-    if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
-    return Ledger::Entry{{}, *amount, {}, true, picture->pictureName()};
+  if (numbers.empty()) return std::nullopt;
+  const long long shown = numbers.size() > 1 ? 1LL * numbers[0] * numbers[1] : numbers[0];
+  const int amount = static_cast<int>(std::min<long long>(shown, std::numeric_limits<int>::max()));
+  for (const Currency& currency : currencies) {
+    if (rewardPicture(currency.shownAs) != picture->pictureName()) continue;
+    return Ledger::Entry{std::string(currency.variable), amount,
+                         fmt::format("the gain of {} {} that was shown", amount, currency.name), true};
   }
-  return std::nullopt;
+  if (auto curio = curioShownBy(picture->pictureName(), amount)) return curio;
+  if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
+  return Ledger::Entry{{}, amount, {}, true, picture->pictureName()};
 }
 
 /// Every variable that counts something that the player has: the currencies and the curios.

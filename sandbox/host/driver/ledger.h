@@ -30,6 +30,11 @@ namespace sandbox {
 /// must show; and what the world shows when the game quits, it shows after the restart, to the books' own asking and to
 /// the screens that open again.
 ///
+/// Some counts are kept in the records of the player's things, not in the variables: the soul bag's fragments, a pet's
+/// energy, the totem's and the mecha's experience. A price or a gain of such a count must move the record by as much,
+/// as the answers that carry the record tell it. A row whose goods come by mail, as a group buy's, owes them until a
+/// mail sent once its activity is over: that mail must come with them.
+///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
  public:
