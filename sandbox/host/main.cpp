@@ -157,8 +157,11 @@ class Host {
   }
 
   void connectDriver() {
-    driver_.waitFor(http::busy);
-    if (server_) driver_.waitFor([this] { return server_->settle(); });
+    driver_.waitFor(http::busy, "the web requests");
+    if (server_) {
+      driver_.waitFor([this] { return server_->settle(); }, "the practice server");
+      driver_.countProgress([this] { return server_->progress(); });
+    }
     if (!window_) return;
     driver_.showFramesWith([this] {
       window_->pumpEvents();

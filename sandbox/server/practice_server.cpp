@@ -72,6 +72,8 @@ PracticeServer::~PracticeServer() = default;
 
 int PracticeServer::gamePort() const { return parts_->game.switchboard().port(); }
 int PracticeServer::webPort() const { return parts_->web.port(); }
+
+std::uint64_t PracticeServer::progress() const { return parts_->web.progress(); }
 void PracticeServer::serve() { parts_->game.switchboard().serve(); }
 bool PracticeServer::settle() { return parts_->game.switchboard().settle(); }
 

@@ -65,6 +65,9 @@ class PracticeServer {
   /// Serves until nothing is on the wire: every request is answered or held, and every answer lies in its client's
   /// queue. Answers whether anything has moved since the last call; if not, it has cost a comparison.
   bool settle();
+  /// Grows whenever the web service, which answers on threads of its own, takes a request or sends a reply or part of
+  /// one. The game server's traffic shows on the game's sockets.
+  std::uint64_t progress() const;
 
   // What was asked
   /// The parameters of each request of one command, oldest first.

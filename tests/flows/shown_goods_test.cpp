@@ -36,6 +36,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The VIP boxes as a world shows them that has forgotten that VIP 7's was bought, or as another role sees them.
+constexpr std::string_view vipSevenForSale = R"({"@": "vipBoxes", "det": [{"@": "activityLine", "detid": 7,
+    "items": [{"id": 90001, "qty": 500, "lv": 1000}, {"@": "royalChest", "bagqty": 7}]}]})";
+
 class ShownGoods : public ByHand {
  protected:
   std::vector<std::string> faults() {
@@ -326,8 +330,8 @@ TEST_F(ShownGoods, AClaimThatTheWorldDoesNotKeepIsAFault) {
 }
 
 // The books keep what a claim told for the role that claimed it: another role, as after signing in to another
-// account, shows its own lines.
-TEST_F(ShownGoods, WhatOneRoleClaimedIsNotLookedForInAnother) {
+// account, shows its own lines, and back in the first role its claim is looked for again.
+TEST_F(ShownGoods, WhatOneRoleClaimedIsLookedForInItAloneAndAgainWhenItIsBack) {
   open(LayerId::Vip);
   press("btn_up");
   press("btn_buy");
@@ -335,10 +339,40 @@ TEST_F(ShownGoods, WhatOneRoleClaimedIsNotLookedForInAnother) {
   press("btn_close");
 
   server.setVariables({{"dbid", sandbox::veteran::roleId + 1}});
-  server.answerNext("act.init8", R"({"@": "vipBoxes", "det": [{"@": "activityLine", "detid": 7,
-                                     "items": [{"id": 90001, "qty": 500, "lv": 1000}, {"@": "royalChest", "bagqty": 7}]}]})");
+  server.answerNext("act.init8", vipSevenForSale);
   open(LayerId::Vip);
   EXPECT_THAT(faults(), IsEmpty());
+  press("btn_close");
+
+  server.setVariables({{"dbid", sandbox::veteran::roleId}});
+  server.answerNext("act.init8", vipSevenForSale);
+  open(LayerId::Vip);
+  EXPECT_THAT(faults(), ElementsAre("act.rec8 told cnt 1 of \"act id=8 detid=7\", yet act.init8 shows 0",
+                                    "act.rec8 told rec false of \"act id=8 detid=7\", yet act.init8 shows true"));
+}
+
+// Across a restart each role is held to what it held itself: the one that the game comes back to at once, and another
+// when the player comes back to it.
+TEST_F(ShownGoods, WhatEachRoleHeldIsHeldAfterARestart) {
+  const int gold = client().getMyIntVar("gold");
+  const auto playAs = [&](int role, int held) {
+    server.setVariables({{"dbid", role}, {"gold", held}});
+    open(LayerId::Vip);
+    press("btn_close");
+  };
+  playAs(sandbox::veteran::roleId, gold);
+  playAs(sandbox::veteran::roleId + 1, 7);
+  EXPECT_THAT(faults(), IsEmpty());
+
+  books.quitting();
+  relaunch();
+  server.setVariables({{"dbid", sandbox::veteran::roleId}, {"gold", gold}});
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  books.relaunched();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+
+  playAs(sandbox::veteran::roleId + 1, 8);
+  EXPECT_THAT(faults(), ElementsAre("after the restart, gold is 8 (the game shows 8) where it was 7"));
 }
 
 // The gift bought is still bought after a restart, to the books and to the screen; a world that forgets it then shows
@@ -360,11 +394,17 @@ TEST_F(ShownGoods, ALimitThatTheWorldForgetsAcrossARestartIsAFault) {
   EXPECT_THAT(faults(), IsEmpty());
   press("btn_close");
 
-  server.answerNext("act.getinfo8", R"({"@": "vipBoxes", "det": [{"@": "activityLine", "detid": 7,
-                                     "items": [{"id": 90001, "qty": 500, "lv": 1000}, {"@": "royalChest", "bagqty": 7}]}]})");
+  // Named once, for the restart, although the claim told otherwise too, and not again by the next look.
+  server.answerNext("act.getinfo8", vipSevenForSale);
   open(LayerId::Vip);
-  EXPECT_THAT(faults(), testing::Contains("after the restart, act.getinfo8 shows cnt 0 of \"act id=8 detid=7\" where "
-                                          "act.init8 showed 1"));
+  EXPECT_THAT(faults(), ElementsAre("after the restart, act.getinfo8 shows cnt 0 of \"act id=8 detid=7\" where "
+                                    "act.init8 showed 1",
+                                    "after the restart, act.getinfo8 shows rec true of \"act id=8 detid=7\" where "
+                                    "act.init8 showed false"));
+  press("btn_close");
+  server.answerNext("act.getinfo8", vipSevenForSale);
+  open(LayerId::Vip);
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 }  // namespace

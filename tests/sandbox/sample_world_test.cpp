@@ -363,15 +363,22 @@ TEST_F(SampleWorld, TheMechaFactoryTakesWhatItQuoted) {
 // What a tomb room holds is the player's once it is taken, and the gold and reputation that a room shows on the way
 // come with the answer that shows them; a won guess's prize is bought at its price, with the stones of its room.
 TEST_F(SampleWorld, WhatATombRoomShowsIsWhatItGives) {
-  const std::map<int, std::string> counted{{90002, "gold"}, {90008, "refine"}, {90006, "hp"}};
-  for (const int room : {1, 3, 4, 6}) {
-    const Array reward = ask("arch.enter", {{"no", room}}).getOr<Array>("reward");
-    ASSERT_EQ(reward.size(), 1u) << room;
-    const int id = reward[0].getOr<Object>().getOr("id", 0), num = reward[0].getOr<Object>().getOr("num", 0);
-    const int before = held(id);
-    const Moves moved = moves({"gold", "refine", "hp"}, [&] { ask("arch.reward2", {{"no", room}}); });
-    EXPECT_EQ(counted.contains(id) ? moved.at(counted.at(id)) : held(id) - before, num) << room;
-  }
+  const std::map<int, std::string> counted{{90002, "gold"}, {90008, "refine"}, {90006, "hp"}, {90010, "curio0"}};
+  // A room's rewards as the last answer that showed them listed them, taken.
+  const auto take = [&](const Array& reward, int room) {
+    ASSERT_FALSE(reward.empty()) << room;
+    std::map<int, int> before;
+    for (const auto& [id, variable] : counted) before[id] = server->variable(variable).getOr(0);
+    for (const sfs::Value& each : reward)
+      before.try_emplace(each.getOr<Object>().getOr("id", 0), held(each.getOr<Object>().getOr("id", 0)));
+    ask("arch.reward2", {{"no", room}});
+    for (const sfs::Value& each : reward) {
+      const int id = each.getOr<Object>().getOr("id", 0);
+      const int now = counted.contains(id) ? server->variable(counted.at(id)).getOr(0) : held(id);
+      EXPECT_EQ(now - before.at(id), each.getOr<Object>().getOr("num", 0)) << room << ": " << id;
+    }
+  };
+  for (const int room : {1, 3, 4, 5, 6}) take(ask("arch.enter", {{"no", room}}).getOr<Array>("reward"), room);
 
   Object shown;
   for (const auto& [command, room] :
@@ -379,6 +386,9 @@ TEST_F(SampleWorld, WhatATombRoomShowsIsWhatItGives) {
     const Moves moved = moves({"gold", "repu"}, [&] { shown = ask(command, {{"no", room}}); });
     EXPECT_EQ(moved, (Moves{{"gold", shown.getOr("gold", 0)}, {"repu", shown.getOr("repu", 0)}})) << command;
   }
+  // The beaten monster's amulet, and what lies behind the deep passage once it has been gone through.
+  take(ask("arch.enter", {{"no", 2}}).getOr<Array>("reward"), 2);
+  take(ask("arch.goto", {{"no", 8}}).getOr<Array>("reward"), 8);
 
   const int stones = ask("arch.enter", {{"no", 7}}).getOr<Array>("reward").at(0).getOr<Object>().getOr("num", 0);
   for (const int hand : {3, 2, 1}) {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "platform/engine/base/clock.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/text/edit_box.h"
 #include "sandbox/host/shortcuts/route_commands.h"
 #include "tests/support/game/game.h"
@@ -171,6 +173,44 @@ TEST_F(Scripts, NoFramePassesWhileSomethingIsBusy) {
   driver.waitFor([&] { return --pollsLeft > 0; });
   scene().everyFrame("check", [&] { EXPECT_LE(pollsLeft, 0); });
   frames(2);
+}
+
+// A server that is slow to answer, as on a loaded machine, is waited for as long as anything moves, however long that
+// takes; one that never answers is told of once and left behind, and game time goes on.
+TEST_F(Scripts, ASlowServerIsWaitedForAndOneThatNeverAnswersIsTold) {
+  std::vector<std::string> told;
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) {
+    if (line.starts_with("The driver stops waiting")) told.emplace_back(line);
+  });
+  constexpr double patience = 0.2;
+  driver.setPatienceWhenStuck(patience);
+  std::uint64_t moved = 0;
+  driver.countProgress([&] { return moved; });
+
+  // It answers after five times the patience, with a little moving every time that the driver looks.
+  const auto answers = std::chrono::steady_clock::now() + std::chrono::duration<double>(5 * patience);
+  bool answered = false;
+  driver.waitFor(
+      [&] {
+        ++moved;
+        answered = answered || std::chrono::steady_clock::now() >= answers;
+        return !answered;
+      },
+      "the slow server");
+  int framesShown = 0;
+  scene().everyFrame("check", [&] {
+    EXPECT_TRUE(answered);
+    ++framesShown;
+  });
+  frames(2);
+  EXPECT_EQ(framesShown, 2);
+  EXPECT_THAT(told, testing::IsEmpty());
+
+  driver.waitFor([] { return true; }, "the silent server");
+  frames(3);
+  EXPECT_EQ(framesShown, 5);
+  EXPECT_THAT(told, testing::ElementsAre(HasSubstr("The driver stops waiting for the silent server")));
+  engine::setLogListener(earlier);
 }
 
 }  // namespace

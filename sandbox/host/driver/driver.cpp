@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/engine/base/clock.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/input/touch_dispatcher.h"
 #include "platform/engine/render/driver_clock.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
+#include "platform/sfs/traffic.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/router/load_scene.h"
@@ -29,7 +31,6 @@ using engine::director;
 using engine::Point;
 using engine::touchDispatcher;
 
-constexpr auto stuckAfter = 10s;
 constexpr auto pollPause = 100us;
 constexpr int finger = 0;
 constexpr double restBeforeLifting = 0.25;
@@ -66,13 +67,38 @@ void Driver::startVirtualClock() {
   engine::wallClock().setZoneOffset(0);
 }
 
-void Driver::waitFor(std::function<bool()> busy) { activities_.push_back({std::move(busy)}); }
+void Driver::waitFor(std::function<bool()> busy, std::string what) {
+  activities_.push_back({std::move(busy), std::move(what)});
+}
+
+std::uint64_t Driver::progress() const {
+  std::uint64_t moved = sfs::trafficMeter()->version();
+  for (const auto& count : progress_) moved += count();
+  return moved;
+}
 
 void Driver::settle() {
   while (engine::textureCache().isDecoding()) std::this_thread::sleep_for(pollPause);
+  const std::chrono::duration<double> patience(patienceWhenStuck_);
   for (Activity& activity : activities_) {
-    const auto deadline = std::chrono::steady_clock::now() + (activity.stuck ? 0s : stuckAfter);
-    while ((activity.stuck = activity.busy()) && std::chrono::steady_clock::now() < deadline) {
+    if (activity.stuck) {
+      activity.stuck = activity.busy();
+      continue;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    auto lastMove = began;
+    std::uint64_t moved = progress();
+    while (activity.busy()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (const std::uint64_t movedNow = progress(); movedNow != moved) {
+        moved = movedNow;
+        lastMove = now;
+      } else if (now - lastMove >= patience) {
+        activity.stuck = true;
+        engine::logLine("The driver stops waiting for {}, busy for {:.1f} s, for {:.1f} s of which nothing moved",
+                        activity.what, std::chrono::duration<double>(now - began).count(), patience.count());
+        break;
+      }
       std::this_thread::sleep_for(pollPause);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -26,9 +27,16 @@ class Driver {
   static void startVirtualClock();
 
   /// Before each frame the driver waits, in real time, until nothing is `busy` any more, so that virtual time never
-  /// outruns a socket or a worker. What stays busy for long is taken to be stuck, and is not waited for again until it
-  /// has been idle.
-  void waitFor(std::function<bool()> busy);
+  /// outruns a socket or a worker, however slowly a loaded machine lets them move. Only while nothing moves, neither on
+  /// the game's sockets nor in what `countProgress` counts, does the wait run out: what stays busy for `patience` of
+  /// such time is stuck. The log tells what it is, and it is not waited for again until it has been idle, so that the
+  /// game's own time-outs, in game time, end the run.
+  void waitFor(std::function<bool()> busy, std::string what = "a worker");
+  /// A count that grows whenever the other side of the work moves, as the practice server's of what it took and sent.
+  void countProgress(std::function<std::uint64_t()> progress) { progress_.push_back(std::move(progress)); }
+  static constexpr double defaultPatienceWhenStuck = 10;
+  /// The seconds without progress after which a wait runs out.
+  void setPatienceWhenStuck(double seconds) { patienceWhenStuck_ = seconds; }
 
   /// Somebody who looks over the player's shoulder, such as the books: `lifting` before the finger leaves the glass
   /// there, and `stepped` after each frame.
@@ -85,12 +93,17 @@ class Driver {
  private:
   struct Activity {
     std::function<bool()> busy;
+    std::string what;
     bool stuck = false;
   };
 
   void settle();
+  /// Of everything that moves while the driver waits.
+  std::uint64_t progress() const;
 
   std::vector<Activity> activities_;
+  std::vector<std::function<std::uint64_t()>> progress_;
+  double patienceWhenStuck_ = defaultPatienceWhenStuck;
   std::vector<Watcher> watchers_;
   std::function<void()> show_;
   engine::Point finger_;

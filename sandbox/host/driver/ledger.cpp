@@ -804,6 +804,7 @@ void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const s
 
 void Ledger::settle(const Open& open) {
   const PracticeServer::Answered& answer = open.answer;
+  playing(numberIn(answer.after, var::dbId));
   if (answer.command != cmd::heartbeat) lastCommand_ = answer.command;
   if (answer.ret == 0 && answer.reply.get<sfs::Object>("bat")) fightAnswered_ = answer.command;
   // The gold that a stage's result lists is before the mercenaries' share, which the answer names and pays out of it.
@@ -813,13 +814,23 @@ void Ledger::settle(const Open& open) {
   settleItems(open);
   bool gave = false;
   for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
-  Holdings holdings{{}, answer.heldAfter};
   for (const std::string_view name : countedVariables()) {
-    const int after = numberIn(answer.after, name);
-    gave = gave || after > numberIn(answer.before, name);
-    holdings.variables.emplace(name, after);
+    gave = gave || numberIn(answer.after, name) > numberIn(answer.before, name);
   }
-  if (!answer.after.empty()) held_ = std::move(holdings);
+  if (!answer.after.empty()) {
+    const auto holdingsIn = [](const sfs::Object& variables, const std::map<int, int>& items) {
+      Holdings holdings{{}, items};
+      for (const std::string_view name : countedVariables())
+        holdings.variables.emplace(name, numberIn(variables, name));
+      return holdings;
+    };
+    // A role that the player comes back to after a launch holds, until its first answer, what it held as the game quit.
+    if (!away_ && books_->beforeQuitting) {
+      compareHoldings(*std::exchange(books_->beforeQuitting, std::nullopt),
+                      holdingsIn(answer.before, answer.heldBefore), false);
+    }
+    books_->held = holdingsIn(answer.after, answer.heldAfter);
+  }
   lastOutcome_ = Outcome{answer.command, answer.ret, gave};
   if (!open.said.empty()) judgeSaying(answer.command, answer.ret, gave, open.said);
   addIdsNamed(answer.reply, knownIds_);
@@ -877,11 +888,12 @@ void Ledger::settle(const Open& open) {
   compareLabels(variables);
   std::map<std::string, int, std::less<>> moved;
   for (const auto& [key, count] : recordsIn(answer)) {
-    if (const auto before = records_.find(key); before != records_.end()) moved[key.first] += count - before->second;
-    records_[key] = count;
+    if (const auto before = books_->records.find(key); before != books_->records.end())
+      moved[key.first] += count - before->second;
+    books_->records[key] = count;
   }
   for (const auto& [kind, amount] : moved) {
-    if (amount != 0) recordMoved_[kind] = {answer.command, amount};
+    if (amount != 0) books_->recordMoved[kind] = {answer.command, amount};
   }
 }
 
@@ -902,9 +914,9 @@ void Ledger::settleRecorded(const Open& open, std::string_view kind) {
   for (const auto& [key, after] : recordsIn(answer)) {
     if (key.first != kind) continue;
     told = true;
-    const auto before = records_.find(key);
+    const auto before = books_->records.find(key);
     // A thing that no answer has told of before is known to the server alone.
-    if (before == records_.end()) continue;
+    if (before == books_->records.end()) continue;
     moved = moved.value_or(0) + after - before->second;
     how += fmt::format("{}{}{} went from {} to {}", how.empty() ? "" : ", ", kind,
                        key.second.empty() ? "" : " of " + key.second, before->second, after);
@@ -918,14 +930,14 @@ void Ledger::settleRecorded(const Open& open, std::string_view kind) {
 }
 
 void Ledger::claimRecorded(std::string_view kind, int amount, std::string_view what) {
-  const auto moved = recordMoved_.find(kind);
-  if (moved == recordMoved_.end()) {
+  const auto moved = books_->recordMoved.find(kind);
+  if (moved == books_->recordMoved.end()) {
     faults_.push_back(fmt::format("{}: {} did not arrive: no answer moved the {}",
                                   lastCommand_.empty() ? "?" : lastCommand_, what, kind));
     return;
   }
   const auto [command, by] = moved->second;
-  recordMoved_.erase(moved);
+  books_->recordMoved.erase(moved);
   if (by != amount)
     faults_.push_back(fmt::format("{}: {} did not arrive: the {} moved by {}", command, what, kind, by));
 }
@@ -949,7 +961,7 @@ void Ledger::settleMailed(const PracticeServer::Answered& answer) {
   }
   std::map<int, int> rise;
   for (const auto& [id, count] : answer.heldAfter) rise[id] = count - heldOf(answer.heldBefore, id);
-  for (Mailed& owed : mailed_) {
+  for (Mailed& owed : books_->mailed) {
     const int paid = std::clamp(rise[owed.item], 0, owed.amount);
     owed.amount -= paid;
     rise[owed.item] -= paid;
@@ -961,7 +973,7 @@ void Ledger::settleMailed(const PracticeServer::Answered& answer) {
       owed.amount = 0;
     }
   }
-  std::erase_if(mailed_, [](const Mailed& owed) { return owed.amount <= 0; });
+  std::erase_if(books_->mailed, [](const Mailed& owed) { return owed.amount <= 0; });
 }
 
 void Ledger::settleRow(const Open& open) {
@@ -1002,9 +1014,9 @@ void Ledger::settleRow(const Open& open) {
     const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
     if (std::ranges::find(rowsMailed, answer.command) != std::end(rowsMailed)) {
       const auto end = activityEnds_.find(answer.reply.getOr("id", 0));
-      mailed_.push_back({answer.command, what, *id, amount - std::max(after - before, 0),
-                         end == activityEnds_.end() ? 0 : end->second});
-      std::erase_if(mailed_, [](const Mailed& owed) { return owed.amount <= 0; });
+      books_->mailed.push_back({answer.command, what, *id, amount - std::max(after - before, 0),
+                                end == activityEnds_.end() ? 0 : end->second});
+      std::erase_if(books_->mailed, [](const Mailed& owed) { return owed.amount <= 0; });
     } else if (after - before < amount) {
       faults_.push_back(
           fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command, what, name, before, after));
@@ -1115,43 +1127,50 @@ void Ledger::compareLabels(const std::vector<std::string>& variables) {
   }
 }
 
-void Ledger::learnLimits(const PracticeServer::Answered& answer) {
+void Ledger::playing(int role) {
   // What one role was told of its limits says nothing of another's, as when the player signs in to another account.
-  if (const int role = numberIn(answer.after, var::dbId); role != 0 && role != role_) {
-    if (role_ != 0) {
-      told_.clear();
-      looks_.clear();
-      shownBeforeRestart_.reset();
-      records_.clear();
-      recordMoved_.clear();
-      mailed_.clear();
-    }
-    role_ = role;
-  }
+  if (role == 0 || role == role_) return;
+  // Before the first answer that names a role, the books were that role's.
+  if (role_ == 0) roles_[role] = std::move(roles_.extract(0).mapped());
+  role_ = role;
+  books_ = &roles_[role];
+}
+
+void Ledger::learnLimits(const PracticeServer::Answered& answer) {
   if (answer.ret != 0) return;
   const bool moved = !(answer.before == answer.after) || answer.heldBefore != answer.heldAfter;
-  if (moved) ++moves_;
+  if (moved) ++books_->moves;
   const bool look = !moved && !answer.keptChanged;
   const Limits shown = limitsOf(answer.command, answer.reply);
   if (shown.empty()) return;
   if (look) {
     const auto same = [&](const Look& each) { return each.command == answer.command && each.params == answer.params; };
-    if (std::ranges::none_of(looks_, same)) looks_.push_back({answer.command, answer.params});
+    if (std::ranges::none_of(books_->looks, same)) books_->looks.push_back({answer.command, answer.params});
     std::map<LimitKey, Told> told;
     for (const auto& [key, value] : shown) told[key] = {value, answer.command};
+    if (books_->shownBeforeRestart) compareWithBeforeRestart(told);
     compareWithClaims(told);
-    if (shownBeforeRestart_) compareWithBeforeRestart(told);
   }
   for (const auto& [key, value] : shown) {
-    told_[key] = {value, answer.command, !look, moves_};
-    // What a claim after the restart tells is the world's news, not what it kept.
-    if (!look && shownBeforeRestart_) shownBeforeRestart_->erase(key);
+    books_->told[key] = {value, answer.command, !look, books_->moves};
+    if (look) continue;
+    // A claim's news is the world's, not what it kept; a later look that does not show it is another fault.
+    if (books_->shownBeforeRestart) books_->shownBeforeRestart->erase(key);
+    books_->named.erase(key);
   }
+}
+
+bool Ledger::nameOnce(const LimitKey& key, const sfs::Value& shown) {
+  const auto [named, isNew] = books_->named.try_emplace(key, shown);
+  if (isNew) return true;
+  if (named->second == shown) return false;
+  named->second = shown;
+  return true;
 }
 
 std::map<Ledger::LimitKey, Ledger::Told> Ledger::limitsShownNow() {
   std::map<LimitKey, Told> shown;
-  for (const Look& look : looks_) {
+  for (const Look& look : books_->looks) {
     for (const auto& [key, value] : limitsOf(look.command, server_.sampleAnswer(look.command, look.params))) {
       shown[key] = {value, look.command};
     }
@@ -1161,9 +1180,10 @@ std::map<Ledger::LimitKey, Ledger::Told> Ledger::limitsShownNow() {
 
 void Ledger::compareWithClaims(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
-    const auto told = told_.find(key);
-    if (told == told_.end() || !told->second.claimed || told->second.value == now.value) continue;
-    if (!isCount(key.second) && told->second.movesThen != moves_) continue;
+    const auto told = books_->told.find(key);
+    if (told == books_->told.end() || !told->second.claimed || told->second.value == now.value) continue;
+    if (!isCount(key.second) && told->second.movesThen != books_->moves) continue;
+    if (!nameOnce(key, now.value)) continue;
     faults_.push_back(fmt::format("{} told {} {} of \"{}\", yet {} shows {}", told->second.by, key.second,
                                   sfs::describe(told->second.value), key.first, now.by, sfs::describe(now.value)));
   }
@@ -1171,8 +1191,9 @@ void Ledger::compareWithClaims(const std::map<LimitKey, Told>& shown) {
 
 void Ledger::compareWithBeforeRestart(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
-    const auto before = shownBeforeRestart_->find(key);
-    if (before == shownBeforeRestart_->end() || before->second.value == now.value) continue;
+    const auto before = books_->shownBeforeRestart->find(key);
+    if (before == books_->shownBeforeRestart->end() || before->second.value == now.value) continue;
+    if (!nameOnce(key, now.value)) continue;
     faults_.push_back(fmt::format("after the restart, {} shows {} {} of \"{}\" where {} showed {}", now.by, key.second,
                                   sfs::describe(now.value), key.first, before->second.by,
                                   sfs::describe(before->second.value)));
@@ -1181,46 +1202,55 @@ void Ledger::compareWithBeforeRestart(const std::map<LimitKey, Told>& shown) {
 
 void Ledger::quitting() {
   close();
-  beforeQuitting_ = std::exchange(held_, std::nullopt);
+  away_ = true;
+  // Each role's holdings are checked when it is back, be it at once or after the player has played others.
+  for (auto& [role, books] : roles_) {
+    if (books.held) books.beforeQuitting = std::exchange(books.held, std::nullopt);
+  }
   lastOutcome_.reset();
   // What was claimed is still claimed when its screen asks again, as the next launch will.
   const auto shown = limitsShownNow();
   compareWithClaims(shown);
-  shownBeforeRestart_ = shown;
+  books_->shownBeforeRestart = shown;
 }
 
 void Ledger::relaunched() {
   close();
-  if (shownBeforeRestart_) {
+  away_ = false;
+  if (books_->shownBeforeRestart) {
     const auto shown = limitsShownNow();
     compareWithBeforeRestart(shown);
-    for (const auto& [key, before] : *shownBeforeRestart_) {
+    for (const auto& [key, before] : *books_->shownBeforeRestart) {
       if (!shown.contains(key)) {
         faults_.push_back(
             fmt::format("after the restart, {} no longer shows {} of \"{}\"", before.by, key.second, key.first));
       }
     }
   }
-  if (!beforeQuitting_) return;
-  const Holdings before = *std::exchange(beforeQuitting_, std::nullopt);
-  if (!held_) {
+  if (!books_->beforeQuitting) return;
+  const Holdings before = *std::exchange(books_->beforeQuitting, std::nullopt);
+  if (!books_->held) {
     faults_.emplace_back("after the restart, no answer told what the player holds");
     return;
   }
+  compareHoldings(before, *books_->held, true);
+}
+
+void Ledger::compareHoldings(const Holdings& before, const Holdings& now, bool asShown) {
   for (const auto& [name, count] : before.variables) {
-    const int now = held_->variables.at(name), shown = PlayerVariables::getMyIntVar(name);
-    if (now != count || shown != count) {
+    const int held = now.variables.at(name), shown = asShown ? PlayerVariables::getMyIntVar(name) : held;
+    if (held != count || shown != count) {
       faults_.push_back(
-          fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, now, shown, count));
+          fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, held, shown, count));
     }
   }
   std::set<int> ids;
   for (const auto& [id, count] : before.items) ids.insert(id);
-  for (const auto& [id, count] : held_->items) ids.insert(id);
+  for (const auto& [id, count] : now.items) ids.insert(id);
   for (const int id : ids) {
-    const int was = heldOf(before.items, id), now = heldOf(held_->items, id);
-    if (was != now) {
-      faults_.push_back(fmt::format("after the restart, the player holds {} {} where there were {}", now,
+    const int was = heldOf(before.items, id), held = heldOf(now.items, id);
+    if (was != held) {
+      faults_.push_back(fmt::format("after the restart, the player holds {} {} where there were {}", held,
                                     Utility::getItemName(id), was));
     }
   }

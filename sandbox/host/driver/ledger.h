@@ -28,7 +28,8 @@ namespace sandbox {
 /// cool-down running) are learnt from the answers, by what each thing is called in them: an activity's line by its
 /// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
 /// must show; and what the world shows when the game quits, it shows after the restart, to the books' own asking and to
-/// the screens that open again.
+/// the screens that open again. What one role was told and held is its own: the books keep it while the player plays
+/// another, and hold the role to it again once he is back, also after a restart.
 ///
 /// Some counts are kept in the records of the player's things, not in the variables: the soul bag's fragments, a pet's
 /// energy, the totem's and the mecha's experience. A price or a gain of such a count must move the record by as much,
@@ -191,9 +192,6 @@ class Ledger {
   /// What the report of a stage's sweep read at the end of the last frame.
   std::vector<std::string> sweepShown_;
   std::optional<Outcome> lastOutcome_;
-  /// As the last answer left them; before the first, nothing.
-  std::optional<Holdings> held_;
-  std::optional<Holdings> beforeQuitting_;
   std::vector<Credit> credits_;
   /// An item shown as gained that its answer did not bring: it may come with the next one, as a present that is shown
   /// before it is asked for does.
@@ -203,11 +201,6 @@ class Ledger {
     int framesLeft;
   };
   std::vector<Owed> owed_;
-  std::vector<Look> looks_;
-  /// The recorded counts as the answers last told them.
-  std::map<RecordKey, int> records_;
-  /// Of each recorded kind, what the last answer that moved it moved, and its command.
-  std::map<std::string, std::pair<std::string, int>, std::less<>> recordMoved_;
   /// A row's good that comes by mail, owed until it does.
   struct Mailed {
     std::string command;
@@ -217,18 +210,45 @@ class Ledger {
     /// When the feature is over, by the server's clock: a mail sent before then is another's.
     int due;
   };
-  std::vector<Mailed> mailed_;
   /// When each activity is over, by the server's clock, by its id, as its screen last counted it down.
   std::map<int, int> activityEnds_;
   /// The system mails that the player has been sent, by id: one that is not among them is new.
   std::set<int> mailsSeen_;
-  std::map<LimitKey, Told> told_;
-  /// The role whose limits the books have learnt, by its id; before the first answer, none.
+  /// What the books know of one role, which stays while the player plays another and is there again when he comes
+  /// back.
+  struct RoleBooks {
+    std::vector<Look> looks;
+    std::map<LimitKey, Told> told;
+    /// The answers so far that moved what the role holds or counts.
+    int moves = 0;
+    /// What the world showed of limits as the game quit, until a claim after the restart changes the world.
+    std::optional<std::map<LimitKey, Told>> shownBeforeRestart;
+    /// As the role's last answer left them; before the first, nothing.
+    std::optional<Holdings> held;
+    /// What it held as the game quit, until it is checked once the role is back.
+    std::optional<Holdings> beforeQuitting;
+    /// What a look was named for showing otherwise than the books expected, so that a mismatch is named once.
+    std::map<LimitKey, sfs::Value> named;
+    /// The recorded counts as the answers last told them.
+    std::map<RecordKey, int> records;
+    /// Of each recorded kind, what the last answer that moved it moved, and its command.
+    std::map<std::string, std::pair<std::string, int>, std::less<>> recordMoved;
+    /// The rows' goods that come by mail, owed until they do.
+    std::vector<Mailed> mailed;
+  };
+  /// The answers from now on are the role's: its books are taken up where they were left.
+  void playing(int role);
+  /// What the role holds now against what it held as the game quit; `asShown`, and what the game shows of it.
+  void compareHoldings(const Holdings& before, const Holdings& now, bool asShown);
+  /// False when the look's mismatch of that thing has been named already.
+  bool nameOnce(const LimitKey& key, const sfs::Value& shown);
+
+  /// By the role's id; before the first answer that names one, the books are those of role 0.
+  std::map<int, RoleBooks> roles_;
   int role_ = 0;
-  /// The answers so far that moved what the player holds or counts.
-  int moves_ = 0;
-  /// What the world showed of limits as the game quit, until a claim after the restart changes the world.
-  std::optional<std::map<LimitKey, Told>> shownBeforeRestart_;
+  RoleBooks* books_ = &roles_[0];
+  /// Between `quitting` and `relaunched`: a role whose holdings were noted waits for the launch to be checked.
+  bool away_ = false;
   std::string lastCommand_;
   std::vector<std::string> faults_;
   std::shared_ptr<Ledger*> self_ = std::make_shared<Ledger*>(this);

@@ -111,8 +111,10 @@ bool Switchboard::settle() {
     return false;
   }
   meter_ = meter;
-  const auto deadline = std::chrono::steady_clock::now() + longestSettling;
+  // Only time in which nothing moves on the wire counts, however slowly a loaded machine lets the client go.
+  auto deadline = std::chrono::steady_clock::now() + longestSettling;
   while (true) {
+    if (meter_->version() != quietVersion_) deadline = std::chrono::steady_clock::now() + longestSettling;
     quietVersion_ = meter_->version();
     serve();
     const Turn turn = whoseTurn(meter_->socketsTo(port_));

@@ -76,9 +76,11 @@ WebService::~WebService() {
 void WebService::respond(const Desk::Request& request, httplib::Response& response) {
   Desk::Lock lock = desk_.lock();
   desk_.received.push_back(request);
+  ++progress_;
   desk_.waitWhileHeld(lock, request.command);
   sfs::Object answer = desk_.answer(request, 0);
   desk_.roles.save();
+  ++progress_;
 
   if (answer.contains("!drop")) return breakOff(response);
   response.status = answer.getOr("!status", 200);
@@ -101,7 +103,10 @@ void WebService::stallHalfway(std::string body, const char* type, httplib::Respo
   const std::size_t size = body.size();
   response.set_content_provider(
       size, type, [this, body = std::move(body)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        if (offset == 0) return sink.write(body.data(), body.size() / 2);
+        if (offset == 0) {
+          ++progress_;
+          return sink.write(body.data(), body.size() / 2);
+        }
         Desk::Lock lock = desk_.lock();
         stopping_.wait(lock, [this] { return isStopping_; });
         return false;

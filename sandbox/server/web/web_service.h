@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ class WebService {
   ~WebService();
 
   int port() const { return port_; }
+  /// Grows with every request taken, every answer given and every part of a body sent.
+  std::uint64_t progress() const { return progress_; }
 
   /// The zip of each published version. Guarded by the desk's lock.
   std::map<std::string, std::string> packages;
@@ -37,6 +40,7 @@ class WebService {
   std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::thread thread_;
+  std::atomic<std::uint64_t> progress_ = 0;
   /// Guarded by the desk's lock.
   std::condition_variable stopping_;
   bool isStopping_ = false;

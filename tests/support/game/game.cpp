@@ -18,7 +18,8 @@ std::string describe(std::string_view name, std::string_view shown) {
 }  // namespace
 
 Game::Game(sandbox::Player player) : server({.player = player}) {
-  driver.waitFor([this] { return server.settle(); });
+  driver.waitFor([this] { return server.settle(); }, "the practice server");
+  driver.countProgress([this] { return server.progress(); });
   connectToServer();
 }
 

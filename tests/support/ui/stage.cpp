@@ -42,7 +42,7 @@ void Stage::setUpDevice() {
 
 Stage::Stage() {
   setUpDevice();
-  driver.waitFor(http::busy);
+  driver.waitFor(http::busy, "the web requests");
   engine::director().replaceScene(engine::make<Scene>());
   frames(1);
 }
