@@ -57,11 +57,15 @@ class Ledger {
     bool floated = false;
     /// Of an item that floated up, which is no variable: its picture. The item is known by it.
     std::string picture = {};
+    /// Of a price paid in an item from the bag: the item's name, by which it is known.
+    std::string item = {};
   };
 
   /// The entries that a confirmation's text promises, by its word of "confirmWord.plist": nothing for one that names
   /// no price that the player's variables keep.
   static std::vector<Entry> entriesOfConfirmation(std::string_view text);
+  /// The good that a confirmation's text names as what its price buys, by its name; nothing for one that names none.
+  static std::optional<std::string> goodOfConfirmation(std::string_view text);
   /// Why what the command moves of that variable is not for the books to check, or nothing when it is.
   static std::optional<std::string_view> exemption(std::string_view command, std::string_view variable);
 
@@ -121,6 +125,16 @@ class Ledger {
   void settleRow(const Open& open);
   /// The items shown as gained must be held afterwards.
   void settleItems(const Open& open);
+  /// An item paid from the bag must have left it, as many as were asked for, and a refusal takes none.
+  void settleItemPrices(const Open& open);
+  /// A step of the forge's reinforcing takes what the screen quotes for it, and a run of steps stops at its goal.
+  void settleReinforcing(const PracticeServer::Answered& answer);
+  /// What the auction's collection gives: the goods that the last auction shows as the player's.
+  void settleAuction(const PracticeServer::Answered& answer);
+  /// The rewards that a screen shows in place, as the league's egg does, where nothing floats up.
+  void noteShownInPlace();
+  /// Whether the forge's run of reinforcing is still going, by its button's caption.
+  void watchReinforcing();
   /// The labels that show those variables must show what the player holds.
   void compareLabels(const std::vector<std::string>& variables);
   /// A gain shown after its answer has been settled, as at the end of a fight, is paid from what answers raised.
@@ -163,12 +177,25 @@ class Ledger {
   PracticeServer& server_;
   std::optional<Agreed> agreed_;
   std::optional<Listed> listed_;
+  /// Where the player last touched with no pop-up over the screen: the row that a confirmation may ask about.
+  std::optional<engine::Point> rowTouched_;
+  /// Of a run of reinforcing that the player agreed to: the level that its confirmation showed, and whether the screen
+  /// has shown the run going.
+  struct Reinforcing {
+    int goal = 0;
+    bool going = false;
+  };
+  std::optional<Reinforcing> reinforcing_;
+  /// The won goods that the auction last told as waiting, and the last auction's goods as its results list them.
+  int auctionWaiting_ = 0;
+  std::optional<sfs::Array> lastAuction_;
   /// Every item id that an answer named, by which a row's reward is known by its name.
   std::set<int> knownIds_;
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<engine::Handle<engine::Node>> sayingsSeen_;
   std::vector<engine::Handle<engine::Node>> panelsSeen_;
+  std::vector<engine::Handle<engine::Node>> inPlaceSeen_;
   /// The command of the last answer that brought a fight, until the fight's result is shown: a result of a fight that
   /// no answer brought, as a test stores one, owes nothing.
   std::optional<std::string> fightAnswered_;
