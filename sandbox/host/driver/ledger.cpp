@@ -31,6 +31,7 @@
 #include "platform/engine/scene/scene.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/screen/ui_layer.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
 #include "widgets/item_pictures.h"
@@ -435,12 +436,21 @@ std::optional<int> countOfRowAt(engine::Point at) {
   return std::nullopt;
 }
 
+/// Whether the screen that a button lies on takes its touches: a sold-out gift's does not.
+bool isEnabled(const engine::Node& button) {
+  for (const engine::Node* above = button.parent(); above; above = above->parent()) {
+    const auto* screen = dynamic_cast<const UILayer*>(above);
+    if (const TouchRect* area = screen ? screen->getTouch(&button) : nullptr) return area->getIsEnabled();
+  }
+  return true;
+}
+
 /// The price that a VIP gift's panel shows beside the touched buy button: its currency is the gift's first item, as
 /// the activity's line that the panel shows lists it.
 std::optional<Ledger::Entry> priceOfGiftAt(engine::Point at) {
   if (!shown("VIPNewLayer") && !shown("ActivityVipBoxLayer")) return std::nullopt;
   for (engine::Node* button : allNamed("btn_buy")) {
-    if (!button->visible() || !button->worldBox().contains(at) || !button->parent()) continue;
+    if (!button->visible() || !button->worldBox().contains(at) || !button->parent() || !isEnabled(*button)) continue;
     engine::Node* price = named("lab_price2", button->parent());
     const std::vector<std::string> shownPrice = price ? visibleTexts(price) : std::vector<std::string>();
     const auto amount = shownPrice.empty() ? std::nullopt : wholeNumber(shownPrice.front());
@@ -706,12 +716,16 @@ void Ledger::noteGains() {
     const auto gain = gainShownBy(*node);
     if (!gain) continue;
     gainsSeen_.emplace_back(node);
-    // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
-    if (!open_.empty()) {
-      open_.back().entries.push_back(*gain);
-    } else {
-      claim(*gain);
-    }
+    noteShownGain(*gain);
+  }
+}
+
+void Ledger::noteShownGain(const Entry& gain) {
+  // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
+  if (!open_.empty()) {
+    open_.back().entries.push_back(gain);
+  } else {
+    claim(gain);
   }
 }
 
@@ -725,11 +739,7 @@ void Ledger::noteShownInPlace() {
     const auto gain = gainPictured(*node, "");
     if (!gain) continue;
     inPlaceSeen_.emplace_back(node);
-    if (!open_.empty()) {
-      open_.back().entries.push_back(*gain);
-    } else {
-      claim(*gain);
-    }
+    noteShownGain(*gain);
   }
 }
 

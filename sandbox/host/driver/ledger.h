@@ -24,6 +24,13 @@ namespace sandbox {
 /// says that a good was received, exchanged or purchased must have been answered yes, with something that the player
 /// holds or counts the more for it. Across a restart, what the player held and counted is still so.
 ///
+/// A price in an item of the bag (an opener that a confirmation names) must leave the bag, and a price in curios the
+/// count of their kind; a good that a confirmation names must arrive in the amount that its row shows. A VIP gift,
+/// bought at a touch, owes the price that its panel shows. Each step of the forge's reinforcing takes what the forge
+/// quotes for it, a stone of the piece's tier or else its gold, and a run of steps goes no further than the level that
+/// its confirmation named. The auction's collection gives the goods that the last auction's results show under the
+/// player's name, and rewards that a screen shows in place, as the league's egg does, must arrive as floating ones do.
+///
 /// The limits that screens show (a line's count and limit, whether it can be had now, a task collected, a meal's
 /// cool-down running) are learnt from the answers, by what each thing is called in them: an activity's line by its
 /// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
@@ -111,6 +118,8 @@ class Ledger {
   /// The answers that the server gave since, the first of them with what the player agreed to.
   void takeAnswers();
   void noteGains();
+  /// A gain that the screen shows now is owed by the newest answer, or else paid from what answers raised.
+  void noteShownGain(const Entry& gain);
   /// The banners that say that a good was had.
   void noteSayings();
   /// What a fight's result lists as won: its result panel, and each round of a stage sweep's report.
