@@ -631,7 +631,7 @@ void Ledger::lifting(engine::Point at) {
     rowTouched_ = at;
     if (auto good = goodOfRowAt(at)) listed_ = Listed{std::move(*good), framesToSend};
     // A VIP gift is bought at the touch of its row, for the price that the row shows.
-    if (auto price = priceOfGiftAt(at)) agreed_ = Agreed{{std::move(*price)}, framesToSend};
+    if (auto price = priceOfGiftAt(at)) agreed_ = Agreed{{std::move(*price)}, framesToSend, "act.rec8"};
     return;
   }
   const NotificationType type = box->notification().type;
@@ -668,7 +668,8 @@ void Ledger::takeAnswers() {
         earlier->handsOn = false;
       }
     }
-    if (agreed_ && open.answer.command != cmd::heartbeat) {
+    if (agreed_ && open.answer.command != cmd::heartbeat &&
+        (agreed_->command.empty() || agreed_->command == open.answer.command)) {
       open.entries = std::move(agreed_->entries);
       open.confirmed = true;
       agreed_.reset();

@@ -80,6 +80,9 @@ class Ledger {
   struct Agreed {
     std::vector<Entry> entries;
     int framesLeft;
+    /// Of a purchase made at a touch, with no confirmation: the command that it sends, as a touch that the game did not
+    /// take leaves the next answer owing nothing.
+    std::string command = {};
   };
   /// What the row that the player touched makes, "Rare Whetstone x5": its name and amount.
   struct Listed {
