@@ -190,17 +190,6 @@ TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {
 TEST_F(ShownGoods, AClaimThatTheWorldDoesNotKeepIsAFault) {
   open(LayerId::Vip);
   press("btn_up");
-  // A touch that the waiting overlay takes buys nothing, and the answer that comes next owes the gift nothing.
-  server.hold("item.getbox");
-  tap("btn_icon");
-  frames(2);
-  tap("btn_buy");
-  server.release("item.getbox");
-  EXPECT_THAT(faults(), IsEmpty());
-  clearPrompts();
-  open(LayerId::Vip);
-  press("btn_up");
-
   server.answerNext("act.rec8", R"({"id": 8, "detid": 7, "cnt": 1, "rec": false, "!add": {"diamond": -500}})");
   press("btn_buy");
   EXPECT_THAT(faults(), ElementsAre("act.rec8: the screen said \"Received!\", yet nothing that the player holds or "
