@@ -211,12 +211,20 @@ TEST_F(Books, ReadThePriceThatTheWordsOfAConfirmationShow) {
            {word("confirmWord.plist", "pet_evolve", 1000, "Ember Lynx"), {{"pet energy", -1000}}},
            {word("confirmWord.plist", "league_quit"), {}},
            {word("confirmWord.plist", "quick_reinforce", 12), {}},
+           // Paid in curios, which it names by their item; and with an item of the bag.
+           {word("confirmWord.plist", "confirm_exchange", 3, Utility::getItemName(90012), "Glyph of Might"),
+            {{"curio2", -3}}},
+           {word("confirmWord.plist", "equipment_slot", "Rare Chisel"), {{"Rare Chisel", -1}}},
        }) {
     std::vector<std::pair<std::string, int>> read;
     for (const auto& entry : sandbox::Ledger::entriesOfConfirmation(text))
-      read.emplace_back(entry.variable, entry.amount);
+      read.emplace_back(entry.item.empty() ? entry.variable : entry.item, entry.amount);
     EXPECT_EQ(read, entries) << text;
   }
+  EXPECT_EQ(sandbox::Ledger::goodOfConfirmation(word("confirmWord.plist", "confirm_exchange", 6, "Clay", "Amulet")),
+            "Amulet");
+  EXPECT_EQ(sandbox::Ledger::goodOfConfirmation(word("confirmWord.plist", "equipment_slot", "Rare Chisel")),
+            std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // must be in the bag or the count that they name afterwards, and what the player holds is still so after a restart, as
 // is every limit that a screen shows.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -11,10 +12,12 @@
 #include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/door/door.h"
+#include "client/league/league.h"
 #include "client/mail/mail_requests.h"
 #include "client/player/system_buff.h"
 #include "client/shop/shop.h"
 #include "client/soul/soul_requests.h"
+#include "core/item_names.h"
 #include "core/sprite_looks.h"
 #include "core/store/flags.h"
 #include "platform/engine/base/clock.h"
@@ -404,6 +407,124 @@ TEST_F(ShownGoods, ALimitThatTheWorldForgetsAcrossARestartIsAFault) {
   press("btn_close");
   server.answerNext("act.getinfo8", vipSevenForSale);
   open(LayerId::Vip);
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// The tomb's shop names its price in curios of the tab, and the good that it gives for them, in the amount of its row.
+TEST_F(ShownGoods, TheCurioShopTakesTheCuriosItNamesAndGivesItsGood) {
+  setVariables({{"curio1", 30}});
+  open(LayerId::ArchShop);
+  wait(0.5);
+  buy("btn_exchange", 0);
+  buy("btn_exchange", 2);  // five refining stones
+  EXPECT_THAT(faults(), IsEmpty());
+
+  const std::string amulet = Utility::getItemName(50001);
+  server.answerNext("arch.buy", R"({"!add": {"curio1": -6}})");
+  buy("btn_exchange", 0);
+  server.answerNext("arch.buy", R"({"!add": {"curio1": -1, "refine": 5}})");
+  buy("btn_exchange", 2);
+  EXPECT_THAT(faults(),
+              ElementsAre("arch.buy: the screen said \"Exchanged!\", yet nothing that the player holds or counts rose",
+                          fmt::format("arch.buy: \"{} x1\", which the row makes, did not arrive: {} went from 2 to 2",
+                                      amulet, amulet),
+                          fmt::format("arch.buy: the price of 2 {} did not arrive: curio1 went from 16 to 15",
+                                      Utility::getItemName(90011))));
+}
+
+// An opener from the bag opens a gem slot, and leaves the bag.
+TEST_F(ShownGoods, TheOpenerOfASlotLeavesTheBag) {
+  open(LayerId::Forge);
+  press("btn_2");
+  press("btn_equIcon1");
+  server.answerNext("equ.slot1", R"({"pos2": 36})");
+  press("btn_gem2");
+  agree();
+  EXPECT_THAT(faults(), ElementsAre("equ.slot1: the price of one Rare Chisel did not arrive: Rare Chisel went from 1 "
+                                    "to 1"));
+  press("btn_gem2");
+  agree();
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// Each step of a run of reinforcing takes what the forge quotes for it, and the run ends at the level that its
+// confirmation showed.
+TEST_F(ShownGoods, ARunOfReinforcingTakesEachStepsPriceAndStopsAtItsGoal) {
+  open(LayerId::Forge);
+  press("btn_equIcon1");
+  press("btn_quick_reinforce");
+  agree();
+  wait(4);
+  EXPECT_THAT(faults(), IsEmpty());
+
+  press("btn_equIcon4");
+  press("btn_quick_reinforce");
+  server.answerNext("equ.reinforce1", R"({"suc": true, "equ": {"@": "armour", "pos": -4, "uplv": 7}})");
+  server.answerNext("equ.reinforce1", R"({"suc": true, "equ": {"@": "armour", "pos": -4, "uplv": 12}})");
+  agree();
+  wait(4);
+  const std::string unpaid =
+      "equ.reinforce1: the price of one Fine Whetstone that the forge quotes did not arrive: "
+      "Fine Whetstone went by 0 and gold by 0";
+  EXPECT_THAT(faults(), ElementsAre(unpaid, unpaid,
+                                    "equ.reinforce1: reinforced to level 12, past level 10 that the run was to reach"));
+}
+
+// What the auction's collection gives is what the last auction's results show as the player's.
+TEST_F(ShownGoods, TheAuctionsCollectionGivesWhatTheLastAuctionShowsAsWon) {
+  open(LayerId::Auction);
+  wait(0.5);
+  server.answerNext("auc.getreward", R"({"num": 0})");
+  press("btn_get_reward");
+  EXPECT_THAT(faults(), ElementsAre("auc.getreward: \"Ruby x1\", which the last auction shows as won, did not arrive: "
+                                    "Ruby went from 1 to 1",
+                                    "auc.getreward: \"Evolution Stone x5\", which the last auction shows as won, did "
+                                    "not arrive: Evolution Stone went from 9 to 9",
+                                    "auc.getreward: the screen said \"Received!\", yet nothing that the player holds "
+                                    "or counts rose"));
+  press("AuctionLayer/btn_close");
+  open(LayerId::Auction);
+  wait(0.5);
+  press("btn_get_reward");
+  EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A VIP gift is bought at a touch, for the price that its panel shows.
+TEST_F(ShownGoods, AVipGiftTakesThePriceItsPanelShows) {
+  open(LayerId::Vip);
+  press("btn_up");
+  // A touch that the waiting overlay takes buys nothing, and the answer that comes next owes the gift nothing.
+  server.hold("item.getbox");
+  tap("btn_icon");
+  frames(2);
+  tap("btn_buy");
+  server.release("item.getbox");
+  EXPECT_THAT(faults(), IsEmpty());
+  clearPrompts();
+  open(LayerId::Vip);
+  press("btn_up");
+
+  server.answerNext("act.rec8", R"({"@": "vipBoxBought", "!add": {"diamond": -400}})");
+  press("btn_buy");
+  EXPECT_THAT(faults(), ElementsAre("act.rec8: the screen said \"Received!\", yet nothing that the player holds or "
+                                    "counts rose",
+                                    "act.rec8: the price of 500 diamonds that the gift shows did not arrive: diamond "
+                                    "went from 8800 to 8400"));
+}
+
+// The egg's rewards stay on its screen, where they rose out of it.
+TEST_F(ShownGoods, TheRewardsThatTheEggShowsMustArrive) {
+  model().league.leagueInfo.lottery = true;
+  open(LayerId::LeagueEgg);
+  server.answerNext("lea.lottery", R"({"info": {"@": "leagueExtInfo", "lottery": false},
+      "list": {"#": 5, "each": {"gold": 3000, "dia": 0, "hp": 0}}, "!add": {"gold": 2000}})");
+  press("btn_egg2");
+  EXPECT_THAT(
+      faults(),
+      ElementsAre("lea.lottery: the gain of 3000 gold that was shown did not arrive: no answer gave 1000 gold"));
+
+  model().league.leagueInfo.lottery = true;
+  press("btn_egg3");
   EXPECT_THAT(faults(), IsEmpty());
 }
 

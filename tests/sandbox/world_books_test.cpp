@@ -329,6 +329,35 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
   EXPECT_EQ(held(90101), glyphs + 1);
 }
 
+// An opener of the bag opens a gem slot and leaves the bag; a place of the bag that holds none opens nothing.
+TEST_F(WorldBooks, AGemSlotTakesItsOpenerFromTheBag) {
+  constexpr int chisel = 10009;
+  ASSERT_EQ(held(chisel), 1);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("equ.slot1", {{"pos", -4}, {"pos2", 99}}), 27); }), only({}));
+  EXPECT_EQ(ret("equ.slot1", {{"pos", -1}, {"pos2", 36}}), 0);
+  EXPECT_EQ(held(chisel), 0);
+}
+
+// The auction's collection gives, once, the goods that the last auction's results show under the player's name.
+TEST_F(WorldBooks, TheAuctionGivesWhatItsResultsShowAsThePlayers) {
+  const std::string me = server->variable("nickname").getOr<std::string>();
+  std::map<int, int> won;
+  for (const auto& result : ask("auc.lastinfo").getOr<Array>("list")) {
+    const auto row = result.getOr<Object>();
+    const auto good = row.getOr<Object>("item");
+    if (row.getOr<std::string>("uname") == me) won[good.getOr("id", 0)] += good.getOr("qty", 0);
+  }
+  const int waiting = ask("auc.getinfo", {{"id", 0}}).getOr("num", 0);
+  EXPECT_EQ(waiting, 2);
+  ASSERT_EQ(won.size(), 2u);
+  std::map<int, int> expected;
+  for (const auto& [id, qty] : won) expected[id] = held(id) + qty;
+  ask("auc.getreward");
+  for (const auto& [id, qty] : expected) EXPECT_EQ(held(id), qty) << id;
+  ask("auc.getreward");
+  for (const auto& [id, qty] : expected) EXPECT_EQ(held(id), qty) << "collected once: " << id;
+}
+
 // Exploring again and again pays each place's price, and stops where the gold does; selling, and the repeat's craft,
 // pay for the souls sold and no more.
 TEST_F(WorldBooks, TheSoulRowMakesNoGoldOutOfNothing) {

@@ -12,10 +12,13 @@
 #include <set>
 #include <utility>
 
+#include "client/activity/activity.h"
 #include "client/client.h"
+#include "client/forge/materials.h"
 #include "client/mail/mail.h"
 #include "client/player/variables.h"
 #include "core/checked.h"
+#include "core/config/equipment.h"
 #include "core/config/system.h"
 #include "core/config/wizard_tables.h"
 #include "core/constants/commands/adventure.h"
@@ -32,6 +35,7 @@
 #include "platform/engine/scene/scene.h"
 #include "sandbox/host/driver/inspector.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/screen/ui_layer.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
 #include "widgets/item_pictures.h"
@@ -74,7 +78,7 @@ constexpr Currency currencies[] = {
     {var::holyWater, "holy water", RewardType::HolyWater},
     {var::blueEng, "blue energy", RewardType::BlueEnergy},
     {var::redEng, "red energy", RewardType::RedEnergy},
-    {var::refine, "refining stones", RewardType::RefineStone},
+    {var::refine, "refining stones", RewardType::RefineStone, itemId::refineStone},
     {var::warrior, "warrior stones", RewardType::WarriorStone},
 };
 
@@ -104,11 +108,17 @@ struct Mark {
   std::string_view variable;
   /// The player pays it (the variable goes down), or gains it; spent reputation coins are counted up.
   int sign = -1;
+  /// Of an amount in what the confirmation names by its item's name: the mark that names it.
+  int currencyAt = -1;
+  /// The value is the name of an item of which one leaves the bag.
+  bool oneOfItem = false;
 };
 
 struct PricedWord {
   std::string_view key;
   std::vector<Mark> marks;
+  /// The mark that names the good bought, if one does.
+  int goodAt = -1;
 };
 
 constexpr Mark diamonds{0, var::diamond};
@@ -141,6 +151,7 @@ const std::vector<PricedWord>& pricedWords() {
       {"coatevo_lock_skill", {diamonds}},
       {"coatevo_reset_skill", {gold}},
       {"confirm_bet", {gold}},
+      {"confirm_exchange", {{0, {}, -1, 1}}, 2},
       {"confirm_refresh_rescue", {diamonds}},
       {"confirm_rescue_by_dia", {diamonds}},
       {"confirm_rescue_by_gold", {gold}},
@@ -148,6 +159,7 @@ const std::vector<PricedWord>& pricedWords() {
       {"confirm_showitem", {diamonds}},
       {"defcoast_seemonster_confirm", {diamonds}},
       {"defcoast_unit_add_need", {diamonds}},
+      {"equipment_slot", {{0, {}, -1, -1, true}}},
       {"equshop_refresh", {diamonds}},
       {"exchange_1", {{0, soulFragments}}},
       {"exchange_2", {{0, var::coupon}}},
@@ -186,26 +198,6 @@ const std::vector<PricedWord>& pricedWords() {
   };
   return words;
 }
-
-/// What the books leave to the server, each with the reason: what a command moves of one variable; or, with no variable
-/// named, the price that its confirmation shows, which is paid in something that the player's variables do not keep,
-/// so that its word is not among the priced ones above. Gains that are neither a variable above, nor a curio of the
-/// tomb, nor a thing that the player carries or wears (a soul, a pet's energy) float up with pictures of their own,
-/// which the books pass over.
-/// In place of a variable: the good that the row which asked for the command makes.
-constexpr std::string_view rowsGood = "the row's good";
-
-struct Exemption {
-  std::string_view command;
-  std::string_view variable;
-  std::string_view reason;
-};
-constexpr Exemption exemptions[] = {
-    {"arch.buy", {}, "\"confirm_exchange\" is paid in curios, which it names as items, not as a currency"},
-    {"equ.slot1", {}, "\"equipment_slot\" is paid with an opener from the bag"},
-    {"equ.reinforce1", {}, "\"quick_reinforce\" shows the level to reach; each step's price is the server's"},
-    {"auc.getreward", rowsGood, "it collects what the auctions won, not the lot whose row lies under its button"},
-};
 
 /// The gains that float up as a variable's but are counted in a record: the totem's experience shows as experience.
 struct RecordedGain {
@@ -335,16 +327,29 @@ std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount
   return std::nullopt;
 }
 
-/// The currency or the item that a floating gain shows, and its amount; nothing for any other node.
-std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
+/// The variable that counts what an item of that name is: a currency or a curio of the tomb.
+std::optional<std::string_view> variableOfItemNamed(std::string_view name) {
+  for (const Currency& currency : currencies) {
+    if (currency.itemId != 0 && Utility::getItemName(currency.itemId) == name) return currency.variable;
+  }
+  for (int kind = 1; kind <= std::ssize(curioCounts); ++kind) {
+    if (Utility::getItemName(Utility::getCurioId(kind)) == name) return curioCounts[kind - 1];
+  }
+  return std::nullopt;
+}
+
+/// The currency or the item that a picture with its amount shows, the amount after `lead`; nothing for any other node.
+std::optional<Ledger::Entry> gainPictured(engine::Node& node, std::string_view lead) {
   const auto* picture = dynamic_cast<engine::Sprite*>(&node);
-  if (!picture || node.z() != gainZ) return std::nullopt;
+  if (!picture) return std::nullopt;
   // The amount's digits, and after them those of a critical multiplier when there is one.
   std::vector<int> numbers;
   for (engine::Node* child : node.children()) {
     const auto* digits = dynamic_cast<engine::GlyphLabel*>(child);
-    if (!digits || !digits->text().starts_with(':')) continue;
-    if (const auto number = wholeNumber(std::string_view(digits->text()).substr(1))) numbers.push_back(*number);
+    if (!digits || !digits->text().starts_with(lead)) continue;
+    if (const auto number = wholeNumber(std::string_view(digits->text()).substr(lead.size()))) {
+      numbers.push_back(*number);
+    }
   }
   if (numbers.empty()) return std::nullopt;
   const long long shown = numbers.size() > 1 ? 1LL * numbers[0] * numbers[1] : numbers[0];
@@ -357,6 +362,13 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
   if (auto curio = curioShownBy(picture->pictureName(), amount)) return curio;
   if (picture->pictureName().empty() || showsNoItem(picture->pictureName())) return std::nullopt;
   return Ledger::Entry{{}, amount, {}, true, picture->pictureName()};
+}
+
+/// The currency or the item that a floating gain shows, and its amount; nothing for any other node.
+std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
+  // Its amount follows a colon.
+  if (node.z() != gainZ) return std::nullopt;
+  return gainPictured(node, ":");
 }
 
 /// Every variable that counts something that the player has: the currencies and the curios.
@@ -438,11 +450,14 @@ std::optional<std::pair<std::string, int>> rewardIn(std::string_view text) {
 }
 
 /// What a row makes is its last item: the ones before it may be its price, or its materials, or more of its rewards,
-/// which the screen tells apart by the signs between them.
-std::optional<std::pair<std::string, int>> goodOfRow(engine::Node* row) {
+/// which the screen tells apart by the signs between them. A good further above or below the button than a row is
+/// high is another row's, as the lots of a list above a button of the whole screen.
+std::optional<std::pair<std::string, int>> goodOfRow(engine::Node* row, engine::Point button, float rowSpacing) {
   std::optional<std::pair<std::string, int>> good;
-  for (const std::string& text : visibleTexts(row)) {
-    if (auto reward = rewardIn(text)) good = std::move(*reward);
+  for (engine::Node* node : visibleNodes(row)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || std::abs(node->worldBox().centre().y - button.y) > rowSpacing) continue;
+    if (auto reward = rewardIn(label->shownText())) good = std::move(*reward);
   }
   return good;
 }
@@ -462,7 +477,7 @@ std::optional<std::pair<std::string, int>> goodOfRowAt(engine::Point at) {
   constexpr int rowDepth = 3;
   int depth = 0;
   for (engine::Node* group = touched->parent(); group && depth++ < rowDepth; group = group->parent()) {
-    auto good = goodOfRow(group);
+    auto good = goodOfRow(group, centre, rowSpacing);
     if (!good) continue;
     for (engine::Node* node : visibleNodes(group)) {
       const auto* label = dynamic_cast<const engine::Label*>(node);
@@ -471,6 +486,55 @@ std::optional<std::pair<std::string, int>> goodOfRowAt(engine::Point at) {
       if (std::abs(other.x - centre.x) > rowSpacing || std::abs(other.y - centre.y) > rowSpacing) return std::nullopt;
     }
     return good;
+  }
+  return std::nullopt;
+}
+
+/// What the row under the finger shows as its count, "x5", beside a name that a confirmation goes on to name.
+std::optional<int> countOfRowAt(engine::Point at) {
+  constexpr int rowDepth = 3;
+  for (engine::Node* node : visibleNodes()) {
+    if (!dynamic_cast<engine::Label*>(node) || !node->worldBox().contains(at)) continue;
+    int depth = 0;
+    for (engine::Node* group = node->parent(); group && depth++ < rowDepth; group = group->parent()) {
+      for (const std::string& text : visibleTexts(group)) {
+        if (text.size() > 1 && text.front() == 'x') {
+          if (const auto count = wholeNumber(std::string_view(text).substr(1)); count && *count > 0) return count;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Whether the screen that a button lies on takes its touches: a sold-out gift's does not.
+bool isEnabled(const engine::Node& button) {
+  for (const engine::Node* above = button.parent(); above; above = above->parent()) {
+    const auto* screen = dynamic_cast<const UILayer*>(above);
+    if (const TouchRect* area = screen ? screen->getTouch(&button) : nullptr) return area->getIsEnabled();
+  }
+  return true;
+}
+
+/// The price that a VIP gift's panel shows beside the touched buy button: its currency is the gift's first item, as
+/// the activity's line that the panel shows lists it.
+std::optional<Ledger::Entry> priceOfGiftAt(engine::Point at) {
+  if (!shown("VIPNewLayer") && !shown("ActivityVipBoxLayer")) return std::nullopt;
+  for (engine::Node* button : allNamed("btn_buy")) {
+    if (!button->visible() || !button->worldBox().contains(at) || !button->parent() || !isEnabled(*button)) continue;
+    engine::Node* price = named("lab_price2", button->parent());
+    const std::vector<std::string> shownPrice = price ? visibleTexts(price) : std::vector<std::string>();
+    const auto amount = shownPrice.empty() ? std::nullopt : wholeNumber(shownPrice.front());
+    if (!amount) continue;
+    const auto activity = client().activity.getActivityBaseInfoByType(8);
+    if (!activity) continue;
+    for (const ActivityDetail& line : activity->details) {
+      if (line.items.size() < 2 || line.items[0].qty != *amount) continue;
+      const auto* currency = std::ranges::find(currencies, line.items[0].id, &Currency::itemId);
+      if (currency == std::end(currencies)) continue;
+      return Ledger::Entry{std::string(currency->variable), -*amount,
+                           "the price of " + priceText(*amount, currency->variable) + " that the gift shows"};
+    }
   }
   return std::nullopt;
 }
@@ -573,7 +637,16 @@ std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) 
     for (const Mark& mark : priced.marks) {
       if (std::cmp_greater_equal(mark.index, values->size())) continue;
       const std::string& value = (*values)[static_cast<std::size_t>(mark.index)];
-      if (mark.variable.empty()) {
+      if (mark.oneOfItem) {
+        entries.push_back({{}, -1, fmt::format("the price of one {}", value), false, {}, value});
+      } else if (mark.currencyAt >= 0) {
+        const auto amount = wholeNumber(value);
+        if (std::cmp_greater_equal(mark.currencyAt, values->size()) || !amount) continue;
+        const std::string& currency = (*values)[static_cast<std::size_t>(mark.currencyAt)];
+        if (const auto variable = variableOfItemNamed(currency)) {
+          entries.push_back({std::string(*variable), -*amount, fmt::format("the price of {} {}", *amount, currency)});
+        }
+      } else if (mark.variable.empty()) {
         addNamedAmounts(value, entries);
       } else if (const auto amount = wholeNumber(value)) {
         const std::string what = priceText(*amount, mark.variable);
@@ -587,11 +660,11 @@ std::vector<Ledger::Entry> Ledger::entriesOfConfirmation(std::string_view text) 
   return {};
 }
 
-std::optional<std::string_view> Ledger::exemption(std::string_view command, std::string_view variable) {
-  for (const Exemption& exemption : exemptions) {
-    if (exemption.command == command && exemption.variable == variable) {
-      return exemption.reason;
-    }
+std::optional<std::string> Ledger::goodOfConfirmation(std::string_view text) {
+  for (const PricedWord& priced : pricedWords()) {
+    if (priced.goodAt < 0) continue;
+    const auto values = marksOf(Utility::getWordWithFile("confirmWord.plist", priced.key), text);
+    if (values && std::cmp_less(priced.goodAt, values->size())) return (*values)[priced.goodAt];
   }
   return std::nullopt;
 }
@@ -618,7 +691,10 @@ void Ledger::lifting(engine::Point at) {
   auto* box = shown<NotificationLayer>();
   if (!box) {
     listed_.reset();
+    rowTouched_ = at;
     if (auto good = goodOfRowAt(at)) listed_ = Listed{std::move(*good), framesToSend};
+    // A VIP gift is bought at the touch of its row, for the price that the row shows.
+    if (auto price = priceOfGiftAt(at)) agreed_ = Agreed{{std::move(*price)}, framesToSend, "act.rec8"};
     return;
   }
   const NotificationType type = box->notification().type;
@@ -627,9 +703,18 @@ void Ledger::lifting(engine::Point at) {
     listed_.reset();
     return;
   }
-  // The row's rewards go with the answer to what is confirmed.
+  const std::string& text = box->notification().message;
+  // The row's rewards go with the answer to what is confirmed; a confirmation that names the good goes by its name, in
+  // the amount that the row shows.
+  if (auto good = goodOfConfirmation(text)) {
+    const int amount = rowTouched_ ? countOfRowAt(*rowTouched_).value_or(1) : 1;
+    listed_ = Listed{{std::move(*good), amount}, framesToSend};
+  }
   if (listed_) listed_->framesLeft = framesToSend;
-  agreed_ = Agreed{entriesOfConfirmation(box->notification().message), framesToSend};
+  agreed_ = Agreed{entriesOfConfirmation(text), framesToSend};
+  if (const auto goal = marksOf(Utility::getWordWithFile("confirmWord.plist", "quick_reinforce"), text)) {
+    if (const auto level = wholeNumber(goal->front())) reinforcing_ = Reinforcing{*level};
+  }
 }
 
 void Ledger::takeAnswers() {
@@ -646,7 +731,8 @@ void Ledger::takeAnswers() {
         earlier->handsOn = false;
       }
     }
-    if (agreed_ && open.answer.command != cmd::heartbeat) {
+    if (agreed_ && open.answer.command != cmd::heartbeat &&
+        (agreed_->command.empty() || agreed_->command == open.answer.command)) {
       open.entries = std::move(agreed_->entries);
       open.confirmed = true;
       agreed_.reset();
@@ -668,8 +754,10 @@ void Ledger::stepped() {
   // A row's rewards wait while its confirmation does.
   if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
+  noteShownInPlace();
   noteSayings();
   noteLoot();
+  watchReinforcing();
   std::vector<Open> due;
   for (auto open = open_.begin(); open != open_.end();) {
     if (--open->framesLeft > 0) {
@@ -692,18 +780,35 @@ void Ledger::noteGains() {
     auto gain = gainShownBy(*node);
     if (!gain) continue;
     gainsSeen_.emplace_back(node);
-    // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
-    if (!open_.empty()) {
-      Open& newest = open_.back();
-      for (const RecordedGain& recorded : recordedGains) {
-        if (recorded.command == newest.answer.command && recorded.shownAs == gain->variable) {
-          gain->variable = recorded.count;
-        }
-      }
-      newest.entries.push_back(*gain);
-    } else {
-      claim(*gain);
+    noteShownGain(*gain);
+  }
+}
+
+void Ledger::noteShownGain(Entry gain) {
+  // A gain is the news of the newest answer; one shown after a longer show, such as a fight's, of the last one.
+  if (!open_.empty()) {
+    Open& newest = open_.back();
+    for (const RecordedGain& recorded : recordedGains) {
+      if (recorded.command == newest.answer.command && recorded.shownAs == gain.variable)
+        gain.variable = recorded.count;
     }
+    newest.entries.push_back(std::move(gain));
+  } else {
+    claim(gain);
+  }
+}
+
+void Ledger::noteShownInPlace() {
+  std::erase_if(inPlaceSeen_, [](const auto& handle) { return !handle; });
+  // The egg's rewards rise out of it and stay, on the egg's screen.
+  engine::Node* screen = shown("LeagueEggLayer");
+  if (!screen) return;
+  for (engine::Node* node : visibleNodes(screen)) {
+    if (std::ranges::any_of(inPlaceSeen_, [node](const auto& seen) { return seen == node; })) continue;
+    const auto gain = gainPictured(*node, "");
+    if (!gain) continue;
+    inPlaceSeen_.emplace_back(node);
+    noteShownGain(*gain);
   }
 }
 
@@ -790,7 +895,7 @@ Ledger::Entry Ledger::entryOf(const Loot& loot, std::string_view where) const {
 
 void Ledger::claim(const Loot& loot, std::string_view where, std::string_view command) {
   const Entry entry = entryOf(loot, where);
-  if (entry.amount > 0 && !exemption(command, entry.variable)) claim(entry, command);
+  if (entry.amount > 0) claim(entry, command);
 }
 
 void Ledger::judgeSaying(const std::string& command, int ret, bool gave, const std::string& said) {
@@ -812,6 +917,9 @@ void Ledger::settle(const Open& open) {
     credits_.push_back({answer.command, std::string(var::gold), share});
   }
   settleItems(open);
+  settleItemPrices(open);
+  if (answer.command == "equ.reinforce1") settleReinforcing(answer);
+  if (answer.command.starts_with("auc.")) settleAuction(answer);
   bool gave = false;
   for (const auto& [id, count] : answer.heldAfter) gave = gave || count > heldOf(answer.heldBefore, id);
   for (const std::string_view name : countedVariables()) {
@@ -848,7 +956,6 @@ void Ledger::settle(const Open& open) {
       settleRecorded(open, variable);
       continue;
     }
-    if (exemption(answer.command, variable)) continue;
     const int before = numberIn(answer.before, variable), after = numberIn(answer.after, variable);
     int owed = 0;
     bool priced = false;
@@ -981,7 +1088,7 @@ void Ledger::settleRow(const Open& open) {
   const auto sameName = [](std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
   };
-  if (!open.listed || exemption(answer.command, rowsGood)) return;
+  if (!open.listed) return;
   {
     const auto& [name, amount] = *open.listed;
     const std::string what = fmt::format("\"{} x{}\", which the row makes,", name, amount);
@@ -995,7 +1102,6 @@ void Ledger::settleRow(const Open& open) {
       const std::string_view variable = currency->variable;
       // What comes by mail is the bag's; a currency that comes so is the server's to count.
       if (std::ranges::find(rowsMailed, answer.command) != std::end(rowsMailed)) return;
-      if (exemption(answer.command, variable)) return;
       if (variable == var::exp && numberIn(answer.after, var::level) != numberIn(answer.before, var::level)) return;
       int paid = 0;
       for (const Entry& entry : open.entries) {
@@ -1061,6 +1167,107 @@ void Ledger::settleItems(const Open& open) {
     if (left > 0) credits_.push_back({answer.command, {}, left, id});
   }
   meetOwedItems(0);
+}
+
+void Ledger::settleItemPrices(const Open& open) {
+  const PracticeServer::Answered& answer = open.answer;
+  for (const Entry& price : open.entries) {
+    if (price.item.empty()) continue;
+    const auto id =
+        std::ranges::find_if(knownIds_, [&](int known) { return Utility::getItemName(known) == price.item; });
+    if (id == knownIds_.end()) {
+      faults_.push_back(fmt::format("{}: {} was asked for, yet the player holds none", answer.command, price.what));
+      continue;
+    }
+    const int before = heldOf(answer.heldBefore, *id), after = heldOf(answer.heldAfter, *id);
+    const int owed = answer.ret == 0 ? price.amount : 0;
+    if (after - before == owed) continue;
+    faults_.push_back(answer.ret == 0 ? fmt::format("{}: {} did not arrive: {} went from {} to {}", answer.command,
+                                                    price.what, price.item, before, after)
+                                      : fmt::format("{}: refused with {}, yet {} went from {} to {} ({})",
+                                                    answer.command, answer.ret, price.item, before, after, price.what));
+  }
+}
+
+void Ledger::settleReinforcing(const PracticeServer::Answered& answer) {
+  const auto piece = answer.reply.getOr<sfs::Object>("equ");
+  if (answer.ret != 0) {
+    reinforcing_.reset();
+    return;
+  }
+  if (piece.empty()) return;
+  // The screen quotes one stone of the piece's tier while the bag holds one, and else the tier's gold.
+  const int level = piece.getOr("lv", 0);
+  const int tier = Utility::getStuffLevel(level, StuffUse::Reinforce);
+  const int stone = Utility::getStuffId(level, StuffUse::Reinforce);
+  const bool byStone = stone != 0 && heldOf(answer.heldBefore, stone) > 0;
+  const int gold = !byStone && tier >= 1 && std::cmp_less_equal(tier, g_equ_viPriceRein.size())
+                       ? g_equ_viPriceRein[static_cast<std::size_t>(tier - 1)]
+                       : 0;
+  const int stonesMoved = stone == 0 ? 0 : heldOf(answer.heldAfter, stone) - heldOf(answer.heldBefore, stone);
+  const int goldMoved = numberIn(answer.after, var::gold) - numberIn(answer.before, var::gold);
+  if (stonesMoved != (byStone ? -1 : 0) || goldMoved != -gold) {
+    const std::string quoted =
+        byStone ? fmt::format("one {}", Utility::getItemName(stone)) : fmt::format("{} gold", gold);
+    faults_.push_back(
+        fmt::format("equ.reinforce1: the price of {} that the forge quotes did not arrive: {} went by {} "
+                    "and gold by {}",
+                    quoted, stone == 0 ? "its stones" : Utility::getItemName(stone), stonesMoved, goldMoved));
+  }
+  if (!reinforcing_) return;
+  const int reached = piece.getOr("uplv", 0);
+  if (reached > reinforcing_->goal) {
+    faults_.push_back(fmt::format("equ.reinforce1: reinforced to level {}, past level {} that the run was to reach",
+                                  reached, reinforcing_->goal));
+  }
+  if (reached >= reinforcing_->goal) reinforcing_.reset();
+}
+
+void Ledger::watchReinforcing() {
+  if (!reinforcing_) return;
+  engine::Node* forge = shown("ForgeNewLayer");
+  engine::Node* caption = forge ? named("lab_quick_reinforce", forge) : nullptr;
+  const std::vector<std::string> texts = caption ? visibleTexts(caption) : std::vector<std::string>();
+  const bool going = !texts.empty() && texts.front() == Utility::getWordWithFile("btnWord.plist", "btn_stop");
+  // A run that the screen showed going and no longer does is over, stopped by the player, a shortage or its goal:
+  // the steps after it are single ones.
+  if (reinforcing_->going && !going && open_.empty()) return reinforcing_.reset();
+  reinforcing_->going = reinforcing_->going || going;
+}
+
+void Ledger::settleAuction(const PracticeServer::Answered& answer) {
+  if (answer.ret != 0) return;
+  if (answer.command == "auc.lastinfo") lastAuction_ = answer.reply.getOr<sfs::Array>("list");
+  if (answer.command == "auc.getinfo") auctionWaiting_ = answer.reply.getOr("num", 0);
+  if (answer.command != "auc.getreward") return;
+  const int left = answer.reply.getOr("num", 0);
+  const int collected = std::exchange(auctionWaiting_, left) - left;
+  if (collected <= 0) return;
+  // What was won is what the last auction's results show under the player's name.
+  const sfs::Array results =
+      lastAuction_ ? *lastAuction_ : server_.sampleAnswer("auc.lastinfo", {}).getOr<sfs::Array>("list");
+  const auto* name = answer.after.get<std::string>(var::nickname);
+  int won = 0;
+  for (const sfs::Value& result : results) {
+    const auto row = result.getOr<sfs::Object>();
+    if (!name || row.getOr<std::string>("uname") != *name || won == collected) continue;
+    ++won;
+    const auto good = row.getOr<sfs::Object>("item");
+    const int id = good.getOr("id", 0), qty = good.getOr("qty", 0);
+    const int before = heldOf(answer.heldBefore, id), after = heldOf(answer.heldAfter, id);
+    if (after - before < qty) {
+      faults_.push_back(
+          fmt::format("auc.getreward: \"{} x{}\", which the last auction shows as won, did not arrive: "
+                      "{} went from {} to {}",
+                      Utility::getItemName(id), qty, Utility::getItemName(id), before, after));
+    }
+  }
+  if (won < collected) {
+    faults_.push_back(
+        fmt::format("auc.getreward: {} won goods were collected, yet the last auction shows {} as the "
+                    "player's",
+                    collected, won));
+  }
 }
 
 void Ledger::meetOwedItems(int framesPassed) {

@@ -24,6 +24,13 @@ namespace sandbox {
 /// says that a good was received, exchanged or purchased must have been answered yes, with something that the player
 /// holds or counts the more for it. Across a restart, what the player held and counted is still so.
 ///
+/// A price in an item of the bag (an opener that a confirmation names) must leave the bag, and a price in curios the
+/// count of their kind; a good that a confirmation names must arrive in the amount that its row shows. A VIP gift,
+/// bought at a touch, owes the price that its panel shows. Each step of the forge's reinforcing takes what the forge
+/// quotes for it, a stone of the piece's tier or else its gold, and a run of steps goes no further than the level that
+/// its confirmation named. The auction's collection gives the goods that the last auction's results show under the
+/// player's name, and rewards that a screen shows in place, as the league's egg does, must arrive as floating ones do.
+///
 /// The limits that screens show (a line's count and limit, whether it can be had now, a task collected, a meal's
 /// cool-down running) are learnt from the answers, by what each thing is called in them: an activity's line by its
 /// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
@@ -36,7 +43,8 @@ namespace sandbox {
 /// as the answers that carry the record tell it. A row whose goods come by mail, as a group buy's, owes them until a
 /// mail sent once its activity is over: that mail must come with them.
 ///
-/// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
+/// A gain that floats up with a picture of no currency, curio or thing that the player carries or wears is passed over:
+/// nothing that the books read counts it.
 class Ledger {
  public:
   /// Watches what the driver's player agrees to and sees, from now on.
@@ -63,13 +71,15 @@ class Ledger {
     bool floated = false;
     /// Of an item that floated up, which is no variable: its picture. The item is known by it.
     std::string picture = {};
+    /// Of a price paid in an item from the bag: the item's name, by which it is known.
+    std::string item = {};
   };
 
   /// The entries that a confirmation's text promises, by its word of "confirmWord.plist": nothing for one that names
   /// no price that the player's variables keep.
   static std::vector<Entry> entriesOfConfirmation(std::string_view text);
-  /// Why what the command moves of that variable is not for the books to check, or nothing when it is.
-  static std::optional<std::string_view> exemption(std::string_view command, std::string_view variable);
+  /// The good that a confirmation's text names as what its price buys, by its name; nothing for one that names none.
+  static std::optional<std::string> goodOfConfirmation(std::string_view text);
 
   /// A count that the server keeps in a record of one of the player's things, the soul bag's fragments or a pet's
   /// energy: its kind, and which thing's it is ("pet energy", "3").
@@ -79,6 +89,9 @@ class Ledger {
   struct Agreed {
     std::vector<Entry> entries;
     int framesLeft;
+    /// Of a purchase made at a touch, with no confirmation: the command that it sends, as a touch that the game did not
+    /// take leaves the next answer owing nothing.
+    std::string command = {};
   };
   /// What the row that the player touched makes, "Rare Whetstone x5": its name and amount.
   struct Listed {
@@ -117,6 +130,8 @@ class Ledger {
   /// The answers that the server gave since, the first of them with what the player agreed to.
   void takeAnswers();
   void noteGains();
+  /// A gain that the screen shows now is owed by the newest answer, or else paid from what answers raised.
+  void noteShownGain(Entry gain);
   /// The banners that say that a good was had.
   void noteSayings();
   /// What a fight's result lists as won: its result panel, and each round of a stage sweep's report.
@@ -131,6 +146,16 @@ class Ledger {
   void settleRow(const Open& open);
   /// The items shown as gained must be held afterwards.
   void settleItems(const Open& open);
+  /// An item paid from the bag must have left it, as many as were asked for, and a refusal takes none.
+  void settleItemPrices(const Open& open);
+  /// A step of the forge's reinforcing takes what the screen quotes for it, and a run of steps stops at its goal.
+  void settleReinforcing(const PracticeServer::Answered& answer);
+  /// What the auction's collection gives: the goods that the last auction shows as the player's.
+  void settleAuction(const PracticeServer::Answered& answer);
+  /// The rewards that a screen shows in place, as the league's egg does, where nothing floats up.
+  void noteShownInPlace();
+  /// Whether the forge's run of reinforcing is still going, by its button's caption.
+  void watchReinforcing();
   /// The labels that show those variables must show what the player holds.
   void compareLabels(const std::vector<std::string>& variables);
   /// What the entries of one recorded kind owe must be what the answer's records moved since the books last saw them.
@@ -180,12 +205,25 @@ class Ledger {
   PracticeServer& server_;
   std::optional<Agreed> agreed_;
   std::optional<Listed> listed_;
+  /// Where the player last touched with no pop-up over the screen: the row that a confirmation may ask about.
+  std::optional<engine::Point> rowTouched_;
+  /// Of a run of reinforcing that the player agreed to: the level that its confirmation showed, and whether the screen
+  /// has shown the run going.
+  struct Reinforcing {
+    int goal = 0;
+    bool going = false;
+  };
+  std::optional<Reinforcing> reinforcing_;
+  /// The won goods that the auction last told as waiting, and the last auction's goods as its results list them.
+  int auctionWaiting_ = 0;
+  std::optional<sfs::Array> lastAuction_;
   /// Every item id that an answer named, by which a row's reward is known by its name.
   std::set<int> knownIds_;
   std::vector<Open> open_;
   std::vector<engine::Handle<engine::Node>> gainsSeen_;
   std::vector<engine::Handle<engine::Node>> sayingsSeen_;
   std::vector<engine::Handle<engine::Node>> panelsSeen_;
+  std::vector<engine::Handle<engine::Node>> inPlaceSeen_;
   /// The command of the last answer that brought a fight, until the fight's result is shown: a result of a fight that
   /// no answer brought, as a test stores one, owes nothing.
   std::optional<std::string> fightAnswered_;

@@ -93,8 +93,8 @@ void engrave(Exchange& exchange, sfs::Object& piece) {
   piece.put("eng", exchange.integer("attrid"));
 }
 
-/// A slot opens with an opener from the bag, or one bought on the spot for the diamonds of the piece's tier that the
-/// forge's prices list.
+/// A slot opens with an opener from the bag, one of its stack, or one bought on the spot for the diamonds of the
+/// piece's tier that the forge's prices list. A place of the bag that holds nothing opens nothing.
 void openSlot(Exchange& exchange, sfs::Object& piece) {
   constexpr int buyTheOpener = -1;
   if (exchange.integer("pos2") == buyTheOpener) {
@@ -102,8 +102,10 @@ void openSlot(Exchange& exchange, sfs::Object& piece) {
     if (const std::optional<std::size_t> tier = tierOf(exchange, piece)) {
       exchange.add("diamond", -prices.getOr(fmt::format("slot{}", *tier + 1), 0));
     }
+  } else {
+    const sfs::Object* opener = bagOf(exchange).find(exchange.integer("pos2"));
+    if (!payItems(exchange, opener ? opener->getOr("id", 0) : 0, 1)) return;
   }
-  bagOf(exchange).take(exchange.integer("pos2"));
   exchange.answer.put("pos2", exchange.integer("pos2"));
   for (int slot = 1; slot <= 3; ++slot) {
     if (piece.getOr<sfs::Object>(gemKey(slot)).getOr("id", 0) == 0)
