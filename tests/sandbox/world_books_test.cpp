@@ -290,7 +290,7 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
 
   EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({{"diamond", -800}, {"repu", 50}}));
   EXPECT_EQ(moves([&] { EXPECT_TRUE(ask("risk.boost").getOr("open", false)); }), only({{"diamond", -800}}));
-  EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("risk.boost"), 26); }), only({}));
 
   // The mecha's repairs last as long as the devotion that each takes, and the one after is refused.
   const int devotion = ask("coast.repairinfo").getOr("userval", 0);
