@@ -119,8 +119,7 @@ class Host {
                driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(),
                picturesReadInEarlierLaunches_ + engine::textureCache().filesReadInPlace() -
                    driver_.picturesReadByCaptures() - readBefore,
-               disk.syncs,
-               disk.files);
+               disk.syncs, disk.files);
     return failure;
   }
 
