@@ -422,7 +422,13 @@ TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
       {"lea.lottery", {{"index", 0}}, "lea.getextinfo", {}, {"info", "lottery"}, true, false, true},
       {"lea.drinkspring", {}, "lea.getextinfo", {}, {"info", "drink"}, true, false, true},
       {"lea.joinrefine", {}, "lea.getextinfo", {}, {"info", "refine"}, true, false, true},
+      {"act.rec9", {}, "act.getinfo9", {}, {"rec"}, 2, 3, 2},
+      {"mcard.rec", {}, "mcard.init", {}, {"rec"}, false, true, false},
   };
+  // The month cards, the store's and the first level of the diamond one, are held.
+  ask("iap.buyandroid", {{"id", 8}, {"fid", 0}});
+  ASSERT_EQ(ret("iap.checkandroid"), 0);
+  ASSERT_EQ(ret("mcard.buy", {{"type", 1}}), 0);
   const auto shown = [&](const Case& each) {
     sfs::Value value = ask(each.look, each.lookParams);
     for (const std::string& name : each.path) value = value.getOr<Object>()[name];
@@ -436,6 +442,9 @@ TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
   constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
   pump(day - (startTime + zone) % day);
   for (const Case& each : cases) EXPECT_EQ(shown(each), each.nextDay) << each.look << " the next day";
+  // The diamond card pays its level's gold once a day.
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("mcard.rec"), 0); }), only({{"gold", 20000}}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("mcard.rec"), 11); }), only({}));
 }
 
 // Somebody opens the league's spring once a day: today Maren has, so a summon is refused and takes nothing, and the
