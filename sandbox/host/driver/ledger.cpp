@@ -937,12 +937,12 @@ void Ledger::learnLimits(const PracticeServer::Answered& answer) {
     const auto same = [&](const Look& each) { return each.command == answer.command && each.params == answer.params; };
     if (std::ranges::none_of(looks_, same)) looks_.push_back({answer.command, answer.params});
     std::map<LimitKey, Told> told;
-    for (const auto& [key, value] : shown) told[key] = {value, answer.command};
+    for (const auto& [key, value] : shown) told[key] = {value, answer.command, false, 0, answer.day};
     compareWithClaims(told);
     if (shownBeforeRestart_) compareWithBeforeRestart(told);
   }
   for (const auto& [key, value] : shown) {
-    told_[key] = {value, answer.command, !look, moves_};
+    told_[key] = {value, answer.command, !look, moves_, answer.day};
     // What a claim after the restart tells is the world's news, not what it kept.
     if (!look && shownBeforeRestart_) shownBeforeRestart_->erase(key);
   }
@@ -952,7 +952,7 @@ std::map<Ledger::LimitKey, Ledger::Told> Ledger::limitsShownNow() {
   std::map<LimitKey, Told> shown;
   for (const Look& look : looks_) {
     for (const auto& [key, value] : limitsOf(look.command, server_.sampleAnswer(look.command, look.params))) {
-      shown[key] = {value, look.command};
+      shown[key] = {value, look.command, false, 0, server_.today()};
     }
   }
   return shown;
@@ -962,6 +962,8 @@ void Ledger::compareWithClaims(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
     const auto told = told_.find(key);
     if (told == told_.end() || !told->second.claimed || told->second.value == now.value) continue;
+    // A day's counts start again at the world's midnight.
+    if (told->second.day != now.day) continue;
     if (!isCount(key.second) && told->second.movesThen != moves_) continue;
     faults_.push_back(fmt::format("{} told {} {} of \"{}\", yet {} shows {}", told->second.by, key.second,
                                   sfs::describe(told->second.value), key.first, now.by, sfs::describe(now.value)));
@@ -972,6 +974,7 @@ void Ledger::compareWithBeforeRestart(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
     const auto before = shownBeforeRestart_->find(key);
     if (before == shownBeforeRestart_->end() || before->second.value == now.value) continue;
+    if (before->second.day != now.day) continue;
     faults_.push_back(fmt::format("after the restart, {} shows {} {} of \"{}\" where {} showed {}", now.by, key.second,
                                   sfs::describe(now.value), key.first, before->second.by,
                                   sfs::describe(before->second.value)));
@@ -994,7 +997,7 @@ void Ledger::relaunched() {
     const auto shown = limitsShownNow();
     compareWithBeforeRestart(shown);
     for (const auto& [key, before] : *shownBeforeRestart_) {
-      if (!shown.contains(key)) {
+      if (!shown.contains(key) && before.day == server_.today()) {
         faults_.push_back(
             fmt::format("after the restart, {} no longer shows {} of \"{}\"", before.by, key.second, key.first));
       }

@@ -28,7 +28,7 @@ namespace sandbox {
 /// cool-down running) are learnt from the answers, by what each thing is called in them: an activity's line by its
 /// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
 /// must show; and what the world shows when the game quits, it shows after the restart, to the books' own asking and to
-/// the screens that open again.
+/// the screens that open again. Both hold for the game day that they were told on.
 ///
 /// The commands whose price the server alone knows, or which cost nothing, are listed in ledger.cpp with the reason.
 class Ledger {
@@ -138,6 +138,8 @@ class Ledger {
     /// A claim's word, which a later look must repeat; with how many answers had moved the player's holdings then.
     bool claimed = false;
     int movesThen = 0;
+    /// The game day that it was told on: the next one starts a day's counts again.
+    int day = 0;
   };
   /// A request whose answer showed limits and changed nothing, which the books can ask again.
   struct Look {

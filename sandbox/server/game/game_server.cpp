@@ -141,6 +141,7 @@ void GameServer::handle(const Call& call) {
   answered.after = variables();
   answered.heldAfter = held();
   answered.keptChanged = !(kept() == keptBefore);
+  answered.day = desk_.startOfToday();
   desk_.answered.push_back(std::move(answered));
 }
 
