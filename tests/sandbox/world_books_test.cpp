@@ -424,6 +424,7 @@ TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
       {"lea.joinrefine", {}, "lea.getextinfo", {}, {"info", "refine"}, true, false, true},
       {"act.rec9", {}, "act.getinfo9", {}, {"rec"}, 2, 3, 2},
       {"mcard.rec", {}, "mcard.init", {}, {"rec"}, false, true, false},
+      {"coast.train", {{"mid", 1}, {"type", 1}}, "lea.getextinfo", {}, {"info", "train"}, true, false, true},
   };
   // The month cards, the store's and the first level of the diamond one, are held.
   ask("iap.buyandroid", {{"id", 8}, {"fid", 0}});
@@ -439,6 +440,7 @@ TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
     EXPECT_EQ(ret(each.command, each.params), 0) << each.command;
     EXPECT_EQ(shown(each), each.used) << each.look << " after " << each.command;
   }
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("coast.train", {{"mid", 1}, {"type", 1}}), 26); }), only({}));
   constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
   pump(day - (startTime + zone) % day);
   for (const Case& each : cases) EXPECT_EQ(shown(each), each.nextDay) << each.look << " the next day";
