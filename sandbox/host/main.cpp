@@ -57,6 +57,8 @@ class Host {
   bool relaunch() {
     const engine::Size size = engine::director().frameSize();
     const double now = engine::wallClock().preciseNow();
+    // The next launch's picture cache counts from nothing.
+    picturesReadInEarlierLaunches_ += engine::textureCache().filesReadInPlace();
     engine::shutDownServices();
     launch(size, now);
     return options_.player == Player::New || walkIn();
@@ -115,8 +117,9 @@ class Host {
                "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; {} picture "
                "files read on the main thread; on the main thread, {} syncs and {} files written\n",
                driver_.longestOwnWork() * 1e3, driver_.longestOwnWorkPlace(),
-               engine::textureCache().filesReadInPlace() - driver_.picturesReadByCaptures() - readBefore, disk.syncs,
-               disk.files);
+               picturesReadInEarlierLaunches_ + engine::textureCache().filesReadInPlace() -
+                   driver_.picturesReadByCaptures() - readBefore,
+               disk.syncs, disk.files);
     return failure;
   }
 
@@ -173,6 +176,7 @@ class Host {
   std::unique_ptr<Window> window_;
   std::optional<PracticeServer> server_;
   Driver driver_;
+  std::size_t picturesReadInEarlierLaunches_ = 0;
 };
 
 int play(const Options& options) {

@@ -182,10 +182,14 @@ Role& Desk::roleOf(Roles& among, int roleId, Role& nobody) {
     if (!role->kept.contains(name)) role->kept.put(name, withoutNulls(expandIn({{name}, *role, among}, start)));
   }
   // A day's counts start again at the day's first answer after midnight, also when the server was down at midnight.
+  // The role's first day may start otherwise than the days after it ("firstDay"), as a spring that someone already
+  // opened today.
   const int today = startOfToday();
   if (role->kept.getOr(countsDay, -1) != today) {
-    for (const auto& [name, start] : book_.daily)
-      role->kept.put(name, withoutNulls(expandIn({{name}, *role, among}, start)));
+    const sfs::Object day{{"firstDay", !role->kept.contains(countsDay)}};
+    for (const auto& [name, start] : book_.daily) {
+      role->kept.put(name, withoutNulls(expandIn({{name, day}, *role, among}, start)));
+    }
     role->kept.put(countsDay, today);
   }
   // Taking a turn then only changes a value, and so leaves a hook's hold on a kept list good.

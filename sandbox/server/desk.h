@@ -66,6 +66,8 @@ class Desk {
   /// What answers know as "server.…".
   sfs::Object facts;
   bool isBare = false;
+  /// The game clock's last midnight, in the server's zone.
+  int startOfToday() const;
 
  private:
   struct Scope;
@@ -74,8 +76,6 @@ class Desk {
   sfs::Object answerWithSample(const Scope& scope);
   sfs::Value expandIn(const Scope& scope, const sfs::Value& pattern) const;
   sfs::Value lookUp(const Scope& scope, std::string_view name) const;
-  /// The game clock's last midnight, in the server's zone.
-  int startOfToday() const;
 
   std::mutex mutex_;
   std::condition_variable released_;

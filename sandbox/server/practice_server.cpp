@@ -109,6 +109,11 @@ std::vector<PracticeServer::Answered> PracticeServer::takeAnswered() {
   return std::exchange(parts_->desk.answered, {});
 }
 
+int PracticeServer::today() const {
+  const Desk::Lock lock = parts_->desk.lockAtGameTime();
+  return parts_->desk.startOfToday();
+}
+
 int PracticeServer::connectionCount() const { return static_cast<int>(parts_->game.switchboard().openLines().size()); }
 
 void PracticeServer::answerNext(std::string_view command, sfs::Object answer) {

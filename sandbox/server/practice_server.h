@@ -93,10 +93,14 @@ class PracticeServer {
     bool keptChanged = false;
     /// What it pushed after the reply, in order: each `{command: params}`.
     sfs::Array pushed = {};
+    /// The game day that it was answered on, by its midnight: a day's counts start again then.
+    int day = 0;
   };
   /// What was answered since the last call, oldest first, from the first call on. Answers that a test pushes unasked
   /// are not among them.
   std::vector<Answered> takeAnswered();
+  /// The game day now, by its midnight, as `Answered` tells it.
+  int today() const;
   int connectionCount() const;
 
   // What is answered

@@ -378,6 +378,21 @@ TEST_F(ShownGoods, WhatEachRoleHeldIsHeldAfterARestart) {
   EXPECT_THAT(faults(), ElementsAre("after the restart, gold is 8 (the game shows 8) where it was 7"));
 }
 
+// What the world showed as the game quit holds for that game day: the player who comes back the next day finds the
+// daily task that was collected ready again.
+TEST_F(ShownGoods, WhatWasCollectedYesterdayIsNotLookedForToday) {
+  open(LayerId::Achieve);
+  press(row("btn_get"));
+  EXPECT_THAT(faults(), IsEmpty());
+  books.quitting();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+  relaunch();
+  engine::wallClock().advance(24 * 60 * 60);
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  books.relaunched();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+}
+
 // The gift bought is still bought after a restart, to the books and to the screen; a world that forgets it then shows
 // it for sale again.
 TEST_F(ShownGoods, ALimitThatTheWorldForgetsAcrossARestartIsAFault) {

@@ -137,7 +137,7 @@ TEST_F(Activities, TheStoresCardToldNoDaysWhileItIsNotHeldAndItsRewardIsToldLast
   engine::Object screen;
   std::string bannerBeforeEvent = "none";
   subscribe(screen, event::getActivityMonthCard, [&] { bannerBeforeEvent = shownBanner(); });
-  receive("act.rec9");
+  receive("act.rec9", R"({"rec": 3})");
   EXPECT_EQ(state.monthCardState.rec, 3);
   EXPECT_EQ(bannerBeforeEvent, "");
   EXPECT_EQ(shownBanner(), word("infoWord.plist", "iap_get_ok"));

@@ -50,9 +50,10 @@ TEST_F(Tower, TheMainTasksTripOpensTheSceneItselfAndEndsEvenWhenRefused) {
 }
 
 TEST_F(Tower, ARunClimbsAndEndsWithItsExperience) {
+  // The entrance's gold is taken as the run starts.
   TowerRequests::sendTowerSelectFloor(11);
   settle();
-  EXPECT_THAT(firedEvents(), ElementsAre("enter_towerfight", "refresh_towerinfo"));
+  EXPECT_THAT(firedEvents(), ElementsAre("refresh_roleinfo", "enter_towerfight", "refresh_towerinfo"));
   TowerRequests::sendTowerFight();
   TowerRequests::sendTowerAutoFight();
   settle();

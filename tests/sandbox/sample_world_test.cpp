@@ -344,6 +344,8 @@ TEST_F(SampleWorld, TheMechaFactoryTakesWhatItQuoted) {
               quoted)
         << type;
     EXPECT_EQ(honour() - honourBefore, terms.getOr(fmt::format("hon{}", type), 0)) << type;
+    // The mecha trains once a day.
+    pump(24 * 60 * 60);
   }
 
   const Object quote = ask("coast.repairinfo");

@@ -122,6 +122,19 @@ TEST_F(Scripts, ACountIsReadAsItMovesFromWhatWasNoted) {
   EXPECT_THAT(run("count lab_signed many"), Optional(HasSubstr("expected: count NAME [CHANGE]")));
 }
 
+// As a device put down for the night: the clock moves on, and the frames between are not played.
+TEST_F(Scripts, LaterMovesTheClockOnWithoutTheFramesBetween) {
+  show(createScreen<SignLayer>());
+  const double before = engine::wallClock().preciseNow();
+  const std::uint64_t frames = engine::director().frameCount();
+  EXPECT_EQ(run("later 14400"), std::nullopt);
+  EXPECT_DOUBLE_EQ(engine::wallClock().preciseNow(), before + 14400);
+  EXPECT_EQ(engine::director().frameCount(), frames);
+  for (const std::string line : {"later", "later -1", "later soon", "later 90000", "later 1 2"}) {
+    EXPECT_THAT(run(line), Optional(HasSubstr("expected: later SECONDS"))) << line;
+  }
+}
+
 TEST_F(Scripts, AFingerCannotTapWhatLiesOutsideTheWindow) {
   const Handle<SignLayer> screen = show(createScreen<SignLayer>());
   screen->setPosition({2000, 0});

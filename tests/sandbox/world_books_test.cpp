@@ -91,6 +91,8 @@ TEST_F(WorldBooks, APriceThatCannotBePaidIsRefusedWithItsShortagesCodeAndTakesNo
       {"sys.buyhp", {}, {{"diamond", 0}}, 14},
       {"atlas.fight", {{"sel", 0}}, {{"hp", 4}}, 5},
   };
+  // On a new day, whose spring nobody has opened yet.
+  pump(24 * 60 * 60);
   for (const Case& each : cases) {
     server->setVariables(each.purse);
     const int before = held(ironOre);
@@ -181,7 +183,6 @@ TEST_F(WorldBooks, WhatTheLeagueAndTheCoastDidTodayStaysDoneAfterARestart) {
   EXPECT_EQ(part(103).getOr("exp", -1), revealed);
   EXPECT_EQ(part(102).getOr("lv", -1), upgraded.getOr("lv", 0));
   EXPECT_EQ(part(102).getOr("exp", -1), upgraded.getOr("exp", 0));
-  EXPECT_EQ(moves([&] { ask("lea.summonspring"); }), only({{"diamond", -50}, {"repu", 1000}}));
 }
 
 // The lucky bet shows the bets left and the ceiling that a lucky bet raised, also after a restart, takes its stake only
@@ -306,7 +307,7 @@ TEST_F(WorldBooks, AnswersTakeWhatTheirScreensQuoteAndGiveWhatTheySay) {
 
   EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({{"diamond", -800}, {"repu", 50}}));
   EXPECT_EQ(moves([&] { EXPECT_TRUE(ask("risk.boost").getOr("open", false)); }), only({{"diamond", -800}}));
-  EXPECT_EQ(moves([&] { ask("risk.boost"); }), only({}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("risk.boost"), 26); }), only({}));
 
   // The mecha's repairs last as long as the devotion that each takes, and the one after is refused.
   const int devotion = ask("coast.repairinfo").getOr("userval", 0);
@@ -435,6 +436,137 @@ TEST_F(WorldBooks, ADaysCountsStartAgainAtMidnight) {
   pump(day);
   restart();
   EXPECT_EQ(counts(), fresh);
+}
+
+// Every count of a day starts again at midnight, whatever the feature: what the first day shows, what one use leaves,
+// and what the next day shows.
+TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
+  struct Case {
+    const char* command;
+    Object params;
+    const char* look;
+    Object lookParams;
+    std::vector<std::string> path;
+    sfs::Value today, used, nextDay;
+  };
+  const Case cases[] = {
+      {"arena1.addbat", {}, "arena1.init", {}, {"cnt"}, 6, 7, 6},
+      {"arena1.addbat", {}, "arena1.init", {}, {"adddia"}, 20, 30, 10},
+      {"arena1.challenge", {{"uid", 3004}}, "arena1.init", {}, {"cnt"}, 8, 7, 6},
+      {"arena.addbat", {}, "arena.getinfo", {}, {"info", "add"}, 0, 1, 0},
+      {"arena.refresh", {}, "arena.getinfo", {}, {"info", "ref"}, 1, 2, 0},
+      {"turn.divine", {{"type", 0}, {"idx", 0}}, "turn.init", {}, {"free"}, 1, 0, 1},
+      {"lot.shake", {}, "lot.getinfo", {}, {"info", "lottery"}, 3, 2, 3},
+      {"chaltour.fight", {}, "chaltour.gethero", {}, {"surplus"}, 3, 2, 3},
+      {"manor.addexplore", {}, "manor.getinfo", {}, {"addnum"}, 0, 1, 0},
+      {"risk.start", {}, "risk.getinfo", {}, {"info", "risk"}, 3, 2, 3},
+      {"risk.rob", {{"uid", 3001}}, "risk.getinfo", {}, {"info", "rob"}, 4, 3, 4},
+      {"wizard.addexp", {{"type", 1}}, "wizard.getinfo", {}, {"goldnum"}, 2, 3, 0},
+      {"wizard.reward", {}, "wizard.getinfo", {}, {"rewardnum"}, 1, 2, 0},
+      {"que.answer", {{"ans", "b"}}, "que.getquestion", {}, {"cur"}, 2, 3, 0},
+      {"lea.drum", {{"type", 0}}, "lea.getextinfo", {}, {"info", "drum"}, true, false, true},
+      {"lea.lottery", {{"index", 0}}, "lea.getextinfo", {}, {"info", "lottery"}, true, false, true},
+      {"lea.drinkspring", {}, "lea.getextinfo", {}, {"info", "drink"}, true, false, true},
+      {"lea.joinrefine", {}, "lea.getextinfo", {}, {"info", "refine"}, true, false, true},
+      {"act.rec9", {}, "act.getinfo9", {}, {"rec"}, 2, 3, 2},
+      {"mcard.rec", {}, "mcard.init", {}, {"rec"}, false, true, false},
+      {"coast.train", {{"mid", 1}, {"type", 1}}, "lea.getextinfo", {}, {"info", "train"}, true, false, true},
+  };
+  // The month cards, the store's and the first level of the diamond one, are held.
+  ask("iap.buyandroid", {{"id", 8}, {"fid", 0}});
+  ASSERT_EQ(ret("iap.checkandroid"), 0);
+  ASSERT_EQ(ret("mcard.buy", {{"type", 1}}), 0);
+  const auto shown = [&](const Case& each) {
+    sfs::Value value = ask(each.look, each.lookParams);
+    for (const std::string& name : each.path) value = value.getOr<Object>()[name];
+    return value;
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(shown(each), each.today) << each.look << " before " << each.command;
+    EXPECT_EQ(ret(each.command, each.params), 0) << each.command;
+    EXPECT_EQ(shown(each), each.used) << each.look << " after " << each.command;
+  }
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("coast.train", {{"mid", 1}, {"type", 1}}), 26); }), only({}));
+  constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
+  pump(day - (startTime + zone) % day);
+  for (const Case& each : cases) EXPECT_EQ(shown(each), each.nextDay) << each.look << " the next day";
+  // The diamond card pays its level's gold once a day.
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("mcard.rec"), 0); }), only({{"gold", 20000}}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("mcard.rec"), 11); }), only({}));
+}
+
+// Somebody opens the league's spring once a day: today Maren has, so a summon is refused and takes nothing, and the
+// veteran drinks once. The next day it waits to be opened: the veteran's summon takes its price, earns its reputation
+// and is kept across a restart, and its opener drinks nothing from it.
+TEST_F(WorldBooks, TheLeaguesSpringOpensOnceADay) {
+  const auto spring = [&] { return ask("lea.getspringinfo").getOr<Object>("info"); };
+  EXPECT_EQ(spring().getOr("uid", -1), 3012);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lea.summonspring"), 5); }), only({}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lea.drinkspring"), 0); }), only({{"repu", 50}, {"hp", 20}}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lea.drinkspring"), 26); }), only({}));
+
+  pump(24 * 60 * 60);
+  EXPECT_EQ(spring().getOr("uid", -1), 0);
+  EXPECT_EQ(ret("lea.drinkspring"), 5);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lea.summonspring"), 0); }), only({{"diamond", -50}, {"repu", 1000}}));
+  restart();
+  EXPECT_EQ(spring().getOr("uid", -1), server->variable("dbid").getOr(0));
+  EXPECT_EQ(spring().getOr("count", -1), 0);
+  EXPECT_EQ(moves([&] {
+              EXPECT_EQ(ret("lea.summonspring"), 5);
+              EXPECT_EQ(ret("lea.drinkspring"), 5);
+            }),
+            only({}));
+}
+
+// Each of the tower's three entrances takes the price that the screen quotes beside it, from the prices and the record
+// of "tower.getinfo"; a player short of it is refused and keeps the attempt.
+TEST_F(WorldBooks, TheTowersEntrancesTakeWhatTheScreenQuotes) {
+  const Object tower = ask("tower.getinfo");
+  const Object prices = tower.getOr<Object>("params");
+  const int record = tower.getOr<Object>("info").getOr("record", 0);
+  const int floor1 = prices.getOr("floor1", 0), flooradd = prices.getOr("flooradd", 0), base = prices.getOr("base", 0);
+  ASSERT_EQ(record, 62);
+  const auto runs = [&] { return ask("tower.getinfo").getOr<Object>("info").getOr("fcount", -1); };
+  struct Case {
+    int floor;
+    Purse price;
+  };
+  const Case cases[] = {
+      {1, {{"gold", -floor1}}},
+      {record / 2, {{"gold", -((record / 2 - 1) * flooradd + floor1)}}},
+      {record, {{"diamond", -(record - 1) * base}}},
+  };
+  for (const Case& each : cases) {
+    ASSERT_EQ(ret("tower.addtimes"), 0);
+    const int before = runs();
+    EXPECT_EQ(moves([&] {
+                EXPECT_EQ(ret("tower.selfloor", {{"floor", each.floor}}), 0);
+              }),
+              only(each.price))
+        << each.floor;
+    EXPECT_EQ(runs(), before - 1);
+    ASSERT_EQ(ret("tower.getreward"), 0);
+  }
+  server->setVariables({{"gold", floor1 - 1}});
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("tower.selfloor", {{"floor", 1}}), 14); }), only({}));
+  EXPECT_EQ(runs(), 2);
+}
+
+// The boost queue's slots that the player opened, and the boosters of a boost that runs, are the world's: the queue
+// shows them after a restart, and the run screen is told of the boosters again, so that it shows the queue's button.
+TEST_F(WorldBooks, TheBoostQueueIsKeptAcrossARestart) {
+  const auto slots = [&] { return ask("risk.getsummon").getOr<Array>("sums").size(); };
+  ASSERT_EQ(slots(), 1u);
+  ASSERT_EQ(ret("risk.boost"), 0);
+  EXPECT_EQ(ask("risk.opensum").getOr("id", -1), 2);
+  restart();
+  EXPECT_EQ(slots(), 2u);
+  ask("risk.enter");
+  const auto boosters = std::ranges::find(events, "rec.getsumuser", &sfs::Event::cmd);
+  ASSERT_NE(boosters, events.end());
+  EXPECT_EQ(boosters->params.getOr<Array>("users").size(), 2u);
+  EXPECT_GT(boosters->params.getOr("time", 0), 0);
 }
 
 // A group buy's reservation pays its price and gives nothing yet; once the game's day is over, the goods of each line

@@ -1354,12 +1354,12 @@ void Ledger::learnLimits(const PracticeServer::Answered& answer) {
     const auto same = [&](const Look& each) { return each.command == answer.command && each.params == answer.params; };
     if (std::ranges::none_of(books_->looks, same)) books_->looks.push_back({answer.command, answer.params});
     std::map<LimitKey, Told> told;
-    for (const auto& [key, value] : shown) told[key] = {value, answer.command};
+    for (const auto& [key, value] : shown) told[key] = {value, answer.command, false, 0, answer.day};
     if (books_->shownBeforeRestart) compareWithBeforeRestart(told);
     compareWithClaims(told);
   }
   for (const auto& [key, value] : shown) {
-    books_->told[key] = {value, answer.command, !look, books_->moves};
+    books_->told[key] = {value, answer.command, !look, books_->moves, answer.day};
     if (look) continue;
     // A claim's news is the world's, not what it kept; a later look that does not show it is another fault.
     if (books_->shownBeforeRestart) books_->shownBeforeRestart->erase(key);
@@ -1379,7 +1379,7 @@ std::map<Ledger::LimitKey, Ledger::Told> Ledger::limitsShownNow() {
   std::map<LimitKey, Told> shown;
   for (const Look& look : books_->looks) {
     for (const auto& [key, value] : limitsOf(look.command, server_.sampleAnswer(look.command, look.params))) {
-      shown[key] = {value, look.command};
+      shown[key] = {value, look.command, false, 0, server_.today()};
     }
   }
   return shown;
@@ -1389,6 +1389,8 @@ void Ledger::compareWithClaims(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
     const auto told = books_->told.find(key);
     if (told == books_->told.end() || !told->second.claimed || told->second.value == now.value) continue;
+    // A day's counts start again at the world's midnight.
+    if (told->second.day != now.day) continue;
     if (!isCount(key.second) && told->second.movesThen != books_->moves) continue;
     if (!nameOnce(key, now.value)) continue;
     faults_.push_back(fmt::format("{} told {} {} of \"{}\", yet {} shows {}", told->second.by, key.second,
@@ -1400,6 +1402,7 @@ void Ledger::compareWithBeforeRestart(const std::map<LimitKey, Told>& shown) {
   for (const auto& [key, now] : shown) {
     const auto before = books_->shownBeforeRestart->find(key);
     if (before == books_->shownBeforeRestart->end() || before->second.value == now.value) continue;
+    if (before->second.day != now.day) continue;
     if (!nameOnce(key, now.value)) continue;
     faults_.push_back(fmt::format("after the restart, {} shows {} {} of \"{}\" where {} showed {}", now.by, key.second,
                                   sfs::describe(now.value), key.first, before->second.by,
@@ -1428,7 +1431,7 @@ void Ledger::relaunched() {
     const auto shown = limitsShownNow();
     compareWithBeforeRestart(shown);
     for (const auto& [key, before] : *books_->shownBeforeRestart) {
-      if (!shown.contains(key)) {
+      if (!shown.contains(key) && before.day == server_.today()) {
         faults_.push_back(
             fmt::format("after the restart, {} no longer shows {} of \"{}\"", before.by, key.second, key.first));
       }

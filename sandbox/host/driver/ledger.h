@@ -36,7 +36,8 @@ namespace sandbox {
 /// activity and "detid", a daily task by its "type" and "idx". What a claim told of its thing, a screen that asks again
 /// must show; and what the world shows when the game quits, it shows after the restart, to the books' own asking and to
 /// the screens that open again. What one role was told and held is its own: the books keep it while the player plays
-/// another, and hold the role to it again once he is back, also after a restart.
+/// another, and hold the role to it again once he is back, also after a restart. What
+/// was told and shown holds for the game day that it was told on.
 ///
 /// Some counts are kept in the records of the player's things, not in the variables: the soul bag's fragments, a pet's
 /// energy, the totem's and the mecha's experience. A price or a gain of such a count must move the record by as much,
@@ -180,6 +181,8 @@ class Ledger {
     /// A claim's word, which a later look must repeat; with how many answers had moved the player's holdings then.
     bool claimed = false;
     int movesThen = 0;
+    /// The game day that it was told on: the next one starts a day's counts again.
+    int day = 0;
   };
   /// A request whose answer showed limits and changed nothing, which the books can ask again.
   struct Look {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/checked.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/sight.h"
@@ -40,6 +41,14 @@ Failure wait(Driver& driver, const Arguments& arguments) {
   const double seconds = arguments.number(0).value_or(-1);
   if (arguments.words.size() != 1 || seconds < 0 || seconds > longestWait) return "expected: wait SECONDS";
   driver.wait(seconds);
+  return {};
+}
+
+/// As a device put down and taken up again: the clock moves on, and no frame is played meanwhile.
+Failure later(const Arguments& arguments) {
+  const double seconds = arguments.number(0).value_or(-1);
+  if (arguments.words.size() != 1 || seconds < 0 || seconds > longestWait) return "expected: later SECONDS";
+  engine::wallClock().advance(seconds);
   return {};
 }
 
@@ -251,6 +260,7 @@ std::optional<double> Script::Arguments::number(std::size_t index) const {
 
 Script::Script(Driver& driver, std::ostream& output) : driver_(driver) {
   addCommand("wait", std::bind_front(wait, std::ref(driver)));
+  addCommand("later", later);
   addCommand("until", std::bind_front(until, std::ref(driver)));
   addCommand("tap", std::bind_front(tap, std::ref(driver)));
   addCommand("drag", std::bind_front(drag, std::ref(driver)));

@@ -144,6 +144,7 @@ void GameServer::handle(const Call& call) {
   if (const sfs::Value* pushes = answer->find("!push")) {
     answered.pushed = pushes->get<sfs::Object>() ? sfs::Array{*pushes} : pushes->getOr<sfs::Array>();
   }
+  answered.day = desk_.startOfToday();
   desk_.answered.push_back(std::move(answered));
 }
 

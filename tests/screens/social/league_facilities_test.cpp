@@ -6,6 +6,7 @@
 #include "client/league/league.h"
 #include "core/config/league.h"
 #include "core/sprite_looks.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/drawable/sprite.h"
 #include "sandbox/host/driver/inspector.h"
 #include "tests/support/game/by_hand.h"
@@ -74,7 +75,8 @@ TEST_F(LeagueSpring, ADrinkerStandsAtTheSpringOnceHoweverOftenItIsRedrawn) {
 }
 
 TEST_F(LeagueSpring, ASummonIsConfirmedAtItsPrice) {
-  server.answerNext("lea.getspringinfo", R"({"info": {"uid": 0}})");
+  // A new day, whose spring nobody has opened yet.
+  engine::wallClock().advance(24 * 60 * 60);
   open(LayerId::LeagueSpring);
   settle();
   EXPECT_EQ(textOf("lab_count"), "0/0");
