@@ -1,16 +1,29 @@
-// A damaged reply, heard through the dispatcher by the screen that shows its feature, for a few frames. The first byte
+// A damaged reply, heard through the dispatcher by the screen that shows its feature, for a frame; the screen stays for
+// the next input, whose frames carry on what this one set going. The first byte
 // chooses the screen, the second the command among those that it hears; the rest is a value of the wire format, laid
 // over the command's sample answer member by member and element by element, so that the damage lands where the screen
 // reads. A null member takes the member out.
 //
 // Which screen shows a command is found once, at the start, as the sweeps of every command find it. The screens keep
-// their pictures once read, so that opening one again costs its building alone.
+// their pictures once read, so that opening one again costs its building alone. Opening a screen costs a hundred
+// replies heard on an open one, so the mutator damages the reply and mostly names the screen that is open, whatever
+// input it starts from: now and then it leaves the input's own screen, and it picks another once the open one has had
+// its share of the time, so that a screen whose replies cost much has fewer of them than a cheap one, not more time. A
+// reply that builds the screen anew, as one that starts the game again on the home scene, leaves the new one to hear
+// the next.
+//
+// The game lives from one input to the next, so what an input leaves allocated is no leak, and each input runs through
+// most of the game's code: the per-input leak check (a scan of the whole heap) and the weighing of each input's
+// features by their rarity cost more than the input itself, and are off unless the command line turns them on.
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,12 +35,18 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/sfs/codec.h"
 #include "sandbox/host/shortcuts/command_screens.h"
+#include "sandbox/host/shortcuts/quick_sign_in.h"
+#include "sandbox/host/shortcuts/route_preparation.h"
 
 namespace {
 
 using sandbox::Route;
 
-constexpr int framesHeard = 3;
+constexpr int framesHeard = 1;
+
+/// Put before the command line's own flags, which come after them and so have the last word.
+char noLeakCheck[] = "-detect_leaks=0";
+char noRarityWeights[] = "-entropic=0";
 
 sfs::Value laidOver(const sfs::Value& sample, const sfs::Value& damage) {
   const auto* sampleObject = sample.get<sfs::Object>();
@@ -61,6 +80,28 @@ sfs::Value laidOver(const sfs::Value& sample, const sfs::Value& damage) {
   return damage;
 }
 
+/// While a screen is shown, its route's builds are watched: a reply that builds the same screen anew, as one that
+/// starts the game again on the home scene, leaves that one to hear the next reply, which need not open it again.
+class Rebuilds {
+ public:
+  explicit Rebuilds(Route route) {
+    std::visit([this](auto id) { watch(id); }, route);
+  }
+
+  /// The newest screen that the route built since, while it lasts.
+  Node* newest() const {
+    if (scenes_) return scenes_->scene();
+    return popups_->screen();
+  }
+
+ private:
+  void watch(SceneId id) { scenes_ = std::make_unique<sandbox::SceneBuildWatch>(id); }
+  void watch(LayerId id) { popups_ = std::make_unique<sandbox::BuildWatch>(id); }
+
+  std::unique_ptr<sandbox::SceneBuildWatch> scenes_;
+  std::unique_ptr<sandbox::BuildWatch> popups_;
+};
+
 class ScreenReplies {
  public:
   ScreenReplies() : screens_(learnScreens()) {
@@ -74,8 +115,10 @@ class ScreenReplies {
   /// The first choice picks the screen and the second the command among those that it shows, so that an input that
   /// changes in its reply alone is heard on the screen that is open.
   void hear(std::uint8_t screenChoice, std::uint8_t commandChoice, const sfs::Value& damage) {
-    const auto& [route, commands] = *std::next(byScreen_.begin(), screenChoice % byScreen_.size());
+    shownChoice_ = screenChoice % byScreen_.size();
+    const auto& [route, commands] = *std::next(byScreen_.begin(), shownChoice_);
     const std::string& command = commands[commandChoice % commands.size()];
+    if (!shown_ && rebuilds_) adoptRebuilt();
     if (route != shownRoute_ || !shown_) show(route);
     const auto sample = samples_.find(command);
     const sfs::Object base = sample == samples_.end() ? sfs::Object{} : sample->second;
@@ -87,10 +130,17 @@ class ScreenReplies {
     if (!signedIn()) restart();
   }
 
+  /// The first choice that names the screen that is open.
+  std::uint8_t shownChoice() const { return shownChoice_; }
+  /// How long it has been open.
+  std::chrono::steady_clock::duration shownFor() const { return std::chrono::steady_clock::now() - shownSince_; }
+
  private:
   static bool signedIn() { return client().session.netStatus == NetStatus::InGame; }
 
   void restart() {
+    // The routes go with the game's services.
+    rebuilds_.reset();
     game_.restart();
     keepPictures();
     shown_ = {};
@@ -106,17 +156,29 @@ class ScreenReplies {
     });
   }
 
+  /// The screen went; where a reply started its route again, the new one is waited for and hears the next reply.
+  void adoptRebuilt() {
+    sandbox::settleGame(game_.driver, game_.server);
+    shown_ = rebuilds_->newest();
+  }
+
   void show(Route route) {
+    rebuilds_.reset();
     shownRoute_ = route;
     shown_ = sandbox::showAlone(game_.driver, game_.server, route);
+    rebuilds_ = std::make_unique<Rebuilds>(route);
+    shownSince_ = std::chrono::steady_clock::now();
   }
 
   bench::RunningGame game_;
   sandbox::CommandScreens screens_;
   std::map<std::string, sfs::Object> samples_;
   std::map<Route, std::vector<std::string>> byScreen_;
+  std::size_t shownChoice_ = 0;
   Route shownRoute_ = SceneId::None;
   Handle<Node> shown_;
+  std::unique_ptr<Rebuilds> rebuilds_;
+  std::chrono::steady_clock::time_point shownSince_;
 };
 
 /// Made once, before the first input's time starts, and never ended: the game's services outlive any order of static
@@ -125,9 +187,41 @@ ScreenReplies* screens = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> arguments;
+  arguments.assign(*argv, *argv + *argc);
+  arguments.insert(arguments.begin() + 1, {noLeakCheck, noRarityWeights});
+  arguments.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size()) - 1;
+  *argv = arguments.data();
   screens = new ScreenReplies;
   return 0;
+}
+
+/// One mutation in this many keeps the input's own screen.
+constexpr unsigned ownScreenOdds = 512;
+/// A screen's share of the time, after which the next mutation moves to another.
+constexpr auto screenShare = std::chrono::milliseconds(500);
+/// One in this many picks another command of the screen.
+constexpr unsigned commandChangeOdds = 8;
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+  if (maxSize < 3) return size;
+  std::minstd_rand random(seed);
+  if (size < 2) {
+    data[0] = data[1] = 0;
+    size = 2;
+  }
+  if (screens->shownFor() > screenShare) {
+    data[0] = static_cast<std::uint8_t>(random());
+  } else if (random() % ownScreenOdds != 0) {
+    data[0] = screens->shownChoice();
+  }
+  if (random() % commandChangeOdds == 0) data[1] = static_cast<std::uint8_t>(random());
+  return 2 + LLVMFuzzerMutate(data + 2, size - 2, maxSize - 2);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
