@@ -6,9 +6,9 @@
 //
 // Which screen shows a command is found once, at the start, as the sweeps of every command find it. The screens keep
 // their pictures once read, so that opening one again costs its building alone. Opening a screen costs a hundred
-// replies heard on an open one, so the mutator damages the reply and mostly names the screen that is open, whatever
-// input it starts from: now and then it leaves the input's own screen, and it picks another once the open one has had
-// its share of the time, so that a screen whose replies cost much has fewer of them than a cheap one, not more time. A
+// replies heard on an open one, so a screen hears every input until it has had its share of the time, and the mutator
+// damages the reply and names the screen that is open, whatever input it starts from, or another once that share is
+// up: a screen whose replies cost much has fewer of them than a cheap one, not more of the time. A
 // reply that builds the screen anew, as one that starts the game again on the home scene, leaves the new one to hear
 // the next.
 //
@@ -43,6 +43,9 @@ namespace {
 using sandbox::Route;
 
 constexpr int framesHeard = 1;
+
+/// A screen's share of the time, after which the next input may name another.
+constexpr auto screenShare = std::chrono::milliseconds(500);
 
 /// Put before the command line's own flags, which come after them and so have the last word.
 char noLeakCheck[] = "-detect_leaks=0";
@@ -113,12 +116,14 @@ class ScreenReplies {
   }
 
   /// The first choice picks the screen and the second the command among those that it shows, so that an input that
-  /// changes in its reply alone is heard on the screen that is open.
+  /// changes in its reply alone is heard on the screen that is open. While the open screen has not had its share of the
+  /// time, it hears every input, whichever screen the input names.
   void hear(std::uint8_t screenChoice, std::uint8_t commandChoice, const sfs::Value& damage) {
-    shownChoice_ = screenChoice % byScreen_.size();
+    if (!shown_ && rebuilds_) adoptRebuilt();
+    // The inputs that a run starts from name screens at random, and opening each would take the run's time.
+    if (!shown_ || shownFor() > screenShare) shownChoice_ = screenChoice % byScreen_.size();
     const auto& [route, commands] = *std::next(byScreen_.begin(), shownChoice_);
     const std::string& command = commands[commandChoice % commands.size()];
-    if (!shown_ && rebuilds_) adoptRebuilt();
     if (route != shownRoute_ || !shown_) show(route);
     const auto sample = samples_.find(command);
     const sfs::Object base = sample == samples_.end() ? sfs::Object{} : sample->second;
@@ -198,10 +203,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
-/// One mutation in this many keeps the input's own screen.
-constexpr unsigned ownScreenOdds = 512;
-/// A screen's share of the time, after which the next mutation moves to another.
-constexpr auto screenShare = std::chrono::milliseconds(500);
 /// One in this many picks another command of the screen.
 constexpr unsigned commandChangeOdds = 8;
 
@@ -215,11 +216,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     data[0] = data[1] = 0;
     size = 2;
   }
-  if (screens->shownFor() > screenShare) {
-    data[0] = static_cast<std::uint8_t>(random());
-  } else if (random() % ownScreenOdds != 0) {
-    data[0] = screens->shownChoice();
-  }
+  // What is kept names the screen that heard it.
+  data[0] = screens->shownFor() > screenShare ? static_cast<std::uint8_t>(random()) : screens->shownChoice();
   if (random() % commandChangeOdds == 0) data[1] = static_cast<std::uint8_t>(random());
   return 2 + LLVMFuzzerMutate(data + 2, size - 2, maxSize - 2);
 }
