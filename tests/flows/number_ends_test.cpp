@@ -3,10 +3,13 @@
 // range, which the sanitizers hold it to. So is every screen opened while the player's own numbers (the variables that
 // the login snapshot carries) stand at the top of the range, then at the bottom. A command is in here by being in the
 // reply table, a screen by being registered; the older arena, which the veteran's server has put away, is swept for the
-// player of a server that still runs it.
+// player of a server that still runs it. On each screen, once its numbers stand at the end, every button that a finger
+// finds is tapped by touch, and what it opens is shown, since some figures show only there.
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +20,8 @@
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
 #include "sandbox/host/shortcuts/command_screens.h"
+#include "tests/flows/closing.h"
+#include "tests/flows/tap_points.h"
 #include "tests/support/game/game.h"
 
 namespace {
@@ -77,7 +82,39 @@ class EndsSweep : public SignedIn {
     return true;
   }
 
-  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it.
+  /// Every button that a finger finds on the screen is tapped by touch, one after another, and what each opens is
+  /// shown, agreed to where it asks, and closed again. A tap that closed the screen or took the game elsewhere leaves
+  /// the next to a fresh opening by `reopen`; a scene that a tap asks for is not built, since its route is swept too.
+  void tapEveryButton(Handle<Node> screen, const std::function<Handle<Node>()>& reopen) {
+    if (!screen) return;
+    for (const TapPoint& button : tapPointsUnder(*screen)) {
+      if (!screen || !screen->onStage()) screen = reopen();
+      if (!screen) return;
+      const std::vector<TapPoint> present = tapPointsUnder(*screen);
+      const auto like = std::ranges::find_if(present, [&](const TapPoint& each) { return each.isLike(button); });
+      if (like == present.end()) continue;
+      std::fprintf(stderr, "tapping %s\n", button.name.c_str());
+      SCOPED_TRACE("tapping " + button.name);
+      const std::vector<Handle<UILayer>> before = screensUnder(scene());
+      {
+        const SceneHold held([](const SceneRequest&) {});
+        tap(like->point);
+        settle();
+        if (!shownWarning().empty()) {
+          confirm();
+          settle();
+        }
+        frames(framesHeard);
+      }
+      clearPrompts();
+      closeEach(outermostShownBut(before));
+      settle();
+      if (signInAgainIfOut()) screen = {};
+    }
+  }
+
+  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it;
+  /// then the screen's buttons are tapped.
   void hearAtEnd(Route route, const std::vector<sandbox::SampleAnswer>& samples, int end) {
     Handle<Node> screen;
     for (const sandbox::SampleAnswer& sample : samples) {
@@ -92,6 +129,7 @@ class EndsSweep : public SignedIn {
       clearPrompts();
       if (signInAgainIfOut()) screen = {};
     }
+    tapEveryButton(screen, [&] { return sandbox::showAlone(driver, server, route); });
   }
 };
 
@@ -134,12 +172,23 @@ TEST_P(NumberEnds, EveryScreenOpensWithThePlayersNumbersAtAnEnd) {
           sandbox::describeRoute(routes[index]) + " with the player's numbers at " + std::to_string(end);
       std::fprintf(stderr, "%s\n", where.c_str());
       SCOPED_TRACE(where);
-      sandbox::showAlone(driver, server, routes[index]);
-      // What readied the screen may have paid or earned some; the change is heard by the screen that is open.
-      setVariables(variables);
-      frames(framesHeard);
-      clearPrompts();
-      if (signInAgainIfOut()) setVariables(variables);
+      const auto opened = [&] {
+        Handle<Node> screen = sandbox::showAlone(driver, server, routes[index]);
+        // What readied the screen may have paid or earned some; the change is heard by the screen that is open.
+        setVariables(variables);
+        frames(framesHeard);
+        clearPrompts();
+        if (signInAgainIfOut()) setVariables(variables);
+        // A new id starts the game again at home, and the screen opens once more on the numbers that it now has.
+        if (!screen || !screen->onStage()) {
+          screen = sandbox::showAlone(driver, server, routes[index]);
+          frames(framesHeard);
+          clearPrompts();
+        }
+        std::fprintf(stderr, "%zu buttons\n", screen ? tapPointsUnder(*screen).size() : 0);
+        return screen;
+      };
+      tapEveryButton(opened(), opened);
     }
   }
 }

@@ -1,6 +1,7 @@
 // The books that every answer keeps, whatever its feature: a price is taken only when it can be paid, and a refusal
 // takes nothing, from its hook included.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -20,7 +21,7 @@ int shortageCode(Exchange& exchange, const std::string& what) {
 std::string firstShortVariable(const Exchange& exchange) {
   for (const auto& [name, amount] : exchange.answer.getOr<sfs::Object>("!add")) {
     const int taken = amount.getOr(0);
-    if (taken < 0 && exchange.role.variables.getOr(name, 0) + taken < 0) return name;
+    if (taken < 0 && std::int64_t{exchange.role.variables.getOr(name, 0)} + taken < 0) return name;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The gold exchange. Its prices, its allowance and what an exchange makes are read from answers/player.json.
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -30,12 +31,13 @@ void addGoldHooks(Hooks& hooks) {
   hooks["sys.batchgold"] = [](Exchange& exchange) {
     if (!counted(exchange)) return;
     const int made = madeToday(exchange);
-    const int left = std::min(exchange.expand("@exGoldAllowed").getOr(0) - made, mostInABatch);
+    const int left = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{exchange.expand("@exGoldAllowed").getOr(0)} - made, 0, mostInABatch));
     const int diamonds = exchange.role.variables.getOr("diamond", 0);
     int count = 0, cost = 0;
     for (; count < left; ++count) {
       const int price = priceOf(exchange, made + count);
-      if (cost + price > diamonds) break;
+      if (std::int64_t{cost} + price > diamonds) break;
       cost += price;
     }
     for (auto& [name, value] : exchange.expand("@exGold", {{"count", count}, {"cost", cost}}).getOr<sfs::Object>())

@@ -4,6 +4,7 @@
 // the two where the other was dropped.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -151,9 +152,10 @@ constexpr int firstCell = 1000;
 
 /// The first of the bag's open cells that is free; none when all are taken.
 std::optional<int> freeCell(Exchange& exchange, KeptItems& bag) {
-  const int cells = exchange.role.variables.getOr("soulcnt", 0);
-  for (int pos = firstCell; pos < firstCell + cells; ++pos) {
-    if (!bag.find(pos)) return pos;
+  // Counted wide, since any number of cells may be open; the first free one comes soon after what the bag holds.
+  const std::int64_t cells = exchange.role.variables.getOr("soulcnt", 0);
+  for (std::int64_t pos = firstCell; pos < firstCell + cells; ++pos) {
+    if (!bag.find(static_cast<int>(pos))) return static_cast<int>(pos);
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <limits>
 #include <numeric>
 
 #include "client/tower/tower.h"
@@ -122,8 +123,10 @@ TEST_F(Tower, EachEntryStartsAtItsFloorOfTheRecordForItsPrice) {
     const char* recordPrice;
     bool halfOpen, recordOpen;
   };
-  for (const Case& each :
-       {Case{0, "0", "0", false, false}, {1, "0", "0", false, true}, {62, "25000", "61", true, true}}) {
+  for (const Case& each : {Case{0, "0", "0", false, false},
+                           {1, "0", "0", false, true},
+                           {std::numeric_limits<int>::max(), "2147483647", "2147483646", true, true},
+                           {62, "25000", "61", true, true}}) {
     SCOPED_TRACE(each.record);
     openTower(0, each.record);
     EXPECT_EQ(textOf("lab_enter1"), "10000");

@@ -56,6 +56,12 @@ TEST_F(ArenaBuffs, EachKindShowsItsStacksAsAValueAGaugeAndTheNextPrice) {
   EXPECT_EQ(rowOf(10)->node<Sprite>("icon_rate")->textureRect().origin.y, gaugeHeight(10) - gaugeOf(10));
 }
 
+TEST_F(ArenaBuffs, StacksAtTheEndOfTheRangeShowTheLargestValue) {
+  openBuffs({{"buffs", R"([{"type": 10, "cnt": 2147483647}, {"type": 16, "cnt": 2147483647}])"}});
+  EXPECT_EQ(valueOf(10), "2147483647%");
+  EXPECT_EQ(valueOf(16), "+2147483647");
+}
+
 TEST_F(ArenaBuffs, WhatTheServerLeavesOutReadsAsNothing) {
   // No stack value for the places past the first, no stacks allowed, no prices.
   openBuffs({{"gold", "[]"}, {"max1", "0"}, {"buffval", "[3]"}, {"buffs", R"([{"type": 17, "cnt": 2}])"}});

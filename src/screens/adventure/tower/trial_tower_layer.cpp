@@ -132,8 +132,8 @@ void TrialTowerLayer::enterFirstTowerFloor() {
     const int floor = enterFloor_[entry];
     const int price = entry == 0   ? g_tower_iPriceFloor1
                       : floor <= 1 ? 0
-                      : entry == 1 ? (floor - 1) * g_tower_iPriceFloorAdd + g_tower_iPriceFloor1
-                                   : (floor - 1) * g_tower_iPriceBase;
+                      : entry == 1 ? steppedValue(g_tower_iPriceFloor1, g_tower_iPriceFloorAdd, floor - 1)
+                                   : safeMultiply(floor - 1, g_tower_iPriceBase);
     setText(entryNode("lab_enter", entry), price);
     Node* spot = node(entryNode("layer_enter", entry));
     spot->removeAllChildren();

@@ -56,7 +56,7 @@ const ArenaInfo& arena() { return client().arena; }
 
 bool isVip() { return client().getMyIntVar(var::vip) > 0; }
 
-int battlePrice() { return g_arena_iPriceBuyTimes * (arena().add + 1); }
+int battlePrice() { return safeMultiply(g_arena_iPriceBuyTimes, safeAdd(arena().add, 1)); }
 
 void buyBattle() { ArenaRequests::sendArenaAddBattle(); }
 
@@ -143,14 +143,14 @@ void ArenaLayer::handleBattle(int enemy) {
 void ArenaLayer::handleAdd() { Utility::confirmPrice("arena_1", Callback::unowned(buyBattle), battlePrice()); }
 
 void ArenaLayer::handleRefresh() {
-  const int price = arena().ref * g_arena_iPirceRefreshTimes;
+  const int price = safeMultiply(arena().ref, g_arena_iPirceRefreshTimes);
   if (price == 0) return ArenaRequests::sendArenaRefresh();
   Utility::confirmPrice("arena_0", Callback::unowned([] { ArenaRequests::sendArenaRefresh(); }), price);
 }
 
 void ArenaLayer::handleClear() {
   Utility::confirmPrice("pet_2", Callback::unowned([] { ArenaRequests::sendArenaClearCD(); }),
-                        g_arena_iPirceClear * (getCdTime() / 60 + 1));
+                        safeMultiply(g_arena_iPirceClear, safeAdd(getCdTime() / 60, 1)));
 }
 
 // Drawing

@@ -126,7 +126,7 @@ void ArenaNewBuffLayer::refresh_initBuff(Redraw after) {
     if (!row) continue;
     // A stack that the server gave no value adds nothing.
     const int* step = findAt(info.buffValues, place);
-    const int value = buff.cnt * (step ? *step : 0);
+    const int value = safeMultiply(buff.cnt, step ? *step : 0);
     (*row)->setText("lab_value", buff.cnt <= 0 ? "0" : buffGauge::valueText(buff.type, value));
     auto* gauge = (*row)->node<Sprite>("icon_rate");
     buffGauge::fill(*gauge, info.buffStackMax, buff.cnt);

@@ -14,6 +14,7 @@
 #include "client/slave/slave_requests.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
+#include "core/checked.h"
 #include "core/config/slave.h"
 #include "core/constants/events/competition.h"
 #include "core/constants/player_vars.h"
@@ -132,7 +133,7 @@ void SlaveLayer::handleTouchSlave(int cell) {
 void SlaveLayer::handleBuyCage() {
   const int cage = client().getMyIntVar(var::cage);
   Utility::confirmPrice("slave_0", Callback::unowned([] { SlaveRequests::sendSlaveBuyCage(); }),
-                        g_slave_iPriceCageBase + cage * g_slave_iPriceCageAdd);
+                        steppedValue(g_slave_iPriceCageBase, g_slave_iPriceCageAdd, cage));
 }
 
 // Drawing

@@ -119,7 +119,7 @@ void TourServerRaceLayer::refreshRace() {
 
 void TourServerRaceLayer::refreshSeason() {
   const int season =
-      (tab_ == serversTab ? client().tour.tourServerState.season : client().tour.userTourInfo.season) - 1;
+      safeSubtract(tab_ == serversTab ? client().tour.tourServerState.season : client().tour.userTourInfo.season, 1);
   Node* digits = node("layer_cur_race");
   digits->removeAllChildren();
   if (season >= 1) Utility::createRaceNum(digits, season);

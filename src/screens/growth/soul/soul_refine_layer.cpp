@@ -44,7 +44,8 @@ constexpr int popupZ = 100;
 constexpr float paramsDelay = 0.5f;
 constexpr Color tipColour{255, 180, 0};
 
-int soulCount() { return client().getMyIntVar(var::soulCnt); }
+/// The bag's open cells, of its thirty.
+int soulCount() { return std::clamp(client().getMyIntVar(var::soulCnt), 0, SoulRefineLayer::bagCells); }
 
 std::string nameWithLevel(const UserSoul& soul) {
   return fmt::format("{} LV{}", Utility::getSoulName(soul.type, soul.attr), soul.lv);
@@ -160,7 +161,7 @@ void SoulRefineLayer::refreshSoulInBag() {
   for (const UserSoul& soul : souls.soulBag) {
     if (soul.pos >= firstBagPos && soul.pos < firstBagPos + bagCells) drawSoul(bag_[soul.pos - firstBagPos], soul, 1);
   }
-  for (int k = std::max(0, soulCount()); k < bagCells; ++k) {
+  for (int k = soulCount(); k < bagCells; ++k) {
     Utility::addChildInCenterPos(bag_[k], Sprite::createOrEmpty(Utility::getImagePath("skill/ji-lock.png")))
         ->setScale(0.8f);
   }

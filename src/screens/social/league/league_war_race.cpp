@@ -9,6 +9,7 @@
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
+#include "core/checked.h"
 #include "core/constants/resources.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
@@ -53,7 +54,7 @@ bool LeagueWarRace::init() {
   onTap("btn_race_rule", &LeagueWarRace::handleRaceRule);
   showRaceInfo();
   // The bracket is always that of the season before the one that is counted.
-  Utility::createLeagueRaceNum(node("race_bg"), client().league.leagueTourInfo.season - 1);
+  Utility::createLeagueRaceNum(node("race_bg"), safeSubtract(client().league.leagueTourInfo.season, 1));
   Utility::checkTeach(*this);
   return true;
 }
