@@ -71,7 +71,12 @@ void addAtlasRoutes(RouteTable& routes) {
         .preloads(map)
         .sample(inAChapter);
   }
-  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries).layout(layout).preloads(map);
+  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries)
+      .layout(layout)
+      .preloads([map](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+        map(list, origin, argument);
+        preloadPopupSteps(list, LayerId::AtlasMercenary);
+      });
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel).readsAhead(AtlasLevel::preload);
