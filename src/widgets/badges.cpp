@@ -90,13 +90,17 @@ Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, 
 
 namespace {
 
+constexpr std::string_view raceDigits = "world-vs/s-num.png";
+
 Sprite* addRaceNum(Node* node, int number) {
-  return addChildInCenterPos(node, getNumSprite(getImagePath("world-vs/s-num.png"), 42, 30, number, -10));
+  return addChildInCenterPos(node, getNumSprite(getImagePath(raceDigits), 42, 30, number, -10));
 }
 
 }  // namespace
 
 void createLeagueRaceNum(Node* node, int number) { addRaceNum(node, number); }
+
+void preloadRaceNum(PreloadList& list) { list.addImages({std::string(raceDigits)}); }
 
 void createRaceNum(Node* node, int number) {
   if (!node) return;

@@ -36,13 +36,16 @@ void addCoastRoutes(RouteTable& routes) {
       .preloads([readFactoryLines](PreloadList& list, SceneId, const RouteArgument&) {
         readFactoryLines(list);
         list.addLayout(routeTable().layoutOf(LayerId::DefCoastMechaInfo));
-        list.addLayout(routeTable().layoutOf(LayoutId::CoastMechaUnit));
+        DefCoastMechaInfoLayer::preload(list);
       })
       .sample({.answers = {{"coast.mechainfo"}}});
 
   // The detail opens these over itself, about the mecha that it shows.
   const RouteSample aMecha{.answers = {{"coast.mechainfo"}}, .argument = [] { return 1; }};
-  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo).layout("jijiachejian.map").sample(aMecha);
+  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo)
+      .layout("jijiachejian.map")
+      .readsAhead(DefCoastMechaInfoLayer::preload)
+      .sample(aMecha);
   routes.add<DefCoastMechaRepairLayer>(LayerId::DefCoastMechaRepair)
       .layout("xiufu.map")
       .sample({.answers = {{"coast.mechainfo"}, {"coast.repairinfo"}}, .argument = [] { return 1; }});

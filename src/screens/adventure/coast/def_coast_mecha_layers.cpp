@@ -52,6 +52,9 @@ std::string partDesc(int attr, int val) {
 
 const DefCoastMechaInfo& shownMecha() { return client().coast.mechaInfo; }
 
+std::string unitIcon(int id) { return Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", id % 100)); }
+constexpr std::string_view weakArrow = "haian/jiantou.png";
+
 /// "name: value", the name in the title's colour.
 std::string titled(std::string_view key, std::string_view value) {
   return fmt::format("{}{}#ffffff{}", titleColour, coastWord(key), value);
@@ -90,10 +93,8 @@ bool DefCoastMechaUnit::init() { return initLayerWithMapFile(routeTable().layout
 void DefCoastMechaUnit::setIcon(int id) {
   Node* area = node("area_icon");
   area->removeAllChildren();
-  const int kind = id % 100;
-  if (kind < 0) return;
-  if (Owned<Sprite> icon =
-          piece::pictureIfAny(Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", kind)))) {
+  if (id % 100 < 0) return;
+  if (Owned<Sprite> icon = piece::pictureIfAny(unitIcon(id))) {
     Utility::addChildInCenterPos(area, std::move(icon));
   }
 }
@@ -118,6 +119,14 @@ void DefCoastMechaUnit::setStatus(UnitTrainStatus state) {
 }
 
 // The detail
+
+void DefCoastMechaInfoLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::CoastMechaUnit));
+  list.addImages({std::string(weakArrow)});
+  for (const DefCoastMechaEqu& part : shownMecha().equs) {
+    if (part.id % 100 >= 0) list.addFiles({unitIcon(part.id)});
+  }
+}
 
 bool DefCoastMechaInfoLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::DefCoastMechaInfo))) return false;
@@ -238,7 +247,7 @@ void DefCoastMechaInfoLayer::drawCondition() {
     Node* holder = node(marked);
     if (Node* arrow = holder->childByTag<Node>(arrowTag)) arrow->removeFromParent();
     if (status == 0) continue;
-    if (Owned<Sprite> arrow = Sprite::create(Utility::getImagePath("haian/jiantou.png"))) {
+    if (Owned<Sprite> arrow = Sprite::create(Utility::getImagePath(weakArrow))) {
       arrow->setTag(arrowTag);
       piece::put(*holder, std::move(arrow), anchor::left, {holder->width(), holder->height() / 2});
     }
@@ -316,8 +325,7 @@ bool DefCoastMechaUpgradeLayer::init() {
   const auto side = [this](int n, int lv, int val) {
     Node* icon = node(fmt::format("img_icon{}", n));
     icon->removeAllChildren();
-    if (Owned<Sprite> picture = piece::pictureIfAny(
-            Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", std::max(0, part_.id % 100))))) {
+    if (Owned<Sprite> picture = piece::pictureIfAny(unitIcon(std::max(0, part_.id % 100)))) {
       Utility::addChildInCenterPos(icon, std::move(picture));
     }
     setText(fmt::format("lab_name{}", n), fmt::format("{} LV{}", part_.name, lv));

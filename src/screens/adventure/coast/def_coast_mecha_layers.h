@@ -5,6 +5,7 @@
 #include "client/coast/mecha.h"
 #include "ui/list/scroll_layer.h"
 #include "ui/screen/ui_layer.h"
+#include "ui/router/preload_list.h"
 
 /// How worn a mecha is, from its durability.
 enum class MechaStatus { Sound = 0, Scratched = 1, Dented = 2, Battered = 3, Wrecked = 4 };
@@ -33,6 +34,8 @@ class DefCoastMechaInfoLayer : public UILayer {
   using Argument = int;  ///< its place in the factory, from 1
   explicit DefCoastMechaInfoLayer(int plantOrder) : plantOrder_(plantOrder) {}
   bool init() override;
+  /// The parts of the mecha that the model holds, and the marks of its condition.
+  static void preload(PreloadList& list);
   void handleClose() override;
 
  private:
