@@ -32,9 +32,10 @@ PopupRoute::Build serverList(ServerListType type) {
 }
 
 /// The figures that a script makes do not load their own sheets.
-void preloadOpening(PreloadList&, SceneId, const RouteArgument&) {
+void preloadOpening(PreloadList& list, SceneId, const RouteArgument&) {
   constexpr int shots = 7;
   for (int shot = 1; shot <= shots; ++shot) Utility::loadActRes(fmt::format("opening-{}.act", shot));
+  CGLayer::preload(list);
 }
 
 void addSignInRoutes(RouteTable& routes) {

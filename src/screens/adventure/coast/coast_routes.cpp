@@ -9,8 +9,13 @@
 
 void addCoastRoutes(RouteTable& routes) {
   constexpr std::string_view map = "haian.map";
-  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map);
-  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); }).layout(map);
+  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map).readsAhead(DefCoastLayer::preload);
+  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); })
+      .layout(map)
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        DefCoastLayer::preload(list);
+        preloadPopupSteps(list, LayerId::DefCoastBatReport);
+      });
   // The map opens these over itself.
   routes.add<DefCoastLeaInfoLayer>(LayerId::DefCoastLeaInfo).layout("tiaozhanxinxi.map");
   routes.add<DefCoastBatReportLayer>(LayerId::DefCoastBatReport).layout("zhankuang.map");

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "ui/screen/ui_layer.h"
+#include "ui/router/preload_list.h"
 
 /// The coast's map: the five defending teams, the countdown to the next battle, and the way to every other screen of
 /// the coast. It says when it is open and closed (`coastMap`); one team panel at a time is open over it.
 class DefCoastLayer : public UILayer {
  public:
   bool init() override;
+  /// The sea's, the crab's and the factory's animations.
+  static void preload(PreloadList& list);
   void handleClose() override;
   void handleHelp() override;
 
