@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "ui/screen/ui_layer.h"
+#include "ui/router/preload_list.h"
 
 /// The carnival's stages on a strip that the finger drags. The player fights only the next one, and the server keeps
 /// the progress; after each fight the battle comes back here.
 class CarnivalLevelLayer : public UILayer {
  public:
   bool init() override;
+  /// The stages' looks, open and locked, and their numbers.
+  static void preload(PreloadList& list);
   /// Closes the carnival too, and the next battle goes back to its own scene again.
   void handleClose() override;
 

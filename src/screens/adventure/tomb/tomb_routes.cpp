@@ -33,7 +33,10 @@ void addTombRoutes(RouteTable& routes) {
                             }};
   RouteSample onARoom = inARoom;
   onARoom.over = LayerId::ArchRoom;
-  routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>).layout("tomb-1.map").fades(fadeSeconds);
+  routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>)
+      .layout("tomb-1.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ArchMainLayer::preload(list); })
+      .fades(fadeSeconds);
   routes.add(SceneId::ArchRoomList, tombScene<ArchRoomListLayer>)
       .layout("tomb-2.map")
       .fades(fadeSeconds)
