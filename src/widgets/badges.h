@@ -40,5 +40,6 @@ Label* refreshLabWithNum(Node* node, int number, Color color);
 
 /// The look of a tournament page's tab: lit while chosen, else plain and mirrored.
 PressLook tourTabLook();
+void preloadTourTabLook(PreloadList& list);
 
 }  // namespace Utility

@@ -10,12 +10,14 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "widgets/badges.h"
 #include "widgets/pieces.h"
 
 namespace {
 
 constexpr Color teamTint{78, 117, 62}, personalTint{11, 77, 108};
 constexpr float step = 1;
+constexpr std::string_view seaTile = "world-vs/s-wang.png";
 
 }  // namespace
 
@@ -58,8 +60,13 @@ void TourScene::event_refreshInfo() {
   entered_ = true;
 }
 
+void TourScene::preload(PreloadList& list) {
+  list.addImages({std::string(seaTile)});
+  Utility::preloadTourTabLook(list);
+}
+
 void TourScene::createBg() {
-  Owned<Sprite> sample = piece::image("world-vs/s-wang.png");
+  Owned<Sprite> sample = piece::image(seaTile);
   tileWidth_ = sample->width();
   const float tileHeight = sample->height();
   const float screenWidth = static_cast<float>(Utility::getScreenWidth());
@@ -75,7 +82,7 @@ void TourScene::createBg() {
     strip->setPosition({static_cast<float>(column) * tileWidth_, 0});
     strip->setTag(column);
     for (int row = 0; row < rows; ++row) {
-      piece::put(*strip, piece::image("world-vs/s-wang.png"), anchor::bottomLeft,
+      piece::put(*strip, piece::image(seaTile), anchor::bottomLeft,
                  {0, static_cast<float>(row) * tileHeight});
     }
     holder->addChild(std::move(strip), 1);
