@@ -41,8 +41,9 @@ void preloadOpening(PreloadList& list, SceneId, const RouteArgument&) {
 void addSignInRoutes(RouteTable& routes) {
   routes.add<CGLayer>(SceneId::Opening).layout("cg.map").preloads(preloadOpening);
   routes.add<ReloginLayer>(SceneId::Relogin).layout("general_login.map");
-  routes.add<MainLoginLayer>(SceneId::MainLogin).layout("login-1.map");
-  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO).layout("login_ko.map");
+  const auto parade = [](PreloadList& list, SceneId, const RouteArgument&) { SignInScreen::preload(list); };
+  routes.add<MainLoginLayer>(SceneId::MainLogin).layout("login-1.map").preloads(parade);
+  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO).layout("login_ko.map").preloads(parade);
 }
 
 void addMenuRoutes(RouteTable& routes) {

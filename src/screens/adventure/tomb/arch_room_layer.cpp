@@ -85,6 +85,12 @@ std::string ArchRoomLayer::wallOf(int room) {
   return room <= 5 ? "tomb/qiang-2.png" : room <= 10 ? "tomb/qiang-3.png" : "tomb/qiang-4.png";
 }
 
+void ArchRoomLayer::preload(PreloadList& list) {
+  for (const std::string_view effect : {"ui-tomb-go.act", "ui-tomb-shuzi.act"}) list.addActionFile(effect);
+  list.addImages({"public/num-1.png"});
+  OxygenGauge::preload(list);
+}
+
 bool ArchRoomLayer::init() {
   list_ = dynamic_cast<ArchRoomListLayer*>(father());
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ArchRoom))) return false;

@@ -9,12 +9,15 @@
 #include "screens/adventure/tomb/oxygen_gauge.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/screen/ui_layer.h"
+#include "ui/router/preload_list.h"
 
 /// One room of a run: the hero runs down a corridor into it, what it holds slides in, and its event is played out. Over
 /// the room list, its father, which it hides and hands back when it closes; on its own scene it has none.
 class ArchRoomLayer : public UILayer {
  public:
   bool init() override;
+  /// The room's number, its way on and its gauge.
+  static void preload(PreloadList& list);
   void handleClose() override;
 
   /// The pictures of the guessing game's two hands, 0 to 2, for the player's hand and the result; none for a hand
