@@ -55,7 +55,7 @@ const TowerInfo& tower() { return client().tower; }
 }  // namespace
 
 void TrialTowerLayer::preload(PreloadList& list) {
-  list.addImages({std::string(backgroundPicture)});
+  list.addImages({std::string(backgroundPicture), std::string(piece::countDigitsPicture)});
   TowerView::preload(list);
 }
 
