@@ -95,8 +95,12 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   const auto reading = std::make_shared<BattleResourceReading>(
       plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
-  BattleBackground::preload(list, plan->background);
-  preloadFighterMarks(list, battle);
+  // The decorations' and marks' action files are parsed in a frame of their own.
+  list.addStep([&list, plan] {
+    BattleBackground::preload(list, plan->background);
+    preloadFighterMarks(list, client().battle.battleInfo);
+    return true;
+  });
   list.addStep([reading] { return reading->readUntil(PreloadList::stepDeadline()); });
   list.addStep([&list, reading, plan] {
     plan->resources = reading->resources();
