@@ -24,6 +24,7 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
+#include "ui/screen/staged_build.h"
 #include "ui/router/router.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
@@ -181,17 +182,28 @@ void DefCoastMechaInfoLayer::drawMecha() {
     ++slot;
   }
 
+  // Each part's panel is a layout of its own, made in a frame of its own after this one; the mecha drawn anew meanwhile
+  // starts them again.
   parts_->removeAllSubNode(true);
   units_.clear();
+  const int drawing = ++drawing_;
   for (int index = 0; index < std::ssize(mecha.equs); ++index) {
-    auto unit = make<DefCoastMechaUnit>();
-    unit->init();
-    unit->onTap("btn_add", [this, index] { handleReveal(index); });
-    unit->onTap("btn_upgrade", [this, index] { handleUpgrade(index); });
-    units_.push_back(parts_->addSubNode(std::move(unit)));
-    drawUnit(index);
+    staged::buildLater(*this, [this, index, drawing] {
+      if (drawing == drawing_) addUnit(index);
+    });
   }
-  if (!units_.empty()) units_.back()->setVisible("area_line", false);
+}
+
+void DefCoastMechaInfoLayer::addUnit(int index) {
+  if (!units_.empty()) units_.back()->setVisible("area_line", true);
+  auto unit = make<DefCoastMechaUnit>();
+  unit->init();
+  unit->onTap("btn_add", [this, index] { handleReveal(index); });
+  unit->onTap("btn_upgrade", [this, index] { handleUpgrade(index); });
+  units_.push_back(parts_->addSubNode(std::move(unit)));
+  drawUnit(index);
+  // The last one has no line under it.
+  units_.back()->setVisible("area_line", false);
 }
 
 void DefCoastMechaInfoLayer::drawGrowth() {

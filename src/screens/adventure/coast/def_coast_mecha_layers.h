@@ -43,6 +43,7 @@ class DefCoastMechaInfoLayer : public UILayer {
   void drawGrowth();
   void drawFighting();
   void drawCondition();
+  void addUnit(int index);
   void drawUnit(int index);
   void handleReveal(int index);
   void handleUpgrade(int index);
@@ -55,6 +56,8 @@ class DefCoastMechaInfoLayer : public UILayer {
   int plantOrder_;
   ScrollLayer* parts_ = nullptr;
   std::vector<DefCoastMechaUnit*> units_;
+  /// The mechas drawn, so that the parts of one drawn anew are left unmade.
+  int drawing_ = 0;
   int chosenPart_ = -1;  ///< whose upgrade was asked about
 };
 
