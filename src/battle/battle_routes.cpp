@@ -9,10 +9,12 @@
 #include "client/atlas/atlas.h"
 #include "client/client.h"
 #include "core/checked.h"
+#include "core/item_ids.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
 #include "core/sounds.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
@@ -69,9 +71,10 @@ struct BattlePlan {
 
 /// The skip button's two looks, and the pets' shadows and the wizards' totems that stand beside the fighters.
 void preloadFighterMarks(PreloadList& list, const BattleInfo& battle) {
-  list.addImages({"fight-UI/gou.png", "fight-UI/tiaoguo.png"});
+  list.addImages({"fight-UI/gou.png", "fight-UI/tiaoguo.png", "shadow.png"});
   for (const auto* heroes : {&battle.vHeroList1, &battle.vHeroList2}) {
     for (const BattleHero& hero : *heroes) {
+      list.addImages({ActionSprite::weaponPicture(Utility::getWeaponId(hero.iCoatType, hero.iWeaponId))});
       if (Utility::getPetType(hero.iPetType) != noLook) list.addActionFile("pet-shadow.act");
       if (hero.iWizardSkillId > 0) {
         list.addActionFile("ui-tuteng.act");

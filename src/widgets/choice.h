@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// A check box, or one of several options: nodes of the screen's layout whose looks show what is chosen. A tap draws
 /// the new choice, then tells the screen; the screen's own `choose` and `tick` only draw. Only what changes is drawn:

@@ -122,7 +122,8 @@ void RoleHeadLayer::preload(PreloadList& list) {
   if (const int look = client().getMyIntVar(var::icon); look != 0) Utility::preLoadCurCoatImages(portrait, look, look);
   list.addSheets(portrait);
   // The mercenaries' button shows what the model says it stands for.
-  for (const auto& [on, stem] : {std::pair{client().systemBuff.mer, mercenaryStem()}, {client().systemBuff.team, teamStem()}}) {
+  for (const auto& [on, stem] :
+       {std::pair{client().systemBuff.mer, mercenaryStem()}, {client().systemBuff.team, teamStem()}}) {
     if (on) list.addImages({buttonPicture(stem, 1), buttonPicture(stem, 2)});
   }
 }

@@ -28,11 +28,13 @@ TEST_P(ScenePictures, OpenWithoutReadingAPictureOnTheMainThread) {
 }
 
 using enum SceneId;
-INSTANTIATE_TEST_SUITE_P(
-    Mended, ScenePictures,
-    testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, Battle, LeagueWarRace, Risk, DefCoastMechaInfo,
-                    Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour, Atlas, TrialTower, TrainRoom, Slave,
-                    MainLogin, AtlasWipe, CarnivalLevel, Door, ArchRoomList, ArchRoom),
-    [](const testing::TestParamInfo<SceneId>& info) { return fmt::format("Scene{}", static_cast<int>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Mended, ScenePictures,
+                         testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, Battle, LeagueWarRace, Risk,
+                                         DefCoastMechaInfo, Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour,
+                                         Atlas, TrialTower, TrainRoom, Slave, MainLogin, AtlasWipe, CarnivalLevel, Door,
+                                         ArchRoomList, ArchRoom),
+                         [](const testing::TestParamInfo<SceneId>& info) {
+                           return fmt::format("Scene{}", static_cast<int>(info.param));
+                         });
 
 }  // namespace

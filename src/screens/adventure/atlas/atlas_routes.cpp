@@ -7,8 +7,8 @@
 #include "screens/adventure/atlas/atlas_level.h"
 #include "screens/adventure/atlas/atlas_wipe.h"
 #include "ui/router/route_table.h"
-#include "widgets/choice.h"
 #include "ui/router/router.h"
+#include "widgets/choice.h"
 
 namespace {
 

@@ -96,8 +96,7 @@ void CarnivalLevelLayer::addStage(Node& strip, int stage) {
   stageButtons_.push_back(button);
   onTap(button, [this, stage] { doFight(stage); });
   const bool locked = stage > progress_;
-  Utility::resetSpriteTexture(
-      button, Utility::getImagePath(locked ? lockedStage : openStage));
+  Utility::resetSpriteTexture(button, Utility::getImagePath(locked ? lockedStage : openStage));
   const Point middle = Utility::getPositionInDesNode(&strip, button, anchor::centre);
   piece::put(strip, createStageIcon(stage, locked), anchor::centre, middle, iconZ);
   node(fmt::format("btn_wipe{}", stage + 1))->setVisible(false);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The carnival's stages on a strip that the finger drags. The player fights only the next one, and the server keeps
 /// the progress; after each fight the battle comes back here.

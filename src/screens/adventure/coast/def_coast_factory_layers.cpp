@@ -21,9 +21,9 @@
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
-#include "ui/screen/staged_build.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 

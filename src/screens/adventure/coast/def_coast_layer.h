@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The coast's map: the five defending teams, the countdown to the next battle, and the way to every other screen of
 /// the coast. It says when it is open and closed (`coastMap`); one team panel at a time is open over it.

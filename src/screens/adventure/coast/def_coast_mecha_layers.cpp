@@ -20,12 +20,13 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/coast_looks.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figures.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
-#include "ui/screen/staged_build.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -127,6 +128,8 @@ void DefCoastMechaInfoLayer::preload(PreloadList& list) {
   for (const DefCoastMechaEqu& part : shownMecha().equs) {
     if (part.id % 100 >= 0) list.addFiles({unitIcon(part.id)});
   }
+  for (const int skill : shownMecha().skills) list.addFiles({Utility::skillIconFile(skill)});
+  preloadFigure(list, {.coatId = itemId::coatLookOf(shownMecha().cid)});
 }
 
 bool DefCoastMechaInfoLayer::init() {

@@ -4,8 +4,8 @@
 
 #include "client/coast/mecha.h"
 #include "ui/list/scroll_layer.h"
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// How worn a mecha is, from its durability.
 enum class MechaStatus { Sound = 0, Scratched = 1, Dented = 2, Battered = 3, Wrecked = 4 };

@@ -50,6 +50,7 @@ void playGlow(Node* container, std::string_view file) {
 void ArchMainLayer::preload(PreloadList& list) {
   list.addFiles({Particles::pictureFile(Utility::getParticlePath(sparks))});
   for (const std::string_view glow : {"ui-tomb-guang1.act", "ui-tomb-guang2.act"}) list.addActionFile(glow);
+  RoleHeadLayer::preload(list);
 }
 
 bool ArchMainLayer::init() {
@@ -78,9 +79,7 @@ bool ArchMainLayer::init() {
   notices_ = addListOver(scrollBg, {.parent = scrollBg->parent()});
 
   Node* lights = node("light_container3");
-  lights->parent()
-      ->addChild(Particles::create(Utility::getParticlePath(sparks)))
-      ->setPosition(lights->position());
+  lights->parent()->addChild(Particles::create(Utility::getParticlePath(sparks)))->setPosition(lights->position());
   setVisible("reward_icon_cover", true);
   everyFrame("notices", [this](float seconds) { tickNotices(seconds); });
   Utility::checkTeach(*this);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
 

@@ -89,6 +89,7 @@ void ArchRoomLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {"ui-tomb-go.act", "ui-tomb-shuzi.act"}) list.addActionFile(effect);
   list.addImages({"public/num-1.png"});
   OxygenGauge::preload(list);
+  RoleHeadLayer::preload(list);
 }
 
 bool ArchRoomLayer::init() {

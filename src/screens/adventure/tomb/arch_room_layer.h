@@ -8,8 +8,8 @@
 #include "screens/adventure/tomb/arch_room_list_layer.h"
 #include "screens/adventure/tomb/oxygen_gauge.h"
 #include "ui/figure/action_sprite.h"
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// One room of a run: the hero runs down a corridor into it, what it holds slides in, and its event is played out. Over
 /// the room list, its father, which it hides and hands back when it closes; on its own scene it has none.

@@ -5,8 +5,8 @@
 
 #include "screens/adventure/tomb/oxygen_gauge.h"
 #include "ui/figure/action_sprite.h"
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 class RoleHeadLayer;
 

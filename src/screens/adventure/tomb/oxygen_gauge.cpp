@@ -26,8 +26,7 @@ void showBonus(Node& icon) {
   if (bonus == 0) return;
   constexpr float digitsScale = 0.5f;
   // The glyph after the nine is the sheet's percent sign.
-  auto digits =
-      GlyphLabel::create(fmt::format("{};", bonus), Utility::getImagePath(bonusDigits), {30, 42}, '0');
+  auto digits = GlyphLabel::create(fmt::format("{};", bonus), Utility::getImagePath(bonusDigits), {30, 42}, '0');
   digits->setScale(digitsScale);
   digits->setPosition(10, 10);
   icon.addChild(std::move(digits));

@@ -56,6 +56,7 @@ const TowerInfo& tower() { return client().tower; }
 
 void TrialTowerLayer::preload(PreloadList& list) {
   list.addImages({std::string(backgroundPicture), std::string(piece::countDigitsPicture)});
+  RoleHeadLayer::preload(list);
   TowerView::preload(list);
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The slaves: eight cells for the players that the player has caught, or, while the player serves a master, the
 /// master with the ways out of the bond.

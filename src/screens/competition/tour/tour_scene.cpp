@@ -11,6 +11,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
+#include "widgets/knockout_bracket.h"
 #include "widgets/pieces.h"
 
 namespace {
@@ -63,6 +64,9 @@ void TourScene::event_refreshInfo() {
 void TourScene::preload(PreloadList& list) {
   list.addImages({std::string(seaTile)});
   Utility::preloadTourTabLook(list);
+  // The bracket of the panel that it opens once the server has said which.
+  bracket::preloadLooks(list);
+  Utility::preloadRaceNum(list);
 }
 
 void TourScene::createBg() {
@@ -82,8 +86,7 @@ void TourScene::createBg() {
     strip->setPosition({static_cast<float>(column) * tileWidth_, 0});
     strip->setTag(column);
     for (int row = 0; row < rows; ++row) {
-      piece::put(*strip, piece::image(seaTile), anchor::bottomLeft,
-                 {0, static_cast<float>(row) * tileHeight});
+      piece::put(*strip, piece::image(seaTile), anchor::bottomLeft, {0, static_cast<float>(row) * tileHeight});
     }
     holder->addChild(std::move(strip), 1);
   }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The knockout tournament of this server: a backdrop that drifts to the left, in the personal or the team look, under
 /// the tournament's panels. Its first panel is the bracket while the tournament runs, and its entry otherwise.

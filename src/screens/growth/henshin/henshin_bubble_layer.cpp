@@ -28,9 +28,9 @@
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
 #include "widgets/attribute_labels.h"
-#include "widgets/item_pictures.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
+#include "widgets/item_pictures.h"
 #include "widgets/pieces.h"
 
 namespace {
@@ -69,7 +69,9 @@ int ownCoat() { return PlayerVariables::getMyIntVar(var::icon, false); }
 std::string ownCoatName() { return Utility::getCoatName(std::to_string(itemId::ofCoatLook(ownCoat()))); }
 
 int costItemOf(const HenshinActInfo& act, bool itemCost) { return itemCost ? act.itemid : act.usetype; }
-bool paysWithItem(const HenshinActInfo& act) { return act.itemid >= 0 && (act.usetype < 0 || act.userqty >= act.needqty); }
+bool paysWithItem(const HenshinActInfo& act) {
+  return act.itemid >= 0 && (act.usetype < 0 || act.userqty >= act.needqty);
+}
 
 std::string costPicture(int item) {
   const std::string special = specialPicture(item);

@@ -5,8 +5,8 @@
 
 #include "client/training/training.h"
 #include "screens/growth/training/train_rates.h"
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
 class TrainSeatLayer;

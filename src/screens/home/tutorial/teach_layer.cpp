@@ -108,7 +108,8 @@ UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.pare
 
 void TeachLayer::preload(PreloadList& list) {
   const int chapter = client().tutorial.teachStatus;
-  list.addLayout(chapter == teach::hint ? getHelpTechMapFile() : teach::stepFile(chapter, client().tutorial.teachIndex));
+  list.addLayout(chapter == teach::hint ? getHelpTechMapFile()
+                                        : teach::stepFile(chapter, client().tutorial.teachIndex));
 }
 
 bool TeachLayer::init() {

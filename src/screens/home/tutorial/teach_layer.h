@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The tutorial's overlay: one step at a time over the screen that opened it, which the steps drive. A step's picture
 /// is all in its layout; the code decides what follows a tap, and what the screen underneath does then.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/tour/bracket.h"
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 /// The league war's bracket of sixteen leagues, with the winners' paths lit and a replay on every decided match.
 class LeagueWarRace : public UILayer {

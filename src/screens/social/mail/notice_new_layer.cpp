@@ -66,7 +66,6 @@ int sizeOf(const NoticeText& text, int fallback) {
   return text.fontSize >= 1 && text.fontSize <= largestSize ? text.fontSize : fallback;
 }
 
-
 std::string flagPicture(const PopupNotice& notice) {
   return Utility::findLocalizationFile(Utility::getImagePath(notice.type == 1 ? "n-1.png" : "n-2.png"),
                                        folder::localization);

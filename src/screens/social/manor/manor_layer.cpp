@@ -71,6 +71,7 @@ ManorLayer::~ManorLayer() = default;
 
 void ManorLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {cloud, magnifier}) list.addActionFile(effect);
+  RoleHeadLayer::preload(list);
 }
 
 bool ManorLayer::init() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/screen/ui_layer.h"
 #include "ui/router/preload_list.h"
+#include "ui/screen/ui_layer.h"
 
 class ManorSky;
 class PagedScrollLayer;
