@@ -10,6 +10,7 @@ void addDoorRoutes(RouteTable& routes) {
   routes.add<DoorLayer>(LayerId::Door).layout("door.map").readsAhead([](PreloadList& list) {
     preloadDoorHearts(list);
     RoleHeadLayer::preload(list);
+    list.addImages({"atlas/level-num.png"});
   });
   routes.add<DoorGateLayer>(LayerId::DoorGate).layout("door_gate.map").sample({.answers = {{"door.init"}}});
 }

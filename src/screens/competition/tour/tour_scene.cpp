@@ -4,6 +4,8 @@
 #include "client/tour/tour.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/competition.h"
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "screens/competition/tour/tour_kind.h"
@@ -67,6 +69,7 @@ void TourScene::preload(PreloadList& list) {
   // The bracket of the panel that it opens once the server has said which.
   bracket::preloadLooks(list);
   Utility::preloadRaceNum(list);
+  list.addFiles({Utility::findLocalizationFile(Utility::getImagePath("world-vs/s-ya.png"), folder::localization)});
 }
 
 void TourScene::createBg() {
