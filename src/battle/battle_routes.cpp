@@ -4,14 +4,17 @@
 
 #include "battle/battle_layer.h"
 #include "battle/record/battle_resources.h"
+#include "battle/scene/battle_background.h"
 #include "battle/versus/vs_list_layer.h"
 #include "client/atlas/atlas.h"
 #include "client/client.h"
 #include "core/checked.h"
+#include "core/item_ids.h"
 #include "core/lists.h"
 #include "core/random.h"
 #include "core/resource_paths.h"
 #include "core/sounds.h"
+#include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
@@ -66,6 +69,21 @@ struct BattlePlan {
   BattleResources resources;
 };
 
+/// The skip button's two looks, and the pets' shadows and the wizards' totems that stand beside the fighters.
+void preloadFighterMarks(PreloadList& list, const BattleInfo& battle) {
+  list.addImages({"fight-UI/gou.png", "fight-UI/tiaoguo.png", "shadow.png"});
+  for (const auto* heroes : {&battle.vHeroList1, &battle.vHeroList2}) {
+    for (const BattleHero& hero : *heroes) {
+      list.addImages({ActionSprite::weaponPicture(Utility::getWeaponId(hero.iCoatType, hero.iWeaponId))});
+      if (Utility::getPetType(hero.iPetType) != noLook) list.addActionFile("pet-shadow.act");
+      if (hero.iWizardSkillId > 0) {
+        list.addActionFile("ui-tuteng.act");
+        list.addImages({fmt::format("wushi/tuten{}.png", hero.iWizardSkillId)});
+      }
+    }
+  }
+}
+
 /// Leaves in the plan what is left to do once the pictures are in. The record's files are read over the next frames,
 /// and then its sounds and the fighters' looks are loaded in a frame of their own.
 void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, SceneId origin,
@@ -80,6 +98,12 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   const auto reading = std::make_shared<BattleResourceReading>(
       plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
+  // The decorations' and marks' action files are parsed in a frame of their own.
+  list.addStep([&list, plan] {
+    BattleBackground::preload(list, plan->background);
+    preloadFighterMarks(list, client().battle.battleInfo);
+    return true;
+  });
   list.addStep([reading] { return reading->readUntil(PreloadList::stepDeadline()); });
   list.addStep([&list, reading, plan] {
     plan->resources = reading->resources();

@@ -28,14 +28,22 @@ constexpr int titleLine = 8;
 constexpr int skipTag = 100;
 constexpr float margin = 30;
 constexpr int subtitleSize = 30;
+constexpr std::string_view script = "fightScript/cg.plist";
+
+std::string skipHint() { return Utility::findLocalizationFile("skip.png", folder::localization); }
 
 }  // namespace
+
+void CGLayer::preload(PreloadList& list) {
+  Utility::preloadScript(list, script);
+  list.addFiles({skipHint()});
+}
 
 bool CGLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Opening))) return false;
   Node* stage = addChild(make<Node>(), -1);
   stage->setPosition(toLocal(Utility::getScreenSize().centre()));
-  Utility::addChildFromScript(*stage, "fightScript/cg.plist");
+  Utility::addChildFromScript(*stage, script);
   addSkipping();
   showSubtitle(1);
   return true;
@@ -44,7 +52,7 @@ bool CGLayer::init() {
 void CGLayer::addSkipping() {
   const Size window = Utility::getScreenSize();
   addTouchRect(Rect{toLocal({}), window}, this, {.tag = skipTag}).setCallFunc([this] { enterGame(); });
-  Sprite* hint = addChild(Sprite::createOrEmpty(Utility::findLocalizationFile("skip.png", folder::localization)));
+  Sprite* hint = addChild(Sprite::createOrEmpty(skipHint()));
   hint->setAnchor(anchor::topRight);
   hint->setPosition(toLocal({window.width - margin, window.height - margin}));
 }

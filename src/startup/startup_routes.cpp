@@ -32,16 +32,18 @@ PopupRoute::Build serverList(ServerListType type) {
 }
 
 /// The figures that a script makes do not load their own sheets.
-void preloadOpening(PreloadList&, SceneId, const RouteArgument&) {
+void preloadOpening(PreloadList& list, SceneId, const RouteArgument&) {
   constexpr int shots = 7;
   for (int shot = 1; shot <= shots; ++shot) Utility::loadActRes(fmt::format("opening-{}.act", shot));
+  CGLayer::preload(list);
 }
 
 void addSignInRoutes(RouteTable& routes) {
   routes.add<CGLayer>(SceneId::Opening).layout("cg.map").preloads(preloadOpening);
   routes.add<ReloginLayer>(SceneId::Relogin).layout("general_login.map");
-  routes.add<MainLoginLayer>(SceneId::MainLogin).layout("login-1.map");
-  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO).layout("login_ko.map");
+  const auto parade = [](PreloadList& list, SceneId, const RouteArgument&) { SignInScreen::preload(list); };
+  routes.add<MainLoginLayer>(SceneId::MainLogin).layout("login-1.map").preloads(parade);
+  routes.add<MainLoginKOLayer>(SceneId::MainLoginKO).layout("login_ko.map").preloads(parade);
 }
 
 void addMenuRoutes(RouteTable& routes) {

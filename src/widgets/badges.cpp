@@ -90,13 +90,18 @@ Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, 
 
 namespace {
 
+constexpr std::string_view raceDigits = "world-vs/s-num.png";
+constexpr std::string_view pressedTourTab = "world-vs/aniu1.png", releasedTourTab = "world-vs/anniu.png";
+
 Sprite* addRaceNum(Node* node, int number) {
-  return addChildInCenterPos(node, getNumSprite(getImagePath("world-vs/s-num.png"), 42, 30, number, -10));
+  return addChildInCenterPos(node, getNumSprite(getImagePath(raceDigits), 42, 30, number, -10));
 }
 
 }  // namespace
 
 void createLeagueRaceNum(Node* node, int number) { addRaceNum(node, number); }
+
+void preloadRaceNum(PreloadList& list) { list.addImages({std::string(raceDigits)}); }
 
 void createRaceNum(Node* node, int number) {
   if (!node) return;
@@ -125,7 +130,11 @@ PressLook tourTabLook() {
       sprite->setFlipX(mirrored);
     };
   };
-  return {.pressed = show("world-vs/aniu1.png", false), .released = show("world-vs/anniu.png", true)};
+  return {.pressed = show(pressedTourTab, false), .released = show(releasedTourTab, true)};
+}
+
+void preloadTourTabLook(PreloadList& list) {
+  list.addImages({std::string(pressedTourTab), std::string(releasedTourTab)});
 }
 
 }  // namespace Utility

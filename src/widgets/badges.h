@@ -29,6 +29,7 @@ void refreshRiskUserBoost(Node* node, bool on);
 Owned<Sprite> createIconWithNum(std::string_view path, int number, Color color, int fontSize);
 /// In the middle of the node.
 void createLeagueRaceNum(Node* node, int number);
+void preloadRaceNum(PreloadList& list);
 /// The same digits in place of the node's children, smaller for two and for three digits.
 void createRaceNum(Node* node, int number);
 
@@ -39,5 +40,6 @@ Label* refreshLabWithNum(Node* node, int number, Color color);
 
 /// The look of a tournament page's tab: lit while chosen, else plain and mirrored.
 PressLook tourTabLook();
+void preloadTourTabLook(PreloadList& list);
 
 }  // namespace Utility

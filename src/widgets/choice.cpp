@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::string_view dotChosen = "atlas/yuan-2.png", dotUnchosen = "atlas/yuan-1.png";
+
 Node* resolve(UILayer& screen, NodeRef ref) { return ref.node || ref.name.empty() ? ref.node : screen.node(ref.name); }
 
 }  // namespace
@@ -25,7 +27,9 @@ Choice::Look Choice::files(std::string chosen, std::string unchosen) {
 
 Choice::Look Choice::tickBox() { return pictures("atlas/fang-2.png", "atlas/fang-1.png"); }
 
-Choice::Look Choice::dot() { return pictures("atlas/yuan-2.png", "atlas/yuan-1.png"); }
+Choice::Look Choice::dot() { return pictures(dotChosen, dotUnchosen); }
+
+void Choice::preloadDot(PreloadList& list) { list.addImages({std::string(dotChosen), std::string(dotUnchosen)}); }
 
 Choice::Look Choice::filled(engine::Color chosen) {
   return {[chosen](Node* shown) { Utility::setSpriteColorTexture(dynamic_cast<Sprite*>(shown), chosen); },

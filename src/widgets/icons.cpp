@@ -149,9 +149,11 @@ std::string wizardSkillIconFile(int skill) { return fmt::format("others/totemIco
 
 Owned<Sprite> createWizardSkillIcon(int skill) { return piece::pictureIfAny(wizardSkillIconFile(skill)); }
 
-Owned<Sprite> createAmuletIcon(const Amulet& amulet) {
-  return piece::pictureIfAny(fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon));
+std::string amuletIconFile(const Amulet& amulet) {
+  return fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon);
 }
+
+Owned<Sprite> createAmuletIcon(const Amulet& amulet) { return piece::pictureIfAny(amuletIconFile(amulet)); }
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
 

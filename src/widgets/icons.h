@@ -36,6 +36,7 @@ Owned<Sprite> createCoatHeadIcon(int coatItemId);
 
 Owned<Sprite> createSkillIcon(int skill);
 std::string skillIconFile(int skill);
+std::string amuletIconFile(const Amulet& amulet);
 std::string wizardSkillIconFile(int skill);
 Owned<Sprite> createPetSkillIcon(int skill, int level = 0);
 /// The file of that icon; empty for a number that has none.

@@ -52,6 +52,14 @@ constexpr Color outColor{165, 165, 165};
 
 }  // namespace
 
+void preloadLooks(PreloadList& list) {
+  list.addImages({"world-vs/s-name1.png", "world-vs/s-name2.png"});
+  for (int round = 0; round < rounds; ++round) {
+    list.addImages({fmt::format("world-vs/line-{}.png", segmentsIn(round)),
+                    fmt::format("world-vs/line-{}ok.png", segmentsIn(round))});
+  }
+}
+
 void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize) {
   piece::put(plate, piece::text(name, fontSize, out ? outColor : engine::color::white), anchor::left,
              {nameX, plate.height() / 2});

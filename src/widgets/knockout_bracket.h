@@ -9,6 +9,7 @@
 #include "client/tour/bracket.h"
 #include "core/engine_names.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 
 class UILayer;
 
@@ -51,6 +52,9 @@ int segmentsIn(int round);
 std::string plateName(int place);
 std::string segmentName(int round, int segment);
 std::string buttonName(int round, int index);
+
+/// The plates' and the path segments' looks, before and after a side is out or a segment is won.
+void preloadLooks(PreloadList& list);
 
 /// A side's name on its plate; a side that is out has the grey plate and a grey name.
 void nameOnPlate(Sprite& plate, std::string_view name, bool out, int fontSize);

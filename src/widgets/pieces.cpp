@@ -52,7 +52,7 @@ Owned<Layer> markup(std::string_view text, int width) {
 }
 
 Owned<GlyphLabel> countDigits(std::string_view text) {
-  return GlyphLabel::create(text, Utility::getImagePath("public/num-1.png"), {30, 42}, '0');
+  return GlyphLabel::create(text, Utility::getImagePath(countDigitsPicture), {30, 42}, '0');
 }
 
 Owned<Sprite> badge(std::string_view caption, std::string_view picture) {

@@ -30,6 +30,8 @@ Owned<Label> paragraph(std::string_view text, float width, Color color = engine:
 Owned<Layer> markup(std::string_view text, int width);
 /// In the large digits of rewards, where ":" is the sign for "times".
 Owned<GlyphLabel> countDigits(std::string_view text);
+/// Their strip, for a loader to read ahead.
+inline constexpr std::string_view countDigitsPicture = "public/num-1.png";
 /// The small tag on an icon's corner.
 inline constexpr std::string_view badgePicture = "ui_bag/lv-di2.png";
 Owned<Sprite> badge(std::string_view text, std::string_view picture = badgePicture);

@@ -121,6 +121,11 @@ void RoleHeadLayer::preload(PreloadList& list) {
   std::vector<std::string> portrait;
   if (const int look = client().getMyIntVar(var::icon); look != 0) Utility::preLoadCurCoatImages(portrait, look, look);
   list.addSheets(portrait);
+  // The mercenaries' button shows what the model says it stands for.
+  for (const auto& [on, stem] :
+       {std::pair{client().systemBuff.mer, mercenaryStem()}, {client().systemBuff.team, teamStem()}}) {
+    if (on) list.addImages({buttonPicture(stem, 1), buttonPicture(stem, 2)});
+  }
 }
 
 void RoleHeadLayer::showPortrait() {
@@ -144,14 +149,21 @@ void RoleHeadLayer::showGauge(std::string_view label, std::string_view bar, int 
   piece::fillBar(node<Sprite>(bar), fillRatio(amount, full));
 }
 
+std::string_view RoleHeadLayer::mercenaryStem() { return client().mercenary.merpos == 0 ? "yongbin" : "yuanbin"; }
+std::string_view RoleHeadLayer::teamStem() { return client().mercenary.teampos == 0 ? "team_mer" : "team_user"; }
+
+std::string RoleHeadLayer::buttonPicture(std::string_view stem, int state) {
+  return fmt::format("atlas/{}-{}.png", stem, state);
+}
+
 void RoleHeadLayer::showMercenaryPictures() {
   if (!client().systemBuff.mer) return;
-  showButtonPictures(client().mercenary.merpos == 0 ? "yongbin" : "yuanbin");
+  showButtonPictures(mercenaryStem());
 }
 
 void RoleHeadLayer::showTeamPictures() {
   if (!client().systemBuff.team) return;
-  showButtonPictures(client().mercenary.teampos == 0 ? "team_mer" : "team_user");
+  showButtonPictures(teamStem());
 }
 
 /// The holder bears the picture at rest, and the button the pressed one.
@@ -159,8 +171,7 @@ void RoleHeadLayer::showButtonPictures(std::string_view stem) {
   const TouchRect* area = getTouch(node("btn_mer"));
   if (!area) return;
   const auto show = [stem](Node* target, int state) {
-    const std::string picture = fmt::format("atlas/{}-{}.png", stem, state);
-    Utility::resetSpriteTexture(dynamic_cast<Sprite*>(target), Utility::getImagePath(picture));
+    Utility::resetSpriteTexture(dynamic_cast<Sprite*>(target), Utility::getImagePath(buttonPicture(stem, state)));
   };
   show(holderOf("btn_mer"), 1);
   show(area->selectedImage.get(), 2);

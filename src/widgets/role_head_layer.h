@@ -47,6 +47,9 @@ class RoleHeadLayer : public UILayer {
   void showMercenaryPictures();
   void showTeamPictures();
   void showButtonPictures(std::string_view stem);
+  static std::string_view mercenaryStem();
+  static std::string_view teamStem();
+  static std::string buttonPicture(std::string_view stem, int state);
   void refreshMTBtnStatus();
   void event_maintask_finish();
 

@@ -7,6 +7,7 @@
 #include "client/bag/worn.h"
 #include "client/client.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
 #include "widgets/set_switch.h"
 
 namespace {
@@ -48,6 +49,14 @@ void preloadSetFigure(PreloadList& list, int set) {
   if (!look) return;
   preloadFigure(list, look->figure);
   list.addImages({ActionSprite::weaponPicture(look->weaponId)});
+}
+
+void preloadPlayerFigure(PreloadList& list, std::string_view actionFile) {
+  std::vector<std::string> sheets;
+  Utility::preLoadCurCoatImages(sheets, Utility::getCurCoatType(), Utility::getCurCoatId());
+  list.addSheets(sheets);
+  list.addActionFile(actionFile);
+  list.addImages({ActionSprite::weaponPicture(Utility::getCurWeaponId())});
 }
 
 Owned<ActionSprite> playerFigure(std::string_view actionFile) {

@@ -13,3 +13,5 @@ void preloadSetFigure(PreloadList& list, int set);
 
 /// The player's hero as dressed now, its coat and weapon, moving by that action file; not yet playing.
 Owned<ActionSprite> playerFigure(std::string_view actionFile);
+/// What that figure draws, for a screen's loader to read ahead.
+void preloadPlayerFigure(PreloadList& list, std::string_view actionFile);

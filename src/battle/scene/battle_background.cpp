@@ -82,6 +82,30 @@ void BattleBackground::battleBgOpposition(float seconds) {
   }
 }
 
+void BattleBackground::preload(PreloadList& list, int id) {
+  std::vector<std::string_view> effects;
+  switch (id) {
+    case battleBg::torches: effects = {"bg2.act"}; break;
+    case battleBg::arena: effects = {"bg3.act"}; break;
+    case battleBg::volcano: effects = {"bg4.act"}; break;
+    case battleBg::forest:
+      list.addLayout(routeTable().layoutOf(LayoutId::ForestBattleOverlay));
+      effects = {"bg6.act"};
+      break;
+    case battleBg::swamp: effects = {"bg8.act"}; break;
+    case battleBg::tournament:
+      effects = {"swdh-haimianyidong.act", "swdh-sky.act", "swdh-gz0.act", "swdh-dengguang1.act"};
+      break;
+    case battleBg::leagueWar: effects = {"ui-yinquan3.act"}; break;
+    case battleBg::tomb:
+      list.addLayout(routeTable().layoutOf(LayoutId::TombBattleOverlay));
+      effects = {"bg12-shou.act", "bg12-shou2.act", "fight14_wave.act"};
+      break;
+    default: break;
+  }
+  for (const std::string_view effect : effects) list.addActionFile(effect);
+}
+
 void BattleBackground::decorate(int id) {
   UILayer& layout = *layout_;
   switch (id) {

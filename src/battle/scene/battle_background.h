@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/engine_names.h"
+#include "ui/router/preload_list.h"
 
 class UILayer;
 
@@ -21,6 +22,8 @@ class BattleBackground {
 
   /// Replaces the one before.
   void createBattleBg(int id);
+  /// What the decorations of background `id` show beyond its layout's list: their animations and overlays.
+  static void preload(PreloadList& list, int id);
   /// Shows it in inverted colours for a while.
   void battleBgOpposition(float seconds);
 

@@ -25,7 +25,11 @@ constexpr std::size_t figuresAFrame = 3;
 /// How far beyond the left edge a tile has gone when it returns to the end of the row.
 constexpr float wrapMargin = 100;
 
-Owned<Sprite> createTile() { return Sprite::createOrEmpty(Utility::getImagePath("starwar/login-di.png")); }
+constexpr std::string_view tilePicture = "starwar/login-di.png";
+
+Owned<Sprite> createTile() { return Sprite::createOrEmpty(Utility::getImagePath(tilePicture)); }
+
+std::string poseFile(int pose) { return fmt::format("tongren-{}.act", pose); }
 
 struct Walker {
   Handle<Sprite> tile;
@@ -34,7 +38,7 @@ struct Walker {
 };
 
 void addFigure(Sprite& tile, int pose, int coatId) {
-  auto figure = ActionSprite::spriteWithActionFile(fmt::format("tongren-{}.act", pose));
+  auto figure = ActionSprite::spriteWithActionFile(poseFile(pose));
   figure->changeCoat(coatId);
   figure->setScale(0.85f);
   figure->playAni(PlayMode::Loop);
@@ -42,6 +46,11 @@ void addFigure(Sprite& tile, int pose, int coatId) {
 }
 
 }  // namespace
+
+void SignInScreen::preload(PreloadList& list) {
+  list.addImages({std::string(tilePicture)});
+  for (int pose = 1; pose <= poseCount; ++pose) list.addActionFile(poseFile(pose));
+}
 
 bool SignInScreen::initSignIn(SceneId id, std::string_view layoutFile, Parade parade) {
   SessionControl::showSignInScreen(static_cast<int>(id));

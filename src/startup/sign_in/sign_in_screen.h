@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// What the two sign-in scenes share: the music, the night sky and the parade of costumes that crosses it.
 class SignInScreen : public UILayer {
+ public:
+  /// The parade's tiles and its walkers' poses.
+  static void preload(PreloadList& list);
+
  protected:
   struct Parade {
     float scale;

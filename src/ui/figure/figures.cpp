@@ -14,6 +14,10 @@ constexpr int shadowZ = -10;
 constexpr int introPoses = 4;
 
 constexpr int lowMount = 4;  // the only one whose saddle is at half its height
+constexpr std::string_view speedGlow = "xiulian/x-12.png";
+constexpr std::string_view seatedRider = "sit.act";
+
+std::string mountPicture(int mount) { return fmt::format("xiulian/mounts{}.png", safeAdd(mount, 1)); }
 
 void addShadow(Node& figure) {
   if (auto* shadow = figure.addChild(Sprite::create(Utility::getImagePath(figureShadow)), shadowZ)) {
@@ -66,8 +70,13 @@ ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlac
   return stand(holder, Utility::getPetWaitActWithCoat(figure.petType, figure.petId, figure.shadow), place);
 }
 
+void preloadRiskUser(PreloadList& list, int mount) {
+  list.addImages({mountPicture(mount), std::string(speedGlow)});
+  list.addActionFile(seatedRider);
+}
+
 void addSpeedGlow(Node& holder, Point position) {
-  auto* glow = holder.addChild(Sprite::createOrEmpty(Utility::getImagePath("xiulian/x-12.png")), 1, speedGlowTag);
+  auto* glow = holder.addChild(Sprite::createOrEmpty(Utility::getImagePath(speedGlow)), 1, speedGlowTag);
   glow->setScale(2.5f);
   glow->setPosition(position);
   glow->runAction(act::forever(act::sequence(act::fadeTo(1, 128), act::fadeTo(1, 255))));
@@ -97,13 +106,13 @@ Owned<ActionSprite> getPetWaitActWithCoat(int petType, int petId, bool withShado
 }
 
 Owned<Sprite> createRiskUser(int coatId, int mount, bool boosted) {
-  auto mountSprite = Sprite::create(getImagePath(fmt::format("xiulian/mounts{}.png", safeAdd(mount, 1))));
+  auto mountSprite = Sprite::create(getImagePath(mountPicture(mount)));
   if (!mountSprite) return nullptr;
   mountSprite->setScale(0.4f);
 
   loadCoatImages(1, coatId);
   const Point saddle{0.5f, mount == lowMount ? 0.5f : 0.7f};
-  auto* rider = addChildByAnchorPos(mountSprite.get(), ActionSprite::spriteWithActionFile("sit.act", false), saddle);
+  auto* rider = addChildByAnchorPos(mountSprite.get(), ActionSprite::spriteWithActionFile(seatedRider, false), saddle);
   rider->changeCoat(coatId, false);
   if (boosted) addSpeedGlow(*mountSprite, rider->position() + Point{0, 70});
 

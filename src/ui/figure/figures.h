@@ -52,6 +52,10 @@ inline constexpr std::string_view figureShadow = "shadow.png";
 /// sheet holds, and its shadow (an evolved look's own parts are not among them).
 void preloadFigure(PreloadList& list, const CoatFigure& figure);
 
+/// What a runner on that mount draws, for a loader to read ahead: the mount, the seated rider's skeleton and the
+/// glow of one sped up (the rider's coat is a sheet, which is read off the main thread as it is loaded).
+void preloadRiskUser(PreloadList& list, int mount);
+
 /// The pulsing mark of a runner who is sped up.
 inline constexpr int speedGlowTag = 100;
 void addSpeedGlow(Node& holder, Point position);

@@ -151,3 +151,16 @@ std::string RouteTable::layoutOf(LayoutId id) const {
 }
 
 RouteTable& routeTable() { return engine::service<RouteTable>(); }
+
+void preloadPopupSteps(PreloadList& list, LayerId popup) {
+  list.addStep([&list, popup] {
+    list.addLayout(routeTable().layoutOf(popup));
+    return true;
+  });
+  if (const PopupRoute* route = routeTable().find(popup); route && route->readAhead) {
+    list.addStep([&list, route] {
+      route->readAhead(list);
+      return true;
+    });
+  }
+}

@@ -243,3 +243,8 @@ class RouteTable {
 };
 
 RouteTable& routeTable();
+
+/// For a scene that opens a pop-up as it is built: the pop-up's layout, and what its loader would read ahead, each
+/// read in a frame of its own behind the loading scene, so that neither that frame nor the loader's first one takes
+/// the parse of a layout as large as a scene's.
+void preloadPopupSteps(PreloadList& list, LayerId popup);

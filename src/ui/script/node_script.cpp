@@ -106,6 +106,16 @@ void addChildFromScript(Node& parent, std::string_view path) {
   running.pop_back();
 }
 
+void preloadScript(PreloadList& list, std::string_view path) {
+  const auto script = path.empty() ? nullptr : engine::cachedPlist(path);
+  if (!script) return;
+  for (const auto& [key, entry] : script->entries()) {
+    list.addFiles({entry["spriteImage"].text()});
+    const std::string& played = entry[layoutKey::actFile].text();
+    if (entry[layoutKey::type].text() == nodeType::actionSprite && !played.empty()) list.addActionFile(played);
+  }
+}
+
 void createNodeWithScript(Node& root, const Plist& entry, std::optional<FigureLook> look) {
   const std::string& type = entry[layoutKey::type].text();
   const std::string& fatherPath = entry["fatherTagArray"].text();

@@ -91,9 +91,13 @@ ParticleRecipe ParticleRecipe::read(const Plist& file) {
   };
 }
 
-TexturePtr loadParticleTexture(const Plist& file, std::string_view path) {
+std::string particleTextureBeside(const Plist& file, std::string_view path) {
   const std::filesystem::path named = file["textureFileName"].text();
-  const std::string beside = std::filesystem::path(path).replace_filename(named.filename());
+  return std::filesystem::path(path).replace_filename(named.filename());
+}
+
+TexturePtr loadParticleTexture(const Plist& file, std::string_view path) {
+  const std::string beside = particleTextureBeside(file, path);
   const std::string& embedded = file["textureImageData"].text();
   if (embedded.empty() || textureCache().exists(beside)) return textureCache().load(beside);
 

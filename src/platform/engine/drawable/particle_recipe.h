@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/base/geometry.h"
@@ -45,5 +46,7 @@ struct ParticleRecipe {
 /// The picture that the particle file at `path` names beside itself, or else the one embedded in it. Null, and
 /// reported, without either.
 TexturePtr loadParticleTexture(const Plist& file, std::string_view path);
+/// The picture file beside the effect's own that it names.
+std::string particleTextureBeside(const Plist& file, std::string_view path);
 
 }  // namespace engine

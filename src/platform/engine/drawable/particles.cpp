@@ -29,6 +29,12 @@ Owned<Particles> Particles::create(std::string_view path) {
                          *file ? loadParticleTexture(*file, path) : nullptr);
 }
 
+std::string Particles::pictureFile(std::string_view path) {
+  const std::shared_ptr<const Plist> file = cachedPlist(path);
+  if (!*file || !(*file)["textureImageData"].text().empty()) return {};
+  return particleTextureBeside(*file, path);
+}
+
 Particles::Particles(std::unique_ptr<ParticleEmitter> emitter, TexturePtr texture)
     : emitter_(std::move(emitter)), texture_(std::move(texture)) {
   setPosition(emitter_->recipe().position);

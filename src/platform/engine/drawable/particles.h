@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/render/texture.h"
@@ -19,6 +20,9 @@ class Particles : public Node {
 
   /// Never null: a missing or damaged file is reported, and gives an effect that has already finished.
   static Owned<Particles> create(std::string_view path);
+  /// The picture file that an effect of that file draws with, for a loader to read ahead; empty when its picture is
+  /// inside the file or it has none.
+  static std::string pictureFile(std::string_view path);
 
   Particles(std::unique_ptr<ParticleEmitter> emitter, TexturePtr texture);
   ~Particles() override;

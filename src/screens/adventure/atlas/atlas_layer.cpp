@@ -41,6 +41,10 @@ void AtlasLayer::preload(PreloadList& list) {
   list.addImages({"atlas_bg/atlas_cloud1.png", "atlas_bg/atlas_cloud2.png", "atlas_bg/atlas_cloud3.png",
                   "atlas_bg/atlas_level-num.png", "atlas_bg/f-di.png", "atlas_bg/f-.png", "atlas_bg/f-num1.png",
                   "atlas/back2.png"});
+  // The weather over the landscape.
+  for (const std::string_view effect : {"atlas-bianfu.act", "atlas-wave.act", "atlas-yudi.act"}) {
+    list.addActionFile(effect);
+  }
   RoleHeadLayer::preload(list);
   preloadChatStrip(list);
 }

@@ -8,6 +8,7 @@
 #include "screens/adventure/atlas/atlas_wipe.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "widgets/choice.h"
 
 namespace {
 
@@ -63,7 +64,10 @@ void addAtlasRoutes(RouteTable& routes) {
   // Each of these shows the map too, whose pictures the loading scene reads first.
   routes.add(SceneId::AtlasWipe, [](SceneId) { return AtlasLayer::sceneWithWipe(client().atlas.currentAtlasId); })
       .layout(layout)
-      .preloads(map)
+      .preloads([map](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+        map(list, origin, argument);
+        preloadPopupSteps(list, LayerId::AtlasWipe);
+      })
       .sample(inAChapter);
   for (const SceneId rooms : {SceneId::AtlasBoss, SceneId::AtlasServerBoss}) {
     routes.add(rooms, [](SceneId) { return AtlasLayer::sceneWithBoss(); })
@@ -71,9 +75,14 @@ void addAtlasRoutes(RouteTable& routes) {
         .preloads(map)
         .sample(inAChapter);
   }
-  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries).layout(layout).preloads(map);
+  routes.add(SceneId::AtlasMercenary, worldMapWithMercenaries)
+      .layout(layout)
+      .preloads([map](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+        map(list, origin, argument);
+        preloadPopupSteps(list, LayerId::AtlasMercenary);
+      });
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel).readsAhead(AtlasLevel::preload);
-  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map");
+  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map").readsAhead(Choice::preloadDot);
 }

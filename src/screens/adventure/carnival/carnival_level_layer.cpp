@@ -44,21 +44,28 @@ int readProgress() {
   return round > 0 ? won % round : won;
 }
 
+constexpr std::string_view bossIcon = "others/coatIcon/boss.png", stageDigits = "atlas/level-num.png";
+constexpr std::string_view openStage = "youlechang/level-y-di.png", lockedStage = "youlechang/level-y-di2.png";
+
 Owned<Node> createStageIcon(int stage, bool locked) {
   const int number = stage + 1;
   if (number % bossEvery == 0) {
-    Owned<Sprite> boss = piece::image("others/coatIcon/boss.png");
+    Owned<Sprite> boss = piece::image(bossIcon);
     boss->setScale(iconScale);
     if (locked) Utility::setSpriteGrayTexture(boss.get());
     return boss;
   }
-  auto label = GlyphLabel::create(std::to_string(number), Utility::getImagePath("atlas/level-num.png"), {42, 58}, '0');
+  auto label = GlyphLabel::create(std::to_string(number), Utility::getImagePath(stageDigits), {42, 58}, '0');
   label->setScale(iconScale);
   if (locked) Utility::setLabAtlasColorTexture(label.get(), lockedTint);
   return label;
 }
 
 }  // namespace
+
+void CarnivalLevelLayer::preload(PreloadList& list) {
+  list.addImages({std::string(bossIcon), std::string(stageDigits), std::string(openStage), std::string(lockedStage)});
+}
 
 bool CarnivalLevelLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::CarnivalLevel))) return false;
@@ -89,8 +96,7 @@ void CarnivalLevelLayer::addStage(Node& strip, int stage) {
   stageButtons_.push_back(button);
   onTap(button, [this, stage] { doFight(stage); });
   const bool locked = stage > progress_;
-  Utility::resetSpriteTexture(
-      button, Utility::getImagePath(locked ? "youlechang/level-y-di2.png" : "youlechang/level-y-di.png"));
+  Utility::resetSpriteTexture(button, Utility::getImagePath(locked ? lockedStage : openStage));
   const Point middle = Utility::getPositionInDesNode(&strip, button, anchor::centre);
   piece::put(strip, createStageIcon(stage, locked), anchor::centre, middle, iconZ);
   node(fmt::format("btn_wipe{}", stage + 1))->setVisible(false);

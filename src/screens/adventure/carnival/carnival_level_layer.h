@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The carnival's stages on a strip that the finger drags. The player fights only the next one, and the server keeps
@@ -9,6 +10,8 @@
 class CarnivalLevelLayer : public UILayer {
  public:
   bool init() override;
+  /// The stages' looks, open and locked, and their numbers.
+  static void preload(PreloadList& list);
   /// Closes the carnival too, and the next battle goes back to its own scene again.
   void handleClose() override;
 

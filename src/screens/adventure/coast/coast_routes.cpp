@@ -9,8 +9,13 @@
 
 void addCoastRoutes(RouteTable& routes) {
   constexpr std::string_view map = "haian.map";
-  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map);
-  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); }).layout(map);
+  routes.add<DefCoastLayer>(LayerId::DefCoast).layout(map).readsAhead(DefCoastLayer::preload);
+  routes.add(SceneId::DefCoastBatReport, [](SceneId) { return DefCoastLayer::sceneWithBatrep(); })
+      .layout(map)
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        DefCoastLayer::preload(list);
+        preloadPopupSteps(list, LayerId::DefCoastBatReport);
+      });
   // The map opens these over itself.
   routes.add<DefCoastLeaInfoLayer>(LayerId::DefCoastLeaInfo).layout("tiaozhanxinxi.map");
   routes.add<DefCoastBatReportLayer>(LayerId::DefCoastBatReport).layout("zhankuang.map");
@@ -36,13 +41,16 @@ void addCoastRoutes(RouteTable& routes) {
       .preloads([readFactoryLines](PreloadList& list, SceneId, const RouteArgument&) {
         readFactoryLines(list);
         list.addLayout(routeTable().layoutOf(LayerId::DefCoastMechaInfo));
-        list.addLayout(routeTable().layoutOf(LayoutId::CoastMechaUnit));
+        DefCoastMechaInfoLayer::preload(list);
       })
       .sample({.answers = {{"coast.mechainfo"}}});
 
   // The detail opens these over itself, about the mecha that it shows.
   const RouteSample aMecha{.answers = {{"coast.mechainfo"}}, .argument = [] { return 1; }};
-  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo).layout("jijiachejian.map").sample(aMecha);
+  routes.add<DefCoastMechaInfoLayer>(LayerId::DefCoastMechaInfo)
+      .layout("jijiachejian.map")
+      .readsAhead(DefCoastMechaInfoLayer::preload)
+      .sample(aMecha);
   routes.add<DefCoastMechaRepairLayer>(LayerId::DefCoastMechaRepair)
       .layout("xiufu.map")
       .sample({.answers = {{"coast.mechainfo"}, {"coast.repairinfo"}}, .argument = [] { return 1; }});

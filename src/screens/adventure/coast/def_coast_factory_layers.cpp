@@ -23,6 +23,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
 
@@ -319,30 +320,39 @@ void DefCoastShopLayer::handleClose() {
   CoastRequests::sendDefCoastLeaMechaList();
 }
 
+// Each offer's cell, with its figure, is made in a frame of its own after the answer's; a list drawn anew meanwhile
+// starts again.
 void DefCoastShopLayer::eventMechaList() {
   list_->removeAllSubNode(true);
   offers_ = client().coast.shopMechas;
   cells_.clear();
+  const int drawing = ++drawing_;
   for (int i = 0; i < std::ssize(offers_); ++i) {
-    const DefCoastShopMecha& offer = offers_[i];
-    auto cell = make<DefCoastShopMechaCell>();
-    cell->init();
-    cell->setCoat(offer.cid);
-    cell->setName(offer.name);
-    cell->setHon(offer.hon);
-    cell->setDesc(offer.desc);
-    cell->setSkill(offer.skills);
-    if (offer.hon < notForSale) {
-      cell->setHadBuy(offer.buy);
-    } else {
-      cell->setUnableBuy();
-    }
-    cell->onTap("btn_buy", [this, i, id = offer.id] {
-      selected_ = i;
-      CoastRequests::sendDefCoastBuyMecha(id);
+    staged::buildLater(*this, [this, i, drawing] {
+      if (drawing == drawing_) addOffer(i);
     });
-    cells_.push_back(list_->addSubNode(std::move(cell)));
   }
+}
+
+void DefCoastShopLayer::addOffer(int i) {
+  const DefCoastShopMecha& offer = offers_[i];
+  auto cell = make<DefCoastShopMechaCell>();
+  cell->init();
+  cell->setCoat(offer.cid);
+  cell->setName(offer.name);
+  cell->setHon(offer.hon);
+  cell->setDesc(offer.desc);
+  cell->setSkill(offer.skills);
+  if (offer.hon < notForSale) {
+    cell->setHadBuy(offer.buy);
+  } else {
+    cell->setUnableBuy();
+  }
+  cell->onTap("btn_buy", [this, i, id = offer.id] {
+    selected_ = i;
+    CoastRequests::sendDefCoastBuyMecha(id);
+  });
+  cells_.push_back(list_->addSubNode(std::move(cell)));
 }
 
 void DefCoastShopLayer::eventBuyMecha() {

@@ -79,10 +79,13 @@ class DefCoastShopLayer : public UILayer {
 
  private:
   void eventMechaList();
+  void addOffer(int index);
   void eventBuyMecha();
 
   PagedScrollLayer* list_ = nullptr;
   std::vector<DefCoastShopMecha> offers_;
   std::vector<DefCoastShopMechaCell*> cells_;
+  /// The lists asked for, so that the cells of one drawn anew are left unmade.
+  int drawing_ = 0;
   int selected_ = -1;
 };

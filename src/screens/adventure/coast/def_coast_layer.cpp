@@ -25,6 +25,9 @@
 
 namespace {
 
+constexpr std::string_view seaEffect = "ui-haian-hai.act", crabEffect = "ui-haian-zhizhu.act",
+                           smokeEffect = "ui-haian-binggongchang.act";
+
 constexpr int teams = 5;
 constexpr int secondsADay = 86400, secondsAnHour = 3600, secondsAMinute = 60;
 
@@ -86,6 +89,10 @@ void DefCoastLayer::handleClose() {
 
 void DefCoastLayer::handleHelp() { coast::openTextHelp(*this, "help_main"); }
 
+void DefCoastLayer::preload(PreloadList& list) {
+  for (const std::string_view effect : {seaEffect, crabEffect, smokeEffect}) list.addActionFile(effect);
+}
+
 /// The sea, the crab by the enemy's button and the factory's smoke play for as long as the map shows; the fog drifts.
 void DefCoastLayer::animate() {
   const auto play = [](Node* holder, std::string_view file, Point at) {
@@ -93,11 +100,11 @@ void DefCoastLayer::animate() {
     effect->setPosition(at);
     holder->addChild(std::move(effect))->playAni(PlayMode::Loop);
   };
-  play(node("area_bg"), "ui-haian-hai.act", {450, -428});
+  play(node("area_bg"), seaEffect, {450, -428});
   Node* enemy = node("btn_see_enemy");
-  play(enemy, "ui-haian-zhizhu.act", {enemy->width() * 0.4f, enemy->height() * 0.7f});
+  play(enemy, crabEffect, {enemy->width() * 0.4f, enemy->height() * 0.7f});
   Node* factory = node("btn_factory");
-  play(factory, "ui-haian-binggongchang.act", {factory->width() * 0.5f, factory->height() * 0.48f});
+  play(factory, smokeEffect, {factory->width() * 0.5f, factory->height() * 0.48f});
 
   constexpr float slow = 10, fast = 20;
   for (int j = 0; j < std::ssize(fogs_); ++j) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The coast's map: the five defending teams, the countdown to the next battle, and the way to every other screen of
@@ -11,6 +12,8 @@
 class DefCoastLayer : public UILayer {
  public:
   bool init() override;
+  /// The sea's, the crab's and the factory's animations.
+  static void preload(PreloadList& list);
   void handleClose() override;
   void handleHelp() override;
 

@@ -20,11 +20,13 @@
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/coast_looks.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figures.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 #include "ui/text/color_words.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -51,6 +53,9 @@ std::string partDesc(int attr, int val) {
 }
 
 const DefCoastMechaInfo& shownMecha() { return client().coast.mechaInfo; }
+
+std::string unitIcon(int id) { return Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", id % 100)); }
+constexpr std::string_view weakArrow = "haian/jiantou.png";
 
 /// "name: value", the name in the title's colour.
 std::string titled(std::string_view key, std::string_view value) {
@@ -90,10 +95,8 @@ bool DefCoastMechaUnit::init() { return initLayerWithMapFile(routeTable().layout
 void DefCoastMechaUnit::setIcon(int id) {
   Node* area = node("area_icon");
   area->removeAllChildren();
-  const int kind = id % 100;
-  if (kind < 0) return;
-  if (Owned<Sprite> icon =
-          piece::pictureIfAny(Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", kind)))) {
+  if (id % 100 < 0) return;
+  if (Owned<Sprite> icon = piece::pictureIfAny(unitIcon(id))) {
     Utility::addChildInCenterPos(area, std::move(icon));
   }
 }
@@ -118,6 +121,16 @@ void DefCoastMechaUnit::setStatus(UnitTrainStatus state) {
 }
 
 // The detail
+
+void DefCoastMechaInfoLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::CoastMechaUnit));
+  list.addImages({std::string(weakArrow)});
+  for (const DefCoastMechaEqu& part : shownMecha().equs) {
+    if (part.id % 100 >= 0) list.addFiles({unitIcon(part.id)});
+  }
+  for (const int skill : shownMecha().skills) list.addFiles({Utility::skillIconFile(skill)});
+  preloadFigure(list, {.coatId = itemId::coatLookOf(shownMecha().cid)});
+}
 
 bool DefCoastMechaInfoLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::DefCoastMechaInfo))) return false;
@@ -172,17 +185,28 @@ void DefCoastMechaInfoLayer::drawMecha() {
     ++slot;
   }
 
+  // Each part's panel is a layout of its own, made in a frame of its own after this one; the mecha drawn anew meanwhile
+  // starts them again.
   parts_->removeAllSubNode(true);
   units_.clear();
+  const int drawing = ++drawing_;
   for (int index = 0; index < std::ssize(mecha.equs); ++index) {
-    auto unit = make<DefCoastMechaUnit>();
-    unit->init();
-    unit->onTap("btn_add", [this, index] { handleReveal(index); });
-    unit->onTap("btn_upgrade", [this, index] { handleUpgrade(index); });
-    units_.push_back(parts_->addSubNode(std::move(unit)));
-    drawUnit(index);
+    staged::buildLater(*this, [this, index, drawing] {
+      if (drawing == drawing_) addUnit(index);
+    });
   }
-  if (!units_.empty()) units_.back()->setVisible("area_line", false);
+}
+
+void DefCoastMechaInfoLayer::addUnit(int index) {
+  if (!units_.empty()) units_.back()->setVisible("area_line", true);
+  auto unit = make<DefCoastMechaUnit>();
+  unit->init();
+  unit->onTap("btn_add", [this, index] { handleReveal(index); });
+  unit->onTap("btn_upgrade", [this, index] { handleUpgrade(index); });
+  units_.push_back(parts_->addSubNode(std::move(unit)));
+  drawUnit(index);
+  // The last one has no line under it.
+  units_.back()->setVisible("area_line", false);
 }
 
 void DefCoastMechaInfoLayer::drawGrowth() {
@@ -238,7 +262,7 @@ void DefCoastMechaInfoLayer::drawCondition() {
     Node* holder = node(marked);
     if (Node* arrow = holder->childByTag<Node>(arrowTag)) arrow->removeFromParent();
     if (status == 0) continue;
-    if (Owned<Sprite> arrow = Sprite::create(Utility::getImagePath("haian/jiantou.png"))) {
+    if (Owned<Sprite> arrow = Sprite::create(Utility::getImagePath(weakArrow))) {
       arrow->setTag(arrowTag);
       piece::put(*holder, std::move(arrow), anchor::left, {holder->width(), holder->height() / 2});
     }
@@ -316,8 +340,7 @@ bool DefCoastMechaUpgradeLayer::init() {
   const auto side = [this](int n, int lv, int val) {
     Node* icon = node(fmt::format("img_icon{}", n));
     icon->removeAllChildren();
-    if (Owned<Sprite> picture = piece::pictureIfAny(
-            Utility::getImagePath(fmt::format("haian/mecha_unit_icon{}.png", std::max(0, part_.id % 100))))) {
+    if (Owned<Sprite> picture = piece::pictureIfAny(unitIcon(std::max(0, part_.id % 100)))) {
       Utility::addChildInCenterPos(icon, std::move(picture));
     }
     setText(fmt::format("lab_name{}", n), fmt::format("{} LV{}", part_.name, lv));

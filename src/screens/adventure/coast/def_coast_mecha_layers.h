@@ -4,6 +4,7 @@
 
 #include "client/coast/mecha.h"
 #include "ui/list/scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// How worn a mecha is, from its durability.
@@ -33,6 +34,8 @@ class DefCoastMechaInfoLayer : public UILayer {
   using Argument = int;  ///< its place in the factory, from 1
   explicit DefCoastMechaInfoLayer(int plantOrder) : plantOrder_(plantOrder) {}
   bool init() override;
+  /// The parts of the mecha that the model holds, and the marks of its condition.
+  static void preload(PreloadList& list);
   void handleClose() override;
 
  private:
@@ -40,6 +43,7 @@ class DefCoastMechaInfoLayer : public UILayer {
   void drawGrowth();
   void drawFighting();
   void drawCondition();
+  void addUnit(int index);
   void drawUnit(int index);
   void handleReveal(int index);
   void handleUpgrade(int index);
@@ -52,6 +56,8 @@ class DefCoastMechaInfoLayer : public UILayer {
   int plantOrder_;
   ScrollLayer* parts_ = nullptr;
   std::vector<DefCoastMechaUnit*> units_;
+  /// The mechas drawn, so that the parts of one drawn anew are left unmade.
+  int drawing_ = 0;
   int chosenPart_ = -1;  ///< whose upgrade was asked about
 };
 

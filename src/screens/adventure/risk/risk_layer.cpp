@@ -62,6 +62,10 @@ const TuneCounts& cards() { return client().player.tuneCounts; }
 
 }  // namespace
 
+void RiskLayer::preload(PreloadList& list) {
+  for (int ride = 0; ride <= bestRide; ++ride) preloadRiskUser(list, ride);
+}
+
 bool RiskLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Risk))) return false;
   letCloudsDrift();

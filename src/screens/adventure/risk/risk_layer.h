@@ -3,6 +3,7 @@
 #include <array>
 
 #include "screens/adventure/risk/risk_tune.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The risk run's field: the runners on their rides, the player's own run and robberies, and the boost that somebody
@@ -10,6 +11,8 @@
 class RiskLayer : public UILayer {
  public:
   bool init() override;
+  /// Every ride that a runner may sit on; the runners are the answer's.
+  static void preload(PreloadList& list);
   /// Back to the home screen.
   void handleClose() override;
   void handleHelp() override;

@@ -8,7 +8,16 @@
 
 void addRiskRoutes(RouteTable& routes) {
   constexpr float fadeSeconds = 0.5f;
-  routes.add<RiskLayer>(SceneId::Risk).layout("risk.map").fades(fadeSeconds);
+  routes.add<RiskLayer>(SceneId::Risk)
+      .layout("risk.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
+        // The rides' skeleton is parsed in a frame after the loading scene's first, which starts its animation.
+        list.addStep([&list] {
+          RiskLayer::preload(list);
+          return true;
+        });
+      })
+      .fades(fadeSeconds);
   // These three are opened on the risk screen.
   routes.add<RiskDetailLayer>(LayerId::RiskDetail).layout("risk_detail.map").sample({.answers = {{"risk.enter"}}});
   routes.add<RiskRobLayer>(LayerId::RiskRob).layout("risk_rob.map").sample({.answers = {{"risk.chkuser"}}});

@@ -39,12 +39,19 @@ constexpr int noticeFontSize = 20;
 constexpr int amuletCardZ = 1000;
 /// Stands in for the finder's name until the rest is filled, so that an "@" in the name is not taken for a mark.
 constexpr std::string_view finderMark = "%%%%%%";
+constexpr std::string_view sparks = "UI-texiao/ui-tomb-lizi.plist";
 
 void playGlow(Node* container, std::string_view file) {
   container->addChild(ActionSprite::spriteWithActionFile(file))->playAni(PlayMode::Loop);
 }
 
 }  // namespace
+
+void ArchMainLayer::preload(PreloadList& list) {
+  list.addFiles({Particles::pictureFile(Utility::getParticlePath(sparks))});
+  for (const std::string_view glow : {"ui-tomb-guang1.act", "ui-tomb-guang2.act"}) list.addActionFile(glow);
+  RoleHeadLayer::preload(list);
+}
 
 bool ArchMainLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::ArchMain))) return false;
@@ -72,9 +79,7 @@ bool ArchMainLayer::init() {
   notices_ = addListOver(scrollBg, {.parent = scrollBg->parent()});
 
   Node* lights = node("light_container3");
-  lights->parent()
-      ->addChild(Particles::create(Utility::getParticlePath("UI-texiao/ui-tomb-lizi.plist")))
-      ->setPosition(lights->position());
+  lights->parent()->addChild(Particles::create(Utility::getParticlePath(sparks)))->setPosition(lights->position());
   setVisible("reward_icon_cover", true);
   everyFrame("notices", [this](float seconds) { tickNotices(seconds); });
   Utility::checkTeach(*this);
@@ -99,7 +104,14 @@ void ArchMainLayer::eventInitDataGot() {
   ArchRequests::sendArchGetFirst();
 }
 
+// The amulet that the answer names is shown once a decoder thread has read its picture.
 void ArchMainLayer::eventFirstDataGot() {
+  const Amulet& first = client().arch.archInfo.first;
+  whenPicturesRead(first.id != 0 ? std::vector{Utility::amuletIconFile(first)} : std::vector<std::string>{},
+                   guard([this] { showFirst(); }));
+}
+
+void ArchMainLayer::showFirst() {
   const ArchInfo& info = client().arch.archInfo;
   Node* owner = node("reward_owner_container");
   Node* icon = node("reward_icon_container");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
@@ -10,6 +11,8 @@ class PagedScrollLayer;
 class ArchMainLayer : public UILayer {
  public:
   bool init() override;
+  /// The sparks and the tombs' glows.
+  static void preload(PreloadList& list);
   void handleClose() override;
   void handleHelp() override;
 
@@ -19,6 +22,7 @@ class ArchMainLayer : public UILayer {
  private:
   void eventInitDataGot();
   void eventFirstDataGot();
+  void showFirst();
   void tickNotices(float seconds);
   void handleEnter(int tomb);
   void handleShowAmulet();

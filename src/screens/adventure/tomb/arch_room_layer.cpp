@@ -47,6 +47,8 @@ constexpr int guideCoat = 21;
 
 const ArchState& arch() { return client().arch; }
 
+std::string facePicture(int face) { return fmt::format("biaoqing/{:02}.png", face); }
+
 std::string roomKeyOf(std::string_view stem, std::string_view key, std::string_view suffix) {
   return fmt::format("{}{}{}", stem, key, suffix);
 }
@@ -83,6 +85,20 @@ std::optional<std::pair<int, int>> ArchRoomLayer::guessImages(int hand, int resu
 
 std::string ArchRoomLayer::wallOf(int room) {
   return room <= 5 ? "tomb/qiang-2.png" : room <= 10 ? "tomb/qiang-3.png" : "tomb/qiang-4.png";
+}
+
+void ArchRoomLayer::preload(PreloadList& list) {
+  for (const std::string_view effect : {"ui-tomb-go.act", "ui-tomb-shuzi.act"}) list.addActionFile(effect);
+  list.addImages({"public/num-1.png"});
+  OxygenGauge::preload(list);
+  RoleHeadLayer::preload(list);
+  // The hero walks in, and waits.
+  for (const std::string& moving :
+       {Utility::getRunActionPath(Utility::getCurCoatType()), Utility::getWaitActionPath(Utility::getCurCoatType())}) {
+    preloadPlayerFigure(list, moving);
+  }
+  list.addImages({"jingjichang/box-65.png"});
+  if (const int face = room::eventFace(arch().archRoomType)) list.addImages({facePicture(face)});
 }
 
 bool ArchRoomLayer::init() {
@@ -591,7 +607,7 @@ void ArchRoomLayer::displayFace(int face) {
   bubble->setVisible(true);
   bubble->setOpacity(0);
   bubble->runAction(act::fadeIn(0.2f));
-  Sprite* picture = Utility::addChildInCenterPos(holder, piece::image(fmt::format("biaoqing/{:02}.png", face)));
+  Sprite* picture = Utility::addChildInCenterPos(holder, piece::image(facePicture(face)));
   if (!picture) return;
   constexpr float growSeconds = 0.4f, grown = 1.4f;
   picture->runAction(act::sequence(act::delay(0.1f), act::ease(Ease::exponentialOut, act::scaleTo(growSeconds, grown)),

@@ -8,6 +8,7 @@
 #include "screens/adventure/tomb/arch_room_list_layer.h"
 #include "screens/adventure/tomb/oxygen_gauge.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// One room of a run: the hero runs down a corridor into it, what it holds slides in, and its event is played out. Over
@@ -15,6 +16,8 @@
 class ArchRoomLayer : public UILayer {
  public:
   bool init() override;
+  /// The room's number, its way on and its gauge.
+  static void preload(PreloadList& list);
   void handleClose() override;
 
   /// The pictures of the guessing game's two hands, 0 to 2, for the player's hand and the result; none for a hand

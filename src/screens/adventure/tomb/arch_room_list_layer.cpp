@@ -54,6 +54,13 @@ int ArchRoomListLayer::getRandomRoomNo(int room) {
   return firstBefore;
 }
 
+void ArchRoomListLayer::preload(PreloadList& list) {
+  list.addActionFile("ui-shouchonglibao-guang.act");
+  list.addImages({"public/num-1.png", "tomb/xing-1.png", "tomb/xing-2.png", "tomb/xing-3.png", "tomb/xing-4.png"});
+  OxygenGauge::preload(list);
+  RoleHeadLayer::preload(list);
+}
+
 bool ArchRoomListLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::ArchRoomList))) return false;
   onTap("btn_close", &ArchRoomListLayer::handleClose);

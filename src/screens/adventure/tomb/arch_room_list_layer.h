@@ -5,6 +5,7 @@
 
 #include "screens/adventure/tomb/oxygen_gauge.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class RoleHeadLayer;
@@ -17,6 +18,8 @@ enum class RoomState { Unexplored = 0, Explored = 1, Finished = 2 };
 class ArchRoomListLayer : public UILayer {
  public:
   bool init() override;
+  /// The rooms' numbers and stars, the reward's glow and the gauge.
+  static void preload(PreloadList& list);
   void handleClose() override;
 
   /// Asks for the rooms again: when the list is built, and whenever a room closes.

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::string_view archWords = "archWord.plist";
+constexpr std::string_view bonusDigits = "public/num2-1.png";
 
 void showBonus(Node& icon) {
   const int bonus = client().arch.archInfo.p9;
@@ -25,14 +26,15 @@ void showBonus(Node& icon) {
   if (bonus == 0) return;
   constexpr float digitsScale = 0.5f;
   // The glyph after the nine is the sheet's percent sign.
-  auto digits =
-      GlyphLabel::create(fmt::format("{};", bonus), Utility::getImagePath("public/num2-1.png"), {30, 42}, '0');
+  auto digits = GlyphLabel::create(fmt::format("{};", bonus), Utility::getImagePath(bonusDigits), {30, 42}, '0');
   digits->setScale(digitsScale);
   digits->setPosition(10, 10);
   icon.addChild(std::move(digits));
 }
 
 }  // namespace
+
+void OxygenGauge::preload(PreloadList& list) { list.addImages({std::string(bonusDigits)}); }
 
 OxygenGauge::OxygenGauge(UILayer& screen) : screen_(screen) {
   auto* water = screen.node<Sprite>("icon_water");

@@ -2,6 +2,7 @@
 
 #include "core/engine_names.h"
 #include "platform/engine/drawable/progress.h"
+#include "ui/router/preload_list.h"
 
 class UILayer;
 
@@ -11,6 +12,8 @@ class OxygenGauge {
  public:
   /// Builds the bar in the place of "icon_water", and binds "btn_reset_o2" to the refill.
   explicit OxygenGauge(UILayer& screen);
+  /// The bonus's digits.
+  static void preload(PreloadList& list);
 
   void refresh();
   /// A refill is offered once a day from a VIP level on, and only when some oxygen has gone.

@@ -33,14 +33,22 @@ void addTombRoutes(RouteTable& routes) {
                             }};
   RouteSample onARoom = inARoom;
   onARoom.over = LayerId::ArchRoom;
-  routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>).layout("tomb-1.map").fades(fadeSeconds);
+  routes.add(SceneId::ArchMain, tombScene<ArchMainLayer>)
+      .layout("tomb-1.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ArchMainLayer::preload(list); })
+      .fades(fadeSeconds);
   routes.add(SceneId::ArchRoomList, tombScene<ArchRoomListLayer>)
       .layout("tomb-2.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ArchRoomListLayer::preload(list); })
       .fades(fadeSeconds)
       .sample(inARoom);
   routes.add<ArchRoomListLayer>(LayerId::ArchRoomList).layout("tomb-2.map").sample(inARoom);
   // On a scene of its own a room has no list below it.
-  routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>).layout("tomb-3.map").fades(fadeSeconds).sample(inARoom);
+  routes.add(SceneId::ArchRoom, tombScene<ArchRoomLayer>)
+      .layout("tomb-3.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ArchRoomLayer::preload(list); })
+      .fades(fadeSeconds)
+      .sample(inARoom);
   routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);
   // These three serve a monster room, on which they are opened, and which hears what they ask for: the guard that it
   // shows is the first of the list of enemies.

@@ -25,6 +25,7 @@ constexpr float stepSpeed = 15;  ///< points a tick, floor by floor
 constexpr int longestWalk = 10;  ///< floors; a longer climb is a jump
 constexpr float leftX = 70, rightX = 300, crossing = 260, crossingTime = 210;
 constexpr float figureScale = 0.5f;
+constexpr std::string_view floorDigits = "pata/p-num.png";
 constexpr int floorZ = 1, centreZ = 5, edgeZ = 10, roleZ = 2, jumpZ = 11;
 /// The two floors take turns.
 constexpr std::array<std::string_view, 2> floorLayouts{"trialtower_floor1.map", "trialtower_floor2.map"};
@@ -53,6 +54,8 @@ void TowerView::preload(PreloadList& list) {
   for (const std::string_view layout : floorLayouts) list.addLayout(layout);
   list.addLayout(centreLayout);
   list.addLayout(edgeLayout);
+  preloadPlayerFigure(list, Utility::getWaitActionPath(Utility::getCurCoatType()));
+  list.addImages({std::string(floorDigits)});
 }
 
 void TowerView::build(int floorIndex) {
@@ -215,6 +218,6 @@ void TowerView::refreshFloorNum(Node& holder, int number) {
 
 void TowerView::showFloorNum(Node& holder, int number) {
   auto digits =
-      GlyphLabel::create(std::to_string(std::max(0, number)), Utility::getImagePath("pata/p-num.png"), {20, 25}, '0');
+      GlyphLabel::create(std::to_string(std::max(0, number)), Utility::getImagePath(floorDigits), {20, 25}, '0');
   piece::put(holder, std::move(digits), anchor::centre, holder.size().centre());
 }

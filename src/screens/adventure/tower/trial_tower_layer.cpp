@@ -55,7 +55,8 @@ const TowerInfo& tower() { return client().tower; }
 }  // namespace
 
 void TrialTowerLayer::preload(PreloadList& list) {
-  list.addImages({std::string(backgroundPicture)});
+  list.addImages({std::string(backgroundPicture), std::string(piece::countDigitsPicture)});
+  RoleHeadLayer::preload(list);
   TowerView::preload(list);
 }
 

@@ -37,6 +37,8 @@
 
 namespace {
 
+constexpr std::string_view fireEffect = "ui-nuli-laohuo.act", closedCell = "nu/nu-9.png";
+
 constexpr int figureTag = 100, closedTag = 101;
 constexpr Color gold{255, 199, 2};
 constexpr float valueGap = 5;
@@ -48,6 +50,12 @@ std::string slaveWord(std::string_view key) { return Utility::getWordWithFile("s
 int cellsAllowed() { return Utility::getVipTimes(VipAllowance::slaveCages); }
 
 }  // namespace
+
+void SlaveLayer::preload(PreloadList& list) {
+  list.addActionFile(fireEffect);
+  list.addImages({std::string(closedCell)});
+  for (const Slave& slave : slaves().slaves) preloadFigure(list, {.coatId = slave.icon});
+}
 
 bool SlaveLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Slave))) return false;
@@ -72,7 +80,7 @@ bool SlaveLayer::init() {
 
   Node* fire = node("layer_fire");
   fire->setVisible(false);
-  Owned<ActionSprite> flames = ActionSprite::spriteWithActionFile("ui-nuli-laohuo.act");
+  Owned<ActionSprite> flames = ActionSprite::spriteWithActionFile(fireEffect);
   flames->playAni(PlayMode::Loop, 1, true);
   flames->setPosition(fire->position());
   node("layer_slave")->addChild(std::move(flames));
@@ -191,7 +199,7 @@ void SlaveLayer::refreshCells() {
     holder->removeChildByTag(closedTag);
     setVisible(fmt::format("lock{}", cell), cell >= cage && cell < allowed);
     if (cell >= allowed) {
-      Utility::addChildByAnchorPos(holder, piece::image("nu/nu-9.png"), {0.5f, 0.45f})->setTag(closedTag);
+      Utility::addChildByAnchorPos(holder, piece::image(closedCell), {0.5f, 0.45f})->setTag(closedTag);
     }
   }
   const std::vector<Slave>& kept = slaves().slaves;

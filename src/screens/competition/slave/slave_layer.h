@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The slaves: eight cells for the players that the player has caught, or, while the player serves a master, the
@@ -11,6 +12,8 @@ class SlaveLayer : public UILayer {
   static constexpr int cellCount = 8;
 
   bool init() override;
+  /// The fire, the closed cells and the figures of the slaves that the model holds.
+  static void preload(PreloadList& list);
   void handleHelp() override;
 
   void handleTouchSlave(int cell);

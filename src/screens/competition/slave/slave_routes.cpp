@@ -5,7 +5,7 @@
 #include "ui/router/route_table.h"
 
 void addSlaveRoutes(RouteTable& routes) {
-  routes.add<SlaveLayer>(LayerId::Slave).layout("slave.map");
+  routes.add<SlaveLayer>(LayerId::Slave).layout("slave.map").readsAhead(SlaveLayer::preload);
   // The lists show the counts of the slave screen that opens them.
   const RouteSample onTheSlaveScreen{.over = LayerId::Slave};
   routes.add<LoserListLayer>(LayerId::LoserList).layout("slave_friendlist.map").sample(onTheSlaveScreen);

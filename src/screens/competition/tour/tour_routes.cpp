@@ -31,9 +31,10 @@ auto tourScene(int type) {
 }  // namespace
 
 void addTourRoutes(RouteTable& routes) {
-  routes.add(SceneId::Tour, tourScene(personalTour)).layout("world_bg1.map");
+  const auto preload = [](PreloadList& list, SceneId, const RouteArgument&) { TourScene::preload(list); };
+  routes.add(SceneId::Tour, tourScene(personalTour)).layout("world_bg1.map").preloads(preload);
   // Nothing opens this one.
-  routes.add(SceneId::TourEnter, tourScene(1));
+  routes.add(SceneId::TourEnter, tourScene(1)).preloads(preload);
   // Each of these panels is met only on its scene, which opens it.
   routes.add<TourMainLayer>(LayerId::TourMain)
       .layout("world_race.map")

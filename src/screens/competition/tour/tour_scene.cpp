@@ -4,18 +4,23 @@
 #include "client/tour/tour.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/constants/events/competition.h"
+#include "core/constants/resources.h"
+#include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/screen.h"
 #include "screens/competition/tour/tour_kind.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "widgets/badges.h"
+#include "widgets/knockout_bracket.h"
 #include "widgets/pieces.h"
 
 namespace {
 
 constexpr Color teamTint{78, 117, 62}, personalTint{11, 77, 108};
 constexpr float step = 1;
+constexpr std::string_view seaTile = "world-vs/s-wang.png";
 
 }  // namespace
 
@@ -58,8 +63,17 @@ void TourScene::event_refreshInfo() {
   entered_ = true;
 }
 
+void TourScene::preload(PreloadList& list) {
+  list.addImages({std::string(seaTile)});
+  Utility::preloadTourTabLook(list);
+  // The bracket of the panel that it opens once the server has said which.
+  bracket::preloadLooks(list);
+  Utility::preloadRaceNum(list);
+  list.addFiles({Utility::findLocalizationFile(Utility::getImagePath("world-vs/s-ya.png"), folder::localization)});
+}
+
 void TourScene::createBg() {
-  Owned<Sprite> sample = piece::image("world-vs/s-wang.png");
+  Owned<Sprite> sample = piece::image(seaTile);
   tileWidth_ = sample->width();
   const float tileHeight = sample->height();
   const float screenWidth = static_cast<float>(Utility::getScreenWidth());
@@ -75,8 +89,7 @@ void TourScene::createBg() {
     strip->setPosition({static_cast<float>(column) * tileWidth_, 0});
     strip->setTag(column);
     for (int row = 0; row < rows; ++row) {
-      piece::put(*strip, piece::image("world-vs/s-wang.png"), anchor::bottomLeft,
-                 {0, static_cast<float>(row) * tileHeight});
+      piece::put(*strip, piece::image(seaTile), anchor::bottomLeft, {0, static_cast<float>(row) * tileHeight});
     }
     holder->addChild(std::move(strip), 1);
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The knockout tournament of this server: a backdrop that drifts to the left, in the personal or the team look, under
@@ -12,6 +13,8 @@ class TourScene : public UILayer {
   static Owned<Scene> scene(int type);
 
   bool init() override;
+  /// The sea's tiles and the tabs' looks.
+  static void preload(PreloadList& list);
 
  private:
   void event_refreshInfo();

@@ -30,6 +30,7 @@
 #include "widgets/attribute_labels.h"
 #include "widgets/gold_layer.h"
 #include "widgets/icons.h"
+#include "widgets/item_pictures.h"
 #include "widgets/pieces.h"
 
 namespace {
@@ -67,7 +68,30 @@ int ownCoat() { return PlayerVariables::getMyIntVar(var::icon, false); }
 
 std::string ownCoatName() { return Utility::getCoatName(std::to_string(itemId::ofCoatLook(ownCoat()))); }
 
+int costItemOf(const HenshinActInfo& act, bool itemCost) { return itemCost ? act.itemid : act.usetype; }
+bool paysWithItem(const HenshinActInfo& act) {
+  return act.itemid >= 0 && (act.usetype < 0 || act.userqty >= act.needqty);
+}
+
+std::string costPicture(int item) {
+  const std::string special = specialPicture(item);
+  return special.empty() ? itemPicture(Utility::getItemType(item), item) : special;
+}
+
+int henshinCoat() {
+  const int given = client().henshin.icon;
+  return given < 1 ? Utility::getCurCoatId() : given;
+}
+
 }  // namespace
+
+void HenshinBubbleLayer::preload(PreloadList& list) {
+  list.addActionFile("ui-haidi-paopao2.act");
+  list.addActionFile("ui-haidi-paopao3.act");
+  list.addImages({"haidi/hengxian.png", "haidi/xiaoguo.png", "haidi/kongkuang.png", "public/ka-di.png"});
+  preloadFigure(list, {.coatId = ownCoat()});
+  GoldLayer::preload(list);
+}
 
 bool HenshinBubbleLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::Henshin))) return false;
@@ -106,8 +130,13 @@ bool HenshinBubbleLayer::init() {
   return true;
 }
 
+// The acts that the answer names may show pictures never read: the list shows once a decoder thread has read them.
 void HenshinBubbleLayer::event_getActList() {
-  showActList();
+  PreloadList pictures;
+  for (const HenshinActInfo& act : client().henshin.acts) {
+    if (act.type == 0) pictures.addImages({fmt::format("haidi/actIcon{}.png", act.icon)});
+  }
+  whenPicturesRead(pictures.imageFiles(), guard([this] { showActList(); }));
   const auto& acts = client().henshin.acts;
   if (!acts.empty()) HenshinRequests::sendHenshin(cmd::phanInit, acts.front().id);
 }
@@ -179,12 +208,12 @@ void HenshinBubbleLayer::showHenshinInfo() {
 }
 
 void HenshinBubbleLayer::showUseIcon(const HenshinActInfo& act) {
-  const bool itemCost = act.itemid >= 0 && (act.usetype < 0 || act.userqty >= act.needqty);
+  const bool itemCost = paysWithItem(act);
   const int amount = itemCost ? act.needqty : act.usevalue;
   Node* holder = node("img_usetype");
   holder->removeAllChildren();
   if (act.type == 0) {
-    const int costItem = itemCost ? act.itemid : act.usetype;
+    const int costItem = costItemOf(act, itemCost);
     Owned<Sprite> icon = Utility::createItemIconEx(costItem);
     if (!icon) icon = Utility::createItemIcon(Utility::getItemType(costItem), costItem);
     Utility::addChildInCenterPos(holder, std::move(icon));
@@ -200,7 +229,16 @@ void HenshinBubbleLayer::showUseIcon(const HenshinActInfo& act) {
   if (itemCost || act.type != 0) goldBar_->refreshOtherCount(act.userqty);
 }
 
+// The cost and the costume that the answer names are shown once a decoder thread has read their pictures.
 void HenshinBubbleLayer::event_henshinInit() {
+  PreloadList pictures;
+  preloadFigure(pictures, {.coatId = client().henshin.icon < 1 ? ownCoat() : henshinCoat()});
+  const HenshinActInfo* act = NetPort::getHenshinActInfo(client().henshin.id);
+  if (act && act->type == 0) pictures.addFiles({costPicture(costItemOf(*act, paysWithItem(*act)))});
+  whenPicturesRead(pictures.imageFiles(), guard([this] { showInit(); }));
+}
+
+void HenshinBubbleLayer::showInit() {
   showHenshinInfo();
   if (client().henshin.icon < 1) {
     showOwnCoat();
@@ -219,8 +257,7 @@ void HenshinBubbleLayer::showOwnCoat() {
 }
 
 void HenshinBubbleLayer::createHenshinCoat() {
-  const int given = client().henshin.icon;
-  const int coat = given < 1 ? Utility::getCurCoatId() : given;
+  const int coat = henshinCoat();
   showCoat(coat);
   setText("lab_henshin_name", word("henshinCoatName.plist", std::to_string(itemId::ofCoatLook(coat))));
   setText("lab_henshin_attr", bonusText());

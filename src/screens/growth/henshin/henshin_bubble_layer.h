@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class AlertBtnModel;
@@ -12,6 +13,8 @@ struct HenshinActInfo;
 class HenshinBubbleLayer : public UILayer {
  public:
   bool init() override;
+  /// The sea's bubbles, the list's marks and the player's own figure; the acts are read as their answer names them.
+  static void preload(PreloadList& list);
   void handleClose() override;
   void handleHelp() override;
 
@@ -24,6 +27,7 @@ class HenshinBubbleLayer : public UILayer {
 
   void event_getActList();
   void event_henshinInit();
+  void showInit();
   void event_henshinCreate();
   void event_henshinCancel();
 

@@ -54,11 +54,16 @@ constexpr std::string_view tabGroup = "group1";
 
 std::string at(std::string_view stem, int index) { return fmt::format("{}{}", stem, index); }
 
-Owned<Sprite> localizedPicture(std::string_view file) {
-  return Sprite::createOrEmpty(Utility::findLocalizationFile(file, folder::localization));
-}
+std::string localizedFile(std::string_view file) { return Utility::findLocalizationFile(file, folder::localization); }
+Owned<Sprite> localizedPicture(std::string_view file) { return Sprite::createOrEmpty(localizedFile(file)); }
+
+std::string_view badgePicture(bool hired) { return hired ? "G-6.png" : "unhirable.png"; }
 
 }  // namespace
+
+void MercenaryGrid::preload(PreloadList& list) {
+  list.addImages({std::string(ActionCallFun::selectedFriendTab), std::string(ActionCallFun::unselectedFriendTab)});
+}
 
 SlotOccupant SlotOccupant::player() {
   return {.id = Utility::getSelfId(),
@@ -178,8 +183,25 @@ void MercenaryGrid::drawPage() {
   if (!drawing) staged::buildLater(*this, [this] { drawPageOverFrames(); });
 }
 
+// The people that an answer has just named may wear coats never read: the page waits for a decoder thread to read
+// their pictures before it makes their figures.
 void MercenaryGrid::drawPageOverFrames() {
   PageDrawing& page = *pageDrawing_;
+  if (!page.picturesIn) {
+    page.picturesIn = std::make_shared<bool>(false);
+    PreloadList pictures;
+    for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
+      const int index = page.first + cell;
+      if (index >= std::ssize(page.people)) break;
+      const LUser& person = page.people[index];
+      preloadFigure(pictures, {.coatId = person.icon});
+      if (const Badge badge = badgeOf(person); badge != Badge::None) {
+        pictures.addFiles({localizedFile(badgePicture(badge == Badge::Hired))});
+      }
+    }
+    whenPicturesRead(pictures.imageFiles(), [in = page.picturesIn] { *in = true; });
+  }
+  if (!*page.picturesIn) return staged::buildLater(*this, [this] { drawPageOverFrames(); });
   if (page.made == iMaxUserOnePage_Mer) return showPage(*std::exchange(pageDrawing_, nullptr));
   for (const int last = std::min(page.made + figuresAFrame, iMaxUserOnePage_Mer); page.made < last; ++page.made) {
     const int index = page.first + page.made;
@@ -228,7 +250,7 @@ void MercenaryGrid::redrawBadges() {
 void MercenaryGrid::putBadge(Node& cell, Badge badge) {
   if (badge == Badge::None) return;
   if (badge == Badge::Unhirable) Utility::setSpriteChildrenGrayTexture(&cell, false);
-  Owned<Sprite> picture = localizedPicture(badge == Badge::Hired ? "G-6.png" : "unhirable.png");
+  Owned<Sprite> picture = localizedPicture(badgePicture(badge == Badge::Hired));
   picture->setScale(badgeScale);
   picture->setAnchor(anchor::topRight);
   picture->setTag(badgeTag);
@@ -258,7 +280,25 @@ void MercenaryGrid::showFrames(int open) {
   for (int slot = 0; slot < slotCount; ++slot) setVisible(at("merbg", slot), slot < open);
 }
 
+// Whoever an answer puts in a slot may wear a coat never read: the slot shows what it showed until a decoder thread
+// has read the pictures of its figure and marks.
 void MercenaryGrid::drawSlot(int slot, const std::optional<SlotOccupant>& occupant) {
+  const int drawing = ++slotDrawings_.at(slot);
+  PreloadList pictures;
+  if (occupant && occupant->coat >= 0) {
+    preloadFigure(pictures, {.coatId = occupant->coat, .coatType = occupant->coatType});
+    if (occupant->isPlayer) {
+      pictures.addImages({ActionSprite::weaponPicture(Utility::getCurWeaponId())});
+      pictures.addFiles({localizedFile("t-11.png")});
+    }
+    if (!occupant->inRange) pictures.addImages({"mail/G-5.png"});
+  }
+  whenPicturesRead(pictures.imageFiles(), guard([this, slot, occupant, drawing] {
+                     if (drawing == slotDrawings_.at(slot)) drawSlotNow(slot, occupant);
+                   }));
+}
+
+void MercenaryGrid::drawSlotNow(int slot, const std::optional<SlotOccupant>& occupant) {
   Node* holder = node(at("mer_bg", slot));
   for (const int tag : {figureTag, markTag, markTag + 1}) holder->removeChildByTag(tag);
   setVisible(at("icon_mer_lv", slot), false);

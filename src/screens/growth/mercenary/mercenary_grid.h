@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/drag_screen.h"
 #include "ui/screen/help_button.h"
 
@@ -41,6 +43,8 @@ class MercenaryGrid : public DragScreen {
  public:
   static constexpr int slotCount = 3;
 
+  /// The tabs' looks; the figures are read as the answers name them.
+  static void preload(PreloadList& list);
   /// Where a fight from here comes back to.
   void setMainScene(SceneId scene) { returnScene_ = scene; }
   void onEnter() override;
@@ -97,6 +101,7 @@ class MercenaryGrid : public DragScreen {
   std::optional<Cargo> pickUpPerson(int cell);
   std::optional<Cargo> pickUpSlot(int slot);
   void putBadge(Node& cell, Badge badge);
+  void drawSlotNow(int slot, const std::optional<SlotOccupant>& occupant);
   /// A page as it was when it was asked for, and its figures as they are made.
   struct PageDrawing {
     std::vector<LUser> people;
@@ -104,11 +109,15 @@ class MercenaryGrid : public DragScreen {
     std::string pageLabel;
     std::vector<Owned<ActionSprite>> figures = std::vector<Owned<ActionSprite>>(iMaxUserOnePage_Mer);
     int made = 0;  // cells
+    /// Set once a decoder thread has read the pictures of the page's figures and badges.
+    std::shared_ptr<bool> picturesIn;
   };
   void drawPageOverFrames();
   void showPage(PageDrawing& page);
 
   HelpType help_ = HelpType::Mercenary;
+  /// Each slot's drawings asked for, so that pictures read late draw only the last.
+  std::array<int, slotCount> slotDrawings_{};
   Handle<PopMenuLayer> menu_;
   /// The page being drawn, until it shows.
   std::unique_ptr<PageDrawing> pageDrawing_;

@@ -23,7 +23,13 @@ PopupRoute::Build mercenaryScreen(SceneId returnScene) {
 }  // namespace
 
 void addMercenaryRoutes(RouteTable& routes) {
-  routes.add(LayerId::Mercenary, mercenaryScreen(SceneId::MercenaryFight)).layout(layout);
-  routes.add(LayerId::AtlasMercenary, mercenaryScreen(SceneId::AtlasMercenary)).layout(layout);
-  routes.add<MercenaryTeamLayer>(LayerId::MercenaryTeam).layout("mercenary_team.map");
+  routes.add(LayerId::Mercenary, mercenaryScreen(SceneId::MercenaryFight))
+      .layout(layout)
+      .readsAhead(MercenaryGrid::preload);
+  routes.add(LayerId::AtlasMercenary, mercenaryScreen(SceneId::AtlasMercenary))
+      .layout(layout)
+      .readsAhead(MercenaryGrid::preload);
+  routes.add<MercenaryTeamLayer>(LayerId::MercenaryTeam)
+      .layout("mercenary_team.map")
+      .readsAhead(MercenaryGrid::preload);
 }

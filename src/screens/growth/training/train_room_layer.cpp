@@ -30,6 +30,8 @@
 
 namespace {
 
+constexpr std::string_view roomCard = "atlas/z-5.png", roomDoor = "training/t-4.png", ownMark = "training/t-10.png";
+
 constexpr int ownMarkTag = 100;
 constexpr float itemGap = 5;
 constexpr int roomsARow = 3, seatsARow = 2;
@@ -37,6 +39,10 @@ constexpr int titleSize = 20;
 constexpr float cloudDrift = -100;
 
 }  // namespace
+
+void TrainRoomLayer::preload(PreloadList& list) {
+  list.addImages({std::string(roomCard), std::string(roomDoor), std::string(ownMark)});
+}
 
 bool TrainRoomLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TrainRoom))) return false;
@@ -142,13 +148,13 @@ void TrainRoomLayer::createRoomListItem(std::size_t first) {
 /// A room's card, with room below it before the next row.
 Owned<Node> TrainRoomLayer::createRoom(const TrainingRoom& room, std::size_t index) {
   constexpr float below = 10;
-  auto card = piece::image("atlas/z-5.png");
+  auto card = piece::image(roomCard);
   const Size size = card->size();
   auto holder = make<Layer>();
   holder->setSize({size.width, size.height + below});
   card->setAnchor(anchor::bottomLeft);
   card->setPosition(0, below);
-  piece::put(*card, piece::image("training/t-4.png"), anchor::bottomLeft, {15, 5});
+  piece::put(*card, piece::image(roomDoor), anchor::bottomLeft, {15, 5});
   auto text =
       Utility::createDiffColorWord("#ffffff" + word("trainRoomWord.plist", "train0", index + 1, room.cur, room.cap),
                                    "Helvetica", titleSize, anchor::topLeft, 140);
@@ -160,7 +166,7 @@ Owned<Node> TrainRoomLayer::createRoom(const TrainingRoom& room, std::size_t ind
 
 void TrainRoomLayer::setMyRoomFlag(Node& room) {
   room.removeChildByTag(ownMarkTag);
-  auto mark = piece::image("training/t-10.png");
+  auto mark = piece::image(ownMark);
   auto head = Utility::createCoatHeadIconWithDesCoatId(coatId());
   head->setScale(0.35f);
   head->setPosition(35, 35);

@@ -5,6 +5,7 @@
 
 #include "client/training/training.h"
 #include "screens/growth/training/train_rates.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
@@ -15,6 +16,8 @@ class TrainSeatLayer;
 class TrainRoomLayer : public UILayer {
  public:
   bool init() override;
+  /// The rooms' cards and the player's own mark.
+  static void preload(PreloadList& list);
   void handleHelp() override;
   void onCleanUp() override;
 

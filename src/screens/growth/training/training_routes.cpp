@@ -5,7 +5,7 @@
 #include "ui/router/route_table.h"
 
 void addTrainingRoutes(RouteTable& routes) {
-  routes.add<TrainRoomLayer>(LayerId::TrainRoom).layout("trainroom.map");
+  routes.add<TrainRoomLayer>(LayerId::TrainRoom).layout("trainroom.map").readsAhead(TrainRoomLayer::preload);
   routes.add<TrainProtectLayer>(LayerId::TrainProtect).layout("training_protect.map");
   routes.addLayout(LayoutId::TrainSeat, [](const RouteSwitches&) { return "trainroom_seat.map"; });
 }

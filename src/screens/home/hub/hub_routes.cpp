@@ -145,20 +145,7 @@ void addHubRoutes(RouteTable& routes) {
       preloadHomeParts(list);
       // Home is built under the pop-up: its pictures are read while the loading scene plays, not in that frame.
       list.addLayout(homeLayout);
-      // The pop-up's layout, as large as home's for some, is read in a frame of its own, so that neither this frame
-      // nor the pop-up loader's first one takes the parse of it.
-      list.addStep([&list, popup = route.popup] {
-        list.addLayout(routeTable().layoutOf(popup));
-        return true;
-      });
-      // What the pop-up's loader would read ahead in the built scene is read here, behind the loading scene, in a
-      // frame of its own.
-      if (const PopupRoute* popup = routeTable().find(route.popup); popup && popup->readAhead) {
-        list.addStep([&list, popup] {
-          popup->readAhead(list);
-          return true;
-        });
-      }
+      preloadPopupSteps(list, route.popup);
     };
     SceneRoute& added = routes.add(route.scene, [&route](SceneId) { return buildHomeWith(route); })
                             .preloads(preload)

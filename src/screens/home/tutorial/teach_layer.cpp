@@ -106,6 +106,12 @@ UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.pare
 
 }  // namespace
 
+void TeachLayer::preload(PreloadList& list) {
+  const int chapter = client().tutorial.teachStatus;
+  list.addLayout(chapter == teach::hint ? getHelpTechMapFile()
+                                        : teach::stepFile(chapter, client().tutorial.teachIndex));
+}
+
 bool TeachLayer::init() {
   opening_ = client().tutorial.overlaysOpened;
   setTeaching(true);

@@ -7,6 +7,7 @@
 
 void addTutorialRoutes(RouteTable& routes) {
   routes.add<TeachLayer>(LayerId::Teach)
+      .readsAhead(TeachLayer::preload)
       .onceAttached([](UILayer& overlay) {
         if (auto* teach = dynamic_cast<TeachLayer*>(&overlay)) teach->refreshWord();
       })

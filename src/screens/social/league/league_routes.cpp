@@ -49,8 +49,14 @@ void addLeagueRoutes(RouteTable& routes) {
   const auto raceLayout = [](const RouteSwitches& switches) {
     return switches.newLeague ? "league_war_race -new.map" : "league_war_race.map";
   };
-  routes.add<LeagueWarRace>(LayerId::LeagueWarRace).layout(raceLayout).sample(withWar);
-  routes.add<LeagueWarRace>(SceneId::LeagueWarRace).layout(raceLayout).sample(withWar);
+  routes.add<LeagueWarRace>(LayerId::LeagueWarRace)
+      .layout(raceLayout)
+      .readsAhead(LeagueWarRace::preload)
+      .sample(withWar);
+  routes.add<LeagueWarRace>(SceneId::LeagueWarRace)
+      .layout(raceLayout)
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { LeagueWarRace::preload(list); })
+      .sample(withWar);
   routes.add<LeagueEmbattleLayer>(LayerId::LeagueEmbattle)
       .layout("league_buzhen.map")
       .readsAhead(LeagueEmbattleLayer::preload)

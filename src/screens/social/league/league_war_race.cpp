@@ -48,6 +48,11 @@ bool drawn(const Stage& stage) { return client().systemBuff.openNewleague || !st
 
 }  // namespace
 
+void LeagueWarRace::preload(PreloadList& list) {
+  bracket::preloadLooks(list);
+  Utility::preloadRaceNum(list);
+}
+
 bool LeagueWarRace::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueWarRace))) return false;
   onTap("btn_close", &LeagueWarRace::handleClose);

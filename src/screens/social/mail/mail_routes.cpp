@@ -9,7 +9,10 @@
 void addMailRoutes(RouteTable& routes) {
   routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
   routes.add<FeedBackLayer>(LayerId::Feedback).layout("feedback.map").readsAhead(FeedBackLayer::preload);
-  routes.add<NoticeNewLayer>(LayerId::Notice).layout("notice-new - big.map").sample({.answers = {{"sys.getnewmsg"}}});
+  routes.add<NoticeNewLayer>(LayerId::Notice)
+      .layout("notice-new - big.map")
+      .readsAhead(NoticeNewLayer::preload)
+      .sample({.answers = {{"sys.getnewmsg"}}});
   PopupRoute& writer =
       routes.add<WriteMailLayer>(LayerId::WriteMail)
           .layout("write_mail.map")

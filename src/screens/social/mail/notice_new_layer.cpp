@@ -66,6 +66,11 @@ int sizeOf(const NoticeText& text, int fallback) {
   return text.fontSize >= 1 && text.fontSize <= largestSize ? text.fontSize : fallback;
 }
 
+std::string flagPicture(const PopupNotice& notice) {
+  return Utility::findLocalizationFile(Utility::getImagePath(notice.type == 1 ? "n-1.png" : "n-2.png"),
+                                       folder::localization);
+}
+
 }  // namespace
 
 bool NoticeNewLayer::init() {
@@ -84,6 +89,16 @@ bool NoticeNewLayer::init() {
   return true;
 }
 
+void NoticeNewLayer::preload(PreloadList& list) {
+  const std::vector<PopupNotice>& notices = client().mail.popupNotices;
+  if (notices.empty()) return;
+  list.addLayout(routeTable().layoutOf(LayoutId::NoticeTitleRow));
+  for (const PopupNotice& notice : notices) list.addFiles({flagPicture(notice)});
+  if (std::ranges::any_of(notices, [](const PopupNotice& notice) { return notice.entry > 0 || !notice.url.empty(); })) {
+    list.addImages({"public/pop_button0.png"});
+  }
+}
+
 void NoticeNewLayer::createNoticeName(const PopupNotice& notice, int index) {
   UILayer* row = titles_->addRow(routeTable().layoutOf(LayoutId::NoticeTitleRow));
   Node* room = row->node("layer_name_bg");
@@ -100,8 +115,7 @@ void NoticeNewLayer::createNoticeName(const PopupNotice& notice, int index) {
   row->setVisible("icon_choose", false);
   // "notice-new-item -2.map" of some versions has no flag.
   if (auto* flag = row->find<Sprite>("icon_flag")) {
-    const std::string picture = Utility::getImagePath(notice.type == 1 ? "n-1.png" : "n-2.png");
-    Utility::resetSpriteTexture(flag, Utility::findLocalizationFile(picture, folder::localization));
+    Utility::resetSpriteTexture(flag, flagPicture(notice));
   }
   titles_->addTouchCallFunc(row->node("icon_bg"), [this, index] { createNoticeContent(index); });
 }

@@ -4,6 +4,7 @@
 
 #include "client/mail/mail.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The game's announcements: their titles in a list, and the chosen one's title and text with up to two buttons,
@@ -11,6 +12,8 @@
 class NoticeNewLayer : public UILayer {
  public:
   bool init() override;
+  /// The rows of the announcements held, their flags and buttons.
+  static void preload(PreloadList& list);
 
  private:
   void createNoticeName(const PopupNotice& notice, int index);

@@ -48,6 +48,8 @@
 
 namespace {
 
+constexpr std::string_view cloud = "ui-tansuo-yun.act", magnifier = "ui-tansuo-fangdajing.act";
+
 constexpr int places = 8, manorTypes = 7;
 constexpr int attackEnergy = 10;
 constexpr float dayNightSeconds = 0.5f;
@@ -66,6 +68,11 @@ std::string at(std::string_view name, int place) { return fmt::format("{}{}", na
 
 ManorLayer::ManorLayer() = default;
 ManorLayer::~ManorLayer() = default;
+
+void ManorLayer::preload(PreloadList& list) {
+  for (const std::string_view effect : {cloud, magnifier}) list.addActionFile(effect);
+  RoleHeadLayer::preload(list);
+}
 
 bool ManorLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Manor))) return false;
@@ -197,7 +204,6 @@ void ManorLayer::createExplorEffect(int kind) {
   const auto add = [place](std::string_view file, PlayMode mode) {
     Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile(file))->playAni(mode);
   };
-  constexpr std::string_view cloud = "ui-tansuo-yun.act", magnifier = "ui-tansuo-fangdajing.act";
   switch (kind) {
     case 0: add(magnifier, PlayMode::Stored); break;
     case 1:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class ManorSky;
@@ -14,6 +15,8 @@ class ManorLayer : public UILayer {
   ManorLayer();
   ~ManorLayer() override;
   bool init() override;
+  /// The exploration's cloud and magnifier.
+  static void preload(PreloadList& list);
   void handleClose() override;
   void handleHelp() override;
 

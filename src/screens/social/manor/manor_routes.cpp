@@ -7,7 +7,9 @@
 void addManorRoutes(RouteTable& routes) {
   routes.add<ManorLayer>(LayerId::Manor).layout("manor.map");
   // A fight for a manor comes back to the map.
-  routes.add<ManorLayer>(SceneId::Manor).layout("manor.map");
+  routes.add<ManorLayer>(SceneId::Manor)
+      .layout("manor.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ManorLayer::preload(list); });
   routes.add<ManorAllLayer>(LayerId::ManorAll).layout("manor_all.map");
   routes.add<ManorLeagueLayer>(LayerId::ManorLeague).layout("manor_league.map");
   routes.add<ManorUserListLayer>(LayerId::ManorUserList)
