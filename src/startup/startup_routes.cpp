@@ -87,5 +87,5 @@ void addStartupRoutes(RouteTable& routes) {
   addSignInRoutes(routes);
   addMenuRoutes(routes);
   addAccountRoutes(routes);
-  routes.add<LoginRewardLayer>(LayerId::LoginReward).layout("login_reward.map");
+  routes.add<LoginRewardLayer>(LayerId::LoginReward).layout("login_reward.map").readsAhead(LoginRewardLayer::preload);
 }

@@ -5,6 +5,7 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 
 namespace {
 
@@ -23,9 +24,20 @@ Choice::Look Choice::files(std::string chosen, std::string unchosen) {
   return {show(std::move(chosen)), show(std::move(unchosen))};
 }
 
-Choice::Look Choice::tickBox() { return pictures("atlas/fang-2.png", "atlas/fang-1.png"); }
+namespace {
 
-Choice::Look Choice::dot() { return pictures("atlas/yuan-2.png", "atlas/yuan-1.png"); }
+constexpr std::string_view tickedBox = "atlas/fang-2.png", clearBox = "atlas/fang-1.png",
+                           dottedBox = "atlas/yuan-2.png", roundBox = "atlas/yuan-1.png";
+
+}  // namespace
+
+Choice::Look Choice::tickBox() { return pictures(tickedBox, clearBox); }
+
+Choice::Look Choice::dot() { return pictures(dottedBox, roundBox); }
+
+void Choice::preloadBoxes(PreloadList& list) {
+  list.addImages({std::string(tickedBox), std::string(clearBox), std::string(dottedBox), std::string(roundBox)});
+}
 
 Choice::Look Choice::filled(engine::Color chosen) {
   return {[chosen](Node* shown) { Utility::setSpriteColorTexture(dynamic_cast<Sprite*>(shown), chosen); },

@@ -8,6 +8,8 @@
 
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 /// A check box, or one of several options: nodes of the screen's layout whose looks show what is chosen. A tap draws
 /// the new choice, then tells the screen; the screen's own `choose` and `tick` only draw. Only what changes is drawn:
 /// until an option is first chosen its layout's picture stands, as its unchosen look. The areas keep the press effect
@@ -37,6 +39,8 @@ class Choice {
   static Look tickBox();
   /// The round box, with its dot or without.
   static Look dot();
+  /// The pictures of both boxes.
+  static void preloadBoxes(PreloadList& list);
   /// The node's shape filled with one colour while chosen, and its own picture while not.
   static Look filled(engine::Color chosen);
   /// `prefix` with each number from `first` on: "icon_act1", "icon_act2"...
