@@ -4,6 +4,7 @@
 #include "core/lists.h"
 #include "core/screen.h"
 #include "core/split.h"
+#include "platform/engine/drawable/sprite.h"
 
 namespace Utility {
 namespace {
@@ -27,6 +28,15 @@ std::vector<Node*> nodesOnPath(Node* start, TagPath path) {
 
 Point getNodePositionByAnchorPoint(const Node* node, Point fraction) {
   return node ? node->size().at(fraction) : Point();
+}
+
+void placeBySize(Node& parent, Node& child, std::function<void(Node& parent, Node& child)> place) {
+  place(parent, child);
+  auto* sprite = dynamic_cast<engine::Sprite*>(&parent);
+  if (!sprite || !sprite->pictureComing()) return;
+  sprite->whenPictureIn([placed = engine::Handle<Node>(&child), place = std::move(place)](engine::Sprite& in) {
+    if (placed && placed->parent() == &in) place(in, *placed);
+  });
 }
 
 Point getOffsetPointByAnchorPoint(const Node* node, Point fraction) {

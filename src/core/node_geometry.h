@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -35,14 +36,22 @@ engine::Point getLeftDownOffsetInDesNode(const engine::Node* outer, const engine
 engine::Point getPositionInDesNode(const engine::Node* destination, const engine::Node* node, engine::Point fraction);
 engine::Point getPositionInDesNode(const engine::Node* destination, const engine::Node* node);
 
-/// Adds the child, with the z order and tag that it has, at a fraction of the parent's size. Answers the child, or
-/// null when either is missing.
+/// Runs `place` now, and again once the parent's picture is in when it is a sprite whose picture is still on its way
+/// (and so has no size yet), unless the child has gone by then: for a child placed by its parent's size.
+void placeBySize(engine::Node& parent, engine::Node& child,
+                 std::function<void(engine::Node& parent, engine::Node& child)> place);
+
+/// Adds the child, with the z order and tag that it has, at a fraction of the parent's size, which a parent whose
+/// picture is on its way has once it is in. Answers the child, or null when either is missing.
 template <class T>
 T* addChildByAnchorPos(engine::Node* parent, engine::Owned<T> child, engine::Point fraction,
                        engine::Point offset = {}) {
   if (!parent || !child) return nullptr;
-  child->setPosition(getNodePositionByAnchorPoint(parent, fraction) + offset);
-  return parent->addChild(std::move(child));
+  T* added = parent->addChild(std::move(child));
+  placeBySize(*parent, *added, [fraction, offset](engine::Node& by, engine::Node& placed) {
+    placed.setPosition(getNodePositionByAnchorPoint(&by, fraction) + offset);
+  });
+  return added;
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "core/sprite_looks.h"
 
+#include <type_traits>
+
 #include "core/dictionary.h"
 #include "core/engine_names.h"
 #include "core/node_geometry.h"
@@ -34,6 +36,12 @@ struct Blackout : Node {
 /// Gives a sprite or a glyph label `effect` of its picture, if that can be made.
 template <class Pictured, class Effect>
 void swapTexture(Pictured* node, Effect effect) {
+  if constexpr (std::is_base_of_v<Sprite, Pictured>) {
+    // The effect is made of the picture, so a sprite whose picture is on its way takes it once that is in.
+    if (node && node->pictureComing()) {
+      return node->whenPictureIn([effect](Sprite& in) { swapTexture(&in, effect); });
+    }
+  }
   if (!node || !node->texture()) return;
   if (TexturePtr texture = effect(node->texture()->name())) node->setTexture(std::move(texture));
 }
@@ -113,6 +121,8 @@ void setSpriteColorTexture(Sprite* sprite, Color color) {
 
 void setSpriteNormalTexture(Sprite* sprite) {
   if (!sprite) return;
+  // After any look that waits for the picture, as it was asked for after them.
+  if (sprite->pictureComing()) sprite->whenPictureIn([](Sprite& in) { setSpriteNormalTexture(&in); });
   if (auto* twin = sprite->childByTag<GraySprite>(grayTwinTag)) twin->setVisible(false);
   sprite->setOpacity(255);
   endFlash(sprite);

@@ -24,6 +24,7 @@ constexpr Color amountColor{255, 220, 132};
 constexpr int amountSize = 18;
 constexpr float firstColumn = 60;
 constexpr float columnWidth = 80;
+constexpr std::string_view plusPicture = "libao/li-17.png", currentTitle = "libao/li-15-2.png";
 
 std::string ofStep(std::string_view stem, int step) { return fmt::format("{}{}", stem, step); }
 
@@ -35,8 +36,7 @@ Sprite* addPicture(Node& row, const std::string& path, Point at) {
 
 void addAmount(Node& row, RewardType type, int amount, int column, bool followsAnother) {
   const float x = firstColumn + static_cast<float>(column) * columnWidth;
-  if (followsAnother)
-    addPicture(row, Utility::getImagePath("libao/li-17.png"), {x - columnWidth / 2, row.height() / 2 + 5});
+  if (followsAnother) addPicture(row, Utility::getImagePath(plusPicture), {x - columnWidth / 2, row.height() / 2 + 5});
   auto count = Utility::createWord(std::to_string(amount), font::plain, amountSize, amountColor);
   count->setAnchor(anchor::top);
   Utility::addChildByAnchorPos(addPicture(row, rewardPicture(type), {x, row.height() * 0.65f}), std::move(count),
@@ -53,6 +53,10 @@ void showRewards(Node& row, int step) {
 }
 
 }  // namespace
+
+void LoginRewardLayer::preload(PreloadList& list) {
+  list.addImages({std::string(plusPicture), std::string(currentTitle)});
+}
 
 bool LoginRewardLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LoginReward))) return false;
@@ -77,7 +81,7 @@ void LoginRewardLayer::event_refresh() {
     setEnabledTinted(button, claimable);
     if (!current) continue;
 
-    Utility::resetSpriteTexture(node<Sprite>(ofStep("title", step)), Utility::getImagePath("libao/li-15-2.png"));
+    Utility::resetSpriteTexture(node<Sprite>(ofStep("title", step)), Utility::getImagePath(currentTitle));
     if (!claimable) setText(ofStep("lab_btn", step), word("btnWord.plist", "btn_get2"));
   }
 }

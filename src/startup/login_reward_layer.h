@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The rewards for staying online: a row for each step, of which the current one can be claimed when its time has come.
 class LoginRewardLayer : public UILayer {
  public:
+  /// The signs between the amounts, and the current step's title.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

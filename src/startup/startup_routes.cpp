@@ -89,5 +89,5 @@ void addStartupRoutes(RouteTable& routes) {
   addSignInRoutes(routes);
   addMenuRoutes(routes);
   addAccountRoutes(routes);
-  routes.add<LoginRewardLayer>(LayerId::LoginReward).layout("login_reward.map");
+  routes.add<LoginRewardLayer>(LayerId::LoginReward).layout("login_reward.map").readsAhead(LoginRewardLayer::preload);
 }

@@ -34,7 +34,9 @@ void addGlow(Node& node, Owned<Sprite> glow, Point at, int tag, float scale) {
 template <class T>
 T* showBeside(Node& node, Owned<T> child, float gap) {
   node.removeAllChildren();
-  return piece::put(node, std::move(child), anchor::left, {node.width() + gap, node.height() / 2});
+  T* shown = piece::put(node, std::move(child), anchor::left, {});
+  placeBySize(node, *shown, [gap](Node& by, Node& placed) { placed.setPosition(by.width() + gap, by.height() / 2); });
+  return shown;
 }
 
 }  // namespace

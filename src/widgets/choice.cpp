@@ -5,10 +5,9 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 
 namespace {
-
-constexpr std::string_view dotChosen = "atlas/yuan-2.png", dotUnchosen = "atlas/yuan-1.png";
 
 Node* resolve(UILayer& screen, NodeRef ref) { return ref.node || ref.name.empty() ? ref.node : screen.node(ref.name); }
 
@@ -25,11 +24,20 @@ Choice::Look Choice::files(std::string chosen, std::string unchosen) {
   return {show(std::move(chosen)), show(std::move(unchosen))};
 }
 
-Choice::Look Choice::tickBox() { return pictures("atlas/fang-2.png", "atlas/fang-1.png"); }
+namespace {
 
-Choice::Look Choice::dot() { return pictures(dotChosen, dotUnchosen); }
+constexpr std::string_view tickedBox = "atlas/fang-2.png", clearBox = "atlas/fang-1.png",
+                           dottedBox = "atlas/yuan-2.png", roundBox = "atlas/yuan-1.png";
 
-void Choice::preloadDot(PreloadList& list) { list.addImages({std::string(dotChosen), std::string(dotUnchosen)}); }
+}  // namespace
+
+Choice::Look Choice::tickBox() { return pictures(tickedBox, clearBox); }
+
+Choice::Look Choice::dot() { return pictures(dottedBox, roundBox); }
+
+void Choice::preloadBoxes(PreloadList& list) {
+  list.addImages({std::string(tickedBox), std::string(clearBox), std::string(dottedBox), std::string(roundBox)});
+}
 
 Choice::Look Choice::filled(engine::Color chosen) {
   return {[chosen](Node* shown) { Utility::setSpriteColorTexture(dynamic_cast<Sprite*>(shown), chosen); },

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
+
+class PreloadList;
 
 /// A check box, or one of several options: nodes of the screen's layout whose looks show what is chosen. A tap draws
 /// the new choice, then tells the screen; the screen's own `choose` and `tick` only draw. Only what changes is drawn:
@@ -38,8 +39,8 @@ class Choice {
   static Look tickBox();
   /// The round box, with its dot or without.
   static Look dot();
-  /// Its two pictures, for a loader to read ahead.
-  static void preloadDot(PreloadList& list);
+  /// The pictures of both boxes.
+  static void preloadBoxes(PreloadList& list);
   /// The node's shape filled with one colour while chosen, and its own picture while not.
   static Look filled(engine::Color chosen);
   /// `prefix` with each number from `first` on: "icon_act1", "icon_act2"...

@@ -61,8 +61,10 @@ void GoldLayer::refreshOtherIcon(Owned<Node> icon) {
   bearer->removeAllChildren();
   Utility::addChildInCenterPos(bearer, piece::image("public/ka-di.png"));
   icon->setAnchor(anchor::centre);
-  if (icon->height() > 0) icon->setScale((bearer->height() + overhang) / icon->height());
-  Utility::addChildInCenterPos(bearer, std::move(icon));
+  Node* shown = Utility::addChildInCenterPos(bearer, std::move(icon));
+  piece::whenIn(*shown, [tall = bearer->height() + overhang](Node& in) {
+    if (in.height() > 0) in.setScale(tall / in.height());
+  });
   setVisible("other_bg", true);
 }
 

@@ -11,6 +11,7 @@
 #include "client/items/item.h"
 #include "client/player/system_buff.h"
 #include "client/soul/soul_queries.h"
+#include "core/checked.h"
 #include "core/coat_looks.h"
 #include "core/constants/resources.h"
 #include "core/files.h"
@@ -40,7 +41,7 @@ std::string numberedFile(fmt::format_string<int&> path, int number, int first, i
 }
 
 Owned<Sprite> numbered(fmt::format_string<int&> path, int number, int first, int last) {
-  return piece::pictureIfAny(numberedFile(path, number, first, last));
+  return piece::comingIfAny(numberedFile(path, number, first, last));
 }
 
 Owned<Sprite> frameIfAny(std::string_view name) {
@@ -49,7 +50,7 @@ Owned<Sprite> frameIfAny(std::string_view name) {
 }
 
 Owned<Sprite> coatPicture(const std::string& path) {
-  auto icon = piece::pictureIfAny(path);
+  auto icon = piece::comingIfAny(path);
   return icon ? std::move(icon) : createCoatIconWithSpriteFrameName(findResource(folder::language, path));
 }
 
@@ -62,7 +63,7 @@ void addLevel(Sprite& icon, int level) {
 
 Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
   const std::string path = itemPicture(kind, id, variant);
-  auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::pictureIfAny(path);
+  auto icon = kind == ItemKind::Coat ? coatPicture(path) : piece::comingIfAny(path);
   if (icon && level >= 1) {
     icon->whenPictureIn([level](Sprite& shown) {
       piece::put(shown, piece::badge(std::to_string(level)), anchor::bottomRight, {shown.width() + 3, -3}, 1);
@@ -73,7 +74,7 @@ Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
 
 Owned<Sprite> createItemIconEx(int id) {
   if (const int grade = soulGradeOfReward(id)) return createSoulIcon(grade, false);
-  return piece::pictureIfAny(specialPicture(id));
+  return piece::comingIfAny(specialPicture(id));
 }
 
 Owned<Sprite> getIconSprite(const EmhItem& item) { return createItemIcon(item.iKind, item.iconId(), item.iUpLevel); }
@@ -107,7 +108,7 @@ Owned<Sprite> createCoatHeadIconWithDesCoatId(int look) {
 
 Owned<Sprite> createCoatHeadIcon(int coatItemId) { return createCoatHeadIconWithDesCoatId(getCoatId(coatItemId)); }
 
-Owned<Sprite> createSkillIcon(int skill) { return piece::pictureIfAny(skillIconFile(skill)); }
+Owned<Sprite> createSkillIcon(int skill) { return piece::comingIfAny(skillIconFile(skill)); }
 
 std::string skillIconFile(int skill) { return numberedFile("others/skillIcon/skillIcon{}.png", skill, 1, 40); }
 
@@ -118,9 +119,9 @@ std::string petSkillIconFile(int skill, int level) {
   return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 1, lastPetSkill);
 }
 
-Owned<Sprite> createPetSkillIcon(int skill, int level) { return piece::pictureIfAny(petSkillIconFile(skill, level)); }
+Owned<Sprite> createPetSkillIcon(int skill, int level) { return piece::comingIfAny(petSkillIconFile(skill, level)); }
 
-Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::pictureIfAny(petEvolveSkillIconFile(skill)); }
+Owned<Sprite> createPetEvolveSkillIcon(int skill) { return piece::comingIfAny(petEvolveSkillIconFile(skill)); }
 
 std::string petEvolveSkillIconFile(int skill) {
   return numberedFile("others/petskillIcon/petskill_icon_{}.png", skill, 31, 106);
@@ -135,25 +136,25 @@ Owned<Sprite> createPetSkillIconForBattle(int slot, int level, int type) {
              : nullptr;
 }
 
-Owned<Sprite> createCoatEvolveSkillIcon(int skill) { return piece::pictureIfAny(coatEvolveSkillIconFile(skill)); }
+Owned<Sprite> createCoatEvolveSkillIcon(int skill) { return piece::comingIfAny(coatEvolveSkillIconFile(skill)); }
 
 std::string coatEvolveSkillIconFile(int skill) {
   return numberedFile("others/coatSkillIcon/coatskill_icon{}.png", skill, 1, 81);
 }
 
 Owned<Sprite> createWizardIcon(int totem) {
-  return piece::pictureIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
+  return piece::comingIfAny(fmt::format("images/wushi/wushi{}_1.png", totem));
 }
 
 std::string wizardSkillIconFile(int skill) { return fmt::format("others/totemIcon/tuten_{}.png", skill); }
 
-Owned<Sprite> createWizardSkillIcon(int skill) { return piece::pictureIfAny(wizardSkillIconFile(skill)); }
+Owned<Sprite> createWizardSkillIcon(int skill) { return piece::comingIfAny(wizardSkillIconFile(skill)); }
 
 std::string amuletIconFile(const Amulet& amulet) {
   return fmt::format("others/amuletIcon/item_icon_{}.png", amulet.icon);
 }
 
-Owned<Sprite> createAmuletIcon(const Amulet& amulet) { return piece::pictureIfAny(amuletIconFile(amulet)); }
+Owned<Sprite> createAmuletIcon(const Amulet& amulet) { return piece::comingIfAny(amuletIconFile(amulet)); }
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
 
@@ -191,7 +192,7 @@ Owned<Sprite> createSoulIcon(int grade, int attribute, int level, int exp) {
 
 std::string landIconFile(int pen) { return numberedFile("images/pet/pen{}.png", pen, 1, landKinds); }
 
-Owned<Sprite> createLandIcon(int pen) { return piece::pictureIfAny(landIconFile(pen)); }
+Owned<Sprite> createLandIcon(int pen) { return piece::comingIfAny(landIconFile(pen)); }
 
 Owned<Sprite> createDiceIcon(int face) {
   return face == 0 ? piece::image("question.png") : numbered("images/dig-gold/slot{}.png", face, 1, 6);
@@ -212,13 +213,19 @@ Sprite* addIconWithin(Node* holder, Owned<Sprite> icon) {
   return addChildInCenterPos(holder, std::move(icon));
 }
 
+Sprite* addIconAcross(Node* holder, Owned<Sprite> icon) {
+  if (!holder || !icon) return nullptr;
+  icon->whenPictureIn([room = holder->width()](Sprite& shown) { shown.setScale(safeRatio(room, shown.width())); });
+  return addChildInCenterPos(holder, std::move(icon));
+}
+
 Owned<Sprite> createExpendIcon(int type) {
   constexpr int firstCurrency = 8;
   static constexpr std::array currencies{RewardType::Gold,           RewardType::Diamond, RewardType::Energy,
                                          RewardType::ReputationCoin, RewardType::Coupon,  RewardType::RefineStone};
   const RewardType* currency = findAt(currencies, safeSubtract(type, firstCurrency));
   if (!currency) return numbered("images/public/lei-{}.png", type, 1, firstCurrency - 1);
-  auto icon = piece::pictureIfAny(rewardPicture(*currency));
+  auto icon = piece::comingIfAny(rewardPicture(*currency));
   if (icon && *currency == RewardType::RefineStone) icon->setScale(0.7f);
   return icon;
 }

@@ -68,6 +68,8 @@ Owned<Sprite> createRideIcon(int ride, int level);
 /// Adds the icon at the holder's centre, made smaller, once its picture is in, where its larger side is wider than
 /// the holder. Null is passed over.
 Sprite* addIconWithin(Node* holder, Owned<Sprite> icon);
+/// Adds the icon at the holder's centre, scaled to the holder's width once its picture is in. Null is passed over.
+Sprite* addIconAcross(Node* holder, Owned<Sprite> icon);
 
 /// What something is paid in: 1 to 7 the kinds of stone, 8 gold, 9 diamonds, 10 energy, 11 reputation coins, 12
 /// coupons, 13 refine stones.

@@ -1,6 +1,7 @@
 #include "widgets/pieces.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
@@ -31,10 +32,28 @@ Owned<Sprite> pictureIfAny(std::string_view path) {
   return madeIfAny(path, [](std::string_view file) { return Sprite::create(file); });
 }
 
+Owned<Sprite> comingIfAny(std::string_view path) {
+  return madeIfAny(path, [](std::string_view file) { return Sprite::createComing(file); });
+}
+
 void whenIn(Node& node, std::function<void(Node&)> layout) {
   auto* sprite = dynamic_cast<Sprite*>(&node);
   if (!sprite) return layout(node);
   sprite->whenPictureIn([layout = std::move(layout)](Sprite& in) { layout(in); });
+}
+
+void whenAllIn(const std::vector<Node*>& nodes, std::function<void()> layout) {
+  auto waiting = std::make_shared<int>(0);
+  auto run = std::make_shared<std::function<void()>>(std::move(layout));
+  for (Node* node : nodes) {
+    auto* sprite = dynamic_cast<Sprite*>(node);
+    if (!sprite || !sprite->pictureComing()) continue;
+    ++*waiting;
+    sprite->whenPictureIn([waiting, run](Sprite&) {
+      if (--*waiting == 0) (*run)();
+    });
+  }
+  if (*waiting == 0) (*run)();
 }
 
 Owned<Label> text(std::string_view text, int size, Color color) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/engine_names.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -20,9 +21,15 @@ inline constexpr Color nameColor{252, 180, 0};
 Owned<Sprite> image(std::string_view name);
 /// A picture that a number from the server chose. Null, with a line in the log, when there is none.
 Owned<Sprite> pictureIfAny(std::string_view path);
+/// The same for a picture that only a reply names, as an icon: one of unknown size is read off the main thread, and
+/// has no size until it is in (see `whenIn`).
+Owned<Sprite> comingIfAny(std::string_view path);
 /// Runs `layout` on the node now, or once its picture is in when it is a sprite whose picture is on its way: for what
 /// is placed by an icon's size.
 void whenIn(Node& node, std::function<void(Node&)> layout);
+/// Runs `layout` once every one of the nodes that is a sprite whose picture is on its way has it in: now, when none
+/// is. For what is laid out by the sizes of several icons together, as a grid whose rows stand on them.
+void whenAllIn(const std::vector<Node*>& nodes, std::function<void()> layout);
 Owned<Label> text(std::string_view text, int size = textSize, Color color = engine::color::white);
 /// Wrapped to `width`, or with 0 on one line; it hangs from its upper left corner.
 Owned<Label> paragraph(std::string_view text, float width, Color color = engine::color::white);

@@ -4,6 +4,8 @@
 
 #include "core/engine_names.h"
 
+class PreloadList;
+
 /// One player's line of a ranking.
 struct RankRow {
   int rank = 0;
@@ -19,5 +21,7 @@ namespace Utility {
 /// The line on a band as wide as the list: a medal for the first three ranks, else digits; the head in its frame; the
 /// name, the level and the value.
 Owned<Node> createRankRow(RankRow row, float width);
+/// What every line draws, whatever its rank and value.
+void preloadRankRows(PreloadList& list);
 
 }  // namespace Utility

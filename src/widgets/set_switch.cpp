@@ -28,20 +28,26 @@ void drawMark(Node& button, bool active) {
   Utility::addChildInCenterPos(&button, std::move(mark))->setTag(activeMarkTag);
 }
 
+std::string setNumber(int set) { return fmt::format("soul/{}.png", set + 1); }
+
 }  // namespace
 
 int SetSwitch::activeSet() { return Utility::getCurSet(); }
 
 Owned<Sprite> SetSwitch::plate(int set, bool active) {
   Owned<Sprite> plate = Sprite::createOrEmpty(Utility::getImagePath(chosenButton));
-  Utility::addChildInCenterPos(plate.get(),
-                               Sprite::createOrEmpty(Utility::getImagePath(fmt::format("soul/{}.png", set + 1))));
+  Utility::addChildInCenterPos(plate.get(), Sprite::createOrEmpty(Utility::getImagePath(setNumber(set))));
   drawMark(*plate, active);
   return plate;
 }
 
 void SetSwitch::preload(PreloadList& list) {
   list.addImages({std::string(chosenButton), std::string(plainButton), std::string(activeMark)});
+}
+
+void SetSwitch::preloadPlates(PreloadList& list) {
+  list.addImages({std::string(chosenButton), std::string(activeMark)});
+  for (int set = 0; set < setCount; ++set) list.addImages({setNumber(set)});
 }
 
 void SetSwitch::bind(UILayer& screen, Bar bar, std::function<void()> onSwitch) {

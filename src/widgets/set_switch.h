@@ -32,6 +32,8 @@ class SetSwitch {
   static Owned<Sprite> plate(int set, bool active);
   /// The buttons' looks, chosen and not, and the mark of the set in use.
   static void preload(PreloadList& list);
+  /// What `plate` draws, for each set.
+  static void preloadPlates(PreloadList& list);
 
   /// Starts on the active set. `onSwitch` runs when the player has chosen another than the shown one.
   void bind(UILayer& screen, Bar bar, std::function<void()> onSwitch);

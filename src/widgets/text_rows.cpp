@@ -9,6 +9,7 @@
 #include "core/node_builders.h"
 #include "core/resource_paths.h"
 #include "platform/engine/drawable/nine_slice.h"
+#include "ui/router/preload_list.h"
 #include "widgets/pieces.h"
 
 namespace Utility {
@@ -16,8 +17,10 @@ namespace {
 
 constexpr Color plainInk{61, 18, 1};
 
+constexpr std::string_view bulletPicture = "iap/vip-11.png", titlePlate = "infolayer/ui4-32x32.png";
+
 /// Answers the bullet's size.
-Size addBullet(Layer& row) { return piece::put(row, piece::image("iap/vip-11.png"), anchor::left, {0, -15})->size(); }
+Size addBullet(Layer& row) { return piece::put(row, piece::image(bulletPicture), anchor::left, {0, -15})->size(); }
 
 /// Gives the row its size, and rules it off from `lineX` to its right edge.
 void finishRow(Layer& row, Size size, float lineX) {
@@ -27,6 +30,8 @@ void finishRow(Layer& row, Size size, float lineX) {
 }
 
 }  // namespace
+
+void preloadContentBgs(PreloadList& list) { list.addImages({std::string(bulletPicture), std::string(titlePlate)}); }
 
 Owned<Layer> createSkillTitleBg(int width) {
   constexpr std::string_view picture = "infolayer/ui4-6.png";
@@ -65,7 +70,7 @@ Owned<Layer> createVipContentBg(std::string_view title, std::string_view text, i
   words->setPosition(corner);
 
   const Size titleSize = piece::text(title)->size();
-  auto plate = NineSlice::create(getImagePath("infolayer/ui4-32x32.png"), {titleSize.width + 18, titleSize.height});
+  auto plate = NineSlice::create(getImagePath(titlePlate), {titleSize.width + 18, titleSize.height});
   piece::put(*row, std::move(plate), anchor::topLeft, corner, -1);
   finishRow(*row, {static_cast<float>(width), std::max(bullet.height, words->height())}, bullet.width + 10);
   return row;

@@ -198,6 +198,23 @@ TEST_F(Router, APopUpsLoaderReadsAheadWhatItsRouteNames) {
       Utility::findResource(folder::language, Utility::getImagePath("coatImages/coat25.plist"))));
 }
 
+// A loading scene that read what a pop-up's loader reads ahead, for the pop-up that its screen opens, spares that
+// loader the look; the next opening of it looks again.
+TEST_F(Router, APopUpWhosePicturesTheLoadingSceneReadIsNotLookedAtAgain) {
+  int looks = 0;
+  routeTable()
+      .add(LayerId::Mail, [](const RouteArgument&, Node*) -> Owned<UILayer> { return createScreen<Cellar>(); })
+      .readsAhead([&looks](PreloadList&) { ++looks; });
+
+  LoadLayer::picturesReadFor(LayerId::Mail);
+  openPopup(LayerId::Mail);
+  waitFor<Cellar>()->removeFromParent();
+  EXPECT_EQ(looks, 0);
+  openPopup(LayerId::Mail);
+  waitFor<Cellar>();
+  EXPECT_EQ(looks, 1);
+}
+
 TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {
   routeTable().add(SceneId::Atlas, [](SceneId) -> Owned<Scene> {
     ADD_FAILURE() << "the overruled scene was built";

@@ -6,12 +6,16 @@
 #include "client/amulet/amulet.h"
 #include "client/items/item.h"
 #include "core/item_names.h"
+#include "core/node_geometry.h"
+#include "core/sprite_looks.h"
 #include "platform/engine/drawable/clip_node.h"
 #include "tests/support/game/game.h"
 #include "tests/widgets/looks.h"
+#include "widgets/badges.h"
 #include "widgets/item_cells.h"
 #include "widgets/item_pictures.h"
 #include "widgets/name_plates.h"
+#include "widgets/pieces.h"
 #include "widgets/rewards.h"
 
 using namespace Utility;
@@ -280,35 +284,72 @@ std::vector<std::string> layoutOf(const Node& node, const std::string& indent = 
   return lines;
 }
 
-// An icon whose picture is still to come has its marks, count and level placed once it is in, the same as those of
-// one whose picture was in at once.
+// An icon that an answer names first is read off the main thread: its marks, count and level find their places once
+// it is in, the same as those of one whose picture was in at once; and so does what a screen puts at the middle of
+// an icon or beside it, or fits to a holder by the icon's width.
 TEST_F(Cells, IconsLaidOutWhenTheirPictureComesLieAsThoseWhosePictureWasIn) {
-  const auto coming = [](std::string_view path) { return Sprite::createComing(path); };
+  const auto prop = item<EmhProp>(10014, [](auto& made) { made.iNum = 5, made.iUpLevel = 2; });
+  const auto coat = item<EmhCoat>(20051, [](auto& made) { made.iUpLevel = 30; });
   const std::function<Owned<Node>()> widgets[] = {
-      [&] {
-        auto icon = coming("others/equipIcon/equ_icon_13.png");
-        refreshItemIconWithUpgradeNum(icon.get(), 4, 0);
-        return icon;
+      [] { return createItemIcon(ItemKind::Equipment, 13, 0, 4); },
+      [] { return createActivityItemIcon({.id = 10003, .lv = 2}); },
+      [] { return createGetItem({.amount = 7, .id = 10007}, CountPlace::Right); },
+      [] { return createGetItem({.amount = 7, .id = 10008}, CountPlace::Below); },
+      [prop] {
+        auto cell = make<Node>();
+        createItemIconInBag(cell.get(), prop, {.showState = false});
+        return cell;
       },
-      [&] {
-        auto icon = coming("others/itemIcon/item_icon_3.png");
-        refreshItemIconWithUpgradeNum(icon.get(), 2, 5);
-        return icon;
+      [coat] {
+        auto cell = make<Node>();
+        createItemIconInBag(cell.get(), coat, {.showState = false});
+        return cell;
       },
-      [&] {
-        auto icon = coming("others/itemIcon/item_icon_7.png");
-        createUpgradeLevel(icon.get(), 3);
-        return icon;
+      [] {
+        auto card = createItemIcon(ItemKind::Prop, 10044);
+        addChildInCenterPos(card.get(), piece::text("3"));
+        return card;
+      },
+      [] {
+        auto stone = createItemIcon(ItemKind::Prop, 10009);
+        refreshNodeWithString(stone.get(), " x1", 0, engine::color::white, piece::textSize);
+        return stone;
+      },
+      [] {
+        auto holder = make<Node>();
+        holder->setSize({40, 40});
+        addIconAcross(holder.get(), createSkillIcon(7));
+        return holder;
       },
   };
   for (const auto& widget : widgets) {
-    Node* first = scene().addChild(widget());
-    ASSERT_FALSE(allShown<Sprite>(first).empty());
-    const bool wasComing = std::ranges::any_of(allShown<Sprite>(first), &Sprite::pictureComing);
+    Node* coming = scene().addChild(widget());
+    ASSERT_FALSE(allShown<Sprite>(coming).empty());
+    const bool wasComing = std::ranges::any_of(allShown<Sprite>(coming), &Sprite::pictureComing);
     frames(1);
-    EXPECT_TRUE(wasComing) << layoutOf(*first).front();
-    EXPECT_EQ(layoutOf(*first), layoutOf(*show(widget())));
+    EXPECT_TRUE(wasComing) << layoutOf(*coming).front();
+    EXPECT_EQ(layoutOf(*coming), layoutOf(*show(widget())));
   }
+}
+
+// A look asked for while an icon's picture is on its way is taken once it is in, in the order asked: a tint and an
+// inversion are made of the picture, and the normal look asked for after grey ends it.
+TEST_F(Cells, LooksAskedForWhileAnIconComesAreTakenOnceItIsIn) {
+  Sprite* tinted = scene().addChild(createItemIcon(ItemKind::Prop, 10053));
+  Sprite* inverted = scene().addChild(createItemIcon(ItemKind::Prop, 10054));
+  Sprite* restored = scene().addChild(createItemIcon(ItemKind::Prop, 10055));
+  for (const Sprite* icon : {tinted, inverted, restored}) ASSERT_TRUE(icon->pictureComing());
+  setSpriteColorTexture(tinted, {200, 0, 0});
+  setSpriteOppositionTexture(inverted);
+  setSpriteGrayTexture(restored);
+  setSpriteNormalTexture(restored);
+  frames(1);
+
+  ASSERT_TRUE(tinted->texture() && inverted->texture());
+  EXPECT_THAT(tinted->texture()->name(), testing::HasSubstr("_color200"));
+  EXPECT_THAT(inverted->texture()->name(), EndsWith("_opposition"));
+  EXPECT_FALSE(isSpriteGray(restored));
+  EXPECT_EQ(restored->opacity(), 255);
 }
 
 TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {

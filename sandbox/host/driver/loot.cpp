@@ -86,11 +86,13 @@ std::vector<Loot> lootOfResultPanel(engine::Node& panel) {
     if (!spot || spot->children().empty()) continue;
     engine::Node* frame = spot->children().front();
     const auto* icon = frame->childByTag<engine::Sprite>(cellIconTag);
-    if (!icon || icon->pictureName().empty()) continue;
+    // An icon whose picture is still on its way names it already.
+    const std::string picture = icon && icon->pictureComing() ? icon->comingPicture() : icon ? icon->pictureName() : "";
+    if (picture.empty()) continue;
     // A stack's count is the badge of its corner; a single thing has none.
     int count = 1;
     for (const std::string& text : visibleTexts(frame)) count = numberIn(text).value_or(count);
-    loot.push_back({{}, count, icon->pictureName()});
+    loot.push_back({{}, count, picture});
   }
   return loot;
 }

@@ -24,6 +24,7 @@
 #include "screens/shop/turn/turn_layer.h"
 #include "screens/shop/vip/vip_new_layer.h"
 #include "ui/router/route_table.h"
+#include "widgets/text_rows.h"
 
 namespace {
 
@@ -71,11 +72,17 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<FirstChargeLayer>(LayerId::FirstCharge).layout("firstcharge.map");
   routes.add<ExGoldLayer>(LayerId::ExGold).layout("exgold.map");
   routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
-  routes.add<VIPNewLayer>(LayerId::Vip).layout("vip_new.map").sample({.answers = {{"act.init8"}}});
-  routes.add<ItemShopLayer>(LayerId::ItemShop).layout("itemshop.map").sample({.answers = {{"item.shop"}}});
+  routes.add<VIPNewLayer>(LayerId::Vip)
+      .layout("vip_new.map")
+      .readsAhead(Utility::preloadContentBgs)
+      .sample({.answers = {{"act.init8"}}});
+  routes.add<ItemShopLayer>(LayerId::ItemShop)
+      .layout("itemshop.map")
+      .readsAhead({LayoutId::GoldBar})
+      .sample({.answers = {{"item.shop"}}});
   routes.add<ShopLayer>(LayerId::Shop)
       .layout("shop.map")
-      .readsAhead([](PreloadList& list) { list.addLayout(routeTable().layoutOf(LayoutId::GoldBar)); })
+      .readsAhead({LayoutId::GoldBar})
       .sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
   routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
@@ -86,20 +93,25 @@ void addShopRoutes(RouteTable& routes) {
              return RouteTable::build<HelperLayer>(argument.get<FaqQuestion>() ? argument : FaqQuestion(), father);
            })
       .layout("helper.map")
+      .readsAhead(HelperLayer::preload)
       .wants.reset();
   routes.addLayout(LayoutId::HelperRow, [](const RouteSwitches&) { return "helper_item.map"; });
   routes.add<SoulExchangeLayer>(LayerId::SoulExchange)
       .layout("exchange_main.map")
+      .readsAhead({LayoutId::ExchangeGood})
       .sample({.answers = {{"exp.getbag"}, {"exp.exchangeinfo"}}});
   routes.add<CouponExchangeLayer>(LayerId::CouponExchange)
       .layout("exchange_main.map")
+      .readsAhead(preloadExchangeGoods)
       .sample({.answers = {{"item.coupon"}}});
   routes.add<ExchangeShopLayer>(LayerId::ExchangeShop)
       .layout("exchange_shop.map")
+      .readsAhead(ExchangeShopLayer::preload)
       .sample({.answers = {{"item.coupon"}, {"door.getshop"}}, .argument = [] { return ExchangeTab::Warrior; }});
   routes.add<ContentLayer>(LayerId::Content).layout("notice.map").sample({.argument = [] { return ArticleTexts(); }});
   routes.add<CardLayer>(LayerId::Card)
       .layout("activity_card.map")
+      .readsAhead(CardLayer::preload)
       .sample(pageOfEvents(activityType::cards, {{"card.getcard"}}));
   // The events screen opens the tasks as its page, with that page's layout; opened with nothing, they are a screen of
   // their own, as from the home's button. Both are met.
@@ -110,6 +122,7 @@ void addShopRoutes(RouteTable& routes) {
                                                     father);
            })
       .layout("achieve.map")
+      .readsAhead({LayoutId::AchieveRow})
       .sample(pageOfEvents(activityType::dailyStars, {{"daytask.getinfo"}}))
       .sample({.answers = {{"daytask.getinfo"}}})
       .wants.reset();

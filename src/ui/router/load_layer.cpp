@@ -94,6 +94,13 @@ void LoadLayer::addNextLayerInCurScene(Request request) {
   if (Scene* scene = engine::director().runningScene()) scene->addChild(layerWithNextLayer(std::move(request)));
 }
 
+/// The pop-ups whose pictures a loading scene has read for the loader that its scene opens.
+struct PicturesRead {
+  std::vector<LayerId> ids;
+};
+
+void LoadLayer::picturesReadFor(LayerId id) { engine::service<PicturesRead>().ids.push_back(id); }
+
 bool LoadLayer::anyPending() { return engine::service<PendingOpenings>().count > 0; }
 
 namespace {
@@ -130,6 +137,11 @@ bool LoadLayer::init() {
 // They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache;
 // a sheet's frames are taken from its description when the screen loads it.
 void LoadLayer::readPictures() {
+  std::vector<LayerId>& read = engine::service<PicturesRead>().ids;
+  if (const auto found = std::ranges::find(read, request_.id); found != read.end()) {
+    read.erase(found);
+    return;
+  }
   PreloadList pictures;
   pictures.addLayout(routeTable().layoutOf(request_.id));
   if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) route->readAhead(pictures);

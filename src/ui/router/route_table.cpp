@@ -57,6 +57,12 @@ PopupRoute& PopupRoute::readsAhead(std::function<void(PreloadList&)> add) {
   return *this;
 }
 
+PopupRoute& PopupRoute::readsAhead(std::initializer_list<LayoutId> rows) {
+  return readsAhead([rows = std::vector<LayoutId>(rows)](PreloadList& list) {
+    for (const LayoutId row : rows) list.addLayout(routeTable().layoutOf(row));
+  });
+}
+
 PopupRoute& PopupRoute::onceAttached(std::function<void(UILayer&)> step) {
   afterAttach = std::move(step);
   return *this;

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ struct PopupRoute {
   /// For the pictures that the screen builds beyond its layout's list: the layouts of its panels, its icons, its
   /// sheets, as cheap to name as the screen finds them.
   PopupRoute& readsAhead(std::function<void(PreloadList&)> add);
+  /// The same for the layouts of the rows and panels that it builds, and nothing more.
+  PopupRoute& readsAhead(std::initializer_list<LayoutId> rows);
   PopupRoute& onceAttached(std::function<void(UILayer&)> step);
   PopupRoute& atZ(int order);
   PopupRoute& layout(std::string_view file);

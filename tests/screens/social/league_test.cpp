@@ -9,6 +9,7 @@
 #include "client/player/system_buff.h"
 #include "client/tutorial/tutorial.h"
 #include "core/config/league.h"
+#include "core/constants/events/social.h"
 #include "core/store/flags.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/adventure/coast/def_coast_layer.h"
@@ -144,6 +145,37 @@ TEST_F(League, NoPromotionIsOfferedOnceTheViceLeadersAreAllThere) {
   EXPECT_THAT(menuEntries(), ElementsAre(btn("btn_check"), btn("btn_friend"), btn("btn_pri_mail"), btn("btn_transfer"),
                                          btn("btn_kick")));
   g_league_iMaxViceMaster = 2;
+}
+
+// A long league's members come a few rows a frame after the first window's worth, in their order; a list drawn anew
+// meanwhile leaves none of the old one's rows.
+TEST_F(League, ALongMemberListIsDrawnOverFramesInItsOrder) {
+  openOn();
+  auto& members = model().league.leagueMembers;
+  const LeagueMember someone = members.back();
+  const auto fill = [&](int count, std::string_view name) {
+    members.assign(count, someone);
+    for (int index = 0; index < count; ++index) members[index].name = fmt::format("{} {}", name, index);
+  };
+  ScrollList& list = *sandbox::allShown<ScrollList>(nodeNamed("layer_member_bg")).front();
+  const auto names = [&list] {
+    std::vector<std::string> shown;
+    for (int index = 0; index < list.getSubNodeCount(); ++index) {
+      shown.push_back(texts(dynamic_cast<UILayer&>(*list.getSubNodeByIndex(index)).node("lab_name")).front());
+    }
+    return shown;
+  };
+
+  fill(30, "Old");
+  fire(event::refreshLeagueMember);
+  EXPECT_LT(list.getSubNodeCount(), 30);
+  EXPECT_GT(list.getSubNodeCount(), 0);
+  fill(25, "New");
+  fire(event::refreshLeagueMember);
+  frames(10);
+  std::vector<std::string> expected;
+  for (const LeagueMember& member : members) expected.push_back(member.name);
+  EXPECT_EQ(names(), expected);
 }
 
 TEST_F(League, OnesOwnRowOnlyTakesTheHighlight) {

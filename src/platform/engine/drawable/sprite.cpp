@@ -54,6 +54,10 @@ void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
   layout(*this);
 }
 
+void Sprite::takePictureNow() {
+  if (pictureComing()) pictureIn(textureCache().load(comingPath_));
+}
+
 Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
   return createWithFrame(SpriteFrame::whole(std::move(texture)));
 }

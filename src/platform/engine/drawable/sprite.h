@@ -47,6 +47,8 @@ class Sprite : public Node {
   /// Runs `layout` at once, or once the picture that is on its way is in and the sprite has its size; not at all when
   /// it can't be read. What it places on the sprite then lies as it would have with the picture in at once.
   void whenPictureIn(std::function<void(Sprite&)> layout);
+  /// Reads the picture that is on its way here and now, for a caller that must lay out by its size at once.
+  void takePictureNow();
   /// The name of the sheet frame that is shown, or else of the texture; empty without one.
   const std::string& pictureName() const;
 

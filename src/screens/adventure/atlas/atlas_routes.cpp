@@ -84,5 +84,5 @@ void addAtlasRoutes(RouteTable& routes) {
 
   // Both are opened on the map, their father.
   routes.add<AtlasLevel>(LayerId::AtlasLevel).readsAhead(AtlasLevel::preload);
-  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map").readsAhead(Choice::preloadDot);
+  routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map").readsAhead(Choice::preloadBoxes);
 }

@@ -96,9 +96,8 @@ bool BossRoomLayer::build(LayerId id) {
 void BossRoomLayer::addBossBadge() {
   Node* badge = node("flag_boss_bg");
   const Node* flag = node("flag_boss");
-  Sprite* plate = piece::put(*badge, piece::image("atlas_bg/f-.png"), anchor::left, {flag->x(), badge->height() / 2});
-  auto number =
-      GlyphLabel::create(std::to_string(chapter_), Utility::getImagePath("atlas_bg/f-num1.png"), {16, 16}, '0');
+  Sprite* plate = piece::put(*badge, piece::image(badgePlate), anchor::left, {flag->x(), badge->height() / 2});
+  auto number = GlyphLabel::create(std::to_string(chapter_), Utility::getImagePath(chapterDigits), {16, 16}, '0');
   piece::put(*plate, std::move(number), anchor::left, plate->size().at(anchor::right));
 }
 

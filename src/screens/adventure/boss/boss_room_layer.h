@@ -29,6 +29,8 @@ class BossRoomLayer : public UILayer {
  public:
   /// The layout of a room's row in the list.
   static constexpr std::string_view roomRowLayout = "atlas_boss_teamlayer.map";
+  /// The boss's badge: its plate and the chapter's digits.
+  static constexpr std::string_view badgePlate = "atlas_bg/f-.png", chapterDigits = "atlas_bg/f-num1.png";
 
   void handleClose() override;
 

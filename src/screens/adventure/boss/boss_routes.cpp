@@ -12,10 +12,18 @@
 
 namespace {
 
-/// The rooms' rows and the chat strip come with the list.
+/// The rooms' rows and the chat strip come with the list, and the boss's badge with a room.
 void readRoomsAhead(PreloadList& list) {
   list.addLayout(BossRoomLayer::roomRowLayout);
+  list.addImages({std::string(BossRoomLayer::badgePlate), std::string(BossRoomLayer::chapterDigits)});
   preloadChatStrip(list);
+}
+
+/// A room of the server lists its members, and the mercenaries hired into it, in rows of their own.
+void readServerRoomsAhead(PreloadList& list) {
+  readRoomsAhead(list);
+  list.addLayout(routeTable().layoutOf(LayoutId::BossRoomMemberRow));
+  list.addLayout(routeTable().layoutOf(LayoutId::ServerBossMercenaryRow));
 }
 
 }  // namespace
@@ -38,7 +46,7 @@ void addBossRoutes(RouteTable& routes) {
       .layout([](const RouteSwitches& switches) {
         return std::string(switches.newMercenaries ? "atlas-boss-new.map" : "atlas-boss.map");
       })
-      .readsAhead(readRoomsAhead)
+      .readsAhead(readServerRoomsAhead)
       .sample({.answers = {{"sr.subscribe"},
                            {"sr.join", R"({"rid": 21, "level": 20, "users": [{"id": 3001, "name": "Brynja", "icon": 6},
                                           {"id": 3003, "name": "Dagny", "icon": 16}]})"}},

@@ -34,7 +34,9 @@ void addCoastRoutes(RouteTable& routes) {
     list.addLayout(routeTable().layoutOf(LayoutId::CoastFactoryMecha));
   };
   routes.add<DefCoastFactoryLayer>(LayerId::DefCoastFactory).layout("jixiegongchang.map").readsAhead(readFactoryLines);
-  routes.add<DefCoastShopLayer>(LayerId::DefCoastShop).layout("chejianshangdian.map");
+  routes.add<DefCoastShopLayer>(LayerId::DefCoastShop)
+      .layout("chejianshangdian.map")
+      .readsAhead({LayoutId::CoastShopMecha});
   // Back from a fight the factory opens with the mecha's detail over it.
   routes.add(SceneId::DefCoastMechaInfo, [](SceneId) { return DefCoastFactoryLayer::sceneWithMechainfo(); })
       .layout("jixiegongchang.map")

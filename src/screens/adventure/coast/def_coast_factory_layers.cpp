@@ -281,8 +281,7 @@ void DefCoastShopMechaCell::setSkill(const std::vector<int>& skills) {
     Node* holder = find(fmt::format("sk{}", slot));
     // The layout has a slot for each of the six skills that an offer can name.
     if (!holder) break;
-    const float fit = safeRatio(holder->width(), icon->width());
-    Utility::addChildInCenterPos(holder, std::move(icon))->setScale(fit);
+    Utility::addIconAcross(holder, std::move(icon));
     ++slot;
   }
 }

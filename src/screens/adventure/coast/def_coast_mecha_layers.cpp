@@ -180,8 +180,7 @@ void DefCoastMechaInfoLayer::drawMecha() {
     Node* holder = find(fmt::format("sk{}", slot));
     if (!holder) break;
     holder->removeAllChildren();
-    const float fit = safeRatio(holder->width(), icon->width());
-    Utility::addChildInCenterPos(holder, std::move(icon))->setScale(fit);
+    Utility::addIconAcross(holder, std::move(icon));
     ++slot;
   }
 

@@ -9,6 +9,7 @@
 #include "screens/adventure/tomb/arch_room_layer.h"
 #include "screens/adventure/tomb/arch_room_list_layer.h"
 #include "screens/adventure/tomb/arch_shop_layer.h"
+#include "ui/action/tab_looks.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/route_table.h"
 
@@ -56,6 +57,10 @@ void addTombRoutes(RouteTable& routes) {
   routes.add<ArchConfigTeamLayer>(LayerId::ArchConfigTeam).layout("tom-3-2-peizhi.map").sample(onARoom);
   routes.add<ArchViewEnemyLayer>(LayerId::ArchViewEnemy).layout("tom-3-2-chakan.map").sample(onARoom);
   routes.add<ArchCheckLayer>(LayerId::ArchCheck).layout("tomb-4.map").sample(inARoom);
-  routes.add<ArchShopLayer>(LayerId::ArchShop).layout("tomb_exchange_shop.map");
+  routes.add<ArchShopLayer>(LayerId::ArchShop).layout("tomb_exchange_shop.map").readsAhead([](PreloadList& list) {
+    list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
+    list.addLayout(routeTable().layoutOf(LayoutId::ArchShopGood));
+    list.addImages({std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)});
+  });
   routes.addLayout(LayoutId::ArchShopGood, [](const RouteSwitches&) { return "tomb_exchange_shop_item.map"; });
 }

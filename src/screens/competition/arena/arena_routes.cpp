@@ -55,15 +55,19 @@ void addArenaRoutes(RouteTable& routes) {
   routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord)
       .layout("arena_fight_info.map")
       .readsAhead(ArenaNewBattleRecordLayer::preload);
-  routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map");
+  routes.add<ArenaNewBuffLayer>(LayerId::ArenaNewBuff).layout("arena_buff.map").readsAhead({LayoutId::ArenaBuffRow});
   routes.addLayout(LayoutId::ArenaBuffRow, [](const RouteSwitches&) { return "arena_buff_item.map"; });
   routes.add<ArenaNewHonourBoxLayer>(LayerId::ArenaNewHonourBox)
       .layout("arena_tiaozhan.map")
       .readsAhead(ArenaNewHonourBoxLayer::preload);
-  routes.add<RankListLayer>(LayerId::RankList).layout("arena_heros.map").sample({.argument = [] { return 0; }});
-  routes.add<RankListLayer>(LayerId::ArenaRankList).layout("arena_heros_new.map").sample({.argument = [] {
-    return 1;
-  }});
+  routes.add<RankListLayer>(LayerId::RankList)
+      .layout("arena_heros.map")
+      .readsAhead(RankListLayer::preload)
+      .sample({.argument = [] { return 0; }});
+  routes.add<RankListLayer>(LayerId::ArenaRankList)
+      .layout("arena_heros_new.map")
+      .readsAhead(RankListLayer::preload)
+      .sample({.argument = [] { return 1; }});
   routes.addLayout(LayoutId::ArenaRecordRow, [](const RouteSwitches&) { return "arena_record.map"; });
   routes.addLayout(LayoutId::ArenaRevengedRecordRow, [](const RouteSwitches&) { return "arena_record_revenged.map"; });
   routes.addLayout(LayoutId::ArenaNewRecordRow, [](const RouteSwitches&) { return "arena_fight_info_row.map"; });

@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr std::string_view honourPicture = "public/icon_rongyu.png", renownPicture = "fight-UI/wang.png";
 constexpr std::string_view tabs = "ranks";
 constexpr Color ownColor{255, 234, 187};
 // The renown ranking is asked for from its first page.
@@ -37,6 +38,11 @@ std::string localized(std::string_view picture) {
 }
 
 }  // namespace
+
+void RankListLayer::preload(PreloadList& list) {
+  Utility::preloadRankRows(list);
+  list.addImages({std::string(honourPicture), std::string(renownPicture)});
+}
 
 bool RankListLayer::init() {
   const bool both = kind_ == 1;
@@ -93,14 +99,13 @@ void RankListLayer::handleHonourAllRank() {
 }
 
 void RankListLayer::createRenownInfo(int rank, int icon, const std::string& name, int level, int value, bool honour) {
-  list_->addSubNode(Utility::createRankRow(
-      {.rank = rank,
-       .head = Utility::createCoatHeadIconWithDesCoatId(icon),
-       .name = name,
-       .level = level,
-       .valueIcon = Utility::getImagePath(honour ? "public/icon_rongyu.png" : "fight-UI/wang.png"),
-       .value = value},
-      list_->width()));
+  list_->addSubNode(Utility::createRankRow({.rank = rank,
+                                            .head = Utility::createCoatHeadIconWithDesCoatId(icon),
+                                            .name = name,
+                                            .level = level,
+                                            .valueIcon = Utility::getImagePath(honour ? honourPicture : renownPicture),
+                                            .value = value},
+                                           list_->width()));
 }
 
 void RankListLayer::showOwn(std::string_view caption, int value, int rank) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/choice.h"
 
@@ -12,6 +13,8 @@ class RankListLayer : public UILayer {
   /// 1 for honour and renown, 0 for renown alone.
   using Argument = int;
   explicit RankListLayer(int kind) : kind_(kind) {}
+  /// Every line's pictures, and both values' marks.
+  static void preload(PreloadList& list);
   bool init() override;
 
   void showHonourRank();

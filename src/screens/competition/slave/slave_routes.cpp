@@ -8,7 +8,10 @@ void addSlaveRoutes(RouteTable& routes) {
   routes.add<SlaveLayer>(LayerId::Slave).layout("slave.map").readsAhead(SlaveLayer::preload);
   // The lists show the counts of the slave screen that opens them.
   const RouteSample onTheSlaveScreen{.over = LayerId::Slave};
-  routes.add<LoserListLayer>(LayerId::LoserList).layout("slave_friendlist.map").sample(onTheSlaveScreen);
+  routes.add<LoserListLayer>(LayerId::LoserList)
+      .layout("slave_friendlist.map")
+      .readsAhead({LayoutId::SlaveRow})
+      .sample(onTheSlaveScreen);
   // Ivor, held whatever became of him in the world, as the slave screen only opens the card of one it holds.
   routes.add<OneSlaveLayer>(LayerId::OneSlave)
       .layout("slave_friendlist.map")

@@ -71,7 +71,16 @@ void showArrow(UILayer& screen, std::string_view name, int change) {
   }
 }
 
+constexpr std::string_view lockedCell = "skill/ji-lock.png", lockedSkillMark = "ui_bag/bagnew-4.png",
+                           openCell = "skill/ji-9.png", closedCell = "pet/bet-lock.png";
+
 }  // namespace
+
+void CoatEvoAttrLayer::preload(PreloadList& list) {
+  list.addImages(
+      {std::string(lockedCell), std::string(lockedSkillMark), std::string(openCell), std::string(closedCell)});
+  Choice::preloadBoxes(list);
+}
 
 CoatEvoAttrLayer::CoatEvoAttrLayer(ItemRef coat) {
   if (const auto evolved = itemAs<EmhCoat>(coat)) position_ = evolved->iPos;
@@ -176,14 +185,14 @@ void CoatEvoAttrLayer::event_refresh_skill() {
     cell->removeAllChildren();
     const int* skill = findAt(skills, slot);
     if (!skill) {
-      Utility::addChildInCenterPos(cell, piece::image("skill/ji-lock.png"));
+      Utility::addChildInCenterPos(cell, piece::image(lockedCell));
       continue;
     }
     if (*skill > 0) {
       Utility::addChildInCenterPos(cell, Utility::createCoatEvolveSkillIcon(*skill));
       const int* lock = findAt(shown->vEvoSkillLockList, slot);
       if (lock && *lock == lockedSlot) {
-        auto mark = piece::image("ui_bag/bagnew-4.png");
+        auto mark = piece::image(lockedSkillMark);
         mark->setScale(0.5f);
         Utility::addChildByAnchorPos(cell, std::move(mark), {0.2f, 0.8f}, {});
       }
@@ -192,10 +201,10 @@ void CoatEvoAttrLayer::event_refresh_skill() {
     const int* needed = findAt(g_coatevo_vSkillLv, slot);
     if (!needed) continue;
     if (shown->iEvolveLevel >= *needed) {
-      Utility::resetSpriteTexture(cell, Utility::getImagePath("skill/ji-9.png"));
+      Utility::resetSpriteTexture(cell, Utility::getImagePath(openCell));
       continue;
     }
-    Utility::resetSpriteTexture(cell, Utility::getImagePath("pet/bet-lock.png"));
+    Utility::resetSpriteTexture(cell, Utility::getImagePath(closedCell));
     Utility::addChildInCenterPos(
         cell, Utility::createWord(word("petWord.plist", "open", *needed), {70, 0}, engine::TextAlign::centre,
                                   "Helvetica", 18, engine::color::black));

@@ -16,6 +16,8 @@ class CoatEvoAttrLayer : public UILayer {
  public:
   using Argument = ItemRef;
   explicit CoatEvoAttrLayer(ItemRef coat);
+  /// The marks of locked cells and skills.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleHelp() override;
 

@@ -13,9 +13,10 @@ constexpr int evolvedCoat = -20;
 }  // namespace
 
 void addCoatRoutes(RouteTable& routes) {
-  routes.add<CoatEvoAttrLayer>(LayerId::CoatEvoAttr).layout("coatevo_attr.map").sample({.argument = [] {
-    return client().bag.getItemByPos(evolvedCoat);
-  }});
+  routes.add<CoatEvoAttrLayer>(LayerId::CoatEvoAttr)
+      .layout("coatevo_attr.map")
+      .readsAhead(CoatEvoAttrLayer::preload)
+      .sample({.argument = [] { return client().bag.getItemByPos(evolvedCoat); }});
   routes.add<CoatEvoAllSkillContent>(LayerId::CoatEvoAllSkillContent)
       .layout("world_mybet_bg.map")
       .readsAhead(CoatEvoAllSkillContent::preload);

@@ -74,6 +74,7 @@ void TotemSkillLayer::preload(PreloadList& list) {
   }
   list.addFiles(icons);
   list.addImages(marks);
+  SetSwitch::preloadPlates(list);
 }
 
 bool TotemSkillLayer::init() {

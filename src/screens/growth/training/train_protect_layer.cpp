@@ -21,6 +21,8 @@ constexpr int countSize = 12;
 
 }  // namespace
 
+void TrainProtectLayer::preload(PreloadList& list) { list.addFiles({itemIcons.begin(), itemIcons.end()}); }
+
 bool TrainProtectLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TrainProtect))) return false;
   onTap("btn_close", &TrainProtectLayer::handleClose);

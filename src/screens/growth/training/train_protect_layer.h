@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The choice of a shield for the player's seat: a low or an advanced protection item, each with how many are held.
 class TrainProtectLayer : public UILayer {
  public:
+  /// The two kinds of protection's icons.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

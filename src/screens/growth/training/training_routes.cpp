@@ -6,6 +6,8 @@
 
 void addTrainingRoutes(RouteTable& routes) {
   routes.add<TrainRoomLayer>(LayerId::TrainRoom).layout("trainroom.map").readsAhead(TrainRoomLayer::preload);
-  routes.add<TrainProtectLayer>(LayerId::TrainProtect).layout("training_protect.map");
+  routes.add<TrainProtectLayer>(LayerId::TrainProtect)
+      .layout("training_protect.map")
+      .readsAhead(TrainProtectLayer::preload);
   routes.addLayout(LayoutId::TrainSeat, [](const RouteSwitches&) { return "trainroom_seat.map"; });
 }

@@ -224,7 +224,11 @@ void addSkillIcons(DetailColumn& column, std::span<const int> skills, MakeIcon m
   constexpr int iconsInRow = 4, gap = 10;
   std::vector<Owned<Sprite>> icons;
   for (const int skill : skills) {
-    if (auto icon = skill > 0 ? makeIcon(skill) : nullptr) icons.push_back(std::move(icon));
+    if (auto icon = skill > 0 ? makeIcon(skill) : nullptr) {
+      // The rows under these stand on their height, in a column that is laid out once.
+      icon->takePictureNow();
+      icons.push_back(std::move(icon));
+    }
   }
   for (std::size_t placed = 1; placed <= icons.size(); ++placed) {
     Sprite* icon = column.addNodeByHorizontal(std::move(icons[placed - 1]), gap);

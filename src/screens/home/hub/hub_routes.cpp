@@ -18,6 +18,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/action/animations.h"
 #include "ui/figure/preload.h"
+#include "ui/router/load_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
@@ -72,9 +73,12 @@ Owned<Scene> buildHomeWith(const HomeWithPopup& route) {
   if (!scene) return nullptr;
   HomeLayer* home = homeIn(*scene);
   // The pop-up's father is the home screen, as if that had opened it; a scene is no father to cover.
+  // Its pictures were read with the scene's.
   if (!home) {
+    LoadLayer::picturesReadFor(route.popup);
     openPopupOn(*scene, route.popup);
   } else if (!route.feature || admitTo(*route.feature)) {
+    LoadLayer::picturesReadFor(route.popup);
     openPopupOver(*home, route.popup);
   }
   return scene;
@@ -156,9 +160,12 @@ void addHubRoutes(RouteTable& routes) {
   routes.add<HomeLayer>(LayerId::Home).layout(homeLayout).readsAhead([](PreloadList& list) {
     for (std::size_t part = 0; part < homePartCount(); ++part) preloadHomePart(list, part);
   });
-  routes.add<LevelUpLayer>(LayerId::LevelUp).layout("levelup1.map").sample({.prepare = [] {
-    model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
-  }});
+  routes.add<LevelUpLayer>(LayerId::LevelUp)
+      .layout("levelup1.map")
+      .readsAhead(LevelUpLayer::preload)
+      .sample({.prepare = [] {
+        model().player.levelUpRewards = {{.level = 76, .learn = 12, .master = 3, .reward = {.id = 10001, .qty = 5}}};
+      }});
   routes.add<UnLockInfoLayer>(LayerId::UnlockInfo)
       .layout("unlock_function.map")
       // From the corner of the home screen, in whose space it lays itself out.

@@ -31,6 +31,8 @@ constexpr int nothing = -1;
 constexpr Size digitCell{54, 48};
 constexpr Color captionColor{46, 0, 2};
 constexpr float spacingOfTwo = 140, spacingOfThree = 105;
+constexpr std::string_view digitsPicture = "level up/l-zi.png", skillFrame = "skill/ji-9.png",
+                           itemFrame = "ui-zhuzao/zhu-3di1.png", rewardEffect = "ui-huiguihaoli.act";
 
 struct NoticeOnShow {
   Handle<LevelUpLayer> layer;
@@ -53,7 +55,20 @@ Owned<Sprite> framed(std::string_view framePicture, Owned<Sprite> content, std::
   return frame;
 }
 
+std::string masterPicture(int number) {
+  return Utility::findLocalizationFile(fmt::format("skillSet{}.png", number), folder::localization);
+}
+
 }  // namespace
+
+void LevelUpLayer::preload(PreloadList& list) {
+  list.addImages({std::string(digitsPicture), std::string(skillFrame), std::string(itemFrame)});
+  if (client().player.levelUpRewards.empty()) return;
+  const LevelupInfo& info = client().player.levelUpRewards.front();
+  list.addLayout(layoutFor(info));
+  if (info.master != nothing) list.addFiles({masterPicture(safeAdd(info.master, 1))});
+  if (hasReward(info)) list.addActionFile(rewardEffect);
+}
 
 bool LevelUpLayer::init() {
   Handle<LevelUpLayer>& onShow = engine::service<NoticeOnShow>().layer;
@@ -72,7 +87,7 @@ bool LevelUpLayer::init() {
 
 void LevelUpLayer::showLevel(int level) {
   Node* flag = node("flag_lv");
-  auto digits = GlyphLabel::create(std::to_string(level), Utility::getImagePath("level up/l-zi.png"), digitCell, '0');
+  auto digits = GlyphLabel::create(std::to_string(level), Utility::getImagePath(digitsPicture), digitCell, '0');
   piece::put(*flag, std::move(digits), anchor::left, flag->size().at(anchor::right));
 }
 
@@ -91,22 +106,21 @@ void LevelUpLayer::showGains(const LevelupInfo& info) {
     place.x += spacing;
   }
 
-  if (hasReward(info)) addEffect(*node("act_pos"), "ui-huiguihaoli.act")->playAni(PlayMode::Times, 1, false);
+  if (hasReward(info)) addEffect(*node("act_pos"), rewardEffect)->playAni(PlayMode::Times, 1, false);
 }
 
 Owned<Sprite> LevelUpLayer::createNewSkillIcon(int skill) {
-  return framed("skill/ji-9.png", Utility::createSkillIcon(skill), word("publicWord.plist", "new_skill"));
+  return framed(skillFrame, Utility::createSkillIcon(skill), word("publicWord.plist", "new_skill"));
 }
 
 Owned<Sprite> LevelUpLayer::createNewMasterIcon(int number) {
-  const std::string path = Utility::findLocalizationFile(fmt::format("skillSet{}.png", number), folder::localization);
-  return framed("skill/ji-9.png", piece::pictureIfAny(path), word("publicWord.plist", "new_master"));
+  return framed(skillFrame, piece::pictureIfAny(masterPicture(number)), word("publicWord.plist", "new_master"));
 }
 
 Owned<Sprite> LevelUpLayer::createItemIcon(const ActivityItem& item) {
   std::string caption = Utility::getItemName(item.nid >= 1 ? item.nid : item.id);
   if (item.qty >= 2) caption += fmt::format(" x{}", item.qty);
-  return framed("ui-zhuzao/zhu-3di1.png", Utility::createActivityItemIcon(item), caption);
+  return framed(itemFrame, Utility::createActivityItemIcon(item), caption);
 }
 
 void LevelUpLayer::handleConfirm() {

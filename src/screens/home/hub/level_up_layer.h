@@ -2,6 +2,7 @@
 
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
 struct ActivityItem;
 struct LevelupInfo;
 
@@ -9,6 +10,9 @@ struct LevelupInfo;
 /// it fails to open while another is up, and each confirmation opens the next.
 class LevelUpLayer : public UILayer {
  public:
+  /// The digits, the frames, the layout that the first level's gains choose, its master's picture and the reward's
+  /// effect.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

@@ -63,9 +63,11 @@ constexpr Color counterColor = engine::color::white;
 
 std::string activityWord(std::string_view key) { return Utility::getWordWithFile("activityWord.plist", key); }
 
+constexpr std::string_view headingPicture = "notice/a-1.png";
+
 /// A bar with a heading on it, as the intro and the lines of an activity begin.
 Owned<Sprite> headingBar(std::string_view key) {
-  Owned<Sprite> bar = piece::image("notice/a-1.png");
+  Owned<Sprite> bar = piece::image(headingPicture);
   piece::put(*bar, piece::text(activityWord(key), headingSize, headingColor), anchor::centre,
              {bar->width() * headingAt, bar->height() / 2});
   return bar;
@@ -84,7 +86,9 @@ std::string activityIconFile(const Activity& activity) {
 
 void ActivityLayer::preload(PreloadList& list) {
   for (const Activity& activity : activities()) list.addFiles({activityIconFile(activity)});
-  list.addImages({std::string(chosenFrame)});
+  list.addImages({std::string(chosenFrame), std::string(headingPicture)});
+  // The rows of an activity's lines, as the first one shows.
+  list.addLayout(routeTable().layoutOf(LayoutId::ActivityRow));
 }
 
 bool ActivityLayer::init() {

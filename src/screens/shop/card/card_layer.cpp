@@ -54,13 +54,17 @@ void showAfter(Node& target, float seconds) {
   target.runAction(act::sequence(act::delay(seconds), act::show()));
 }
 
+constexpr std::string_view cardBack = "pai/pai-1.png";
+
 }  // namespace
+
+void CardLayer::preload(PreloadList& list) { list.addImages({std::string(cardBack)}); }
 
 bool CardLayer::init() {
   if (!initPanel(routeTable().layoutOf(LayerId::Card))) return false;
   for (int index = 0; index < cards; ++index) {
     const std::string name = fmt::format("btn_card{}", index);
-    Utility::addChildInCenterPos(node(name), Sprite::createOrEmpty(Utility::getImagePath("pai/pai-1.png")));
+    Utility::addChildInCenterPos(node(name), Sprite::createOrEmpty(Utility::getImagePath(cardBack)));
     onTap(name, [this, index] { handleDrawCard(index); });
   }
   onTap("btn_close", &CardLayer::handleClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/content_panel.h"
 
 /// Five face-down cards: a draw turns the chosen one over and shows what the server gave, times the card's factor.
@@ -7,6 +8,8 @@
 class CardLayer : public ContentPanel {
  public:
   static constexpr int cards = 5;
+  /// The cards' backs.
+  static void preload(PreloadList& list);
 
   bool init() override;
   void onTouchEnded(const Touch& touch) override;

@@ -53,6 +53,11 @@ ItemRef couponGoods(int shopId) {
 
 }  // namespace
 
+void preloadExchangeGoods(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ExchangeGood));
+  list.addImages({std::string(couponPicture), std::string(reputationPicture)});
+}
+
 void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price) {
   Node* name = cell.node("lab_name");
   name->setVisible(false);
@@ -125,8 +130,8 @@ void CouponExchangeLayer::initLayer() {
   listen(event::exchange, &CouponExchangeLayer::event_refresh);
   listen(event::refreshCoupon, &CouponExchangeLayer::event_refreshCouponCount);
   Node* tip = node("lab_tip");
-  counter_ = piece::put(*tip->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_coupon.png")),
-                        {0, 0.5f}, tip->position() + Point{20, 3});
+  counter_ = piece::put(*tip->parent(), Sprite::createOrEmpty(Utility::getImagePath(couponPicture)), {0, 0.5f},
+                        tip->position() + Point{20, 3});
   counter_->setScale(0.8f);
   tip->setVisible(false);
   event_refreshCouponCount();
@@ -149,7 +154,7 @@ Owned<UILayer> CouponExchangeLayer::createItem(int index) {
   auto cell = goodsCell();
   cell->setText("lab_title", goods->sName);
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
-  showPriceInPlaceOfName(*cell, "public/icon_coupon.png", {20, 0}, goods->iPrice);
+  showPriceInPlaceOfName(*cell, couponPicture, {20, 0}, goods->iPrice);
   cell->onTap("btn_exchange", [this, shopId = goods->iShopId] { handleExchange(shopId); });
   if (icon) list()->addTouchCallFunc(icon, [this, shopId = goods->iShopId] { showItemInfo(shopId); });
   return cell;

@@ -3,11 +3,18 @@
 #include <functional>
 
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/shop_goods.h"
 
 /// Puts the currency's picture with the price in place of the cell's "lab_name", `shift` further.
 void showPriceInPlaceOfName(UILayer& cell, std::string_view picture, Point shift, int price);
+
+/// What the goods are paid in.
+inline constexpr std::string_view couponPicture = "public/icon_coupon.png",
+                                  reputationPicture = "public/icon_reward-2.png";
+/// The goods' cells and their prices' pictures.
+void preloadExchangeGoods(PreloadList& list);
 
 /// A pop-up with one list of goods, four to a row, and a count of what pays for them.
 class ExchangeLayer : public UILayer {

@@ -44,6 +44,7 @@
 
 namespace {
 
+constexpr std::string_view codeBox = "npc-choose/input_bg2.png";
 constexpr int tabCount = 4;
 constexpr float inputHeight = 61;
 constexpr int inputZ = 4;
@@ -69,6 +70,11 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 
 }  // namespace
 
+void ExchangeShopLayer::preload(PreloadList& list) {
+  preloadExchangeGoods(list);
+  list.addImages({std::string(codeBox)});
+}
+
 bool ExchangeShopLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ExchangeShop))) return false;
   coverFather();
@@ -91,9 +97,8 @@ bool ExchangeShopLayer::init() {
   }
 
   node("layer_code")->setVisible(false);
-  code_ = addEditBoxOver(
-      node("input_bg"),
-      {.background = "npc-choose/input_bg2.png", .hint = word("shopWord.plist", "input_code"), .height = inputHeight});
+  code_ = addEditBoxOver(node("input_bg"),
+                         {.background = codeBox, .hint = word("shopWord.plist", "input_code"), .height = inputHeight});
   code_->setZ(inputZ);
   initLayer();
   setClickBtn(firstTab_);
@@ -174,7 +179,7 @@ Owned<UILayer> ExchangeShopLayer::createRepuItem(int index) {
   auto cell = goodsCell();
   cell->setText("lab_title", goods->sName);
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
-  showPriceInPlaceOfName(*cell, "public/icon_reward-2.png", {5, 0}, goods->iPrice);
+  showPriceInPlaceOfName(*cell, reputationPicture, {5, 0}, goods->iPrice);
   greyUnless(*cell, Utility::getCurRep() >= goods->iReq);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Reputation, index); });
   if (icon) {
@@ -190,7 +195,7 @@ Owned<UILayer> ExchangeShopLayer::createCouponItem(int index) {
   auto cell = goodsCell();
   cell->setText("lab_title", goods->sName);
   Node* icon = Utility::addChildInCenterPos(cell->node("icon_bg"), Utility::getIconSprite(*goods));
-  showPriceInPlaceOfName(*cell, "public/icon_coupon.png", {20, 0}, goods->iPrice);
+  showPriceInPlaceOfName(*cell, couponPicture, {20, 0}, goods->iPrice);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Coupon, index); });
   if (icon) {
     lists_[tabIndex(ExchangeTab::Coupon)]->addTouchCallFunc(

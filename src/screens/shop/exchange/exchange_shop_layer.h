@@ -4,6 +4,7 @@
 
 #include "client/items/item_ref.h"
 #include "client/shop/shop.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class ScrollList;
@@ -14,6 +15,8 @@ class ExchangeShopLayer : public UILayer {
   using Argument = ExchangeTab;
 
   explicit ExchangeShopLayer(ExchangeTab tab) : firstTab_(tab) {}
+  /// The goods' cells, their prices and the box for a gift code.
+  static void preload(PreloadList& list);
 
   bool init() override;
 

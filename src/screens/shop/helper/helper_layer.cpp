@@ -19,6 +19,7 @@ namespace {
 constexpr int noArticle = -1;
 constexpr int guideFontSize = 28, faqFontSize = 32;
 constexpr float articleButtonScale = 0.68f;
+constexpr std::string_view articleButton = "npc-choose/big-button2.png";
 constexpr Color someLeftColor{152, 0, 0}, noneLeftColor{44, 83, 0};
 
 std::string entryWord(int entry) { return helperWord(fmt::format("enter{}", entry)); }
@@ -29,7 +30,7 @@ void openArticle(ArticleKind kind, int number) {
 
 Owned<Layer> createArticleRow(std::string_view title, int fontSize) {
   auto row = make<Layer>();
-  Sprite* button = piece::put(*row, piece::image("npc-choose/big-button2.png"), anchor::topLeft, {});
+  Sprite* button = piece::put(*row, piece::image(articleButton), anchor::topLeft, {});
   button->setScale(articleButtonScale);
   Utility::addChildInCenterPos(button, piece::text(title, fontSize, engine::color::black));
   row->setSize({button->width(), button->height() * articleButtonScale});
@@ -53,6 +54,11 @@ void refresh(UILayer& row, const HelperTaskState& state) {
 }
 
 }  // namespace
+
+void HelperLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::HelperRow));
+  list.addImages({std::string(articleButton)});
+}
 
 bool HelperLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Helper))) return false;

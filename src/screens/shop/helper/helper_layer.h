@@ -5,6 +5,7 @@
 #include "client/helper/helper_ids.h"
 #include "screens/shop/helper/helper_articles.h"
 #include "screens/shop/helper/helper_tasks.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class ScrollList;
@@ -14,6 +15,8 @@ class HelperLayer : public UILayer {
  public:
   /// Opened with nothing, it shows no answer first.
   using Argument = FaqQuestion;
+  /// The rows of tasks and the articles' buttons.
+  static void preload(PreloadList& list);
   explicit HelperLayer(FaqQuestion first) : firstAnswer_(first.number) {}
   bool init() override;
 

@@ -344,6 +344,8 @@ void WishingTreeLayer::flyReward(const ActivityItem& reward, std::string_view pa
   Utility::addChildInCenterPos(icon, std::move(route))->playAni(PlayMode::Once, 1, true);
   auto glow = ActionSprite::spriteWithActionFile("ui-jiangliTX.act");
   glow->setScale(0.5f);
-  ActionSprite* under = piece::put(*icon, std::move(glow), anchor::centre, {icon->width() / 2, 0}, -1);
+  glow->setAnchor(anchor::centre);
+  glow->setZ(-1);
+  ActionSprite* under = Utility::addChildByAnchorPos(icon, std::move(glow), anchor::bottom);
   under->playAni(PlayMode::Once, 1, true);
 }

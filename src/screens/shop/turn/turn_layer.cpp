@@ -463,8 +463,10 @@ void TurnLayer::flyReward(Node& slotIcon, const MyTurnReward& reward) {
     Utility::addChildInCenterPos(icon, std::move(flash))->setZ(-1);
   }
   if (reward.db) {
-    Node* mark = piece::put(*icon, createDoubleMark(), {0, 0.5f}, {icon->width() * 1.2f, icon->height() / 2});
+    Node* mark = piece::put(*icon, createDoubleMark(), {0, 0.5f}, {});
     mark->setScale(doubleMarkScale);
+    Utility::placeBySize(*icon, *mark,
+                         [](Node& by, Node& placed) { placed.setPosition(by.width() * 1.2f, by.height() / 2); });
   }
   auto glow = ActionSprite::spriteWithActionFile("ui-jiangliTX.act");
   if (!reward.big) glow->setScale(0.8f);

@@ -15,6 +15,7 @@ void addAuctionRoutes(RouteTable& routes) {
                .over = LayerId::Auction});
   routes.add<AuctionLastInfoLayer>(LayerId::AuctionLastInfo)
       .layout("auction_last_info.map")
+      .readsAhead({LayoutId::AuctionResultRow})
       .sample({.over = LayerId::Auction});
   routes.addLayout(LayoutId::AuctionRow, [](const RouteSwitches&) { return "auction_item.map"; });
   routes.addLayout(LayoutId::AuctionResultRow, [](const RouteSwitches&) { return "auction_last_info_item.map"; });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "ui/text/color_words.h"
 #include "widgets/badges.h"
 
@@ -47,6 +49,8 @@ constexpr Point tipStart{10, 0};
 constexpr int activityMargin = 20;
 /// The count of applications on the tab, beside its caption.
 constexpr int badgeTag = 7;
+/// About what the members' window shows.
+constexpr int memberRowsAFrame = 8;
 
 /// The tab buttons, by tab.
 constexpr std::array tabButtons{"btn_activities", "btn_science", "btn_member", "btn_verify"};
@@ -265,18 +269,28 @@ void LeagueLayer::event_refreshmember() {
   if (tab_ == LeagueTab::Members) rebuildMembers();
 }
 
-/// An open menu stays: its entries know whom they are for.
+/// An open menu stays: its entries know whom they are for. The rows that the window shows first are made at once, and
+/// the rest a few a frame after it, so that a long league's answer takes no frame's whole time.
 void LeagueLayer::rebuildMembers() {
   members_->removeAllSubNode(true);
   selectedRow_ = {};
-  int vices = 0;
   const std::vector<LeagueMember>& members = state().leagueMembers;
-  for (int index = 0; index < std::ssize(members); ++index) {
-    addMemberRow(index, members[index]);
-    if (members[index].pos == LeaguePost::ViceLeader) ++vices;
-  }
+  const auto vices = std::ranges::count(members, LeaguePost::ViceLeader, &LeagueMember::pos);
   promotionAllowed_ = vices < g_league_iMaxViceMaster;
   membersStale_ = false;
+  const int drawing = ++memberDrawing_;
+  const auto addRows = [this, drawing](int from) {
+    // A list drawn anew since leaves the rest of this one unmade.
+    if (drawing != memberDrawing_) return;
+    const std::vector<LeagueMember>& listed = state().leagueMembers;
+    for (int index = from; index < std::min<int>(from + memberRowsAFrame, std::ssize(listed)); ++index) {
+      addMemberRow(index, listed[index]);
+    }
+  };
+  addRows(0);
+  for (int from = memberRowsAFrame; from < std::ssize(members); from += memberRowsAFrame) {
+    staged::buildLater(*this, [addRows, from] { addRows(from); });
+  }
 }
 
 void LeagueLayer::addMemberRow(int index, const LeagueMember& member) {

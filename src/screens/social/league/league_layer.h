@@ -71,6 +71,8 @@ class LeagueLayer : public UILayer {
   Handle<PopMenuLayer> menu_;
   PlayerSlots slots_;
   bool membersStale_ = false;
+  /// Counts the member lists drawn, so that the rows of one that is drawn anew are not added to the next.
+  int memberDrawing_ = 0;
   bool applicationsStale_ = false;
   bool promotionAllowed_ = true;
   bool firstInfoPending_ = true;

@@ -53,7 +53,18 @@ std::string flagName(int place) { return fmt::format("flag{}", place); }
 /// A fade that takes 0.30 to 0.50 s, chosen afresh for each seat.
 float fadeSeconds() { return static_cast<float>(Utility::getIntRandom(30, 50)) / 100; }
 
+constexpr std::string_view namePlate = "bangpai/name-di.png";
+
+std::string helpingBadge() {
+  return Utility::findLocalizationFile(Utility::getImagePath("xiezhu.png"), folder::localization);
+}
+
 }  // namespace
+
+void LeagueRefineLayer::preload(PreloadList& list) {
+  list.addImages({std::string(namePlate)});
+  list.addFiles({helpingBadge()});
+}
 
 bool LeagueRefineLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueRefine))) return false;
@@ -105,11 +116,10 @@ void LeagueRefineLayer::seat(int place, const LeagueRefineMember& member, bool f
                                     {.at = {0.5f, 1}, .scale = figureScale, .mirrored = place >= firstMirrored});
   const Point feet = figure ? figure->position() : top;
 
-  auto plate = piece::image("bangpai/name-di.png");
+  auto plate = piece::image(namePlate);
   piece::put(*plate, piece::text(member.name, piece::textSize, nameColor), anchor::centre, plate->size().centre());
   if (member.status == helping) {
-    auto badge =
-        Sprite::createOrEmpty(Utility::findLocalizationFile(Utility::getImagePath("xiezhu.png"), folder::localization));
+    auto badge = Sprite::createOrEmpty(helpingBadge());
     piece::put(*plate, std::move(badge), anchor::centre, plate->size().at({0, 1}));
   }
   piece::put(*holder, std::move(plate), anchor::centre, feet + Point{0, plateRise}, 1);

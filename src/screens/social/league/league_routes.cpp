@@ -42,6 +42,7 @@ void addLeagueRoutes(RouteTable& routes) {
   // Its own league's row is that of the league screen below it.
   routes.add<LeagueWeeklyRankLayer>(LayerId::LeagueWeeklyRank)
       .layout("league_weekly_rank.map")
+      .readsAhead({LayoutId::LeagueWeeklyRankRow})
       .sample({.answers = {{"lea.getinfo"}}});
   const RouteSample withWar{.answers = {{"lea.getinfo"}, {"lea.gettourinfo"}}};
   routes.add<LeagueWarEnter>(LayerId::LeagueWarEnter).layout("league_war_enter.map").sample(withWar);
@@ -66,6 +67,7 @@ void addLeagueRoutes(RouteTable& routes) {
       .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueRefineLayer>(LayerId::LeagueRefine)
       .layout("league_refine.map")
+      .readsAhead(LeagueRefineLayer::preload)
       .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueSettingLayer>(LayerId::LeagueSetting).layout("league_setting.map").sample({.argument = [] {
     return true;

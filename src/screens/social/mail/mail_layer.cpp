@@ -29,6 +29,7 @@ namespace {
 constexpr std::string_view tabGroup = "group1";
 constexpr std::string_view rowPicture = "mail/m-7.png";
 constexpr std::string_view chosenRowPicture = "mail/m-8.png";
+constexpr std::string_view letterPicture = "mail/m-9.png";
 constexpr float iconX = 34;
 constexpr float titleX = 54;
 constexpr float titleGap = 4;
@@ -39,7 +40,7 @@ std::string tabButton(int tab) { return fmt::format("btn_{}", tab); }
 
 Owned<Sprite> createMailTitle(std::string_view title) {
   auto row = Sprite::createOrEmpty(Utility::getImagePath(rowPicture));
-  auto icon = Sprite::createOrEmpty(Utility::getImagePath("mail/m-9.png"));
+  auto icon = Sprite::createOrEmpty(Utility::getImagePath(letterPicture));
   const float iconHalf = icon->width() / 2;
   Utility::addChildByAnchorPos(row.get(), std::move(icon), anchor::left, {iconX, 0});
   const float iconRight = iconX + iconHalf;
@@ -52,6 +53,11 @@ Owned<Sprite> createMailTitle(std::string_view title) {
 }
 
 }  // namespace
+
+void MailLayer::preload(PreloadList& list) {
+  list.addImages({std::string(rowPicture), std::string(chosenRowPicture), std::string(letterPicture),
+                  std::string(ActionCallFun::selectedFriendTab), std::string(ActionCallFun::unselectedFriendTab)});
+}
 
 bool MailLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Mail))) return false;

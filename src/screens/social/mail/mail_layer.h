@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The player's mailbox: the game's own mail on one tab, mail from other players on the other, newest first, with
 /// the chosen mail's time and text beside the titles.
 class MailLayer : public UILayer {
  public:
+  /// The titles' rows and letters, and the tabs' looks.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

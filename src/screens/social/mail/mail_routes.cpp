@@ -7,7 +7,7 @@
 #include "ui/router/route_table.h"
 
 void addMailRoutes(RouteTable& routes) {
-  routes.add<MailLayer>(LayerId::Mail).layout("mail.map");
+  routes.add<MailLayer>(LayerId::Mail).layout("mail.map").readsAhead(MailLayer::preload);
   routes.add<FeedBackLayer>(LayerId::Feedback).layout("feedback.map").readsAhead(FeedBackLayer::preload);
   routes.add<NoticeNewLayer>(LayerId::Notice)
       .layout("notice-new - big.map")

@@ -1,0 +1,57 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/render/texture_cache.h"
+#include "sandbox/host/shortcuts/route_preparation.h"
+#include "tests/flows/route_samples.h"
+#include "ui/router/load_layer.h"
+#include "ui/router/router.h"
+
+namespace {
+
+class PopupPictures : public RouteSamples {
+ protected:
+  /// The pictures that opening the pop-up as its sample says read on the main thread, up to the frame that shows
+  /// it with every picture in.
+  std::vector<std::string> readInOpening(LayerId id, std::size_t sample) {
+    const Opening opening = prepare(id, sample);
+    EXPECT_FALSE(opening.shownBy) << "a sample that opens it in another screen reads that one's pictures too";
+    const sandbox::BuildWatch watch(id);
+    const std::size_t before = engine::textureCache().filesReadInPlace();
+    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    EXPECT_TRUE(waitUntil([&] { return watch.built() && !LoadLayer::anyPending(); }));
+    const std::size_t read = engine::textureCache().filesReadInPlace() - before;
+    const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
+    std::vector<std::string> files(names.end() - std::min(names.size(), read), names.end());
+    if (UILayer* shown = watch.screen()) shown->handleClose();
+    settle();
+    return files;
+  }
+};
+
+// Each of these draws pictures that its layout does not list, rows' layouts, icons that an answer names, marks and
+// frames: its loader reads them ahead, or a decoder thread reads the icons, and the opening reads none itself.
+TEST_F(PopupPictures, PopUpsThatDrawMoreThanTheirLayoutReadNoPictureAsTheyOpen) {
+  signIn();
+  engine::textureCache().keepNamesReadInPlace();
+  struct Case {
+    LayerId id;
+    std::size_t sample = 0;
+  };
+  for (const Case& each : std::vector<Case>{
+           {LayerId::Activity},         {LayerId::FirstCharge},  {LayerId::ArchShop},       {LayerId::AtlasServerBoss},
+           {LayerId::AuctionLastInfo},  {LayerId::DefCoastShop}, {LayerId::RankList},       {LayerId::LoserList},
+           {LayerId::LevelUp},          {LayerId::Achieve, 1},   {LayerId::Mail},           {LayerId::ExchangeShop},
+           {LayerId::LeagueWeeklyRank}, {LayerId::LoginReward},  {LayerId::SoulExchange},   {LayerId::ArenaNewBuff},
+           {LayerId::Helper},           {LayerId::ItemShop},     {LayerId::TrainProtect},   {LayerId::LeagueRefine},
+           {LayerId::CoatEvoAttr},      {LayerId::TotemSkill},   {LayerId::CouponExchange}, {LayerId::Vip}}) {
+    EXPECT_EQ(readInOpening(each.id, each.sample), std::vector<std::string>())
+        << "pop-up " << static_cast<int>(each.id);
+  }
+}
+
+}  // namespace
