@@ -299,6 +299,11 @@ TEST_F(ShownGoods, WhatATrainingGaveTheMechaIsInItsRecord) {
   clearPrompts();
   train();
   EXPECT_THAT(faults(), IsEmpty());
+  // A level that no answer told of before: what the mecha has of it is the server's to know.
+  server.answerNext("coast.train", R"({"@": "coastTrained", "repu": 50, "hon": 20, "mecha": {"@": "mecha", "lv": 9},
+                                       "!add": {"gold": -20000, "repu": 50}})");
+  train();
+  EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {

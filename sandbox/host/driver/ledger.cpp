@@ -994,13 +994,28 @@ void Ledger::settle(const Open& open) {
   }
   compareLabels(variables);
   std::map<std::string, int, std::less<>> moved;
+  std::set<std::string, std::less<>> firstTold;
   for (const auto& [key, count] : recordsIn(answer)) {
-    if (const auto before = books_->records.find(key); before != books_->records.end())
+    if (const auto before = books_->records.find(key); before != books_->records.end()) {
       moved[key.first] += count - before->second;
+    } else {
+      firstTold.insert(key.first);
+    }
     books_->records[key] = count;
   }
   for (const auto& [kind, amount] : moved) {
-    if (amount != 0) books_->recordMoved[kind] = {answer.command, amount};
+    if (amount != 0) {
+      books_->recordMoved[kind] = {answer.command, amount};
+    } else if (const auto last = books_->recordMoved.find(kind);
+               last != books_->recordMoved.end() && !last->second.second) {
+      // What was not known has been seen not to move.
+      books_->recordMoved.erase(last);
+    }
+  }
+  // A thing whose record no answer told of before moved by what the server alone knows: a mecha trained before the
+  // books saw it, at the level that the training brought it to.
+  for (const std::string& kind : firstTold) {
+    if (!moved.contains(kind)) books_->recordMoved[kind] = {answer.command, std::nullopt};
   }
 }
 
@@ -1045,8 +1060,8 @@ void Ledger::claimRecorded(std::string_view kind, int amount, std::string_view w
   }
   const auto [command, by] = moved->second;
   books_->recordMoved.erase(moved);
-  if (by != amount)
-    faults_.push_back(fmt::format("{}: {} did not arrive: the {} moved by {}", command, what, kind, by));
+  if (by && *by != amount)
+    faults_.push_back(fmt::format("{}: {} did not arrive: the {} moved by {}", command, what, kind, *by));
 }
 
 void Ledger::settleMailed(const PracticeServer::Answered& answer) {

@@ -272,8 +272,9 @@ class Ledger {
     std::map<LimitKey, sfs::Value> named;
     /// The recorded counts as the answers last told them.
     std::map<RecordKey, int> records;
-    /// Of each recorded kind, what the last answer that moved it moved, and its command.
-    std::map<std::string, std::pair<std::string, int>, std::less<>> recordMoved;
+    /// Of each recorded kind, what the last answer that moved it moved, and its command; nothing when it told of a
+    /// thing first, so that what it moved is the server's.
+    std::map<std::string, std::pair<std::string, std::optional<int>>, std::less<>> recordMoved;
     /// The rows' goods that come by mail, owed until they do.
     std::vector<Mailed> mailed;
   };
