@@ -247,8 +247,11 @@ TEST_F(Drawing, TextIsAlignedInItsBoxAndFollowsChanges) {
 TEST_F(Drawing, ALabelShowsItsLastTextAsANewLabelOfThatTextWould) {
   const Size box{300, 60};
   const std::string longText(60, 'W');
-  const std::vector<std::vector<std::string>> histories{
-      {"", "Hero 12"}, {"Hero 12", "", "Hero 12"}, {longText, "Hero 12"}, {"Hero 12", longText}, {"Hero 12", "Hero 13"}};
+  const std::vector<std::vector<std::string>> histories{{"", "Hero 12"},
+                                                        {"Hero 12", "", "Hero 12"},
+                                                        {longText, "Hero 12"},
+                                                        {"Hero 12", longText},
+                                                        {"Hero 12", "Hero 13"}};
   for (const std::vector<std::string>& texts : histories) {
     auto& fresh = put(Label::create(texts.back(), "Helvetica", 20, box));
     const Image expected = shot();

@@ -231,7 +231,7 @@ class Node : public Object {
   // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
   // a long list that has left the cache costs each pass as few memory reads a node as can be.
   Node* parent_ = nullptr;
-  std::vector<Owned<Node>> children_;  // sorted by z
+  std::vector<Owned<Node>> children_;    // sorted by z
   std::vector<RunningAction*> actions_;  // owned by the runner
   std::uint32_t gone_ = 0;
   bool onStage_ = false;
