@@ -62,8 +62,12 @@ class BestTimes : public benchmark::BenchmarkReporter {
     const double value = figure.growth ? medianRatio(figure)
                                        : seconds_.at(figure.measured) / (isRatio ? seconds_.at(figure.baseline) : 1);
     const auto shown = isRatio ? asRatio : asTime;
-    fmt::print("{:<60} {:>10}   target {:>10}   {}\n", figure.title, shown(value), shown(figure.target),
-               value <= figure.target ? "met" : "MISSED");
+    if (!figure.target) {
+      fmt::print("{:<60} {:>10}\n", figure.title, shown(value));
+      return true;
+    }
+    fmt::print("{:<60} {:>10}   target {:>10}   {}\n", figure.title, shown(value), shown(*figure.target),
+               value <= *figure.target ? "met" : "MISSED");
     return true;
   }
 

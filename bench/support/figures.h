@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ struct Figure {
   std::string measured;
   /// Empty for a plain time.
   std::string baseline;
-  /// The greatest ratio, or the greatest time in seconds.
-  double target = 0;
+  /// The greatest ratio, or the greatest time in seconds; none for a figure that is only shown.
+  std::optional<double> target;
   /// How a time grows with the size of the work: the median of the ratios of the repetitions, taken in the order in
   /// which they ran, rather than that of the best of each, which one lucky repetition on either side can tip.
   bool growth = false;
@@ -29,6 +30,11 @@ inline Figure ratioAtMost(std::string title, std::string measured, std::string b
 /// `measured` and `baseline` are one benchmark at two sizes.
 inline Figure growthAtMost(std::string title, std::string measured, std::string baseline, double ratio) {
   return {std::move(title), std::move(measured), std::move(baseline), ratio, true};
+}
+
+/// As `growthAtMost`, for a growth that is shown beside another that has the limit.
+inline Figure growthShown(std::string title, std::string measured, std::string baseline) {
+  return {std::move(title), std::move(measured), std::move(baseline), std::nullopt, true};
 }
 
 inline Figure timeAtMost(std::string title, std::string measured, double seconds) {

@@ -244,6 +244,28 @@ TEST_F(Drawing, TextIsAlignedInItsBoxAndFollowsChanges) {
   EXPECT_TRUE(inked(shot()).empty());
 }
 
+TEST_F(Drawing, ALabelShowsItsLastTextAsANewLabelOfThatTextWould) {
+  const Size box{300, 60};
+  const std::string longText(60, 'W');
+  const std::vector<std::vector<std::string>> histories{{"", "Hero 12"},
+                                                        {"Hero 12", "", "Hero 12"},
+                                                        {longText, "Hero 12"},
+                                                        {"Hero 12", longText},
+                                                        {"Hero 12", "Hero 13"}};
+  for (const std::vector<std::string>& texts : histories) {
+    auto& fresh = put(Label::create(texts.back(), "Helvetica", 20, box));
+    const Image expected = shot();
+    fresh.removeFromParent();
+    auto& label = put(Label::create(texts.front(), "Helvetica", 20, box));
+    for (const std::string& text : texts) {
+      label.setText(text);
+      shot();
+    }
+    EXPECT_EQ(shot().bytes, expected.bytes) << texts.front() << " .. " << texts.back();
+    label.removeFromParent();
+  }
+}
+
 TEST_F(Drawing, ChineseCharactersHaveGlyphsOfTheirOwn) {
   auto& label = put(Label::create("一", "Helvetica-Bold", 40));
   const Size stroke = inked(shot()).size;

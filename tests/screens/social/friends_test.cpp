@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "client/client.h"
 #include "client/friends/friends.h"
@@ -7,6 +8,7 @@
 #include "core/constants/events/session.h"
 #include "core/event_bus.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/render/image.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/text/edit_box.h"
 #include "screens/home/hub/home_layer.h"
@@ -173,6 +175,26 @@ TEST_F(Friends, TheSocialNetworksFriendsAreChosenForAnInvitation) {
   EXPECT_TRUE(cells[1]->node("btn_choose2")->visible());
   press(cells[1]->node("btn_choose1"));
   EXPECT_EQ(textOf("lab_fb_invite_count"), "0/3");
+}
+
+TEST_F(Friends, AFriendOfTheSocialNetworkShowsThePictureThatTheJavaSideKept) {
+  openFriends();
+  const std::filesystem::path folder = engine::files::writableFolder() / "facebookHead";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(engine::writePng(engine::Image::blank(8, 8), (folder / "b2.png").string()));
+  model().friends.facebookFriends = {{.pictureId = "a1", .name = "Ada"}, {.pictureId = "b2", .name = "Bo"}};
+  shown<FriendLayer>()->setCurTab(FriendLayer::Tab::Facebook);
+  fire(event::facebookGetFriendsSuccess);
+  frames(1);
+
+  const auto cells = sandbox::allShown<FBFriendItemLayer>();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->node("icon_head")->childCount(), 0u);
+  ASSERT_EQ(cells[1]->node("icon_head")->childCount(), 1u);
+  const auto* picture = dynamic_cast<const Sprite*>(cells[1]->node("icon_head")->children().front());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->pictureName(), (folder / "b2.png").string());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(FacebookPictures, OnlyAPlainFileNameIsLookedFor) {

@@ -1,11 +1,22 @@
 #include "platform/engine/drawable/label.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/text/text_block.h"
 
 namespace engine {
+
+/// A label's text and the picture painted from it, in one piece of memory: a long list has a label or more a row.
+struct Label::TextPicture {
+  explicit TextPicture(TextBlock text)
+      : block(std::move(text)),
+        texture(block.imageSize(), [text = &block](Image& image) { text->paint(image); }, std::nullopt, {}) {}
+
+  TextBlock block;
+  Texture texture;
+};
 
 Owned<Label> Label::create(std::string_view text, std::string_view font, float fontSize, Size box, TextAlign align,
                            VerticalAlign verticalAlign) {
@@ -48,36 +59,34 @@ void Label::setVerticalAlign(VerticalAlign align) {
 }
 
 void Label::layOut() {
-  // The picture last painted from the block can take the new text in place while nobody else holds either.
-  const TexturePtr& picture = texture();
-  const bool ownPicture = picture && picture.get() == painted_ && picture.use_count() == 1 && block_.use_count() == 2;
-  if (block_ && (ownPicture || block_.use_count() == 1)) {
-    block_->reset(shownText_, style_);
+  const bool shown = picture_ && texture().get() == &picture_->texture;
+  const bool own = picture_ && picture_.use_count() == (shown ? 2 : 1);
+  std::optional<TextBlock> broken;
+  if (own) {
+    picture_->block.reset(shownText_, style_);
   } else {
-    block_ = std::make_shared<TextBlock>(shownText_, style_);
+    broken.emplace(shownText_, style_);
   }
+  const Size pixels = (own ? picture_->block : *broken).imageSize();
+  const bool inPlace = own && shown && picture_->texture.size() == pixels;
+  if (!inPlace) picture_ = std::make_shared<TextPicture>(std::move(own ? picture_->block : *broken));
 
-  const Size size = block_->size();
-  const Size pixels = block_->imageSize();
+  const Size size = picture_->block.size();
   // Where the two sizes differ, the picture hangs from the label's upper-left corner.
   SpriteFrame frame{.rect = {{}, pixels},
                     .offset = {(pixels.width - size.width) / 2, (size.height - pixels.height) / 2},
                     .untrimmedSize = size};
   if (!shownText_.empty() && !frame.rect.empty()) {
-    if (ownPicture && picture->size() == pixels) {
-      frame.texture = picture;
-      frame.texture->repaint();
-    } else {
-      frame.texture = Texture::fromPainter(pixels, [block = block_](Image& image) { block->paint(image); });
-    }
+    // Shares the count of the whole, which stays as long as its picture is held.
+    frame.texture = TexturePtr(picture_, &picture_->texture);
+    if (inPlace) frame.texture->repaint();
   }
-  painted_ = frame.texture.get();
   setFrame(std::move(frame));
 }
 
-bool Label::textIsCut() const { return block_->cut(); }
+bool Label::textIsCut() const { return picture_->block.cut(); }
 
-Rect Label::textArea() const { return block_->textArea(); }
+Rect Label::textArea() const { return picture_->block.textArea(); }
 
 Affine Label::snapped(const Affine& world) const {
   if (world.a != 1 || world.b != 0 || world.c != 0 || world.d != 1) return world;

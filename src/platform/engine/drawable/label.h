@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TextBlock;
-
 /// A sprite whose picture is a UTF-8 text, white until it is given a colour. Its size is right as soon as anything
 /// about it is set; the glyphs are not painted until it is drawn.
 class Label : public Sprite {
@@ -49,13 +47,13 @@ class Label : public Sprite {
  private:
   void layOut();
 
+  struct TextPicture;
+
   std::string shownText_;
   TextStyle style_;
-  /// The text as the picture paints it. The picture shares it, and a picture that is seen nowhere else is painted
-  /// again in place when the text changes but not its size in pixels.
-  std::shared_ptr<TextBlock> block_;
-  /// The picture last painted from `block_`; only compared, as it may be gone.
-  const Texture* painted_ = nullptr;
+  /// The text as the picture paints it, with the picture. While nobody else holds them, the text is broken again in
+  /// place when it changes, and a picture that is shown is painted again in place while its size in pixels stays.
+  std::shared_ptr<TextPicture> picture_;
 };
 
 }  // namespace engine

@@ -228,6 +228,18 @@ class Node : public Object {
   virtual void stageChanged() {}
   void cleanUp();
 
+  // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
+  // a long list that has left the cache costs each pass as few memory reads a node as can be.
+  Node* parent_ = nullptr;
+  std::vector<Owned<Node>> children_;    // sorted by z
+  std::vector<RunningAction*> actions_;  // owned by the runner
+  std::uint32_t gone_ = 0;
+  bool onStage_ = false;
+  mutable bool transformStale_ = false;
+  bool ignoresAnchor_ = false;
+  bool visible_ = true;
+  int z_ = 0;
+  int tag_ = noTag;
   Point position_;
   Point anchor_;
   Size size_;
@@ -235,18 +247,8 @@ class Node : public Object {
   Point skew_;
   float rotation_ = 0;
   mutable Affine transform_;
-  mutable bool transformStale_ = false;
-  bool ignoresAnchor_ = false;
-  bool visible_ = true;
-  bool onStage_ = false;
   std::uint8_t opacity_ = 255;
   Color color_;
-  int z_ = 0;
-  int tag_ = noTag;
-  Node* parent_ = nullptr;
-  std::vector<Owned<Node>> children_;  // sorted by z
-  std::size_t gone_ = 0;
-  std::vector<RunningAction*> actions_;  // owned by the runner
   std::any userData_;
 };
 

@@ -23,7 +23,8 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) { reset(text
 
 void TextBlock::reset(std::string_view text, const TextStyle& style) {
   font_ = Font::named(style.font, style.fontSize);
-  toCharacters(text, characters_);
+  characters_.clear();
+  while (!text.empty()) characters_.push_back(takeCharacter(text));
   align_ = style.align;
   verticalAlign_ = style.verticalAlign;
   lines_.clear();

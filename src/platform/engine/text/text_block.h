@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -54,8 +55,9 @@ class TextBlock {
   float widthOf(std::size_t begin, std::size_t end) const;
 
   std::shared_ptr<Font> font_;
-  std::u32string characters_;
-  std::vector<Line> lines_;
+  // Most texts are a short line: a name, a figure, a caption. They need no memory of their own.
+  boost::container::small_vector<char32_t, 24> characters_;
+  boost::container::small_vector<Line, 1> lines_;
   Size size_;
   /// A word had a line break put inside it.
   bool brokeAWord_ = false;

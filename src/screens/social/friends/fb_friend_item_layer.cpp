@@ -1,6 +1,7 @@
 #include "screens/social/friends/fb_friend_item_layer.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/node_geometry.h"
 #include "platform/engine/drawable/sprite.h"
@@ -16,20 +17,31 @@ bool isPlainFileName(std::string_view name) {
   });
 }
 
+std::filesystem::path facebookPictureFolder() { return engine::files::writableFolder() / "facebookHead"; }
+
 }  // namespace
 
 std::string facebookPicturePath(std::string_view pictureId) {
   if (!isPlainFileName(pictureId)) return {};
-  return (engine::files::writableFolder() / "facebookHead" / (std::string(pictureId) + ".png")).string();
+  return (facebookPictureFolder() / (std::string(pictureId) + ".png")).string();
+}
+
+FacebookPictures::FacebookPictures() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(facebookPictureFolder(), error)) {
+    if (entry.is_regular_file(error)) files_.insert(entry.path().filename().string());
+  }
+}
+
+std::string FacebookPictures::pathOf(std::string_view pictureId) const {
+  if (files_.empty() || !files_.contains(std::string(pictureId) + ".png")) return {};
+  return facebookPicturePath(pictureId);
 }
 
 bool FBFriendItemLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayoutId::FriendRow))) return false;
   friend_.selected = false;
-  if (const std::string picture = facebookPicturePath(friend_.pictureId);
-      !picture.empty() && engine::files::exists(picture)) {
-    Utility::addChildInCenterPos(node("icon_head"), Sprite::create(picture));
-  }
+  if (!picture_.empty()) Utility::addChildInCenterPos(node("icon_head"), Sprite::create(picture_));
   setText("lab_name", friend_.name);
   setVisible("btn_choose2", false);
   onTap("btn_choose1", &FBFriendItemLayer::handleChoose);

@@ -252,11 +252,15 @@ void FriendLayer::refreshFacebookFriends() {
   facebookList_->removeAllSubNode(true);
   Owned<Layer> line;
   const auto& friends = client().friends.facebookFriends;
+  const FacebookPictures pictures;
   for (std::size_t index = 0; index < friends.size(); ++index) {
-    auto cell = createScreen<FBFriendItemLayer>(friends[index], [this](bool chosen) {
-      facebookChosen_ += chosen ? 1 : -1;
-      showFacebookChosen();
-    });
+    auto cell = createScreen<FBFriendItemLayer>(
+        friends[index],
+        [this](bool chosen) {
+          facebookChosen_ += chosen ? 1 : -1;
+          showFacebookChosen();
+        },
+        pictures.pathOf(friends[index].pictureId));
     if (!cell) continue;
     const int place = static_cast<int>(index % cellsPerLine);
     if (place == 0) {
