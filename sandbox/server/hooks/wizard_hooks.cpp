@@ -8,7 +8,7 @@ namespace {
 constexpr int goldShort = 14, thingsShort = 27;
 
 void evolve(Exchange& exchange) {
-  if (!exchange.answer.contains("wid")) return;
+  if (exchange.answer.getOr("ret", 0) != 0 || !exchange.answer.contains("wid")) return;
   const auto price = exchange.expand("@totemEvolution").getOr<sfs::Object>();
   const auto things = price.getOr<sfs::Array>("items");
   const std::map<int, int> held = heldItems(exchange.role.kept);
