@@ -86,6 +86,8 @@ void evolve(EmhPet& pet, const Reply& sent) {
   pet.isEvolve = true;
   pet.iEvolveLevel = 1;
   pet.setItemId(serverId);
+  // The evolved form has a name of its own, as the pet would have when next read whole.
+  pet.setNameId(pet.iItemId, pet.sName);
   pet.vEvoSkillList.assign(firstCells, 0);
   pet.vEvoSkillLockList.assign(firstCells, false);
 }

@@ -29,7 +29,10 @@ TEST_F(PetReplies, TheFarmIsReplacedWholeAndFeedingReplacesThePet) {
 }
 
 TEST_F(PetReplies, EvolvingMovesTheIdOnceAndItsSkillsArePatchedInPlace) {
+  const std::string before = bagPet().sName;
   receive("pet1.evolve", R"({"pet": {"pos": 3, "eng": 8}})");
+  EXPECT_NE(bagPet().sName, before);
+  EXPECT_EQ(bagPet().sName, word("petName.plist", "31001"));
   EXPECT_EQ(eventsOf("pet1.evolve", R"({"pet": {"pos": 3, "eng": 8}})"), Events{"refresh_farminfo"});
   EXPECT_EQ(shownBanner(), info("evolev_ok"));
   EXPECT_EQ(bagPet().iItemId, 31001);
