@@ -47,6 +47,7 @@ Hooks allHooks() {
   addGoldHooks(hooks);
   addMercenaryHooks(hooks);
   addPetHooks(hooks);
+  addRiskHooks(hooks);
   addSkillHooks(hooks);
   addSlaveHooks(hooks);
   addSoulHooks(hooks);

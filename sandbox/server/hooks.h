@@ -85,6 +85,7 @@ void addForgeHooks(Hooks& hooks);
 void addGoldHooks(Hooks& hooks);
 void addMercenaryHooks(Hooks& hooks);
 void addPetHooks(Hooks& hooks);
+void addRiskHooks(Hooks& hooks);
 void addSkillHooks(Hooks& hooks);
 void addSlaveHooks(Hooks& hooks);
 void addSoulHooks(Hooks& hooks);
