@@ -54,20 +54,72 @@ class WorldBooks : public KeptWorld {
 };
 
 // Each feed of the totem moves its experience by what the feeding shows, its "addexp" times its "crit", through the
-// needs of the pack's steps (rows 12 to 15 of the totem's table).
+// needs of the pack's steps (a hundred times the row), for the price of the grade being fed. At the eighth level,
+// which only evolving passes, a feed is refused for nothing; after evolving, the next grade is fed at its own price.
 TEST_F(WorldBooks, ATotemsFeedMovesItsExperienceByWhatItShows) {
-  const std::map<int, int> needOfStep{{12, 1200}, {13, 1300}, {14, 1400}, {15, 1500}};
   const auto progress = [&](const Object& totem) {
     int total = totem.getOr("exp", 0);
-    for (const auto& [step, need] : needOfStep) total += step <= totem.getOr("wid", 0) ? need : 0;
+    for (int row = 12; row <= totem.getOr("wid", 0); ++row) total += 100 * row;
     return total;
   };
+  const auto blue = [&] { return server->variable("blueeng").getOr(0); };
   Object totem = ask("wizard.getinfo");
   for (int feed = 0; feed < 5; ++feed) {
+    const int before = blue();
     const Object fed = ask("wizard.addexp", {{"type", 2}});
     EXPECT_EQ(progress(fed) - progress(totem), fed.getOr("addexp", 0) * fed.getOr("crit", 1)) << feed;
+    EXPECT_EQ(blue(), before - 10) << feed;
     totem = fed;
   }
+  ASSERT_EQ(totem.getOr("wid", 0), 15);
+  const int before = blue();
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.addexp", {{"type", 1}}), 8); }), only({}));
+  EXPECT_EQ(ret("wizard.addexp", {{"type", 2}}), 8);
+  EXPECT_EQ(blue(), before);
+  EXPECT_EQ(ask("wizard.getinfo").getOr("wid", 0), 15);
+
+  ASSERT_EQ(ret("wizard.upgrade"), 0);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.upgrade"), 8); }), only({})) << "the first level evolves nothing";
+  totem = ask("wizard.getinfo");
+  EXPECT_EQ(totem.getOr("wid", 0), 16);
+  for (int feed = 0; feed < 2; ++feed) {
+    Object fed;
+    EXPECT_EQ(moves([&] { fed = ask("wizard.addexp", {{"type", 1}}); }), only({{"gold", -3000}})) << feed;
+    EXPECT_EQ(progress(fed) - progress(totem), fed.getOr("addexp", 0) * fed.getOr("crit", 1)) << feed;
+    EXPECT_EQ(fed.getOr("type", 0), 2) << feed;
+    totem = fed;
+  }
+}
+
+// The free holy water waits for its cool-down, which stays where it was however often the totem is looked at, and
+// which a free one starts again. Before it, a holy water pays the price of the day's next one that the screen quotes,
+// in diamonds, and a player short of it is refused for nothing. The cool-down outlasts a restart.
+TEST_F(WorldBooks, AHolyWaterIsFreeAfterItsCoolDownAndOtherwisePaysTheQuotedPrice) {
+  const auto totem = [&] { return ask("wizard.getinfo"); };
+  const Array prices = ask("sys.getbuff").getOr<Object>("wizard").getOr<Array>("p2");
+  const auto quoted = [&] { return prices.at(static_cast<std::size_t>(totem().getOr("rewardnum", 0))).getOr(0); };
+  const auto water = [&] { return server->variable("holywater").getOr(0); };
+  const int freeAt = totem().getOr("freetime", 0);
+  ASSERT_GT(freeAt, startTime);
+  pump(10 * 60);
+  EXPECT_EQ(totem().getOr("freetime", 0), freeAt);
+
+  const int price = quoted(), before = water();
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.reward"), 0); }), only({{"diamond", -price}}));
+  EXPECT_EQ(water(), before + 40);
+  EXPECT_EQ(totem().getOr("freetime", 0), freeAt);
+  EXPECT_GT(quoted(), price);
+  server->setVariables({{"diamond", quoted() - 1}});
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.reward"), 14); }), only({}));
+  EXPECT_EQ(water(), before + 40);
+  server->setVariables({{"diamond", 8800}});
+
+  restart();
+  EXPECT_EQ(totem().getOr("freetime", 0), freeAt);
+  pump(freeAt - static_cast<int>(engine::wallClock().now()));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.reward"), 0); }), only({}));
+  EXPECT_EQ(water(), before + 80);
+  EXPECT_EQ(totem().getOr("freetime", 0), freeAt + 60 * 60);
 }
 
 // Whatever the feature, a price that the player cannot pay is refused with the code of that shortage: 14 for money,
@@ -471,6 +523,8 @@ TEST_F(WorldBooks, EveryCountOfADayStartsAgainAtMidnight) {
       {"act.rec9", {}, "act.getinfo9", {}, {"rec"}, 2, 3, 2},
       {"mcard.rec", {}, "mcard.init", {}, {"rec"}, false, true, false},
       {"coast.train", {{"mid", 1}, {"type", 1}}, "lea.getextinfo", {}, {"info", "train"}, true, false, true},
+      {"coast.reveal", {{"mid", 1}, {"sid", 101}}, "lea.getextinfo", {}, {"info", "reveal"}, true, false, true},
+      {"lot.change", {}, "lot.getinfo", {}, {"info", "change"}, 0, 1, 0},
   };
   // The month cards, the store's and the first level of the diamond one, are held.
   ask("iap.buyandroid", {{"id", 8}, {"fid", 0}});
@@ -553,15 +607,33 @@ TEST_F(WorldBooks, TheTowersEntrancesTakeWhatTheScreenQuotes) {
   EXPECT_EQ(runs(), 2);
 }
 
-// The boost queue's slots that the player opened, and the boosters of a boost that runs, are the world's: the queue
-// shows them after a restart, and the run screen is told of the boosters again, so that it shows the queue's button.
+// The boost queue's slots that the player opened, the bids on them, and the boosters of a boost that runs, are the
+// world's: the queue shows them after a restart, and the run screen is told of the boosters again, so that it shows the queue's button.
 TEST_F(WorldBooks, TheBoostQueueIsKeptAcrossARestart) {
   const auto slots = [&] { return ask("risk.getsummon").getOr<Array>("sums").size(); };
   ASSERT_EQ(slots(), 1u);
   ASSERT_EQ(ret("risk.boost"), 0);
   EXPECT_EQ(ask("risk.opensum").getOr("id", -1), 2);
+  // A bid of one of the two sizes that the run screen quotes stays on its slot; none other is taken.
+  const Object sizes = ask("risk.enter").getOr<Object>("params");
+  const int small = sizes.getOr("adddia1", 0);
+  const auto bidOn = [&](int slot) {
+    for (const auto& each : ask("risk.getsummon").getOr<Array>("sums")) {
+      if (each.getOr<Object>().getOr("id", 0) == slot) return each.getOr<Object>().getOr("dia", 0);
+    }
+    return -1;
+  };
+  const int opened = bidOn(2);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("risk.adddia", {{"id", 2}, {"dia", small}}), 0); }), only({{"diamond", -small}}));
+  EXPECT_EQ(moves([&] {
+              EXPECT_EQ(ret("risk.adddia", {{"id", 2}, {"dia", -500}}), 26);
+              EXPECT_EQ(ret("risk.adddia", {{"id", 3}, {"dia", small}}), 12);
+            }),
+            only({}));
   restart();
   EXPECT_EQ(slots(), 2u);
+  EXPECT_EQ(bidOn(2), opened + small);
+  EXPECT_EQ(bidOn(1), opened);
   ask("risk.enter");
   const auto boosters = std::ranges::find(events, "rec.getsumuser", &sfs::Event::cmd);
   ASSERT_NE(boosters, events.end());
@@ -651,6 +723,95 @@ TEST_F(WorldBooks, AFightGivesWhatItsResultLists) {
     }
     for (const auto& [id, count] : gained) EXPECT_EQ(held(id), heldBefore[id] + count) << each.command << " " << id;
   }
+}
+
+// The honour arena sells challenges as often a day as the VIP level allows, one more than the level: "add" says
+// whether another may be bought, and one past them is refused for nothing. The next day they are sold again.
+TEST_F(WorldBooks, TheHonourArenaSellsChallengesUpToTheVipAllowance) {
+  const int allowed = server->variable("vip").getOr(0) + 1;
+  ASSERT_TRUE(ask("arena1.init").getOr("add", false));
+  for (int bought = 1; bought <= allowed; ++bought) {
+    const Object reply = ask("arena1.addbat");
+    ASSERT_EQ(reply.getOr("ret", -1), 0) << bought;
+    EXPECT_EQ(reply.getOr("add", true), bought < allowed) << bought;
+  }
+  EXPECT_FALSE(ask("arena1.init").getOr("add", true));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("arena1.addbat"), 8); }), only({}));
+  constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
+  pump(day - (startTime + zone) % day);
+  EXPECT_TRUE(ask("arena1.init").getOr("add", false));
+}
+
+// The pet farm's food and a run's ride are drawn again for a card while one is held, and then for the price that the
+// screen quotes, which grows with each draw paid today; the paid draws count again from midnight, and neither is drawn
+// past the best. A summon of the best ride takes a card, then its price.
+TEST_F(WorldBooks, ADrawAgainTakesACardThenItsGrowingPrice) {
+  struct Case {
+    const char* command;
+    const char* look;
+    const char* drawn;  // the food kind or the ride, in the look's "info"
+    const char* card;   // the cards held, in "tune"
+    int cards, price, step;
+  };
+  const Case cases[] = {
+      {"pet.reffood", "pet.getfarm", "food", "pet1", 2, 5, 5},
+      {"risk.explore", "risk.enter", "ride", "risk1", 2, 10, 2},
+  };
+  for (const Case& each : cases) {
+    const auto look = [&] { return ask(each.look); };
+    const auto paidToday = [&] { return look().getOr<Object>("info").getOr("refresh", -1); };
+    ASSERT_EQ(look().getOr<Object>("tune").getOr(each.card, -1), each.cards) << each.command;
+    const int paid = paidToday(), from = look().getOr<Object>("info").getOr(each.drawn, -1);
+    for (int card = 0; card < each.cards; ++card) {
+      EXPECT_EQ(moves([&] { EXPECT_EQ(ret(each.command), 0); }), only({})) << each.command;
+    }
+    EXPECT_EQ(look().getOr<Object>("tune").getOr(each.card, -1), 0) << each.command;
+    EXPECT_EQ(paidToday(), paid) << each.command;
+    for (int drawn = from + each.cards; drawn < 4; ++drawn) {
+      const int price = each.price + each.step * (paid + drawn - from - each.cards);
+      EXPECT_EQ(moves([&] { EXPECT_EQ(ret(each.command), 0); }), only({{"diamond", -price}})) << each.command;
+    }
+    EXPECT_EQ(look().getOr<Object>("info").getOr(each.drawn, -1), 4) << each.command;
+    const int paidBefore = paidToday();
+    EXPECT_GT(paidBefore, paid) << each.command;
+    EXPECT_EQ(moves([&] { EXPECT_EQ(ret(each.command), 8); }), only({})) << each.command;
+    restart();
+    EXPECT_EQ(paidToday(), paidBefore) << each.command;
+  }
+  EXPECT_EQ(ret("risk.summon"), 8);
+  ASSERT_EQ(ret("risk.start"), 0);
+  ASSERT_EQ(ret("risk.finish"), 0);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("risk.summon"), 0); }), only({}));
+  EXPECT_EQ(ask("risk.enter").getOr<Object>("tune").getOr("risk2", -1), 0);
+
+  constexpr int zone = 8 * 60 * 60, day = 24 * 60 * 60;
+  pump(day - (startTime + zone) % day);
+  EXPECT_EQ(ask("pet.getfarm").getOr<Object>("info").getOr("refresh", -1), 0);
+  EXPECT_EQ(ask("risk.enter").getOr<Object>("info").getOr("refresh", -1), 0);
+}
+
+// A dig's changes are free as often a day as the configuration gives the VIP level, then take the change card, then
+// cost the dig's "change" price and "add" more for each change past the free ones; the day's changes outlast a
+// restart.
+TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
+  const Object dig = ask("lot.getinfo");
+  const int base = dig.getOr<Object>("params").getOr("change", 0), step = dig.getOr<Object>("params").getOr("add", 0);
+  ASSERT_EQ(dig.getOr<Object>("tune").getOr("lott2", -1), 1);
+  ASSERT_EQ(ret("lot.shake"), 0);
+  constexpr int free = 10;  // "vipchange", from VIP 4 on
+  for (int change = 0; change < free + 1; ++change) {
+    EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 0); }), only({})) << change;
+  }
+  EXPECT_EQ(ask("lot.getinfo").getOr<Object>("tune").getOr("lott2", -1), 0);
+  // The price goes by the changes made past the free ones, the card's among them, as the screen reckons it.
+  for (int paid = 0; paid < 2; ++paid) {
+    EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 0); }), only({{"diamond", -(base + (paid + 1) * step)}})) << paid;
+  }
+  ASSERT_EQ(ret("lot.confirm"), 0);
+  restart();
+  EXPECT_EQ(ask("lot.getinfo").getOr<Object>("info").getOr("change", -1), free + 3);
+  server->setVariables({{"diamond", base + 3 * step - 1}});
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 14); }), only({}));
 }
 
 }  // namespace
