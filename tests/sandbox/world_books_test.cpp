@@ -814,4 +814,20 @@ TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 14); }), only({}));
 }
 
+// A try spent at the manor starts a rest that its map counts down, also after a restart; ending it early costs two
+// diamonds for each minute begun of what is left, and ending none costs nothing.
+TEST_F(WorldBooks, TheManorsRestIsKeptAndEndingItCostsWhatIsLeft) {
+  const auto rest = [&] { return ask("manor.getinfo").getOr("cdtime", -1); };
+  ASSERT_EQ(rest(), 0);
+  ASSERT_EQ(ret("manor.explore"), 0);
+  ASSERT_EQ(ret("manor.exit"), 0);
+  EXPECT_EQ(rest(), 5 * 60);
+  pump(100);
+  restart();
+  EXPECT_EQ(rest(), 200);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("manor.clearcd"), 0); }), only({{"diamond", -2 * 4}}));
+  EXPECT_EQ(rest(), 0);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("manor.clearcd"), 0); }), only({}));
+}
+
 }  // namespace
