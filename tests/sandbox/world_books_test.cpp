@@ -91,6 +91,19 @@ TEST_F(WorldBooks, ATotemsFeedMovesItsExperienceByWhatItShows) {
   }
 }
 
+// The totem's gold feeds stop at the day's allowance that the screen counts down, by the VIP level: five at none, two of
+// which the veteran fed today; the other feeds go on.
+TEST_F(WorldBooks, TheTotemsGoldFeedsStopAtTheDaysAllowance) {
+  server->setVariables({{"vip", 0}});
+  const int allowed = ask("sys.getbuff").getOr<Object>("wizard").getOr<Array>("p1").at(0).getOr(0);
+  for (int fed = ask("wizard.getinfo").getOr("goldnum", 0); fed < allowed; ++fed) {
+    EXPECT_EQ(ret("wizard.addexp", {{"type", 1}}), 0) << fed;
+  }
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("wizard.addexp", {{"type", 1}}), 8); }), only({}));
+  EXPECT_EQ(ask("wizard.getinfo").getOr("goldnum", 0), allowed);
+  EXPECT_EQ(ret("wizard.addexp", {{"type", 3}}), 0);
+}
+
 // The free holy water waits for its cool-down, which stays where it was however often the totem is looked at, and
 // which a free one starts again. Before it, a holy water pays the price of the day's next one that the screen quotes,
 // in diamonds, and a player short of it is refused for nothing. The cool-down outlasts a restart.
