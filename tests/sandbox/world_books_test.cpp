@@ -91,8 +91,8 @@ TEST_F(WorldBooks, ATotemsFeedMovesItsExperienceByWhatItShows) {
   }
 }
 
-// The totem's gold feeds stop at the day's allowance that the screen counts down, by the VIP level: five at none, two of
-// which the veteran fed today; the other feeds go on.
+// The totem's gold feeds stop at the day's allowance that the screen counts down, by the VIP level: five at none, two
+// of which the veteran fed today; the other feeds go on.
 TEST_F(WorldBooks, TheTotemsGoldFeedsStopAtTheDaysAllowance) {
   server->setVariables({{"vip", 0}});
   const int allowed = ask("sys.getbuff").getOr<Object>("wizard").getOr<Array>("p1").at(0).getOr(0);
@@ -621,7 +621,8 @@ TEST_F(WorldBooks, TheTowersEntrancesTakeWhatTheScreenQuotes) {
 }
 
 // The boost queue's slots that the player opened, the bids on them, and the boosters of a boost that runs, are the
-// world's: the queue shows them after a restart, and the run screen is told of the boosters again, so that it shows the queue's button.
+// world's: the queue shows them after a restart, and the run screen is told of the boosters again, so that it shows the
+// queue's button.
 TEST_F(WorldBooks, TheBoostQueueIsKeptAcrossARestart) {
   const auto slots = [&] { return ask("risk.getsummon").getOr<Array>("sums").size(); };
   ASSERT_EQ(slots(), 1u);
@@ -818,7 +819,8 @@ TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
   EXPECT_EQ(ask("lot.getinfo").getOr<Object>("tune").getOr("lott2", -1), 0);
   // The price goes by the changes made past the free ones, the card's among them, as the screen reckons it.
   for (int paid = 0; paid < 2; ++paid) {
-    EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 0); }), only({{"diamond", -(base + (paid + 1) * step)}})) << paid;
+    EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 0); }), only({{"diamond", -(base + (paid + 1) * step)}}))
+        << paid;
   }
   ASSERT_EQ(ret("lot.confirm"), 0);
   restart();
