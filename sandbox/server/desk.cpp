@@ -119,7 +119,8 @@ sfs::Object Desk::answerWith(const Scripted& scripted, const Request& request, i
   Role nobody;
   Role& role = roleOf(roles, roleId, nobody);
   const Scope scope{request, role, roles};
-  sfs::Object answer = completed(scripted.isPattern ? expandIn(scope, scripted.answer) : scripted.answer, request.command);
+  sfs::Object answer =
+      completed(scripted.isPattern ? expandIn(scope, scripted.answer) : scripted.answer, request.command);
   // What a test's answer gives goes into the bag, as a sample's does, so that the world holds what it was told.
   Exchange exchange{request.params, answer, role, roles, expanderIn(scope)};
   giveItems(exchange);

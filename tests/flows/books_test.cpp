@@ -181,9 +181,8 @@ TEST_F(Books, TheUnknownCurioThatIsShownIsCountedInItsVariable) {
   settle();
   // The room walks to its event, and shows it once it stands.
   const auto awaitEvent = [&](std::string_view key) {
-    waitUntil([&] {
-      return isShown(fmt::format("layer_event{}", key)) && !shown<ArchRoomLayer>()->isScheduled("run");
-    });
+    waitUntil(
+        [&] { return isShown(fmt::format("layer_event{}", key)) && !shown<ArchRoomLayer>()->isScheduled("run"); });
     settle();
   };
   press("room8");

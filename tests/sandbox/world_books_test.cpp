@@ -70,7 +70,9 @@ TEST_F(WorldBooks, AGemBoughtAtTheForgeTakesItsListedPrice) {
   const Object prices = ask("equ.enterforge").getOr<Object>("price");
   for (const auto& [gem, price] : {std::pair{10014, "bgem"}, {10015, "ygem"}, {10016, "rgem"}}) {
     const int before = held(gem);
-    EXPECT_EQ(moves([&] { EXPECT_EQ(ret("item.buyprop", {{"itemid", gem}}), 0); }),
+    EXPECT_EQ(moves([&] {
+                EXPECT_EQ(ret("item.buyprop", {{"itemid", gem}}), 0);
+              }),
               only({{"diamond", -prices.getOr(price, 0)}}))
         << gem;
     EXPECT_EQ(held(gem), before + 1) << gem;
