@@ -116,9 +116,15 @@ sfs::Object Desk::answer(const Request& request, int roleId) {
 }
 
 sfs::Object Desk::answerWith(const Scripted& scripted, const Request& request, int roleId) {
-  if (!scripted.isPattern) return completed(scripted.answer, request.command);
   Role nobody;
-  return completed(expandIn({request, roleOf(roles, roleId, nobody), roles}, scripted.answer), request.command);
+  Role& role = roleOf(roles, roleId, nobody);
+  const Scope scope{request, role, roles};
+  sfs::Object answer =
+      completed(scripted.isPattern ? expandIn(scope, scripted.answer) : scripted.answer, request.command);
+  // What a test's answer gives goes into the bag, as a sample's does, so that the world holds what it was told.
+  Exchange exchange{request.params, answer, role, roles, expanderIn(scope)};
+  giveItems(exchange);
+  return answer;
 }
 
 sfs::Object Desk::preview(const Request& request, int roleId, const sfs::Value& absentParameter) {
@@ -210,17 +216,20 @@ sfs::Object Desk::answerWithSample(const Scope& outer) {
   } else if (hook == hooks_.end() && isGameCommand(command)) {
     engine::logLine("The practice server has no answer to {}", command);
   }
-  auto expandHere = [&](const sfs::Value& pattern, const sfs::Object& names) {
-    Request named = scope.request;
-    for (const auto& [name, value] : names) named.params.put(name, value);
-    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter, &turns}, pattern));
-  };
-  Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expandHere};
+  Exchange exchange{scope.request.params, answer, scope.role, scope.roles, expanderIn(scope)};
   if (hook != hooks_.end()) hook->second(exchange);
   giveItems(exchange);
   if (isGameCommand(command)) keepBooks(exchange, keptBefore);
   raiseLevels(exchange);
   return answer;
+}
+
+std::function<sfs::Value(const sfs::Value&, const sfs::Object&)> Desk::expanderIn(const Scope& scope) const {
+  return [this, &scope](const sfs::Value& pattern, const sfs::Object& names) {
+    Request named = scope.request;
+    for (const auto& [name, value] : names) named.params.put(name, value);
+    return withoutNulls(expandIn({named, scope.role, scope.roles, scope.absentParameter, scope.turns}, pattern));
+  };
 }
 
 sfs::Value Desk::expandIn(const Scope& scope, const sfs::Value& pattern) const {

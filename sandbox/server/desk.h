@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -75,6 +76,8 @@ class Desk {
   Role& roleOf(Roles& among, int roleId, Role& nobody);
   sfs::Object answerWithSample(const Scope& scope);
   sfs::Value expandIn(const Scope& scope, const sfs::Value& pattern) const;
+  /// Expands patterns of a hook or of the gifts, with names of their own that stand before the request's parameters.
+  std::function<sfs::Value(const sfs::Value&, const sfs::Object&)> expanderIn(const Scope& scope) const;
   sfs::Value lookUp(const Scope& scope, std::string_view name) const;
 
   std::mutex mutex_;

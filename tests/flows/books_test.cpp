@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <functional>
 
+#include "client/arch/arch.h"
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/question/question.h"
@@ -13,6 +14,7 @@
 #include "core/item_names.h"
 #include "sandbox/host/driver/ledger.h"
 #include "screens/adventure/risk/risk_detail_layer.h"
+#include "screens/adventure/tomb/arch_room_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "widgets/gold_layer.h"
 
@@ -167,6 +169,36 @@ TEST_F(Books, ACurioThatIsShownIsCountedInItsKind) {
   EXPECT_THAT(faults(), ElementsAre(fmt::format("arch.check: the gain of 1 {} that was shown did not arrive: curio4 "
                                                 "went from 3 to 3",
                                                 Utility::getItemName(90014))));
+}
+
+// The unknown curios that lie behind the tomb's deep passage float up as an item too, and are counted in the
+// player's variables, as the check spends them.
+TEST_F(Books, TheUnknownCurioThatIsShownIsCountedInItsVariable) {
+  press("btn_close");
+  receive("arch.init");
+  model().arch.curEnterId = 1;
+  open(SceneId::ArchRoomList);
+  settle();
+  // The room walks to its event, and shows it once it stands.
+  const auto awaitEvent = [&](std::string_view key) {
+    waitUntil(
+        [&] { return isShown(fmt::format("layer_event{}", key)) && !shown<ArchRoomLayer>()->isScheduled("run"); });
+    settle();
+  };
+  press("room8");
+  awaitEvent("8_2");
+  press("btn8_2_enter_deep");
+  awaitEvent("8_2");
+  press("btn8_2_enter_deep");
+  awaitEvent("8_3");
+  // Two are shown, and one arrives.
+  const int unknown = client().getMyIntVar("curio0");
+  server.answerNext("arch.reward2", R"({"!give": ["@archAmuletGiven"], "!add": {"curio0": 1}})");
+  press("btn8_3_get_reward");
+  waitUntil([&] { return sent("arch.reward2") == 1; });
+  EXPECT_THAT(faults(), ElementsAre(fmt::format("arch.reward2: the gain of 2 {} that was shown did not arrive: curio0 "
+                                                "went from {} to {}",
+                                                Utility::getItemName(90010), unknown, unknown + 1)));
 }
 
 // A confirmation sends before the next touch. What is answered after that touch was asked for by something else, and

@@ -533,6 +533,23 @@ TEST_F(ShownGoods, AVipGiftTakesThePriceItsPanelShows) {
 }
 
 // The egg's rewards stay on its screen, where they rose out of it.
+// A drawn card stacks its rewards divided by its factor, and the full amounts float up: the books count those, once.
+TEST_F(ShownGoods, WhatADrawnCardGivesMustArriveInFull) {
+  open(LayerId::Card);
+  press(nodeNamed("btn_card0"));
+  EXPECT_THAT(faults(), IsEmpty());
+
+  server.answerNext("card.draw", R"({"draw": 0, "crit": 2, "gold": 5000, "diam": 20, "!add": {"gold": 2500,
+      "diamond": 20}})");
+  // A touch two seconds after a draw turns its card back, and the next touch draws.
+  press(nodeNamed("btn_card0"));
+  const int gold = client().getMyIntVar("gold");
+  press(nodeNamed("btn_card1"));
+  EXPECT_THAT(faults(), ElementsAre(fmt::format("card.draw: the gain of 5000 gold that was shown did not arrive: gold "
+                                                "went from {} to {}",
+                                                gold, gold + 2500)));
+}
+
 TEST_F(ShownGoods, TheRewardsThatTheEggShowsMustArrive) {
   model().league.leagueInfo.lottery = true;
   open(LayerId::LeagueEgg);

@@ -53,6 +53,32 @@ class WorldBooks : public KeptWorld {
   }
 };
 
+// A test's own answer gives what its "!give" lists as a sample's does, and a refused one gives nothing.
+TEST_F(WorldBooks, WhatATestsAnswerGivesIsInTheBag) {
+  const int before = held(ironOre);
+  server->answerNext("arch.reward2", R"({"!give": [{"id": 10020, "qty": 3}]})");
+  EXPECT_FALSE(ask("arch.reward2", {{"no", 3}}).contains("!give"));
+  EXPECT_EQ(held(ironOre), before + 3);
+
+  server->answerNext("arch.reward2", R"({"ret": 9, "!give": [{"id": 10020, "qty": 3}]})");
+  EXPECT_EQ(ret("arch.reward2", {{"no", 3}}), 9);
+  EXPECT_EQ(held(ironOre), before + 3);
+}
+
+// The forge sells a gem of each colour for the diamonds that its prices list.
+TEST_F(WorldBooks, AGemBoughtAtTheForgeTakesItsListedPrice) {
+  const Object prices = ask("equ.enterforge").getOr<Object>("price");
+  for (const auto& [gem, price] : {std::pair{10014, "bgem"}, {10015, "ygem"}, {10016, "rgem"}}) {
+    const int before = held(gem);
+    EXPECT_EQ(moves([&] {
+                EXPECT_EQ(ret("item.buyprop", {{"itemid", gem}}), 0);
+              }),
+              only({{"diamond", -prices.getOr(price, 0)}}))
+        << gem;
+    EXPECT_EQ(held(gem), before + 1) << gem;
+  }
+}
+
 // Each feed of the totem moves its experience by what the feeding shows, its "addexp" times its "crit", through the
 // needs of the pack's steps (a hundred times the row), for the price of the grade being fed. At the eighth level,
 // which only evolving passes, a feed is refused for nothing; after evolving, the next grade is fed at its own price.
@@ -155,6 +181,7 @@ TEST_F(WorldBooks, APriceThatCannotBePaidIsRefusedWithItsShortagesCodeAndTakesNo
       {"coast.train", {{"type", 1}}, {{"gold", 19999}}, 14},
       {"sys.buyhp", {}, {{"diamond", 0}}, 14},
       {"atlas.fight", {{"sel", 0}}, {{"hp", 4}}, 5},
+      {"item.buyprop", {{"itemid", 10015}}, {{"diamond", 7}}, 14},
   };
   // On a new day, whose spring nobody has opened yet.
   pump(24 * 60 * 60);

@@ -312,17 +312,22 @@ const std::string& pictureOfItem(int id) {
   return picture->second;
 }
 
-/// The tomb's curios, which the player's variables count, a variable for each kind.
-constexpr std::string_view curioCounts[] = {var::curio1, var::curio2, var::curio3, var::curio4, var::curio5};
+/// The tomb's curios, which the player's variables count, a variable for each kind: the unknown curio, which the
+/// check spends, and the five kinds that rooms and checks give.
+struct CurioCount {
+  int id;
+  std::string_view variable;
+};
+constexpr CurioCount curioCounts[] = {{itemId::unknownCurio, var::curio0},     {itemId::unknownCurio + 1, var::curio1},
+                                      {itemId::unknownCurio + 2, var::curio2}, {itemId::unknownCurio + 3, var::curio3},
+                                      {itemId::unknownCurio + 4, var::curio4}, {itemId::unknownCurio + 5, var::curio5}};
 
 /// A curio of the tomb floats up as its item does, but the player's variables count it, a variable for each kind.
 std::optional<Ledger::Entry> curioShownBy(const std::string& picture, int amount) {
-  const auto& counts = curioCounts;
-  for (int kind = 1; kind <= std::ssize(counts); ++kind) {
-    const int id = Utility::getCurioId(kind);
-    if (pictureOfItem(id) != picture) continue;
-    return Ledger::Entry{std::string(counts[kind - 1]), amount,
-                         fmt::format("the gain of {} {} that was shown", amount, Utility::getItemName(id)), true};
+  for (const CurioCount& curio : curioCounts) {
+    if (pictureOfItem(curio.id) != picture) continue;
+    return Ledger::Entry{std::string(curio.variable), amount,
+                         fmt::format("the gain of {} {} that was shown", amount, Utility::getItemName(curio.id)), true};
   }
   return std::nullopt;
 }
@@ -332,8 +337,8 @@ std::optional<std::string_view> variableOfItemNamed(std::string_view name) {
   for (const Currency& currency : currencies) {
     if (currency.itemId != 0 && Utility::getItemName(currency.itemId) == name) return currency.variable;
   }
-  for (int kind = 1; kind <= std::ssize(curioCounts); ++kind) {
-    if (Utility::getItemName(Utility::getCurioId(kind)) == name) return curioCounts[kind - 1];
+  for (const CurioCount& curio : curioCounts) {
+    if (Utility::getItemName(curio.id) == name) return curio.variable;
   }
   return std::nullopt;
 }
@@ -375,7 +380,7 @@ std::optional<Ledger::Entry> gainShownBy(engine::Node& node) {
 std::vector<std::string_view> countedVariables() {
   std::vector<std::string_view> names;
   for (const Currency& currency : currencies) names.push_back(currency.variable);
-  names.insert(names.end(), std::begin(curioCounts), std::end(curioCounts));
+  for (const CurioCount& curio : curioCounts) names.push_back(curio.variable);
   return names;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "sandbox/server/hooks/kept_items.h"
@@ -235,8 +236,13 @@ void addForgeHooks(Hooks& hooks) {
   });
   hooks["coat.upgrade"] = workOn("pos0", upgradeEvolved);
   hooks["pet1.upgrade"] = workOn("pos0", upgradeEvolved, "pet");
+  // A gem bought on the spot costs the diamonds that the forge's prices list for its colour.
   hooks["item.buyprop"] = [](Exchange& exchange) {
-    if (const int id = exchange.integer("itemid"); id >= blueGem && id <= redGem) giveGem(exchange, "item", id, 0);
+    constexpr std::array<std::string_view, 3> priceOfColour{"bgem", "ygem", "rgem"};
+    const int id = exchange.integer("itemid");
+    if (id < blueGem || id > redGem || !giveGem(exchange, "item", id, 0)) return;
+    const auto prices = exchange.expand("@forgePrices").getOr<sfs::Object>();
+    exchange.add("diamond", -prices.getOr(priceOfColour[static_cast<std::size_t>(id - blueGem)], 0));
   };
 }
 
