@@ -22,6 +22,7 @@
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/route_table.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
@@ -346,6 +347,29 @@ TEST_F(Router, APopUpAskedForAgainOnTheSameFatherOpensOnceOrInThePlaceOfTheFirst
   closePopupsOn(scene(), LayerId::Mail);
   wait(1);
   EXPECT_EQ(screensUnder<Trapdoor>(scene()).size(), 1);
+  EXPECT_FALSE(isWaiting());
+}
+
+/// Builds two parts in later frames, and is shown only once they are in.
+struct Staged : Screen<4> {
+  bool init() override {
+    for (int part = 0; part < 2; ++part) staged::buildLater(*this, [] {});
+    return Screen<4>::init();
+  }
+};
+
+// An answer that comes again while the screen that it replaces is still being built must not open a second one, which
+// would stay behind the first and take its touches once the first closes.
+TEST_F(Router, AFatherOnItsWayOutIsReplacedOnce) {
+  routeTable().add<Staged>(LayerId::Mail);
+  const Handle<Hall> father = show(createScreen<Hall>());
+  openPopupInsteadOf(*father, LayerId::Mail);
+  ASSERT_TRUE(waitUntil([] { return !screensUnder<Staged>(scene()).empty(); }));
+  ASSERT_TRUE(father) << "shown before the second answer";
+  openPopupInsteadOf(*father, LayerId::Mail);
+  frames(5);
+  EXPECT_FALSE(father);
+  EXPECT_EQ(screensUnder<Staged>(scene()).size(), 1);
   EXPECT_FALSE(isWaiting());
 }
 

@@ -126,6 +126,14 @@ void LoadLayer::closeOn(const Node& father, LayerId id) {
   }
 }
 
+// Its loader hangs from the father until the pop-up is shown, and then goes with the father.
+bool LoadLayer::isReplacing(const Node& father) {
+  return std::ranges::any_of(father.children(), [](const Node* child) {
+    const auto* loader = dynamic_cast<const LoadLayer*>(child);
+    return loader && loader->alive() && loader->request_.place == Place::InsteadOfFather;
+  });
+}
+
 bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
   engine::service<Openings>().live().push_back({request_.id, request_.father, this, nullptr});

@@ -33,6 +33,8 @@ class LoadLayer : public UILayer {
   static bool isOpenOn(const Node& father, LayerId id);
   /// Closes those, and stops those that are on their way.
   static void closeOn(const Node& father, LayerId id);
+  /// Whether a pop-up is on its way to take the father's place.
+  static bool isReplacing(const Node& father);
   /// The loading scene that builds the screen under such a pop-up has read its layout's pictures and what its route
   /// reads ahead: the next loader of that id does not read them again.
   static void picturesReadFor(LayerId id);

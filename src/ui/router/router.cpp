@@ -86,8 +86,9 @@ void openPopupOver(Node& father, LayerId id, PopupOpenStyle style, RouteArgument
       LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::BesideFather}));
 }
 
+// A screen goes once: what asks for its place again while the first comes, as an answer that comes again, is too late.
 void openPopupInsteadOf(Node& father, LayerId id, PopupOpenStyle style, RouteArgument argument) {
-  if (!canOpen(id, argument)) return;
+  if (LoadLayer::isReplacing(father) || !canOpen(id, argument)) return;
   father.addChild(
       LoadLayer::layerWithNextLayer({id, style, std::move(argument), &father, LoadLayer::Place::InsteadOfFather}));
 }
