@@ -69,7 +69,7 @@ TEST_F(PetFarm, ARoomOffersWhatItsPlotNeeds) {
     int seconds;
     int units;
   };
-  for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}}) {
+  for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}, Rest{2147483647, 1193047}}) {
     receive("pet.getfarm", farm(3, fmt::format(R"({{"lv": 2, "time": {}}})", rest.seconds)));
     press("room1");
     EXPECT_EQ(shownWarning(), word("confirmWord.plist", "pet_2", 3 * rest.units)) << rest.seconds;
