@@ -113,12 +113,36 @@ class EndsSweep : public SignedIn {
     }
   }
 
-  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it;
-  /// then the screen's buttons are tapped.
+  /// The samples at `end`, each heard for a frame: what a screen that a tap closed is opened again with, so that the
+  /// taps after it still meet the numbers at the end. Null where one of them signed out or closed the screen.
+  Handle<Node> reopenAtEnd(Route route, const std::vector<const sandbox::SampleAnswer*>& heard, int end) {
+    Handle<Node> screen = sandbox::showAlone(driver, server, route);
+    for (const sandbox::SampleAnswer* sample : heard) {
+      if (!screen || !screen->onStage()) return {};
+      NetPort::dispatchReply(sample->command, *withEveryInteger(sample->reply, end).get<sfs::Object>());
+      frames(1);
+      clearPrompts();
+      if (signInAgainIfOut()) return {};
+    }
+    frames(framesHeard);
+    clearPrompts();
+    return screen;
+  }
+
+  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it,
+  /// with the samples that it had heard at the end; then the screen's buttons are tapped.
   void hearAtEnd(Route route, const std::vector<sandbox::SampleAnswer>& samples, int end) {
     Handle<Node> screen;
+    // The samples that the screen heard and stayed open through.
+    std::vector<const sandbox::SampleAnswer*> kept;
+    const auto reopen = [&] {
+      std::fprintf(stderr, "opening again with %zu answers at the end\n", kept.size());
+      Handle<Node> reopened = reopenAtEnd(route, kept, end);
+      // What left the screen open once may close it when heard again; it is then opened as it was at first.
+      return reopened && reopened->onStage() ? reopened : sandbox::showAlone(driver, server, route);
+    };
     for (const sandbox::SampleAnswer& sample : samples) {
-      if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
+      if (!screen || !screen->onStage()) screen = reopen();
       const std::string where =
           sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
       // Stays in the output of a run that the sanitizers end, which prints no failure.
@@ -128,8 +152,9 @@ class EndsSweep : public SignedIn {
       frames(framesHeard);
       clearPrompts();
       if (signInAgainIfOut()) screen = {};
+      if (screen && screen->onStage()) kept.push_back(&sample);
     }
-    tapEveryButton(screen, [&] { return sandbox::showAlone(driver, server, route); });
+    tapEveryButton(screen, reopen);
   }
 };
 
