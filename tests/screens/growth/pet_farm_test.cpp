@@ -185,6 +185,12 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
   }
 }
 
+TEST_F(PetFood, APlotAtTheBottomOfTheRangeOffersNoEnergy) {
+  receive("pet.getfarm", farm(3, R"({"lv": -2147483648, "time": 0})"));
+  open(LayerId::PetFood, FeedingPlot{.plot = 0});
+  EXPECT_EQ(textOf("lab_eng0"), "+0");
+}
+
 TEST_F(PetFood, TheBestFoodIsOfferedToVipsOrForACard) {
   g_pet_iVipLevelCall = 10;
   model().player.tuneCounts.pet2 = 0;
