@@ -19,6 +19,7 @@
 #include "client/session/session.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
+#include "sandbox/host/shortcuts/changed_integers.h"
 #include "sandbox/host/shortcuts/command_screens.h"
 #include "tests/flows/closing.h"
 #include "tests/flows/tap_points.h"
@@ -47,24 +48,9 @@ sfs::Object everyPlayerNumberAt(int number) {
   return variables;
 }
 
-/// The value with every integer in it, in objects and lists however deep, set to `number`; "ret" stays, so that the
-/// answer is one of success.
+/// The value with every integer in it, however deep, set to `number`; "ret" stays.
 sfs::Value withEveryInteger(const sfs::Value& value, int number) {
-  if (value.get<int>()) return number;
-  if (const auto* numbers = value.get<std::vector<int>>()) return std::vector<int>(numbers->size(), number);
-  if (const auto* list = value.get<sfs::Array>()) {
-    sfs::Array changed;
-    for (const sfs::Value& element : *list) changed.push_back(withEveryInteger(element, number));
-    return changed;
-  }
-  if (const auto* object = value.get<sfs::Object>()) {
-    sfs::Object changed = *object;
-    for (const sfs::Entry& entry : *object) {
-      if (entry.key != "ret") changed.put(entry.key, withEveryInteger(entry.value, number));
-    }
-    return changed;
-  }
-  return value;
+  return sandbox::withIntegersChanged(value, [number](int) { return number; });
 }
 
 class EndsSweep : public SignedIn {

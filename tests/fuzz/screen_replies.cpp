@@ -46,6 +46,7 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/director.h"
 #include "platform/sfs/codec.h"
+#include "sandbox/host/shortcuts/changed_integers.h"
 #include "sandbox/host/shortcuts/command_screens.h"
 #include "sandbox/host/shortcuts/quick_sign_in.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -366,36 +367,16 @@ sfs::Value oneMemberChanged(const sfs::Value& sample, std::minstd_rand& random, 
   return value;
 }
 
-/// The value with each integer in it, however deep, left as it was or put at one end of the range or the other, with
-/// even odds: a sum or a difference overflows when one of its numbers is at an end and the other is not. "ret" stays,
-/// so that the answer is one of success.
-sfs::Value integersAtEnds(const sfs::Value& value, std::minstd_rand& random) {
-  const auto atEnd = [&random](int number) {
+/// The sample with each integer in it, however deep, left as it was or put at one end of the range or the other, with
+/// even odds: a sum or a difference overflows when one of its numbers is at an end and the other is not.
+sfs::Value integersAtEnds(const sfs::Value& sample, std::minstd_rand& random) {
+  return sandbox::withIntegersChanged(sample, [&random](int number) {
     switch (random() % 4) {
       case 0: return std::numeric_limits<int>::max();
       case 1: return std::numeric_limits<int>::min();
       default: return number;
     }
-  };
-  if (const int* number = value.get<int>()) return atEnd(*number);
-  if (const auto* numbers = value.get<std::vector<int>>()) {
-    std::vector<int> changed = *numbers;
-    std::ranges::transform(changed, changed.begin(), atEnd);
-    return changed;
-  }
-  if (const auto* list = value.get<sfs::Array>()) {
-    sfs::Array changed;
-    for (const sfs::Value& element : *list) changed.push_back(integersAtEnds(element, random));
-    return changed;
-  }
-  if (const auto* object = value.get<sfs::Object>()) {
-    sfs::Object changed = *object;
-    for (const sfs::Entry& entry : *object) {
-      if (entry.key != "ret") changed.put(entry.key, integersAtEnds(entry.value, random));
-    }
-    return changed;
-  }
-  return value;
+  });
 }
 
 /// Half the time the reply's bytes are mutated; else the command's sample, found by its shape, gets odd values that
