@@ -111,6 +111,19 @@ std::size_t EventListener::subscriptionCount() const {
   return count;
 }
 
+std::set<std::string> EventListener::namesHeardBy(const std::function<bool(const engine::Object&)>& picked) const {
+  std::set<std::string> names;
+  for (const auto& [name, channel] : channels_) {
+    const bool heard = std::ranges::any_of(channel.entries, [&](const EventObject& group) {
+      return std::ranges::any_of(group.subscriptions, [&](const std::shared_ptr<Subscription>& subscription) {
+        return !subscription->ended && subscription->owner && picked(*subscription->owner);
+      });
+    });
+    if (heard) names.insert(name);
+  }
+  return names;
+}
+
 void fire(const Event<>& event) {
   EventListener::sharedEventListener().handleEvent(event.name, typeid(void), std::any(), "");
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +80,8 @@ class EventListener : public engine::Object {
   void removeEventWithOwner(std::string_view name, const engine::Object& owner);
 
   std::size_t subscriptionCount() const;
+  /// The names that a live subscription of an owner that `picked` chooses is to.
+  std::set<std::string> namesHeardBy(const std::function<bool(const engine::Object&)>& picked) const;
   void setTracer(Tracer tracer) { tracer_ = std::move(tracer); }
   bool tracing() const { return static_cast<bool>(tracer_); }
 

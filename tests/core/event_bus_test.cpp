@@ -55,6 +55,22 @@ TEST_F(EventBus, AnOwnerTakesOnlyItsOwnSubscriptionsAlong) {
   EXPECT_EQ(bus.subscriptionCount(), 0);
 }
 
+TEST_F(EventBus, TheNamesHeardBySomeOwnersAreThoseOfTheirLiveSubscriptions) {
+  constexpr Event<> pong{"pong"}, gone{"gone"};
+  engine::Object other;
+  auto closing = std::make_unique<engine::Object>();
+  subscribe(owner, ping, [] {});
+  subscribe(other, pong, [] {});
+  subscribe(owner, gone, [] {});
+  unsubscribe(owner, gone);
+  subscribe(*closing, gone, [] {});
+  closing.reset();
+  EXPECT_THAT(bus.namesHeardBy([&](const engine::Object& each) { return &each == &owner; }),
+              testing::ElementsAre("ping"));
+  // Neither the one ended nor the one whose owner went.
+  EXPECT_THAT(bus.namesHeardBy([](const engine::Object&) { return true; }), testing::ElementsAre("ping", "pong"));
+}
+
 TEST_F(EventBus, AHandlerMayCloseItsScreenSubscribeAndFire) {
   auto closing = std::make_unique<engine::Object>();
   subscribe(*closing, ping, [&] {

@@ -19,6 +19,7 @@
 #include "client/session/session.h"
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
+#include "sandbox/host/shortcuts/changed_integers.h"
 #include "sandbox/host/shortcuts/command_screens.h"
 #include "tests/flows/closing.h"
 #include "tests/flows/tap_points.h"
@@ -47,24 +48,9 @@ sfs::Object everyPlayerNumberAt(int number) {
   return variables;
 }
 
-/// The value with every integer in it, in objects and lists however deep, set to `number`; "ret" stays, so that the
-/// answer is one of success.
+/// The value with every integer in it, however deep, set to `number`; "ret" stays.
 sfs::Value withEveryInteger(const sfs::Value& value, int number) {
-  if (value.get<int>()) return number;
-  if (const auto* numbers = value.get<std::vector<int>>()) return std::vector<int>(numbers->size(), number);
-  if (const auto* list = value.get<sfs::Array>()) {
-    sfs::Array changed;
-    for (const sfs::Value& element : *list) changed.push_back(withEveryInteger(element, number));
-    return changed;
-  }
-  if (const auto* object = value.get<sfs::Object>()) {
-    sfs::Object changed = *object;
-    for (const sfs::Entry& entry : *object) {
-      if (entry.key != "ret") changed.put(entry.key, withEveryInteger(entry.value, number));
-    }
-    return changed;
-  }
-  return value;
+  return sandbox::withIntegersChanged(value, [number](int) { return number; });
 }
 
 class EndsSweep : public SignedIn {
@@ -113,12 +99,36 @@ class EndsSweep : public SignedIn {
     }
   }
 
-  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it;
-  /// then the screen's buttons are tapped.
+  /// The samples at `end`, each heard for a frame: what a screen that a tap closed is opened again with, so that the
+  /// taps after it still meet the numbers at the end. Null where one of them signed out or closed the screen.
+  Handle<Node> reopenAtEnd(Route route, const std::vector<const sandbox::SampleAnswer*>& heard, int end) {
+    Handle<Node> screen = sandbox::showAlone(driver, server, route);
+    for (const sandbox::SampleAnswer* sample : heard) {
+      if (!screen || !screen->onStage()) return {};
+      NetPort::dispatchReply(sample->command, *withEveryInteger(sample->reply, end).get<sfs::Object>());
+      frames(1);
+      clearPrompts();
+      if (signInAgainIfOut()) return {};
+    }
+    frames(framesHeard);
+    clearPrompts();
+    return screen;
+  }
+
+  /// Each sample with every number at `end`, heard on the screen of the route, which opens again where one closed it,
+  /// with the samples that it had heard at the end; then the screen's buttons are tapped.
   void hearAtEnd(Route route, const std::vector<sandbox::SampleAnswer>& samples, int end) {
     Handle<Node> screen;
+    // The samples that the screen heard and stayed open through.
+    std::vector<const sandbox::SampleAnswer*> kept;
+    const auto reopen = [&] {
+      std::fprintf(stderr, "opening again with %zu answers at the end\n", kept.size());
+      Handle<Node> reopened = reopenAtEnd(route, kept, end);
+      // What left the screen open once may close it when heard again; it is then opened as it was at first.
+      return reopened && reopened->onStage() ? reopened : sandbox::showAlone(driver, server, route);
+    };
     for (const sandbox::SampleAnswer& sample : samples) {
-      if (!screen || !screen->onStage()) screen = sandbox::showAlone(driver, server, route);
+      if (!screen || !screen->onStage()) screen = reopen();
       const std::string where =
           sample.command + " with every number at " + std::to_string(end) + " on " + sandbox::describeRoute(route);
       // Stays in the output of a run that the sanitizers end, which prints no failure.
@@ -128,8 +138,9 @@ class EndsSweep : public SignedIn {
       frames(framesHeard);
       clearPrompts();
       if (signInAgainIfOut()) screen = {};
+      if (screen && screen->onStage()) kept.push_back(&sample);
     }
-    tapEveryButton(screen, [&] { return sandbox::showAlone(driver, server, route); });
+    tapEveryButton(screen, reopen);
   }
 };
 

@@ -38,11 +38,13 @@ Handle<Node> showAlone(Driver& driver, PracticeServer& server, Route route) {
   return Handle<Node>(watch.screen());
 }
 
-CommandScreens CommandScreens::learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach) {
+CommandScreens CommandScreens::learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach,
+                                     const std::function<void(Route)>& whileShown) {
   std::map<Route, std::set<std::string>> asked;
   for (const Route route : everyRoute()) {
     server.forgetReceived();
     showAlone(driver, server, route);
+    if (whileShown) whileShown(route);
     const std::vector<std::string> commands = server.receivedCommands();
     asked[route].insert(commands.begin(), commands.end());
     afterEach();

@@ -29,9 +29,10 @@ class CommandScreens {
  public:
   /// From what each route and its screen asked the server for, on its opening.
   explicit CommandScreens(const std::map<Route, std::set<std::string>>& asked);
-  /// Opens every route alone, and hears what each asks for; `afterEach` runs after each opening, to sign in again
-  /// where one signed the game out.
-  static CommandScreens learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach);
+  /// Opens every route alone, and hears what each asks for; `whileShown` runs while each is open, and `afterEach`
+  /// after it, to sign in again where one signed the game out.
+  static CommandScreens learn(Driver& driver, PracticeServer& server, const std::function<void()>& afterEach,
+                              const std::function<void(Route)>& whileShown = {});
 
   Route screenOf(const std::string& command) const;
 

@@ -90,6 +90,17 @@ TEST_F(ChalTourPopups, BuffsShowTheirValueAndAGaugeThatStaysInsideItsPicture) {
   EXPECT_EQ(gaugeOf(items[3]), 0);
 }
 
+TEST_F(ChalTourPopups, StacksAtTheEndsOfTheRangeShowTheLargestValues) {
+  g_chaltour_vBuffType = {1, 5};
+  g_chaltour_vBuffValue = {20, 2};
+  open(LayerId::ChalTourBuff);
+  receive("chaltour.getbuff", R"({"buffs": [{"type": 1, "cnt": 2147483647}, {"type": 5, "cnt": -2147483648}]})");
+  const std::vector<UILayer*> items = buffItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(valueOf(items[0]), "+2147483647");
+  EXPECT_EQ(valueOf(items[1]), "-2147483648%");
+}
+
 TEST_F(ChalTourPopups, BuyingAllIsConfirmedAtTheDiamondPrice) {
   g_chaltour_iBuffDiamond = 500;
   open(LayerId::ChalTourBuff);

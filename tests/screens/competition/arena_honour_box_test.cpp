@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "client/client.h"
 #include "platform/engine/drawable/label.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
@@ -31,8 +33,9 @@ TEST_F(ArenaHonourBoxes, TheTrackFillsByStationsAndByTheShareBetweenThem) {
     std::vector<int> thresholds;
     float width;
   };
-  for (const Case& each : {Case{150, {100, 300}, 128.5f}, Case{0, {100, 300}, 0}, Case{50, {100, 300}, 51.5f},
-                           Case{400, {100, 300}, 206}, Case{10, {0, 0}, 206}, Case{5, {}, 0}, Case{-5, {0, 300}, 0}}) {
+  for (const Case& each :
+       {Case{150, {100, 300}, 128.5f}, Case{0, {100, 300}, 0}, Case{50, {100, 300}, 51.5f}, Case{400, {100, 300}, 206},
+        Case{10, {0, 0}, 206}, Case{5, {}, 0}, Case{-5, {0, 300}, 0}, Case{0, {INT_MIN, 2000}, 103}}) {
     EXPECT_FLOAT_EQ(ArenaNewHonourBoxLayer::trackWidth(each.honour, each.thresholds), each.width) << each.honour;
   }
 }

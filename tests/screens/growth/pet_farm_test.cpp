@@ -69,7 +69,7 @@ TEST_F(PetFarm, ARoomOffersWhatItsPlotNeeds) {
     int seconds;
     int units;
   };
-  for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}}) {
+  for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}, Rest{2147483647, 1193047}}) {
     receive("pet.getfarm", farm(3, fmt::format(R"({{"lv": 2, "time": {}}})", rest.seconds)));
     press("room1");
     EXPECT_EQ(shownWarning(), word("confirmWord.plist", "pet_2", 3 * rest.units)) << rest.seconds;
@@ -183,6 +183,12 @@ TEST_F(PetFood, TheFoodOnOfferIsDrawnAgainAtAPriceThatStopsRising) {
     clearPrompts();
     press("PetFoodLayer/btn_close");
   }
+}
+
+TEST_F(PetFood, APlotAtTheBottomOfTheRangeOffersNoEnergy) {
+  receive("pet.getfarm", farm(3, R"({"lv": -2147483648, "time": 0})"));
+  open(LayerId::PetFood, FeedingPlot{.plot = 0});
+  EXPECT_EQ(textOf("lab_eng0"), "+0");
 }
 
 TEST_F(PetFood, TheBestFoodIsOfferedToVipsOrForACard) {

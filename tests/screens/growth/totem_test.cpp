@@ -148,6 +148,17 @@ TEST_F(Totem, AFeedThatReachesALevelWithoutAnOrbLightsNone) {
   }
 }
 
+TEST_F(Totem, GoldFeedsAtTheBottomOfTheRangeLeaveTheLargestAllowance) {
+  g_wizard_vGoldTimes = {40};
+  open(LayerId::Totem);
+  wait(0.5);
+  server.answerNext("wizard.addexp", R"({"wid": 12, "type": 1, "grade": 2, "level": 3, "exp": 20,
+                                        "goldnum": -2147483648, "addexp": 200, "crit": 1})");
+  press("btn_addexp2");
+  wait(3);
+  EXPECT_EQ(textOf("lab_addexp1_limit"), word("totemWord.plist", "gold_addexp_limit", 2147483647));
+}
+
 // The practice totem owns skills 1 (level 2, on set 1), 2 (on set 2) and 3, which is not equipped; its step allows
 // level 3. The skill screen opens over the totem's, which has asked for the step.
 class TotemSkills : public ByHand {

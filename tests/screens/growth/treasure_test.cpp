@@ -107,6 +107,17 @@ TEST_F(Treasure, WithoutDigsACardDigsAndWithoutCardsNothingDoes) {
   EXPECT_EQ(sent("lot.shake"), 1u);
 }
 
+TEST_F(Treasure, DigsAndCardsAtTheTopOfTheRangeDig) {
+  openDig();
+  receive("lot.getinfo", R"({"info": {"lottery": 2147483647, "change": 0, "gold": 0, "dice": [0, 0, 0, 0, 0, 0]},
+                           "params": {"add": 5, "change": 10}, "tune": {"lott1": 2147483647}})");
+  press("btn_start");
+  EXPECT_EQ(shownWarning(), "");
+  wait(3);
+  settle();
+  EXPECT_EQ(sent("lot.shake"), 1u);
+}
+
 TEST_F(Treasure, AResultThatWaitsShowsAtOnce) {
   server.answerNext("lot.getinfo", R"({"info": {"lottery": 2, "change": 1, "gold": 500, "dice": [6, 6, 6, 6, 6, 6]},
                                       "params": {"add": 5, "change": 10}})");

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "client/client.h"
 #include "client/player/player.h"
 #include "client/player/vip.h"
@@ -79,6 +81,13 @@ TEST_F(ExGold, WithoutEnoughDiamondsOrExchangesItOffersTopUpOrVip) {
     clearPrompts();
   }
   EXPECT_EQ(sent("sys.exgold"), 0u);
+}
+
+TEST_F(ExGold, ABatchAfterExchangesAtTheBottomOfTheRangeCountsWithoutOverflowing) {
+  openWith(INT_MIN, 9000);
+  press("btn_batch");
+  ASSERT_NE(shown<ExGoldBatchLayer>(), nullptr);
+  EXPECT_EQ(numberBeside("ExGoldBatchLayer/icon_gold"), "50000") << "a whole batch";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void ChalTourBuffLayer::event_refresh_buff() {
     if (!item) continue;
     // A step that the server did not price adds nothing.
     const int* step = findAt(g_chaltour_vBuffValue, position);
-    const int value = buff.cnt * (step ? *step : 0);
+    const int value = safeMultiply(buff.cnt, step ? *step : 0);
     (*item)->setText("lab_value", buffGauge::valueText(buff.type, value));
     auto* gauge = (*item)->node<Sprite>("icon_rate");
     buffGauge::fill(*gauge, g_chaltour_iBuffUp, buff.cnt);

@@ -58,9 +58,9 @@ float ArenaNewHonourBoxLayer::trackWidth(int honour, const std::vector<int>& thr
   if (count == 0) return 0;
   if (reached == count) return stationStep * static_cast<float>(count);
   const int below = reached == 0 ? 0 : thresholds.at(reached - 1);
-  const int scale = stepScale(thresholds.at(reached) - below);
+  const int scale = stepScale(safeSubtract(thresholds.at(reached), below));
   return stationStep * static_cast<float>(reached) +
-         static_cast<float>(scale) * static_cast<float>(honour - below) / 100;
+         static_cast<float>(scale) * static_cast<float>(safeSubtract(honour, below)) / 100;
 }
 
 void ArenaNewHonourBoxLayer::preload(PreloadList& list) {

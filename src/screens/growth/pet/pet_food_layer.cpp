@@ -60,7 +60,7 @@ void PetFoodLayer::event_refresh() {
 void PetFoodLayer::showEnergies() {
   const FarmLand* land = findAt(client().farm.lands, plot_.plot);
   if (!land) return;
-  const int energy = valueAt(g_pet_vLand, land->lv - 1);
+  const int energy = valueAt(g_pet_vLand, safeSubtract(land->lv, 1));
   for (int kind = 0; kind < foodKinds; ++kind) {
     setText(fmt::format("lab_eng{}", kind),
             fmt::format("+{}", safeAdd(energy, safeMultiply(energy, valueAt(g_pet_vFood, kind)) / 100)));

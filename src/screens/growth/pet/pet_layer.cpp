@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "client/bag/bag.h"
 #include "client/bag/positions.h"
@@ -80,7 +81,9 @@ int coolingLeft(int plot) {
   return land ? land->time.left() : 0;
 }
 
-int clearingPrice(int left) { return safeMultiply((left + clearingUnit - 1) / clearingUnit, g_pet_iPriceClear); }
+int clearingPrice(int left) {
+  return safeMultiply(clampToInt((std::int64_t{left} + clearingUnit - 1) / clearingUnit), g_pet_iPriceClear);
+}
 
 int lowestPlotLevel(int cap) {
   int lowest = cap;

@@ -306,7 +306,7 @@ void TotemLayer::showFeeding(const WizardData& step) {
   setText("lab_exp", expText(totem.exp, step));
   bar_->setPercentage(percentOf(totem.exp, step.expNeeded));
   const int allowed = goldFeedsAllowed();
-  setText("lab_addexp1_limit", word("totemWord.plist", "gold_addexp_limit", allowed - totem.goldNum));
+  setText("lab_addexp1_limit", word("totemWord.plist", "gold_addexp_limit", safeSubtract(allowed, totem.goldNum)));
   // With no allowance configured, there is nothing to feed with gold.
   setEnabled("btn_addexp1", totem.goldNum < allowed);
   setText("lab_addexp1_price", "x" + std::to_string(step.goldPerFeed));

@@ -234,7 +234,7 @@ void TreasureLayer::showDigger(int box, bool digging) {
 // Acting
 
 void TreasureLayer::handleShake() {
-  if (dig().lottery + cards().lott1 < 1) return Utility::showWarningWithKey("treasure_no_times");
+  if (safeAdd(dig().lottery, cards().lott1) < 1) return Utility::showWarningWithKey("treasure_no_times");
   if (dig().lottery < 1) return Utility::showConfirmCallFunUseCard(digCard, {*this, [this] { doShake(); }});
   doShake();
 }

@@ -9,6 +9,7 @@
 #include "client/player/wallet.h"
 #include "client/tutorial/tutorial_openers.h"
 #include "core/bridge/middle.h"
+#include "core/checked.h"
 #include "core/config/system.h"
 #include "core/constants/events/inventory.h"
 #include "core/constants/player_vars.h"
@@ -91,13 +92,13 @@ bool ExGoldBatchLayer::init() {
   const int diamonds = Utility::getCurDia();
   int total = 0, counted = 0;
   for (; counted < Utility::getExchangeGoldBatchCount(); ++counted) {
-    const int price = Utility::getExchangeGoldPrice(client().player.systemInfo.goldExchanges + counted);
-    if (total + price > diamonds) break;
-    total += price;
+    const int price = Utility::getExchangeGoldPrice(safeAdd(client().player.systemInfo.goldExchanges, counted));
+    if (safeAdd(total, price) > diamonds) break;
+    total = safeAdd(total, price);
   }
   Utility::refreshNodeWithString(node("icon_dia"), std::to_string(total), 5, batchColor, smallFont);
-  Utility::refreshNodeWithString(node("icon_gold"), std::to_string(counted * g_sys_iCountExGold), 5, batchColor,
-                                 smallFont);
+  Utility::refreshNodeWithString(node("icon_gold"), std::to_string(safeMultiply(counted, g_sys_iCountExGold)), 5,
+                                 batchColor, smallFont);
   Utility::checkTeach(*this);
   return true;
 }
