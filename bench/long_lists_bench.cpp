@@ -170,6 +170,20 @@ std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongLi
   return opening;
 }
 
+// What each benchmark times, in a function of its own, so that a profiler can be pointed at just that.
+
+[[gnu::noinline]] UILayer* buildOnStage(const PopupRoute& route, const RouteArgument& argument, Node& scene) {
+  Owned<UILayer> built = route.build(argument, &scene);
+  return built ? scene.addChild(std::move(built)) : nullptr;
+}
+
+[[gnu::noinline]] void deliverRows(const LongList& list, const sfs::Object& reply) { deliver(list, reply); }
+
+[[gnu::noinline]] void leaveScreen(UILayer& screen) {
+  screen.removeFromParent();
+  engine::director().step();
+}
+
 int nodesUnder(const Node& node) {
   int count = 1;
   for (const Node* child : node.children()) count += nodesUnder(*child);
@@ -191,14 +205,13 @@ void rebuild(benchmark::State& state, const LongList& list) {
       NetPort::dispatchReply(list.command, reply);
       state.ResumeTiming();
       // On stage, where its rows start listening to touches.
-      Owned<UILayer> built = route.build(opening->argument, &scene);
-      if (!built) return state.SkipWithError("the screen did not build");
-      UILayer* screen = scene.addChild(std::move(built));
+      UILayer* screen = buildOnStage(route, opening->argument, scene);
+      if (!screen) return state.SkipWithError("the screen did not build");
       state.PauseTiming();
       nodes = nodesUnder(*screen);
       screen->removeFromParent();
     } else {
-      deliver(list, reply);
+      deliverRows(list, reply);
       state.PauseTiming();
       nodes = nodesUnder(*engine::director().runningScene());
     }
@@ -255,8 +268,7 @@ void leave(benchmark::State& state, const LongList& list, Moment moment) {
       takeTheCache();
     }
     state.ResumeTiming();
-    screen->removeFromParent();
-    engine::director().step();
+    leaveScreen(*screen);
   }
   state.SetLabel(fmt::format("{} nodes", nodes));
 }

@@ -17,79 +17,62 @@
 #include "ui/screen/ui_layer.h"
 #include "ui/text/cursor_text_field.h"
 
-using engine::Plist;
-
 namespace layout {
 namespace {
-
-constexpr int defaultFontSize = 20;
 
 enum class PictureSource { File = 0, Sheet = 1 };
 enum class TextSource { WordFile = 0, Literal = 1 };
 
 // A picture that is missing leaves an empty sprite, so that the nodes under it and their names survive.
 
-Owned<Node> spriteFromFile(const Plist& properties) {
-  const std::string& image = properties[layoutKey::imageFile].text();
-  if (image.empty()) return nullptr;
-  const std::string path = Utility::getImagePath(image);
+Owned<Node> spriteFromFile(const Form& form) {
+  if (form.image.empty()) return nullptr;
+  const std::string path = Utility::getImagePath(form.image);
   if (const auto* frame = Utility::getSpriteFrame(path)) return Sprite::createWithFrame(*frame);
 
   auto sprite = Sprite::createOrEmpty(Utility::findLocalizationFile(path, folder::localization));
-  const Rect part = Utility::bracedRectForKey(layoutKey::textureRect, properties);
-  if (part != Rect()) sprite->setTextureRect(part);
+  if (form.textureRect != Rect()) sprite->setTextureRect(form.textureRect);
   return sprite;
 }
 
-Owned<Node> spriteFromSheet(const Plist& properties) {
-  const std::string& sheet = properties[layoutKey::spriteFrameFile].text();
-  const std::string& frame = properties[layoutKey::spriteFrameName].text();
-  if (sheet.empty() || frame.empty()) return nullptr;
-  engine::frameCache().addSheet(sheet);
-  auto sprite = Sprite::createWithFrameName(frame);
+Owned<Node> spriteFromSheet(const Form& form) {
+  if (form.sheet.empty() || form.frame.empty()) return nullptr;
+  engine::frameCache().addSheet(form.sheet);
+  auto sprite = Sprite::createWithFrameName(form.frame);
   return sprite ? std::move(sprite) : Sprite::create();
 }
 
-Owned<Node> createSprite(const Plist& properties) {
-  switch (static_cast<PictureSource>(properties[layoutKey::createMethod].integer())) {
-    case PictureSource::File: return spriteFromFile(properties);
-    case PictureSource::Sheet: return spriteFromSheet(properties);
+Owned<Node> createSprite(const Form& form) {
+  switch (static_cast<PictureSource>(form.createMethod)) {
+    case PictureSource::File: return spriteFromFile(form);
+    case PictureSource::Sheet: return spriteFromSheet(form);
   }
   return nullptr;
 }
 
-std::string_view fontOf(const Plist& properties) {
-  const std::string& name = properties[layoutKey::font].text();
-  return name.empty() ? font::plain : name;
+std::string wordOf(const Form& form) {
+  return form.wordFile.empty() || form.wordKey.empty() ? std::string()
+                                                       : Utility::getWordWithFile(form.wordFile, form.wordKey);
 }
 
-float fontSizeOf(const Plist& properties) { return properties[layoutKey::fontSize].integer(defaultFontSize); }
-
-std::string wordOf(const Plist& properties) {
-  const std::string& file = properties[layoutKey::wordFile].text();
-  const std::string& key = properties[layoutKey::wordKey].text();
-  return file.empty() || key.empty() ? std::string() : Utility::getWordWithFile(file, key);
-}
-
-std::string textOf(const Plist& properties) {
-  switch (static_cast<TextSource>(properties[layoutKey::createMethod].integer())) {
-    case TextSource::WordFile: return wordOf(properties);
-    case TextSource::Literal: return properties[layoutKey::wordString].text();
+std::string textOf(const Form& form) {
+  switch (static_cast<TextSource>(form.createMethod)) {
+    case TextSource::WordFile: return wordOf(form);
+    case TextSource::Literal: return form.wordString;
   }
   return {};
 }
 
-Owned<Node> createLabel(const Plist& properties) {
-  const Size box = Utility::bracedSizeForKey(layoutKey::dimensions, properties);
-  const auto align = static_cast<engine::TextAlign>(box == Size() ? 0 : properties[layoutKey::align].integer());
-  return Label::create(textOf(properties), fontOf(properties), fontSizeOf(properties), box, align);
+Owned<Node> createLabel(const Form& form) {
+  const Size box = form.dimensions;
+  const auto align = static_cast<engine::TextAlign>(box == Size() ? 0 : form.align);
+  return Label::create(textOf(form), form.font, form.fontSize, box, align);
 }
 
-Owned<Node> createColorLayer(const Plist& properties) {
-  const bool fullScreen = properties[layoutKey::fullScreen].boolean();
-  const Size size = fullScreen ? Utility::getScreenSize() : Utility::bracedSizeForKey(layoutKey::size, properties);
-  if (properties[layoutKey::scrollFlag].boolean()) return PagedScrollLayer::layerWithSize(size);
-  const Color4 fill = Utility::bracedRgbaForKey(layoutKey::color, properties);
+Owned<Node> createColorLayer(const Form& form) {
+  const Size size = form.fullScreen ? Utility::getScreenSize() : form.size;
+  if (form.scrolls) return PagedScrollLayer::layerWithSize(size);
+  const Color4 fill = form.color.value_or(Color4{});
   return size == Size() ? ColorLayer::create(fill) : ColorLayer::create(fill, size);
 }
 
@@ -99,39 +82,38 @@ Owned<Node> createContainer() {
   return container;
 }
 
-Owned<Node> createNestedLayout(const Plist& properties) {
-  const std::string& file = properties[layoutKey::mapName].text();
-  if (file.empty()) return nullptr;
+Owned<Node> createNestedLayout(const Form& form) {
+  if (form.mapName.empty()) return nullptr;
   auto nested = make<UILayer>();
-  if (!nested->initLayerWithMapFile(file)) return nullptr;
+  if (!nested->initLayerWithMapFile(form.mapName)) return nullptr;
   return nested;
 }
 
-Owned<Node> createTextInput(const Plist& properties) {
-  const std::string& literal = properties[layoutKey::wordString].text();
-  auto field = CursorTextField::textFieldWithPlaceHolder(literal.empty() ? wordOf(properties) : literal,
-                                                         fontOf(properties), fontSizeOf(properties));
-  applyColor(*field, properties);
+Owned<Node> createTextInput(const Form& form) {
+  auto field = CursorTextField::textFieldWithPlaceHolder(form.wordString.empty() ? wordOf(form) : form.wordString,
+                                                         form.font, form.fontSize);
+  applyColor(*field, form);
   return field;
 }
 
 }  // namespace
 
-Owned<Node> createNode(std::string_view type, const Plist& properties) {
-  if (type == nodeType::sprite) return createSprite(properties);
-  if (type == nodeType::labelTTF) return createLabel(properties);
-  if (type == nodeType::colorLayer) return createColorLayer(properties);
-  if (type == nodeType::layer) return createContainer();
-  if (type == nodeType::mapLayer) return createNestedLayout(properties);
-  if (type == nodeType::textInput) return createTextInput(properties);
+Owned<Node> createNode(const Form& form) {
+  switch (form.kind) {
+    case Kind::Sprite: return createSprite(form);
+    case Kind::Label: return createLabel(form);
+    case Kind::ColorLayer: return createColorLayer(form);
+    case Kind::Container: return createContainer();
+    case Kind::Nested: return createNestedLayout(form);
+    case Kind::TextInput: return createTextInput(form);
+  }
   return nullptr;
 }
 
-void applyColor(Node& node, const Plist& properties) {
-  if (!properties.has(layoutKey::color)) return;
-  const Color4 color = Utility::bracedRgbaForKey(layoutKey::color, properties);
-  node.setOpacity(color.a);
-  node.setColor(color.rgb());
+void applyColor(Node& node, const Form& form) {
+  if (!form.color) return;
+  node.setOpacity(form.color->a);
+  node.setColor(form.color->rgb());
 }
 
 }  // namespace layout

@@ -1,15 +1,11 @@
 #include "ui/layout/layout_placement.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/bridge/middle.h"
-#include "core/checked.h"
-#include "core/constants/layout_words.h"
-#include "core/dictionary.h"
 #include "core/node_builders.h"
 #include "core/screen.h"
-
-using engine::Plist;
 
 namespace layout {
 namespace {
@@ -20,16 +16,13 @@ constexpr int wideLayout = 1;
 /// Enough for a picture of one point to cross any window; it bounds what a damaged file can ask for.
 constexpr int maxTilesEachWay = 2048;
 
-Place readPlaceByLayout(const Plist& choices) {
+Place readPlaceByLayout(const std::vector<PlaceChoice>& choices) {
   const int wanted = iPlatformType ? wideLayout : narrowLayout;
   Place place;
-  for (const Plist& choice : choices.items()) {
-    // The rectangle's four numbers are the layout, the edges, x and y.
-    const Rect numbers = Utility::bracedRectFromString(choice.text());
-    const int layout = clampToInt(numbers.origin.x);
-    if (layout != narrowLayout && layout != wanted) continue;
-    place = {{numbers.size.width, -numbers.size.height}, static_cast<Edges>(clampToInt(numbers.origin.y))};
-    if (layout == wanted) break;
+  for (const PlaceChoice& choice : choices) {
+    if (choice.layout != narrowLayout && choice.layout != wanted) continue;
+    place = {{choice.position.x, -choice.position.y}, choice.edges};
+    if (choice.layout == wanted) break;
   }
   return place;
 }
@@ -46,8 +39,8 @@ Margins marginsOf(int window, int map) {
 }
 
 /// A picture without extent cannot be stretched, and keeps its scale.
-float stretch(float scale, float extent, float window, const Plist& offset) {
-  return extent > 0 ? (window + offset.integer()) / extent : scale;
+float stretch(float scale, float extent, float window, int offset) {
+  return extent > 0 ? (window + offset) / extent : scale;
 }
 
 /// Adds copies `step` apart from `start`, up to the first whose place in the world is `pastTheEnd`.
@@ -70,10 +63,9 @@ void addTiles(Sprite& sprite, Point tileAnchor, Point start, Point step, PastThe
 
 }  // namespace
 
-Place readPlace(const Plist& properties) {
-  if (const Plist& choices = properties[layoutKey::posP]) return readPlaceByLayout(choices);
-  const Point position = Utility::bracedPointForKey(layoutKey::pos, properties);
-  return {{position.x, -position.y}, static_cast<Edges>(properties[layoutKey::offsetType].integer())};
+Place readPlace(const Form& form) {
+  if (form.placedByLayout) return readPlaceByLayout(form.choices);
+  return {form.position, form.edges};
 }
 
 Point anchorToEdges(Place place, int mapWidth, int mapHeight) {
@@ -91,23 +83,17 @@ Point anchorToEdges(Place place, int mapWidth, int mapHeight) {
   return position;
 }
 
-void applyShape(Node& node, const Plist& properties) {
-  if (properties.has(layoutKey::anchor)) node.setAnchor(Utility::bracedPointForKey(layoutKey::anchor, properties));
+void applyShape(Node& node, const Form& form) {
+  if (form.anchor) node.setAnchor(*form.anchor);
 
-  Point scale{properties[layoutKey::scaleX].real(1), properties[layoutKey::scaleY].real(1)};
-  // Equal scales count for nothing, and layouts rely on that.
-  if (scale.x == scale.y) scale.x = scale.y = properties[layoutKey::scale].real(1);
-  if (properties.has(layoutKey::isScaleX)) {
-    scale.x = stretch(scale.x, node.width(), Utility::getScreenSize().width, properties[layoutKey::scaleOffset]);
-  }
-  if (properties.has(layoutKey::isScaleY)) {
-    scale.y = stretch(scale.y, node.height(), Utility::getScreenSize().height, properties[layoutKey::scaleOffsetY]);
-  }
+  Point scale = form.scale;
+  if (form.stretchX) scale.x = stretch(scale.x, node.width(), Utility::getScreenSize().width, *form.stretchX);
+  if (form.stretchY) scale.y = stretch(scale.y, node.height(), Utility::getScreenSize().height, *form.stretchY);
   node.setScale(scale.x, scale.y);
 
-  node.setRotation(properties[layoutKey::rotation].integer());
-  node.setTag(properties[layoutKey::tag].integer(Node::noTag));
-  node.setVisible(properties[layoutKey::visible].boolean(true));
+  node.setRotation(static_cast<float>(form.rotation));
+  node.setTag(form.tag);
+  node.setVisible(form.visible);
 }
 
 void tileAcross(Sprite& sprite) {

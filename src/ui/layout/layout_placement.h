@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/engine_names.h"
-#include "platform/engine/resource/plist.h"
+#include "ui/layout/layout_form.h"
 
 // Fitting a layout's nodes to the window.
 namespace layout {
-
-/// The edges of the window to which a node keeps its distance. The numbers are those of "offsetType".
-enum class Edges { None, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 struct Place {
   /// y is up here, though it is down in the file.
@@ -16,13 +13,13 @@ struct Place {
 };
 
 /// An entry's place on this device, which is wide or narrow.
-Place readPlace(const engine::Plist& properties);
+Place readPlace(const Form& form);
 
 /// The position that keeps the distance to the window's edges, when a layout of this size is centred in it.
 Point anchorToEdges(Place place, int mapWidth, int mapHeight);
 
 /// Anchor, scale, rotation, tag and visibility.
-void applyShape(Node& node, const engine::Plist& properties);
+void applyShape(Node& node, const Form& form);
 
 /// These repeat a picture, as its own children, over the window's width or height.
 void tileAcross(Sprite& sprite);

@@ -1,12 +1,9 @@
 #include "ui/layout/ui_map.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <tuple>
 #include <utility>
 
-#include "core/checked.h"
 #include "core/constants/layout_words.h"
 #include "core/constants/resources.h"
 #include "core/dictionary.h"
@@ -38,28 +35,21 @@ Node* addStatePicture(Node& node, const std::string& image) {
   return picture;
 }
 
-void applySpriteProperties(Sprite& sprite, const Plist& properties) {
-  if (properties[layoutKey::flipX].boolean()) sprite.setFlipX(true);
-  if (properties[layoutKey::flipY].boolean()) sprite.setFlipY(true);
-  layout::applyColor(sprite, properties);
-  if (properties.has(layoutKey::isTileX)) layout::tileAcross(sprite);
-  if (properties.has(layoutKey::isTileY)) layout::tileDown(sprite);
+void applySpriteProperties(Sprite& sprite, const layout::Form& form) {
+  if (form.flipX) sprite.setFlipX(true);
+  if (form.flipY) sprite.setFlipY(true);
+  layout::applyColor(sprite, form);
+  if (form.tileX) layout::tileAcross(sprite);
+  if (form.tileY) layout::tileDown(sprite);
 }
 
-void applyInputProperties(CursorTextField& field, const Plist& properties) {
-  field.setInputTextRect(Utility::bracedRectForKey(layoutKey::textInputTouchRect, properties));
-  if (const Plist& limit = properties[layoutKey::limitLength]) field.setLimitNum(limit.integer());
+void applyInputProperties(CursorTextField& field, const layout::Form& form) {
+  field.setInputTextRect(form.inputRect);
+  if (form.limitLength) field.setLimitNum(*form.limitLength);
 }
 
 std::shared_ptr<const Plist> layoutContents(std::string_view file) {
   return engine::cachedPlist(Utility::findResource(folder::language, Utility::getMapPath(file)));
-}
-
-/// The rectangle's four numbers are a cell's width and height, and how many cells there are each way.
-std::pair<int, int> gridSize(const Plist& header) {
-  const Rect grid = Utility::bracedRectForKey("gridInfo", header);
-  return {clampToInt(std::trunc(grid.origin.x) * std::trunc(double{grid.size.width})),
-          clampToInt(std::trunc(grid.origin.y) * std::trunc(double{grid.size.height}))};
 }
 
 }  // namespace
@@ -75,7 +65,7 @@ Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
 
   auto map = make<UIMap>();
   open.push_back(contents.get());
-  map->initMap(*contents);
+  map->initMap(layout::formOf(contents));
   open.pop_back();
   return map;
 }
@@ -83,80 +73,77 @@ Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
 Size UIMap::sizeOfFile(std::string_view file) {
   const auto contents = layoutContents(file);
   if (!contents->has(layoutKey::nodeGraph)) return {};
-  const auto [width, height] = gridSize((*contents)["mapInfo"]);
-  return {static_cast<float>(width), static_cast<float>(height)};
+  const layout::LayoutFile& form = layout::formOf(contents);
+  return {static_cast<float>(form.width), static_cast<float>(form.height)};
 }
 
-void UIMap::initMap(const Plist& file) {
-  const Plist& header = file["mapInfo"];
-  mapName_ = header[layoutKey::mapName].text();
-  std::tie(mapWidth_, mapHeight_) = gridSize(header);
-  initNodeChildren(*this, file[layoutKey::nodeGraph]);
+void UIMap::initMap(const layout::LayoutFile& file) {
+  mapName_ = file.mapName;
+  mapWidth_ = file.width;
+  mapHeight_ = file.height;
+  touchAreas_.reserve(file.touchAreas);
+  initNodeChildren(*this, file.graph);
 }
 
-Owned<Node> UIMap::nodeWithNodeData(const Plist& entry) {
-  const std::string& type = entry[layoutKey::type].text();
-  const Plist& properties = entry[layoutKey::initProperty];
-  Owned<Node> node = layout::createNode(type, properties);
+Owned<Node> UIMap::nodeWithNodeData(const layout::Form& entry) {
+  Owned<Node> node = layout::createNode(entry);
   if (!node) return nullptr;
 
-  if (type != nodeType::mapLayer) {
-    if (properties) initNodePro(*node, type, properties);
+  if (entry.kind != layout::Kind::Nested) {
+    if (entry.hasProperties) initNodePro(*node, entry);
     if (auto* list = dynamic_cast<PagedScrollLayer*>(node.get())) {
       addScrollNode(*list, entry);
     } else {
       initNodeChildren(*node, entry);
     }
   }
-  if (Action action = Utility::runActionWithDirctData(entry)) node->runAction(std::move(action));
+  if (entry.action) {
+    if (Action action = Utility::runActionWithDirctData(*entry.action)) node->runAction(std::move(action));
+  }
   return node;
 }
 
-void UIMap::initNodeChildren(Node& parent, const Plist& entry) {
-  const bool onSprite = entry[layoutKey::type].text() == nodeType::sprite;
+void UIMap::initNodeChildren(Node& parent, const layout::Form& entry) {
+  const bool onSprite = entry.kind == layout::Kind::Sprite;
   const Point reference = parent.size().at(onSprite ? parent.anchor() : anchor::topLeft);
-  for (const Plist& childEntry : entry[layoutKey::children].items()) {
+  for (const layout::Form& childEntry : entry.children) {
     Owned<Node> child = nodeWithNodeData(childEntry);
     if (!child) continue;
     Point place = child->position() + reference;
     // A colour layer stands by its corner, while the file places it by its anchor.
-    if (childEntry[layoutKey::type].text() == nodeType::colorLayer) {
-      place += child->size().at(anchor::topLeft - child->anchor());
-    }
+    if (childEntry.kind == layout::Kind::ColorLayer) place += child->size().at(anchor::topLeft - child->anchor());
     child->setPosition(place);
-    parent.addChild(std::move(child), childEntry[layoutKey::initProperty][layoutKey::z].integer());
+    parent.addChild(std::move(child), childEntry.z);
   }
 }
 
-void UIMap::addScrollNode(PagedScrollLayer& list, const Plist& entry) {
-  for (const Plist& page : entry[layoutKey::children].items()) list.addSubNode(nodeWithNodeData(page));
+void UIMap::addScrollNode(PagedScrollLayer& list, const layout::Form& entry) {
+  for (const layout::Form& page : entry.children) list.addSubNode(nodeWithNodeData(page));
 }
 
-void UIMap::initNodePro(Node& node, std::string_view type, const Plist& properties) {
-  const layout::Place place = layout::readPlace(properties);
+void UIMap::initNodePro(Node& node, const layout::Form& entry) {
+  const layout::Place place = layout::readPlace(entry);
   node.setPosition(layout::anchorToEdges(place, mapWidth_, mapHeight_));
-  layout::applyShape(node, properties);
-  if (properties[layoutKey::touchEnable].boolean()) addTouchArea(node, properties);
-  if (const std::string& name = properties[layoutKey::var].text(); !name.empty()) nodeVars_.push_back({name, &node});
+  layout::applyShape(node, entry);
+  if (entry.touch) addTouchArea(node, entry);
+  if (!entry.var.empty()) nodeVars_.push_back({entry.var, &node});
 
-  if (type == nodeType::sprite) {
-    applySpriteProperties(static_cast<Sprite&>(node), properties);
-  } else if (type == nodeType::labelTTF) {
-    layout::applyColor(node, properties);
-  } else if (type == nodeType::colorLayer) {
-    node.setY(node.y() - node.height());
-  } else if (type == nodeType::textInput) {
-    node.setPosition(place.position);
-    applyInputProperties(static_cast<CursorTextField&>(node), properties);
+  switch (entry.kind) {
+    case layout::Kind::Sprite: applySpriteProperties(static_cast<Sprite&>(node), entry); break;
+    case layout::Kind::Label: layout::applyColor(node, entry); break;
+    case layout::Kind::ColorLayer: node.setY(node.y() - node.height()); break;
+    case layout::Kind::TextInput:
+      node.setPosition(place.position);
+      applyInputProperties(static_cast<CursorTextField&>(node), entry);
+      break;
+    case layout::Kind::Container:
+    case layout::Kind::Nested: break;
   }
 }
 
-void UIMap::addTouchArea(Node& node, const Plist& properties) {
-  auto area = std::make_unique<TouchRect>(&node, properties[layoutKey::touchTag].integer(),
-                                          Utility::bracedRectForKey(layoutKey::touchRect, properties),
-                                          static_cast<TapEffect>(properties[layoutKey::tapEffectType].integer()));
-  if (const Plist& radius = properties[layoutKey::radius]) area->circle = TouchCircle{{}, radius.real()};
-  area->selectedImage = addStatePicture(node, properties[layoutKey::selectedImage].text());
-  area->disabledImage = addStatePicture(node, properties[layoutKey::disabledImage].text());
-  touchAreas_.push_back(std::move(area));
+void UIMap::addTouchArea(Node& node, const layout::Form& entry) {
+  TouchRect& area = touchAreas_.add(&node, entry.touchTag, entry.touchRect, static_cast<TapEffect>(entry.tapEffect));
+  if (entry.radius) area.circle = TouchCircle{{}, *entry.radius};
+  area.selectedImage = addStatePicture(node, entry.selectedImage);
+  area.disabledImage = addStatePicture(node, entry.disabledImage);
 }

@@ -7,8 +7,9 @@
 
 #include "core/engine_names.h"
 #include "platform/engine/resource/plist.h"
+#include "ui/layout/layout_form.h"
 #include "ui/screen/node_ref.h"
-#include "ui/screen/touch_rect.h"
+#include "ui/screen/touch_areas.h"
 
 class PagedScrollLayer;
 
@@ -23,24 +24,24 @@ class UIMap : public Node {
   static Size sizeOfFile(std::string_view file);
 
   /// Builds from a file's contents.
-  void initMap(const engine::Plist& file);
+  void initMap(const layout::LayoutFile& file);
 
   const std::string& mapName() const { return mapName_; }
   int getMapWidth() const { return mapWidth_; }
   int getMapHeight() const { return mapHeight_; }
 
   /// Parents come before their children. A touch rectangle is still the file's: relative to its node, or zero.
-  std::vector<std::unique_ptr<TouchRect>> takeTouchAreas() { return std::move(touchAreas_); }
+  TouchAreas takeTouchAreas() { return std::move(touchAreas_); }
   std::vector<NodeVar> takeNodeVars() { return std::move(nodeVars_); }
 
  private:
-  Owned<Node> nodeWithNodeData(const engine::Plist& entry);
-  void initNodeChildren(Node& parent, const engine::Plist& entry);
-  void addScrollNode(PagedScrollLayer& list, const engine::Plist& entry);
-  void initNodePro(Node& node, std::string_view type, const engine::Plist& properties);
-  void addTouchArea(Node& node, const engine::Plist& properties);
+  Owned<Node> nodeWithNodeData(const layout::Form& entry);
+  void initNodeChildren(Node& parent, const layout::Form& entry);
+  void addScrollNode(PagedScrollLayer& list, const layout::Form& entry);
+  void initNodePro(Node& node, const layout::Form& entry);
+  void addTouchArea(Node& node, const layout::Form& entry);
 
-  std::vector<std::unique_ptr<TouchRect>> touchAreas_;
+  TouchAreas touchAreas_;
   std::vector<NodeVar> nodeVars_;
   std::string mapName_;
   int mapWidth_ = 0;

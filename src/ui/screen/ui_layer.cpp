@@ -27,10 +27,9 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
   nodeVars_ = map->takeNodeVars();
   touchAreas_ = map->takeTouchAreas();
   areasAfterDrop_ = touchAreas_.size();
-  indexTouchAreas();
   touchGroups_.clear();
 
-  for (const auto& area : touchAreas_) {
+  for (TouchRect* area : touchAreas_.inOrder()) {
     area->fit.part = area->rect;
     place(*area);
   }

@@ -16,6 +16,7 @@
 #include "ui/screen/create_screen.h"
 #include "ui/screen/node_ref.h"
 #include "ui/screen/stroke.h"
+#include "ui/screen/touch_areas.h"
 #include "ui/screen/touch_rect.h"
 
 /// A finger that has gone further than this from where it came down is dragging.
@@ -279,16 +280,12 @@ class UILayer : public Layer {
   /// Drops the areas whose nodes have gone, once there are twice as many as were left the last time, so that a screen
   /// that rebuilds its rows keeps few and adding one costs the same however many there are.
   void dropGoneAreasNowAndThen();
-  void indexTouchAreas();
   void coast();
   void uncoverFather();
 
   std::string layoutName_;
   std::vector<NodeVar> nodeVars_;
-  std::vector<std::unique_ptr<TouchRect>> touchAreas_;
-  /// The first of `touchAreas_` for each node. An entry whose area has lost its node is stale: the memory of a node
-  /// may be taken by a new one, whose first area then takes the entry.
-  std::unordered_map<const Node*, TouchRect*> areaOfNode_;
+  TouchAreas touchAreas_;
   std::size_t areasAfterDrop_ = 0;
   std::vector<TouchGroup> touchGroups_;
   TouchState touch_;

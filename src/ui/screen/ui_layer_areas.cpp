@@ -50,29 +50,17 @@ void UILayer::place(TouchRect& area) const {
       Utility::Emh_SCALE_TOUCHRECT(part == Rect() ? whole : Rect{whole.origin + part.origin, part.size}, area.offset);
 }
 
-void UILayer::indexTouchAreas() {
-  areaOfNode_.clear();
-  for (const auto& area : touchAreas_) {
-    if (const Node* target = area->node()) areaOfNode_.try_emplace(target, area.get());
-  }
-}
-
 void UILayer::dropGoneAreasNowAndThen() {
   constexpr std::size_t fewAreas = 16;
   if (touchAreas_.size() < std::max(2 * areasAfterDrop_, fewAreas)) return;
-  std::erase_if(touchAreas_, [](const auto& area) { return !area->node(); });
+  touchAreas_.removeIf([](const TouchRect& area) { return !area.node(); });
   areasAfterDrop_ = touchAreas_.size();
-  indexTouchAreas();
 }
 
 TouchRect& UILayer::addTouchRect(const Rect& rect, Node* target, TouchOptions options) {
   dropGoneAreasNowAndThen();
-  TouchRect& area = *touchAreas_.emplace_back(std::make_unique<TouchRect>(target, options.tag, rect, options.effect));
+  TouchRect& area = touchAreas_.add(target, options.tag, rect, options.effect);
   area.fit = {.followsNode = false, .hangsDown = options.hangsDown, .unscaled = options.unscaled};
-  if (target) {
-    const auto [entry, added] = areaOfNode_.try_emplace(target, &area);
-    if (!added && entry->second->node() != target) entry->second = &area;
-  }
   return area;
 }
 
@@ -107,21 +95,16 @@ void UILayer::setTouchRectWithOffset(NodeRef button, int offset) {
 }
 
 void UILayer::removeTouchRect(int tag) {
-  std::erase_if(touchAreas_, [tag](const auto& area) { return area->tag == tag; });
-  indexTouchAreas();
+  touchAreas_.removeIf([tag](const TouchRect& area) { return area.tag == tag; });
 }
 
 void UILayer::removeAllTouchRects() {
   touchAreas_.clear();
-  areaOfNode_.clear();
   areasAfterDrop_ = 0;
   touchGroups_.clear();
 }
 
-void UILayer::resortTouchPriority() {
-  std::ranges::stable_sort(touchAreas_, std::greater(), [](const auto& area) { return area->tag; });
-  indexTouchAreas();
-}
+void UILayer::resortTouchPriority() { touchAreas_.sortByTagDown(); }
 
 void UILayer::showTouchRect(int z, int firstTag) {
   int tag = firstTag;
@@ -131,37 +114,38 @@ void UILayer::showTouchRect(int z, int firstTag) {
 }
 
 TouchRect* UILayer::getTouch(const Node* target) const {
-  const auto found = areaOfNode_.find(target);
-  if (!target || found == areaOfNode_.end() || found->second->node() != target) return nullptr;
-  place(*found->second);
-  return found->second;
+  TouchRect* found = touchAreas_.firstOf(target);
+  if (found) place(*found);
+  return found;
 }
 
 TouchRect* UILayer::getTouch(int tag) const {
+  const auto areas = touchAreas_.inOrder();
   const auto found =
-      std::ranges::find_if(touchAreas_, [tag](const auto& area) { return area->tag == tag && area->node(); });
-  if (found == touchAreas_.end()) return nullptr;
+      std::ranges::find_if(areas, [tag](const TouchRect* area) { return area->tag == tag && area->node(); });
+  if (found == areas.end()) return nullptr;
   place(**found);
-  return found->get();
+  return *found;
 }
 
 TouchRect* UILayer::getTouchWithPoint(Point world) const {
   if (touchAreas_.empty()) return nullptr;
   const Point local = toLocal(world);
-  const auto found = std::ranges::find_if(touchAreas_, [this, local](const auto& area) {
+  const auto areas = touchAreas_.inOrder();
+  const auto found = std::ranges::find_if(areas, [this, local](TouchRect* area) {
     if (!area->touchable()) return false;
     place(*area);
     return area->contains(local);
   });
-  return found == touchAreas_.end() ? nullptr : found->get();
+  return found == areas.end() ? nullptr : *found;
 }
 
 std::vector<TouchRect*> UILayer::touchAreas() const {
   std::vector<TouchRect*> areas;
-  for (const auto& area : touchAreas_) {
+  for (TouchRect* area : touchAreas_.inOrder()) {
     if (!area->node()) continue;
     place(*area);
-    areas.push_back(area.get());
+    areas.push_back(area);
   }
   return areas;
 }

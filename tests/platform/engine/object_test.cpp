@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "platform/engine/base/service.h"
 
 namespace engine {
@@ -19,6 +23,36 @@ TEST(Object, HandlesAndGuardedCallsEndWithIt) {
   add(10);
   EXPECT_FALSE(handle);
   EXPECT_EQ(sum, 1);
+}
+
+TEST(Object, ALifeKeptPastItsObjectStaysEndedWhileOthersComeAndGo) {
+  // Flags are taken again once let go of: one that is still held must never pass to a new object.
+  auto first = std::make_unique<Object>();
+  const Life kept = first->life();
+  const Handle<Object> handle = first.get();
+  first.reset();
+  std::vector<std::unique_ptr<Object>> others;
+  std::vector<Life> watched;
+  for (int count = 0; count < 1000; ++count) {
+    watched.push_back(others.emplace_back(std::make_unique<Object>())->life());
+    if (count % 3 == 0) others.pop_back();
+  }
+  EXPECT_FALSE(kept.alive());
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(std::ranges::count_if(watched, &Life::alive), others.size());
+
+  // Copies made and let go of on other threads, as a decoder's completion does.
+  const auto object = std::make_unique<Object>();
+  const Life life = object->life();
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([life] {
+      for (int copy = 0; copy < 10'000; ++copy) EXPECT_TRUE(Life(life).alive());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  const Handle<Object> later = object.get();
+  EXPECT_TRUE(later);
 }
 
 TEST(Services, StartAnewAfterAShutdown) {

@@ -2,6 +2,7 @@
 #include "core/bridge/middle.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/resource/plist.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/text/cursor_text_field.h"
@@ -127,6 +128,30 @@ TEST_F(LayoutFile, TheLanguageFolderWinsAndTextsComeFromWordFiles) {
   EXPECT_EQ(label->color(), (Color{1, 2, 3}));
   EXPECT_EQ(label->opacity(), 4);
   EXPECT_EQ(screen->node<CursorTextField>("input")->placeholder(), "Name");
+}
+
+TEST_F(LayoutFile, RowsOfOneFileShowTheSameUntilTheFilesAreReadAnew) {
+  const auto labelled = [](std::string_view text, std::string_view place) {
+    return layoutText(layoutEntry(
+        "LabelTTF",
+        {{"var", "lab"}, {"createMethod", "1"}, {"wordString", text}, {"pos", place}, {"touchEnable", "1"}}));
+  };
+  folder.write("ui/row.map", labelled("First", "{10,20}"));
+  const auto first = UILayer::layerWithMapFile("row.map");
+  const auto again = UILayer::layerWithMapFile("row.map");
+  for (const auto& row : {first.get(), again.get()}) {
+    EXPECT_EQ(row->node<Label>("lab")->text(), "First");
+    EXPECT_EQ(row->node("lab")->position(), (Point{10, -20}));
+    EXPECT_EQ(row->touchAreas().size(), 1);
+  }
+
+  // As after an update.
+  folder.write("ui/row.map", labelled("Second", "{30,40}"));
+  engine::forgetCachedPlists();
+  const auto updated = UILayer::layerWithMapFile("row.map");
+  EXPECT_EQ(updated->node<Label>("lab")->text(), "Second");
+  EXPECT_EQ(updated->node("lab")->position(), (Point{30, -40}));
+  EXPECT_EQ(first->node<Label>("lab")->text(), "First");
 }
 
 TEST_F(LayoutFile, ATouchAreaMayBeAnotherRectangleOrACircle) {

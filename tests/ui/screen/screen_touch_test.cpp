@@ -204,6 +204,21 @@ TEST_F(ScreenTouch, RowsBuiltAgainAndAgainAnswerByTheirOwnFirstAreasOnly) {
   EXPECT_THAT(calls, ElementsAre("0.0", "1.10", "2.20"));
 }
 
+TEST_F(ScreenTouch, AnAreaThatGoesLeavesNothingOfItToTheOneThatTakesItsPlace) {
+  UILayer& screen = twoButtons();
+  screen.addToTouchGroup("a");
+  const Handle<TouchRect> kept = screen.getTouch(screen.node("a"));
+  screen.removeTouchRect(0);
+  screen.addTouchRect(screen.node("b"));
+  screen.onTap("b", note("b again"));
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(screen.getTouchGroup(defaultTouchGroup)->members.front());
+  EXPECT_EQ(screen.getTouch(screen.node("a")), nullptr);
+  tap(onA);
+  tap(onB);
+  EXPECT_THAT(calls, ElementsAre("b again"));
+}
+
 TEST_F(ScreenTouch, QuickPressesGrowFromTheRestingScale) {
   Node* grown = twoButtons(TapEffect::Grow).node("a");
   grown->setScale(-1, 2);

@@ -1,12 +1,67 @@
 #include "platform/engine/base/object.h"
 
-namespace engine {
+#include <memory>
+#include <mutex>
 
-Object::~Object() { endLife(); }
+namespace engine {
+namespace {
+
+/// Where life flags come from. A block is taken when every flag is out, and blocks grow as more are out at once.
+class LifeFlags {
+ public:
+  LifeFlag* take() {
+    const std::scoped_lock lock(mutex_);
+    if (!free_) grow();
+    LifeFlag* flag = std::exchange(free_, free_->nextFree);
+    flag->holders.store(1, std::memory_order_relaxed);
+    flag->alive.store(true, std::memory_order_relaxed);
+    return flag;
+  }
+
+  void giveBack(LifeFlag* flag) {
+    const std::scoped_lock lock(mutex_);
+    flag->nextFree = std::exchange(free_, flag);
+  }
+
+ private:
+  void grow() {
+    const std::size_t count = blocks_.empty() ? firstBlock : 2 * blockSize_;
+    auto& block = blocks_.emplace_back(std::make_unique<LifeFlag[]>(count));
+    for (std::size_t index = count; index-- > 0;) block[index].nextFree = std::exchange(free_, &block[index]);
+    blockSize_ = count;
+  }
+
+  static constexpr std::size_t firstBlock = 256;
+
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<LifeFlag[]>> blocks_;
+  std::size_t blockSize_ = 0;
+  LifeFlag* free_ = nullptr;
+};
+
+/// Never destroyed: a `Life` may be let go of by another static's destructor, or by a thread, at exit.
+LifeFlags& lifeFlags() {
+  static auto* const flags = new LifeFlags;
+  return *flags;
+}
+
+}  // namespace
+
+void Life::release(LifeFlag* flag) {
+  if (flag && flag->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) lifeFlags().giveBack(flag);
+}
+
+Object::~Object() {
+  endLife();
+  Life::release(flag_);
+}
 
 Life Object::life() const {
-  if (!alive_) alive_ = std::make_shared<bool>(!ended_);
-  return Life(alive_);
+  if (!flag_) {
+    flag_ = lifeFlags().take();
+    if (ended_) flag_->alive.store(false, std::memory_order_relaxed);
+  }
+  return Life(flag_);
 }
 
 void Object::atEnd(std::function<void()> step) {
@@ -16,7 +71,7 @@ void Object::atEnd(std::function<void()> step) {
 
 void Object::endLife() {
   ended_ = true;
-  if (alive_) *alive_ = false;
+  if (flag_) flag_->alive.store(false, std::memory_order_relaxed);
   while (!endSteps_.empty()) {
     const auto step = std::move(endSteps_.back());
     endSteps_.pop_back();

@@ -1,23 +1,50 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+/// The flag that tells whether an object lives. Flags are kept side by side in blocks that are never given back, and
+/// one is taken again once its object and every `Life` of it have let go of it, so that watching an object costs no
+/// allocation of its own.
+struct LifeFlag {
+  std::atomic<std::uint32_t> holders{0};
+  std::atomic<bool> alive{false};
+  LifeFlag* nextFree = nullptr;
+};
+
 /// Tells whether an object still lives, without keeping it alive. An empty one watches nothing and is never alive.
+/// Copies may be made and let go of on any thread.
 class Life {
  public:
   Life() = default;
-  bool alive() const { return alive_ && *alive_; }
+  Life(const Life& other) : flag_(hold(other.flag_)) {}
+  Life(Life&& other) noexcept : flag_(std::exchange(other.flag_, nullptr)) {}
+  Life& operator=(Life other) noexcept {
+    std::swap(flag_, other.flag_);
+    return *this;
+  }
+  ~Life() { release(flag_); }
+
+  bool alive() const { return flag_ && flag_->alive.load(std::memory_order_relaxed); }
 
  private:
   friend class Object;
-  explicit Life(std::shared_ptr<const bool> alive) : alive_(std::move(alive)) {}
+  explicit Life(LifeFlag* flag) : flag_(hold(flag)) {}
 
-  std::shared_ptr<const bool> alive_;
+  static LifeFlag* hold(LifeFlag* flag) {
+    if (flag) flag->holders.fetch_add(1, std::memory_order_relaxed);
+    return flag;
+  }
+  static void release(LifeFlag* flag);
+
+  LifeFlag* flag_ = nullptr;
 };
 
 /// Something that timers, subscriptions, call-backs and handles can be tied to. They all end when its life does: for
@@ -50,7 +77,8 @@ class Object {
 
  private:
   bool ended_ = false;
-  mutable std::shared_ptr<bool> alive_;  // made when somebody first watches
+  /// Taken when somebody first watches; the object holds it as a `Life` does.
+  mutable LifeFlag* flag_ = nullptr;
   std::vector<std::function<void()>> endSteps_;
 };
 

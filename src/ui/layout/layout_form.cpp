@@ -1,0 +1,168 @@
+#include "ui/layout/layout_form.h"
+
+#include <cmath>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "core/checked.h"
+#include "core/constants/layout_words.h"
+#include "core/constants/resources.h"
+#include "core/dictionary.h"
+#include "platform/engine/base/service.h"
+
+using engine::Plist;
+
+namespace layout {
+namespace {
+
+constexpr int defaultFontSize = 20;
+
+std::optional<Kind> kindOf(std::string_view type) {
+  if (type == nodeType::sprite) return Kind::Sprite;
+  if (type == nodeType::labelTTF) return Kind::Label;
+  if (type == nodeType::colorLayer) return Kind::ColorLayer;
+  if (type == nodeType::layer) return Kind::Container;
+  if (type == nodeType::mapLayer) return Kind::Nested;
+  if (type == nodeType::textInput) return Kind::TextInput;
+  return std::nullopt;
+}
+
+std::vector<PlaceChoice> choicesOf(const Plist& choices) {
+  std::vector<PlaceChoice> read;
+  for (const Plist& choice : choices.items()) {
+    // The rectangle's four numbers are the layout, the edges, x and y.
+    const Rect numbers = Utility::bracedRectFromString(choice.text());
+    read.push_back({clampToInt(numbers.origin.x),
+                    static_cast<Edges>(clampToInt(numbers.origin.y)),
+                    {numbers.size.width, numbers.size.height}});
+  }
+  return read;
+}
+
+void readMaking(Form& form, const Plist& properties) {
+  form.createMethod = properties[layoutKey::createMethod].integer();
+  form.image = properties[layoutKey::imageFile].text();
+  form.textureRect = Utility::bracedRectForKey(layoutKey::textureRect, properties);
+  form.sheet = properties[layoutKey::spriteFrameFile].text();
+  form.frame = properties[layoutKey::spriteFrameName].text();
+  const std::string& fontName = properties[layoutKey::font].text();
+  form.font = fontName.empty() ? std::string(font::plain) : fontName;
+  form.fontSize = static_cast<float>(properties[layoutKey::fontSize].integer(defaultFontSize));
+  form.dimensions = Utility::bracedSizeForKey(layoutKey::dimensions, properties);
+  form.align = properties[layoutKey::align].integer();
+  form.wordFile = properties[layoutKey::wordFile].text();
+  form.wordKey = properties[layoutKey::wordKey].text();
+  form.wordString = properties[layoutKey::wordString].text();
+  form.fullScreen = properties[layoutKey::fullScreen].boolean();
+  form.scrolls = properties[layoutKey::scrollFlag].boolean();
+  form.size = Utility::bracedSizeForKey(layoutKey::size, properties);
+  if (properties.has(layoutKey::color)) form.color = Utility::bracedRgbaForKey(layoutKey::color, properties);
+  form.mapName = properties[layoutKey::mapName].text();
+}
+
+void readShape(Form& form, const Plist& properties) {
+  if (const Plist& choices = properties[layoutKey::posP]) {
+    form.placedByLayout = true;
+    form.choices = choicesOf(choices);
+  } else {
+    const Point position = Utility::bracedPointForKey(layoutKey::pos, properties);
+    form.position = {position.x, -position.y};
+    form.edges = static_cast<Edges>(properties[layoutKey::offsetType].integer());
+  }
+  if (properties.has(layoutKey::anchor)) form.anchor = Utility::bracedPointForKey(layoutKey::anchor, properties);
+
+  form.scale = {properties[layoutKey::scaleX].real(1), properties[layoutKey::scaleY].real(1)};
+  // Equal scales count for nothing, and layouts rely on that.
+  if (form.scale.x == form.scale.y) form.scale.x = form.scale.y = properties[layoutKey::scale].real(1);
+  if (properties.has(layoutKey::isScaleX)) form.stretchX = properties[layoutKey::scaleOffset].integer();
+  if (properties.has(layoutKey::isScaleY)) form.stretchY = properties[layoutKey::scaleOffsetY].integer();
+  form.rotation = properties[layoutKey::rotation].integer();
+  form.tag = properties[layoutKey::tag].integer(-1);
+  form.visible = properties[layoutKey::visible].boolean(true);
+  form.flipX = properties[layoutKey::flipX].boolean();
+  form.flipY = properties[layoutKey::flipY].boolean();
+  form.tileX = properties.has(layoutKey::isTileX);
+  form.tileY = properties.has(layoutKey::isTileY);
+  form.inputRect = Utility::bracedRectForKey(layoutKey::textInputTouchRect, properties);
+  if (const Plist& limit = properties[layoutKey::limitLength]) form.limitLength = limit.integer();
+}
+
+void readTouch(Form& form, const Plist& properties) {
+  form.var = properties[layoutKey::var].text();
+  form.touch = properties[layoutKey::touchEnable].boolean();
+  form.touchTag = properties[layoutKey::touchTag].integer();
+  form.touchRect = Utility::bracedRectForKey(layoutKey::touchRect, properties);
+  form.tapEffect = properties[layoutKey::tapEffectType].integer();
+  if (const Plist& circle = properties[layoutKey::radius]) form.radius = circle.real();
+  form.selectedImage = properties[layoutKey::selectedImage].text();
+  form.disabledImage = properties[layoutKey::disabledImage].text();
+}
+
+std::vector<Form> childrenOf(const Plist& entry, std::size_t& touchAreas);
+
+/// None for an entry that yields no node.
+std::optional<Form> readEntry(const Plist& entry, std::size_t& touchAreas) {
+  const std::optional<Kind> kind = kindOf(entry[layoutKey::type].text());
+  if (!kind) return std::nullopt;
+  Form form{.kind = *kind};
+  const Plist& properties = entry[layoutKey::initProperty];
+  form.hasProperties = static_cast<bool>(properties);
+  form.z = properties[layoutKey::z].integer();
+  readMaking(form, properties);
+  readShape(form, properties);
+  readTouch(form, properties);
+  if (form.hasProperties && form.touch && form.kind != Kind::Nested) ++touchAreas;
+  if (entry.has("runAction")) form.action = entry;
+  if (form.kind != Kind::Nested) form.children = childrenOf(entry, touchAreas);
+  return form;
+}
+
+std::vector<Form> childrenOf(const Plist& entry, std::size_t& touchAreas) {
+  std::vector<Form> children;
+  for (const Plist& child : entry[layoutKey::children].items()) {
+    if (std::optional<Form> form = readEntry(child, touchAreas)) children.push_back(std::move(*form));
+  }
+  return children;
+}
+
+/// The rectangle's four numbers are a cell's width and height, and how many cells there are each way.
+std::pair<int, int> gridSize(const Plist& header) {
+  const Rect grid = Utility::bracedRectForKey("gridInfo", header);
+  return {clampToInt(std::trunc(grid.origin.x) * std::trunc(double{grid.size.width})),
+          clampToInt(std::trunc(grid.origin.y) * std::trunc(double{grid.size.height}))};
+}
+
+LayoutFile readFile(const Plist& file) {
+  LayoutFile read;
+  const Plist& header = file["mapInfo"];
+  read.mapName = header[layoutKey::mapName].text();
+  std::tie(read.width, read.height) = gridSize(header);
+  const Plist& graph = file[layoutKey::nodeGraph];
+  read.graph.kind = kindOf(graph[layoutKey::type].text()).value_or(Kind::Container);
+  read.graph.children = childrenOf(graph, read.touchAreas);
+  return read;
+}
+
+/// By the contents, which the file cache hands out until the files are read anew; each is held, so that its address
+/// stays its own.
+struct Forms {
+  struct Read {
+    std::shared_ptr<const Plist> file;
+    std::unique_ptr<const LayoutFile> form;
+  };
+  std::unordered_map<const Plist*, Read> byContents;
+};
+
+}  // namespace
+
+const LayoutFile& formOf(const std::shared_ptr<const Plist>& file) {
+  auto& byContents = engine::service<Forms>().byContents;
+  if (const auto found = byContents.find(file.get()); found != byContents.end()) return *found->second.form;
+  // Contents that only this holds were read anew since, and go.
+  std::erase_if(byContents, [](const auto& entry) { return entry.second.file.use_count() == 1; });
+  auto form = std::make_unique<const LayoutFile>(readFile(*file));
+  return *byContents.emplace(file.get(), Forms::Read{file, std::move(form)}).first->second.form;
+}
+
+}  // namespace layout
