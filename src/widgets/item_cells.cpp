@@ -83,7 +83,7 @@ void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& loo
     addAt(*cell, piece::pictureIfAny(qualityFrame(*item)), anchor::centre, frameZ);
     if (isCovered(*item, look.setIndex)) addAt(*cell, piece::image(coverPicture), anchor::centre, iconZ);
   }
-  if (!look.usable) addAt(*cell, piece::image("ui_bag/cannot_use.png"), anchor::centre, iconZ);
+  if (!look.usable) addAt(*cell, piece::image(unusableMark), anchor::centre, iconZ);
   if (Node* marked = look.showState ? cell : icon; marked && look.showMarks) {
     piece::whenIn(*marked, [item](Node& target) { addMarks(target, *item); });
   }

@@ -85,7 +85,7 @@ void addShopRoutes(RouteTable& routes) {
       .readsAhead({LayoutId::GoldBar})
       .sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
-  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
+  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).readsAhead(HelpLayer::preload).sample({.argument = [] { return HelpType(); }});
   // Opened with nothing, or with the question whose answer it shows first.
   routes
       .add(LayerId::Helper,
@@ -134,6 +134,7 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<WishingTreeLayer>(LayerId::WishingTree)
       .layout("wish.map")
+      .readsAhead(WishingTreeLayer::preload)
       .sample(pageOfEvents(activityType::wishingTree, {{"tree.init"}}));
   // A page of the events screen, and a pop-up of its own from the home.
   routes.add<QuestionLayer>(LayerId::Question)

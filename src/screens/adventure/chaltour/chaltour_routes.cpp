@@ -9,7 +9,9 @@
 void addChaltourRoutes(RouteTable& routes) {
   routes.add<ChalTourLayer>(SceneId::ChalTour).layout("fight16.map");
   // The tournament opens them on itself.
-  routes.add<ChalTourBoxLayer>(LayerId::ChalTourBox).layout("fight16_box.map");
+  routes.add<ChalTourBoxLayer>(LayerId::ChalTourBox).layout("fight16_box.map").readsAhead([](PreloadList& list) {
+    list.addActionFile(ChalTourBoxLayer::readyGlow);
+  });
   routes.add<ChalTourBuffLayer>(LayerId::ChalTourBuff)
       .layout("fight16_buff.map")
       .readsAhead(ChalTourBuffLayer::preload);

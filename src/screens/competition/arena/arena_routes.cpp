@@ -31,7 +31,10 @@ void addArenaRoutes(RouteTable& routes) {
   };
   routes.add(SceneId::Arena, arenaScene).layout(arenaLayout).preloads(preload);
   routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout).preloads(preload);
-  routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
+  routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge)
+      .layout("arena-vs.map")
+      .readsAhead(ArenaChallengeLayer::preload)
+      .sample({.argument = [] {
     return ArenaUserBase{.uid = 3004,
                          .type = 1,
                          .icon = 8,

@@ -52,7 +52,7 @@ bool MainTaskLayer::init() {
   onTap("btn_task", &MainTaskLayer::onBtnTask);
 
   Node* button = node("btn_task");
-  auto effect = ActionSprite::spriteWithActionFile("ui-jiangli.act");
+  auto effect = ActionSprite::spriteWithActionFile(readyEffect);
   effect->setScale(2.0f);
   effect->setVisible(false);
   readyEffect_ = piece::put(*button, std::move(effect), anchor::centre, button->size().centre(), -1);

@@ -15,6 +15,7 @@
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
+#include "core/resource_paths.h"
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
@@ -50,7 +51,7 @@ bool LeagueSpringLayer::init() {
   setVisible("layer_name_bg", false);
   auto water = ActionSprite::spriteWithActionFile("ui-yinquan1.act");
   Utility::addChildInCenterPos(node("layer_spring"), std::move(water))->playAni(PlayMode::Loop);
-  Utility::addChildInCenterPos(node("layer_particle"), Particles::create("particle/UI-texiao/ui-yq-xingdian1.plist"));
+  Utility::addChildInCenterPos(node("layer_particle"), Particles::create(Utility::getParticlePath(stars)));
   Node* rules = node("layer_rule");
   addListOver(rules)->addSubNode(Utility::createWord(word("leagueWord.plist", "league_spring"), {rules->width(), 0},
                                                      engine::TextAlign::left, font::plain, piece::textSize,
