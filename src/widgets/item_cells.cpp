@@ -147,7 +147,7 @@ void refreshItemIconWithUpgradeNum(Node* node, int level, int count, Point offse
 void createSoulLevel(Node* node, int level, int placement) {
   static constexpr std::array places{anchor::top, Point{0.2f, 1}};
   if (!node) return;
-  Sprite* plate = addAt(*node, piece::image("ui_bag/lv-di.png"), valueAt(places, placement), 0);
+  Sprite* plate = addAt(*node, piece::image(soulLevelPlate), valueAt(places, placement), 0);
   addAt(*plate, piece::text(fmt::format("lv: {}", level), 16, engine::color::black), anchor::centre, 1);
 }
 

@@ -63,7 +63,9 @@ RouteSample pageOfEvents(int type, std::vector<RouteSample::Answer> answers) {
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
-  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout);
+  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout).readsAhead([](PreloadList& list) {
+    if (topUpKindOf(salesChannel()) == TopUpKind::Products) ChargeLayer::preload(list);
+  });
   routes.add<GiftChargeLayer>(LayerId::GiftCharge)
       .layout([](const RouteSwitches&) -> std::string {
         return hasSmsLayout(salesChannel()) ? "mail-new-3.map" : "mail-new-2.map";

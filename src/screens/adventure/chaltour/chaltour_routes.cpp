@@ -15,7 +15,9 @@ void addChaltourRoutes(RouteTable& routes) {
   routes.add<ChalTourBuffLayer>(LayerId::ChalTourBuff)
       .layout("fight16_buff.map")
       .readsAhead(ChalTourBuffLayer::preload);
-  routes.add<ChalTourRankLayer>(LayerId::ChalTourRank).layout("fight16_rank.map");
+  routes.add<ChalTourRankLayer>(LayerId::ChalTourRank)
+      .layout("fight16_rank.map")
+      .readsAhead(ChalTourRankLayer::preload);
   routes.add<ChalTourRuleLayer>(LayerId::ChalTourRule).layout("world_mybet_bg.map");
   routes.addLayout(LayoutId::ChalTourBuffRow, [](const RouteSwitches&) { return "fight16_buff_item.map"; });
 }

@@ -54,6 +54,7 @@ void addArenaRoutes(RouteTable& routes) {
       .layout([](const RouteSwitches&) {
         return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
       })
+      .readsAhead(ArenaNewRankBoxLayer::preload)
       .sample({.answers = {{"arena1.initrankbox"}}});
   routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord)
       .layout("arena_fight_info.map")

@@ -4,13 +4,17 @@
 #include "screens/growth/soul/soul_refine_layer.h"
 #include "screens/growth/soul/soul_setting_layer.h"
 #include "ui/router/route_table.h"
+#include "widgets/item_cells.h"
 
 void addSoulRoutes(RouteTable& routes) {
   routes.add<SoulCreateLayer>(LayerId::SoulCreate)
       .layout("soul_create.map")
       .readsAhead(SoulCreateLayer::preload)
       .sample({.answers = {{"exp.getstorage"}}});
-  routes.add<SoulRefineLayer>(LayerId::SoulRefine).layout("soul_refine.map").sample({.answers = {{"exp.getbag"}}});
+  routes.add<SoulRefineLayer>(LayerId::SoulRefine)
+      .layout("soul_refine.map")
+      .readsAhead([](PreloadList& list) { list.addImages({std::string(soulLevelPlate)}); })
+      .sample({.answers = {{"exp.getbag"}}});
   routes.add<SoulSettingLayer>(LayerId::SoulSetting).layout("soul_setting.map").sample({.argument = [] {
     return RepeatSettings();
   }});

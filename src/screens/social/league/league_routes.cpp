@@ -38,7 +38,9 @@ void addLeagueRoutes(RouteTable& routes) {
                        .rank = 2,
                        .intro = "Old hands and new, all welcome."};
   }});
-  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
+  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate)
+      .layout("league_create.map")
+      .readsAhead(LeagueCreateLayer::preload);
   routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
   routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map").readsAhead(LeagueDrumLayer::preload);
   // Its own league's row is that of the league screen below it.
