@@ -124,7 +124,7 @@ void addShopRoutes(RouteTable& routes) {
                                                     father);
            })
       .layout("achieve.map")
-      .readsAhead({LayoutId::AchieveRow})
+      .readsAhead(AchieveLayer::preload)
       .sample(pageOfEvents(activityType::dailyStars, {{"daytask.getinfo"}}))
       .sample({.answers = {{"daytask.getinfo"}}})
       .wants.reset();
