@@ -65,6 +65,9 @@ std::string winnerPicture(int tab) {
 
 void TourServerRaceLayer::preload(PreloadList& list) {
   for (const int tab : {serversTab, serversTab + 1}) list.addFiles({winnerPicture(tab)});
+  Utility::preloadTourTabLook(list);
+  bracket::preloadLooks(list);
+  Utility::preloadRaceNum(list);
 }
 
 bool TourServerRaceLayer::init() {

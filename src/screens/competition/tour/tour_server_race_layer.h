@@ -14,7 +14,7 @@ class TourServerRaceLayer : public UILayer {
   using Argument = int;
   explicit TourServerRaceLayer(int tab) : tab_(tab) {}
 
-  /// The winner's title of either tab.
+  /// The winner's title of either tab, the tabs, the bracket's looks and the season's number.
   static void preload(PreloadList& list);
   bool init() override;
   /// Home while the tournament runs, else back to its star.

@@ -4,7 +4,6 @@
 #include "screens/growth/soul/soul_refine_layer.h"
 #include "screens/growth/soul/soul_setting_layer.h"
 #include "ui/router/route_table.h"
-#include "widgets/item_cells.h"
 
 void addSoulRoutes(RouteTable& routes) {
   routes.add<SoulCreateLayer>(LayerId::SoulCreate)
@@ -13,7 +12,7 @@ void addSoulRoutes(RouteTable& routes) {
       .sample({.answers = {{"exp.getstorage"}}});
   routes.add<SoulRefineLayer>(LayerId::SoulRefine)
       .layout("soul_refine.map")
-      .readsAhead([](PreloadList& list) { list.addImages({std::string(soulLevelPlate)}); })
+      .readsAhead(SoulRefineLayer::preload)
       .sample({.answers = {{"exp.getbag"}}});
   routes.add<SoulSettingLayer>(LayerId::SoulSetting).layout("soul_setting.map").sample({.argument = [] {
     return RepeatSettings();

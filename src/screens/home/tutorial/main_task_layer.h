@@ -14,8 +14,8 @@ class ScrollList;
 /// task, or leads to where the task is done.
 class MainTaskLayer : public UILayer {
  public:
-  /// What the button glows with once the task's rewards can be claimed.
-  static constexpr std::string_view readyEffect = "ui-jiangli.act";
+  /// What the button glows with once the task's rewards can be claimed, and the frame of a reward.
+  static constexpr std::string_view readyEffect = "ui-jiangli.act", rewardFrame = "ui_bag/skill-kuang2.png";
 
   bool init() override;
   void handleClose() override;

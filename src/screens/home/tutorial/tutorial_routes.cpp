@@ -14,6 +14,7 @@ void addTutorialRoutes(RouteTable& routes) {
       .sample({.argument = [] { return 0; }});
   routes.add<MainTaskLayer>(LayerId::MainTask).layout("renwu.map").readsAhead([](PreloadList& list) {
     list.addActionFile(MainTaskLayer::readyEffect);
+    list.addImages({std::string(MainTaskLayer::rewardFrame)});
   });
   routes.addSceneBelow(SceneId::MainTask, SceneId::Home);
   routes.add<TaskGuideLayer>(LayerId::TaskGuide).layout("teach5_03.map").sample({.argument = [] { return 0; }});

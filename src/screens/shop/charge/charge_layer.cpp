@@ -44,9 +44,11 @@ constexpr int tabMargin = 20;
 constexpr float figureScale = 0.65f, priceScale = 0.5f, diamondScale = 0.8f;
 constexpr int digitWidth = 30, digitHeight = 42, digitSpacing = -3;
 constexpr float digitGap = 2;
-/// A price's digits and its decimal point, laid out by their widths, and the marks of its currency.
-constexpr std::string_view priceDigits = "public/num2-1.png", decimalPoint = "public/num-point.png",
-                           pointsMark = "iap/mcoins.png", yuanMark = "iap/yuan.png";
+/// A product's diamonds, a price's digits and its decimal point, laid out by their widths, and the marks of its
+/// currency.
+constexpr std::string_view diamondDigits = "public/num-1.png", priceDigits = "public/num2-1.png",
+                           decimalPoint = "public/num-point.png", pointsMark = "iap/mcoins.png",
+                           yuanMark = "iap/yuan.png";
 
 enum Tab { Products = 0, GiftForFriend = 1, AskFriend = 2 };
 
@@ -60,7 +62,8 @@ std::string indexed(std::string_view name, int index) { return fmt::format("{}{}
 }  // namespace
 
 void ChargeLayer::preload(PreloadList& list) {
-  list.addImages({std::string(priceDigits), std::string(decimalPoint), std::string(pointsMark), std::string(yuanMark)});
+  list.addImages({std::string(diamondDigits), std::string(priceDigits), std::string(decimalPoint),
+                  std::string(pointsMark), std::string(yuanMark)});
 }
 
 bool ChargeLayer::init() {
@@ -101,7 +104,7 @@ void ChargeLayer::showProducts() {
     Node* icon = find(indexed("icon", index));
     Node* button = find(indexed("iap", index));
     if (!icon || !button) continue;
-    Utility::refreshIconWithNum(icon, static_cast<int>(s_fPrice.at(index).diamonds), "public/num-1.png", digitWidth,
+    Utility::refreshIconWithNum(icon, static_cast<int>(s_fPrice.at(index).diamonds), diamondDigits, digitWidth,
                                 digitHeight);
     icon->children().back()->setScale(diamondScale);
     onTap(button, [this, index] { handleBuy(index); });

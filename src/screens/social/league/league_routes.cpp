@@ -1,7 +1,5 @@
 #include "screens/social/league/league_routes.h"
 
-#include "core/resource_paths.h"
-#include "platform/engine/drawable/particles.h"
 #include "screens/social/league/league_embattle_layer.h"
 #include "screens/social/league/league_forms.h"
 #include "screens/social/league/league_games_layers.h"
@@ -68,9 +66,7 @@ void addLeagueRoutes(RouteTable& routes) {
       .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
   routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
       .layout("league_spring.map")
-      .readsAhead([](PreloadList& list) {
-        list.addFiles({Particles::pictureFile(Utility::getParticlePath(LeagueSpringLayer::stars))});
-      })
+      .readsAhead(LeagueSpringLayer::preload)
       .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueRefineLayer>(LayerId::LeagueRefine)
       .layout("league_refine.map")
