@@ -42,18 +42,21 @@ TEST_F(PopupPictures, PopUpsThatDrawMoreThanTheirLayoutReadNoPictureAsTheyOpen) 
     LayerId id;
     std::size_t sample = 0;
   };
-  for (const Case& each : std::vector<Case>{
-           {LayerId::Activity},         {LayerId::FirstCharge},  {LayerId::ArchShop},       {LayerId::AtlasServerBoss},
-           {LayerId::AuctionLastInfo},  {LayerId::DefCoastShop}, {LayerId::RankList},       {LayerId::LoserList},
-           {LayerId::LevelUp},          {LayerId::Achieve, 1},   {LayerId::Mail},           {LayerId::ExchangeShop},
-           {LayerId::LeagueWeeklyRank}, {LayerId::LoginReward},  {LayerId::SoulExchange},   {LayerId::ArenaNewBuff},
-           {LayerId::Helper},           {LayerId::ItemShop},     {LayerId::TrainProtect},   {LayerId::LeagueRefine},
-           {LayerId::CoatEvoAttr},      {LayerId::TotemSkill},   {LayerId::CouponExchange}, {LayerId::Vip},
-           {LayerId::Teach},            {LayerId::Help},         {LayerId::Turn},           {LayerId::TourBet},
-           {LayerId::ArenaChallenge},   {LayerId::Convert},      {LayerId::LeagueSpring},   {LayerId::LeagueCreate},
-           {LayerId::ChalTourBox},      {LayerId::Charge},       {LayerId::ArenaNewRankBox}, {LayerId::ChalTourRank},
-           {LayerId::SkillInfo},        {LayerId::RiskDetail},   {LayerId::MainTask},       {LayerId::WishingTree},
-           {LayerId::TourServerRace, 1}, {LayerId::Achieve},     {LayerId::ManorAll},       {LayerId::SoulRefine}}) {
+  // clang-format off
+  const std::vector<Case> cases{
+      {LayerId::Activity},         {LayerId::FirstCharge},  {LayerId::ArchShop},       {LayerId::AtlasServerBoss},
+      {LayerId::AuctionLastInfo},  {LayerId::DefCoastShop}, {LayerId::RankList},       {LayerId::LoserList},
+      {LayerId::LevelUp},          {LayerId::Achieve, 1},   {LayerId::Mail},           {LayerId::ExchangeShop},
+      {LayerId::LeagueWeeklyRank}, {LayerId::LoginReward},  {LayerId::SoulExchange},   {LayerId::ArenaNewBuff},
+      {LayerId::Helper},           {LayerId::ItemShop},     {LayerId::TrainProtect},   {LayerId::LeagueRefine},
+      {LayerId::CoatEvoAttr},      {LayerId::TotemSkill},   {LayerId::CouponExchange}, {LayerId::Vip},
+      {LayerId::Teach},            {LayerId::Help},         {LayerId::Turn},           {LayerId::TourBet},
+      {LayerId::ArenaChallenge},   {LayerId::Convert},      {LayerId::LeagueSpring},   {LayerId::LeagueCreate},
+      {LayerId::ArenaNewRankBox},  {LayerId::ChalTourBox},  {LayerId::Charge},         {LayerId::ChalTourRank},
+      {LayerId::SkillInfo},        {LayerId::RiskDetail},   {LayerId::MainTask},       {LayerId::WishingTree},
+      {LayerId::Achieve},          {LayerId::ManorAll},     {LayerId::SoulRefine},     {LayerId::TourServerRace, 1}};
+  // clang-format on
+  for (const Case& each : cases) {
     EXPECT_EQ(readInOpening(each.id, each.sample), std::vector<std::string>())
         << "pop-up " << static_cast<int>(each.id);
   }

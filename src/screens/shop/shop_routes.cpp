@@ -87,7 +87,9 @@ void addShopRoutes(RouteTable& routes) {
       .readsAhead({LayoutId::GoldBar})
       .sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
-  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).readsAhead(HelpLayer::preload).sample({.argument = [] { return HelpType(); }});
+  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).readsAhead(HelpLayer::preload).sample({.argument = [] {
+    return HelpType();
+  }});
   // Opened with nothing, or with the question whose answer it shows first.
   routes
       .add(LayerId::Helper,

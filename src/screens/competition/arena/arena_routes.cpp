@@ -35,19 +35,19 @@ void addArenaRoutes(RouteTable& routes) {
       .layout("arena-vs.map")
       .readsAhead(ArenaChallengeLayer::preload)
       .sample({.argument = [] {
-    return ArenaUserBase{.uid = 3004,
-                         .type = 1,
-                         .icon = 8,
-                         .name = "Eirik",
-                         .lv = 77,
-                         .hon = 2620,
-                         .rank = 14,
-                         .status = 1,
-                         .wincnt = 260,
-                         .totalcnt = 341,
-                         .titleid = 5,
-                         .maxhon = 2700};
-  }});
+        return ArenaUserBase{.uid = 3004,
+                             .type = 1,
+                             .icon = 8,
+                             .name = "Eirik",
+                             .lv = 77,
+                             .hon = 2620,
+                             .rank = 14,
+                             .status = 1,
+                             .wincnt = 260,
+                             .totalcnt = 341,
+                             .titleid = 5,
+                             .maxhon = 2700};
+      }});
   routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
   routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
   routes.add<ArenaNewRankBoxLayer>(LayerId::ArenaNewRankBox)

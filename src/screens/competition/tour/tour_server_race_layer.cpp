@@ -122,9 +122,7 @@ void TourServerRaceLayer::event_refreshInfo() {
 }
 
 void TourServerRaceLayer::refreshRace() {
-  Utility::resetSpriteTexture(
-      node<Sprite>("winner_bg"),
-      winnerPicture(tab_));
+  Utility::resetSpriteTexture(node<Sprite>("winner_bg"), winnerPicture(tab_));
   bracket_->draw(stagesOf(tab_));
 }
 

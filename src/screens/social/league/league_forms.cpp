@@ -28,10 +28,9 @@ std::string leagueWord(std::string_view key) { return word("leagueWord.plist", k
 
 /// A text of the league's, edited in a box whose hint says what it is and how long it may be.
 EditBox* addTextBox(Node* place, std::string_view hint, int limit, const std::string& text) {
-  EditBox* box = addEditBoxOver(place, {.background = textBox,
-                                        .hint = hint,
-                                        .lines = EditBox::Lines::many,
-                                        .maxBytes = bytesPerCharacter * limit});
+  EditBox* box = addEditBoxOver(
+      place,
+      {.background = textBox, .hint = hint, .lines = EditBox::Lines::many, .maxBytes = bytesPerCharacter * limit});
   if (box) box->setText(text);
   return box;
 }
