@@ -83,7 +83,7 @@ void createItemIconInBag(Node* cell, const ItemRef& item, const BagCellLook& loo
     addAt(*cell, piece::pictureIfAny(qualityFrame(*item)), anchor::centre, frameZ);
     if (isCovered(*item, look.setIndex)) addAt(*cell, piece::image(coverPicture), anchor::centre, iconZ);
   }
-  if (!look.usable) addAt(*cell, piece::image("ui_bag/cannot_use.png"), anchor::centre, iconZ);
+  if (!look.usable) addAt(*cell, piece::image(unusableMark), anchor::centre, iconZ);
   if (Node* marked = look.showState ? cell : icon; marked && look.showMarks) {
     piece::whenIn(*marked, [item](Node& target) { addMarks(target, *item); });
   }
@@ -147,7 +147,7 @@ void refreshItemIconWithUpgradeNum(Node* node, int level, int count, Point offse
 void createSoulLevel(Node* node, int level, int placement) {
   static constexpr std::array places{anchor::top, Point{0.2f, 1}};
   if (!node) return;
-  Sprite* plate = addAt(*node, piece::image("ui_bag/lv-di.png"), valueAt(places, placement), 0);
+  Sprite* plate = addAt(*node, piece::image(soulLevelPlate), valueAt(places, placement), 0);
   addAt(*plate, piece::text(fmt::format("lv: {}", level), 16, engine::color::black), anchor::centre, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/items/item_ref.h"
@@ -13,6 +14,10 @@ struct Glyph;
 
 /// The tag of the icon in a cell.
 inline constexpr int cellIconTag = 1;
+/// What crosses out a cell that is not usable.
+inline constexpr std::string_view unusableMark = "ui_bag/cannot_use.png";
+/// What a soul's level is written on.
+inline constexpr std::string_view soulLevelPlate = "ui_bag/lv-di.png";
 
 struct BagCellLook {
   /// The quality frame, and a cover over what the player can't wear.

@@ -51,7 +51,7 @@ GoodLook Utility::lookOfGood(const ArchShopData& good) {
   if (kind == ItemKind::Box) {
     look = {createItemIcon(kind, good.icon), getItemName(good.nid)};
   } else if (kind == ItemKind::Amulet) {
-    look = {piece::pictureIfAny(getOthersPath(fmt::format("amuletIcon/item_icon_{}.png", good.icon))),
+    look = {piece::comingIfAny(getOthersPath(fmt::format("amuletIcon/item_icon_{}.png", good.icon))),
             getItemName(good.id)};
   } else {
     look = {createItemIcon(kind, good.id), getItemName(good.id)};

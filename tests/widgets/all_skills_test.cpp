@@ -43,7 +43,7 @@ TEST_F(AllSkills, TheLoaderReadsAheadEveryPictureOfTheList) {
     open(id);
     PreloadList list;
     list.addLayout(routeTable().layoutOf(id));
-    routeTable().find(id)->readAhead(list);
+    routeTable().find(id)->readAhead(list, {});
     std::vector<std::string> read = list.imageFiles();
     for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
 

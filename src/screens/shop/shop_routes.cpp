@@ -63,7 +63,9 @@ RouteSample pageOfEvents(int type, std::vector<RouteSample::Answer> answers) {
 }  // namespace
 
 void addShopRoutes(RouteTable& routes) {
-  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout);
+  routes.add(LayerId::Charge, buildCharge).layout(chargeLayout).readsAhead([](PreloadList& list) {
+    if (topUpKindOf(salesChannel()) == TopUpKind::Products) ChargeLayer::preload(list);
+  });
   routes.add<GiftChargeLayer>(LayerId::GiftCharge)
       .layout([](const RouteSwitches&) -> std::string {
         return hasSmsLayout(salesChannel()) ? "mail-new-3.map" : "mail-new-2.map";
@@ -85,7 +87,9 @@ void addShopRoutes(RouteTable& routes) {
       .readsAhead({LayoutId::GoldBar})
       .sample({.answers = {{"equ.shop"}}});
   routes.add<WantChargeLayer>(LayerId::WantCharge).layout("mail-new-1.map").sample({.argument = sampleFriend});
-  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).sample({.argument = [] { return HelpType(); }});
+  routes.add<HelpLayer>(LayerId::Help).atZ(helpZ).readsAhead(HelpLayer::preload).sample({.argument = [] {
+    return HelpType();
+  }});
   // Opened with nothing, or with the question whose answer it shows first.
   routes
       .add(LayerId::Helper,
@@ -122,7 +126,7 @@ void addShopRoutes(RouteTable& routes) {
                                                     father);
            })
       .layout("achieve.map")
-      .readsAhead({LayoutId::AchieveRow})
+      .readsAhead(AchieveLayer::preload)
       .sample(pageOfEvents(activityType::dailyStars, {{"daytask.getinfo"}}))
       .sample({.answers = {{"daytask.getinfo"}}})
       .wants.reset();
@@ -134,6 +138,7 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<TurnMyRewardListLayer>(LayerId::TurnMyRewardList).layout("roulette-reward.map");
   routes.add<WishingTreeLayer>(LayerId::WishingTree)
       .layout("wish.map")
+      .readsAhead(WishingTreeLayer::preload)
       .sample(pageOfEvents(activityType::wishingTree, {{"tree.init"}}));
   // A page of the events screen, and a pop-up of its own from the home.
   routes.add<QuestionLayer>(LayerId::Question)

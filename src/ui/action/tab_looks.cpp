@@ -34,8 +34,8 @@ void unselectedCallFun(Node* tab) {
   if (tab) slide(tab, tab->tag(), 0);
 }
 
-void selectedCallFunInConvert(Node* tab) { show(tab, "zhuanhuan/z-button2.png"); }
-void unselectedCallFunInConvert(Node* tab) { show(tab, "zhuanhuan/z-button1.png"); }
+void selectedCallFunInConvert(Node* tab) { show(tab, selectedConvertTab); }
+void unselectedCallFunInConvert(Node* tab) { show(tab, unselectedConvertTab); }
 
 void selectedCallFunInFriend(Node* tab) { show(tab, selectedFriendTab); }
 void unselectedCallFunInFriend(Node* tab) { show(tab, unselectedFriendTab); }

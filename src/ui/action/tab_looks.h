@@ -16,6 +16,8 @@ inline constexpr std::string_view selectedTab = "ui_bag/button-2.png", unselecte
 
 void selectedCallFunInConvert(Node* tab);
 void unselectedCallFunInConvert(Node* tab);
+inline constexpr std::string_view selectedConvertTab = "zhuanhuan/z-button2.png",
+                                  unselectedConvertTab = "zhuanhuan/z-button1.png";
 
 void selectedCallFunInFriend(Node* tab);
 void unselectedCallFunInFriend(Node* tab);

@@ -152,7 +152,9 @@ void LoadLayer::readPictures() {
   }
   PreloadList pictures;
   pictures.addLayout(routeTable().layoutOf(request_.id));
-  if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) route->readAhead(pictures);
+  if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) {
+    route->readAhead(pictures, request_.argument);
+  }
   std::vector<std::string> paths = pictures.imageFiles();
   for (const std::string& sheet : pictures.sheets()) {
     paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));

@@ -53,6 +53,10 @@ PopupRoute& PopupRoute::preloads(std::function<void()> step) {
 }
 
 PopupRoute& PopupRoute::readsAhead(std::function<void(PreloadList&)> add) {
+  return readsAhead([add = std::move(add)](PreloadList& list, const RouteArgument&) { add(list); });
+}
+
+PopupRoute& PopupRoute::readsAhead(std::function<void(PreloadList&, const RouteArgument&)> add) {
   readAhead = std::move(add);
   return *this;
 }
@@ -158,14 +162,14 @@ std::string RouteTable::layoutOf(LayoutId id) const {
 
 RouteTable& routeTable() { return engine::service<RouteTable>(); }
 
-void preloadPopupSteps(PreloadList& list, LayerId popup) {
+void preloadPopupSteps(PreloadList& list, LayerId popup, RouteArgument argument) {
   list.addStep([&list, popup] {
     list.addLayout(routeTable().layoutOf(popup));
     return true;
   });
   if (const PopupRoute* route = routeTable().find(popup); route && route->readAhead) {
-    list.addStep([&list, route] {
-      route->readAhead(list);
+    list.addStep([&list, route, argument = std::move(argument)] {
+      route->readAhead(list, argument);
       return true;
     });
   }

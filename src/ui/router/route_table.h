@@ -111,8 +111,9 @@ struct PopupRoute {
   /// For a screen that is opened with a number or an enumerator: makes it from a number, as a script gives it.
   std::function<RouteArgument(int number)> fromNumber;
   std::function<void()> preload;
-  /// Adds to the pictures of the screen's own layout, which the loader reads ahead in the frame that opens it.
-  std::function<void(PreloadList& list)> readAhead;
+  /// Adds to the pictures of the screen's own layout, which the loader reads ahead in the frame that opens it. It is
+  /// handed the argument that the screen is opened with, which is empty for an opener that hands none.
+  std::function<void(PreloadList& list, const RouteArgument& argument)> readAhead;
   /// Runs once the screen has its place under a father node.
   std::function<void(UILayer& screen)> afterAttach;
   int z = 0;
@@ -123,6 +124,8 @@ struct PopupRoute {
   /// For the pictures that the screen builds beyond its layout's list: the layouts of its panels, its icons, its
   /// sheets, as cheap to name as the screen finds them.
   PopupRoute& readsAhead(std::function<void(PreloadList&)> add);
+  /// For a screen whose pictures depend on what it is opened with, as a step of the tutorial or a page of help.
+  PopupRoute& readsAhead(std::function<void(PreloadList&, const RouteArgument&)> add);
   /// The same for the layouts of the rows and panels that it builds, and nothing more.
   PopupRoute& readsAhead(std::initializer_list<LayoutId> rows);
   PopupRoute& onceAttached(std::function<void(UILayer&)> step);
@@ -250,4 +253,4 @@ RouteTable& routeTable();
 /// For a scene that opens a pop-up as it is built: the pop-up's layout, and what its loader would read ahead, each
 /// read in a frame of its own behind the loading scene, so that neither that frame nor the loader's first one takes
 /// the parse of a layout as large as a scene's.
-void preloadPopupSteps(PreloadList& list, LayerId popup);
+void preloadPopupSteps(PreloadList& list, LayerId popup, RouteArgument argument = {});

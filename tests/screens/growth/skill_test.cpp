@@ -66,7 +66,7 @@ TEST_F(Skills, TheLoaderReadsAheadEveryPictureOfTheGrid) {
   open(LayerId::Skill);
   PreloadList list;
   list.addLayout(routeTable().layoutOf(LayerId::Skill));
-  routeTable().find(LayerId::Skill)->readAhead(list);
+  routeTable().find(LayerId::Skill)->readAhead(list, {});
   std::vector<std::string> read = list.imageFiles();
   for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
 

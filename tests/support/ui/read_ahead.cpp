@@ -36,7 +36,7 @@ PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& par
 PicturesReadAhead picturesReadAhead(LayerId id, const std::vector<Node*>& parts) {
   PreloadList list;
   list.addLayout(routeTable().layoutOf(id));
-  if (const PopupRoute* route = routeTable().find(id); route && route->readAhead) route->readAhead(list);
+  if (const PopupRoute* route = routeTable().find(id); route && route->readAhead) route->readAhead(list, {});
   return compare(list, parts);
 }
 

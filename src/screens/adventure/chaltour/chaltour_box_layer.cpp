@@ -61,7 +61,7 @@ void ChalTourBoxLayer::event_refresh_box() {
         setEnabled(button, box.rec == ready);
         setText(caption, word("btnWord.plist", "btn_get"));
         if (box.rec != ready) break;
-        Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("ui-16-baoxiangfaguang.act");
+        Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile(readyGlow);
         glow->playAni(PlayMode::Loop);
         piece::put(*picture, std::move(glow), anchor::centre, picture->size().centre());
         break;

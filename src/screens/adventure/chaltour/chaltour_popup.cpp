@@ -46,18 +46,25 @@ constexpr int backdropZ = -2;
 constexpr int textSize = 20;
 constexpr Color ownColor{250, 201, 78};
 
+std::string scorePicture() { return Utility::findLocalizationFile("jifen.png", folder::localization); }
+
 /// A player's line: the rank, the head, the name, the level and the score.
 Owned<Node> createScoreInfo(const ChalTop16User& entry, float width) {
   return Utility::createRankRow({.rank = entry.rank,
                                  .head = Utility::createCoatHeadIcon(itemId::ofCoatLook(entry.icon)),
                                  .name = entry.name,
                                  .level = entry.level,
-                                 .valueIcon = Utility::findLocalizationFile("jifen.png", folder::localization),
+                                 .valueIcon = scorePicture(),
                                  .value = entry.score},
                                 width);
 }
 
 }  // namespace
+
+void ChalTourRankLayer::preload(PreloadList& list) {
+  Utility::preloadRankRows(list);
+  list.addFiles({scorePicture()});
+}
 
 bool ChalTourPopup::build(LayerId id) {
   const auto* info = std::ranges::find(popups, id, &PopupInfo::id);

@@ -2,6 +2,7 @@
 
 #include "ui/list/scroll_layer.h"
 #include "ui/router/ids.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// What the tournament's pop-ups have in common: each is counted when it opens, dims the screen behind it and closes
@@ -14,6 +15,8 @@ class ChalTourPopup : public UILayer {
 /// The win counts that open the boxes, the ranking of scores and the rules.
 class ChalTourRankLayer : public ChalTourPopup {
  public:
+  /// The lines and the mark of their score.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

@@ -47,7 +47,7 @@ bool RiskDetailLayer::init() {
   onTap("btn_risk", &RiskDetailLayer::handleBeginRisk);
   for (int ride = 0; ride < riskRides; ++ride) rideStarts_[ride] = node(fmt::format("ride{}", ride))->position();
   // The server draws the ride.
-  rides_.bind(*this, Choice::numbered("ride_bg", 0, riskRides), Choice::pictures("xiulian/x-8.png", "xiulian/x-9.png"));
+  rides_.bind(*this, Choice::numbered("ride_bg", 0, riskRides), Choice::pictures(chosenRide, otherRide));
   listen(event::refreshRiskCall, &RiskDetailLayer::event_refresh);
   event_refresh();
   Utility::checkTeach(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "screens/adventure/risk/risk_tune.h"
 #include "ui/screen/ui_layer.h"
@@ -10,6 +11,9 @@
 /// start. Pop-up 70, on the risk screen.
 class RiskDetailLayer : public UILayer {
  public:
+  /// The chosen and unchosen looks of a ride.
+  static constexpr std::string_view chosenRide = "xiulian/x-8.png", otherRide = "xiulian/x-9.png";
+
   bool init() override;
 
  private:

@@ -19,7 +19,12 @@ void addRiskRoutes(RouteTable& routes) {
       })
       .fades(fadeSeconds);
   // These three are opened on the risk screen.
-  routes.add<RiskDetailLayer>(LayerId::RiskDetail).layout("risk_detail.map").sample({.answers = {{"risk.enter"}}});
+  routes.add<RiskDetailLayer>(LayerId::RiskDetail)
+      .layout("risk_detail.map")
+      .readsAhead([](PreloadList& list) {
+        list.addImages({std::string(RiskDetailLayer::chosenRide), std::string(RiskDetailLayer::otherRide)});
+      })
+      .sample({.answers = {{"risk.enter"}}});
   routes.add<RiskRobLayer>(LayerId::RiskRob).layout("risk_rob.map").sample({.answers = {{"risk.chkuser"}}});
   routes.add<RiskBoostQueueLayer>(LayerId::RiskBoostQueue)
       .layout("risk_queue.map")

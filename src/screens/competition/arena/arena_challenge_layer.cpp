@@ -25,6 +25,7 @@ namespace {
 
 constexpr Color numberColor{255, 180, 3};
 constexpr float figureScale = 1.3f;
+constexpr std::string_view versusEffect = "ui-vs.act";
 
 void addVersusFigure(Node* holder, int coatId, bool evolved, bool mirrored) {
   Owned<ActionSprite> figure = Utility::getVsActSpriteWithCoat(1, coatId, evolved);
@@ -34,6 +35,14 @@ void addVersusFigure(Node* holder, int coatId, bool evolved, bool mirrored) {
 }
 
 }  // namespace
+
+void ArenaChallengeLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  list.addActionFile(versusEffect);
+  list.addFiles({arenaLook::titleBadge(Utility::getHonourRank1(client().getMyIntVar(var::maxHonour)))});
+  if (const auto* opponent = argument.get<ArenaUserBase>()) {
+    list.addFiles({arenaLook::titleBadge(Utility::getHonourRank1(opponent->maxhon))});
+  }
+}
 
 bool ArenaChallengeLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::ArenaChallenge))) return false;
@@ -56,7 +65,7 @@ void ArenaChallengeLayer::fillSides() {
   Utility::resetSpriteTexture(node<Sprite>("sp_icon_jx0"),
                               arenaLook::titleBadge(Utility::getHonourRank1(client().getMyIntVar(var::maxHonour))));
 
-  Owned<ActionSprite> versus = ActionSprite::spriteWithActionFile("ui-vs.act");
+  Owned<ActionSprite> versus = ActionSprite::spriteWithActionFile(versusEffect);
   versus->playAni(PlayMode::Times, 1, false);
   Utility::addChildInCenterPos(this, std::move(versus));
   addVersusFigure(node("pos0"), client().getMyIntVar(var::icon), Utility::getCurCoatEvo(), false);

@@ -34,7 +34,18 @@ const ArenaNewInfo& arena() { return client().arenaNew; }
 
 bool holds(const ArenaNewRankBoxInfo& range, int rank) { return range.rank1 <= rank && rank <= range.rank2; }
 
+/// The player's own range is marked with these in place of its layout's.
+constexpr std::string_view ownRangeLeft = "jingjichang/jindu-6.png", ownRangeRight = "jingjichang/jindu-2.png";
+
+std::string boxPicture(const ArenaNewRankBoxInfo& box) { return fmt::format("jingjichang/box-{}.png", box.icon); }
+
 }  // namespace
+
+void ArenaNewRankBoxLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ArenaRankBoxRow));
+  list.addImages({std::string(ownRangeLeft), std::string(ownRangeRight)});
+  for (const ArenaNewRankBoxInfo& box : arena().rankBoxes) list.addImages({boxPicture(box)});
+}
 
 bool ArenaNewRankBoxLayer::offersClaim(const ArenaNewInfo& arena) {
   return !arena.rankBoxReceived && arena.lastRank > 0;
@@ -91,8 +102,8 @@ void ArenaNewRankBoxLayer::createItem(const ArenaNewRankBoxInfo& info, int index
     return;
   }
   row->setText("lab_rankNum1", arena().rankBoxRank);
-  Utility::resetSpriteTexture(row->node<Sprite>("sp_1"), Utility::getImagePath("jingjichang/jindu-6.png"));
-  Utility::resetSpriteTexture(row->node<Sprite>("sp_2"), Utility::getImagePath("jingjichang/jindu-2.png"));
+  Utility::resetSpriteTexture(row->node<Sprite>("sp_1"), Utility::getImagePath(ownRangeLeft));
+  Utility::resetSpriteTexture(row->node<Sprite>("sp_2"), Utility::getImagePath(ownRangeRight));
 }
 
 void ArenaNewRankBoxLayer::showClaim() {
@@ -108,7 +119,7 @@ void ArenaNewRankBoxLayer::showClaim() {
 
 void ArenaNewRankBoxLayer::setRankBox(const ArenaNewRankBoxInfo& info, Node* box, UILayer& owner) {
   if (auto* picture = dynamic_cast<Sprite*>(box)) {
-    Utility::resetSpriteTexture(picture, Utility::getImagePath(fmt::format("jingjichang/box-{}.png", info.icon)));
+    Utility::resetSpriteTexture(picture, Utility::getImagePath(boxPicture(info)));
   }
   owner.onTap(box, [this, boxId = info.boxid] { arenaLook::showBoxContents(*this, boxId); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/arena/arena_new.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 class PagedScrollLayer;
@@ -10,6 +11,8 @@ class PagedScrollLayer;
 /// next settlement, and a tap on a box shows what it holds.
 class ArenaNewRankBoxLayer : public UILayer {
  public:
+  /// The ranges' rows and every range's box, as the model lists them.
+  static void preload(PreloadList& list);
   bool init() override;
 
   /// Whether the last settlement left a box to claim, which chooses the claim view over the list.

@@ -31,26 +31,30 @@ void addArenaRoutes(RouteTable& routes) {
   };
   routes.add(SceneId::Arena, arenaScene).layout(arenaLayout).preloads(preload);
   routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout).preloads(preload);
-  routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge).layout("arena-vs.map").sample({.argument = [] {
-    return ArenaUserBase{.uid = 3004,
-                         .type = 1,
-                         .icon = 8,
-                         .name = "Eirik",
-                         .lv = 77,
-                         .hon = 2620,
-                         .rank = 14,
-                         .status = 1,
-                         .wincnt = 260,
-                         .totalcnt = 341,
-                         .titleid = 5,
-                         .maxhon = 2700};
-  }});
+  routes.add<ArenaChallengeLayer>(LayerId::ArenaChallenge)
+      .layout("arena-vs.map")
+      .readsAhead(ArenaChallengeLayer::preload)
+      .sample({.argument = [] {
+        return ArenaUserBase{.uid = 3004,
+                             .type = 1,
+                             .icon = 8,
+                             .name = "Eirik",
+                             .lv = 77,
+                             .hon = 2620,
+                             .rank = 14,
+                             .status = 1,
+                             .wincnt = 260,
+                             .totalcnt = 341,
+                             .titleid = 5,
+                             .maxhon = 2700};
+      }});
   routes.add<ArenaAppellationLayer>(LayerId::ArenaAppellation).layout("arena_chengwei.map");
   routes.add<ArenaNewSetSloganLayer>(LayerId::ArenaNewSetSlogan).layout("arena-kouhao.map");
   routes.add<ArenaNewRankBoxLayer>(LayerId::ArenaNewRankBox)
       .layout([](const RouteSwitches&) {
         return ArenaNewRankBoxLayer::offersClaim(client().arenaNew) ? "arena_junxiang2.map" : "arena_junxiang1.map";
       })
+      .readsAhead(ArenaNewRankBoxLayer::preload)
       .sample({.answers = {{"arena1.initrankbox"}}});
   routes.add<ArenaNewBattleRecordLayer>(LayerId::ArenaNewBattleRecord)
       .layout("arena_fight_info.map")

@@ -76,6 +76,9 @@ std::pair<int, int> roundsOf(int stage) {
   }
 }
 
+constexpr std::string_view chosenSide = "world-vs/s-ya2.png", otherSide = "world-vs/s-ya1.png";
+constexpr std::string_view chosenStake = "world-vs/s-pai2.png", otherStake = "world-vs/s-pai1.png";
+
 }  // namespace
 
 int getStake(int stage, int index) { return entryOf(stakesOf(stage), index); }
@@ -88,12 +91,16 @@ void showRewardItem(Sprite* icon) {
 }
 int getReward(int stage, int index) { return entryOf(rewardsOf(stage), index); }
 
+void TourBetLayer::preload(PreloadList& list) {
+  list.addImages({std::string(chosenSide), std::string(otherSide), std::string(chosenStake), std::string(otherStake)});
+}
+
 bool TourBetLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourBet))) return false;
-  sides_.bind(*this, Choice::numbered("layer_role", 0, 2), Choice::pictures("world-vs/s-ya2.png", "world-vs/s-ya1.png"),
+  sides_.bind(*this, Choice::numbered("layer_role", 0, 2), Choice::pictures(chosenSide, otherSide),
               [this](int side) { side_ = side; });
-  stakes_.bind(*this, Choice::numbered("layer_stake", 0, choices),
-               Choice::pictures("world-vs/s-pai2.png", "world-vs/s-pai1.png"), [this](int index) { stake_ = index; });
+  stakes_.bind(*this, Choice::numbered("layer_stake", 0, choices), Choice::pictures(chosenStake, otherStake),
+               [this](int index) { stake_ = index; });
   for (int index = 0; index < choices; ++index) {
     setText(fmt::format("lab_stake{}", index), m_iStake[static_cast<std::size_t>(index)]);
     setText(fmt::format("lab_reward{}", index), m_iReward[static_cast<std::size_t>(index)]);

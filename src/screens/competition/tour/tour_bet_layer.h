@@ -7,6 +7,7 @@
 #include "widgets/choice.h"
 #include "widgets/knockout_bracket.h"
 
+class PreloadList;
 class ScrollLayer;
 
 /// The gold staked on a side at that bet stage (8, 4, 2 or 1) and choice (0 to 2), and what a win pays; 0 for any
@@ -22,6 +23,8 @@ class TourBetLayer : public UILayer {
   using Argument = RaceBetData;
 
   explicit TourBetLayer(RaceBetData bet) : bet_(std::move(bet)) {}
+  /// The chosen and unchosen looks of the sides and the stakes.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:
@@ -38,8 +41,6 @@ class TourBetLayer : public UILayer {
 };
 
 /// The player's bets, a row each, from which won ones are collected.
-class PreloadList;
-
 class TourMyBetLayer : public UILayer {
  public:
   /// The rows, their marks and the prize's icon, which its loader reads before the bets come.

@@ -47,6 +47,7 @@ void addTourRoutes(RouteTable& routes) {
       .sample({.prepare = [] { chooseTour(teamTour); }});
   routes.add<TourBetLayer>(LayerId::TourBet)
       .layout("world-ya.map")
+      .readsAhead(TourBetLayer::preload)
       .onceAttached([](UILayer& bet) {
         // In the middle of the bracket, which it covers; both hang from their upper left corners.
         if (const Node* bracket = bet.father()) {
@@ -80,6 +81,7 @@ void addTourRoutes(RouteTable& routes) {
       .sample({.answers = brackets, .argument = [] { return 2; }});
   routes.add<TourServerRaceLayer>(LayerId::TourServerRace)
       .layout("tour_server_race.map")
+      .readsAhead(TourServerRaceLayer::preload)
       .sample({.answers = brackets, .argument = [] { return 2; }, .shownBy = SceneId::TourServerRace})
       .sample({.answers = brackets, .argument = [] { return 1; }});
   routes.add<TourServerRaceRule>(LayerId::TourServerRaceRule)

@@ -57,7 +57,18 @@ void putPortrait(Node& holder, int icon, Point at) {
   piece::put(holder, std::move(portrait), anchor::centre, at);
 }
 
+std::string winnerPicture(int tab) {
+  return Utility::findLocalizationFile(Utility::getImagePath(tabOf(tab).winnerPicture), folder::localization);
+}
+
 }  // namespace
+
+void TourServerRaceLayer::preload(PreloadList& list) {
+  for (const int tab : {serversTab, serversTab + 1}) list.addFiles({winnerPicture(tab)});
+  Utility::preloadTourTabLook(list);
+  bracket::preloadLooks(list);
+  Utility::preloadRaceNum(list);
+}
 
 bool TourServerRaceLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourServerRace))) return false;
@@ -111,9 +122,7 @@ void TourServerRaceLayer::event_refreshInfo() {
 }
 
 void TourServerRaceLayer::refreshRace() {
-  Utility::resetSpriteTexture(
-      node<Sprite>("winner_bg"),
-      Utility::findLocalizationFile(Utility::getImagePath(tabOf(tab_).winnerPicture), folder::localization));
+  Utility::resetSpriteTexture(node<Sprite>("winner_bg"), winnerPicture(tab_));
   bracket_->draw(stagesOf(tab_));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 #include "widgets/knockout_bracket.h"
 
@@ -13,6 +14,8 @@ class TourServerRaceLayer : public UILayer {
   using Argument = int;
   explicit TourServerRaceLayer(int tab) : tab_(tab) {}
 
+  /// The winner's title of either tab, the tabs, the bracket's looks and the season's number.
+  static void preload(PreloadList& list);
   bool init() override;
   /// Home while the tournament runs, else back to its star.
   void handleClose() override;

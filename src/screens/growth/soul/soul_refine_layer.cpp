@@ -70,6 +70,9 @@ std::int64_t bagCellsPrice(int firstShut, int lastCell) {
   return price;
 }
 
+/// The light that plays over the refinery.
+constexpr std::string_view lightEffect = "lianhun2.act";
+
 }  // namespace
 
 int compareSoul(const UserSoul& a, const UserSoul& b, bool aWinsTies) {
@@ -83,6 +86,13 @@ bool isLockOrFullLevel(const UserSoul& soul) {
   return soul.lock || (soul.type >= 3 && soul.type <= 7 && soul.lv == g_soul_iMaxLevl);
 }
 
+void SoulRefineLayer::preload(PreloadList& list) {
+  list.addImages({std::string(soulLevelPlate), std::string(SoulClouds::picture)});
+  list.addActionFile(lightEffect);
+  preloadSetFigure(list, SetSwitch::activeSet());
+  SetSwitch::preload(list);
+}
+
 bool SoulRefineLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::SoulRefine))) return false;
   coverFather();
@@ -90,7 +100,7 @@ bool SoulRefineLayer::init() {
 
   bindCells();
   bindButtons();
-  auto light = ActionSprite::spriteWithActionFile("lianhun2.act");
+  auto light = ActionSprite::spriteWithActionFile(lightEffect);
   light->playAni(PlayMode::Loop);
   Node* spot = node("light_effect_ref");
   light->setPosition(spot->position() + Point{0.3f * spot->width(), 0.5f * spot->height()});

@@ -22,6 +22,8 @@ class SoulRefineLayer : public DragScreen {
   static constexpr int bagCells = 30;
   static constexpr int wornSlots = 8;
 
+  /// The souls' level plates, the clouds, the light, the hero as his set in use dresses him and the sets' buttons.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleHelp() override;
 

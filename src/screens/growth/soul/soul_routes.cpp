@@ -10,7 +10,10 @@ void addSoulRoutes(RouteTable& routes) {
       .layout("soul_create.map")
       .readsAhead(SoulCreateLayer::preload)
       .sample({.answers = {{"exp.getstorage"}}});
-  routes.add<SoulRefineLayer>(LayerId::SoulRefine).layout("soul_refine.map").sample({.answers = {{"exp.getbag"}}});
+  routes.add<SoulRefineLayer>(LayerId::SoulRefine)
+      .layout("soul_refine.map")
+      .readsAhead(SoulRefineLayer::preload)
+      .sample({.answers = {{"exp.getbag"}}});
   routes.add<SoulSettingLayer>(LayerId::SoulSetting).layout("soul_setting.map").sample({.argument = [] {
     return RepeatSettings();
   }});

@@ -38,7 +38,10 @@ void addDetailsRoutes(RouteTable& routes) {
   routes.add<WizardSkillInfoLayer>(LayerId::WizardSkillInfo).layout("info_pet_skill.map").sample({.argument = [] {
     return WizardSkillData{.skillId = 1, .level = 1, .firstEffect = 250};
   }});
-  routes.add<SkillInfoLayer>(LayerId::SkillInfo).layout("info_skill.map").sample({.argument = [] { return 3; }});
+  routes.add<SkillInfoLayer>(LayerId::SkillInfo)
+      .layout("info_skill.map")
+      .readsAhead(SkillInfoLayer::preload)
+      .sample({.argument = [] { return 3; }});
   routes.addLayout(LayoutId::RoleInfoPanel, [](const RouteSwitches&) {
     return std::string(client().systemBuff.openPetEvolve ? "info_npc_3new.map" : "info_npc_3.map");
   });

@@ -29,7 +29,18 @@ std::string fromHundredths(int value) {
   return rest % 10 == 0 ? fmt::format("{}.{}", whole, rest / 10) : fmt::format("{}.{:02}", whole, rest);
 }
 
+/// The emblem of the set of skills that the skill belongs to, in the player's language; empty for a skill of none.
+std::string setEmblem(int skill) {
+  const int master = Utility::getSkillMasterIndex(skill);
+  if (master < 1) return {};
+  return Utility::findLocalizationFile(fmt::format("skillSet{}.png", master), folder::localization);
+}
+
 }  // namespace
+
+void SkillInfoLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  if (const int* skill = argument.get<int>()) list.addFiles({setEmblem(*skill)});
+}
 
 bool SkillInfoLayer::init() {
   if (!initCard(routeTable().layoutOf(LayerId::SkillInfo))) return false;
@@ -42,10 +53,8 @@ void SkillInfoLayer::initLayer(int skill) {
   constexpr int lastSkill = 40, lastPart = 7;
   if (skill < 1 || skill > lastSkill || !showIcon(Utility::createSkillIcon(skill))) return;
 
-  if (const int master = Utility::getSkillMasterIndex(skill); master >= 1) {
-    const std::string emblem = fmt::format("skillSet{}.png", master);
-    Utility::resetSpriteTexture(node<Sprite>("flag_skill_set"),
-                                Utility::findLocalizationFile(emblem, folder::localization));
+  if (const std::string emblem = setEmblem(skill); !emblem.empty()) {
+    Utility::resetSpriteTexture(node<Sprite>("flag_skill_set"), emblem);
   }
   setText("lab_name", numberedWord(skillWords, "skill_name", skill));
 

@@ -2,6 +2,8 @@
 
 #include "core/config/wizard_tables.h"
 #include "screens/home/details/skill_card.h"
+#include "ui/router/preload_list.h"
+#include "ui/router/route_argument.h"
 
 /// One of the hero's skills, by its number.
 class SkillInfoLayer : public SkillCard {
@@ -9,6 +11,8 @@ class SkillInfoLayer : public SkillCard {
   using Argument = int;
 
   explicit SkillInfoLayer(int skill) : skill_(skill) {}
+  /// The emblem of the skill's set.
+  static void preload(PreloadList& list, const RouteArgument& argument);
   bool init() override;
 
  private:

@@ -52,7 +52,7 @@ bool MainTaskLayer::init() {
   onTap("btn_task", &MainTaskLayer::onBtnTask);
 
   Node* button = node("btn_task");
-  auto effect = ActionSprite::spriteWithActionFile("ui-jiangli.act");
+  auto effect = ActionSprite::spriteWithActionFile(readyEffect);
   effect->setScale(2.0f);
   effect->setVisible(false);
   readyEffect_ = piece::put(*button, std::move(effect), anchor::centre, button->size().centre(), -1);
@@ -69,7 +69,7 @@ bool MainTaskLayer::init() {
   const Point middle = rewards->size().centre();
   for (std::size_t index = 0; index < slots_.size(); ++index) {
     const Point at{middle.x - slotSpacing + slotSpacing * static_cast<float>(index), middle.y};
-    slots_[index] = piece::put(*rewards, piece::image("ui_bag/skill-kuang2.png"), anchor::centre, at);
+    slots_[index] = piece::put(*rewards, piece::image(rewardFrame), anchor::centre, at);
   }
 
   const SubscriptionOptions options{.classType = "MainTaskLayer"};

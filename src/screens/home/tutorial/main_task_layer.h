@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "client/main_task/main_task.h"
 #include "screens/home/tutorial/task_view_change_core.h"
@@ -13,6 +14,9 @@ class ScrollList;
 /// task, or leads to where the task is done.
 class MainTaskLayer : public UILayer {
  public:
+  /// What the button glows with once the task's rewards can be claimed, and the frame of a reward.
+  static constexpr std::string_view readyEffect = "ui-jiangli.act", rewardFrame = "ui_bag/skill-kuang2.png";
+
   bool init() override;
   void handleClose() override;
 

@@ -106,8 +106,9 @@ UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.pare
 
 }  // namespace
 
-void TeachLayer::preload(PreloadList& list) {
-  const int chapter = client().tutorial.teachStatus;
+void TeachLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  const int* given = argument.get<int>();
+  const int chapter = given ? *given : client().tutorial.teachStatus;
   list.addLayout(chapter == teach::hint ? getHelpTechMapFile()
                                         : teach::stepFile(chapter, client().tutorial.teachIndex));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/router/preload_list.h"
+#include "ui/router/route_argument.h"
 #include "ui/screen/ui_layer.h"
 
 /// The tutorial's overlay: one step at a time over the screen that opened it, which the steps drive. A step's picture
@@ -17,8 +18,9 @@ class TeachLayer : public UILayer {
   explicit TeachLayer(int chapter) : chapter_(chapter) {}
   /// False when the chapter has no step at the current index.
   bool init() override;
-  /// The layout of the step that the model names, as the overlay is opened for it.
-  static void preload(PreloadList& list);
+  /// The layout of the step that the model names in the chapter that the overlay is opened on, or else in the
+  /// model's chapter.
+  static void preload(PreloadList& list, const RouteArgument& argument);
 
   static void resetTeachIndex();
   static void setTeachIndex(int index);

@@ -12,7 +12,10 @@ void addTutorialRoutes(RouteTable& routes) {
         if (auto* teach = dynamic_cast<TeachLayer*>(&overlay)) teach->refreshWord();
       })
       .sample({.argument = [] { return 0; }});
-  routes.add<MainTaskLayer>(LayerId::MainTask).layout("renwu.map");
+  routes.add<MainTaskLayer>(LayerId::MainTask).layout("renwu.map").readsAhead([](PreloadList& list) {
+    list.addActionFile(MainTaskLayer::readyEffect);
+    list.addImages({std::string(MainTaskLayer::rewardFrame)});
+  });
   routes.addSceneBelow(SceneId::MainTask, SceneId::Home);
   routes.add<TaskGuideLayer>(LayerId::TaskGuide).layout("teach5_03.map").sample({.argument = [] { return 0; }});
 }

@@ -44,6 +44,11 @@ constexpr int tabMargin = 20;
 constexpr float figureScale = 0.65f, priceScale = 0.5f, diamondScale = 0.8f;
 constexpr int digitWidth = 30, digitHeight = 42, digitSpacing = -3;
 constexpr float digitGap = 2;
+/// A product's diamonds, a price's digits and its decimal point, laid out by their widths, and the marks of its
+/// currency.
+constexpr std::string_view diamondDigits = "public/num-1.png", priceDigits = "public/num2-1.png",
+                           decimalPoint = "public/num-point.png", pointsMark = "iap/mcoins.png",
+                           yuanMark = "iap/yuan.png";
 
 enum Tab { Products = 0, GiftForFriend = 1, AskFriend = 2 };
 
@@ -55,6 +60,11 @@ int pageCount() {
 std::string indexed(std::string_view name, int index) { return fmt::format("{}{}", name, index); }
 
 }  // namespace
+
+void ChargeLayer::preload(PreloadList& list) {
+  list.addImages({std::string(diamondDigits), std::string(priceDigits), std::string(decimalPoint),
+                  std::string(pointsMark), std::string(yuanMark)});
+}
 
 bool ChargeLayer::init() {
   listen(event::refreshBuddy, &ChargeLayer::event_refresh);
@@ -94,7 +104,7 @@ void ChargeLayer::showProducts() {
     Node* icon = find(indexed("icon", index));
     Node* button = find(indexed("iap", index));
     if (!icon || !button) continue;
-    Utility::refreshIconWithNum(icon, static_cast<int>(s_fPrice.at(index).diamonds), "public/num-1.png", digitWidth,
+    Utility::refreshIconWithNum(icon, static_cast<int>(s_fPrice.at(index).diamonds), diamondDigits, digitWidth,
                                 digitHeight);
     icon->children().back()->setScale(diamondScale);
     onTap(button, [this, index] { handleBuy(index); });
@@ -124,14 +134,14 @@ void ChargeLayer::showPrice(int index) {
   Node* label = node(indexed("lab_rmb", index));
   label->setVisible(false);
   Sprite* number = piece::put(*label->parent(),
-                              Utility::getNumSprite(Utility::getImagePath("public/num2-1.png"), digitWidth, digitHeight,
+                              Utility::getNumSprite(Utility::getImagePath(priceDigits), digitWidth, digitHeight,
                                                     static_cast<long long>(price), digitSpacing),
                               label->anchor(), label->position());
   number->setScale(priceScale);
 
   auto* mark = node<Sprite>(indexed("icon_coin_", index));
   if (channel == oneMobileChannel) {
-    Utility::resetSpriteTexture(mark, Utility::getImagePath("iap/mcoins.png"));
+    Utility::resetSpriteTexture(mark, Utility::getImagePath(pointsMark));
     mark->setX(mark->x() - 30);
     return;
   }
@@ -140,11 +150,11 @@ void ChargeLayer::showPrice(int index) {
     number->setVisible(false);
     return;
   }
-  Utility::resetSpriteTexture(mark, Utility::getImagePath("iap/yuan.png"));
+  Utility::resetSpriteTexture(mark, Utility::getImagePath(yuanMark));
   const float whole = std::floor(number->width());
-  Sprite* point = piece::put(*number, piece::image("public/num-point.png"), {0, 0}, {whole + digitGap, 0});
+  Sprite* point = piece::put(*number, piece::image(decimalPoint), {0, 0}, {whole + digitGap, 0});
   piece::put(*number,
-             Utility::getDigitsSprite(Utility::getImagePath("public/num2-1.png"), digitWidth, digitHeight,
+             Utility::getDigitsSprite(Utility::getImagePath(priceDigits), digitWidth, digitHeight,
                                       fractionDigits(price), digitSpacing),
              {0, 0}, {std::floor(whole + point->width() + digitGap), 0});
 }

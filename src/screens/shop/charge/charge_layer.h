@@ -5,11 +5,14 @@
 #include "app/top_up.h"
 #include "client/player/users.h"
 #include "ui/list/pager.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// Diamonds for money: up to eight products, and where the layout has tabs, the friends to buy them for or to ask.
 class ChargeLayer : public UILayer {
  public:
+  /// The prices' digits and marks, which the products' answer lays out.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
 

@@ -30,7 +30,18 @@ std::string taskWord(int type, int line, int value) {
   return key.empty() ? std::string() : word("starWord.plist", key, value);
 }
 
+/// A task's picture, by its kind: the arena's item, or a star.
+std::string taskPicture(int type) {
+  return type == arenaTask ? Utility::getOthersPath("itemIcon/item_icon_46.png")
+                           : Utility::getImagePath("zuanpan/p-star.png");
+}
+
 }  // namespace
+
+void AchieveLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::AchieveRow));
+  list.addFiles({taskPicture(energyTask), taskPicture(arenaTask)});
+}
 
 void refreshBtnGet(UILayer& row, int rec) {
   switch (rec) {
@@ -80,9 +91,7 @@ Owned<UILayer> AchieveLayer::createItem(const DaskInfo& task) {
   Utility::addChildByAnchorPos(row->node("lab_bg"),
                                piece::text(fmt::format("{}/{}", task.count, task.up), piece::textSize, progressColor),
                                {0.7f, 0.5f});
-  const std::string icon = task.type == arenaTask ? Utility::getOthersPath("itemIcon/item_icon_46.png")
-                                                  : Utility::getImagePath("zuanpan/p-star.png");
-  Utility::addChildInCenterPos(row->node("icon_bg"), Sprite::createOrEmpty(icon));
+  Utility::addChildInCenterPos(row->node("icon_bg"), Sprite::createOrEmpty(taskPicture(task.type)));
   refreshBtnGet(*row, task.rec);
   row->onTap("btn_get", [this, type = task.type, idx = task.idx] { handleGet(type, idx); });
   return row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/content_panel.h"
 
 struct DaskInfo;
@@ -16,6 +17,8 @@ class AchieveLayer : public ContentPanel {
  public:
   using Argument = DayTasksOpening;
   explicit AchieveLayer(DayTasksOpening opening) : opening_(opening) {}
+  /// The rows and the pictures of both kinds of task.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

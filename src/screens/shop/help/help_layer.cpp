@@ -91,6 +91,10 @@ Owned<Layer> createCellForEnAttr(std::string_view title, std::string_view text, 
 
 }  // namespace
 
+void HelpLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  if (const auto* type = argument.get<HelpType>()) list.addLayout(layoutOf(*type));
+}
+
 bool HelpLayer::init() {
   if (const std::string_view layout = layoutOf(type_); !layout.empty() && !initLayerWithMapFile(layout)) return false;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
+#include "ui/router/route_argument.h"
 #include "ui/screen/help_button.h"
 #include "ui/screen/ui_layer.h"
 
@@ -11,6 +13,8 @@ class HelpLayer : public UILayer {
   using Argument = HelpType;
 
   explicit HelpLayer(HelpType type) : type_(type) {}
+  /// The pictures of the page of the type that it is opened with.
+  static void preload(PreloadList& list, const RouteArgument& argument);
   bool init() override;
 
  private:

@@ -81,6 +81,8 @@ constexpr std::array<GrowthGroup, 9> growth{{
 
 constexpr std::string_view bottle = "ui-xys-pingzi.act";
 constexpr std::string_view lantern = "ui-xys-deng.act";
+/// The ways that the two rewards of a wish fly.
+constexpr std::array<std::string_view, 2> rewardPaths{"ui-xys-lujing1.act", "ui-xys-lujing2.act"};
 
 std::string treeWord(std::string_view key) { return word(treeWords, key); }
 
@@ -116,8 +118,19 @@ std::string createNoticeContent(const TreeNotice& notice) {
   return word(treeWords, "notice2", notice.unm, treeRewardText(notice.item1), treeRewardText(notice.item2));
 }
 
+void WishingTreeLayer::preload(PreloadList& list) {
+  for (const std::string_view path : rewardPaths) list.addActionFile(path);
+  for (const GrowthGroup& group : growth) {
+    for (const std::string_view leaf : {group.leaf, group.thirdLeaf}) {
+      if (!leaf.empty()) list.addActionFile(leaf);
+    }
+  }
+  list.addActionFile(bottle);
+  list.addActionFile(lantern);
+}
+
 bool WishingTreeLayer::init() {
-  for (const char* file : {"ui-xys-lujing1.act", "ui-xys-lujing2.act"}) ActionSprite::spriteWithActionFile(file);
+  for (const std::string_view path : rewardPaths) ActionSprite::spriteWithActionFile(path);
   if (!initPanel(routeTable().layoutOf(LayerId::WishingTree))) return false;
 
   for (const char* hidden : {"layer_price", "lab_name1", "lab_name2"}) setVisible(hidden, false);
@@ -329,8 +342,8 @@ void WishingTreeLayer::showRewardSlot(int slot, const ActivityItem& reward) {
 void WishingTreeLayer::event_tree_wish() {
   runAction(act::sequence(act::delay(rewardsRedrawnAfter), act::call([this] { event_refresh_tree_reward(); })));
   const TreeInfo& tree = client().tree;
-  if (hasReward(tree.item1)) flyReward(tree.item1, "ui-xys-lujing1.act");
-  if (hasReward(tree.item2)) flyReward(tree.item2, "ui-xys-lujing2.act");
+  if (hasReward(tree.item1)) flyReward(tree.item1, rewardPaths[0]);
+  if (hasReward(tree.item2)) flyReward(tree.item2, rewardPaths[1]);
 }
 
 void WishingTreeLayer::flyReward(const ActivityItem& reward, std::string_view path) {

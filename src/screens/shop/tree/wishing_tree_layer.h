@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/content_panel.h"
 
 class ScrollList;
@@ -11,6 +12,8 @@ struct TreeNotice;
 /// shows it as one of its pages.
 class WishingTreeLayer : public ContentPanel {
  public:
+  /// The paths that the rewards fly along, and the parts of the tree that come out as it grows.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleHelp() override;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/global_event.h"
@@ -80,6 +81,12 @@ constexpr float doubleMarkScale = 1;
 
 std::string turnWord(std::string_view key) { return word(turnWords, key); }
 
+/// The paths that a prize flies along, the flash of a big one and the glow under a prize won, parsed as the wheel
+/// opens so that a spin does not wait on them.
+constexpr std::string_view prizePath = "ui-zp-lujing.act", bigPrizePath = "ui-zp-lujing2.act",
+                           bigPrizeFlash = "ui-zp-shanguang.act", prizeGlow = "ui-jiangliTX.act";
+constexpr std::array effects{prizePath, bigPrizePath, bigPrizeFlash, prizeGlow};
+
 }  // namespace
 
 void TurnLayer::preload(PreloadList& list) {
@@ -93,11 +100,11 @@ void TurnLayer::preload(PreloadList& list) {
   for (int kind = 0; kind < prizeKinds; ++kind) files.push_back(turnRewardPicture(kind));
   list.addImages(images);
   list.addFiles(files);
+  for (const std::string_view effect : effects) list.addActionFile(effect);
 }
 
 bool TurnLayer::init() {
-  for (const char* file : {"ui-zp-lujing.act", "ui-zp-lujing2.act", "ui-zp-shanguang.act", "ui-jiangliTX.act"})
-    ActionSprite::spriteWithActionFile(file);
+  for (const std::string_view effect : effects) ActionSprite::spriteWithActionFile(effect);
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Turn))) return false;
   coverFather();
 
@@ -454,12 +461,12 @@ void TurnLayer::flyReward(Node& slotIcon, const MyTurnReward& reward) {
                             bigPrizeZ - 1);
   Utility::refreshItemIconWithUpgradeNum(icon, reward.lv, reward.cnt);
 
-  auto path = ActionSprite::spriteWithActionFile(reward.big ? "ui-zp-lujing2.act" : "ui-zp-lujing.act");
+  auto path = ActionSprite::spriteWithActionFile(reward.big ? bigPrizePath : prizePath);
   icon->runAction(act::sequence(path->getActionDataWithIndex(0), act::removeSelf()));
   Utility::addChildInCenterPos(icon, std::move(path))->playAni(PlayMode::Once, 1, true);
 
   if (reward.big) {
-    auto flash = ActionSprite::spriteWithActionFile("ui-zp-shanguang.act");
+    auto flash = ActionSprite::spriteWithActionFile(bigPrizeFlash);
     Utility::addChildInCenterPos(icon, std::move(flash))->setZ(-1);
   }
   if (reward.db) {
@@ -468,7 +475,7 @@ void TurnLayer::flyReward(Node& slotIcon, const MyTurnReward& reward) {
     Utility::placeBySize(*icon, *mark,
                          [](Node& by, Node& placed) { placed.setPosition(by.width() * 1.2f, by.height() / 2); });
   }
-  auto glow = ActionSprite::spriteWithActionFile("ui-jiangliTX.act");
+  auto glow = ActionSprite::spriteWithActionFile(prizeGlow);
   if (!reward.big) glow->setScale(0.8f);
   ActionSprite* shown = Utility::addChildInCenterPos(icon, std::move(glow));
   shown->setZ(-1);

@@ -22,15 +22,15 @@ constexpr int nameLimit = 12, nameHeight = 46;
 constexpr int priceFontSize = 22;
 /// An edit box takes up to three bytes a character.
 constexpr int bytesPerCharacter = 3;
+constexpr std::string_view nameBox = "talk/input_bg.png", textBox = "mail/feedback_inputbg.png";
 
 std::string leagueWord(std::string_view key) { return word("leagueWord.plist", key); }
 
 /// A text of the league's, edited in a box whose hint says what it is and how long it may be.
 EditBox* addTextBox(Node* place, std::string_view hint, int limit, const std::string& text) {
-  EditBox* box = addEditBoxOver(place, {.background = "mail/feedback_inputbg.png",
-                                        .hint = hint,
-                                        .lines = EditBox::Lines::many,
-                                        .maxBytes = bytesPerCharacter * limit});
+  EditBox* box = addEditBoxOver(
+      place,
+      {.background = textBox, .hint = hint, .lines = EditBox::Lines::many, .maxBytes = bytesPerCharacter * limit});
   if (box) box->setText(text);
   return box;
 }
@@ -39,13 +39,15 @@ EditBox* addTextBox(Node* place, std::string_view hint, int limit, const std::st
 
 // Founding
 
+void LeagueCreateLayer::preload(PreloadList& list) { list.addImages({std::string(nameBox), std::string(textBox)}); }
+
 bool LeagueCreateLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueCreate))) return false;
-  name_ = addEditBoxOver(node("input_name"), {.background = "talk/input_bg.png",
+  name_ = addEditBoxOver(node("input_name"), {.background = nameBox,
                                               .hint = leagueWord("label_league_name"),
                                               .height = nameHeight,
                                               .maxCharacters = nameLimit});
-  intro_ = addEditBoxOver(node("input_intro"), {.background = "mail/feedback_inputbg.png",
+  intro_ = addEditBoxOver(node("input_intro"), {.background = textBox,
                                                 .hint = leagueWord("label_league_introduce"),
                                                 .lines = EditBox::Lines::many,
                                                 .maxCharacters = g_league_iMaxLenIntro});

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/engine/text/edit_box.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The form that founds a league: a name, an introduction, and the price in gold, which the server checks.
 class LeagueCreateLayer : public UILayer {
  public:
+  /// Its edit boxes' backgrounds.
+  static void preload(PreloadList& list);
   bool init() override;
 
  private:

@@ -36,7 +36,9 @@ void addLeagueRoutes(RouteTable& routes) {
                        .rank = 2,
                        .intro = "Old hands and new, all welcome."};
   }});
-  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate).layout("league_create.map");
+  routes.add<LeagueCreateLayer>(LayerId::LeagueCreate)
+      .layout("league_create.map")
+      .readsAhead(LeagueCreateLayer::preload);
   routes.add<LeagueEggLayer>(LayerId::LeagueEgg).layout("league_egg.map");
   routes.add<LeagueDrumLayer>(LayerId::LeagueDrum).layout("league_drum.map").readsAhead(LeagueDrumLayer::preload);
   // Its own league's row is that of the league screen below it.
@@ -64,6 +66,7 @@ void addLeagueRoutes(RouteTable& routes) {
       .sample({.answers = {{"lea.getinfo"}, {"lea.getembattle"}}});
   routes.add<LeagueSpringLayer>(LayerId::LeagueSpring)
       .layout("league_spring.map")
+      .readsAhead(LeagueSpringLayer::preload)
       .sample({.answers = {{"lea.getinfo"}}});
   routes.add<LeagueRefineLayer>(LayerId::LeagueRefine)
       .layout("league_refine.map")

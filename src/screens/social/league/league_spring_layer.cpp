@@ -15,6 +15,7 @@
 #include "core/constants/resources.h"
 #include "core/node_builders.h"
 #include "core/node_geometry.h"
+#include "core/resource_paths.h"
 #include "core/sounds.h"
 #include "core/sprite_looks.h"
 #include "core/words.h"
@@ -37,10 +38,23 @@ constexpr float loopDelay = 4;
 const LeagueSpringInfo& spring() { return client().league.leagueSpringInfo; }
 bool isOpener() { return spring().uid == client().getMyIntVar(var::dbId); }
 
+/// The stars that rise from the spring, by their path in the particle folder.
+constexpr std::string_view stars = "UI-texiao/ui-yq-xingdian1.plist";
+/// The spring as it flows, as it wells up once opened and as it goes on after, and the splash of a drink.
+constexpr std::string_view flowing = "ui-yinquan1.act", wellingUp = "ui-yinquan2.act", flowingOpen = "ui-yinquan3.act",
+                           splash = "ui-yinquanTX.act";
+
 /// Rewards rise from the middle of a node; their zero point is the middle of the window.
 Point fromMiddleOf(Node& place) { return place.toWorld(place.size().centre()) - engine::winSize().centre(); }
 
 }  // namespace
+
+void LeagueSpringLayer::preload(PreloadList& list) {
+  list.addFiles({Particles::pictureFile(Utility::getParticlePath(stars))});
+  for (const std::string_view effect : {flowing, wellingUp, flowingOpen, splash}) list.addActionFile(effect);
+  // Where the player has drunk today, his figure stands at the spring.
+  preloadFigure(list, CoatFigure{.coatId = client().getMyIntVar(var::icon)});
+}
 
 bool LeagueSpringLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::LeagueSpring))) return false;
@@ -48,9 +62,9 @@ bool LeagueSpringLayer::init() {
   onTap("btn_drink", &LeagueSpringLayer::handleDrink);
   onTap("btn_summon", &LeagueSpringLayer::handleSummon);
   setVisible("layer_name_bg", false);
-  auto water = ActionSprite::spriteWithActionFile("ui-yinquan1.act");
+  auto water = ActionSprite::spriteWithActionFile(flowing);
   Utility::addChildInCenterPos(node("layer_spring"), std::move(water))->playAni(PlayMode::Loop);
-  Utility::addChildInCenterPos(node("layer_particle"), Particles::create("particle/UI-texiao/ui-yq-xingdian1.plist"));
+  Utility::addChildInCenterPos(node("layer_particle"), Particles::create(Utility::getParticlePath(stars)));
   Node* rules = node("layer_rule");
   addListOver(rules)->addSubNode(Utility::createWord(word("leagueWord.plist", "league_spring"), {rules->width(), 0},
                                                      engine::TextAlign::left, font::plain, piece::textSize,
@@ -119,8 +133,8 @@ void LeagueSpringLayer::showOpened() {
   if (std::exchange(shownOpen_, true)) return;
   Node* place = node("layer_spring");
   place->removeAllChildren();
-  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile("ui-yinquan2.act"))->playAni(PlayMode::Once);
-  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile("ui-yinquan3.act"))
+  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile(wellingUp))->playAni(PlayMode::Once);
+  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile(flowingOpen))
       ->playAniDelay(loopDelay, PlayMode::Loop, true);
   Utility::playSoundEffect("risk_boost.wav");
 }
@@ -130,7 +144,7 @@ void LeagueSpringLayer::showDrinker(bool justDrank) {
   Node* place = node("layer_drinker");
   showFigure(place, CoatFigure{.coatId = client().getMyIntVar(var::icon)}, {.mirrored = true});
   if (!justDrank) return;
-  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile("ui-yinquanTX.act"))->playAni(PlayMode::Once);
+  Utility::addChildInCenterPos(place, ActionSprite::spriteWithActionFile(splash))->playAni(PlayMode::Once);
   const Point from = fromMiddleOf(*place);
   Utility::showGetItem({.type = RewardType::Reputation, .amount = g_league_iDrinkRepu}, {.at = from});
   Utility::showGetItem({.type = RewardType::Energy, .amount = g_league_iDrinkHp}, {.index = 1, .at = from});

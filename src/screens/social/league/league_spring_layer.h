@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 /// The league's daily spring: one member summons it at a price, and the others drink from it until it is dry.
 class LeagueSpringLayer : public UILayer {
  public:
+  /// The stars that rise from the spring, the spring's looks and the player's figure by it.
+  static void preload(PreloadList& list);
   bool init() override;
   void handleClose() override;
 

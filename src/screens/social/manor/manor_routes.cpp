@@ -10,8 +10,8 @@ void addManorRoutes(RouteTable& routes) {
   routes.add<ManorLayer>(SceneId::Manor)
       .layout("manor.map")
       .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ManorLayer::preload(list); });
-  routes.add<ManorAllLayer>(LayerId::ManorAll).layout("manor_all.map");
-  routes.add<ManorLeagueLayer>(LayerId::ManorLeague).layout("manor_league.map");
+  routes.add<ManorAllLayer>(LayerId::ManorAll).layout("manor_all.map").readsAhead({LayoutId::ManorRow});
+  routes.add<ManorLeagueLayer>(LayerId::ManorLeague).layout("manor_league.map").readsAhead({LayoutId::ManorRow});
   routes.add<ManorUserListLayer>(LayerId::ManorUserList)
       .layout("manor_userlist.map")
       .sample({.answers = {{"manor.getinfo"}}});
