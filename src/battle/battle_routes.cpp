@@ -96,7 +96,7 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   const BattleInfo& battle = client().battle.battleInfo;
   plan->isSplit = origin == LeagueWarRace;
   const auto reading = std::make_shared<BattleResourceReading>(
-      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background);
+      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background, &battle);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
   // The decorations' and marks' action files are parsed in a frame of their own.
   list.addStep([&list, plan] {
@@ -110,6 +110,8 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
     list.addImages(plan->resources.images);
     list.addSheets(plan->resources.sheets);
     loadSoundsAndLooks(plan->resources, client().battle.battleInfo);
+    // What the fighters' figures show before they are dressed, now that their sheets are loaded.
+    for (const std::string& file : plan->resources.figureActionFiles) list.addFiles(ActionSprite::pictureFiles(file));
     return true;
   });
 }

@@ -1,8 +1,7 @@
 // Scenes that draw more than their layouts list open, as the route sweep readies them, without reading a picture file
 // on the main thread: what they show is read ahead by their loaders, or read by a decoder thread and shown once in.
-// Each opens in a process of its own, after the sign-in alone, so that no scene before it has read its pictures. A
-// fight's clips and a tomb room's contents are left out: their skeletons' own pictures and the faces that a room's
-// answer names are still read where they are made.
+// Each opens in a process of its own, after the sign-in alone, so that no scene before it has read its pictures; a
+// fight plays its first clips in the second that it is watched, in its fighters' own skeletons.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -34,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Mended, ScenePictures,
                          testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, LeagueWarRace, Risk,
                                          DefCoastMechaInfo, Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour,
                                          Atlas, TrialTower, TrainRoom, Slave, MainLogin, AtlasWipe, CarnivalLevel, Door,
-                                         ArchRoomList),
+                                         ArchRoomList, Battle, ArchRoom),
                          [](const testing::TestParamInfo<SceneId>& info) {
                            return fmt::format("Scene{}", static_cast<int>(info.param));
                          });

@@ -46,6 +46,32 @@ Names clipsOf(const Cue& cue) {
   }
 }
 
+/// The clips that a fighter of the cue's side plays in its own skeleton, or its pet in the pet's.
+Names figureClipsOf(const Cue& cue, const BattleInfo& fighters) {
+  using namespace clipPath;
+  Names clips;
+  for (const BattleHero& hero : teamOf(fighters, cue.side)) {
+    const int coat = hero.iCoatType, pet = Utility::getPetType(hero.iPetType), number = cue.number;
+    std::string clip;
+    switch (cue.kind) {
+      case CueKind::Attack: clip = getAttackPath(coat, number); break;
+      case CueKind::Kill: clip = getKillPath(coat, number); break;
+      case CueKind::Hit: clip = getWasHitPath(coat, number); break;
+      case CueKind::RunBack: clip = getRunBackPath(coat); break;
+      case CueKind::Dodge: clip = getMissPath(coat); break;
+      case CueKind::Block: clip = getBlockPath(coat); break;
+      case CueKind::Death: clip = getDeadPath(coat); break;
+      case CueKind::Win: clip = getWinPath(coat); break;
+      case CueKind::PetAttack: clip = pet != noLook ? getPetAttackPath(pet) : ""; break;
+      case CueKind::PetSkill: clip = pet != noLook ? getPetSkillAttackPath(pet) : ""; break;
+      case CueKind::PetBlock: clip = pet != noLook ? getPetBlockPath(pet) : ""; break;
+      default: break;
+    }
+    if (!clip.empty()) Utility::addValueToVector(clips, clip);
+  }
+  return clips;
+}
+
 Names skillImagesOf(const Cue& cue) {
   if (cue.kind == CueKind::Attack) return {Utility::getAniImagesPath(fmt::format("skill{:02}.png", cue.number))};
   if (cue.kind != CueKind::Kill && cue.kind != CueKind::KillHit) return {};
@@ -68,12 +94,20 @@ BattleResources preLoadRes(std::string_view record, int background) {
   return reading.resources();
 }
 
-BattleResourceReading::BattleResourceReading(std::string_view record, int background) {
+BattleResourceReading::BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters) {
   resources_.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", background + 1))};
+  if (fighters) {
+    for (Side side : bothSides) {
+      for (const BattleHero& hero : teamOf(*fighters, side)) {
+        Utility::addValueToVector(figureClips_, clipPath::getStartFightPath(hero.iCoatType));
+      }
+    }
+  }
   for (const RecordStep& step : decodeRecord(record)) {
     for (const Cue& cue : step) {
       mergeVector(clips_, clipsOf(cue));
       mergeVector(resources_.images, skillImagesOf(cue));
+      if (fighters) mergeVector(figureClips_, figureClipsOf(cue, *fighters));
     }
   }
 }
@@ -86,6 +120,12 @@ bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point dead
   for (; clipsRead_ < clips_.size(); ++clipsRead_) {
     if (timeIsUp()) return false;
     mergeVector(resources_.actionFiles, Utility::getActFiles(Utility::getActSetPath(clips_[clipsRead_])));
+  }
+  for (; figureClipsRead_ < figureClips_.size(); ++figureClipsRead_) {
+    if (timeIsUp()) return false;
+    const Names files = Utility::getActFiles(Utility::getActSetPath(figureClips_[figureClipsRead_]));
+    mergeVector(resources_.figureActionFiles, files);
+    mergeVector(resources_.actionFiles, files);
   }
   for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
     if (timeIsUp()) return false;

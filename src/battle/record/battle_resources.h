@@ -15,6 +15,9 @@ struct BattleResources {
   std::vector<std::string> sheets;
   std::vector<std::string> animations;
   std::vector<std::string> sounds;
+  /// Those of the action files that the fighters and their pets play in their own skeletons, whose parts show the
+  /// skeleton's own pictures until they are dressed.
+  std::vector<std::string> figureActionFiles;
 };
 
 /// The needs of a record that is fought on `background`. Nothing is loaded yet.
@@ -24,8 +27,9 @@ BattleResources preLoadRes(std::string_view record, int background);
 /// over a few frames.
 class BattleResourceReading {
  public:
-  /// The record is decoded here; its files are read by `readUntil`.
-  BattleResourceReading(std::string_view record, int background);
+  /// The record is decoded here; its files are read by `readUntil`. With the fighters, the clips of their own skeletons
+  /// are read too, not only those of the one that speaks for all.
+  BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
   /// Reads files until the time has come, one at least. True once all are read.
   bool readUntil(std::chrono::steady_clock::time_point deadline);
@@ -34,6 +38,8 @@ class BattleResourceReading {
  private:
   std::vector<std::string> clips_;
   std::size_t clipsRead_ = 0;
+  std::vector<std::string> figureClips_;
+  std::size_t figureClipsRead_ = 0;
   std::size_t actionFilesRead_ = 0;
   bool done_ = false;
   BattleResources resources_;
