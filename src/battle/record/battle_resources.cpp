@@ -7,7 +7,7 @@
 #include "battle/record/bouts.h"
 #include "battle/record/clip_paths.h"
 #include "battle/record/record_decoder.h"
-#include "core/files.h"
+#include "core/constants/layout_words.h"
 #include "core/item_ids.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
@@ -15,6 +15,7 @@
 #include "core/sprite_looks.h"
 #include "core/text.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "ui/action/animations.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/figure/preload.h"
@@ -42,8 +43,22 @@ Names clipsOf(const Cue& cue) {
     case CueKind::BuffTrigger: return {getBuffTriggerPath(number)};
     case CueKind::BuffDisappear: return {getBuffDisappearPath(number)};
     case CueKind::PetBlock: return {getPetBlockPath(sampleSkeleton)};
+    case CueKind::Passive: {
+      std::string clip = getPassivePath(number);
+      return clip.empty() ? Names{} : Names{std::move(clip)};
+    }
     default: return {};
   }
+}
+
+/// What a clip plays: each of its parts may name an action set of its own, as a block's shield beside the figure.
+Names actionFilesOf(const std::string& clip) {
+  Names files;
+  for (const auto& part : engine::cachedPlist(clip)->entries()) {
+    const std::string& set = part.value[layoutKey::actSetPath].text();
+    if (!set.empty()) mergeVector(files, Utility::getActFiles(set));
+  }
+  return files;
 }
 
 /// The clips that a fighter of the cue's side plays in its own skeleton, or its pet in the pet's.
@@ -119,13 +134,11 @@ bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point dead
   };
   for (; clipsRead_ < clips_.size(); ++clipsRead_) {
     if (timeIsUp()) return false;
-    mergeVector(resources_.actionFiles, Utility::getActFiles(Utility::getActSetPath(clips_[clipsRead_])));
+    mergeVector(resources_.actionFiles, actionFilesOf(clips_[clipsRead_]));
   }
   for (; figureClipsRead_ < figureClips_.size(); ++figureClipsRead_) {
     if (timeIsUp()) return false;
-    const Names files = Utility::getActFiles(Utility::getActSetPath(figureClips_[figureClipsRead_]));
-    mergeVector(resources_.figureActionFiles, files);
-    mergeVector(resources_.actionFiles, files);
+    mergeVector(resources_.actionFiles, actionFilesOf(figureClips_[figureClipsRead_]));
   }
   for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
     if (timeIsUp()) return false;

@@ -15,9 +15,6 @@ struct BattleResources {
   std::vector<std::string> sheets;
   std::vector<std::string> animations;
   std::vector<std::string> sounds;
-  /// Those of the action files that the fighters and their pets play in their own skeletons, whose parts show the
-  /// skeleton's own pictures until they are dressed.
-  std::vector<std::string> figureActionFiles;
 };
 
 /// The needs of a record that is fought on `background`. Nothing is loaded yet.
@@ -28,7 +25,8 @@ BattleResources preLoadRes(std::string_view record, int background);
 class BattleResourceReading {
  public:
   /// The record is decoded here; its files are read by `readUntil`. With the fighters, the clips of their own skeletons
-  /// are read too, not only those of the one that speaks for all.
+  /// are read too, not only those of the one that speaks for all: the parts of their figures show the skeleton's own
+  /// pictures until they are dressed.
   BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
   /// Reads files until the time has come, one at least. True once all are read.
