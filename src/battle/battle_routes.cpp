@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "battle/battle_layer.h"
 #include "battle/record/battle_resources.h"
 #include "battle/scene/battle_background.h"
+#include "battle/scene/battle_role.h"
 #include "battle/versus/vs_list_layer.h"
 #include "client/atlas/atlas.h"
 #include "client/client.h"
@@ -69,9 +72,11 @@ struct BattlePlan {
   BattleResources resources;
 };
 
-/// The skip button's two looks, and the pets' shadows and the wizards' totems that stand beside the fighters.
+/// The skip button's two looks, the numbers that float up over the fighters, and the pets' shadows and the wizards'
+/// totems that stand beside them.
 void preloadFighterMarks(PreloadList& list, const BattleInfo& battle) {
   list.addImages({"fight-UI/gou.png", "fight-UI/tiaoguo.png", "shadow.png"});
+  list.addFiles(EmhBattleRole::valuePictures());
   for (const auto* heroes : {&battle.vHeroList1, &battle.vHeroList2}) {
     for (const BattleHero& hero : *heroes) {
       list.addImages({ActionSprite::weaponPicture(Utility::getWeaponId(hero.iCoatType, hero.iWeaponId))});
@@ -96,7 +101,7 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   const BattleInfo& battle = client().battle.battleInfo;
   plan->isSplit = origin == LeagueWarRace;
   const auto reading = std::make_shared<BattleResourceReading>(
-      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background);
+      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background, &battle);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
   // The decorations' and marks' action files are parsed in a frame of their own.
   list.addStep([&list, plan] {
@@ -110,6 +115,17 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
     list.addImages(plan->resources.images);
     list.addSheets(plan->resources.sheets);
     loadSoundsAndLooks(plan->resources, client().battle.battleInfo);
+    return true;
+  });
+  // What the clips' parts show, which their files' lists leave out, as the fighters' figures before they are dressed:
+  // now that the sheets are loaded, and a share a frame.
+  list.addStep([&list, plan, read = std::size_t{0}]() mutable {
+    const std::vector<std::string>& files = plan->resources.actionFiles;
+    const auto deadline = PreloadList::stepDeadline();
+    for (bool first = true; read < files.size(); ++read, first = false) {
+      if (!first && std::chrono::steady_clock::now() >= deadline) return false;
+      list.addFiles(ActionSprite::pictureFiles(files[read]));
+    }
     return true;
   });
 }

@@ -34,9 +34,11 @@ void placeBySize(Node& parent, Node& child, std::function<void(Node& parent, Nod
   place(parent, child);
   auto* sprite = dynamic_cast<engine::Sprite*>(&parent);
   if (!sprite || !sprite->pictureComing()) return;
-  sprite->whenPictureIn([placed = engine::Handle<Node>(&child), place = std::move(place)](engine::Sprite& in) {
-    if (placed && placed->parent() == &in) place(in, *placed);
-  });
+  // Where the caller put the child since is where it stays.
+  sprite->whenPictureIn(
+      [placed = engine::Handle<Node>(&child), at = child.position(), place = std::move(place)](engine::Sprite& in) {
+        if (placed && placed->parent() == &in && placed->position() == at) place(in, *placed);
+      });
 }
 
 Point getOffsetPointByAnchorPoint(const Node* node, Point fraction) {

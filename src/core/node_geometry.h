@@ -37,7 +37,7 @@ engine::Point getPositionInDesNode(const engine::Node* destination, const engine
 engine::Point getPositionInDesNode(const engine::Node* destination, const engine::Node* node);
 
 /// Runs `place` now, and again once the parent's picture is in when it is a sprite whose picture is still on its way
-/// (and so has no size yet), unless the child has gone by then: for a child placed by its parent's size.
+/// (and so has no size yet), unless the child has gone or been moved by then: for a child placed by its parent's size.
 void placeBySize(engine::Node& parent, engine::Node& child,
                  std::function<void(engine::Node& parent, engine::Node& child)> place);
 

@@ -49,7 +49,8 @@ void whenAllIn(const std::vector<Node*>& nodes, std::function<void()> layout) {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite || !sprite->pictureComing()) continue;
     ++*waiting;
-    sprite->whenPictureIn([waiting, run](Sprite&) {
+    // One that can't be read stays empty, and is laid out as such, rather than hold the others back.
+    sprite->whenPictureSettled([waiting, run](Sprite&) {
       if (--*waiting == 0) (*run)();
     });
   }

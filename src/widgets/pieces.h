@@ -27,8 +27,9 @@ Owned<Sprite> comingIfAny(std::string_view path);
 /// Runs `layout` on the node now, or once its picture is in when it is a sprite whose picture is on its way: for what
 /// is placed by an icon's size.
 void whenIn(Node& node, std::function<void(Node&)> layout);
-/// Runs `layout` once every one of the nodes that is a sprite whose picture is on its way has it in: now, when none
-/// is. For what is laid out by the sizes of several icons together, as a grid whose rows stand on them.
+/// Runs `layout` once every one of the nodes that is a sprite whose picture is on its way has it in, or has found that
+/// it can't be read and stays empty: now, when none is. For what is laid out by the sizes of several icons together,
+/// as a grid whose rows stand on them.
 void whenAllIn(const std::vector<Node*>& nodes, std::function<void()> layout);
 Owned<Label> text(std::string_view text, int size = textSize, Color color = engine::color::white);
 /// Wrapped to `width`, or with 0 on one line; it hangs from its upper left corner.

@@ -1,8 +1,6 @@
 // Scenes that draw more than their layouts list open, as the route sweep readies them, without reading a picture file
 // on the main thread: what they show is read ahead by their loaders, or read by a decoder thread and shown once in.
-// Each opens in a process of its own, after the sign-in alone, so that no scene before it has read its pictures. A
-// fight's clips and a tomb room's contents are left out: their skeletons' own pictures and the faces that a room's
-// answer names are still read where they are made.
+// Each opens in a process of its own, after the sign-in alone, so that no scene before it has read its pictures.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -15,18 +13,33 @@
 
 namespace {
 
-class ScenePictures : public SignedIn, public testing::WithParamInterface<SceneId> {};
+class SceneWatch : public SignedIn {
+ protected:
+  /// Opens the scene as the sweep readies it, watches it for so long, and fails with the names of the picture files
+  /// that were read on the main thread meanwhile.
+  void watchWithoutReadingAPicture(SceneId id, double seconds) {
+    engine::TextureCache& pictures = engine::textureCache();
+    pictures.keepNamesReadInPlace();
+    const std::size_t before = pictures.filesReadInPlace();
+    ASSERT_TRUE(sandbox::openPrepared(driver, server, id));
+    settle();
+    wait(seconds);
+    const std::size_t read = pictures.filesReadInPlace() - before;
+    const std::vector<std::string>& names = pictures.namesReadInPlace();
+    EXPECT_EQ(read, 0u) << fmt::format("{}", fmt::join(std::span(names).last(std::min(read, names.size())), ", "));
+  }
+};
 
-TEST_P(ScenePictures, OpenWithoutReadingAPictureOnTheMainThread) {
-  engine::TextureCache& pictures = engine::textureCache();
-  pictures.keepNamesReadInPlace();
-  const std::size_t before = pictures.filesReadInPlace();
-  ASSERT_TRUE(sandbox::openPrepared(driver, server, GetParam()));
-  settle();
-  wait(1);
-  const std::size_t read = pictures.filesReadInPlace() - before;
-  const std::vector<std::string>& names = pictures.namesReadInPlace();
-  EXPECT_EQ(read, 0u) << fmt::format("{}", fmt::join(std::span(names).last(std::min(read, names.size())), ", "));
+class ScenePictures : public SceneWatch, public testing::WithParamInterface<SceneId> {};
+
+TEST_P(ScenePictures, OpenWithoutReadingAPictureOnTheMainThread) { watchWithoutReadingAPicture(GetParam(), 1); }
+
+// A fight's loading reads what its clips will show, in its fighters' own skeletons and with the numbers that float up
+// over them, so that nothing is read as it plays to its end.
+using FightPictures = SceneWatch;
+
+TEST_F(FightPictures, AFightPlaysThroughWithoutReadingAPictureOnTheMainThread) {
+  watchWithoutReadingAPicture(SceneId::Battle, 30);
 }
 
 using enum SceneId;
@@ -34,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Mended, ScenePictures,
                          testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, LeagueWarRace, Risk,
                                          DefCoastMechaInfo, Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour,
                                          Atlas, TrialTower, TrainRoom, Slave, MainLogin, AtlasWipe, CarnivalLevel, Door,
-                                         ArchRoomList),
+                                         ArchRoomList, ArchRoom),
                          [](const testing::TestParamInfo<SceneId>& info) {
                            return fmt::format("Scene{}", static_cast<int>(info.param));
                          });

@@ -268,22 +268,6 @@ TEST_F(Cells, ABagCellShowsQualityWearabilityAndMarks) {
   }
 }
 
-/// Where everything under a node lies and what it shows, a line each.
-std::vector<std::string> layoutOf(const Node& node, const std::string& indent = "") {
-  const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  const auto* label = dynamic_cast<const Label*>(&node);
-  std::vector<std::string> lines{fmt::format("{}{} at {},{} size {}x{} scale {},{}", indent,
-                                             label    ? label->text()
-                                             : sprite ? sprite->pictureName()
-                                                      : "node",
-                                             node.x(), node.y(), node.width(), node.height(), node.scaleX(),
-                                             node.scaleY())};
-  for (const Node* child : node.children()) {
-    for (std::string& line : layoutOf(*child, indent + "  ")) lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 // An icon that an answer names first is read off the main thread: its marks, count and level find their places once
 // it is in, the same as those of one whose picture was in at once; and so does what a screen puts at the middle of
 // an icon or beside it, or fits to a holder by the icon's width.
@@ -350,6 +334,30 @@ TEST_F(Cells, LooksAskedForWhileAnIconComesAreTakenOnceItIsIn) {
   EXPECT_THAT(inverted->texture()->name(), EndsWith("_opposition"));
   EXPECT_FALSE(isSpriteGray(restored));
   EXPECT_EQ(restored->opacity(), 255);
+}
+
+// What waits for an icon's picture neither waits for ever on one that can't be read, nor undoes a move made meanwhile:
+// a grid of a good and a damaged icon is laid out once both have settled, the damaged one empty; a child placed at the
+// middle of an icon that comes finds its place there unless the screen moved it since.
+TEST_F(Icons, WhatWaitsForIconsGoesOnPastOneThatCantBeReadAndKeepsMovesMadeMeanwhile) {
+  folder.write("images/broken/icon.png", "not a picture");
+  Sprite* good = scene().addChild(createItemIcon(ItemKind::Prop, 10044));
+  Sprite* damaged = scene().addChild(Sprite::createComing("images/broken/icon.png"));
+  ASSERT_TRUE(good->pictureComing() && damaged->pictureComing());
+  int laidOut = 0;
+  piece::whenAllIn({good, damaged}, [&laidOut] { ++laidOut; });
+
+  Node* centred = addChildInCenterPos(good, make<Node>());
+  Node* moved = addChildInCenterPos(good, make<Node>());
+  moved->setPosition(-30, 12);
+  EXPECT_EQ(laidOut, 0);
+  ASSERT_TRUE(waitUntil([&] { return !good->pictureComing() && !damaged->pictureComing(); }));
+
+  EXPECT_EQ(laidOut, 1);
+  EXPECT_EQ(damaged->size(), Size());
+  EXPECT_NE(good->size(), Size());
+  EXPECT_EQ(centred->position(), good->size().centre());
+  EXPECT_EQ(moved->position(), (Point{-30, 12}));
 }
 
 TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {

@@ -29,3 +29,19 @@ inline std::string markupOf(Node* root) {
   }
   return text;
 }
+
+/// Where everything under a node lies and what it shows, a line each.
+inline std::vector<std::string> layoutOf(const Node& node, const std::string& indent = "") {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  const auto* label = dynamic_cast<const Label*>(&node);
+  std::vector<std::string> lines{fmt::format("{}{} at {},{} size {}x{} scale {},{}", indent,
+                                             label    ? label->text()
+                                             : sprite ? sprite->pictureName()
+                                                      : "node",
+                                             node.x(), node.y(), node.width(), node.height(), node.scaleX(),
+                                             node.scaleY())};
+  for (const Node* child : node.children()) {
+    for (std::string& line : layoutOf(*child, indent + "  ")) lines.push_back(std::move(line));
+  }
+  return lines;
+}

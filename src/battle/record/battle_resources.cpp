@@ -7,7 +7,7 @@
 #include "battle/record/bouts.h"
 #include "battle/record/clip_paths.h"
 #include "battle/record/record_decoder.h"
-#include "core/files.h"
+#include "core/constants/layout_words.h"
 #include "core/item_ids.h"
 #include "core/lists.h"
 #include "core/resource_paths.h"
@@ -15,6 +15,7 @@
 #include "core/sprite_looks.h"
 #include "core/text.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "ui/action/animations.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/figure/preload.h"
@@ -42,8 +43,48 @@ Names clipsOf(const Cue& cue) {
     case CueKind::BuffTrigger: return {getBuffTriggerPath(number)};
     case CueKind::BuffDisappear: return {getBuffDisappearPath(number)};
     case CueKind::PetBlock: return {getPetBlockPath(sampleSkeleton)};
+    case CueKind::Passive: {
+      std::string clip = getPassivePath(number);
+      return clip.empty() ? Names{} : Names{std::move(clip)};
+    }
     default: return {};
   }
+}
+
+/// What a clip plays: each of its parts may name an action set of its own, as a block's shield beside the figure.
+Names actionFilesOf(const std::string& clip) {
+  Names files;
+  for (const auto& part : engine::cachedPlist(clip)->entries()) {
+    const std::string& set = part.value[layoutKey::actSetPath].text();
+    if (!set.empty()) mergeVector(files, Utility::getActFiles(set));
+  }
+  return files;
+}
+
+/// The clips that a fighter of the cue's side plays in its own skeleton, or its pet in the pet's.
+Names figureClipsOf(const Cue& cue, const BattleInfo& fighters) {
+  using namespace clipPath;
+  Names clips;
+  for (const BattleHero& hero : teamOf(fighters, cue.side)) {
+    const int coat = hero.iCoatType, pet = Utility::getPetType(hero.iPetType), number = cue.number;
+    std::string clip;
+    switch (cue.kind) {
+      case CueKind::Attack: clip = getAttackPath(coat, number); break;
+      case CueKind::Kill: clip = getKillPath(coat, number); break;
+      case CueKind::Hit: clip = getWasHitPath(coat, number); break;
+      case CueKind::RunBack: clip = getRunBackPath(coat); break;
+      case CueKind::Dodge: clip = getMissPath(coat); break;
+      case CueKind::Block: clip = getBlockPath(coat); break;
+      case CueKind::Death: clip = getDeadPath(coat); break;
+      case CueKind::Win: clip = getWinPath(coat); break;
+      case CueKind::PetAttack: clip = pet != noLook ? getPetAttackPath(pet) : ""; break;
+      case CueKind::PetSkill: clip = pet != noLook ? getPetSkillAttackPath(pet) : ""; break;
+      case CueKind::PetBlock: clip = pet != noLook ? getPetBlockPath(pet) : ""; break;
+      default: break;
+    }
+    if (!clip.empty()) Utility::addValueToVector(clips, clip);
+  }
+  return clips;
 }
 
 Names skillImagesOf(const Cue& cue) {
@@ -68,12 +109,20 @@ BattleResources preLoadRes(std::string_view record, int background) {
   return reading.resources();
 }
 
-BattleResourceReading::BattleResourceReading(std::string_view record, int background) {
+BattleResourceReading::BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters) {
   resources_.sheets = {Utility::getAniImagesPath(fmt::format("fight_bg{}.png", background + 1))};
+  if (fighters) {
+    for (Side side : bothSides) {
+      for (const BattleHero& hero : teamOf(*fighters, side)) {
+        Utility::addValueToVector(figureClips_, clipPath::getStartFightPath(hero.iCoatType));
+      }
+    }
+  }
   for (const RecordStep& step : decodeRecord(record)) {
     for (const Cue& cue : step) {
       mergeVector(clips_, clipsOf(cue));
       mergeVector(resources_.images, skillImagesOf(cue));
+      if (fighters) mergeVector(figureClips_, figureClipsOf(cue, *fighters));
     }
   }
 }
@@ -85,7 +134,11 @@ bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point dead
   };
   for (; clipsRead_ < clips_.size(); ++clipsRead_) {
     if (timeIsUp()) return false;
-    mergeVector(resources_.actionFiles, Utility::getActFiles(Utility::getActSetPath(clips_[clipsRead_])));
+    mergeVector(resources_.actionFiles, actionFilesOf(clips_[clipsRead_]));
+  }
+  for (; figureClipsRead_ < figureClips_.size(); ++figureClipsRead_) {
+    if (timeIsUp()) return false;
+    mergeVector(resources_.actionFiles, actionFilesOf(figureClips_[figureClipsRead_]));
   }
   for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
     if (timeIsUp()) return false;

@@ -24,8 +24,10 @@ BattleResources preLoadRes(std::string_view record, int background);
 /// over a few frames.
 class BattleResourceReading {
  public:
-  /// The record is decoded here; its files are read by `readUntil`.
-  BattleResourceReading(std::string_view record, int background);
+  /// The record is decoded here; its files are read by `readUntil`. With the fighters, the clips of their own skeletons
+  /// are read too, not only those of the one that speaks for all: the parts of their figures show the skeleton's own
+  /// pictures until they are dressed.
+  BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
   /// Reads files until the time has come, one at least. True once all are read.
   bool readUntil(std::chrono::steady_clock::time_point deadline);
@@ -34,6 +36,8 @@ class BattleResourceReading {
  private:
   std::vector<std::string> clips_;
   std::size_t clipsRead_ = 0;
+  std::vector<std::string> figureClips_;
+  std::size_t figureClipsRead_ = 0;
   std::size_t actionFilesRead_ = 0;
   bool done_ = false;
   BattleResources resources_;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/checked.h"
 #include "core/random.h"
@@ -17,6 +19,9 @@
 #include "ui/router/route_table.h"
 
 namespace {
+
+/// The two layers of flakes that fall on the snow.
+constexpr std::array<std::string_view, 2> snowFiles{"particle/UI-texiao/xue-1.plist", "particle/UI-texiao/xue-2.plist"};
 
 /// Over the fighters, and under the top bar.
 constexpr int overlayZ = 98;
@@ -93,6 +98,9 @@ void BattleBackground::preload(PreloadList& list, int id) {
       effects = {"bg6.act"};
       break;
     case battleBg::swamp: effects = {"bg8.act"}; break;
+    case battleBg::snow:
+      for (std::string_view file : snowFiles) list.addFiles({Particles::pictureFile(file)});
+      break;
     case battleBg::tournament:
       effects = {"swdh-haimianyidong.act", "swdh-sky.act", "swdh-gz0.act", "swdh-dengguang1.act"};
       break;
@@ -207,7 +215,7 @@ void BattleBackground::decorateTomb() {
 }
 
 void BattleBackground::addSnow() {
-  for (std::string_view file : {"particle/UI-texiao/xue-1.plist", "particle/UI-texiao/xue-2.plist"}) {
+  for (std::string_view file : snowFiles) {
     addBeside(Particles::create(file), overlayZ)->setPosition(screen_.toLocal(screenSize().at(anchor::topLeft)));
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/record/record_decoder.h"
 #include "client/battle/battle_hero.h"
@@ -31,6 +33,8 @@ class EmhBattleRole : public engine::Object {
   void play(const Cue& cue);
   void playStartFight();
   void playFpChange(int value, float time);
+  /// The digit strips of the numbers that float up over a fighter, for a loader to read ahead.
+  static std::vector<std::string> valuePictures();
 
  private:
   /// The z orders of this fighter, its pet, and those of the other side.

@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "client/amulet/amulet.h"
 #include "client/bag/bag.h"
 #include "client/items/info_popups.h"
@@ -9,6 +11,7 @@
 #include "core/config/system.h"
 #include "core/item_names.h"
 #include "core/screen.h"
+#include "platform/engine/render/texture_cache.h"
 #include "screens/home/details/box_text.h"
 #include "screens/home/details/detail_column.h"
 #include "tests/support/game/game.h"
@@ -111,6 +114,8 @@ TEST_P(ItemDetailsSweep, EveryKindShowsWholeInEveryButtonStyleAndStaysInsideTheW
                                                        .reputationView = style == 0,
                                                        .evolvedAttributes = true});
       ASSERT_TRUE(popup);
+      // A pet's column waits for its skill icons the first time.
+      waitUntil([popup] { return !sandbox::allShown<DetailColumn>(popup).empty(); });
       expectInsideWindow(*popup);
       EXPECT_EQ(popup->touchAreas().size(), buttonCounts[style] + 1);
       EXPECT_THAT(texts(popup), testing::AllOf(Contains(item->sName), Not(Contains(HasSubstr("@")))));
@@ -172,6 +177,37 @@ TEST_F(ItemDetails, AButtonRunsItsSlotsHandlerAndThenClosesThePopUpIfAskedTo) {
   Utility::createItemInfoLayer(nullptr, sword);
   tap({20, 20});
   EXPECT_FALSE(shown<InfoPopup>());
+}
+
+// A pet's skill icons stand in rows by their height: pictures not read before are read by a decoder thread, and the
+// column comes once they are in, laid out as one whose pictures were in at once.
+TEST_F(ItemDetails, APetsSkillRowsAreReadOffTheMainThreadAndItsColumnLiesAsIfTheyWereIn) {
+  auto pet = itemOf<EmhPet>(31014);
+  pet.skillCells = {4, 5, 6, 7, 8};
+  pet.isEvolve = true;
+  pet.iEvolveLevel = 2;
+  pet.vEvoSkillList = {40, 41};
+  const ItemRef shared = shareItem(pet);
+  const auto column = [](InfoPopup* popup) {
+    const std::vector<DetailColumn*> columns = sandbox::allShown<DetailColumn>(popup);
+    return columns.empty() ? nullptr : columns.front();
+  };
+  engine::textureCache().keepNamesReadInPlace();
+
+  InfoPopup* coming = Utility::createItemInfoLayer(nullptr, shared);
+  EXPECT_FALSE(column(coming));
+  ASSERT_TRUE(waitUntil([&] {
+    return column(coming) && std::ranges::none_of(sandbox::allShown<Sprite>(column(coming)), &Sprite::pictureComing);
+  }));
+  EXPECT_THAT(engine::textureCache().namesReadInPlace(), testing::Each(Not(HasSubstr("petskill"))));
+  EXPECT_THAT(picturesOf(column(coming)), testing::IsSupersetOf({"petskill_icon_8.png", "petskill_icon_41.png"}));
+  const std::vector<std::string> laidOut = layoutOf(*column(coming));
+  coming->handleClose();
+  frames(1);
+
+  InfoPopup* atOnce = Utility::createItemInfoLayer(nullptr, shared);
+  ASSERT_TRUE(column(atOnce));
+  EXPECT_EQ(layoutOf(*column(atOnce)), laidOut);
 }
 
 TEST_F(ItemDetails, OnlyAnItemWithAWornCounterpartInThatSetIsCompared) {

@@ -44,14 +44,22 @@ void Sprite::setComingPicture(std::string_view path) {
 void Sprite::pictureIn(TexturePtr texture) {
   comingPath_.clear();
   std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
-  if (!texture) return;
-  setFrame(SpriteFrame::whole(std::move(texture)));
-  for (const auto& layout : layouts) layout(*this);
+  std::vector<std::function<void(Sprite&)>> settled = std::exchange(whenSettled_, {});
+  if (texture) {
+    setFrame(SpriteFrame::whole(std::move(texture)));
+    for (const auto& layout : layouts) layout(*this);
+  }
+  for (const auto& then : settled) then(*this);
 }
 
 void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
   if (pictureComing()) return whenIn_.push_back(std::move(layout));
   layout(*this);
+}
+
+void Sprite::whenPictureSettled(std::function<void(Sprite&)> then) {
+  if (pictureComing()) return whenSettled_.push_back(std::move(then));
+  then(*this);
 }
 
 void Sprite::takePictureNow() {

@@ -47,6 +47,9 @@ class Sprite : public Node {
   /// Runs `layout` at once, or once the picture that is on its way is in and the sprite has its size; not at all when
   /// it can't be read. What it places on the sprite then lies as it would have with the picture in at once.
   void whenPictureIn(std::function<void(Sprite&)> layout);
+  /// The same, but also when the picture can't be read, and the sprite stays as it was: for what must not wait on it
+  /// for ever.
+  void whenPictureSettled(std::function<void(Sprite&)> then);
   /// Reads the picture that is on its way here and now, for a caller that must lay out by its size at once.
   void takePictureNow();
   /// The name of the sheet frame that is shown, or else of the texture; empty without one.
@@ -86,6 +89,7 @@ class Sprite : public Node {
   SpriteFrame frame_;
   std::string comingPath_;
   std::vector<std::function<void(Sprite&)>> whenIn_;
+  std::vector<std::function<void(Sprite&)>> whenSettled_;
 };
 
 }  // namespace engine

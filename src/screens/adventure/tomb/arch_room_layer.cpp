@@ -607,8 +607,9 @@ void ArchRoomLayer::displayFace(int face) {
   bubble->setVisible(true);
   bubble->setOpacity(0);
   bubble->runAction(act::fadeIn(0.2f));
-  Sprite* picture = Utility::addChildInCenterPos(holder, piece::image(facePicture(face)));
-  if (!picture) return;
+  // The answer names the face: it is read off the main thread, and shows in its place once in.
+  Sprite* picture =
+      Utility::addChildInCenterPos(holder, Sprite::createComing(Utility::getImagePath(facePicture(face))));
   constexpr float growSeconds = 0.4f, grown = 1.4f;
   picture->runAction(act::sequence(act::delay(0.1f), act::ease(Ease::exponentialOut, act::scaleTo(growSeconds, grown)),
                                    act::ease(Ease::exponentialIn, act::scaleTo(growSeconds, 1))));

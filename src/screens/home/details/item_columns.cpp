@@ -10,8 +10,10 @@
 #include "client/player/system_buff.h"
 #include "client/player/wallet.h"
 #include "core/config/equipment.h"
+#include "core/constants/resources.h"
 #include "core/game_time.h"
 #include "core/item_names.h"
+#include "core/localized_files.h"
 #include "core/words.h"
 #include "screens/home/details/box_text.h"
 #include "screens/home/details/detail_column.h"
@@ -225,7 +227,8 @@ void addSkillIcons(DetailColumn& column, std::span<const int> skills, MakeIcon m
   std::vector<Owned<Sprite>> icons;
   for (const int skill : skills) {
     if (auto icon = skill > 0 ? makeIcon(skill) : nullptr) {
-      // The rows under these stand on their height, in a column that is laid out once.
+      // The rows under these stand on their height, in a column that is laid out once: the description reads them
+      // before it builds it (`picturesLaidOutBy`), so this reads only one that could not be read then.
       icon->takePictureNow();
       icons.push_back(std::move(icon));
     }
@@ -272,7 +275,25 @@ void describeBox(DetailColumn& column, const EmhBox& box, const DescriptionOptio
   addReputationSection(column, box, options, column.width());
 }
 
+template <class File>
+void addSkillIconFiles(std::vector<std::string>& files, std::span<const int> skills, File fileOf) {
+  for (const int skill : skills) {
+    if (skill > 0) files.push_back(Utility::findResource(folder::language, fileOf(skill)));
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> picturesLaidOutBy(const EmhItem& item) {
+  std::vector<std::string> files;
+  const auto* pet = dynamic_cast<const EmhPet*>(&item);
+  if (!pet) return files;
+  const int look = Utility::getPetId(pet->iItemId);
+  addSkillIconFiles(files, pet->skillCells, [look](int skill) { return Utility::petSkillIconFile(skill, look); });
+  if (pet->isEvolve && pet->iEvolveLevel > 0)
+    addSkillIconFiles(files, pet->vEvoSkillList, Utility::petEvolveSkillIconFile);
+  return files;
+}
 
 void describeItem(DetailColumn& column, const EmhItem& item, const DescriptionOptions& options) {
   if (const auto* equipment = dynamic_cast<const EmhEquipment*>(&item)) {

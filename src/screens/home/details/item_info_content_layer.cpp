@@ -3,6 +3,7 @@
 #include "client/items/item.h"
 #include "screens/home/details/detail_column.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "widgets/name_plates.h"
 #include "widgets/pieces.h"
 
@@ -11,9 +12,15 @@ Owned<ItemInfoContentLayer> ItemInfoContentLayer::layerWithItem(const EmhItem& i
   auto description = make<ItemInfoContentLayer>();
   description->setSize(size);
   description->list_ = description->addChild(PagedScrollLayer::layerWithSize(size));
-  if (item.iKind >= ItemKind::Equipment && item.iKind <= ItemKind::Box) {
-    description->list_->addSubNode(description->createColumn(item, options));
-  }
+  if (item.iKind < ItemKind::Equipment || item.iKind > ItemKind::Box) return description;
+  // Rows that stand on icons' heights wait for their pictures: those not read before are read by a decoder thread,
+  // and the column comes whole a frame or two later, rather than the frame wait on the disk.
+  ItemInfoContentLayer* self = description.get();
+  whenPicturesRead(picturesLaidOutBy(item), self->guard([self, kept = item.clone(), options] {
+    self->list_->addSubNode(self->createColumn(*kept, options));
+    self->bind(self->compareButton_, self->compareHandler_);
+    self->bind(self->evolvedAttributesButton_, self->evolvedAttributesHandler_);
+  }));
   return description;
 }
 
@@ -37,6 +44,16 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   return column;
 }
 
-void ItemInfoContentLayer::bind(Node* button, TapHandler handler) {
-  if (button) list_->addTouchCallFunc(button, std::move(handler), {.effect = TapEffect::Darken});
+void ItemInfoContentLayer::bind(Node* button, const TapHandler& handler) {
+  if (button && handler) list_->addTouchCallFunc(button, handler, {.effect = TapEffect::Darken});
+}
+
+void ItemInfoContentLayer::setBtnCompare(TapHandler handler) {
+  compareHandler_ = std::move(handler);
+  bind(compareButton_, compareHandler_);
+}
+
+void ItemInfoContentLayer::setBtnCoatEvoAttr(TapHandler handler) {
+  evolvedAttributesHandler_ = std::move(handler);
+  bind(evolvedAttributesButton_, evolvedAttributesHandler_);
 }

@@ -10,15 +10,17 @@ class ItemInfoContentLayer : public Node {
  public:
   static Owned<ItemInfoContentLayer> layerWithItem(const EmhItem& item, Size size, const DescriptionOptions& options);
 
-  // A button that the description does not have ignores its handler.
-  void setBtnCompare(TapHandler handler) { bind(compareButton_, std::move(handler)); }
-  void setBtnCoatEvoAttr(TapHandler handler) { bind(evolvedAttributesButton_, std::move(handler)); }
+  // A button that the description does not have ignores its handler; one whose column comes later takes it then.
+  void setBtnCompare(TapHandler handler);
+  void setBtnCoatEvoAttr(TapHandler handler);
 
  private:
   Owned<DetailColumn> createColumn(const EmhItem& item, const DescriptionOptions& options);
-  void bind(Node* button, TapHandler handler);
+  void bind(Node* button, const TapHandler& handler);
 
   ScrollList* list_ = nullptr;
   Node* compareButton_ = nullptr;
   Node* evolvedAttributesButton_ = nullptr;
+  TapHandler compareHandler_;
+  TapHandler evolvedAttributesHandler_;
 };
