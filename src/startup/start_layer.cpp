@@ -17,7 +17,9 @@
 #include "platform/engine/drawable/sprite.h"
 #include "startup/loading_bar.h"
 #include "ui/router/global_scene.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/load_scene.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/create_screen.h"
 
 namespace {
@@ -38,6 +40,22 @@ std::string findLogo(int number) {
   return {};
 }
 
+/// What the start screen shows before any loader has run: the logos, the unpacking bar and the spinner of the sign-in
+/// that follows.
+std::vector<std::string> startPictures() {
+  PreloadList pictures;
+  std::vector<std::string> files;
+  for (int number = 1;; ++number) {
+    std::string logo = findLogo(number);
+    if (logo.empty()) break;
+    files.push_back(std::move(logo));
+  }
+  pictures.addFiles(files);
+  pictures.addImages(loadingBarPictures());
+  pictures.addActionFile(WaitingLayer::actionFile);
+  return pictures.imageFiles();
+}
+
 }  // namespace
 
 Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<StartLayer>()); }
@@ -46,7 +64,9 @@ bool StartLayer::init() {
   LoadScene::startScreenShown(true);
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
   subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
-  showLogo(1);
+  // The first screen of all finds nothing read: its pictures come off the main thread, and the first logo fades in
+  // once they are in.
+  whenPicturesRead(startPictures(), guard([this] { showLogo(1); }));
   return true;
 }
 
