@@ -17,6 +17,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "startup/loading_bar.h"
 #include "ui/router/global_scene.h"
+#include "ui/prompt/notification_layer.h"
 #include "ui/prompt/waiting_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/preload_list.h"
@@ -40,8 +41,8 @@ std::string findLogo(int number) {
   return {};
 }
 
-/// What the start screen shows before any loader has run: the logos, the unpacking bar and the spinner of the sign-in
-/// that follows.
+/// What the start screen shows before any loader has run: the logos, the unpacking bar, the spinner of the sign-in that
+/// follows, and the messages and banners that may come over any screen.
 std::vector<std::string> startPictures() {
   PreloadList pictures;
   std::vector<std::string> files;
@@ -53,6 +54,7 @@ std::vector<std::string> startPictures() {
   pictures.addFiles(files);
   pictures.addImages(loadingBarPictures());
   pictures.addActionFile(WaitingLayer::actionFile);
+  pictures.addImages(NotificationLayer::pictures());
   return pictures.imageFiles();
 }
 

@@ -14,6 +14,8 @@ namespace Utility {
 
 /// A plate as wide as the name; a long name slides to and fro on it.
 Owned<Sprite> createItemNameBg(std::string_view name);
+/// Its pictures: the body and the ends.
+inline constexpr std::string_view itemNamePlate = "ui_bag/zi-di2-1.png", itemNamePlateEnd = "ui_bag/zi-di2.png";
 /// Hangs a soul's name under its icon.
 void createSoulName(Node* icon, int grade, int attribute);
 /// The plate's picture.

@@ -22,6 +22,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr Color4 dimColor{0, 0, 0, 179};
 constexpr int rewardRows = 3;
 constexpr std::size_t itemCells = 3;
+constexpr std::string_view hornFile = "ui-laba.act", itemCellPicture = "ui_bag/skill-kuang1.png";
 
 void handleMsg() {
   const BattleInfo& battle = client().battle.battleInfo;
@@ -125,7 +127,7 @@ void ResultPanel::soundHorn(std::string_view name, bool mirrored) {
   constexpr int blasts = 5;
   Node* marker = node(name);
   marker->setVisible(false);
-  ActionSprite* horn = marker->parent()->addChild(ActionSprite::spriteWithActionFile("ui-laba.act"), marker->z());
+  ActionSprite* horn = marker->parent()->addChild(ActionSprite::spriteWithActionFile(hornFile), marker->z());
   horn->setPosition(marker->position());
   if (mirrored) horn->setScaleX(-1);
   horn->playAni(PlayMode::Times, blasts, false);
@@ -144,7 +146,7 @@ void ResultPanel::showRewardItems() {
   const ItemList& items = result_.battle.vItemList;
   for (std::size_t index = 0; index < std::min(items.size(), itemCells); ++index) {
     Sprite* cell = Utility::addChildInCenterPos(
-        node(fmt::format("icon{}", index)), Sprite::createOrEmpty(Utility::getImagePath("ui_bag/skill-kuang1.png")));
+        node(fmt::format("icon{}", index)), Sprite::createOrEmpty(Utility::getImagePath(itemCellPicture)));
     Utility::createItemIconInBag(cell, items[index]);
     addTouchRect(cell).setCallFunc([item = items[index]] {
       Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = Utility::getCurSet()});
@@ -162,6 +164,16 @@ void ResultPanel::handleShare() {
 }
 
 }  // namespace
+
+void preloadResultPanel(PreloadList& list, const BattleInfo& battle, SceneId origin) {
+  list.addLayout(routeTable().layoutOf(LayoutId::FightResult));
+  if (!battle.isWin) return;
+  list.addActionFile(hornFile);
+  std::vector<std::string> icons;
+  for (const BattleReward reward : rewardsOf(battle, origin)) icons.push_back(rewardIcon(reward));
+  list.addFiles(icons);
+  if (!battle.vItemList.empty()) list.addImages({std::string(itemCellPicture)});
+}
 
 Node* showResultPanel(Node& screen, int z, BattleResult result) {
   ColorLayer* dimLayer = screen.addChild(ColorLayer::create(dimColor), z);

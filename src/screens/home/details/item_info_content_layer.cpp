@@ -1,5 +1,6 @@
 #include "screens/home/details/item_info_content_layer.h"
 
+#include "screens/home/details/info_window.h"
 #include "client/items/item.h"
 #include "screens/home/details/detail_column.h"
 #include "ui/list/paged_scroll_layer.h"
@@ -23,7 +24,7 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   if (options.evolvedAttributesButton && item.iKind == ItemKind::Coat && item.isEvolve) {
     column->addEnter(2 * DetailColumn::lineGap);
     evolvedAttributesButton_ =
-        column->addNode(createDetailButton("public/pop_button2.png", "btn_evoattr"), 0, DetailColumn::Align::Centre);
+        column->addNode(createDetailButton(detailButton::evolved, "btn_evoattr"), 0, DetailColumn::Align::Centre);
     evolvedAttributesButton_->setAnchor(anchor::top);
   }
   column->endSection();
@@ -31,7 +32,7 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   column->finish();
 
   if (options.compareButton) {
-    compareButton_ = piece::put(*column, createDetailButton("zhuanhuan/z-button1.png", "btn_compare"), anchor::topRight,
+    compareButton_ = piece::put(*column, createDetailButton(detailButton::side, "btn_compare"), anchor::topRight,
                                 {width(), -88});
   }
   return column;

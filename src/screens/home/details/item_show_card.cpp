@@ -1,5 +1,6 @@
 #include "screens/home/details/item_show_card.h"
 
+#include "screens/home/details/info_window.h"
 #include "client/client.h"
 #include "client/items/item.h"
 #include "client/shop/shop.h"
@@ -49,7 +50,7 @@ bool ItemShowCard::init() {
 }
 
 Node* ItemShowCard::addBuyButton() {
-  Node* button = piece::put(*this, createDetailButton("ui_bag/button-3.png", "btn_buy"), anchor::centre,
+  Node* button = piece::put(*this, createDetailButton(detailButton::buy, "btn_buy"), anchor::centre,
                             {width() / 2 - 50, buttonY});
   nameNode("btn_buy", button);
   setButton(Slot::Left, button);

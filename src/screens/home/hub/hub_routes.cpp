@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/resource_paths.h"
+#include "screens/home/details/info_window.h"
 #include "screens/home/hub/building_decorations.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/hub/home_ui_layer.h"
@@ -112,6 +113,8 @@ void preloadHomePart(PreloadList& list, std::size_t part) {
 /// Home's later parts are read while the loading scene plays, as many a frame as its share allows, and what they draw
 /// is read with home's pictures, rather than all in the frames that build home.
 void preloadHomeParts(PreloadList& list) {
+  // The bag, the forge and the shops open an item's details on a tap, without a loader of their own.
+  preloadItemDetails(list);
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
     for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);
