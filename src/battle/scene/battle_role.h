@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/record/record_decoder.h"
 #include "client/battle/battle_hero.h"
@@ -14,6 +16,9 @@ class TeamStatus;
 /// left out.
 class EmhBattleRole : public engine::Object {
  public:
+  /// The digit strips of the numbers that float up from a fighter, by their paths from the resources' root.
+  static std::vector<std::string> numberPictures();
+
   /// Builds the side's nodes, with nobody in them yet. `status` must outlive the fighter.
   EmhBattleRole(Side side, Node& battleRoot, TeamStatus& status);
 

@@ -155,6 +155,14 @@ void EmhBattleRole::playBarChange(void (TeamStatus::*change)(int), int value, fl
   queueCall(root_.get(), std::bind_front(change, &status_, value), time);
 }
 
+std::vector<std::string> EmhBattleRole::numberPictures() {
+  std::vector<std::string> pictures;
+  for (const ValueKind kind : {ValueKind::Damage, ValueKind::Heal, ValueKind::SpGain, ValueKind::Critical}) {
+    if (const std::optional<NumberStrip> strip = stripOf(kind)) pictures.emplace_back(strip->picture);
+  }
+  return pictures;
+}
+
 void EmhBattleRole::playValueChange(const std::string& text, ValueKind kind, float time) {
   const std::optional<NumberStrip> strip = stripOf(kind);
   if (!strip) return;
