@@ -21,6 +21,7 @@
 #include "ui/prompt/waiting_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/preload_list.h"
+#include "widgets/rewards.h"
 #include "ui/screen/create_screen.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string findLogo(int number) {
 }
 
 /// What the start screen shows before any loader has run: the logos, the unpacking bar, the spinner of the sign-in that
-/// follows, and the messages and banners that may come over any screen.
+/// follows, and the messages, banners and gains that may come over any screen.
 std::vector<std::string> startPictures() {
   PreloadList pictures;
   std::vector<std::string> files;
@@ -55,6 +56,7 @@ std::vector<std::string> startPictures() {
   pictures.addImages(loadingBarPictures());
   pictures.addActionFile(WaitingLayer::actionFile);
   pictures.addImages(NotificationLayer::pictures());
+  pictures.addFiles(Utility::gainPictures());
   return pictures.imageFiles();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
+#include "widgets/chat_lines.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ void preloadHomePart(PreloadList& list, std::size_t part) {
 void preloadHomeParts(PreloadList& list) {
   // The bag, the forge and the shops open an item's details on a tap, without a loader of their own.
   preloadItemDetails(list);
+  // Home's chat, and every chat after it, may show an arena report.
+  list.addImages({std::string(Utility::chatReportButton)});
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
     for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);
