@@ -18,6 +18,7 @@
 #include "startup/loading_bar.h"
 #include "ui/router/global_scene.h"
 #include "ui/prompt/notification_layer.h"
+#include "ui/prompt/pop_menu_layer.h"
 #include "ui/prompt/waiting_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/preload_list.h"
@@ -43,7 +44,7 @@ std::string findLogo(int number) {
 }
 
 /// What the start screen shows before any loader has run: the logos, the unpacking bar, the spinner of the sign-in that
-/// follows, and the messages, banners and gains that may come over any screen.
+/// follows, and the messages, banners, menus and gains that may come over any screen.
 std::vector<std::string> startPictures() {
   PreloadList pictures;
   std::vector<std::string> files;
@@ -56,6 +57,7 @@ std::vector<std::string> startPictures() {
   pictures.addImages(loadingBarPictures());
   pictures.addActionFile(WaitingLayer::actionFile);
   pictures.addImages(NotificationLayer::pictures());
+  pictures.addImages(PopMenuLayer::pictures());
   pictures.addFiles(Utility::gainPictures());
   return pictures.imageFiles();
 }

@@ -38,6 +38,7 @@
 #include "screens/shop/day_task/achieve_layer.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/content_panel.h"
@@ -229,6 +230,7 @@ void ActivityLayer::handleClose() {
 }
 
 void ActivityLayer::emptyContent() {
+  ++pagesAskedFor_;
   content_->removeAllSubNode(true);
   if (page_) page_->removeFromParent();
   page_ = nullptr;
@@ -302,8 +304,17 @@ void ActivityLayer::createActivityGetTitle() {
   content_->addSubNode(std::move(holder));
 }
 
+// A page comes on a tap, with no loader of its own: what its route would read ahead is read off the main thread first,
+// and the page built once it is in, unless the player has chosen something else meanwhile.
 void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
-  if (const PopupRoute* route = routeTable().find(id)) showPage(route->build(argument, nullptr));
+  const PopupRoute* route = routeTable().find(id);
+  if (!route) return;
+  PreloadList pictures;
+  pictures.addLayout(routeTable().layoutOf(id));
+  if (route->readAhead) route->readAhead(pictures);
+  whenPicturesRead(pictures.imageFiles(), guard([this, route, argument, chosen = ++pagesAskedFor_] {
+    if (chosen == pagesAskedFor_) showPage(route->build(argument, nullptr));
+  }));
 }
 
 // A page that an answer shows again, as the month card's, takes the place of the one that it showed before.

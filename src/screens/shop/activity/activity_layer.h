@@ -55,4 +55,6 @@ class ActivityLayer : public UILayer {
   int selected_ = -1;
   std::vector<Handle<ActivityItemLayer>> rows_;
   Handle<UILayer> page_;
+  /// Counts the pages asked for, and what replaced them: a page whose pictures come late shows only if it is the last.
+  int pagesAskedFor_ = 0;
 };
