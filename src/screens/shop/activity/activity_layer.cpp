@@ -203,7 +203,9 @@ void ActivityLayer::askForContent(int id, int type) {
       Middle::setFlurryEvent("click_turn");
       // On the next frame: chosen first, the wheel is chosen while this screen is built, before it has its place.
       return after("wheel", 0, [this](float) { openPopupOver(*this, LayerId::Turn); });
-    case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPage(createScreen<ActivityEatLayer>());
+    case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityEat), {}, [] {
+        return createScreen<ActivityEatLayer>();
+      });
     case activityType::dailyStars:
       Middle::setFlurryEvent("click_star");
       return showPage(LayerId::Achieve, DayTasksOpening{.opneDayStar = true});
@@ -245,9 +247,14 @@ void ActivityLayer::createActivityContent() {
   const auto info = client().activity.getActivityBaseInfoById(currentId_);
   if (!info) return;
   if (currentType_ == activityType::bet) {
-    return showPage(createScreen<ActivityMammonLayer>(info->id, [this](int diamonds) { refreshDiamond(diamonds); }));
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityMammon), {}, [this, id = info->id] {
+      return createScreen<ActivityMammonLayer>(id, [this](int diamonds) { refreshDiamond(diamonds); });
+    });
   }
-  if (currentType_ == activityType::vipBoxes) return showPage(createScreen<ActivityVipBoxLayer>(info->id));
+  if (currentType_ == activityType::vipBoxes) {
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityVipBoxes), {},
+                            [id = info->id] { return createScreen<ActivityVipBoxLayer>(id); });
+  }
   createRows(*info);
 }
 
@@ -304,16 +311,20 @@ void ActivityLayer::createActivityGetTitle() {
   content_->addSubNode(std::move(holder));
 }
 
-// A page comes on a tap, with no loader of its own: what its route would read ahead is read off the main thread first,
-// and the page built once it is in, unless the player has chosen something else meanwhile.
 void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
   const PopupRoute* route = routeTable().find(id);
   if (!route) return;
   PreloadList pictures;
-  pictures.addLayout(routeTable().layoutOf(id));
   if (route->readAhead) route->readAhead(pictures);
-  whenPicturesRead(pictures.imageFiles(), guard([this, route, argument, chosen = ++pagesAskedFor_] {
-    if (chosen == pagesAskedFor_) showPage(route->build(argument, nullptr));
+  showPageOnceRead(routeTable().layoutOf(id), std::move(pictures),
+                   [route, argument] { return route->build(argument, nullptr); });
+}
+
+void ActivityLayer::showPageOnceRead(std::string_view layout, PreloadList pictures,
+                                     std::function<Owned<UILayer>()> build) {
+  pictures.addLayout(layout);
+  whenPicturesRead(pictures.imageFiles(), guard([this, build = std::move(build), chosen = ++pagesAskedFor_] {
+    if (chosen == pagesAskedFor_) showPage(build());
   }));
 }
 
