@@ -21,6 +21,7 @@
 #include "tests/support/game/first_screens.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/router.h"
 #include "widgets/rewards.h"
 
 namespace {
@@ -33,6 +34,8 @@ std::string readSince(std::size_t before) {
 }
 
 using WayIn = FirstScreens;
+using HomeTaps = Veteran;
+using FightEnd = SignedIn;
 
 // From the logos through the server list into home, with a message box, a banner and a gain over it: the start screen
 // reads its own pictures and the prompts' before it shows them, the server list's loader its rows, and the leader on
@@ -55,7 +58,7 @@ TEST_F(WayIn, FromTheLogosToThePromptsOverHomeNoPictureIsReadOnTheMainThread) {
 
 // The bag's details of an item and its other sets, the forge's marks and effects: read by home's loader and the
 // screens' own, none where they are tapped.
-TEST_F(Veteran, TheBagsDetailsAndSetsAndTheForgesMarksAreReadAheadOfTheirTaps) {
+TEST_F(HomeTaps, TheBagsDetailsAndSetsAndTheForgesMarksAreReadAheadOfTheirTaps) {
   engine::textureCache().keepNamesReadInPlace();
   const std::size_t before = engine::textureCache().filesReadInPlace();
   open(LayerId::Bag);
@@ -75,16 +78,23 @@ TEST_F(Veteran, TheBagsDetailsAndSetsAndTheForgesMarksAreReadAheadOfTheirTaps) {
 
 // A fight's loader reads the numbers that float up from its fighters and the panel at its end, with the rewards that
 // the record names: a skip straight to it reads nothing.
-TEST_F(SignedIn, AFightsNumbersAndResultPanelAreReadByItsLoader) {
+TEST_F(FightEnd, AFightsNumbersAndResultPanelAreReadByItsLoader) {
   engine::textureCache().keepNamesReadInPlace();
-  ASSERT_TRUE(sandbox::openPrepared(driver, server, SceneId::Battle));
+  // From the world map, whose fights end on the panel.
+  const std::optional<RouteArgument> argument = sandbox::prepareRoute(driver, server, SceneId::Battle);
+  ASSERT_TRUE(argument);
+  openScene(SceneId::Battle, SceneId::Atlas, *argument);
   ASSERT_TRUE(waitUntil([] { return isShown("btn_skip"); }));
-  const std::size_t before = engine::textureCache().filesReadInPlace();
   const std::vector<std::string> strips = EmhBattleRole::numberPictures();
   EXPECT_TRUE(std::ranges::none_of(strips, [](const std::string& strip) {
     return engine::textureCache().readsInPlace(Utility::findResource(folder::language, strip));
   }));
-  tap("btn_skip");
+  // The fight's own clips go on until the finger lifts.
+  const std::optional<Point> skip = Target("btn_skip").resolve();
+  ASSERT_TRUE(skip);
+  driver.press(*skip);
+  const std::size_t before = engine::textureCache().filesReadInPlace();
+  driver.release();
   ASSERT_TRUE(waitUntil([] { return isShown("btn_close"); }));
   wait(1);
   EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/result/fail_guide.h"
 #include "battle/result/reward_rows.h"
+#include "battle/scene/fighter_panel.h"
 #include "battle/result/sharing.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
@@ -57,6 +59,7 @@ class ResultPanel : public UILayer {
  private:
   void offerArenaButtons();
   void showLoss();
+  void showLoser(int coat, int weapon);
   void showWin();
   void soundHorn(std::string_view name, bool mirrored);
   void showRewardRows();
@@ -100,15 +103,25 @@ void ResultPanel::offerArenaButtons() {
 }
 
 void ResultPanel::showLoss() {
-  constexpr float silhouetteSeconds = 0.45f;
   for (std::string_view name : {"bg0", "bg1"}) Utility::setSpriteGrayTexture(node<Sprite>(name));
 
+  // The loser falls as no fight showed him, with a weapon that may not have been read yet.
   const BattleHero& hero = result_.loser;
   const int coat = Utility::getCoatId(hero.iCoatId);
+  const int weapon = Utility::getWeaponId(hero.iCoatType, hero.iWeaponId);
+  PreloadList pictures;
+  pictures.addActionFile(Utility::getDieActionPath(hero.iCoatType));
+  pictures.addImages({ActionSprite::weaponPicture(weapon)});
+  whenPicturesRead(pictures.imageFiles(), guard([this, coat, weapon] { showLoser(coat, weapon); }));
+}
+
+void ResultPanel::showLoser(int coat, int weapon) {
+  constexpr float silhouetteSeconds = 0.45f;
+  const BattleHero& hero = result_.loser;
   ActionSprite* loser = Utility::addChildInCenterPos(
       node("reward2"), ActionSprite::spriteWithActionFile(Utility::getDieActionPath(hero.iCoatType)));
   loser->changeCoat(coat, true, hero.iCoatLevel, hero.iCoatEvoLevel > 0);
-  loser->changeWeapon(hero.iCoatType, coat, Utility::getWeaponId(hero.iCoatType, hero.iWeaponId));
+  loser->changeWeapon(hero.iCoatType, coat, weapon);
   loser->playAni(PlayMode::Loop);
   Utility::setSpriteChildrenColorTexture(loser, engine::color::black, false);
   loser->runAction(
@@ -167,7 +180,11 @@ void ResultPanel::handleShare() {
 
 void preloadResultPanel(PreloadList& list, const BattleInfo& battle, SceneId origin) {
   list.addLayout(routeTable().layoutOf(LayoutId::FightResult));
-  if (!battle.isWin) return;
+  if (!battle.isWin) {
+    // A loss opens both fighters' sheets, and the advice along the bottom.
+    FighterPanel::preload(list);
+    return preloadFailGuide(list, origin);
+  }
   list.addActionFile(hornFile);
   std::vector<std::string> icons;
   for (const BattleReward reward : rewardsOf(battle, origin)) icons.push_back(rewardIcon(reward));
