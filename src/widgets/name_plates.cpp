@@ -105,7 +105,7 @@ void addKindLine(Node& frame, std::string_view kind) {
 
 Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
   const std::string rim = qualityFrame(item);
-  auto frame = rim.empty() ? piece::image("ui_bag/skill-kuang1.png") : Sprite::createOrEmpty(rim);
+  auto frame = rim.empty() ? piece::image(plainItemFrame) : Sprite::createOrEmpty(rim);
   frame->setAnchor(anchor::topLeft);
   addChildInCenterPos(frame.get(), getIconSprite(item));
 

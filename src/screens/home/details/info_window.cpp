@@ -37,7 +37,8 @@ void preloadItemDetails(PreloadList& list) {
                   std::string(detailButton::side), std::string(detailButton::buy), std::string(Utility::itemNamePlate),
                   std::string(Utility::itemNamePlateEnd), std::string(Utility::gemSocket),
                   std::string(Utility::openGemSocket), std::string(Utility::panelFrame),
-                  std::string(Utility::panelOrnament)});
+                  std::string(Utility::panelOrnament), std::string(Utility::plainItemFrame),
+                  std::string(diamondPrice), std::string(goldPrice)});
   list.addFiles({Utility::findLocalizationFile(wornPanelTitle, folder::localization)});
 }
 

@@ -24,7 +24,7 @@ struct PriceTag {
 };
 
 PriceTag addPriceTag(Node& card, int currency, int amount, Point place) {
-  auto picture = piece::image(currency == inDiamonds ? "shop/zuan-icon.png" : "fight-UI/coin-1.png");
+  auto picture = piece::image(currency == inDiamonds ? diamondPrice : goldPrice);
   Sprite* icon = piece::put(card, std::move(picture), anchor::left, place);
   const Label* digits =
       Utility::refreshNodeWithString(icon, std::to_string(amount), 0, engine::color::white, piece::textSize);

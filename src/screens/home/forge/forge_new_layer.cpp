@@ -218,7 +218,7 @@ void ForgeNewLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
     list.addActionFile(effect);
   }
-  list.addImages({std::string(selectionCorner)});
+  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket)});
 }
 
 void ForgeNewLayer::markSelection() {

@@ -90,6 +90,7 @@ void ActivityLayer::preload(PreloadList& list) {
   list.addImages({std::string(chosenFrame), std::string(headingPicture)});
   // The rows of an activity's lines, as the first one shows.
   list.addLayout(routeTable().layoutOf(LayoutId::ActivityRow));
+  list.addImages(ActivityItemLayer::pictures());
 }
 
 bool ActivityLayer::init() {
