@@ -16,14 +16,14 @@
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/sprite.h"
 #include "startup/loading_bar.h"
-#include "ui/router/global_scene.h"
 #include "ui/prompt/notification_layer.h"
 #include "ui/prompt/pop_menu_layer.h"
 #include "ui/prompt/waiting_layer.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/preload_list.h"
-#include "widgets/rewards.h"
 #include "ui/screen/create_screen.h"
+#include "widgets/rewards.h"
 
 namespace {
 

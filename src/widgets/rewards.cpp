@@ -49,8 +49,7 @@ GlyphLabel* append(Sprite& picture, Owned<GlyphLabel> digits) {
 constexpr std::string_view criticalDigitsPicture = "criticalNumber.png";
 
 Owned<GlyphLabel> criticalDigits(int multiplier) {
-  auto digits =
-      GlyphLabel::create(fmt::format(":{}", multiplier), getOthersPath(criticalDigitsPicture), {56, 78}, '.');
+  auto digits = GlyphLabel::create(fmt::format(":{}", multiplier), getOthersPath(criticalDigitsPicture), {56, 78}, '.');
   digits->setScale(0.8f);
   return digits;
 }

@@ -4,8 +4,8 @@
 
 #include "battle/result/fail_guide.h"
 #include "battle/result/reward_rows.h"
-#include "battle/scene/fighter_panel.h"
 #include "battle/result/sharing.h"
+#include "battle/scene/fighter_panel.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
 #include "client/bag/worn.h"
@@ -158,8 +158,8 @@ void ResultPanel::showRewardRows() {
 void ResultPanel::showRewardItems() {
   const ItemList& items = result_.battle.vItemList;
   for (std::size_t index = 0; index < std::min(items.size(), itemCells); ++index) {
-    Sprite* cell = Utility::addChildInCenterPos(
-        node(fmt::format("icon{}", index)), Sprite::createOrEmpty(Utility::getImagePath(itemCellPicture)));
+    Sprite* cell = Utility::addChildInCenterPos(node(fmt::format("icon{}", index)),
+                                                Sprite::createOrEmpty(Utility::getImagePath(itemCellPicture)));
     Utility::createItemIconInBag(cell, items[index]);
     addTouchRect(cell).setCallFunc([item = items[index]] {
       Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = Utility::getCurSet()});

@@ -166,6 +166,7 @@ void preloadAttContent(PreloadList& list) {
   list.addImages({std::string(skillFrame), std::string(coatSkillFrame)});
   if (!client().systemBuff.skres) return;
   std::vector<std::string> marks;
-  for (std::size_t master = 0; master < BattleHero{}.skillDefyList.size(); ++master) marks.push_back(defianceMark(master));
+  for (std::size_t master = 0; master < BattleHero{}.skillDefyList.size(); ++master)
+    marks.push_back(defianceMark(master));
   list.addFiles(marks);
 }

@@ -14,7 +14,8 @@ constexpr int itemHeight = 46;
 constexpr int itemSpacing = 5;
 constexpr int itemPitch = itemHeight + itemSpacing;
 constexpr float arrowInset = 4;
-constexpr std::string_view itemButton = "public/pop_button0.png", menuFrame = "talk/l-s.png", menuArrow = "talk/l-s3.png";
+constexpr std::string_view itemButton = "public/pop_button0.png", menuFrame = "talk/l-s.png",
+                           menuArrow = "talk/l-s3.png";
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "screens/home/details/info_window.h"
 
-#include "platform/engine/drawable/color_layer.h"
-#include "screens/home/details/detail_column.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
+#include "platform/engine/drawable/color_layer.h"
 #include "screens/home/details/comparison.h"
+#include "screens/home/details/detail_column.h"
 #include "ui/prompt/frames.h"
 #include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
@@ -37,8 +37,8 @@ void preloadItemDetails(PreloadList& list) {
                   std::string(detailButton::side), std::string(detailButton::buy), std::string(Utility::itemNamePlate),
                   std::string(Utility::itemNamePlateEnd), std::string(Utility::gemSocket),
                   std::string(Utility::openGemSocket), std::string(Utility::panelFrame),
-                  std::string(Utility::panelOrnament), std::string(Utility::plainItemFrame),
-                  std::string(diamondPrice), std::string(goldPrice)});
+                  std::string(Utility::panelOrnament), std::string(Utility::plainItemFrame), std::string(diamondPrice),
+                  std::string(goldPrice)});
   list.addFiles({Utility::findLocalizationFile(wornPanelTitle, folder::localization)});
 }
 

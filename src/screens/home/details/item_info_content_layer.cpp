@@ -1,8 +1,8 @@
 #include "screens/home/details/item_info_content_layer.h"
 
-#include "screens/home/details/info_window.h"
 #include "client/items/item.h"
 #include "screens/home/details/detail_column.h"
+#include "screens/home/details/info_window.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "widgets/name_plates.h"
 #include "widgets/pieces.h"
@@ -32,8 +32,8 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   column->finish();
 
   if (options.compareButton) {
-    compareButton_ = piece::put(*column, createDetailButton(detailButton::side, "btn_compare"), anchor::topRight,
-                                {width(), -88});
+    compareButton_ =
+        piece::put(*column, createDetailButton(detailButton::side, "btn_compare"), anchor::topRight, {width(), -88});
   }
   return column;
 }

@@ -1,6 +1,5 @@
 #include "screens/home/details/item_show_card.h"
 
-#include "screens/home/details/info_window.h"
 #include "client/client.h"
 #include "client/items/item.h"
 #include "client/shop/shop.h"
@@ -8,6 +7,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "screens/home/details/comparison.h"
 #include "screens/home/details/detail_column.h"
+#include "screens/home/details/info_window.h"
 #include "screens/home/details/item_info_content_layer.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/badges.h"
@@ -50,8 +50,8 @@ bool ItemShowCard::init() {
 }
 
 Node* ItemShowCard::addBuyButton() {
-  Node* button = piece::put(*this, createDetailButton(detailButton::buy, "btn_buy"), anchor::centre,
-                            {width() / 2 - 50, buttonY});
+  Node* button =
+      piece::put(*this, createDetailButton(detailButton::buy, "btn_buy"), anchor::centre, {width() / 2 - 50, buttonY});
   nameNode("btn_buy", button);
   setButton(Slot::Left, button);
   return button;

@@ -284,8 +284,7 @@ void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {
   const bool goal = index == 0 && kind_.labels == RowKind::Labels::Goal;
 
   Sprite* frame =
-      piece::put(strip, piece::image(last && kind_.rewardFrame ? rewardCell : itemCell),
-                 anchor::centre, centre);
+      piece::put(strip, piece::image(last && kind_.rewardFrame ? rewardCell : itemCell), anchor::centre, centre);
   Owned<Sprite> icon = goal ? Utility::createExpendIcon(item.id) : Utility::createActivityItemIcon(item);
   if (material && item.bagqty < item.qty && item.attr == 0 && icon) Utility::setSpriteGrayTexture(icon.get());
   addTouchableItem(*this, *frame, item, std::move(icon));

@@ -204,9 +204,10 @@ void ActivityLayer::askForContent(int id, int type) {
       Middle::setFlurryEvent("click_turn");
       // On the next frame: chosen first, the wheel is chosen while this screen is built, before it has its place.
       return after("wheel", 0, [this](float) { openPopupOver(*this, LayerId::Turn); });
-    case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityEat), {}, [] {
-        return createScreen<ActivityEatLayer>();
-      });
+    case activityType::meal:
+      Middle::setFlurryEvent("click_eat");
+      return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityEat), {},
+                              [] { return createScreen<ActivityEatLayer>(); });
     case activityType::dailyStars:
       Middle::setFlurryEvent("click_star");
       return showPage(LayerId::Achieve, DayTasksOpening{.opneDayStar = true});
@@ -325,8 +326,8 @@ void ActivityLayer::showPageOnceRead(std::string_view layout, PreloadList pictur
                                      std::function<Owned<UILayer>()> build) {
   pictures.addLayout(layout);
   whenPicturesRead(pictures.imageFiles(), guard([this, build = std::move(build), chosen = ++pagesAskedFor_] {
-    if (chosen == pagesAskedFor_) showPage(build());
-  }));
+                     if (chosen == pagesAskedFor_) showPage(build());
+                   }));
 }
 
 // A page that an answer shows again, as the month card's, takes the place of the one that it showed before.
