@@ -88,9 +88,10 @@ std::string activityIconFile(const Activity& activity) {
 void ActivityLayer::preload(PreloadList& list) {
   for (const Activity& activity : activities()) list.addFiles({activityIconFile(activity)});
   list.addImages({std::string(chosenFrame), std::string(headingPicture)});
-  // The rows of an activity's lines, as the first one shows.
+  // The rows of an activity's lines, as the first one shows, and of the falling prices'.
   list.addLayout(routeTable().layoutOf(LayoutId::ActivityRow));
   list.addImages(ActivityItemLayer::pictures());
+  list.addLayout(routeTable().layoutOf(LayoutId::ActivityDropRow));
 }
 
 bool ActivityLayer::init() {
@@ -249,7 +250,9 @@ void ActivityLayer::createActivityContent() {
   const auto info = client().activity.getActivityBaseInfoById(currentId_);
   if (!info) return;
   if (currentType_ == activityType::bet) {
-    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityMammon), {}, [this, id = info->id] {
+    PreloadList reels;
+    reels.addImages({std::string(ActivityMammonLayer::reelDigits), std::string(ActivityMammonLayer::reelCross)});
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityMammon), std::move(reels), [this, id = info->id] {
       return createScreen<ActivityMammonLayer>(id, [this](int diamonds) { refreshDiamond(diamonds); });
     });
   }
