@@ -160,6 +160,7 @@ class Host {
   }
 
   void connectDriver() {
+    if (picturesReadToTell()) driver_.tellPicturesRead(std::cerr);
     driver_.waitFor(http::busy, "the web requests");
     if (server_) {
       driver_.waitFor([this] { return server_->settle(); }, "the practice server");

@@ -6,6 +6,7 @@
 
 #include "battle/battle_layer.h"
 #include "battle/record/battle_resources.h"
+#include "battle/result/result_panel.h"
 #include "battle/scene/battle_background.h"
 #include "battle/scene/battle_role.h"
 #include "battle/versus/vs_list_layer.h"
@@ -103,6 +104,7 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   const auto reading = std::make_shared<BattleResourceReading>(
       plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background, &battle);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
+  preloadResultPanel(list, battle, origin);
   // The decorations' and marks' action files are parsed in a frame of their own.
   list.addStep([&list, plan] {
     BattleBackground::preload(list, plan->background);

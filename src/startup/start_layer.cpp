@@ -16,9 +16,14 @@
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/sprite.h"
 #include "startup/loading_bar.h"
+#include "ui/prompt/notification_layer.h"
+#include "ui/prompt/pop_menu_layer.h"
+#include "ui/prompt/waiting_layer.h"
 #include "ui/router/global_scene.h"
 #include "ui/router/load_scene.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/create_screen.h"
+#include "widgets/rewards.h"
 
 namespace {
 
@@ -38,6 +43,25 @@ std::string findLogo(int number) {
   return {};
 }
 
+/// What the start screen shows before any loader has run: the logos, the unpacking bar, the spinner of the sign-in that
+/// follows, and the messages, banners, menus and gains that may come over any screen.
+std::vector<std::string> startPictures() {
+  PreloadList pictures;
+  std::vector<std::string> files;
+  for (int number = 1;; ++number) {
+    std::string logo = findLogo(number);
+    if (logo.empty()) break;
+    files.push_back(std::move(logo));
+  }
+  pictures.addFiles(files);
+  pictures.addImages(loadingBarPictures());
+  pictures.addActionFile(WaitingLayer::actionFile);
+  pictures.addImages(NotificationLayer::pictures());
+  pictures.addImages(PopMenuLayer::pictures());
+  pictures.addFiles(Utility::gainPictures());
+  return pictures.imageFiles();
+}
+
 }  // namespace
 
 Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<StartLayer>()); }
@@ -46,7 +70,9 @@ bool StartLayer::init() {
   LoadScene::startScreenShown(true);
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
   subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
-  showLogo(1);
+  // The first screen of all finds nothing read: its pictures come off the main thread, and the first logo fades in
+  // once they are in.
+  whenPicturesRead(startPictures(), guard([this] { showLogo(1); }));
   return true;
 }
 

@@ -63,8 +63,12 @@ void addMenuRoutes(RouteTable& routes) {
         list.addLayout(routeTable().layoutOf(LayerId::RoleList));
         ServerListLayer::preload(list);
       });
-  routes.add(LayerId::ServerList, serverList(ServerListType::Servers)).layout("server_list.map");
-  routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles)).layout("server_account_list.map");
+  routes.add(LayerId::ServerList, serverList(ServerListType::Servers))
+      .layout("server_list.map")
+      .readsAhead(ServerListLayer::preload);
+  routes.add(LayerId::RoleList, serverList(ServerListType::ServersAndRoles))
+      .layout("server_account_list.map")
+      .readsAhead(ServerListLayer::preload);
   routes.addLayout(LayoutId::RoleRow, [](const RouteSwitches&) { return "one_account.map"; });
   routes.addLayout(LayoutId::RoleDelete, [](const RouteSwitches&) { return "account_del.map"; });
   routes.addLayout(LayoutId::ServerRow, [](const RouteSwitches&) { return "one_server.map"; });

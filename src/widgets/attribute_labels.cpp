@@ -93,10 +93,10 @@ Owned<Layer> createHoleLayer(const GemSlot& slot, int index) {
   if (slot.iId == GemSlot::locked) return nullptr;
 
   auto row = make<Layer>();
-  Sprite* socket = piece::put(*row, piece::image("ui-zhuzao/zhu-kong1.png"), anchor::topLeft, {});
+  Sprite* socket = piece::put(*row, piece::image(gemSocket), anchor::topLeft, {});
   socket->setScale(socketScale);
   row->setSize(socket->size() * socketScale);
-  if (slot.iId >= 1) piece::put(*socket, piece::image("ui-zhuzao/zhu-kong2.png"), anchor::bottomLeft, {});
+  if (slot.iId >= 1) piece::put(*socket, piece::image(openGemSocket), anchor::bottomLeft, {});
   if (slot.holdsGem()) addChildInCenterPos(socket, createItemIcon(ItemKind::Prop, slot.iId, slot.iLevel));
   piece::put(*row, socketText(slot, index), anchor::left, {socket->width() + 10, -row->height() / 2});
   return row;

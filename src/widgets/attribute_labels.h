@@ -29,6 +29,8 @@ Owned<Layer> createSuitAttLab(int suitCount, int type, int value, Point anchor, 
 Owned<Layer> createGemAttLab(int type, int value, Point anchor, int fontSize);
 /// A gem socket with what it holds or takes. Null for a locked one.
 Owned<Layer> createHoleLayer(const GemSlot& slot, int index);
+/// Its pictures: the socket, and the ring of one that is open.
+inline constexpr std::string_view gemSocket = "ui-zhuzao/zhu-kong1.png", openGemSocket = "ui-zhuzao/zhu-kong2.png";
 Owned<Layer> createUpgradeInfo(int step, int steps, int type, int value, bool withSteps);
 
 Owned<Layer> createCoatEvoAtt(int type, int current, int maximum);

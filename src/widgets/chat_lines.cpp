@@ -17,7 +17,7 @@ namespace {
 
 Owned<Layer> createArenaReport(std::string_view text, int width, int fontSize) {
   auto line = createDiffColorWord(text, font::plain, fontSize, anchor::topLeft, width);
-  Sprite* button = line->addChild(piece::image("jingjichang/chakan.png"), 1, chatViewButtonTag);
+  Sprite* button = line->addChild(piece::image(chatReportButton), 1, chatViewButtonTag);
   button->setX(static_cast<float>(width));
   if (line->height() < button->height()) {
     line->setSize({line->width(), button->height()});

@@ -12,6 +12,9 @@ inline constexpr int chatViewButtonTag = 555;
 
 namespace Utility {
 
+/// The button beside an arena report, which any chat line may be.
+inline constexpr std::string_view chatReportButton = "jingjichang/chakan.png";
+
 // A line hangs from its upper left corner.
 Owned<Layer> createOneChat(const ChatMessage& message, int width, bool showHeader, int fontSize);
 Owned<Layer> createOneChat(std::string_view text, int width, int fontSize);

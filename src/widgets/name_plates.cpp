@@ -21,7 +21,7 @@ namespace Utility {
 namespace {
 
 constexpr std::string_view attWords = "attWord.plist";
-constexpr std::string_view plateBody = "ui_bag/zi-di2-1.png";
+constexpr std::string_view plateBody = itemNamePlate;
 constexpr float widestPlate = 244, plateMargins = 40;
 
 /// Lengthens the plate, which is one body long, with copies of it.
@@ -76,7 +76,7 @@ Owned<Sprite> createItemNameBg(std::string_view name) {
   const float width = std::min(wanted, widestPlate);
 
   auto plate = piece::image(plateBody);
-  auto end = piece::image("ui_bag/zi-di2.png");
+  auto end = piece::image(itemNamePlateEnd);
   fillPlate(*plate, std::trunc(width - end->width()));
   piece::put(*plate, std::move(end), anchor::bottomRight, {width, 0})->setFlipX(true);
   plate->setSize({width, plate->height()});
@@ -105,7 +105,7 @@ void addKindLine(Node& frame, std::string_view kind) {
 
 Owned<Sprite> createItemInfoIcon(const EmhItem& item) {
   const std::string rim = qualityFrame(item);
-  auto frame = rim.empty() ? piece::image("ui_bag/skill-kuang1.png") : Sprite::createOrEmpty(rim);
+  auto frame = rim.empty() ? piece::image(plainItemFrame) : Sprite::createOrEmpty(rim);
   frame->setAnchor(anchor::topLeft);
   addChildInCenterPos(frame.get(), getIconSprite(item));
 

@@ -14,6 +14,10 @@ namespace Utility {
 
 /// A plate as wide as the name; a long name slides to and fro on it.
 Owned<Sprite> createItemNameBg(std::string_view name);
+/// Its pictures: the body and the ends.
+/// The frame of an item's icon in its details, for one without a frame of its own.
+inline constexpr std::string_view plainItemFrame = "ui_bag/skill-kuang1.png";
+inline constexpr std::string_view itemNamePlate = "ui_bag/zi-di2-1.png", itemNamePlateEnd = "ui_bag/zi-di2.png";
 /// Hangs a soul's name under its icon.
 void createSoulName(Node* icon, int grade, int attribute);
 /// The plate's picture.

@@ -46,8 +46,10 @@ GlyphLabel* append(Sprite& picture, Owned<GlyphLabel> digits) {
   return added;
 }
 
+constexpr std::string_view criticalDigitsPicture = "criticalNumber.png";
+
 Owned<GlyphLabel> criticalDigits(int multiplier) {
-  auto digits = GlyphLabel::create(fmt::format(":{}", multiplier), getOthersPath("criticalNumber.png"), {56, 78}, '.');
+  auto digits = GlyphLabel::create(fmt::format(":{}", multiplier), getOthersPath(criticalDigitsPicture), {56, 78}, '.');
   digits->setScale(0.8f);
   return digits;
 }
@@ -77,6 +79,16 @@ void showGetItem(const Gain& gain, const GainShow& show) {
   picture->setVisible(false);
   picture->setPosition(show.at == Point() ? getScreenSize().centre() : show.at);
   scene->addChild(std::move(picture), gainZ)->runAction(floatUp(wait));
+}
+
+std::vector<std::string> gainPictures() {
+  std::vector<std::string> pictures{getImagePath(piece::countDigitsPicture), getOthersPath(criticalDigitsPicture)};
+  for (int type = 0; type <= static_cast<int>(RewardType::RedEnergy); ++type) {
+    if (std::string picture = rewardPicture(static_cast<RewardType>(type)); !picture.empty()) {
+      pictures.push_back(std::move(picture));
+    }
+  }
+  return pictures;
 }
 
 void showGetItem(RewardType type, int amount, int index, float delay, int multiplier) {

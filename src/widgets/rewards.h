@@ -55,6 +55,10 @@ void showOpenBoxItem(const std::vector<BoxItem>& items);
 /// The presents that the tutorial ends with, whether it was played or skipped.
 void showTeachRewards();
 
+/// What those that are not items draw, by their paths from the resources' root: the currencies' pictures and the
+/// digits.
+std::vector<std::string> gainPictures();
+
 /// The picture with its amount, to stay on a screen. Null when the gain has no picture.
 Owned<Sprite> createGetItem(const Gain& gain, CountPlace place = CountPlace::Right);
 

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
 #include "platform/engine/base/clock.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/render/texture_cache.h"
+#include "platform/engine/scene/director.h"
 #include "platform/engine/text/edit_box.h"
 #include "sandbox/host/shortcuts/route_commands.h"
 #include "tests/support/game/game.h"
@@ -179,6 +182,23 @@ TEST_F(GameScripts, DragBetweenPointsTurnsTheGlobeToABuildingOutOfSight) {
   EXPECT_EQ(run("until HomeLayer"), std::nullopt);
   EXPECT_THAT(run("tap btn_treasure"), Optional(HasSubstr("lies outside the window")));
   EXPECT_EQ(run("drag 300 300 900 300\nwait 2\ntap btn_treasure\nuntil TreasureLayer"), std::nullopt);
+}
+
+// Asked to, the driver tells each picture file that the game reads on the main thread, with the script's line and the
+// screen on show; what a shot reads to show pictures whole is not the game's, and is not told.
+TEST_F(Scripts, EachPictureReadOnTheMainThreadIsToldWithItsLineAndScreen) {
+  std::ostringstream told;
+  driver.tellPicturesRead(told);
+  const std::size_t before = engine::textureCache().filesReadInPlace();
+  scene().after("open", 0.5f, [] { engine::director().runningScene()->addChild(createScreen<SignLayer>()); });
+  const auto picture = folder.path() / "shot.png";
+  ASSERT_EQ(run("wait 1\nshot " + picture.string()), std::nullopt);
+
+  const std::string lines = told.str();
+  EXPECT_THAT(lines, HasSubstr("picture file read on the main thread: images/script_trial/field.png, at line 1: wait "
+                               "1, SignLayer\n"));
+  EXPECT_EQ(std::ranges::count(lines, '\n'),
+            engine::textureCache().filesReadInPlace() - before - driver.picturesReadByCaptures());
 }
 
 TEST_F(Scripts, NoFramePassesWhileSomethingIsBusy) {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "platform/engine/base/clock.h"
@@ -109,6 +111,31 @@ double framesToTellOver() {
   return milliseconds ? std::max(std::atof(milliseconds), 0.0) / 1e3 : 0;
 }
 
+bool picturesReadToTell() {
+  const char* tell = std::getenv("STORMRANK_PICTURES_READ");
+  return tell && *tell && std::string_view(tell) != "0";
+}
+
+void Driver::tellPicturesRead(std::ostream& out) {
+  picturesReadOut_ = &out;
+  engine::textureCache().keepNamesReadInPlace();
+  picturesReadTold_ = engine::textureCache().namesReadInPlace().size();
+}
+
+void Driver::tellPicturesReadSince(bool tell) {
+  if (!picturesReadOut_) return;
+  const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
+  if (tell && picturesReadTold_ < names.size()) {
+    const std::string shown = screenOnShow();
+    for (std::size_t index = picturesReadTold_; index < names.size(); ++index) {
+      *picturesReadOut_ << fmt::format("picture file read on the main thread: {}, at {}{}{}\n", names[index], place_,
+                                       place_.empty() ? "" : ", ", shown);
+    }
+    picturesReadOut_->flush();
+  }
+  picturesReadTold_ = names.size();
+}
+
 void Driver::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     settle();
@@ -132,6 +159,7 @@ void Driver::step(int frames) {
                  place_, place_.empty() ? "" : ", ", screenOnShow(), seconds(began),
                  seconds(std::chrono::steady_clock::now()));
     }
+    tellPicturesReadSince();
     if (ownWork > longestOwnWork_) {
       longestOwnWork_ = ownWork;
       longestOwnWorkPlace_ = screenOnShow();
@@ -220,17 +248,21 @@ bool Driver::type(std::string_view text) {
 
 std::optional<engine::Image> Driver::capture(float scale) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
+  tellPicturesReadSince();
   const std::size_t readBefore = engine::textureCache().filesReadInPlace();
   engine::Image image = engine::renderer().captureFrame(scale);
   picturesReadByCaptures_ += engine::textureCache().filesReadInPlace() - readBefore;
+  tellPicturesReadSince(false);
   return image;
 }
 
 std::optional<engine::Image> Driver::capture(float scale, std::span<const engine::Rect> parts) {
   if (!show_ && !engine::service<OffscreenContext>().gl.ok()) return std::nullopt;
+  tellPicturesReadSince();
   const std::size_t readBefore = engine::textureCache().filesReadInPlace();
   engine::Image image = engine::renderer().captureFrame(scale, parts);
   picturesReadByCaptures_ += engine::textureCache().filesReadInPlace() - readBefore;
+  tellPicturesReadSince(false);
   return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,8 @@ namespace sandbox {
 
 /// The own work in seconds above which a frame is told, from STORMRANK_FRAMES_OVER_MS; 0 when it is not set.
 double framesToTellOver();
+/// Whether each picture file read on the main thread is told, from STORMRANK_PICTURES_READ set to anything but 0.
+bool picturesReadToTell();
 
 /// Plays the game on a virtual clock, for scripts and tests. Its touches and keys take the road that a player's do.
 class Driver {
@@ -61,6 +64,10 @@ class Driver {
   /// little later; they are no work of the game's.
   std::size_t picturesReadByCaptures() const { return picturesReadByCaptures_; }
   void tellPlace(std::string place) { place_ = std::move(place); }
+  /// From now on, tells `out` of each picture file that the game reads on the main thread, where its decoder threads
+  /// did not read it ahead: the file, the place last told and the screen on show after the frame that read it. Called
+  /// again after a launch, for the picture cache of that launch. Captures' reads are not told, as they are not counted.
+  void tellPicturesRead(std::ostream& out);
   void wait(double seconds);
   /// Steps until the condition holds. False when that takes more than `seconds` of game time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = defaultPatience);
@@ -98,6 +105,8 @@ class Driver {
   };
 
   void settle();
+  /// Tells of the pictures read since the last time, or passes over them.
+  void tellPicturesReadSince(bool tell = true);
   /// Of everything that moves while the driver waits.
   std::uint64_t progress() const;
 
@@ -113,6 +122,8 @@ class Driver {
   std::string place_;
   std::string longestOwnWorkPlace_;
   std::size_t picturesReadByCaptures_ = 0;
+  std::ostream* picturesReadOut_ = nullptr;
+  std::size_t picturesReadTold_ = 0;
 };
 
 }  // namespace sandbox

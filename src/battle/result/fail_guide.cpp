@@ -13,6 +13,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/label.h"
 #include "ui/list/paged_scroll_layer.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 
 namespace {
@@ -20,6 +21,12 @@ namespace {
 constexpr std::string_view words = "failGuideWord.plist";
 constexpr float stripHeight = 140;
 constexpr float itemY = -12;
+constexpr std::string_view linePicture = "guide/line-1.png";
+
+std::string adviceIcon(Advice advice) {
+  const int icon = static_cast<int>(advice == Advice::ImproveSkills ? Advice::LearnSkills : advice);
+  return fmt::format("guide/icon{}.png", icon);
+}
 
 SceneId sceneOf(Advice advice) {
   switch (advice) {
@@ -34,10 +41,9 @@ SceneId sceneOf(Advice advice) {
 
 Owned<UILayer> createFailGuideItem(Advice advice, const std::function<void(SceneId)>& enter) {
   const int number = static_cast<int>(advice);
-  const int icon = static_cast<int>(advice == Advice::ImproveSkills ? Advice::LearnSkills : advice);
   auto item = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::FailGuideRow));
   item->setSwallowTouches(false);
-  item->node<Sprite>("flag_icon")->setPicture(Utility::getImagePath(fmt::format("guide/icon{}.png", icon)));
+  item->node<Sprite>("flag_icon")->setPicture(Utility::getImagePath(adviceIcon(advice)));
   item->setText("lab_title", word(words, fmt::format("title{}", number)));
   item->setText("lab_content", word(words, fmt::format("content{}", number)));
   item->onTap("btn_confirm", [enter, advice] { enter(sceneOf(advice)); });
@@ -56,7 +62,7 @@ void addItems(PagedScrollLayer& strip, const std::vector<Advice>& advice, const 
 }
 
 Owned<Sprite> createLine(float width) {
-  auto line = Sprite::createOrEmpty(Utility::getImagePath("guide/line-1.png"));
+  auto line = Sprite::createOrEmpty(Utility::getImagePath(linePicture));
   line->setAnchor(anchor::left);
   line->setScaleX(safeRatio(width, line->width()));
   return line;
@@ -73,6 +79,13 @@ Owned<ColorLayer> createTip() {
 }
 
 }  // namespace
+
+void preloadFailGuide(PreloadList& list, SceneId origin) {
+  list.addLayout(routeTable().layoutOf(LayoutId::FailGuideRow));
+  std::vector<std::string> pictures{std::string(linePicture)};
+  for (const Advice advice : BattleFailedHelpCore::calculate(origin)) pictures.push_back(adviceIcon(advice));
+  list.addImages(pictures);
+}
 
 Node* createFailGuide(Node& screen, int z, SceneId origin, const std::function<void(SceneId)>& enter) {
   const Size size{Utility::getScreenSize().width, stripHeight};

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/result/fail_guide.h"
 #include "battle/result/reward_rows.h"
 #include "battle/result/sharing.h"
+#include "battle/scene/fighter_panel.h"
 #include "client/arena/arena_new.h"
 #include "client/arena/arena_requests.h"
 #include "client/bag/worn.h"
@@ -22,6 +24,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
@@ -32,6 +35,7 @@ namespace {
 constexpr Color4 dimColor{0, 0, 0, 179};
 constexpr int rewardRows = 3;
 constexpr std::size_t itemCells = 3;
+constexpr std::string_view hornFile = "ui-laba.act", itemCellPicture = "ui_bag/skill-kuang1.png";
 
 void handleMsg() {
   const BattleInfo& battle = client().battle.battleInfo;
@@ -55,6 +59,7 @@ class ResultPanel : public UILayer {
  private:
   void offerArenaButtons();
   void showLoss();
+  void showLoser(int coat, int weapon);
   void showWin();
   void soundHorn(std::string_view name, bool mirrored);
   void showRewardRows();
@@ -98,15 +103,25 @@ void ResultPanel::offerArenaButtons() {
 }
 
 void ResultPanel::showLoss() {
-  constexpr float silhouetteSeconds = 0.45f;
   for (std::string_view name : {"bg0", "bg1"}) Utility::setSpriteGrayTexture(node<Sprite>(name));
 
+  // The loser falls as no fight showed him, with a weapon that may not have been read yet.
   const BattleHero& hero = result_.loser;
   const int coat = Utility::getCoatId(hero.iCoatId);
+  const int weapon = Utility::getWeaponId(hero.iCoatType, hero.iWeaponId);
+  PreloadList pictures;
+  pictures.addActionFile(Utility::getDieActionPath(hero.iCoatType));
+  pictures.addImages({ActionSprite::weaponPicture(weapon)});
+  whenPicturesRead(pictures.imageFiles(), guard([this, coat, weapon] { showLoser(coat, weapon); }));
+}
+
+void ResultPanel::showLoser(int coat, int weapon) {
+  constexpr float silhouetteSeconds = 0.45f;
+  const BattleHero& hero = result_.loser;
   ActionSprite* loser = Utility::addChildInCenterPos(
       node("reward2"), ActionSprite::spriteWithActionFile(Utility::getDieActionPath(hero.iCoatType)));
   loser->changeCoat(coat, true, hero.iCoatLevel, hero.iCoatEvoLevel > 0);
-  loser->changeWeapon(hero.iCoatType, coat, Utility::getWeaponId(hero.iCoatType, hero.iWeaponId));
+  loser->changeWeapon(hero.iCoatType, coat, weapon);
   loser->playAni(PlayMode::Loop);
   Utility::setSpriteChildrenColorTexture(loser, engine::color::black, false);
   loser->runAction(
@@ -125,7 +140,7 @@ void ResultPanel::soundHorn(std::string_view name, bool mirrored) {
   constexpr int blasts = 5;
   Node* marker = node(name);
   marker->setVisible(false);
-  ActionSprite* horn = marker->parent()->addChild(ActionSprite::spriteWithActionFile("ui-laba.act"), marker->z());
+  ActionSprite* horn = marker->parent()->addChild(ActionSprite::spriteWithActionFile(hornFile), marker->z());
   horn->setPosition(marker->position());
   if (mirrored) horn->setScaleX(-1);
   horn->playAni(PlayMode::Times, blasts, false);
@@ -143,8 +158,8 @@ void ResultPanel::showRewardRows() {
 void ResultPanel::showRewardItems() {
   const ItemList& items = result_.battle.vItemList;
   for (std::size_t index = 0; index < std::min(items.size(), itemCells); ++index) {
-    Sprite* cell = Utility::addChildInCenterPos(
-        node(fmt::format("icon{}", index)), Sprite::createOrEmpty(Utility::getImagePath("ui_bag/skill-kuang1.png")));
+    Sprite* cell = Utility::addChildInCenterPos(node(fmt::format("icon{}", index)),
+                                                Sprite::createOrEmpty(Utility::getImagePath(itemCellPicture)));
     Utility::createItemIconInBag(cell, items[index]);
     addTouchRect(cell).setCallFunc([item = items[index]] {
       Utility::createItemInfoLayer(nullptr, item, {.compare = true, .equipmentSet = Utility::getCurSet()});
@@ -162,6 +177,20 @@ void ResultPanel::handleShare() {
 }
 
 }  // namespace
+
+void preloadResultPanel(PreloadList& list, const BattleInfo& battle, SceneId origin) {
+  list.addLayout(routeTable().layoutOf(LayoutId::FightResult));
+  if (!battle.isWin) {
+    // A loss opens both fighters' sheets, and the advice along the bottom.
+    FighterPanel::preload(list);
+    return preloadFailGuide(list, origin);
+  }
+  list.addActionFile(hornFile);
+  std::vector<std::string> icons;
+  for (const BattleReward reward : rewardsOf(battle, origin)) icons.push_back(rewardIcon(reward));
+  list.addFiles(icons);
+  if (!battle.vItemList.empty()) list.addImages({std::string(itemCellPicture)});
+}
 
 Node* showResultPanel(Node& screen, int z, BattleResult result) {
   ColorLayer* dimLayer = screen.addChild(ColorLayer::create(dimColor), z);

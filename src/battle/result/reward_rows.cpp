@@ -67,6 +67,11 @@ std::vector<BattleReward> rewardsOf(const BattleInfo& battle, SceneId origin) {
   return rewards;
 }
 
+std::string rewardIcon(BattleReward reward) {
+  std::optional<RewardLook> look = lookOf(reward.kind);
+  return look ? std::move(look->picture) : std::string();
+}
+
 Owned<Sprite> createReward(BattleReward reward) {
   const std::optional<RewardLook> look = lookOf(reward.kind);
   if (!look) return nullptr;

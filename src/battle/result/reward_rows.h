@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/engine_names.h"
@@ -30,5 +31,7 @@ struct BattleReward {
 /// All that a won fight gave but its items, the most important first.
 std::vector<BattleReward> rewardsOf(const BattleInfo& battle, SceneId origin);
 
+/// The icon's picture file; empty for an unknown kind.
+std::string rewardIcon(BattleReward reward);
 /// An icon that hangs by its left end, with "Gold +120" beside it. Null for an unknown kind.
 Owned<Sprite> createReward(BattleReward reward);

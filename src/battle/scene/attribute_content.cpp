@@ -11,6 +11,7 @@
 #include "core/resource_paths.h"
 #include "core/words.h"
 #include "platform/engine/render/texture_cache.h"
+#include "ui/router/preload_list.h"
 #include "widgets/attribute_labels.h"
 #include "widgets/icons.h"
 #include "widgets/info_content_layer.h"
@@ -61,15 +62,21 @@ void addRule(InfoContentLayer& content, int gapsBefore) {
   content.addEnter();
 }
 
+constexpr std::string_view skillFrame = "fight-UI/kuang-jineng.png", coatSkillFrame = "fight-UI/kuang-jineng2.png";
+
+/// The mark of a master whose skills the fighter defies, counted from 0.
+std::string defianceMark(std::size_t master) {
+  return Utility::findLocalizationFile(Utility::getWordPath(fmt::format("skillSet{}.png", master + 1)),
+                                       folder::localization);
+}
+
 void addSkillDefiance(InfoContentLayer& content, const BattleHero& hero) {
   constexpr float markStep = 40, markY = -12;
   auto row = createAtt(Attribute::SkillDefiance, "");
   float x = row->width();
   for (std::size_t master = 0; master < hero.skillDefyList.size(); ++master) {
     if (!hero.skillDefyList[master]) continue;
-    const std::string file = Utility::getWordPath(fmt::format("skillSet{}.png", master + 1));
-    if (const auto path = Utility::findLocalizationFile(file, folder::localization);
-        engine::textureCache().exists(path)) {
+    if (const auto path = defianceMark(master); engine::textureCache().exists(path)) {
       Sprite* mark = row->addChild(Sprite::createOrEmpty(path));
       mark->setAnchor(anchor::left);
       mark->setScale(iconScale);
@@ -146,11 +153,20 @@ Owned<Node> createAttContent(const BattleHero& hero, int width, CoatNaming namin
   if (client().systemBuff.skres) addSkillDefiance(*content, hero);
   addValues(*content, hero);
   addRule(*content, 3);
-  addGrid(*content, "fight-UI/kuang-jineng.png", skillFrames, skillIcons(hero));
+  addGrid(*content, skillFrame, skillFrames, skillIcons(hero));
   if (hasCoatSkills(hero)) {
     addRule(*content, 1);
-    addGrid(*content, "fight-UI/kuang-jineng2.png", coatSkillFrames, coatSkillIcons(hero));
+    addGrid(*content, coatSkillFrame, coatSkillFrames, coatSkillIcons(hero));
   }
   content->completeAdd();
   return content;
+}
+
+void preloadAttContent(PreloadList& list) {
+  list.addImages({std::string(skillFrame), std::string(coatSkillFrame)});
+  if (!client().systemBuff.skres) return;
+  std::vector<std::string> marks;
+  for (std::size_t master = 0; master < BattleHero{}.skillDefyList.size(); ++master)
+    marks.push_back(defianceMark(master));
+  list.addFiles(marks);
 }

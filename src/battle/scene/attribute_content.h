@@ -3,6 +3,8 @@
 #include "client/battle/battle_hero.h"
 #include "core/engine_names.h"
 
+class PreloadList;
+
 /// What a coat from the range of transformations is called.
 enum class CoatNaming {
   /// Like any other coat. Monsters share that range.
@@ -17,3 +19,5 @@ inline bool hasCoatSkills(const BattleHero& hero) { return hero.iCoatEvoLevel > 
 
 /// A fighter's coat, pet, values and skills, in a column that hangs from its upper left corner.
 Owned<Node> createAttContent(const BattleHero& hero, int width, CoatNaming naming);
+/// Its frames and marks, for the fight's loader; the skills' icons come as the icons' builders bring them.
+void preloadAttContent(PreloadList& list);

@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 namespace {
@@ -26,9 +27,10 @@ float sheetHeight(const BattleHero& hero) {
   return plainHeight + (client().systemBuff.skres ? extraRowHeight : 0) + (hasCoatSkills(hero) ? extraRowHeight : 0);
 }
 
+std::string framePiece(int number) { return fmt::format("fight-UI/kuang{}.png", number); }
+
 Sprite* addPiece(Node& frame, int number, Point centre) {
-  Sprite* piece =
-      frame.addChild(Sprite::createOrEmpty(Utility::getImagePath(fmt::format("fight-UI/kuang{}.png", number))));
+  Sprite* piece = frame.addChild(Sprite::createOrEmpty(Utility::getImagePath(framePiece(number))));
   piece->setPosition(centre);
   return piece;
 }
@@ -105,6 +107,12 @@ void FighterPanel::createAttLayer() {
   sheet_->setAnchor(anchor::topLeft);
   sheet_->setPosition(sheetX(0), Utility::getPositionInDesNode(&screen_, button_, anchor::top).y - dropBelowButton);
   sheet_->addChild(createAttContent(hero_, sheetWidth, naming_))->setPosition(side_ == Side::Left ? 5 : 0, height - 15);
+}
+
+void FighterPanel::preload(PreloadList& list) {
+  constexpr int pieces = 4;
+  for (int number = 1; number <= pieces; ++number) list.addImages({framePiece(number)});
+  preloadAttContent(list);
 }
 
 void FighterPanel::open() {

@@ -5,11 +5,15 @@
 #include "client/battle/battle_hero.h"
 #include "core/engine_names.h"
 
+class PreloadList;
 class UILayer;
 
 /// The sheet of a fighter's values and skills, which slides in from its side's edge of the screen in place of a button.
 class FighterPanel {
  public:
+  /// The frame and marks of a sheet, which a lost fight opens on both sides at its end, for the fight's loader.
+  static void preload(PreloadList& list);
+
   /// Takes over the side's button of the screen's layout, which must outlive it.
   FighterPanel(UILayer& screen, Side side, CoatNaming naming);
 

@@ -34,12 +34,18 @@ std::vector<Band> cutIntoBands(float length, float tile) {
   return bands;
 }
 
+/// By row, bottom band first: the corner or side, and the middle.
+constexpr std::string_view parchmentTiles[][2] = {{"ui_2window/2ui-1.png", "ui_2window/2ui-2.png"},
+                                                  {"ui_2window/2ui-5.png", "ui_2window/2ui-6.png"},
+                                                  {"ui_2window/2ui-3.png", "ui_2window/2ui-4.png"}};
+constexpr std::string_view bannerStrip = "ui_2window/chengjiu.png", notifyButton = "npc-choose/big-button2.png",
+                           notifyButtonShadow = "npc-choose/black2.png";
+
 /// The right side is the left one mirrored.
 std::string_view parchmentTile(const Band& column, const Band& row) {
   const bool side = column.place != Band::Middle;
-  if (row.place == Band::Last) return side ? "ui_2window/2ui-1.png" : "ui_2window/2ui-2.png";
-  if (row.place == Band::First) return side ? "ui_2window/2ui-3.png" : "ui_2window/2ui-4.png";
-  return side ? "ui_2window/2ui-5.png" : "ui_2window/2ui-6.png";
+  const int band = row.place == Band::Last ? 0 : row.place == Band::First ? 2 : 1;
+  return parchmentTiles[band][side ? 0 : 1];
 }
 
 }  // namespace
@@ -66,7 +72,7 @@ Owned<Layer> createBg(Size size, bool withTitle) {
 Owned<Layer> createNotifyBgLayer(Size size) {
   auto box = make<Layer>();
   box->setSize(size);
-  const Size tile = Sprite::createOrEmpty(getImagePath("ui_2window/2ui-1.png"))->size();
+  const Size tile = Sprite::createOrEmpty(getImagePath(parchmentTiles[0][0]))->size();
   if (tile.width < 1 || tile.height < 1) return box;
 
   for (const Band& row : cutIntoBands(size.height, tile.height)) {
@@ -82,14 +88,21 @@ Owned<Layer> createNotifyBgLayer(Size size) {
   return box;
 }
 
-Owned<Layer> createNotifyInfoBgLayer(Size size) { return createStretchedBg("ui_2window/chengjiu.png", size); }
+Owned<Layer> createNotifyInfoBgLayer(Size size) { return createStretchedBg(bannerStrip, size); }
+
+std::vector<std::string> notifyPictures() {
+  std::vector<std::string> pictures{std::string(bannerStrip), std::string(notifyButton),
+                                    std::string(notifyButtonShadow)};
+  for (const auto& row : parchmentTiles) pictures.insert(pictures.end(), std::begin(row), std::end(row));
+  return pictures;
+}
 
 Owned<Node> createNotifyButton(std::string_view text, std::string_view font, int size) {
-  auto button = createButton(getImagePath("npc-choose/big-button2.png"), text, font, size, {38, 31, 23});
+  auto button = createButton(getImagePath(notifyButton), text, font, size, {38, 31, 23});
   if (!button) return createButton(text, font, size);
   button->setScale(0.6f);
 
-  auto shadow = Sprite::createOrEmpty(getImagePath("npc-choose/black2.png"));
+  auto shadow = Sprite::createOrEmpty(getImagePath(notifyButtonShadow));
   shadow->setScale(0.8f);
   shadow->setZ(-1);
   addChildInCenterPos(button.get(), std::move(shadow));

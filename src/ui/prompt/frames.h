@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine_names.h"
 #include "platform/engine/scene/layer.h"
@@ -18,6 +20,8 @@ Owned<Layer> createNotifyBgLayer(Size size);
 /// The strip of a banner.
 Owned<Layer> createNotifyInfoBgLayer(Size size);
 Owned<Node> createNotifyButton(std::string_view text, std::string_view font, int size);
+/// What the message box, the banner and their buttons draw, by their names in the picture folder.
+std::vector<std::string> notifyPictures();
 /// A layer that is just a picture stretched over it.
 Owned<Layer> createStretchedBg(std::string_view picture, Size size);
 

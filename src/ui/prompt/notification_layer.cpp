@@ -24,6 +24,7 @@ constexpr Color boxTextColor{90, 50, 0};
 constexpr float buttonTop = 70;
 /// Refusals and pushes can come by the thousand; beyond these of one kind the oldest gives way.
 constexpr std::size_t mostPlainMessages = 3;
+constexpr std::string_view closeIcon = "public/icon_close.png";
 
 /// A banner, or a box that only tells something: one more like it says nothing new.
 bool isPlain(const Notification& notification) {
@@ -61,6 +62,12 @@ Node* showNotification(Notification notification, Scene* scene) {
     if (open.size() >= mostPlainMessages) open.front()->removeFromParent();
   }
   return scene->addChild(createScreen<NotificationLayer>(std::move(notification)), notificationZ);
+}
+
+std::vector<std::string> NotificationLayer::pictures() {
+  std::vector<std::string> pictures = Utility::notifyPictures();
+  pictures.emplace_back(closeIcon);
+  return pictures;
 }
 
 bool NotificationLayer::init() {
@@ -114,7 +121,7 @@ void NotificationLayer::addButtons(Node& box) {
               {middle + spread, buttonTop}, [this] { answer(notification_.onCancel, true); });
   }
   if (notification_.type != NotificationType::Warning) {
-    auto icon = Sprite::createOrEmpty(Utility::getImagePath("public/icon_close.png"));
+    auto icon = Sprite::createOrEmpty(Utility::getImagePath(closeIcon));
     icon->setScale(0.9f);
     addButton(box, "btn_close", std::move(icon), anchor::topRight, {box.width(), box.height() + 10},
               [this] { answer(notification_.onClose, true); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/prompt/notification.h"
 #include "ui/screen/ui_layer.h"
 
@@ -10,6 +13,8 @@ class NotificationLayer : public UILayer {
   bool init() override;
 
   const Notification& notification() const { return notification_; }
+  /// What any of them draws, by the names in the picture folder: for a loader that runs before the first one comes.
+  static std::vector<std::string> pictures();
 
  private:
   void buildBanner(Owned<Label> text);

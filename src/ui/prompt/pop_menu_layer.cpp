@@ -14,8 +14,14 @@ constexpr int itemHeight = 46;
 constexpr int itemSpacing = 5;
 constexpr int itemPitch = itemHeight + itemSpacing;
 constexpr float arrowInset = 4;
+constexpr std::string_view itemButton = "public/pop_button0.png", menuFrame = "talk/l-s.png",
+                           menuArrow = "talk/l-s3.png";
 
 }  // namespace
+
+std::vector<std::string> PopMenuLayer::pictures() {
+  return {std::string(itemButton), std::string(menuFrame), std::string(menuArrow)};
+}
 
 bool PopMenuLayer::init() {
   setCloseOnOutsideTouch(true);
@@ -26,7 +32,7 @@ int PopMenuLayer::totalHeight() const { return static_cast<int>(items_.size()) *
 
 void PopMenuLayer::addMenuItem(std::string_view text, Callback handler) {
   const Size size{static_cast<float>(itemWidth_), itemHeight};
-  Node* button = addChild(NineSlice::create(Utility::getImagePath("public/pop_button0.png"), size));
+  Node* button = addChild(NineSlice::create(Utility::getImagePath(itemButton), size));
   button->setAnchor(anchor::top);
   Utility::addChildInCenterPos(button, Utility::createWord(text, font::plain, 20, engine::color::black));
   addTouchRect(button, {.effect = TapEffect::Darken}).setCallFunc(std::move(handler));
@@ -47,8 +53,8 @@ void PopMenuLayer::completeAdd(Arrow arrow) {
 
 Owned<Layer> PopMenuLayer::createBgLayer(Arrow arrow) const {
   const int total = totalHeight();
-  auto frame = Utility::createStretchedBg("talk/l-s.png", {itemWidth_ + 30.f, total + 20.f});
-  Sprite* tip = frame->addChild(Sprite::createOrEmpty(Utility::getImagePath("talk/l-s3.png")));
+  auto frame = Utility::createStretchedBg(menuFrame, {itemWidth_ + 30.f, total + 20.f});
+  Sprite* tip = frame->addChild(Sprite::createOrEmpty(Utility::getImagePath(menuArrow)));
   tip->setAnchor(anchor::right);
   switch (arrow) {
     case Arrow::LeftTop: tip->setPosition(arrowInset, total - 5); break;

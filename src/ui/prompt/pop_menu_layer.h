@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ class PopMenuLayer : public UILayer {
   enum class Arrow { LeftTop = 1, LeftMiddle = 2, LeftBottom = 3, RightMiddle = 4 };
 
   bool init() override;
+  /// What any of them draws, by the names in the picture folder: for a loader that runs before the first one comes.
+  static std::vector<std::string> pictures();
 
   /// For the items that are added from now on, and for the frame.
   void setItemWidth(int width) { itemWidth_ = width; }

@@ -18,8 +18,10 @@
 #include "core/constants/events/session.h"
 #include "core/screen.h"
 #include "core/sounds.h"
+#include "screens/growth/skill/skill_grid.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
@@ -33,6 +35,7 @@ constexpr int g_skill_reset_iReqLevel = 5;
 constexpr int sixthSlotVipLevel = 3;
 /// The one skill that a new player has, and is taught to equip.
 constexpr int tutorialSkill = 1;
+constexpr std::string_view dropFlash = "ui-jinengcao-xuanzhong.act";
 
 /// Nothing for an empty slot, or a skill that the game does not know.
 std::optional<Cargo> carry(int skillId, std::function<void(Node&)> onDrop) {
@@ -154,8 +157,13 @@ void SkillLayer::dropFromGrid(int skillId, Node& target) {
 }
 
 // Beside the slot, not on it: the reply empties the slot before the effect is over.
+void SkillLayer::preload(PreloadList& list) {
+  SkillGrid::preload(list);
+  list.addActionFile(dropFlash);
+}
+
 void SkillLayer::celebrateDrop(Node& slot) {
-  ActionSprite* flash = slot.parent()->addChild(ActionSprite::spriteWithActionFile("ui-jinengcao-xuanzhong.act"));
+  ActionSprite* flash = slot.parent()->addChild(ActionSprite::spriteWithActionFile(dropFlash));
   flash->setPosition(slot.position());
   flash->playAni(PlayMode::Once);
   Utility::playSoundEffect("skill_touch_end.wav");

@@ -15,6 +15,8 @@ class SkillLayer : public DragScreen {
   bool init() override;
   void onEnter() override;
   void handleHelp() override;
+  /// For its loader: the grid, and the flash of a skill dropped into a slot.
+  static void preload(PreloadList& list);
 
  protected:
   // For a screen with more slots than the hero's.

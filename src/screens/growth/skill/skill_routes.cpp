@@ -23,5 +23,5 @@ Owned<UILayer> skillScreen(const RouteArgument& argument, Node* father) {
 void addSkillRoutes(RouteTable& routes) {
   routes.add(LayerId::Skill, skillScreen)
       .layout([](const RouteSwitches& switches) { return std::string(skillLayout(switches)); })
-      .readsAhead(SkillGrid::preload);
+      .readsAhead(SkillLayer::preload);
 }

@@ -43,6 +43,8 @@ namespace {
 
 constexpr int groupSize = 3;
 constexpr std::string_view holeEffect = "ui-xz-heidong.act", selectionRing = "ui-xz-xuanzhe.act";
+constexpr std::string_view fireEffect = "ui-xz-xingxing.act", failEffect = "ui-xz-shibai.act",
+                           scoreEffect = "ui-xz-fenshu.act", flashEffect = "ui-xz-xingxingshan.act";
 constexpr std::string_view litStar = "ui-xz-xingxing2.act";
 
 std::string groupEffect(std::size_t k) { return fmt::format("ui-xz-nl{}.act", k + 1); }
@@ -105,6 +107,8 @@ void StarLayer::preload(PreloadList& list) {
   list.addImages({std::string(Utility::panelFrame)});  // behind the browsing panel
   // The hole, the ring around the chosen sign, and the stars of a group as it shows.
   for (const std::string_view file : {holeEffect, selectionRing, litStar}) list.addActionFile(file);
+  // What a fire, a failure and a score play.
+  for (const std::string_view file : {fireEffect, failEffect, scoreEffect, flashEffect}) list.addActionFile(file);
   for (std::size_t k = 0; k < groupSize; ++k) list.addActionFile(groupEffect(k));
 }
 
@@ -300,7 +304,7 @@ void StarLayer::refreshCurStarInfo() {
     Label* earned =
         piece::put(*nextInfo, Utility::createWord(fmt::format("+{}%", sign->lose), "Helvetica", nextSize, green),
                    anchor::left, {text->x() + text->width(), text->y()});
-    Utility::addChildInCenterPos(earned, effect("ui-xz-shibai.act", PlayMode::Once));
+    Utility::addChildInCenterPos(earned, effect(failEffect, PlayMode::Once));
     width += earned->width();
   }
   Node* underline = node("flag_next_line2");
@@ -367,7 +371,7 @@ void StarLayer::refreshStarGroup(bool endsFire) {
   if (complete && justFired_) {
     justFired_ = false;
     Node* bonus = node("att_bg");
-    Utility::addChildByAnchorPos(bonus, effect("ui-xz-fenshu.act", PlayMode::Once), anchor::right, {});
+    Utility::addChildByAnchorPos(bonus, effect(scoreEffect, PlayMode::Once), anchor::right, {});
   }
   groupWillComplete_ = false;
 }
@@ -470,7 +474,7 @@ void StarLayer::fireStarAction() {
   setEnabled("btn_fire", false);
   Node* third = pathStars_[2];
   third->removeAllChildren();
-  Utility::addChildInCenterPos(third, effect("ui-xz-xingxing.act", PlayMode::Once));
+  Utility::addChildInCenterPos(third, effect(fireEffect, PlayMode::Once));
 
   const StarInfo* sign = currentSign();
   const auto ends = [this] { refreshFireStar(true); };
@@ -491,7 +495,7 @@ void StarLayer::fireStarAction() {
   }
 
   auto trail = ActionSprite::spriteWithActionFile("ui-xz-xingxinglujing.act");
-  auto flash = effect("ui-xz-xingxingshan.act", PlayMode::Loop);
+  auto flash = effect(flashEffect, PlayMode::Loop);
   if (Sprite* head = trail->childByTag<Sprite>(0)) {
     flash->setPosition(head->position());
     head->setVisible(false);

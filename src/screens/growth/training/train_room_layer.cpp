@@ -42,6 +42,10 @@ constexpr float cloudDrift = -100;
 
 void TrainRoomLayer::preload(PreloadList& list) {
   list.addImages({std::string(roomCard), std::string(roomDoor), std::string(ownMark)});
+  // The seats that a room's button lists, with the player's own mark and the shield of a protected seat.
+  list.addLayout(routeTable().layoutOf(LayoutId::TrainSeat));
+  list.addFiles({TrainSeatLayer::ownSeatMark()});
+  list.addActionFile(TrainSeatLayer::shieldEffect);
 }
 
 bool TrainRoomLayer::init() {

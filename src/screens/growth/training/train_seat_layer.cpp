@@ -78,16 +78,19 @@ void TrainSeatLayer::refresh() {
   if (seat_.pltime.left() != 0) {
     setVisible("btn0", false);
     setVisible("lab_left_time", true);
-    auto shield = ActionSprite::spriteWithActionFile("ui-fanghu.act");
+    auto shield = ActionSprite::spriteWithActionFile(shieldEffect);
     shield->playAni(PlayMode::Loop);
     piece::put(*ground, std::move(shield), anchor::centre, middle, place->z() + 1)->setTag(shieldTag);
   }
   refreshTime();
 }
 
+std::string TrainSeatLayer::ownSeatMark() {
+  return Utility::findLocalizationFile(Utility::getImagePath("t-11.png"), folder::localization);
+}
+
 void TrainSeatLayer::setMySeatFlag(Node& ground) {
-  const std::string mark = Utility::findLocalizationFile(Utility::getImagePath("t-11.png"), folder::localization);
-  if (auto flag = Sprite::create(mark)) {
+  if (auto flag = Sprite::create(ownSeatMark())) {
     piece::put(ground, std::move(flag), anchor::topLeft, {0, ground.height()}, 2)->setTag(ownMarkTag);
   }
 }

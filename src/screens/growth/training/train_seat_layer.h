@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "client/training/training.h"
 #include "ui/screen/ui_layer.h"
 
@@ -11,6 +14,10 @@ class TrainSeatLayer : public UILayer {
  public:
   TrainSeatLayer(TrainingSeat seat, TrainRoomLayer& room) : seat_(std::move(seat)), room_(room) {}
   bool init() override;
+
+  /// The mark on the player's own seat, among the localised pictures.
+  static std::string ownSeatMark();
+  static constexpr std::string_view shieldEffect = "ui-fanghu.act";
 
  private:
   void refresh();

@@ -2,6 +2,7 @@
 
 #include "client/items/item.h"
 #include "screens/home/details/detail_column.h"
+#include "screens/home/details/info_window.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/router/preload_list.h"
 #include "widgets/name_plates.h"
@@ -30,7 +31,7 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   if (options.evolvedAttributesButton && item.iKind == ItemKind::Coat && item.isEvolve) {
     column->addEnter(2 * DetailColumn::lineGap);
     evolvedAttributesButton_ =
-        column->addNode(createDetailButton("public/pop_button2.png", "btn_evoattr"), 0, DetailColumn::Align::Centre);
+        column->addNode(createDetailButton(detailButton::evolved, "btn_evoattr"), 0, DetailColumn::Align::Centre);
     evolvedAttributesButton_->setAnchor(anchor::top);
   }
   column->endSection();
@@ -38,8 +39,8 @@ Owned<DetailColumn> ItemInfoContentLayer::createColumn(const EmhItem& item, cons
   column->finish();
 
   if (options.compareButton) {
-    compareButton_ = piece::put(*column, createDetailButton("zhuanhuan/z-button1.png", "btn_compare"), anchor::topRight,
-                                {width(), -88});
+    compareButton_ =
+        piece::put(*column, createDetailButton(detailButton::side, "btn_compare"), anchor::topRight, {width(), -88});
   }
   return column;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/drawable/color_layer.h"
 #include "screens/home/details/comparison.h"
 #include "screens/home/details/detail_column.h"
+#include "screens/home/details/info_window.h"
 #include "screens/home/details/item_info_content_layer.h"
 #include "ui/prompt/prompts.h"
 #include "widgets/badges.h"
@@ -23,7 +24,7 @@ struct PriceTag {
 };
 
 PriceTag addPriceTag(Node& card, int currency, int amount, Point place) {
-  auto picture = piece::image(currency == inDiamonds ? "shop/zuan-icon.png" : "fight-UI/coin-1.png");
+  auto picture = piece::image(currency == inDiamonds ? diamondPrice : goldPrice);
   Sprite* icon = piece::put(card, std::move(picture), anchor::left, place);
   const Label* digits =
       Utility::refreshNodeWithString(icon, std::to_string(amount), 0, engine::color::white, piece::textSize);
@@ -49,8 +50,8 @@ bool ItemShowCard::init() {
 }
 
 Node* ItemShowCard::addBuyButton() {
-  Node* button = piece::put(*this, createDetailButton("ui_bag/button-3.png", "btn_buy"), anchor::centre,
-                            {width() / 2 - 50, buttonY});
+  Node* button =
+      piece::put(*this, createDetailButton(detailButton::buy, "btn_buy"), anchor::centre, {width() / 2 - 50, buttonY});
   nameNode("btn_buy", button);
   setButton(Slot::Left, button);
   return button;

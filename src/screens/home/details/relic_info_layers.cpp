@@ -76,8 +76,8 @@ bool AmuletInfoLayer::init() {
   if (!initWindow()) return false;
   list_ = addListOver(node("scroll_bg"), {.parent = this});
   DetailColumn* column = list_->addSubNode(createAmuletInfo());
-  resolveButton_ = piece::put(*column, createDetailButton("zhuanhuan/z-button1.png", "btn_resolve", 18),
-                              anchor::topRight, {list_->width() - 15, -98});
+  resolveButton_ = piece::put(*column, createDetailButton(detailButton::side, "btn_resolve", 18), anchor::topRight,
+                              {list_->width() - 15, -98});
   nameNode("btn_resolve", resolveButton_);
 
   addButtons(std::array<Button, 2>{{{Slot::Left, worn_ ? "btn_unload" : "btn_equ"}, {Slot::Right, "btn_refine"}}});

@@ -24,11 +24,11 @@ void playOnce(Node& target, std::string_view file, float scale) {
 
 }  // namespace
 
-void playSuccess(Node& target, float scale) { playOnce(target, "ui-jinengcao-xuanzhong.act", scale); }
+void playSuccess(Node& target, float scale) { playOnce(target, successEffect, scale); }
 
 void playSparks(Node& holder) {
   holder.removeAllChildren();
-  playOnce(holder, "ui-qhjt.act", 1);
+  playOnce(holder, sparksEffect, 1);
 }
 
 void writeBeside(Node& node, std::string_view text, float gap) {

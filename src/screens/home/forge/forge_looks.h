@@ -23,6 +23,8 @@ namespace forgeLook {
 inline constexpr int attributeRows = 4, rareAttribute = 3;
 inline constexpr int attributeSize = 18;
 
+inline constexpr std::string_view successEffect = "ui-jinengcao-xuanzhong.act", sparksEffect = "ui-qhjt.act";
+
 void playSuccess(Node& target, float scale = 1.2f);
 /// In place of the holder's children.
 void playSparks(Node& holder);

@@ -18,9 +18,11 @@
 #include "core/constants/events/inventory.h"
 #include "core/constants/events/session.h"
 #include "core/node_geometry.h"
+#include "screens/home/forge/forge_looks.h"
 #include "screens/home/items/attribute_panel.h"
 #include "ui/action/tab_looks.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/screen/help_button.h"
 #include "ui/screen/staged_build.h"
@@ -30,6 +32,7 @@
 namespace {
 
 constexpr int glowTag = 999, cornerTag = 1000;
+constexpr std::string_view selectionGlow = "ui-chakan1.act", selectionCorner = "effect/ui/chakan2.png";
 constexpr AttributeGaps attributeGaps{.level = 0, .pools = -10};
 /// Where the server may lay a piece whose stones the gold bar is to count.
 constexpr int reinforceBench = 1004, resetBench = 1005;
@@ -209,6 +212,15 @@ Node* ForgeNewLayer::cellOf(int position) const {
   return position == position::coat(selection_.shownSet) ? nullptr : worn_.slotAt(position);
 }
 
+void ForgeNewLayer::preload(PreloadList& list) {
+  WornSlots::preload(list);
+  // What a tap on an item and a piece of work then show.
+  for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
+    list.addActionFile(effect);
+  }
+  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket)});
+}
+
 void ForgeNewLayer::markSelection() {
   if (markedCell_) {
     markedCell_->removeChildByTag(glowTag);
@@ -218,10 +230,10 @@ void ForgeNewLayer::markSelection() {
   markedCell_ = cell;
   if (!cell) return;
 
-  ActionSprite* glow = Utility::addChildInCenterPos(cell, ActionSprite::spriteWithActionFile("ui-chakan1.act"));
+  ActionSprite* glow = Utility::addChildInCenterPos(cell, ActionSprite::spriteWithActionFile(selectionGlow));
   glow->setTag(glowTag);
   glow->playAni(PlayMode::Loop);
-  piece::put(*cell, piece::image("effect/ui/chakan2.png"), {0.3f, 0.8f}, cell->size().at(anchor::topLeft), 1)
+  piece::put(*cell, piece::image(selectionCorner), {0.3f, 0.8f}, cell->size().at(anchor::topLeft), 1)
       ->setTag(cornerTag);
 }
 

@@ -24,6 +24,8 @@ class ForgeNewLayer : public DragScreen {
  public:
   bool init() override;
   void handleHelp() override;
+  /// For its loader: the worn slots, and what a tap and a piece of work bring up.
+  static void preload(PreloadList& list);
 
   // The tutorial plays these for the player.
 

@@ -10,7 +10,7 @@
 void addForgeRoutes(RouteTable& routes) {
   routes.add<ForgeNewLayer>(LayerId::Forge)
       .layout([](const RouteSwitches& switches) { return switches.gemFuse ? "forge_new2.map" : "forge_new.map"; })
-      .readsAhead(WornSlots::preload);
+      .readsAhead(ForgeNewLayer::preload);
   routes.add<ForgeChooseGemLayer>(LayerId::ForgeChooseGem).layout("forge_choose_gem.map").sample({.argument = [] {
     return GemQuestion();
   }});

@@ -113,7 +113,7 @@ void GemTab::drawOpeners(const Piece& shown) {
 }
 
 void GemTab::drawClosed(Slot slot) {
-  putInSocket(slot.row, piece::image("ui-zhuzao/zhu-kong3.png"));
+  putInSocket(slot.row, piece::image(GemTab::emptySocket));
   offer(nodeOf(actionButton, slot.row), [this, slot] { slot.isFifth ? doBtnSlot5() : doBtnSlot(); });
 }
 

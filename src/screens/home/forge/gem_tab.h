@@ -9,6 +9,9 @@
 /// Opens a piece's gem slots, fills and empties them, and raises the gems in them.
 class GemTab : public ForgeTab {
  public:
+  /// What a socket that the player may fill shows.
+  static constexpr std::string_view emptySocket = "ui-zhuzao/zhu-kong3.png";
+
   GemTab(UILayer& owner, const ForgeSelection& selection)
       : ForgeTab(owner, selection, {"equ_gem_icon", "equ_gem_name"}) {}
 

@@ -80,6 +80,15 @@ void BuildingDecorations::event_refreshTourServerInfo() {
 }
 
 void BuildingDecorations::refreshTopRankRole() {
+  cleared(screen_.node("btn_arena"));
+  if (!isSomebody(client().systemBuff.leader)) return;
+  // The leader comes with the server's switches, which may answer after home's loader has read its pictures.
+  PreloadList pictures;
+  preload(pictures);
+  whenPicturesRead(pictures.imageFiles(), screen_.guard([this] { showTopRankRole(); }));
+}
+
+void BuildingDecorations::showTopRankRole() {
   Node* arena = cleared(screen_.node("btn_arena"));
   const Champion& leader = client().systemBuff.leader;
   if (!isSomebody(leader)) return;

@@ -24,6 +24,7 @@ class BuildingDecorations {
   void event_refreshTourInfo();
   void event_refreshTourServerInfo();
   void refreshTopRankRole();
+  void showTopRankRole();
 
   UILayer& screen_;
 };

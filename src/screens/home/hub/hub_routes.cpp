@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/resource_paths.h"
+#include "screens/home/details/info_window.h"
 #include "screens/home/hub/building_decorations.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/hub/home_ui_layer.h"
@@ -22,6 +23,7 @@
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "widgets/badges.h"
+#include "widgets/chat_lines.h"
 
 namespace {
 
@@ -112,6 +114,10 @@ void preloadHomePart(PreloadList& list, std::size_t part) {
 /// Home's later parts are read while the loading scene plays, as many a frame as its share allows, and what they draw
 /// is read with home's pictures, rather than all in the frames that build home.
 void preloadHomeParts(PreloadList& list) {
+  // The bag, the forge and the shops open an item's details on a tap, without a loader of their own.
+  preloadItemDetails(list);
+  // Home's chat, and every chat after it, may show an arena report.
+  list.addImages({std::string(Utility::chatReportButton)});
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
     for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);

@@ -24,12 +24,17 @@ constexpr Point figureFeet{0.5f, 0.15f};
 
 void WornSlots::preload(PreloadList& list) {
   list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
-  const int set = SetSwitch::activeSet();
-  for (int type = 0; type < slotCount; ++type) {
-    const ItemRef item = client().bag.getItemByPos(position::worn(set, type));
-    item ? Utility::preloadItemIconInBag(list, *item, set) : list.addFiles({Utility::itemShadowFile(type)});
+  // The set in use first; a tap on the switch shows the others.
+  const int active = SetSwitch::activeSet();
+  for (int set = -1; set < SetSwitch::setCount; ++set) {
+    if (set == active) continue;
+    const int shown = set < 0 ? active : set;
+    for (int type = 0; type < slotCount; ++type) {
+      const ItemRef item = client().bag.getItemByPos(position::worn(shown, type));
+      item ? Utility::preloadItemIconInBag(list, *item, shown) : list.addFiles({Utility::itemShadowFile(type)});
+    }
+    preloadSetFigure(list, shown);
   }
-  preloadSetFigure(list, set);
 }
 
 void WornSlots::bind(DragScreen& screen, Options options) {
@@ -53,7 +58,16 @@ void WornSlots::draw(int set) {
   refreshRoleAni();
 }
 
-void WornSlots::refreshRoleAni() { showSetFigure(figureHolder_, set_, {.at = figureFeet}); }
+// What a reply has just put on may not have been read: the hero keeps his old look until it is in. Another set shown
+// meanwhile has the last word.
+void WornSlots::refreshRoleAni() {
+  if (!figureHolder_) return;
+  PreloadList pictures;
+  preloadSetFigure(pictures, set_);
+  whenPicturesRead(pictures.imageFiles(), figureHolder_->guard([this, set = set_] {
+    if (set == set_) showSetFigure(figureHolder_, set_, {.at = figureFeet});
+  }));
+}
 
 std::optional<int> WornSlots::positionOf(const Node& slot) const {
   const auto found = std::ranges::find(slots_, &slot);

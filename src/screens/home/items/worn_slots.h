@@ -23,8 +23,8 @@ class WornSlots {
   WornSlots(const WornSlots&) = delete;
   WornSlots& operator=(const WornSlots&) = delete;
 
-  /// What `draw` shows in the slots of the set that a screen starts on, the active one, and the hero that it dresses,
-  /// for its route to read ahead, with the screen's purse.
+  /// What `draw` shows in the slots of each set, the active one that a screen starts on first, and the hero that it
+  /// dresses, for its route to read ahead, with the screen's purse.
   static void preload(PreloadList& list);
 
   void bind(DragScreen& screen, Options options);

@@ -271,6 +271,10 @@ void ActivityItemLayer::showItems() {
   }
 }
 
+std::vector<std::string> ActivityItemLayer::pictures() {
+  return {std::string(rewardCell), std::string(itemCell), std::string(equalsSign), std::string(plusSign)};
+}
+
 void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {
   const ActivityItem& item = detail_.items[index];
   const std::size_t count = detail_.items.size();
@@ -280,8 +284,7 @@ void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {
   const bool goal = index == 0 && kind_.labels == RowKind::Labels::Goal;
 
   Sprite* frame =
-      piece::put(strip, piece::image(last && kind_.rewardFrame ? "ui-zhuzao/zhu-3di1.png" : "ui_bag/skill-kuang2.png"),
-                 anchor::centre, centre);
+      piece::put(strip, piece::image(last && kind_.rewardFrame ? rewardCell : itemCell), anchor::centre, centre);
   Owned<Sprite> icon = goal ? Utility::createExpendIcon(item.id) : Utility::createActivityItemIcon(item);
   if (material && item.bagqty < item.qty && item.attr == 0 && icon) Utility::setSpriteGrayTexture(icon.get());
   addTouchableItem(*this, *frame, item, std::move(icon));
@@ -292,23 +295,23 @@ void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {
                                  font::plain, itemLabelSize, itemLabelColor),
              anchor::centre, centre - Point{0, labelBelow});
 
-  const char* sign = nullptr;
+  std::string_view sign;
   switch (kind_.signs) {
     case RowKind::Signs::None: break;
     case RowKind::Signs::BeforeReward:
       if (count >= 2 && index + 2 == count)
-        sign = "notice/denghao.png";
+        sign = equalsSign;
       else if (count > 2 && index + 2 < count)
-        sign = "notice/jiahao.png";
+        sign = plusSign;
       break;
     case RowKind::Signs::AfterPrice:
       if (index == 0 && count >= 2)
-        sign = "notice/denghao.png";
+        sign = equalsSign;
       else if (index >= 1 && index + 1 < count)
-        sign = "notice/jiahao.png";
+        sign = plusSign;
       break;
   }
-  if (!sign) return;
+  if (sign.empty()) return;
   const bool exchangeEquals = kind_.labels == RowKind::Labels::Exchange && index + 2 == count;
   const float x = centre.x + static_cast<float>(kind_.spacing) / 2 - (exchangeEquals ? exchangeEqualsShift : 0);
   piece::put(strip, piece::image(sign), anchor::centre, {x, centre.y});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/activity/activity.h"
 #include "ui/screen/content_panel.h"
@@ -48,6 +49,10 @@ class ActivityItemLayer : public ContentPanel {
 
   /// The details of a box, or of any other item, as a touch on its picture asks for them.
   static void handleBox(int boxId);
+  /// The cells and signs of any row, by their names in the picture folder.
+  static std::vector<std::string> pictures();
+  static constexpr std::string_view rewardCell = "ui-zhuzao/zhu-3di1.png", itemCell = "ui_bag/skill-kuang2.png",
+                                    equalsSign = "notice/denghao.png", plusSign = "notice/jiahao.png";
   static void showItemInfo(int itemId);
 
  protected:

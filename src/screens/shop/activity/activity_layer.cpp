@@ -38,6 +38,7 @@
 #include "screens/shop/day_task/achieve_layer.h"
 #include "ui/list/list_over.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/content_panel.h"
@@ -87,8 +88,10 @@ std::string activityIconFile(const Activity& activity) {
 void ActivityLayer::preload(PreloadList& list) {
   for (const Activity& activity : activities()) list.addFiles({activityIconFile(activity)});
   list.addImages({std::string(chosenFrame), std::string(headingPicture)});
-  // The rows of an activity's lines, as the first one shows.
+  // The rows of an activity's lines, as the first one shows, and of the falling prices'.
   list.addLayout(routeTable().layoutOf(LayoutId::ActivityRow));
+  list.addImages(ActivityItemLayer::pictures());
+  list.addLayout(routeTable().layoutOf(LayoutId::ActivityDropRow));
 }
 
 bool ActivityLayer::init() {
@@ -202,7 +205,10 @@ void ActivityLayer::askForContent(int id, int type) {
       Middle::setFlurryEvent("click_turn");
       // On the next frame: chosen first, the wheel is chosen while this screen is built, before it has its place.
       return after("wheel", 0, [this](float) { openPopupOver(*this, LayerId::Turn); });
-    case activityType::meal: Middle::setFlurryEvent("click_eat"); return showPage(createScreen<ActivityEatLayer>());
+    case activityType::meal:
+      Middle::setFlurryEvent("click_eat");
+      return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityEat), {},
+                              [] { return createScreen<ActivityEatLayer>(); });
     case activityType::dailyStars:
       Middle::setFlurryEvent("click_star");
       return showPage(LayerId::Achieve, DayTasksOpening{.opneDayStar = true});
@@ -229,6 +235,7 @@ void ActivityLayer::handleClose() {
 }
 
 void ActivityLayer::emptyContent() {
+  ++pagesAskedFor_;
   content_->removeAllSubNode(true);
   if (page_) page_->removeFromParent();
   page_ = nullptr;
@@ -243,9 +250,16 @@ void ActivityLayer::createActivityContent() {
   const auto info = client().activity.getActivityBaseInfoById(currentId_);
   if (!info) return;
   if (currentType_ == activityType::bet) {
-    return showPage(createScreen<ActivityMammonLayer>(info->id, [this](int diamonds) { refreshDiamond(diamonds); }));
+    PreloadList reels;
+    reels.addImages({std::string(ActivityMammonLayer::reelDigits), std::string(ActivityMammonLayer::reelCross)});
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityMammon), std::move(reels), [this, id = info->id] {
+      return createScreen<ActivityMammonLayer>(id, [this](int diamonds) { refreshDiamond(diamonds); });
+    });
   }
-  if (currentType_ == activityType::vipBoxes) return showPage(createScreen<ActivityVipBoxLayer>(info->id));
+  if (currentType_ == activityType::vipBoxes) {
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityVipBoxes), {},
+                            [id = info->id] { return createScreen<ActivityVipBoxLayer>(id); });
+  }
   createRows(*info);
 }
 
@@ -303,7 +317,20 @@ void ActivityLayer::createActivityGetTitle() {
 }
 
 void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
-  if (const PopupRoute* route = routeTable().find(id)) showPage(route->build(argument, nullptr));
+  const PopupRoute* route = routeTable().find(id);
+  if (!route) return;
+  PreloadList pictures;
+  if (route->readAhead) route->readAhead(pictures);
+  showPageOnceRead(routeTable().layoutOf(id), std::move(pictures),
+                   [route, argument] { return route->build(argument, nullptr); });
+}
+
+void ActivityLayer::showPageOnceRead(std::string_view layout, PreloadList pictures,
+                                     std::function<Owned<UILayer>()> build) {
+  pictures.addLayout(layout);
+  whenPicturesRead(pictures.imageFiles(), guard([this, build = std::move(build), chosen = ++pagesAskedFor_] {
+                     if (chosen == pagesAskedFor_) showPage(build());
+                   }));
 }
 
 // A page that an answer shows again, as the month card's, takes the place of the one that it showed before.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "client/activity/activity_door.h"
@@ -40,6 +42,9 @@ class ActivityLayer : public UILayer {
   /// A screen of another feature, or a panel, shrunk to the content area where it is larger.
   void showPage(Owned<UILayer> page);
   void showPage(LayerId id, const RouteArgument& argument = {});
+  /// A page comes on a tap, with no loader of its own: its layout's pictures and `pictures` are read off the main
+  /// thread first, and the page built once they are in, unless the player has chosen something else meanwhile.
+  void showPageOnceRead(std::string_view layout, PreloadList pictures, std::function<Owned<UILayer>()> build);
   void refreshActivityContent();
   void refreshCounters();
   void eventRefreshGold();
@@ -55,4 +60,6 @@ class ActivityLayer : public UILayer {
   int selected_ = -1;
   std::vector<Handle<ActivityItemLayer>> rows_;
   Handle<UILayer> page_;
+  /// Counts the pages asked for, and what replaced them: a page whose pictures come late shows only if it is the last.
+  int pagesAskedFor_ = 0;
 };

@@ -55,7 +55,7 @@ bool ActivityMammonLayer::init() {
   if (!initPanel(routeTable().layoutOf(LayoutId::ActivityMammon))) return false;
   onTap("btn_bet", &ActivityMammonLayer::handleBet);
   digitHeight_ = std::trunc(node("layer_num0")->height());
-  const std::string strip = Utility::getImagePath("notice/big-num3.png");
+  const std::string strip = Utility::getImagePath(reelDigits);
   for (int index = 0; index < reelCount; ++index) {
     Node* place = node(fmt::format("layer_num{}", index));
     ClipLayer* clip = place->addChild(make<ClipLayer>(place->size()));
@@ -67,7 +67,7 @@ bool ActivityMammonLayer::init() {
       reel.digits[static_cast<std::size_t>(digit)] =
           piece::put(*clip, std::move(sprite), anchor::centre, {clip->width() / 2, clip->height() / 2});
     }
-    reel.cross = Utility::addChildInCenterPos(clip, piece::image("notice/x.png"));
+    reel.cross = Utility::addChildInCenterPos(clip, piece::image(reelCross));
     reel.cross->setTag(crossTag);
     reel.cross->setVisible(false);
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "ui/screen/content_panel.h"
 
@@ -10,6 +11,8 @@
 class ActivityMammonLayer : public ContentPanel {
  public:
   static constexpr int reelCount = 5;
+  /// The reels' digits and the cross of a reel that won nothing, by their names in the picture folder.
+  static constexpr std::string_view reelDigits = "notice/big-num3.png", reelCross = "notice/x.png";
 
   /// `showDiamonds` writes a balance into the events screen's counter.
   ActivityMammonLayer(int activityId, std::function<void(int)> showDiamonds)

@@ -36,6 +36,8 @@ constexpr float growSeconds = 0.5f, firstRewardGap = 30, topRise = 80;
 constexpr int rewardZ = -2, burstZ = -3;
 constexpr float drumHiddenSeconds = 1.35f;
 constexpr int drumBeats = 3;
+
+std::string drumBeat(int drum) { return fmt::format("ui-bangpai-gu{}.act", drum); }
 constexpr std::string_view drumReward = "public/icon_reward.png", drumDiamonds = "public/icon_dia.png",
                            drumGold = "public/icon_gold.png";
 constexpr Color captionColor{255, 190, 0};
@@ -157,6 +159,8 @@ void LeagueDrumLayer::handleClose() { reopenLeagueActivities(*this); }
 void LeagueDrumLayer::preload(PreloadList& list) {
   list.addImages({std::string(drumReward), std::string(drumDiamonds), std::string(drumGold)});
   GoldLayer::preload(list);
+  // A beat plays on the drum that the player strikes.
+  for (int drum = 0; drum < drumCount; ++drum) list.addActionFile(drumBeat(drum));
 }
 
 void LeagueDrumLayer::createReward(Node* place, int amount) {
@@ -179,7 +183,7 @@ void LeagueDrumLayer::event_refresh() {
   Node* drum = node(drumName(drum_));
   drum->setVisible(false);
   drum->runAction(act::sequence(act::delay(drumHiddenSeconds), act::show()));
-  auto beat = ActionSprite::spriteWithActionFile(fmt::format("ui-bangpai-gu{}.act", drum_), false);
+  auto beat = ActionSprite::spriteWithActionFile(drumBeat(drum_), false);
   beat->setPosition(drum->position());
   drum->parent()->addChild(std::move(beat), drum->z())->playAni(PlayMode::Times, drumBeats);
   if (drum_ < std::ssize(g_league_vDrumRepu))
