@@ -320,7 +320,7 @@ void ActivityLayer::showPage(LayerId id, const RouteArgument& argument) {
   const PopupRoute* route = routeTable().find(id);
   if (!route) return;
   PreloadList pictures;
-  if (route->readAhead) route->readAhead(pictures);
+  if (route->readAhead) route->readAhead(pictures, argument);
   showPageOnceRead(routeTable().layoutOf(id), std::move(pictures),
                    [route, argument] { return route->build(argument, nullptr); });
 }
