@@ -348,8 +348,8 @@ TEST_F(FilePictures, APictureReadBeforeIsReadAgainOffTheMainThreadAndShownOnceIt
   Sprite& sprite = put(Sprite::create("art/red.png"));
   EXPECT_EQ(sprite.size(), (Size{20, 20}));
   renderer().drawFrame();
+  // The decoder may be done already; its pixels still come in a frame of the main thread's.
   EXPECT_TRUE(sprite.texture()->unread()) << "drawn without its pixels";
-  EXPECT_TRUE(textureCache().isDecoding());
   drawAndWaitForDecoders();
   EXPECT_EQ(pixelAt(shot(), 5, 5), red);
   EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
