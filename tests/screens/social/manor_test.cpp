@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,9 @@ TEST_F(ManorMap, ClearingTheRestCostsEachMinuteBegunAndATryCostsItsPlaceInTheLis
   g_sys_vManorAddExploreDiamond = {10, 25};
   openMap();
   // The button shows at the next second's redraw, by when the rest is a second shorter.
-  for (const auto& [rest, price] : std::vector<std::pair<int, int>>{{61, 4}, {60, 2}}) {
+  // A rest at the end of the range costs what its minutes do.
+  const int longest = std::numeric_limits<int>::max() - 1;
+  for (const auto& [rest, price] : std::vector<std::pair<int, int>>{{61, 4}, {60, 2}, {longest, 71'582'790}}) {
     receive("manor.clearcd", fmt::format(R"({{"cdtime": {}}})", rest + 1));
     wait(1);
     press("btn_clear_cd");

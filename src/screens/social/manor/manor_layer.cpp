@@ -178,7 +178,7 @@ void ManorLayer::handleGiveup() {
 void ManorLayer::handleClearCD() {
   const int left = manor().cdtime.left();
   if (left <= 0) return;
-  const int price = g_sys_iManorClearCDDiamod * ((left + 59) / 60);
+  const int price = safeMultiply(g_sys_iManorClearCDDiamod, left / 60 + (left % 60 > 0 ? 1 : 0));
   Utility::confirmPrice("manor_clearcd", Cost{CostType::Diamonds, price},
                         Callback::unowned(&ManorRequests::sendManorClearCD), price);
 }
