@@ -27,6 +27,12 @@ class WorldRefusals : public ByHand {
     return shownWarning();
   }
   static std::string warning(std::string_view key) { return word("warningWord.plist", key); }
+  /// Pays to end the manor's rest after a try, so that exploring may go on.
+  void endTheRest() {
+    press("btn_clear_cd");
+    agree();
+    wait(1);
+  }
 
   sandbox::Ledger books{driver, server};
 };
@@ -62,7 +68,7 @@ TEST_F(WorldRefusals, APieceThatTheBagHasNoRoomFor) {
   EXPECT_EQ(seen("bag_full.png"), warning("buy_fullbag"));
 }
 
-// Each stay at a manor spends one of the five tries of the day.
+// Each stay at a manor spends one of the five tries of the day, and starts a rest that exploring waits for.
 TEST_F(WorldRefusals, ExploringWithNoTriesLeft) {
   open(LayerId::Manor);
   for (int tries = 5; tries > 0; --tries) {
@@ -71,10 +77,16 @@ TEST_F(WorldRefusals, ExploringWithNoTriesLeft) {
     press("btn_exit");
     wait(3);
     clearPrompts();
+    if (tries == 5) {
+      press("btn_explore");
+      EXPECT_EQ(seen("resting.png"), warning("explore_cd"));
+      clearPrompts();
+    }
+    endTheRest();
   }
   press("btn_explore");
   EXPECT_EQ(seen("no_tries.png"), warning("explore_no_times"));
-  EXPECT_EQ(sent("manor.explore"), 6u) << "the world refuses it";
+  EXPECT_EQ(sent("manor.explore"), 7u) << "the world refuses both";
 }
 
 // An attack takes ten energy. The game sees the shortage before the world would, and offers more.
@@ -84,7 +96,7 @@ TEST_F(WorldRefusals, AnAttackWithoutTheEnergy) {
   for (int explored = 0; explored < 3; ++explored) {
     press("btn_explore");
     wait(3);
-    if (explored < 2) press("btn_exit"), wait(3);
+    if (explored < 2) press("btn_exit"), wait(3), endTheRest();
   }
   setVariables({{"hp", 5}});
   press("btn_occupy");

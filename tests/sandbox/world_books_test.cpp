@@ -856,8 +856,8 @@ TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 14); }), only({}));
 }
 
-// A try spent at the manor starts a rest that its map counts down, also after a restart; ending it early costs two
-// diamonds for each minute begun of what is left, and ending none costs nothing.
+// A try spent at the manor starts a rest that its map counts down, also after a restart, and exploring waits for its
+// end; ending it early costs two diamonds for each minute begun of what is left, and ending none costs nothing.
 TEST_F(WorldBooks, TheManorsRestIsKeptAndEndingItCostsWhatIsLeft) {
   const auto rest = [&] { return ask("manor.getinfo").getOr("cdtime", -1); };
   ASSERT_EQ(rest(), 0);
@@ -867,9 +867,11 @@ TEST_F(WorldBooks, TheManorsRestIsKeptAndEndingItCostsWhatIsLeft) {
   pump(100);
   restart();
   EXPECT_EQ(rest(), 200);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("manor.explore"), 11); }), only({}));
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("manor.clearcd"), 0); }), only({{"diamond", -2 * 4}}));
   EXPECT_EQ(rest(), 0);
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("manor.clearcd"), 0); }), only({}));
+  EXPECT_EQ(ret("manor.explore"), 0);
 }
 
 }  // namespace
