@@ -833,11 +833,13 @@ TEST_F(WorldBooks, ADrawAgainTakesACardThenItsGrowingPrice) {
 
 // A dig's changes are free as often a day as the configuration gives the VIP level, then take the change card, then
 // cost the dig's "change" price and "add" more for each change past the free ones; the day's changes outlast a
-// restart.
+// restart. Only a throw that waits to be taken is changed: a change with none gives nothing and takes nothing.
 TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
   const Object dig = ask("lot.getinfo");
   const int base = dig.getOr<Object>("params").getOr("change", 0), step = dig.getOr<Object>("params").getOr("add", 0);
   ASSERT_EQ(dig.getOr<Object>("tune").getOr("lott2", -1), 1);
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 5); }), only({}));
+  EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.confirm"), 0); }), only({}));
   ASSERT_EQ(ret("lot.shake"), 0);
   constexpr int free = 10;  // "vipchange", from VIP 4 on
   for (int change = 0; change < free + 1; ++change) {
@@ -850,8 +852,10 @@ TEST_F(WorldBooks, ATreasureChangeIsFreeThenTakesItsCardThenItsPrice) {
         << paid;
   }
   ASSERT_EQ(ret("lot.confirm"), 0);
+  EXPECT_EQ(ret("lot.change"), 5) << "the throw was taken";
   restart();
   EXPECT_EQ(ask("lot.getinfo").getOr<Object>("info").getOr("change", -1), free + 3);
+  ASSERT_EQ(ret("lot.shake"), 0);
   server->setVariables({{"diamond", base + 3 * step - 1}});
   EXPECT_EQ(moves([&] { EXPECT_EQ(ret("lot.change"), 14); }), only({}));
 }

@@ -126,6 +126,8 @@ TEST_F(Treasure, AResultThatWaitsShowsAtOnce) {
   EXPECT_FALSE(isShown("btn_start"));
   EXPECT_TRUE(boxesAreUp());
   EXPECT_TRUE(isEnabled("btn_free"));
+  // The world throws again only what it knows to wait; this one is the answer's alone.
+  server.answerNext("lot.change", R"({"info": {"lottery": 2, "change": 2, "gold": 500, "dice": [6, 6, 6, 6, 6, 6]}})");
   digFor("btn_free");
   EXPECT_EQ(sent("lot.change"), 1u) << "six sixes still ask";
   press("btn_sure");
