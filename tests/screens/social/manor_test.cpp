@@ -139,6 +139,10 @@ TEST_F(ManorMap, ExploringFindsTheLeaguesLandAndThenAnEnemysInTurn) {
     offered.push_back(textOf("lab_occupy"));
     press("btn_exit");
     wait(3);
+    // Exploring waits for the rest after a try, which the player ends for its price.
+    press("btn_clear_cd");
+    agree();
+    wait(1);
   }
   EXPECT_THAT(offered, ElementsAre(word("btnWord.plist", "btn_defend"), word("btnWord.plist", "btn_inspire"),
                                    word("btnWord.plist", "btn_occupy")));
