@@ -38,10 +38,10 @@ namespace staged {
 
 void buildLater(engine::Node& screen, std::function<void()> part) {
   Parts& all = parts();
-  const bool first = std::ranges::none_of(all.waiting, [&](const Part& each) { return each.screen.get() == &screen; });
   all.waiting.push_back({&screen, std::move(part)});
   all.busyFrame = engine::director().frameCount();
-  if (!first) return;
+  // The screen's timer builds its parts until none is left, however many it is given meanwhile.
+  if (screen.isScheduled(timerName)) return;
   screen.everyFrame(timerName, [&screen] {
     if (buildNext(screen)) screen.unschedule(timerName);
   });
@@ -49,13 +49,15 @@ void buildLater(engine::Node& screen, std::function<void()> part) {
 
 bool buildNext(engine::Node& screen) {
   Parts& all = parts();
-  std::erase_if(all.waiting, [](const Part& each) { return !each.screen; });
+  // A frame that built a part, or made a screen with parts, has had its share of work.
+  const std::uint64_t frame = engine::director().frameCount();
+  if (all.busyFrame == frame) return false;
+  // The parts of a screen that has gone are dropped as they come to the front: a long list's parts are not all looked
+  // at again in every frame that builds one of them.
+  while (!all.waiting.empty() && !all.waiting.front().screen) all.waiting.pop_front();
   const auto next =
       std::ranges::find_if(all.waiting, [&](const Part& each) { return isWithin(each.screen.get(), screen); });
-  // A frame that built the last part has had its share of work too.
-  const std::uint64_t frame = engine::director().frameCount();
-  if (next == all.waiting.end()) return all.busyFrame != frame;
-  if (all.busyFrame == frame) return false;
+  if (next == all.waiting.end()) return true;
   all.busyFrame = frame;
   const std::function<void()> build = std::move(next->build);
   all.waiting.erase(next);
