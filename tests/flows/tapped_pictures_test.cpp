@@ -15,11 +15,13 @@
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "platform/engine/render/texture_cache.h"
+#include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
 #include "screens/home/bag/bag_layer.h"
 #include "screens/home/forge/forge_new_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
+#include "screens/shop/activity/activity_layer.h"
 #include "startup/menu/server_list_layer.h"
 #include "tests/support/game/first_screens.h"
 #include "ui/figure/action_sprite.h"
@@ -76,6 +78,29 @@ TEST_F(HomeTaps, TheBagsDetailsAndSetsAndTheForgesMarksAreReadAheadOfTheirTaps) 
   tap("btn_equIcon1");
   wait(1);
   EXPECT_TRUE(shown<ForgeNewLayer>());
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+}
+
+// The events' trade fair draws its souls' flames and level plates at once, and the forge's combining its views' buttons
+// as one is chosen: read before the tap that shows them.
+TEST_F(HomeTaps, TheTradeFairsSoulsAndTheForgesCombiningAreReadAheadOfTheirTaps) {
+  engine::textureCache().keepNamesReadInPlace();
+  const std::size_t before = engine::textureCache().filesReadInPlace();
+  tap("btn_activity");
+  ASSERT_TRUE(waitFor<ActivityLayer>());
+  wait(1);
+  tap(sandbox::showing("Trade Fair"));
+  settle();
+  wait(1);
+  // Its last line takes a soul of level 3.
+  EXPECT_TRUE(std::ranges::any_of(texts(), [](const std::string& text) { return text == "lv: 3"; }))
+      << sandbox::describeTree();
+  tap("ActivityLayer/btn_close");
+  settle();
+  open(SceneId::Forge);
+  tap(sandbox::showing("Combine"));
+  settle();
+  wait(1);
   EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
 }
 
