@@ -226,11 +226,12 @@ void TeachLayer::handleNextStep() {
 
 void TeachLayer::showStep(std::string_view file) {
   stepComing_ = false;
+  const bool movesOn = std::exchange(movesOnWhenShown_, false);
   stepFile_ = file;
   if (!resetMapFile(stepFile_)) return;
   setNextStep();
   readNextStepAhead();
-  if (std::exchange(movesOnWhenShown_, false)) handleNextStep();
+  if (movesOn) handleNextStep();
 }
 
 void TeachLayer::tapBelow(std::string_view name) {
