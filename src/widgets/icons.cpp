@@ -59,6 +59,10 @@ void addLevel(Sprite& icon, int level) {
              {42, 46});
 }
 
+constexpr std::string_view soulLock = "soul/lock1.png";
+
+std::string soulFlame(int grade) { return fmt::format("soul{}.act", grade); }
+
 }  // namespace
 
 Owned<Sprite> createItemIcon(ItemKind kind, int id, int variant, int level) {
@@ -84,6 +88,10 @@ Owned<Sprite> createActivityItemIcon(const ActivityItem& item) {
   auto icon = createItemIcon(getItemType(item.id), item.icon >= 1 ? item.icon : item.id, item.lv);
   refreshItemIconWithUpgradeNum(icon.get(), item.lv, 0);
   return icon;
+}
+
+void preloadActivityItemIcon(PreloadList& list, const ActivityItem& item) {
+  if (const int grade = soulGradeOfReward(item.id)) list.addActionFile(soulFlame(grade));
 }
 
 Owned<Sprite> createCoatIcon(int look) {
@@ -157,14 +165,6 @@ std::string amuletIconFile(const Amulet& amulet) {
 Owned<Sprite> createAmuletIcon(const Amulet& amulet) { return piece::comingIfAny(amuletIconFile(amulet)); }
 
 Owned<Sprite> createGlyphIcon(const Glyph& glyph) { return createItemIcon(ItemKind::Glyph, glyph.id % 100); }
-
-namespace {
-
-constexpr std::string_view soulLock = "soul/lock1.png";
-
-std::string soulFlame(int grade) { return fmt::format("soul{}.act", grade); }
-
-}  // namespace
 
 Owned<Sprite> createSoulIcon(int grade, bool locked) {
   if (grade < 1 || grade > soulGrades) return nullptr;

@@ -25,6 +25,8 @@ Owned<Sprite> createItemIconEx(int id);
 Owned<Sprite> getIconSprite(const EmhItem& item);
 /// Any reward, currency or item, with its upgrade mark.
 Owned<Sprite> createActivityItemIcon(const ActivityItem& item);
+/// What that draws where it does not wait for its picture itself, as a soul's flame, for a screen to read ahead.
+void preloadActivityItemIcon(PreloadList& list, const ActivityItem& item);
 
 Owned<Sprite> createCoatIcon(int look);
 /// For a coat icon that is a frame of the sheet which bears its name.

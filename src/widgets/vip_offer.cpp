@@ -24,6 +24,8 @@ void strikeThrough(Label& label) {
 
 }  // namespace
 
+void preloadVipOffer(PreloadList& list) { list.addLayout(routeTable().layoutOf(LayoutId::VipOffer)); }
+
 Owned<UILayer> createVipOffer(const ActivityDetail& offer, const VipOfferTaps& taps) {
   if (offer.items.size() < 2) return nullptr;
   const ActivityItem& price = offer.items[0];

@@ -4,6 +4,7 @@
 
 #include "client/activity/activity.h"
 #include "core/engine_names.h"
+#include "ui/router/preload_list.h"
 
 class UILayer;
 
@@ -20,3 +21,5 @@ struct VipOfferTaps {
 /// buy button goes grey once the offer is sold out. The offer has the price first and the gift second; null when it
 /// has fewer items.
 Owned<UILayer> createVipOffer(const ActivityDetail& offer, const VipOfferTaps& taps);
+/// The panel's own pictures, for the loader of a screen that shows offers.
+void preloadVipOffer(PreloadList& list);

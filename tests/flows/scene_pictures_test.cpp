@@ -1,6 +1,7 @@
-// Scenes that draw more than their layouts list open, as the route sweep readies them, without reading a picture file
-// on the main thread: what they show is read ahead by their loaders, or read by a decoder thread and shown once in.
-// Each opens in a process of its own, after the sign-in alone, so that no scene before it has read its pictures.
+// Scenes and pop-ups that draw more than their layouts list open, as the route sweep readies them, without reading a
+// picture file on the main thread: what they show is read ahead by their loaders, or read by a decoder thread and shown
+// once in. Each opens in a process of its own, after the sign-in alone, so that no screen before it has read its
+// pictures.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -17,7 +18,8 @@ class SceneWatch : public SignedIn {
  protected:
   /// Opens the scene as the sweep readies it, watches it for so long, and fails with the names of the picture files
   /// that were read on the main thread meanwhile.
-  void watchWithoutReadingAPicture(SceneId id, double seconds) {
+  template <class Id>
+  void watchWithoutReadingAPicture(Id id, double seconds) {
     engine::TextureCache& pictures = engine::textureCache();
     pictures.keepNamesReadInPlace();
     const std::size_t before = pictures.filesReadInPlace();
@@ -42,12 +44,24 @@ TEST_F(FightPictures, AFightPlaysThroughWithoutReadingAPictureOnTheMainThread) {
   watchWithoutReadingAPicture(SceneId::Battle, 30);
 }
 
+// Pop-ups whose answers, or the screens that show them, draw what their layouts don't list: the tabs as they are
+// chosen, the panels of a page, the sparks of a seat that an answer fills.
+class PopupsAlone : public SceneWatch, public testing::WithParamInterface<LayerId> {};
+
+TEST_P(PopupsAlone, OpenAloneWithoutReadingAPictureOnTheMainThread) { watchWithoutReadingAPicture(GetParam(), 1); }
+
+INSTANTIATE_TEST_SUITE_P(Mended, PopupsAlone,
+                         testing::Values(LayerId::ExchangeShop, LayerId::Vip, LayerId::Achieve, LayerId::LeagueRefine),
+                         [](const testing::TestParamInfo<LayerId>& info) {
+                           return fmt::format("PopUp{}", static_cast<int>(info.param));
+                         });
+
 using enum SceneId;
 INSTANTIATE_TEST_SUITE_P(Mended, ScenePictures,
                          testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, LeagueWarRace, Risk,
                                          DefCoastMechaInfo, Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour,
                                          Atlas, TrialTower, TrainRoom, Slave, MainLogin, AtlasWipe, CarnivalLevel, Door,
-                                         ArchRoomList, ArchRoom),
+                                         ArchRoomList, ArchRoom, Forge),
                          [](const testing::TestParamInfo<SceneId>& info) {
                            return fmt::format("Scene{}", static_cast<int>(info.param));
                          });

@@ -11,12 +11,17 @@
 
 #include "battle/scene/battle_role.h"
 #include "client/player/system_buff.h"
+#include "client/tutorial/tutorial.h"
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "platform/engine/render/texture_cache.h"
+#include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "screens/home/bag/bag_layer.h"
 #include "screens/home/forge/forge_new_layer.h"
 #include "screens/home/hub/home_layer.h"
+#include "screens/home/tutorial/teach_layer.h"
+#include "screens/shop/activity/activity_layer.h"
 #include "startup/menu/server_list_layer.h"
 #include "tests/support/game/first_screens.h"
 #include "ui/figure/action_sprite.h"
@@ -73,6 +78,69 @@ TEST_F(HomeTaps, TheBagsDetailsAndSetsAndTheForgesMarksAreReadAheadOfTheirTaps) 
   tap("btn_equIcon1");
   wait(1);
   EXPECT_TRUE(shown<ForgeNewLayer>());
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+}
+
+// The events' trade fair draws its souls' flames and level plates at once, and the forge's combining its views' buttons
+// as one is chosen: read before the tap that shows them.
+TEST_F(HomeTaps, TheTradeFairsSoulsAndTheForgesCombiningAreReadAheadOfTheirTaps) {
+  engine::textureCache().keepNamesReadInPlace();
+  const std::size_t before = engine::textureCache().filesReadInPlace();
+  tap("btn_activity");
+  ASSERT_TRUE(waitFor<ActivityLayer>());
+  wait(1);
+  tap(sandbox::showing("Trade Fair"));
+  settle();
+  wait(1);
+  // Its last line takes a soul of level 3.
+  EXPECT_TRUE(std::ranges::any_of(texts(), [](const std::string& text) { return text == "lv: 3"; }))
+      << sandbox::describeTree();
+  tap("ActivityLayer/btn_close");
+  settle();
+  open(SceneId::Forge);
+  tap(sandbox::showing("Combine"));
+  settle();
+  wait(1);
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+}
+
+/// The veteran on home, with the tutorial's first overlay over it at its first step.
+class TutorialSteps : public Veteran {
+ protected:
+  TutorialSteps() {
+    engine::textureCache().keepNamesReadInPlace();
+    before = engine::textureCache().filesReadInPlace();
+    TeachLayer::resetTeachIndex();
+    openPopupOn(*shown<HomeLayer>(), LayerId::Teach, PopupOpenStyle::Plain, 0);
+    settle();
+  }
+
+  static std::string stepOnShow() {
+    const TeachLayer* overlay = shown<TeachLayer>();
+    return overlay ? overlay->layoutName() : "";
+  }
+
+  std::size_t before = 0;
+};
+
+// A step of the tutorial that takes the place of the one on show, in the same overlay, was read as that one showed.
+TEST_F(TutorialSteps, AStepThatFollowsInTheSameOverlayWasReadAsTheOneBeforeShowed) {
+  for (const std::string_view step : {"teach1_01.map", "teach1_02.map"}) {
+    ASSERT_EQ(stepOnShow(), step);
+    wait(0.5);
+    tap(shown<TeachLayer>());
+    settle();
+  }
+  EXPECT_EQ(stepOnShow(), "teach1_04_2.map");
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+}
+
+// What moves the tutorial on while the next step's pictures are still coming moves on from that step once it is shown.
+TEST_F(TutorialSteps, WhatMovesOnBeforeTheNextStepsPicturesAreInMovesOnFromItOnceShown) {
+  // Within one frame: on twice, to the step whose pictures were just asked for, and on from it, which opens the bag.
+  for (int move = 0; move < 3; ++move) shown<TeachLayer>()->handleNextStep();
+  EXPECT_TRUE(waitFor<BagLayer>());
+  EXPECT_EQ(client().tutorial.teachIndex, 3);
   EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
 }
 

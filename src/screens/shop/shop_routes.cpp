@@ -25,6 +25,7 @@
 #include "screens/shop/vip/vip_new_layer.h"
 #include "ui/router/route_table.h"
 #include "widgets/text_rows.h"
+#include "widgets/vip_offer.h"
 
 namespace {
 
@@ -76,7 +77,10 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
   routes.add<VIPNewLayer>(LayerId::Vip)
       .layout("vip_new.map")
-      .readsAhead(Utility::preloadContentBgs)
+      .readsAhead([](PreloadList& list) {
+        Utility::preloadContentBgs(list);
+        preloadVipOffer(list);
+      })
       .sample({.answers = {{"act.init8"}}});
   routes.add<ItemShopLayer>(LayerId::ItemShop)
       .layout("itemshop.map")

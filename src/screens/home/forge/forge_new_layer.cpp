@@ -19,6 +19,7 @@
 #include "core/constants/events/session.h"
 #include "core/node_geometry.h"
 #include "screens/home/forge/forge_looks.h"
+#include "screens/home/forge/fusion_view.h"
 #include "screens/home/items/attribute_panel.h"
 #include "ui/action/tab_looks.h"
 #include "ui/figure/action_sprite.h"
@@ -218,7 +219,10 @@ void ForgeNewLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
     list.addActionFile(effect);
   }
-  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket)});
+  list.addImages(
+      {std::string(selectionCorner), std::string(GemTab::emptySocket), std::string(ActionCallFun::selectedTab)});
+  SetSwitch::preload(list);
+  FusionView::preload(list);
 }
 
 void ForgeNewLayer::markSelection() {

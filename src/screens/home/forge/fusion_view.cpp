@@ -35,6 +35,7 @@ namespace {
 
 constexpr int rowCount = 2;
 constexpr int commonView = 0, fusionView = 1;
+constexpr std::string_view chosenView = "atlas/buttton-join.png", plainView = "ui-zhuzao/z-09.png";
 constexpr std::string_view own = "add1", other = "add2", result = "add_sum";
 
 std::string rowName(int row) { return fmt::format("layer_fuse{}", row + 1); }
@@ -65,12 +66,13 @@ std::vector<FusionView::Fusion> FusionView::Fusion::allOf(const EmhItem& gem) {
   return fusions;
 }
 
+void FusionView::preload(PreloadList& list) { list.addImages({std::string(chosenView), std::string(plainView)}); }
+
 void FusionView::bind() {
   // "forge_new.map", the forge without the fusion of gems, has none of its rows.
   for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
   if (!client().systemBuff.openGemFuse) return;
-  views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"},
-              Choice::pictures("atlas/buttton-join.png", "ui-zhuzao/z-09.png"),
+  views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"}, Choice::pictures(chosenView, plainView),
               [this](int view) { showFusion(view == fusionView); });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screens/home/forge/forge_tab.h"
+#include "ui/router/preload_list.h"
 #include "widgets/choice.h"
 
 /// The synthesis tab's second view, where the server allows it: a primary gem and one of another primary colour give a
@@ -13,6 +14,8 @@ class FusionView {
   FusionView(UILayer& screen, const ForgeSelection& selection) : screen_(screen), selection_(selection) {}
 
   void bind();
+  /// The looks of its buttons, chosen and not.
+  static void preload(PreloadList& list);
   /// Shows the view that the selected item starts in: this one for a fused gem, and the common one for anything else.
   void draw();
   /// The player has tapped an item of the bag, after which another gem at its limit is worth telling of again.

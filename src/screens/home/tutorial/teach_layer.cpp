@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/atlas/atlas.h"
 #include "client/atlas/progress.h"
@@ -104,6 +107,12 @@ constexpr DescribedStep describedSteps[] = {
 
 UILayer* below(const Node& overlay) { return dynamic_cast<UILayer*>(overlay.parent()); }
 
+std::vector<std::string> stepPictures(std::string_view file) {
+  PreloadList list;
+  list.addLayout(file);
+  return list.imageFiles();
+}
+
 }  // namespace
 
 void TeachLayer::preload(PreloadList& list, const RouteArgument& argument) {
@@ -124,6 +133,7 @@ bool TeachLayer::init() {
   }
   if (stepFile_ == g_sTeachMap[teach::equip][0]) Middle::setFlurryTimedEvent("teach");
   setNextStep();
+  readNextStepAhead();
   listen(event::refreshTeach, &TeachLayer::handleNextStep);
   return true;
 }
@@ -190,7 +200,17 @@ void TeachLayer::setNextStep() {
   addTouchRect(Rect{origin, screen}, this, {.tag = Node::noTag}).setCallFunc([this] { handleNextStep(); });
 }
 
+void TeachLayer::readNextStepAhead() const {
+  if (chapter_ == teach::hint) return;
+  const std::string_view next = teach::stepFile(chapter_, client().tutorial.teachIndex + 1);
+  if (!next.empty()) whenPicturesRead(stepPictures(next), [] {});
+}
+
 void TeachLayer::handleNextStep() {
+  if (stepComing_) {
+    movesOnWhenShown_ = true;
+    return;
+  }
   // The index moves on first: the step's own action may open the next overlay, which must find the next step.
   nextTeachStep();
   const Handle<TeachLayer> self(this);
@@ -199,8 +219,19 @@ void TeachLayer::handleNextStep() {
 
   const std::string_view next = teach::stepFile(chapter_, client().tutorial.teachIndex);
   if (next.empty()) return;
-  stepFile_ = next;
-  if (resetMapFile(stepFile_)) setNextStep();
+  // Read ahead as the step before was shown, unless the player was quicker.
+  stepComing_ = true;
+  whenPicturesRead(stepPictures(next), guard([this, file = std::string(next)] { showStep(file); }));
+}
+
+void TeachLayer::showStep(std::string_view file) {
+  stepComing_ = false;
+  const bool movesOn = std::exchange(movesOnWhenShown_, false);
+  stepFile_ = file;
+  if (!resetMapFile(stepFile_)) return;
+  setNextStep();
+  readNextStepAhead();
+  if (movesOn) handleNextStep();
 }
 
 void TeachLayer::tapBelow(std::string_view name) {

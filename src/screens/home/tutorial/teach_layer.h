@@ -44,6 +44,10 @@ class TeachLayer : public UILayer {
   enum class After { NextStep, Ends };
 
   void setNextStep();
+  /// Has a decoder thread read the pictures of the step that follows the one on show, which takes its place in the
+  /// same overlay.
+  void readNextStepAhead() const;
+  void showStep(std::string_view file);
   After runStep(std::string_view file);
   void tapBelow(std::string_view name);
   void finishTeach();
@@ -55,6 +59,10 @@ class TeachLayer : public UILayer {
   std::string stepFile_;
   /// The step waits for a reply, and touches go to the screen below.
   bool passThrough_ = false;
+  /// A step whose pictures are still being read, which the one on show gives way to once they are in; a tap or a
+  /// reply meanwhile moves on from it once it is shown.
+  bool stepComing_ = false;
+  bool movesOnWhenShown_ = false;
   /// Which opening of an overlay this is: only the newest may say that none is up.
   int opening_ = 0;
 };

@@ -272,7 +272,15 @@ void ActivityItemLayer::showItems() {
 }
 
 std::vector<std::string> ActivityItemLayer::pictures() {
-  return {std::string(rewardCell), std::string(itemCell), std::string(equalsSign), std::string(plusSign)};
+  return {std::string(rewardCell), std::string(itemCell), std::string(equalsSign), std::string(plusSign),
+          std::string(piece::badgePicture)};
+}
+
+void ActivityItemLayer::preload(PreloadList& list, const ActivityDetail& detail) {
+  for (const ActivityItem& item : detail.items) {
+    Utility::preloadActivityItemIcon(list, item);
+    if (isSoul(item.id)) list.addImages({std::string(soulLevelPlate)});
+  }
 }
 
 void ActivityItemLayer::addItem(Node& strip, std::size_t index, Point centre) {

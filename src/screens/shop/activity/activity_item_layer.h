@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/activity/activity.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/content_panel.h"
 
 /// How the rows of one type of activity differ.
@@ -49,8 +50,10 @@ class ActivityItemLayer : public ContentPanel {
 
   /// The details of a box, or of any other item, as a touch on its picture asks for them.
   static void handleBox(int boxId);
-  /// The cells and signs of any row, by their names in the picture folder.
+  /// The cells and signs of any row, and the badge of an item's level, by their names in the picture folder.
   static std::vector<std::string> pictures();
+  /// What a line draws of its items beyond those, for it to be built once they are in.
+  static void preload(PreloadList& list, const ActivityDetail& detail);
   static constexpr std::string_view rewardCell = "ui-zhuzao/zhu-3di1.png", itemCell = "ui_bag/skill-kuang2.png",
                                     equalsSign = "notice/denghao.png", plusSign = "notice/jiahao.png";
   static void showItemInfo(int itemId);

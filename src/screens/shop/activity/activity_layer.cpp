@@ -47,6 +47,7 @@
 #include "widgets/badges.h"
 #include "widgets/pieces.h"
 #include "widgets/ticking_labels.h"
+#include "widgets/vip_offer.h"
 
 namespace {
 
@@ -257,10 +258,18 @@ void ActivityLayer::createActivityContent() {
     });
   }
   if (currentType_ == activityType::vipBoxes) {
-    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityVipBoxes), {},
+    PreloadList offers;
+    preloadVipOffer(offers);
+    return showPageOnceRead(routeTable().layoutOf(LayoutId::ActivityVipBoxes), std::move(offers),
                             [id = info->id] { return createScreen<ActivityVipBoxLayer>(id); });
   }
-  createRows(*info);
+  // A line's souls burn in flames that are drawn at once: the lines come once their pictures are in.
+  PreloadList pictures;
+  for (const ActivityDetail& detail : info->details) ActivityItemLayer::preload(pictures, detail);
+  whenPicturesRead(pictures.imageFiles(), guard([this, chosen = ++pagesAskedFor_] {
+                     const auto shown = client().activity.getActivityBaseInfoById(currentId_);
+                     if (chosen == pagesAskedFor_ && shown) createRows(*shown);
+                   }));
 }
 
 void ActivityLayer::createRows(const ActivityBaseInfo& info) {

@@ -38,7 +38,10 @@ std::string taskPicture(int type) {
 
 }  // namespace
 
-void AchieveLayer::preload(PreloadList& list) {
+void AchieveLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  if (const auto* opening = argument.get<DayTasksOpening>(); opening && opening->opneDayStar) {
+    list.addLayout(routeTable().layoutOf(LayoutId::DailyTasks));
+  }
   list.addLayout(routeTable().layoutOf(LayoutId::AchieveRow));
   list.addFiles({taskPicture(energyTask), taskPicture(arenaTask)});
 }

@@ -45,6 +45,8 @@
 namespace {
 
 constexpr std::string_view codeBox = "npc-choose/input_bg2.png";
+/// What the warrior goods cost.
+constexpr std::string_view warriorPointsPicture = "public/icon_xingshi.png";
 constexpr int tabCount = 4;
 constexpr float inputHeight = 61;
 constexpr int inputZ = 4;
@@ -72,7 +74,9 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 
 void ExchangeShopLayer::preload(PreloadList& list) {
   preloadExchangeGoods(list);
-  list.addImages({std::string(codeBox)});
+  // The warrior's goods, in the tomb's cells, and the tabs as they are chosen.
+  list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
+  list.addImages({std::string(codeBox), std::string(ActionCallFun::selectedTab), std::string(warriorPointsPicture)});
 }
 
 bool ExchangeShopLayer::init() {
@@ -208,7 +212,7 @@ Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
   const ArchShopData goods = client().door.doorShop.at(index);
   auto [cell, icon] = Utility::tombGoodsCell(goods, warriorPoints() >= goods.price);
   Node* price = cell->node("lab_name");
-  piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_xingshi.png")), {1, 0.5f},
+  piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath(warriorPointsPicture)), {1, 0.5f},
              price->position() + Point{-5, 0})
       ->setScale(0.6f);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Warrior, index); });

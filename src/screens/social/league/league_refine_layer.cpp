@@ -49,6 +49,8 @@ constexpr int helping = 0, refining = 1;
 
 std::string placeName(int place) { return fmt::format("btn_pos{}", place); }
 std::string flagName(int place) { return fmt::format("flag{}", place); }
+/// What sparks at a taken seat's feet.
+std::string sparkFile(int place) { return fmt::format("ui-bplm-dian{}.act", place); }
 
 /// A fade that takes 0.30 to 0.50 s, chosen afresh for each seat.
 float fadeSeconds() { return static_cast<float>(Utility::getIntRandom(30, 50)) / 100; }
@@ -62,8 +64,10 @@ std::string helpingBadge() {
 }  // namespace
 
 void LeagueRefineLayer::preload(PreloadList& list) {
-  list.addImages({std::string(namePlate)});
+  // What lies under each seated figure, whichever look an answer gives it.
+  list.addImages({std::string(namePlate), std::string(figureShadow)});
   list.addFiles({helpingBadge()});
+  for (int place = 0; place < seats; ++place) list.addActionFile(sparkFile(place));
 }
 
 bool LeagueRefineLayer::init() {
@@ -128,7 +132,7 @@ void LeagueRefineLayer::seat(int place, const LeagueRefineMember& member, bool f
   flag->setVisible(true);
   flag->runAction(act::forever(act::sequence(act::fadeTo(fadeSeconds(), dimmed), act::fadeTo(fadeSeconds(), lit))));
 
-  auto spark = ActionSprite::spriteWithActionFile(fmt::format("ui-bplm-dian{}.act", place), false);
+  auto spark = ActionSprite::spriteWithActionFile(sparkFile(place), false);
   spark->setPosition(feet + Point{0, sparkRise});
   holder->addChild(std::move(spark))->playAni(PlayMode::Loop);
 
