@@ -7,8 +7,9 @@
 #include "ui/screen/ui_layer.h"
 
 /// Stands in for a pop-up for two frames, or until its father has come to rest, what its route's read-ahead leaves to
-/// later frames has run, a step a frame, and the pictures that its layout and route list are decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
-/// whole a frame or two later rather than in pieces. Screens use router.h.
+/// later frames has run, a step a frame, and the pictures that its layout and route list are decoded; then builds it
+/// and gives it its place, hidden until its pictures are ready to draw, so that it appears whole a frame or two later
+/// rather than in pieces. Screens use router.h.
 struct PopupRoute;
 
 class LoadLayer : public UILayer {
