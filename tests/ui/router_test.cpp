@@ -112,32 +112,69 @@ TEST_F(Router, ASceneIsBuiltAfterItsPicturesHaveLoaded) {
   EXPECT_TRUE(connectionHold::mayDrop());
 }
 
+/// Two steps that a route's preloading leaves to later frames, the first taking two frames and the second adding a
+/// picture to read, which the screen checks was read ahead of it.
+struct LaterSteps {
+  void add(PreloadList& list) {
+    list.addStep([this] {
+      frames.push_back(engine::director().frameCount());
+      return frames.size() == 2;
+    });
+    list.addStep([this, &list] {
+      frames.push_back(engine::director().frameCount());
+      list.addImages({"public/icon_close.png"});
+      return true;
+    });
+  }
+
+  void build() {
+    EXPECT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
+    built = engine::director().frameCount();
+  }
+
+  void expectOneAFrameBeforeBuilding() const {
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_LT(frames[0], frames[1]);
+    EXPECT_LT(frames[1], frames[2]);
+    EXPECT_LT(frames[2], built);
+  }
+
+  std::vector<std::uint64_t> frames;
+  std::uint64_t built = 0;
+};
+
 TEST_F(Router, WhatAPreloadLeavesToLaterFramesComesOnceAFrameBeforeThePicturesThatItAddsAreRead) {
-  std::vector<std::uint64_t> stepFrames;
+  LaterSteps steps;
   routeTable()
       .add(SceneId::Atlas,
            [&](SceneId) {
-             EXPECT_EQ(stepFrames.size(), 3u);
-             EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
+             steps.build();
              return Utility::createScene(createScreen<Cellar>());
            })
-      .preloads([&](PreloadList& list, SceneId, const RouteArgument&) {
-        list.addStep([&] {
-          stepFrames.push_back(engine::director().frameCount());
-          return stepFrames.size() == 2;
-        });
-        list.addStep([&] {
-          stepFrames.push_back(engine::director().frameCount());
-          list.addImages({"public/icon_close.png"});
-          return true;
-        });
-      });
+      .preloads([&](PreloadList& list, SceneId, const RouteArgument&) { steps.add(list); });
 
   openScene(SceneId::Atlas, SceneId::Home);
   waitFor<Cellar>();
-  ASSERT_EQ(stepFrames.size(), 3u);
-  EXPECT_LT(stepFrames[0], stepFrames[1]);
-  EXPECT_LT(stepFrames[1], stepFrames[2]);
+  steps.expectOneAFrameBeforeBuilding();
+}
+
+// The same for a pop-up's loader, which then stands aside.
+TEST_F(Router, WhatAPopUpsReadAheadLeavesToLaterFramesComesOnceAFrameBeforeItIsBuilt) {
+  LaterSteps steps;
+  routeTable()
+      .add(LayerId::Mail,
+           [&](const RouteArgument&, Node*) -> Owned<UILayer> {
+             steps.build();
+             return createScreen<Cellar>();
+           })
+      .readsAhead([&](PreloadList& list) { steps.add(list); });
+
+  openPopup(LayerId::Mail);
+  waitFor<Cellar>();
+  steps.expectOneAFrameBeforeBuilding();
+  EXPECT_FALSE(LoadLayer::anyPending());
+  EXPECT_FALSE(isWaiting());
 }
 
 // The loading scene's animation has its pictures read on other threads, and comes once they are in, whichever of them

@@ -142,21 +142,28 @@ bool LoadLayer::init() {
   return true;
 }
 
-// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache;
-// a sheet's frames are taken from its description when the screen loads it.
+// What the route's read-ahead leaves to later frames goes a step a frame from the next one on, and the pictures are
+// asked for once the last has run, as a loading scene does.
 void LoadLayer::readPictures() {
   std::vector<LayerId>& read = engine::service<PicturesRead>().ids;
   if (const auto found = std::ranges::find(read, request_.id); found != read.end()) {
     read.erase(found);
+    picturesAsked_ = true;
     return;
   }
-  PreloadList pictures;
-  pictures.addLayout(routeTable().layoutOf(request_.id));
+  pictures_.addLayout(routeTable().layoutOf(request_.id));
   if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) {
-    route->readAhead(pictures, request_.argument);
+    route->readAhead(pictures_, request_.argument);
   }
-  std::vector<std::string> paths = pictures.imageFiles();
-  for (const std::string& sheet : pictures.sheets()) {
+  if (!pictures_.hasSteps()) askForPictures();
+}
+
+// They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache;
+// a sheet's frames are taken from its description when the screen loads it.
+void LoadLayer::askForPictures() {
+  picturesAsked_ = true;
+  std::vector<std::string> paths = pictures_.imageFiles();
+  for (const std::string& sheet : pictures_.sheets()) {
     paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
   }
   unreadPictures_ = paths.size();
@@ -171,14 +178,20 @@ void LoadLayer::readPictures() {
 void LoadLayer::waitForFather(float seconds) {
   // Reading the layout's list, for a layout that no screen has read yet, is a frame's work of its own, and that frame
   // may be the one that opened the pop-up: the pop-up is built in a later one.
-  if (!picturesAsked_) {
-    picturesAsked_ = true;
+  if (!listed_) {
+    listed_ = true;
     return readPictures();
   }
   waited_ += seconds;
+  // A frame that runs a step has had its share of work; the one that runs the last asks for the pictures.
+  if (!picturesAsked_) {
+    if (pictures_.runStep()) askForPictures();
+    return;
+  }
+  reading_ += seconds;
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
   if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;
-  if (unreadPictures_ > 0 && waited_ < longestReading) return;
+  if (unreadPictures_ > 0 && reading_ < longestReading) return;
   if (unreadPictures_ == 0 && lastPictureFrame_ == engine::director().frameCount()) return;
   unschedule("loading");
   loading();

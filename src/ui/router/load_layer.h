@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "ui/router/preload_list.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
 
-/// Stands in for a pop-up for two frames, or until its father has come to rest and the pictures that its layout lists
-/// are decoded; then builds it and gives it its place, hidden until its pictures are ready to draw, so that it appears
-/// whole a frame or two later rather than in pieces. Screens use router.h.
+/// Stands in for a pop-up for two frames, or until its father has come to rest, what its route's read-ahead leaves to
+/// later frames has run, a step a frame, and the pictures that its layout and route list are decoded; then builds it
+/// and gives it its place, hidden until its pictures are ready to draw, so that it appears whole a frame or two later
+/// rather than in pieces. Screens use router.h.
 struct PopupRoute;
 
 class LoadLayer : public UILayer {
@@ -47,6 +49,7 @@ class LoadLayer : public UILayer {
 
  private:
   void readPictures();
+  void askForPictures();
   void waitForFather(float seconds);
   void loading();
   void showWhenReady(Node& top);
@@ -55,7 +58,12 @@ class LoadLayer : public UILayer {
 
   Request request_;
   float waited_ = 0;
+  bool listed_ = false;
+  /// Its steps hold on to it, so it stays where it is.
+  PreloadList pictures_;
   bool picturesAsked_ = false;
+  /// Since they were asked for.
+  float reading_ = 0;
   std::size_t unreadPictures_ = 0;
   /// The frame that took in the last of them, which has had its share of work without the building.
   std::uint64_t lastPictureFrame_ = 0;

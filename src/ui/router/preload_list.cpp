@@ -57,6 +57,13 @@ void PreloadList::addActionFile(std::string_view file) {
   }
 }
 
+void PreloadList::addActionFileInStep(std::string_view file) {
+  addStep([this, file = std::string(file)] {
+    addActionFile(file);
+    return true;
+  });
+}
+
 std::vector<std::string> PreloadList::imageFiles() const {
   std::vector<std::string> paths;
   for (const std::string& image : images_) {

@@ -21,6 +21,8 @@ class PreloadList {
   /// What an action file draws: its pictures and sheets, and those of the animations that it plays. The file is parsed
   /// now, and stays parsed for the sprites that play it; load the sheets that it needs first, as a sprite of it would.
   void addActionFile(std::string_view file);
+  /// The same in a step of its own, for a file whose parse is a frame's share of work beside the rest of the list.
+  void addActionFileInStep(std::string_view file);
   /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
   /// them. Empty ones are left out.
   void addFiles(const std::vector<std::string>& paths);

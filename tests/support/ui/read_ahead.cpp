@@ -10,7 +10,10 @@
 
 namespace {
 
-PicturesReadAhead compare(const PreloadList& list, const std::vector<Node*>& parts) {
+/// As the loaders do, it runs what the route left to later frames before it names the pictures to read.
+PicturesReadAhead compare(PreloadList& list, const std::vector<Node*>& parts) {
+  while (!list.runStep()) {
+  }
   std::vector<std::string> read = list.imageFiles();
   for (const std::string& image : list.images()) read.push_back(Utility::getImagePath(image));
   for (const std::string& sheet : list.sheets()) read.push_back(Utility::getImagePath(sheet));
@@ -45,8 +48,6 @@ PicturesReadAhead picturesReadAhead(SceneId id, const std::vector<Node*>& parts)
   list.addLayout(routeTable().layoutOf(id));
   if (const SceneRoute* route = routeTable().find(id); route && route->preload) {
     route->preload(list, SceneId::None, RouteArgument{});
-  }
-  while (!list.runStep()) {
   }
   return compare(list, parts);
 }

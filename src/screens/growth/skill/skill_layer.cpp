@@ -159,7 +159,7 @@ void SkillLayer::dropFromGrid(int skillId, Node& target) {
 // Beside the slot, not on it: the reply empties the slot before the effect is over.
 void SkillLayer::preload(PreloadList& list) {
   SkillGrid::preload(list);
-  list.addActionFile(dropFlash);
+  list.addActionFileInStep(dropFlash);
 }
 
 void SkillLayer::celebrateDrop(Node& slot) {

@@ -217,7 +217,7 @@ void ForgeNewLayer::preload(PreloadList& list) {
   WornSlots::preload(list);
   // What a tap on an item and a piece of work then show.
   for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
-    list.addActionFile(effect);
+    list.addActionFileInStep(effect);
   }
   list.addImages(
       {std::string(selectionCorner), std::string(GemTab::emptySocket), std::string(ActionCallFun::selectedTab)});

@@ -24,16 +24,19 @@ constexpr Point figureFeet{0.5f, 0.15f};
 
 void WornSlots::preload(PreloadList& list) {
   list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
-  // The set in use first; a tap on the switch shows the others.
+  // The set in use first; a tap on the switch shows the others. Each set's figure parses its action file, a step's
+  // work of its own.
   const int active = SetSwitch::activeSet();
   for (int set = -1; set < SetSwitch::setCount; ++set) {
     if (set == active) continue;
-    const int shown = set < 0 ? active : set;
-    for (int type = 0; type < slotCount; ++type) {
-      const ItemRef item = client().bag.getItemByPos(position::worn(shown, type));
-      item ? Utility::preloadItemIconInBag(list, *item, shown) : list.addFiles({Utility::itemShadowFile(type)});
-    }
-    preloadSetFigure(list, shown);
+    list.addStep([&list, shown = set < 0 ? active : set] {
+      for (int type = 0; type < slotCount; ++type) {
+        const ItemRef item = client().bag.getItemByPos(position::worn(shown, type));
+        item ? Utility::preloadItemIconInBag(list, *item, shown) : list.addFiles({Utility::itemShadowFile(type)});
+      }
+      preloadSetFigure(list, shown);
+      return true;
+    });
   }
 }
 
