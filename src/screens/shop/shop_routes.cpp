@@ -76,7 +76,10 @@ void addShopRoutes(RouteTable& routes) {
   routes.add<ExGoldBatchLayer>(LayerId::ExGoldBatch).layout("exgold_batch.map").sample({.over = LayerId::ExGold});
   routes.add<VIPNewLayer>(LayerId::Vip)
       .layout("vip_new.map")
-      .readsAhead(Utility::preloadContentBgs)
+      .readsAhead([](PreloadList& list) {
+        Utility::preloadContentBgs(list);
+        list.addLayout(routeTable().layoutOf(LayoutId::VipOffer));
+      })
       .sample({.answers = {{"act.init8"}}});
   routes.add<ItemShopLayer>(LayerId::ItemShop)
       .layout("itemshop.map")

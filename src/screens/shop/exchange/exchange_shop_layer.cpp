@@ -72,6 +72,7 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 
 void ExchangeShopLayer::preload(PreloadList& list) {
   preloadExchangeGoods(list);
+  list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
   list.addImages({std::string(codeBox)});
 }
 
