@@ -61,6 +61,7 @@ std::optional<Outcome> outcomeOf(const TourBattle& match) {
 
 void TourServerMainLayer::preload(PreloadList& list) {
   list.addImages({std::string(nameCasePicture)});
+  Utility::preloadTourTabLook(list);
   for (int place : {0, 1, 4, 8}) list.addActionFile(planetFile(place));
   list.addActionFile(chosenRing);
   list.addActionFile(chosenGlow);

@@ -73,7 +73,8 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 void ExchangeShopLayer::preload(PreloadList& list) {
   preloadExchangeGoods(list);
   list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
-  list.addImages({std::string(codeBox)});
+  list.addImages(
+      {std::string(codeBox), std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)});
 }
 
 bool ExchangeShopLayer::init() {
