@@ -62,6 +62,8 @@ void greyUnless(UILayer& cell, bool affordable) {
 }
 
 int warriorPoints() { return client().getMyIntVar(var::warrior); }
+/// What the warrior goods are priced in.
+constexpr std::string_view warriorStone = "public/icon_xingshi.png";
 
 template <class List>
 auto at(const List& list, int index) -> decltype(&list[0]) {
@@ -73,8 +75,8 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 void ExchangeShopLayer::preload(PreloadList& list) {
   preloadExchangeGoods(list);
   list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
-  list.addImages(
-      {std::string(codeBox), std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)});
+  list.addImages({std::string(codeBox), std::string(warriorStone), std::string(ActionCallFun::selectedTab),
+                  std::string(ActionCallFun::unselectedTab)});
 }
 
 bool ExchangeShopLayer::init() {
@@ -210,7 +212,7 @@ Owned<UILayer> ExchangeShopLayer::createWarriorItem(int index) {
   const ArchShopData goods = client().door.doorShop.at(index);
   auto [cell, icon] = Utility::tombGoodsCell(goods, warriorPoints() >= goods.price);
   Node* price = cell->node("lab_name");
-  piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath("public/icon_xingshi.png")), {1, 0.5f},
+  piece::put(*price->parent(), Sprite::createOrEmpty(Utility::getImagePath(warriorStone)), {1, 0.5f},
              price->position() + Point{-5, 0})
       ->setScale(0.6f);
   cell->onTap("btn_exchange", [this, index] { handleExchange(ExchangeTab::Warrior, index); });
