@@ -16,14 +16,15 @@ namespace {
 class PopupPictures : public RouteSamples {
  protected:
   /// The pictures that opening the pop-up as its sample says read on the main thread, up to the frame that shows
-  /// it with every picture in.
-  std::vector<std::string> readInOpening(LayerId id, std::size_t sample) {
+  /// it with every picture in, and for so many seconds after, as the answers to what it asks come.
+  std::vector<std::string> readInOpening(LayerId id, std::size_t sample, double after = 0) {
     // A sample that another screen shows is readied as that screen's, and opened here on its own, as its route does.
     const Opening opening = prepare(id, sample);
     const sandbox::BuildWatch watch(id);
     const std::size_t before = engine::textureCache().filesReadInPlace();
     openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
     EXPECT_TRUE(waitUntil([&] { return watch.built() && !LoadLayer::anyPending(); }));
+    wait(after);
     const std::size_t read = engine::textureCache().filesReadInPlace() - before;
     const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
     std::vector<std::string> files(names.end() - std::min(names.size(), read), names.end());
@@ -69,7 +70,7 @@ TEST_F(PopupPictures, PopUpsThatBuildRowsOfTheirAnswersReadNoPictureAsTheyOpen) 
   engine::textureCache().keepNamesReadInPlace();
   for (const LayerId id : {LayerId::SlaveFriendList, LayerId::ExchangeShop, LayerId::Vip, LayerId::WriteMail,
                            LayerId::PetFood, LayerId::TourServerMain}) {
-    EXPECT_EQ(readInOpening(id, 0), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
+    EXPECT_EQ(readInOpening(id, 0, 1), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
   }
 }
 
