@@ -63,13 +63,13 @@ TEST_F(PopupPictures, PopUpsThatDrawMoreThanTheirLayoutReadNoPictureAsTheyOpen) 
   }
 }
 
-// These build what only their answers name, rows, offers and goods that share no picture with the screens above, and
-// an edit box's background: each is opened first, as nothing else has read its pictures.
+// These build what only their answers name, rows, offers and goods that share no picture with the screens above, an
+// edit box's background and a sign's flashing light: each is opened first, as nothing else has read its pictures.
 TEST_F(PopupPictures, PopUpsThatBuildRowsOfTheirAnswersReadNoPictureAsTheyOpen) {
   signIn();
   engine::textureCache().keepNamesReadInPlace();
   for (const LayerId id : {LayerId::SlaveFriendList, LayerId::ExchangeShop, LayerId::Vip, LayerId::WriteMail,
-                           LayerId::PetFood, LayerId::TourServerMain}) {
+                           LayerId::PetFood, LayerId::TourServerMain, LayerId::Carnival}) {
     EXPECT_EQ(readInOpening(id, 0, 1), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
   }
 }
