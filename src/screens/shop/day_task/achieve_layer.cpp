@@ -38,7 +38,9 @@ std::string taskPicture(int type) {
 
 }  // namespace
 
-void AchieveLayer::preload(PreloadList& list) {
+void AchieveLayer::preload(PreloadList& list, const RouteArgument& argument) {
+  const auto* opening = argument.get<DayTasksOpening>();
+  if (opening && opening->opneDayStar) list.addLayout(routeTable().layoutOf(LayoutId::DailyTasks));
   list.addLayout(routeTable().layoutOf(LayoutId::AchieveRow));
   list.addFiles({taskPicture(energyTask), taskPicture(arenaTask)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/router/preload_list.h"
+#include "ui/router/route_argument.h"
 #include "ui/screen/content_panel.h"
 
 struct DaskInfo;
@@ -17,8 +18,8 @@ class AchieveLayer : public ContentPanel {
  public:
   using Argument = DayTasksOpening;
   explicit AchieveLayer(DayTasksOpening opening) : opening_(opening) {}
-  /// The rows and the pictures of both kinds of task.
-  static void preload(PreloadList& list);
+  /// The rows and the pictures of both kinds of task, and the page's own layout when the events screen shows it.
+  static void preload(PreloadList& list, const RouteArgument& argument);
   bool init() override;
 
  private:
