@@ -2,11 +2,13 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/render/texture_cache.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "screens/shop/day_task/achieve_layer.h"
 #include "tests/flows/route_samples.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/router.h"
@@ -17,12 +19,15 @@ class PopupPictures : public RouteSamples {
  protected:
   /// The pictures that opening the pop-up as its sample says read on the main thread, up to the frame that shows
   /// it with every picture in, and for so many seconds after, as the answers to what it asks come.
-  std::vector<std::string> readInOpening(LayerId id, std::size_t sample, double after = 0) {
+  /// `given` in place of the sample's argument, as another screen that shows it hands over.
+  std::vector<std::string> readInOpening(LayerId id, std::size_t sample, double after = 0,
+                                         std::optional<RouteArgument> given = std::nullopt) {
     // A sample that another screen shows is readied as that screen's, and opened here on its own, as its route does.
     const Opening opening = prepare(id, sample);
     const sandbox::BuildWatch watch(id);
     const std::size_t before = engine::textureCache().filesReadInPlace();
-    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain,
+                given ? *given : opening.argument);
     EXPECT_TRUE(waitUntil([&] { return watch.built() && !LoadLayer::anyPending(); }));
     wait(after);
     const std::size_t read = engine::textureCache().filesReadInPlace() - before;
@@ -72,6 +77,8 @@ TEST_F(PopupPictures, PopUpsThatBuildRowsOfTheirAnswersReadNoPictureAsTheyOpen) 
                            LayerId::PetFood, LayerId::TourServerMain, LayerId::Carnival}) {
     EXPECT_EQ(readInOpening(id, 0, 1), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
   }
+  // The daily tasks as the events screen shows them, in its page's layout.
+  EXPECT_EQ(readInOpening(LayerId::Achieve, 1, 1, DayTasksOpening{.opneDayStar = true}), std::vector<std::string>());
 }
 
 }  // namespace
