@@ -218,7 +218,10 @@ void ForgeNewLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
     list.addActionFile(effect);
   }
-  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket)});
+  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket),
+                  std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)});
+  SetSwitch::preload(list);
+  FusionView::preload(list);
 }
 
 void ForgeNewLayer::markSelection() {

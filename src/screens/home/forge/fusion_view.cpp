@@ -18,6 +18,7 @@
 #include "screens/home/forge/forge_looks.h"
 #include "screens/home/items/item_drag.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "widgets/item_cells.h"
 
 struct FusionView::Fusion {
@@ -36,6 +37,7 @@ namespace {
 constexpr int rowCount = 2;
 constexpr int commonView = 0, fusionView = 1;
 constexpr std::string_view own = "add1", other = "add2", result = "add_sum";
+constexpr std::string_view chosenViewButton = "atlas/buttton-join.png", otherViewButton = "ui-zhuzao/z-09.png";
 
 std::string rowName(int row) { return fmt::format("layer_fuse{}", row + 1); }
 std::string buttonName(int row) { return fmt::format("btn_fuse{}", row + 1); }
@@ -65,12 +67,15 @@ std::vector<FusionView::Fusion> FusionView::Fusion::allOf(const EmhItem& gem) {
   return fusions;
 }
 
+void FusionView::preload(PreloadList& list) {
+  list.addImages({std::string(chosenViewButton), std::string(otherViewButton)});
+}
+
 void FusionView::bind() {
   // "forge_new.map", the forge without the fusion of gems, has none of its rows.
   for (int row = 0; row < rowCount; ++row) screen_.setVisible(screen_.find(rowName(row)), false);
   if (!client().systemBuff.openGemFuse) return;
-  views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"},
-              Choice::pictures("atlas/buttton-join.png", "ui-zhuzao/z-09.png"),
+  views_.bind(screen_, {"btn_syn_common", "btn_syn_fuse"}, Choice::pictures(chosenViewButton, otherViewButton),
               [this](int view) { showFusion(view == fusionView); });
 }
 

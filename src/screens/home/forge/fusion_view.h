@@ -12,6 +12,9 @@ class FusionView {
  public:
   FusionView(UILayer& screen, const ForgeSelection& selection) : screen_(screen), selection_(selection) {}
 
+  /// The looks of its button and the common view's, chosen and not.
+  static void preload(PreloadList& list);
+
   void bind();
   /// Shows the view that the selected item starts in: this one for a fused gem, and the common one for anything else.
   void draw();
