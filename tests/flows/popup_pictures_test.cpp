@@ -73,8 +73,8 @@ TEST_F(PopupPictures, PopUpsThatDrawMoreThanTheirLayoutReadNoPictureAsTheyOpen) 
 TEST_F(PopupPictures, PopUpsThatBuildRowsOfTheirAnswersReadNoPictureAsTheyOpen) {
   signIn();
   engine::textureCache().keepNamesReadInPlace();
-  for (const LayerId id : {LayerId::SlaveFriendList, LayerId::ExchangeShop, LayerId::Vip, LayerId::WriteMail,
-                           LayerId::PetFood, LayerId::TourServerMain, LayerId::Carnival}) {
+  for (const LayerId id : {LayerId::Forge, LayerId::SlaveFriendList, LayerId::ExchangeShop, LayerId::Vip,
+                           LayerId::WriteMail, LayerId::PetFood, LayerId::TourServerMain, LayerId::Carnival}) {
     EXPECT_EQ(readInOpening(id, 0, 1), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
   }
   // The daily tasks as the events screen shows them, in its page's layout.
