@@ -2,11 +2,13 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/render/texture_cache.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "screens/shop/day_task/achieve_layer.h"
 #include "tests/flows/route_samples.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/router.h"
@@ -16,14 +18,18 @@ namespace {
 class PopupPictures : public RouteSamples {
  protected:
   /// The pictures that opening the pop-up as its sample says read on the main thread, up to the frame that shows
-  /// it with every picture in.
-  std::vector<std::string> readInOpening(LayerId id, std::size_t sample) {
+  /// it with every picture in, and for so many seconds after, as the answers to what it asks come.
+  /// `given` in place of the sample's argument, as another screen that shows it hands over.
+  std::vector<std::string> readInOpening(LayerId id, std::size_t sample, double after = 0,
+                                         std::optional<RouteArgument> given = std::nullopt) {
     // A sample that another screen shows is readied as that screen's, and opened here on its own, as its route does.
     const Opening opening = prepare(id, sample);
     const sandbox::BuildWatch watch(id);
     const std::size_t before = engine::textureCache().filesReadInPlace();
-    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain, opening.argument);
+    openPopupOn(opening.father ? *opening.father : scene(), id, PopupOpenStyle::Plain,
+                given ? *given : opening.argument);
     EXPECT_TRUE(waitUntil([&] { return watch.built() && !LoadLayer::anyPending(); }));
+    wait(after);
     const std::size_t read = engine::textureCache().filesReadInPlace() - before;
     const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
     std::vector<std::string> files(names.end() - std::min(names.size(), read), names.end());
@@ -60,6 +66,19 @@ TEST_F(PopupPictures, PopUpsThatDrawMoreThanTheirLayoutReadNoPictureAsTheyOpen) 
     EXPECT_EQ(readInOpening(each.id, each.sample), std::vector<std::string>())
         << "pop-up " << static_cast<int>(each.id);
   }
+}
+
+// These build what only their answers name, rows, offers and goods that share no picture with the screens above, an
+// edit box's background and a sign's flashing light: each is opened first, as nothing else has read its pictures.
+TEST_F(PopupPictures, PopUpsThatBuildRowsOfTheirAnswersReadNoPictureAsTheyOpen) {
+  signIn();
+  engine::textureCache().keepNamesReadInPlace();
+  for (const LayerId id : {LayerId::Forge, LayerId::SlaveFriendList, LayerId::ExchangeShop, LayerId::Vip,
+                           LayerId::WriteMail, LayerId::PetFood, LayerId::TourServerMain, LayerId::Carnival}) {
+    EXPECT_EQ(readInOpening(id, 0, 1), std::vector<std::string>()) << "pop-up " << static_cast<int>(id);
+  }
+  // The daily tasks as the events screen shows them, in its page's layout.
+  EXPECT_EQ(readInOpening(LayerId::Achieve, 1, 1, DayTasksOpening{.opneDayStar = true}), std::vector<std::string>());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Mended, ScenePictures,
                          testing::Values(ChangeRole, AtlasMercenary, Mercenary, Henshin, LeagueWarRace, Risk,
                                          DefCoastMechaInfo, Opening, DefCoastBatReport, ArchMain, Manor, Carnival, Tour,
                                          Atlas, TrialTower, TrainRoom, Slave, MainLogin, AtlasWipe, CarnivalLevel, Door,
-                                         ArchRoomList, ArchRoom, Forge),
+                                         ArchRoomList, ArchRoom, Forge, ChalTour, TourServer),
                          [](const testing::TestParamInfo<SceneId>& info) {
                            return fmt::format("Scene{}", static_cast<int>(info.param));
                          });

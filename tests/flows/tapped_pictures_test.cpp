@@ -18,6 +18,8 @@
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
 #include "screens/home/bag/bag_layer.h"
+#include "screens/growth/coat/coat_evo_attr_layer.h"
+#include "screens/growth/star/star_layer.h"
 #include "screens/home/forge/forge_new_layer.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/home/tutorial/teach_layer.h"
@@ -142,6 +144,31 @@ TEST_F(TutorialSteps, WhatMovesOnBeforeTheNextStepsPicturesAreInMovesOnFromItOnc
   EXPECT_TRUE(waitFor<BagLayer>());
   EXPECT_EQ(client().tutorial.teachIndex, 3);
   EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+}
+
+// A star lit with its sparks, a coat's new roll with the arrows of what it changed: read ahead by the screens' loaders,
+// or by a decoder thread as the effect starts, none where the reply draws them.
+TEST_F(HomeTaps, TheStarsFireAndACoatsRollReadNoPictureWhereTheirRepliesDrawThem) {
+  engine::textureCache().keepNamesReadInPlace();
+  const std::size_t before = engine::textureCache().filesReadInPlace();
+  open(SceneId::Star);
+  ASSERT_TRUE(waitFor<StarLayer>());
+  wait(1);
+  tap("StarLayer/btn_fire");
+  wait(3);
+  const std::optional<sandbox::PopupOpening> coat = sandbox::prepareRoute(driver, server, LayerId::CoatEvoAttr);
+  ASSERT_TRUE(coat);
+  open(LayerId::CoatEvoAttr, coat->argument);
+  ASSERT_TRUE(waitFor<CoatEvoAttrLayer>());
+  wait(1);
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), before) << readSince(before);
+  // The confirmation's own pictures are the start screen's to read, which this player has passed by.
+  tap("btn_activate");
+  wait(0.5);
+  const std::size_t confirmed = engine::textureCache().filesReadInPlace();
+  tap("NotificationLayer/btn_confirm");
+  wait(2);
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), confirmed) << readSince(confirmed);
 }
 
 // A fight's loader reads the numbers that float up from its fighters and the panel at its end, with the rewards that

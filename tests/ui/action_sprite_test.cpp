@@ -256,4 +256,44 @@ TEST_F(ActionSprites, FilesNameWhatTheyNeed) {
   EXPECT_THAT(Utility::getActFiles("set.plist"), testing::ElementsAre("wait.act", "run.act"));
 }
 
+// A part's picture that no loader read ahead is read by a decoder thread, not where the figure is made: the part shows
+// nothing until it is in, then lies and is cut as the file says. A part given another picture meanwhile keeps it.
+TEST_F(ActionSprites, APartsPictureThatNothingReadAheadComesInOffTheMainThread) {
+  ASSERT_TRUE(engine::writePng(plainImage(8, 6, {0, 0, 255, 255}), folder.write("images/glow.png", "")));
+  const auto glowing = [](const char* tag, PlistText method) {
+    return dict({{"createMethod", std::move(method)}, {"initProperty", dict({{"pos", "{100,50}"}, {"tag", tag}})}});
+  };
+  write("glow.act", array({glowing("1", dict({{"imageFile", "glow.png"}})),
+                           glowing("2", dict({{"imageFile", "glow.png"}, {"textureRect", "{{0,0},{4,3}}"}})),
+                           glowing("3", dict({{"imageFile", "glow.png"}}))}));
+  const std::size_t readBefore = engine::textureCache().filesReadInPlace();
+
+  ActionSprite* sprite = create("glow.act");
+  auto* whole = sprite->childByTag<Sprite>(1);
+  auto* cut = sprite->childByTag<Sprite>(2);
+  auto* swapped = sprite->childByTag<Sprite>(3);
+  for (const Sprite* part : {whole, cut, swapped}) {
+    EXPECT_TRUE(part->pictureComing());
+    EXPECT_EQ(part->size(), Size());
+    EXPECT_EQ(part->position(), (Point{20, -10}));
+  }
+  swapped->setFrame({.texture = picture, .name = "part.png"});
+  while (whole->pictureComing() || cut->pictureComing()) frames(1);
+  frames(1);
+
+  EXPECT_EQ(engine::textureCache().filesReadInPlace(), readBefore);
+  EXPECT_EQ(whole->pictureName(), "images/glow.png");
+  EXPECT_EQ(whole->size(), (Size{8, 6}));
+  EXPECT_EQ(cut->size(), (Size{4, 3}));
+  EXPECT_EQ(cut->textureRect(), (Rect{{0, 0}, {4, 3}}));
+  EXPECT_EQ(swapped->pictureName(), "part.png");
+  EXPECT_FALSE(swapped->pictureComing());
+  EXPECT_EQ(whole->position(), (Point{20, -10}));
+
+  // Read once, its size is known, and the next figure of the file has its parts at once.
+  ActionSprite* again = create("glow.act");
+  EXPECT_FALSE(again->childByTag<Sprite>(1)->pictureComing());
+  EXPECT_EQ(again->childByTag<Sprite>(2)->size(), (Size{4, 3}));
+}
+
 }  // namespace

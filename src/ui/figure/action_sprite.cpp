@@ -9,6 +9,7 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
+#include "platform/engine/render/texture_cache.h"
 #include "ui/action/action_text.h"
 #include "ui/action/followers.h"
 #include "ui/figure/preload.h"
@@ -28,15 +29,25 @@ std::string fileOf(const std::string& picture) {
   return Utility::findLocalizationFile(Utility::getImagePath(picture), folder::localization);
 }
 
+/// A picture file that no loader read ahead, and whose size is not known, is read by a decoder thread: the part shows
+/// nothing until it is in, a frame or two later, rather than the frame waiting for the file. Null for a missing one.
+Owned<Sprite> partPicture(const std::string& path) {
+  engine::TextureCache& cache = engine::textureCache();
+  return cache.readsInPlace(path) && cache.exists(path) ? Sprite::createComing(path) : Sprite::create(path);
+}
+
 /// Null for a clip part.
 Owned<Sprite> readCreateMethod(const Plist& method) {
   const std::string& picture = pictureOf(method);
   if (picture.empty()) return nullptr;
   if (const engine::SpriteFrame* frame = Utility::getSpriteFrame(picture)) return Sprite::createWithFrame(*frame);
 
-  const std::string path = fileOf(picture);
-  if (!method.has(layoutKey::textureRect)) return Sprite::create(path);
-  return Sprite::create(path, Utility::bracedRectForKey(layoutKey::textureRect, method));
+  Owned<Sprite> sprite = partPicture(fileOf(picture));
+  if (sprite && method.has(layoutKey::textureRect)) {
+    sprite->whenPictureIn(
+        [rect = Utility::bracedRectForKey(layoutKey::textureRect, method)](Sprite& in) { in.setTextureRect(rect); });
+  }
+  return sprite;
 }
 
 }  // namespace

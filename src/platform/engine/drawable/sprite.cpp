@@ -42,11 +42,15 @@ void Sprite::setComingPicture(std::string_view path) {
 }
 
 void Sprite::pictureIn(TexturePtr texture) {
+  if (!texture) return settleComing(false);
+  setFrame(SpriteFrame::whole(std::move(texture)));
+}
+
+void Sprite::settleComing(bool in) {
   comingPath_.clear();
   std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
   std::vector<std::function<void(Sprite&)>> settled = std::exchange(whenSettled_, {});
-  if (texture) {
-    setFrame(SpriteFrame::whole(std::move(texture)));
+  if (in) {
     for (const auto& layout : layouts) layout(*this);
   }
   for (const auto& then : settled) then(*this);
@@ -88,6 +92,9 @@ void Sprite::setFrame(SpriteFrame frame) {
   frame_ = std::move(frame);
   setSize(frame_.untrimmedSize);
   placePicture();
+  // A picture given while another is on its way takes its place, as an animation's frame does, and what waited for
+  // the other lies by this one.
+  if (pictureComing()) settleComing(true);
 }
 
 bool Sprite::setPicture(std::string_view path) {

@@ -80,6 +80,8 @@ class Sprite : public Node {
  private:
   void placePicture();
   void pictureIn(TexturePtr texture);
+  /// Ends the wait for the picture on its way, which is `in` or can't be read.
+  void settleComing(bool in);
 
   Rect area_;
   TexelMap texels_;

@@ -19,8 +19,11 @@ namespace {
 constexpr int starCount = 13;
 /// The sign switches its lights every so many frames.
 constexpr int signFrames = 5;
+constexpr std::string_view signLit = "youlechang/light1.png", signDimmed = "youlechang/light2.png";
 
 }  // namespace
+
+void CarnivalBgLayer::preload(PreloadList& list) { list.addImages({std::string(signLit), std::string(signDimmed)}); }
 
 bool CarnivalBgLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::Carnival))) return false;
@@ -75,9 +78,9 @@ void CarnivalBgLayer::update() {
 
   if (!arena_->visible()) return;
   if (++signFrames_ == signFrames) {
-    Utility::resetSpriteTexture(flashWord_, Utility::getImagePath("youlechang/light1.png"));
+    Utility::resetSpriteTexture(flashWord_, Utility::getImagePath(signLit));
   } else if (signFrames_ == 2 * signFrames) {
-    Utility::resetSpriteTexture(flashWord_, Utility::getImagePath("youlechang/light2.png"));
+    Utility::resetSpriteTexture(flashWord_, Utility::getImagePath(signDimmed));
     signFrames_ = 0;
   }
 }

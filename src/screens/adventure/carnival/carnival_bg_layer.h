@@ -4,10 +4,15 @@
 
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 /// The amusement park: drifting clouds, a turning wheel, a day or night sky and a flashing sign. Fights of the
 /// carnival are fought in front of it, and its scene lays the stage map over it.
 class CarnivalBgLayer : public UILayer {
  public:
+  /// The sign's two lights, which take turns over the layout's.
+  static void preload(PreloadList& list);
+
   bool init() override;
 
  protected:

@@ -12,9 +12,10 @@ void addCarnivalRoutes(RouteTable& routes) {
       .layout(park)
       .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
         RoleHeadLayer::preload(list);
+        CarnivalBgLayer::preload(list);
         preloadPopupSteps(list, LayerId::CarnivalLevel);
       });
-  routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park);
+  routes.add<CarnivalBgLayer>(LayerId::Carnival).layout(park).readsAhead(CarnivalBgLayer::preload);
   // The scene opens it on itself, under its head bar, and it is met nowhere else.
   routes.add<CarnivalLevelLayer>(LayerId::CarnivalLevel)
       .layout("atlas-holiday.map")

@@ -14,6 +14,7 @@
 #include "platform/engine/drawable/nine_slice.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figures.h"
+#include "ui/router/preload_list.h"
 #include "widgets/pieces.h"
 
 namespace chaltourCards {
@@ -26,10 +27,12 @@ constexpr int nameSize = 20;
 constexpr Color nameColor{252, 204, 47};
 constexpr float figureScale = 0.8f, wakeSeconds = 0.4f;
 constexpr Point figureAt{0.45f, 1.01f};
+constexpr std::string_view cardPicture = "16fight/16-7.png", platePicture = "bangpai/name-di.png",
+                           wonBadge = "world-vs/s-win.png", lostBadge = "world-vs/s-lost.png";
 
 Owned<Node> createPlate(const Top16User& hero) {
-  if (hero.type == pairStage) return NineSlice::create(Utility::getImagePath("bangpai/name-di.png"), {160, 24});
-  return piece::image("bangpai/name-di.png");
+  if (hero.type == pairStage) return NineSlice::create(Utility::getImagePath(platePicture), {160, 24});
+  return piece::image(platePicture);
 }
 
 Owned<ActionSprite> statue(std::string_view file, bool stone = true) {
@@ -59,8 +62,12 @@ void place(Node& card, Owned<Node> figure, int tag) {
 
 }  // namespace
 
+void preload(PreloadList& list) {
+  list.addImages({std::string(cardPicture), std::string(platePicture), std::string(wonBadge), std::string(lostBadge)});
+}
+
 Owned<Sprite> createItem(const Top16User& hero, int passCount) {
-  Owned<Sprite> card = piece::image("16fight/16-7.png");
+  Owned<Sprite> card = piece::image(cardPicture);
   Node* plate = piece::put(*card, createPlate(hero), anchor::centre, card->size().at({0.5f, 1.4f}));
 
   std::string name;
@@ -73,9 +80,9 @@ Owned<Sprite> createItem(const Top16User& hero, int passCount) {
 
   std::string_view badge;
   if (hero.win) {
-    badge = "world-vs/s-win.png";
+    badge = wonBadge;
   } else if (hero.index <= passCount) {
-    badge = "world-vs/s-lost.png";
+    badge = lostBadge;
   }
   if (!badge.empty()) piece::put(*plate, piece::image(badge), anchor::right, plate->size().at(anchor::left));
   return card;

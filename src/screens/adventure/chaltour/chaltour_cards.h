@@ -5,6 +5,8 @@
 #include "client/chaltour/chaltour.h"
 #include "core/engine_names.h"
 
+class PreloadList;
+
 // The cards of the tournament's ladder: one an opponent, with a name plate, the outcome of the player's fight and its
 // figures.
 namespace chaltourCards {
@@ -17,6 +19,8 @@ struct Looks {
   const Top16User* sixteenth = nullptr;
 };
 
+/// The pictures of a card and its plate and badges, which come with the ladder's answer.
+void preload(PreloadList& list);
 Owned<Sprite> createItem(const Top16User& hero, int passCount);
 /// In focus the opponent comes alive; otherwise it stands as a statue, grey once it is behind the player.
 void createCoat(Node& card, const Top16User& hero, bool inFocus, int passCount, Looks looks);

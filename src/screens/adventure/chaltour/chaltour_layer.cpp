@@ -49,10 +49,17 @@ constexpr Size checkArea{180, 200};
 constexpr Color attemptsColor{253, 218, 9}, marqueeColor{0, 255, 185};
 constexpr int marqueeSize = 20;
 constexpr float marqueeTurn = 3.5f, marqueeMove = 1.5f, marqueeRest = 2;
+/// The digits of the stage in focus.
+constexpr std::string_view stageDigits = "16fight/num-3.png";
 
 const ChalTop16Info& ladder() { return client().chaltour.chalTop16Info; }
 
 }  // namespace
+
+void ChalTourLayer::preload(PreloadList& list) {
+  chaltourCards::preload(list);
+  list.addImages({std::string(stageDigits)});
+}
 
 bool ChalTourLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(SceneId::ChalTour))) return false;
@@ -259,10 +266,9 @@ void ChalTourLayer::showWinRate(const Top16User& hero) {
     piece::put(*winRate_, Sprite::createOrEmpty(Utility::findLocalizationFile("zhong.png", folder::localization)),
                anchor::centre, mark);
   } else {
-    piece::put(
-        *winRate_,
-        GlyphLabel::create(std::to_string(hero.index), Utility::getImagePath("16fight/num-3.png"), {40, 44}, '0'),
-        anchor::centre, mark);
+    piece::put(*winRate_,
+               GlyphLabel::create(std::to_string(hero.index), Utility::getImagePath(stageDigits), {40, 44}, '0'),
+               anchor::centre, mark);
   }
 
   // Two lines take turns: each comes in from the right, bounces to a stop in the middle, rests and goes.

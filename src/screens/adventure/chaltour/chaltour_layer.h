@@ -5,12 +5,17 @@
 #include "client/chaltour/chaltour.h"
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 class ClipLayer;
 
 /// The challenge tournament: a ladder of opponents on cards that the finger swipes through, the one in focus raised.
 /// The player beats them one after another, with a few attempts, and gathers gold, reputation and boxes on the way.
 class ChalTourLayer : public UILayer {
  public:
+  /// What the ladder's answer builds: its cards and the stage's digits.
+  static void preload(PreloadList& list);
+
   bool init() override;
   /// Back to the home screen.
   void handleClose() override;

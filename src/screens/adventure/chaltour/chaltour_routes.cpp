@@ -7,7 +7,9 @@
 #include "ui/router/route_table.h"
 
 void addChaltourRoutes(RouteTable& routes) {
-  routes.add<ChalTourLayer>(SceneId::ChalTour).layout("fight16.map");
+  routes.add<ChalTourLayer>(SceneId::ChalTour)
+      .layout("fight16.map")
+      .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ChalTourLayer::preload(list); });
   // The tournament opens them on itself.
   routes.add<ChalTourBoxLayer>(LayerId::ChalTourBox).layout("fight16_box.map").readsAhead([](PreloadList& list) {
     list.addActionFile(ChalTourBoxLayer::readyGlow);

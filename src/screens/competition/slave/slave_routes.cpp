@@ -19,6 +19,9 @@ void addSlaveRoutes(RouteTable& routes) {
                    "list": [{"id": "@ivor.uid", "name": "@ivor.name", "icon": "@ivor.icon", "lv": "@ivor.lv",
                              "ltime": "$7h", "tor": false, "com": false}]})"}},
                .argument = [] { return 3008; }});
-  routes.add<SlaveFriendListLayer>(LayerId::SlaveFriendList).layout("slave_friendlist.map").sample(onTheSlaveScreen);
+  routes.add<SlaveFriendListLayer>(LayerId::SlaveFriendList)
+      .layout("slave_friendlist.map")
+      .readsAhead({LayoutId::SlaveRow})
+      .sample(onTheSlaveScreen);
   routes.addLayout(LayoutId::SlaveRow, [](const RouteSwitches&) { return "slave_liteItem.map"; });
 }

@@ -77,6 +77,7 @@ void addTourRoutes(RouteTable& routes) {
   const std::vector<RouteSample::Answer> brackets{{"tour.server"}, {"serteamtour.getinfo"}};
   routes.add<TourServerMainLayer>(LayerId::TourServerMain)
       .layout("tour_server_main.map")
+      .readsAhead(TourServerMainLayer::preload)
       .sample({.answers = brackets, .argument = [] { return 1; }, .shownBy = SceneId::TourServer})
       .sample({.answers = brackets, .argument = [] { return 2; }});
   routes.add<TourServerRaceLayer>(LayerId::TourServerRace)

@@ -40,6 +40,9 @@ std::string at(std::string_view stem, int index) { return fmt::format("{}{}", st
 
 /// The bigger the place, the bigger its planet.
 int sizeClass(int place) { return place == 0 ? 0 : place < 4 ? 1 : place < 8 ? 2 : 3; }
+std::string planetFile(int place) { return fmt::format("starwar-qiu{}.act", sizeClass(place)); }
+constexpr std::string_view nameCasePicture = "starwar/kuang-2.png", chosenRing = "starwar-xuanzhongquan1.act",
+                           chosenGlow = "starwar-xuanzhongquan2.act";
 constexpr std::array<float, 4> markScales{0.9f, 0.7f, 0.6f, 0.5f};
 
 /// The side that the result names; none while the match is undecided.
@@ -56,12 +59,20 @@ std::optional<Outcome> outcomeOf(const TourBattle& match) {
 
 }  // namespace
 
+void TourServerMainLayer::preload(PreloadList& list) {
+  list.addImages({std::string(nameCasePicture)});
+  Utility::preloadTourTabLook(list);
+  for (int place : {0, 1, 4, 8}) list.addActionFile(planetFile(place));
+  list.addActionFile(chosenRing);
+  list.addActionFile(chosenGlow);
+}
+
 bool TourServerMainLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::TourServerMain))) return false;
   setSwallowTouches(false);
   for (int place = 0; place < places; ++place) {
     Node* planet = node(at("btn_rank_", place));
-    Owned<ActionSprite> look = ActionSprite::spriteWithActionFile(fmt::format("starwar-qiu{}.act", sizeClass(place)));
+    Owned<ActionSprite> look = ActionSprite::spriteWithActionFile(planetFile(place));
     look->playAni(PlayMode::Loop, 1, true);
     look->setTag(planetTag);
     Utility::addChildInCenterPos(planet, std::move(look));
@@ -90,7 +101,7 @@ void TourServerMainLayer::initlayer(int tab) {
 void TourServerMainLayer::createServerNameCase() {
   Node* star = node("layer_star");
   for (int place = 0; place < places; ++place) {
-    Owned<Sprite> nameCase = piece::image("starwar/kuang-2.png");
+    Owned<Sprite> nameCase = piece::image(nameCasePicture);
     nameCase->setVisible(false);
     cases_[place] = star->addChild(std::move(nameCase), 0);
   }
@@ -253,12 +264,12 @@ void TourServerMainLayer::showTeamInfo(int place) {
   removeSelectAction();
   Node* planet = node(at("btn_rank_", place));
   const float scale = markScales[sizeClass(place)];
-  Owned<ActionSprite> ring = ActionSprite::spriteWithActionFile("starwar-xuanzhongquan1.act");
+  Owned<ActionSprite> ring = ActionSprite::spriteWithActionFile(chosenRing);
   ring->setScale(scale);
   ring->setTag(markTags[1]);
   ring->setZ(-1);
   Utility::addChildInCenterPos(planet, std::move(ring))->playAni(PlayMode::Once, 1, true);
-  Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("starwar-xuanzhongquan2.act");
+  Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile(chosenGlow);
   glow->setScale(scale);
   glow->setTag(markTags[2]);
   Utility::addChildInCenterPos(planet, std::move(glow))->playAniDelay(0.7f, PlayMode::Loop, true);

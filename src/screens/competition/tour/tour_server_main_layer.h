@@ -8,6 +8,8 @@
 #include "client/tour/bracket.h"
 #include "ui/screen/ui_layer.h"
 
+class PreloadList;
+
 /// The star of the last tournament between servers: sixteen planets on three turning rings, one a final place, each
 /// named for whoever took it. A planet slides out the list of its server's players, or of its team's members.
 class TourServerMainLayer : public UILayer {
@@ -15,6 +17,9 @@ class TourServerMainLayer : public UILayer {
   /// 1 the servers' tournament, 2 the teams'.
   using Argument = int;
   explicit TourServerMainLayer(int tab) : tab_(tab) {}
+
+  /// The planets of each size, the ring and glow of the chosen one, and the cases of the names.
+  static void preload(PreloadList& list);
 
   bool init() override;
   void handleClose() override;

@@ -61,14 +61,13 @@ void showValue(Node* place, const std::string& text) {
   Utility::refreshNodeWithString(place, text, 10, valueColor, valueSize);
 }
 
+constexpr std::string_view gainArrow = "world-vs/lvjian.png", lossArrow = "world-vs/hongjian.png";
+
 /// Up for a gain, down for a loss, nothing when it stays.
 void showArrow(UILayer& screen, std::string_view name, int change) {
   auto* arrow = screen.node<Sprite>(name);
   arrow->setVisible(change != 0);
-  if (change != 0) {
-    Utility::resetSpriteTexture(arrow,
-                                Utility::getImagePath(change > 0 ? "world-vs/lvjian.png" : "world-vs/hongjian.png"));
-  }
+  if (change != 0) Utility::resetSpriteTexture(arrow, Utility::getImagePath(change > 0 ? gainArrow : lossArrow));
 }
 
 constexpr std::string_view lockedCell = "skill/ji-lock.png", lockedSkillMark = "ui_bag/bagnew-4.png",
@@ -77,8 +76,8 @@ constexpr std::string_view lockedCell = "skill/ji-lock.png", lockedSkillMark = "
 }  // namespace
 
 void CoatEvoAttrLayer::preload(PreloadList& list) {
-  list.addImages(
-      {std::string(lockedCell), std::string(lockedSkillMark), std::string(openCell), std::string(closedCell)});
+  list.addImages({std::string(lockedCell), std::string(lockedSkillMark), std::string(openCell), std::string(closedCell),
+                  std::string(gainArrow), std::string(lossArrow)});
   Choice::preloadBoxes(list);
 }
 

@@ -24,7 +24,11 @@ constexpr int refreshCard = 10035, callCard = 10036;
 
 const TuneCounts& cards() { return client().player.tuneCounts; }
 
+constexpr std::string_view chosenFood = "xiulian/x-8.png", otherFood = "xiulian/x-9.png";
+
 }  // namespace
+
+void PetFoodLayer::preload(PreloadList& list) { list.addImages({std::string(chosenFood), std::string(otherFood)}); }
 
 bool PetFoodLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::PetFood))) return false;
@@ -33,7 +37,7 @@ bool PetFoodLayer::init() {
   onTap("btn_refresh", &PetFoodLayer::handelRefreshFood);
   onTap("btn_call", &PetFoodLayer::handleCall);
   // The server draws the food.
-  foods_.bind(*this, Choice::numbered("food_bg", 0, foodKinds), Choice::pictures("xiulian/x-8.png", "xiulian/x-9.png"));
+  foods_.bind(*this, Choice::numbered("food_bg", 0, foodKinds), Choice::pictures(chosenFood, otherFood));
   refreshCallButton();
   listen(event::refreshFoodCall, &PetFoodLayer::event_refresh);
   event_refresh();

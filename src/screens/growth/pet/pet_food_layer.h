@@ -17,6 +17,9 @@ class PetFoodLayer : public UILayer {
  public:
   static constexpr int foodKinds = 5;
 
+  /// The looks of the chosen food and of the others, which the layout leaves out.
+  static void preload(PreloadList& list);
+
   using Argument = FeedingPlot;
   explicit PetFoodLayer(FeedingPlot plot) : plot_(plot) {}
 

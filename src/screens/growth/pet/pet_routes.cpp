@@ -15,6 +15,7 @@ void addPetRoutes(RouteTable& routes) {
   // Opened by a number, it feeds the first set's pet on the plot that counts from 1.
   routes.add<PetFoodLayer>(LayerId::PetFood)
       .layout("pet_food.map")
+      .readsAhead(PetFoodLayer::preload)
       .sample({.answers = {{"pet.getfarm"}}, .argument = [] { return FeedingPlot(); }})
       .fromNumber = [](int plot) { return RouteArgument(FeedingPlot{.plot = plot - 1}); };
   routes.add<PetAllSkillContent>(LayerId::PetAllSkillContent)

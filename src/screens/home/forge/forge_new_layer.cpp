@@ -219,8 +219,8 @@ void ForgeNewLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {selectionGlow, forgeLook::successEffect, forgeLook::sparksEffect}) {
     list.addActionFileInStep(effect);
   }
-  list.addImages(
-      {std::string(selectionCorner), std::string(GemTab::emptySocket), std::string(ActionCallFun::selectedTab)});
+  list.addImages({std::string(selectionCorner), std::string(GemTab::emptySocket),
+                  std::string(ActionCallFun::selectedTab), std::string(ActionCallFun::unselectedTab)});
   SetSwitch::preload(list);
   FusionView::preload(list);
 }

@@ -18,6 +18,7 @@
 #include "screens/home/forge/forge_looks.h"
 #include "screens/home/items/item_drag.h"
 #include "ui/prompt/prompts.h"
+#include "ui/router/preload_list.h"
 #include "widgets/item_cells.h"
 
 struct FusionView::Fusion {

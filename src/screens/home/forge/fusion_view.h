@@ -13,6 +13,9 @@ class FusionView {
  public:
   FusionView(UILayer& screen, const ForgeSelection& selection) : screen_(screen), selection_(selection) {}
 
+  /// The looks of its button and the common view's, chosen and not.
+  static void preload(PreloadList& list);
+
   void bind();
   /// The looks of its buttons, chosen and not.
   static void preload(PreloadList& list);

@@ -74,9 +74,9 @@ auto at(const List& list, int index) -> decltype(&list[0]) {
 
 void ExchangeShopLayer::preload(PreloadList& list) {
   preloadExchangeGoods(list);
-  // The warrior's goods, in the tomb's cells, and the tabs as they are chosen.
   list.addLayout(routeTable().layoutOf(LayoutId::TombExchangeGood));
-  list.addImages({std::string(codeBox), std::string(ActionCallFun::selectedTab), std::string(warriorPointsPicture)});
+  list.addImages({std::string(codeBox), std::string(warriorPointsPicture), std::string(ActionCallFun::selectedTab),
+                  std::string(ActionCallFun::unselectedTab)});
 }
 
 bool ExchangeShopLayer::init() {

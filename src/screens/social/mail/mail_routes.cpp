@@ -16,6 +16,7 @@ void addMailRoutes(RouteTable& routes) {
   PopupRoute& writer =
       routes.add<WriteMailLayer>(LayerId::WriteMail)
           .layout("write_mail.map")
+          .readsAhead(WriteMailLayer::preload)
           .sample({
               .argument =
                   [] { return WriteMailData{.mode = WriteMailMode::ArenaMessageRead, .receiverName = "Morgana"}; },

@@ -21,10 +21,13 @@ constexpr float receiverHeight = 46;
 constexpr int receiverCharacters = 18;
 /// An edit box counts bytes, and a character takes up to three.
 constexpr int bytesPerCharacter = 3;
+constexpr std::string_view receiverBox = "talk/input_bg.png", contentBox = "mail/feedback_inputbg.png";
 
 std::string friendWord(std::string_view key) { return word("friendWord.plist", key); }
 
 }  // namespace
+
+void WriteMailLayer::preload(PreloadList& list) { list.addImages({std::string(receiverBox), std::string(contentBox)}); }
 
 bool WriteMailLayer::init() {
   if (!initLayerWithMapFile(routeTable().layoutOf(LayerId::WriteMail))) return false;
@@ -39,14 +42,14 @@ bool WriteMailLayer::init() {
   }
   if (onArenaWords) setText("lab_title", friendWord("mail_4"));
 
-  receiver_ = addEditBoxOver(node("input_bg"), {.background = "talk/input_bg.png",
+  receiver_ = addEditBoxOver(node("input_bg"), {.background = receiverBox,
                                                 .hint = friendWord("mail_2"),
                                                 .height = receiverHeight,
                                                 .maxCharacters = receiverCharacters});
   receiver_->setText(draft_.receiverName);
   receiver_->setEditable(!onArenaWords);
 
-  content_ = addEditBoxOver(node("bg_mail_content"), {.background = "mail/feedback_inputbg.png",
+  content_ = addEditBoxOver(node("bg_mail_content"), {.background = contentBox,
                                                       .hint = friendWord("mail_3"),
                                                       .lines = EditBox::Lines::many,
                                                       .maxBytes = bytesPerCharacter * limit()});
