@@ -17,8 +17,6 @@ class FusionView {
   static void preload(PreloadList& list);
 
   void bind();
-  /// The looks of its buttons, chosen and not.
-  static void preload(PreloadList& list);
   /// Shows the view that the selected item starts in: this one for a fused gem, and the common one for anything else.
   void draw();
   /// The player has tapped an item of the bag, after which another gem at its limit is worth telling of again.
