@@ -8,6 +8,7 @@
 #include "client/client.h"
 #include "client/star/star.h"
 #include "core/config/growth.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/star/decompose_layer.h"
 #include "screens/growth/star/star_layer.h"
@@ -83,6 +84,17 @@ TEST_F(Stars, SignsAreFoundByTypeWhateverTheirNumber) {
   EXPECT_THAT(pictureOf("star_pos3"), testing::EndsWith("xing/4-1.png"));
   press("btn_fire");
   EXPECT_EQ(lastRequest("star.add"), (Object{{"type", 0}, {"halve", false}}));
+}
+
+// The server names a group's signs; one that is none of the twelve has no picture, and the others keep theirs.
+TEST_F(Stars, AGroupStarOfAnUnknownSignLeavesTheOthersDrawn) {
+  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "lv": 1, "max": 10, "total": 30, "dust": 5}],
+      "props": [{"prop": 1, "idx": 1, "stars": [{"type": 2147483647, "lv": 5}, {"type": 4, "lv": 5}]}]})");
+  std::vector<std::string> misses;
+  engine::setMissListener([&misses](std::string_view miss) { misses.emplace_back(miss); });
+  openStars();
+  EXPECT_THAT(pictureOf("star2"), testing::EndsWith("xing/5-4.png"));
+  EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
 }
 
 TEST_F(Stars, TheCappedAndTheCompleteSignAreNotFired) {

@@ -66,7 +66,7 @@ std::string starWord(std::string_view key) { return word("starWord.plist", key);
 std::string signName(int type) { return starWord(fmt::format("star{}", type)); }
 
 std::string signImage(int type, int look) {
-  return Utility::getImagePath(fmt::format("xing/{}-{}.png", type + 1, look));
+  return Utility::getImagePath(fmt::format("xing/{}-{}.png", safeAdd(type, 1), look));
 }
 
 std::string elementImage(int prop) {
