@@ -97,6 +97,19 @@ TEST_F(Stars, AGroupStarOfAnUnknownSignLeavesTheOthersDrawn) {
   EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
 }
 
+TEST_F(Stars, AStageAtTheTopOfTheRangeShowsTheMarksOfTheLastStage) {
+  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "stage": 2147483647, "lv": 1, "max": 10,
+      "total": 30, "dust": 5}], "props": []})");
+  std::vector<std::string> misses;
+  engine::setMissListener([&misses](std::string_view miss) { misses.emplace_back(miss); });
+  openStars();
+  const auto marks = std::ranges::count_if(sandbox::allShown<Sprite>(nullptr), [](const Sprite* sprite) {
+    return sprite->texture() && sprite->texture()->name().ends_with("xing/lv_star.png");
+  });
+  EXPECT_EQ(marks, 3);
+  EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
+}
+
 TEST_F(Stars, TheCappedAndTheCompleteSignAreNotFired) {
   struct Case {
     int lv, max, total;

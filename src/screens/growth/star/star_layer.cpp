@@ -58,7 +58,7 @@ constexpr Color green{0, 255, 0};
 constexpr float pathPause = 1.0f, pathMove = 0.5f;
 constexpr int attributeTypes = 3;
 /// A sign's looks: 0 the large one under the pointer, 1 to 3 its stages, 4 greyed in a group.
-constexpr int signLooks = 5;
+constexpr int signLooks = 5, stages = 3;
 constexpr int elements = 4, rankMarks = 5;
 
 std::string starWord(std::string_view key) { return word("starWord.plist", key); }
@@ -285,7 +285,8 @@ void StarLayer::refreshCurStarInfo() {
                                  Utility::getAttStringWithType(sign->attr, sign->val, true), 10, green, infoSize);
   Label* stage = line("stage", {0, 0.85f});
   float x = stage->width() + 10;
-  for (int mark = 0; mark < sign->stage; ++mark) {
+  // A mark a stage, and no more marks than there are stages whatever the server says.
+  for (int mark = 0; mark < std::min(sign->stage, stages); ++mark) {
     Sprite* star = piece::put(*stage, piece::image("xing/lv_star.png"), anchor::left, {x, stage->height() / 2});
     x += star->width();
   }
