@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "client/star/star.h"
 #include "core/config/growth.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/star/decompose_layer.h"
 #include "screens/growth/star/star_layer.h"
@@ -97,9 +99,9 @@ TEST_F(Stars, AGroupStarOfAnUnknownSignLeavesTheOthersDrawn) {
   EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
 }
 
-TEST_F(Stars, AStageAtTheTopOfTheRangeShowsTheMarksOfTheLastStage) {
-  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "stage": 2147483647, "lv": 1, "max": 10,
-      "total": 30, "dust": 5}], "props": []})");
+TEST_F(Stars, ASignAtTheTopOfTheRangeShowsTheMarksOfTheLastStageAndItsLevel) {
+  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "stage": 2147483647, "lv": 2147483647,
+      "max": 2147483647, "total": 30, "dust": 5}], "props": []})");
   std::vector<std::string> misses;
   engine::setMissListener([&misses](std::string_view miss) { misses.emplace_back(miss); });
   openStars();
@@ -107,6 +109,8 @@ TEST_F(Stars, AStageAtTheTopOfTheRangeShowsTheMarksOfTheLastStage) {
     return sprite->texture() && sprite->texture()->name().ends_with("xing/lv_star.png");
   });
   EXPECT_EQ(marks, 3);
+  const auto next = sandbox::allShown<Label>(nodeNamed("flag_next_info"));
+  EXPECT_TRUE(std::ranges::any_of(next, [](const Label* label) { return label->text() == "2147483647"; }));
   EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
 }
 

@@ -310,7 +310,7 @@ void StarLayer::refreshCurStarInfo() {
   }
   Node* underline = node("flag_next_line2");
   if (underline->width() > 0) underline->setScaleX(width / underline->width());
-  Utility::addChildInCenterPos(nextInfo, Utility::createWord(std::to_string(std::min(sign->lv + 1, sign->max)),
+  Utility::addChildInCenterPos(nextInfo, Utility::createWord(std::to_string(std::min(safeAdd(sign->lv, 1), sign->max)),
                                                              "Helvetica", nextSize, engine::color::white));
 }
 
