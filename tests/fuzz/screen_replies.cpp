@@ -117,51 +117,6 @@ char noLeakCheck[] = "-detect_leaks=0";
 char noRarityWeights[] = "-entropic=0";
 char noFunctionNames[] = "-print_funcs=0";
 
-/// The names of the members that hold integers, at any depth, each once, in the order met; "ret" is not among them, so
-/// that an answer stays one of success.
-void integerKeys(const sfs::Value& value, std::vector<std::string>& keys) {
-  if (const auto* list = value.get<sfs::Array>()) {
-    for (const sfs::Value& element : *list) integerKeys(element, keys);
-  }
-  const auto* object = value.get<sfs::Object>();
-  if (!object) return;
-  for (const sfs::Entry& entry : *object) {
-    const bool integers = entry.value.get<int>() || entry.value.get<std::vector<int>>();
-    if (integers && entry.key != "ret" && std::ranges::find(keys, entry.key) == keys.end()) keys.push_back(entry.key);
-    integerKeys(entry.value, keys);
-  }
-}
-
-/// Damage that puts the integers of every member of that name, at any depth, at the end, and leaves the rest of the
-/// sample as it is: it holds only the objects and lists on the way to those members. Nothing where there are none.
-std::optional<sfs::Value> keyAtEnd(const sfs::Value& value, std::string_view key, int end) {
-  if (const auto* list = value.get<sfs::Array>()) {
-    sfs::Array damage;
-    std::size_t changed = 0;
-    for (const sfs::Value& element : *list) {
-      std::optional<sfs::Value> each = keyAtEnd(element, key, end);
-      if (each) changed = damage.size() + 1;
-      // An object laid over another changes nothing; anything else takes the place of what it is laid over.
-      damage.push_back(each ? *std::move(each) : element.get<sfs::Object>() ? sfs::Object{} : element);
-    }
-    if (changed == 0) return std::nullopt;
-    damage.resize(changed);
-    return damage;
-  }
-  const auto* object = value.get<sfs::Object>();
-  if (!object) return std::nullopt;
-  sfs::Object damage;
-  for (const sfs::Entry& entry : *object) {
-    if (entry.key == key) {
-      damage.put(entry.key, sandbox::withIntegersChanged(entry.value, [end](int) { return end; }));
-    } else if (std::optional<sfs::Value> each = keyAtEnd(entry.value, key, end)) {
-      damage.put(entry.key, *std::move(each));
-    }
-  }
-  if (damage.empty()) return std::nullopt;
-  return damage;
-}
-
 sfs::Value laidOver(const sfs::Value& sample, const sfs::Value& damage) {
   const auto* sampleObject = sample.get<sfs::Object>();
   const auto* damageObject = damage.get<sfs::Object>();
@@ -413,8 +368,9 @@ class ScreenReplies {
   const std::vector<std::string>& keysOf(const std::string& command) const {
     auto [found, added] = keys_.try_emplace(command);
     if (added) {
-      if (const auto sample = samples_.find(command); sample != samples_.end())
-        integerKeys(sample->second, found->second);
+      if (const auto sample = samples_.find(command); sample != samples_.end()) {
+        found->second = sandbox::integerKeys(sample->second);
+      }
     }
     return found->second;
   }
@@ -621,7 +577,8 @@ std::size_t mutateBytes(std::uint8_t* data, std::size_t size, std::size_t maxSiz
 std::size_t walkOn(std::uint8_t* data, std::size_t maxSize, Choice choice, const sfs::Object& sample) {
   const std::vector<EndStep> steps = screens->takeEnds(choice);
   sfs::Array replies;
-  for (const EndStep& step : steps) replies.push_back(keyAtEnd(sample, step.key, step.end).value_or(sfs::Object{}));
+  for (const EndStep& step : steps)
+    replies.push_back(sandbox::keyAtEnd(sample, step.key, step.end).value_or(sfs::Object{}));
   // A walk too long for one input is heard half at a time.
   for (std::size_t kept = replies.size(); kept > 0; kept /= 2) {
     replies.resize(kept);
