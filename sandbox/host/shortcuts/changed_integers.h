@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sfs/value.h"
@@ -32,5 +35,13 @@ sfs::Value withIntegersChanged(const sfs::Value& value, Change&& change) {
   }
   return value;
 }
+
+/// The names of the members that hold integers, at any depth, each once, in the order met; "ret" is not among them.
+std::vector<std::string> integerKeys(const sfs::Value& value);
+
+/// Damage that puts the integers of every member of that name, at any depth, at `end`, and leaves the rest of the
+/// value as it is once laid over it: it holds only the objects and lists on the way to those members. Nothing where
+/// there are none.
+std::optional<sfs::Value> keyAtEnd(const sfs::Value& value, std::string_view key, int end);
 
 }  // namespace sandbox

@@ -18,9 +18,11 @@ std::vector<Route> everyRoute() {
 }
 
 void clearScene(Driver& driver, PracticeServer& server) {
+  // What the answers to the closing screens' last requests opened goes in a second round.
   for (int round = 0; round < 2; ++round) {
     engine::director().replaceScene(make<Scene>());
     settleGame(driver, server);
+    if (engine::director().runningScene()->children().empty()) return;
   }
 }
 

@@ -22,6 +22,9 @@ namespace {
 
 void stayOnAnEmptyScene() { engine::director().replaceScene(make<Scene>()); }
 
+/// The looks in a row that find no activity, after which the game is settled: the first comes before any frame.
+int quietLooksNeeded = 3;
+
 }  // namespace
 
 bool signInAsVeteran(Driver& driver, PracticeServer& server) {
@@ -49,14 +52,17 @@ bool signInAsVeteran(Driver& driver, PracticeServer& server) {
 }
 
 bool settleGame(Driver& driver, PracticeServer& server) {
-  constexpr int quietFramesNeeded = 2;
   GameActivity activity(server);
   int quietFrames = 0;
   return driver.waitUntil([&] {
     quietFrames = activity.isMoving() ? 0 : quietFrames + 1;
-    return quietFrames > quietFramesNeeded;
+    return quietFrames >= quietLooksNeeded;
   });
 }
+
+QuickSettling::QuickSettling() : before_(std::exchange(quietLooksNeeded, 2)) {}
+
+QuickSettling::~QuickSettling() { quietLooksNeeded = before_; }
 
 GameActivity::GameActivity(PracticeServer& server) : server_(server), requests_(server.receivedCount()) {}
 

@@ -11,8 +11,21 @@ namespace sandbox {
 bool signInAsVeteran(Driver& driver, PracticeServer& server);
 
 /// Steps until nothing is on the wire, no scene is changing and no pop-up waits for its pictures, however long a chain
-/// of requests that takes.
+/// of requests that takes, and then for a few quiet frames, in which a screen may still ask for something late.
 bool settleGame(Driver& driver, PracticeServer& server);
+
+/// While it lives, a game is settled after one quiet frame: by then what was asked has been answered and a screen that
+/// was opened has its pictures. A request that a screen sends a few frames late is answered with whatever comes next.
+class QuickSettling {
+ public:
+  QuickSettling();
+  ~QuickSettling();
+  QuickSettling(const QuickSettling&) = delete;
+  QuickSettling& operator=(const QuickSettling&) = delete;
+
+ private:
+  int before_;
+};
 
 /// Tells, once a frame, whether the game has talked to a server, changed scene or still holds a pop-up back for its
 /// pictures since the frame before.

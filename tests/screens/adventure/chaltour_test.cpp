@@ -90,6 +90,7 @@ TEST_F(ChalTour, ALadderWithGapsOrAPassCountOutOfRangeFocusesACard) {
                                                                {{1, 2, 4, 5}, 2, 20, false},
                                                                {{1, 2, 3}, -3, 5, false},
                                                                {{1, 2, 3}, 3, 15, false},
+                                                               {{1, 2, 3}, 2147483647, 15, false},
                                                                {{2, 1, 3}, 0, 5, true}}) {
     receiveLadder(stages, passCount);
     EXPECT_TRUE(showsRate(focusedRate)) << passCount;

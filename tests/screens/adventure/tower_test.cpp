@@ -226,6 +226,16 @@ TEST_F(Tower, AReportWithoutALossClimbsOneFloorMore) {
   EXPECT_LT(firstRowTop, titleBottom);
 }
 
+// A report that starts at the bottom of the range names its floor and the experience of none below it.
+TEST_F(Tower, AReportFromTheBottomOfTheRangeShowsItsFirstFloor) {
+  openTower(3);
+  server.answerNext("tower.autofight", R"({"info": {"floor": 6, "record": 62, "fcount": 1}, "start": -2147483648})");
+  press("btn_fast_fight");
+  wait(slide);
+  waitUntil([] { return !reportRows().empty(); });
+  EXPECT_EQ(reportRows().front(), "Floor -2147483648   Experience");
+}
+
 TEST_F(Tower, OnceTheReportClosesTheHeroStandsOnTheFloorBelowTheNextOneToFight) {
   // After a loss at floor 6 the report has climbed to floor 5; after a run without a loss, one floor more.
   for (const auto& [battle, reached] : {std::pair{R"(, "bat": "@lostMonsterFight")", 5}, {"", 6}}) {

@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "client/client.h"
 #include "client/star/star.h"
 #include "core/config/growth.h"
+#include "platform/engine/base/log.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "screens/growth/star/decompose_layer.h"
 #include "screens/growth/star/star_layer.h"
@@ -83,6 +86,32 @@ TEST_F(Stars, SignsAreFoundByTypeWhateverTheirNumber) {
   EXPECT_THAT(pictureOf("star_pos3"), testing::EndsWith("xing/4-1.png"));
   press("btn_fire");
   EXPECT_EQ(lastRequest("star.add"), (Object{{"type", 0}, {"halve", false}}));
+}
+
+// The server names a group's signs; one that is none of the twelve has no picture, and the others keep theirs.
+TEST_F(Stars, AGroupStarOfAnUnknownSignLeavesTheOthersDrawn) {
+  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "lv": 1, "max": 10, "total": 30, "dust": 5}],
+      "props": [{"prop": 1, "idx": 1, "stars": [{"type": 2147483647, "lv": 5}, {"type": 4, "lv": 5}]}]})");
+  std::vector<std::string> misses;
+  engine::setMissListener([&misses](std::string_view miss) { misses.emplace_back(miss); });
+  openStars();
+  EXPECT_THAT(pictureOf("star2"), testing::EndsWith("xing/5-4.png"));
+  EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
+}
+
+TEST_F(Stars, ASignAtTheTopOfTheRangeShowsTheMarksOfTheLastStageAndItsLevel) {
+  server.answerNext("star.init", R"({"stars": [{"type": 0, "prop": 1, "stage": 2147483647, "lv": 2147483647,
+      "max": 2147483647, "total": 30, "dust": 5}], "props": []})");
+  std::vector<std::string> misses;
+  engine::setMissListener([&misses](std::string_view miss) { misses.emplace_back(miss); });
+  openStars();
+  const auto marks = std::ranges::count_if(sandbox::allShown<Sprite>(nullptr), [](const Sprite* sprite) {
+    return sprite->texture() && sprite->texture()->name().ends_with("xing/lv_star.png");
+  });
+  EXPECT_EQ(marks, 3);
+  const auto next = sandbox::allShown<Label>(nodeNamed("flag_next_info"));
+  EXPECT_TRUE(std::ranges::any_of(next, [](const Label* label) { return label->text() == "2147483647"; }));
+  EXPECT_THAT(misses, testing::Each(testing::HasSubstr("2147483647")));
 }
 
 TEST_F(Stars, TheCappedAndTheCompleteSignAreNotFired) {

@@ -87,6 +87,16 @@ TEST_F(Turn, TwoSlotsOfOnePrizeStopTheSpinOnTheFirst) {
   EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.5f);
 }
 
+// A slot's picture is named by its colour grade, 0 to 3; one outside them shows the plain slot.
+TEST_F(Turn, ASlotOfAGradeOutsideTheFourShowsThePlainOne) {
+  receive("turn.getinfo", R"({"@": "wheel", "turns": [{"rtype": 3, "col": 2147483647}, {"rtype": 2, "col": -1}]})");
+  wait(0.5);
+  EXPECT_EQ(screen().drawState(), State::Idle);
+  draw(0);
+  waitForIdle();
+  EXPECT_LT(offTop(slotAngle(screen().wheelRotation(), 1)), 1.5f) << "the stones' slot";
+}
+
 TEST_F(Turn, ASeveralDrawTurnsToEachPrizeAndThenGoesIdle) {
   EXPECT_EQ(textOf("lab_divine1"), word("turnWord.plist", "btn_divine", 3)) << "three cards";
   const std::string count = textOf("lab_turn_count");

@@ -189,7 +189,7 @@ void ChalTourLayer::event_refresh() {
   }
 
   if (!cards_.empty()) {
-    const auto next = std::ranges::find(heroPositions_, info.passCount + 1, stageOf);
+    const auto next = std::ranges::find(heroPositions_, safeAdd(info.passCount, 1), stageOf);
     current_ = next != heroPositions_.end() ? static_cast<int>(next - heroPositions_.begin())
                                             : std::clamp(info.passCount, 0, static_cast<int>(cards_.size()) - 1);
     strip_->setPosition(stripStart_ + Point{-spacing * static_cast<float>(current_), 0});
@@ -240,7 +240,7 @@ void ChalTourLayer::moveRoleEnd() {
   const ChalTop16Info& info = ladder();
   const Top16User* hero = heroOf(current_);
   // Only the next opponent can be fought, whichever card it is on.
-  const bool isNext = hero && hero->index == info.passCount + 1;
+  const bool isNext = hero && hero->index == safeAdd(info.passCount, 1);
   setEnabled("btn_fight", isNext);
   setEnabled("btn_next", isNext && info.hasNext);
   if (!hero) return;

@@ -294,7 +294,7 @@ void TrialTowerLayer::showReport() {
   const int rows = std::min(reportRows_, reportedRows);
   for (int row = rows; row >= 1; --row) {
     const bool newest = row == 1;
-    const int floor = curFloorInFastFight_ - row;
+    const int floor = safeSubtract(curFloorInFastFight_, row);
     Node* added = reportList_->addSubNode(createBattleInfo(floor, !newest || isFastFight || lastAutoWin_));
     if (Node* check = added->childByTag(checkTag)) {
       reportList_->addTouchCallFunc(check, [this, floor] { handleCheckFastFight(floor); });
@@ -311,7 +311,8 @@ Owned<Node> TrialTowerLayer::createBattleInfo(int floor, bool won) {
   row->setSize({width, height});
   const Sprite* icon = piece::put(*row, std::move(picture), anchor::left, {0, height / 2});
   std::string text = "#ffffff" + word(words, "3", floor);
-  if (won) text += "   " + word("publicWord.plist", "exp") + fmt::format("#ffae02+{}", getFloorExp(floor - 1));
+  if (won)
+    text += "   " + word("publicWord.plist", "exp") + fmt::format("#ffae02+{}", getFloorExp(safeSubtract(floor, 1)));
   row->addChild(Utility::createDiffColorWord(text, font::plain, 14, anchor::left))
       ->setPosition(icon->width() + 1, height / 2);
   if (!won) {

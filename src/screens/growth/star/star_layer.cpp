@@ -58,7 +58,7 @@ constexpr Color green{0, 255, 0};
 constexpr float pathPause = 1.0f, pathMove = 0.5f;
 constexpr int attributeTypes = 3;
 /// A sign's looks: 0 the large one under the pointer, 1 to 3 its stages, 4 greyed in a group.
-constexpr int signLooks = 5;
+constexpr int signLooks = 5, stages = 3;
 constexpr int elements = 4, rankMarks = 5;
 
 std::string starWord(std::string_view key) { return word("starWord.plist", key); }
@@ -66,7 +66,7 @@ std::string starWord(std::string_view key) { return word("starWord.plist", key);
 std::string signName(int type) { return starWord(fmt::format("star{}", type)); }
 
 std::string signImage(int type, int look) {
-  return Utility::getImagePath(fmt::format("xing/{}-{}.png", type + 1, look));
+  return Utility::getImagePath(fmt::format("xing/{}-{}.png", safeAdd(type, 1), look));
 }
 
 std::string elementImage(int prop) {
@@ -285,7 +285,8 @@ void StarLayer::refreshCurStarInfo() {
                                  Utility::getAttStringWithType(sign->attr, sign->val, true), 10, green, infoSize);
   Label* stage = line("stage", {0, 0.85f});
   float x = stage->width() + 10;
-  for (int mark = 0; mark < sign->stage; ++mark) {
+  // A mark a stage, and no more marks than there are stages whatever the server says.
+  for (int mark = 0; mark < std::min(sign->stage, stages); ++mark) {
     Sprite* star = piece::put(*stage, piece::image("xing/lv_star.png"), anchor::left, {x, stage->height() / 2});
     x += star->width();
   }
@@ -309,7 +310,7 @@ void StarLayer::refreshCurStarInfo() {
   }
   Node* underline = node("flag_next_line2");
   if (underline->width() > 0) underline->setScaleX(width / underline->width());
-  Utility::addChildInCenterPos(nextInfo, Utility::createWord(std::to_string(std::min(sign->lv + 1, sign->max)),
+  Utility::addChildInCenterPos(nextInfo, Utility::createWord(std::to_string(std::min(safeAdd(sign->lv, 1), sign->max)),
                                                              "Helvetica", nextSize, engine::color::white));
 }
 

@@ -210,7 +210,9 @@ void TurnLayer::event_refresh_turn_info() {
   const int shown = std::min<int>(static_cast<int>(info->rewards.size()), wheelSlots);
   for (int slot = 0; slot < shown; ++slot) {
     const TurnReward& reward = info->rewards[slot];
-    auto picture = Sprite::createOrEmpty(Utility::getImagePath(fmt::format("zuanpan/zp-{}.png", reward.col + 1)));
+    // A grade without a slot of its own shows as the plain one, as its colour in the ticker does.
+    const int grade = reward.col >= 0 && reward.col < slotColours ? reward.col : 0;
+    auto picture = Sprite::createOrEmpty(Utility::getImagePath(fmt::format("zuanpan/zp-{}.png", grade + 1)));
     const Size size = picture->size();
     if (auto icon = piece::pictureIfAny(turnRewardPicture(reward.rtype))) {
       piece::put(*picture, std::move(icon), anchor::centre, {size.width * 0.5f, size.height * 0.8f})->setTag(0);
