@@ -17,11 +17,14 @@ class SceneWatch : public SignedIn {
  protected:
   /// Opens the scene as the sweep readies it, watches it for so long, and fails with the names of the picture files
   /// that were read on the main thread meanwhile.
-  void watchWithoutReadingAPicture(SceneId id, double seconds) {
+  /// From `origin` when one is named, as its opener there would open it.
+  void watchWithoutReadingAPicture(SceneId id, double seconds, SceneId origin = SceneId::None) {
     engine::TextureCache& pictures = engine::textureCache();
     pictures.keepNamesReadInPlace();
     const std::size_t before = pictures.filesReadInPlace();
-    ASSERT_TRUE(sandbox::openPrepared(driver, server, id));
+    const std::optional<RouteArgument> argument = sandbox::prepareRoute(driver, server, id);
+    ASSERT_TRUE(argument);
+    openScene(id, origin, *argument);
     settle();
     wait(seconds);
     const std::size_t read = pictures.filesReadInPlace() - before;
@@ -40,6 +43,12 @@ using FightPictures = SceneWatch;
 
 TEST_F(FightPictures, AFightPlaysThroughWithoutReadingAPictureOnTheMainThread) {
   watchWithoutReadingAPicture(SceneId::Battle, 30);
+}
+
+// A league war's match is played bout by bout: each bout's fighters, clips and card are read while the one before it
+// plays, and its card waits for them if they are not in yet.
+TEST_F(FightPictures, ATeamFightsLaterBoutsAreReadWhileTheOnesBeforeThemPlay) {
+  watchWithoutReadingAPicture(SceneId::Battle, 60, SceneId::LeagueWarRace);
 }
 
 using enum SceneId;

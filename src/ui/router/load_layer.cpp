@@ -4,9 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/constants/resources.h"
-#include "core/localized_files.h"
-#include "core/resource_paths.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -155,10 +152,7 @@ void LoadLayer::readPictures() {
   if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) {
     route->readAhead(pictures, request_.argument);
   }
-  std::vector<std::string> paths = pictures.imageFiles();
-  for (const std::string& sheet : pictures.sheets()) {
-    paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
-  }
+  const std::vector<std::string> paths = pictures.filesWithSheets();
   unreadPictures_ = paths.size();
   engine::textureCache().readAheadAsync(paths, guard([this](auto) {
                                           if (--unreadPictures_ == 0)
