@@ -87,6 +87,7 @@ void BattleLayer::loadNextBattleInfo() {
 void BattleLayer::startNextBattleInfo() {
   background_.createBattleBg(setting_.battleBgId);
   playVideo();
+  unschedule(boutPicturesTimer);
   upcoming_.reset();
   readBoutAhead(boutIndex_ + 1);
 }
