@@ -12,6 +12,7 @@
 #include "battle/scene/battle_speed.h"
 #include "battle/scene/fighter_panel.h"
 #include "battle/scene/team_status.h"
+#include "battle/versus/bout_pictures.h"
 #include "client/battle/battle.h"
 #include "ui/figure/part_actions.h"
 #include "ui/router/ids.h"
@@ -75,6 +76,7 @@ class BattleLayer : public UILayer, public InvertibleBackground {
   };
 
   static constexpr std::string_view updateTimer = "update";
+  static constexpr std::string_view boutPicturesTimer = "boutPictures";
   /// The layout, the result panel and the versus card, over the fighters.
   static constexpr int frontZ = 99;
 
@@ -127,7 +129,11 @@ class BattleLayer : public UILayer, public InvertibleBackground {
   // Bouts: battle_layer_bouts.cpp
   void replayBattleWithIndex(int index);
   void nextBattle();
+  /// A bout that is not loaded yet waits for its pictures first, a frame at a time.
+  void showVersusCardOnceIn(bool isNewBout);
   void showVersusCard(bool isNewBout);
+  /// Starts reading that bout's pictures, a share a frame, unless it has begun.
+  void readBoutAhead(int index);
   void clearPreBattleInfo();
   void loadNextBattleInfo();
   void startNextBattleInfo();
@@ -143,6 +149,9 @@ class BattleLayer : public UILayer, public InvertibleBackground {
   /// Where the versus list was scrolled when that bout was chosen.
   float vsListY_ = 0;
   bool vsInited_ = false;
+  /// The pictures of the next bout, or of the one that waits to be loaded.
+  std::unique_ptr<BoutPictures> upcoming_;
+  int upcomingIndex_ = -1;
   /// A bout chosen in the versus list follows in a battle scene of its own, with the pictures that this one loaded.
   bool boutFollows_ = false;
 

@@ -4,6 +4,7 @@
 #include "battle/record/battle_resources.h"
 #include "battle/timeline/action_ani.h"
 #include "battle/versus/switch_battle_loading.h"
+#include "core/checked.h"
 #include "platform/engine/render/animation.h"
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/texture_cache.h"
@@ -13,7 +14,7 @@ void BattleLayer::replayBattleWithIndex(int index) {
   unschedule(updateTimer);
   const bool isNewBout = std::exchange(boutIndex_, index) != index;
   battleInfo_ = bouts_[index];
-  showVersusCard(isNewBout);
+  showVersusCardOnceIn(isNewBout);
 }
 
 void BattleLayer::nextBattle() {
@@ -28,7 +29,28 @@ void BattleLayer::nextBattle() {
     team(side).status.carryOver(heroes[startIndexOf(battleInfo_, side)]);
     break;
   }
-  showVersusCard(true);
+  showVersusCardOnceIn(true);
+}
+
+void BattleLayer::showVersusCardOnceIn(bool isNewBout) {
+  if (!isNewBout) return showVersusCard(false);
+  readBoutAhead(boutIndex_);
+  if (upcoming_->advance()) return showVersusCard(true);
+  everyFrame(boutPicturesTimer, [this](float) {
+    if (!upcoming_->advance()) return;
+    unschedule(boutPicturesTimer);
+    showVersusCard(true);
+  });
+}
+
+void BattleLayer::readBoutAhead(int index) {
+  const BattleInfo* bout = findAt(bouts_, index);
+  if (!bout || (upcoming_ && upcomingIndex_ == index)) return;
+  upcoming_ = std::make_unique<BoutPictures>(*bout, setting_.battleBgId);
+  upcomingIndex_ = index;
+  everyFrame(boutPicturesTimer, [this](float) {
+    if (upcoming_->advance()) unschedule(boutPicturesTimer);
+  });
 }
 
 void BattleLayer::showVersusCard(bool isNewBout) {
@@ -53,15 +75,21 @@ void BattleLayer::clearPreBattleInfo() {
 }
 
 void BattleLayer::loadNextBattleInfo() {
-  const BattleResources resources = preLoadRes(battleInfo_.sVideo, setting_.battleBgId);
+  const bool readAhead = upcoming_ && upcomingIndex_ == boutIndex_;
+  const BattleResources resources =
+      readAhead ? upcoming_->resources() : preLoadRes(battleInfo_.sVideo, setting_.battleBgId);
   loadSoundsAndLooks(resources, battleInfo_);
   loadPictures(resources);
   buildAnimations(resources);
 }
 
+// What this bout loaded is in use now; the next one's pictures are read while it plays.
 void BattleLayer::startNextBattleInfo() {
   background_.createBattleBg(setting_.battleBgId);
   playVideo();
+  unschedule(boutPicturesTimer);
+  upcoming_.reset();
+  readBoutAhead(boutIndex_ + 1);
 }
 
 void BattleLayer::initVsListBat(int index) {

@@ -8,7 +8,8 @@
 #include "battle/record/battle_resources.h"
 #include "battle/result/result_panel.h"
 #include "battle/scene/battle_background.h"
-#include "battle/scene/battle_role.h"
+#include "battle/versus/bout_pictures.h"
+#include "battle/versus/switch_battle_loading.h"
 #include "battle/versus/vs_list_layer.h"
 #include "client/atlas/atlas.h"
 #include "client/client.h"
@@ -73,23 +74,6 @@ struct BattlePlan {
   BattleResources resources;
 };
 
-/// The skip button's two looks, the numbers that float up over the fighters, and the pets' shadows and the wizards'
-/// totems that stand beside them.
-void preloadFighterMarks(PreloadList& list, const BattleInfo& battle) {
-  list.addImages({"fight-UI/gou.png", "fight-UI/tiaoguo.png", "shadow.png"});
-  list.addFiles(EmhBattleRole::valuePictures());
-  for (const auto* heroes : {&battle.vHeroList1, &battle.vHeroList2}) {
-    for (const BattleHero& hero : *heroes) {
-      list.addImages({ActionSprite::weaponPicture(Utility::getWeaponId(hero.iCoatType, hero.iWeaponId))});
-      if (Utility::getPetType(hero.iPetType) != noLook) list.addActionFile("pet-shadow.act");
-      if (hero.iWizardSkillId > 0) {
-        list.addActionFile("ui-tuteng.act");
-        list.addImages({fmt::format("wushi/tuten{}.png", hero.iWizardSkillId)});
-      }
-    }
-  }
-}
-
 /// Leaves in the plan what is left to do once the pictures are in. The record's files are read over the next frames,
 /// and then its sounds and the fighters' looks are loaded in a frame of their own.
 void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, SceneId origin,
@@ -101,9 +85,10 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
 
   const BattleInfo& battle = client().battle.battleInfo;
   plan->isSplit = origin == LeagueWarRace;
-  const auto reading = std::make_shared<BattleResourceReading>(
-      plan->isSplit ? splitBattle(battle).front().sVideo : battle.sVideo, plan->background, &battle);
+  const BattleInfo first = plan->isSplit ? splitBattle(battle).front() : battle;
+  const auto reading = std::make_shared<BattleResourceReading>(first.sVideo, plan->background, &battle);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
+  if (plan->isSplit) SwitchBattleLoading::preload(list, first);
   preloadResultPanel(list, battle, origin);
   // The decorations' and marks' action files are parsed in a frame of their own.
   list.addStep([&list, plan] {

@@ -51,6 +51,12 @@ void preloadSetFigure(PreloadList& list, int set) {
   list.addImages({ActionSprite::weaponPicture(look->weaponId)});
 }
 
+void showSetFigure(ComingFigure& coming, Node* holder, int set, const FigurePlace& place) {
+  coming.show(
+      holder, [set](PreloadList& list) { preloadSetFigure(list, set); },
+      [holder, set, place] { showSetFigure(holder, set, place); });
+}
+
 void preloadPlayerFigure(PreloadList& list, std::string_view actionFile) {
   std::vector<std::string> sheets;
   Utility::preLoadCurCoatImages(sheets, Utility::getCurCoatType(), Utility::getCurCoatId());

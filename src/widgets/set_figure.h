@@ -10,6 +10,8 @@ ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place = {}
 
 /// What that figure draws, for a screen's loader to read ahead.
 void preloadSetFigure(PreloadList& list, int set);
+/// The same figure once its pictures are in: what a reply has just put on, or a set that was not read ahead.
+void showSetFigure(ComingFigure& coming, Node* holder, int set, const FigurePlace& place = {});
 
 /// The player's hero as dressed now, its coat and weapon, moving by that action file; not yet playing.
 Owned<ActionSprite> playerFigure(std::string_view actionFile);

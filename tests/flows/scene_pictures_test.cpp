@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <span>
+#include <type_traits>
 
 #include "platform/engine/render/texture_cache.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -18,12 +19,19 @@ class SceneWatch : public SignedIn {
  protected:
   /// Opens the scene as the sweep readies it, watches it for so long, and fails with the names of the picture files
   /// that were read on the main thread meanwhile.
+  /// A scene from `origin` when one is named, as its opener there would open it.
   template <class Id>
-  void watchWithoutReadingAPicture(Id id, double seconds) {
-    engine::TextureCache& pictures = engine::textureCache();
+  void watchWithoutReadingAPicture(Id id, double seconds, SceneId origin = SceneId::None) {
+  engine::TextureCache& pictures = engine::textureCache();
     pictures.keepNamesReadInPlace();
     const std::size_t before = pictures.filesReadInPlace();
-    ASSERT_TRUE(sandbox::openPrepared(driver, server, id));
+    if constexpr (std::is_same_v<Id, SceneId>) {
+      const std::optional<RouteArgument> argument = sandbox::prepareRoute(driver, server, id);
+      ASSERT_TRUE(argument);
+      openScene(id, origin, *argument);
+    } else {
+      ASSERT_TRUE(sandbox::openPrepared(driver, server, id));
+    }
     settle();
     wait(seconds);
     const std::size_t read = pictures.filesReadInPlace() - before;
@@ -42,6 +50,12 @@ using FightPictures = SceneWatch;
 
 TEST_F(FightPictures, AFightPlaysThroughWithoutReadingAPictureOnTheMainThread) {
   watchWithoutReadingAPicture(SceneId::Battle, 30);
+}
+
+// A league war's match is played bout by bout: each bout's fighters, clips and card are read while the one before it
+// plays, and its card waits for them if they are not in yet.
+TEST_F(FightPictures, ATeamFightsLaterBoutsAreReadWhileTheOnesBeforeThemPlay) {
+  watchWithoutReadingAPicture(SceneId::Battle, 60, SceneId::LeagueWarRace);
 }
 
 // Pop-ups whose answers, or the screens that show them, draw what their layouts don't list: the tabs as they are

@@ -11,6 +11,7 @@ namespace {
 constexpr float shownSeconds = 1;
 constexpr int clearingStep = 1, loadingStep = 5, startingStep = 6;
 constexpr float figureScale = 1.3f;
+constexpr std::string_view emblemFile = "ui-vs.act";
 
 void showTeam(UILayer& card, const BattleInfo& bout, Side side) {
   const BattleHero& hero = startingHero(bout, side);
@@ -27,11 +28,17 @@ void showTeam(UILayer& card, const BattleInfo& bout, Side side) {
 
 }  // namespace
 
+void SwitchBattleLoading::preload(PreloadList& list, const BattleInfo& bout) {
+  list.addLayout(routeTable().layoutOf(LayoutId::VersusCard));
+  list.addActionFile(emblemFile);
+  for (Side side : bothSides) preloadVsFigure(list, 1, Utility::getCoatId(startingHero(bout, side).iCoatId));
+}
+
 // A card without its layout must still start the bout, so nothing here can fail.
 SwitchBattleLoading::SwitchBattleLoading(const BattleInfo& bout, BoutChange change)
     : change_(std::move(change)), stepCount_(change_.clear ? 0 : loadingStep) {
   initLayerWithMapFile(routeTable().layoutOf(LayoutId::VersusCard));
-  ActionSprite* emblem = addChild(ActionSprite::spriteWithActionFile("ui-vs.act"));
+  ActionSprite* emblem = addChild(ActionSprite::spriteWithActionFile(emblemFile));
   emblem->setPosition(toLocal(Utility::getScreenSize().centre()));
   emblem->playAni(PlayMode::Times, 1, false);
   for (Side side : bothSides) showTeam(*this, bout, side);

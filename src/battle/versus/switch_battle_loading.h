@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/callback.h"
+#include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
 struct BattleInfo;
@@ -16,6 +17,9 @@ struct BoutChange {
 class SwitchBattleLoading : public UILayer {
  public:
   SwitchBattleLoading(const BattleInfo& bout, BoutChange change);
+
+  /// What the card of that bout draws, for a loader to read ahead.
+  static void preload(PreloadList& list, const BattleInfo& bout);
 
  private:
   void loading(float seconds);

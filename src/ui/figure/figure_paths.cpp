@@ -10,6 +10,7 @@
 #include "core/lists.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
+#include "core/text.h"
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/resource/files.h"
 #include "platform/engine/resource/plist.h"
@@ -53,10 +54,24 @@ void loadImageSheet(std::string_view name) {
   if (engine::files::exists(path)) engine::frameCache().addSheet(path);
 }
 
-void loadCoatImages(int coatType, int coatId) {
+std::vector<std::string> coatSheets(int coatType, int coatId) {
+  std::vector<std::string> sheets;
   for (int number : {coatType, coatId}) {
-    if (number > 0) loadImageSheet(coatSheet(number) + ".plist");
+    if (number > 0) addValueToVector(sheets, coatSheet(number) + ".png");
   }
+  return sheets;
+}
+
+std::vector<std::string> petSheets(int petType, int petId) {
+  std::vector<std::string> sheets;
+  for (int number : {petOfSkeleton(petType), petId}) {
+    if (number > 0) addValueToVector(sheets, petSheet(number) + ".png");
+  }
+  return sheets;
+}
+
+void loadCoatImages(int coatType, int coatId) {
+  for (const std::string& sheet : coatSheets(coatType, coatId)) loadImageSheet(replaceString(sheet, ".png", ".plist"));
 }
 
 bool hasCoatImages(int coatType, int coatId) {
@@ -67,9 +82,7 @@ bool hasCoatImages(int coatType, int coatId) {
 }
 
 void loadPetImages(int petType, int petId) {
-  for (int number : {petOfSkeleton(petType), petId}) {
-    if (number > 0) loadImageSheet(petSheet(number) + ".plist");
-  }
+  for (const std::string& sheet : petSheets(petType, petId)) loadImageSheet(replaceString(sheet, ".png", ".plist"));
 }
 
 void preLoadCurCoatImages(std::vector<std::string>& list, int coatType, int coatId) {

@@ -21,6 +21,9 @@ void loadCoatImages(int coatType, int coatId);
 /// Whether `loadCoatImages` would read nothing: each sheet is loaded already, or needs none.
 bool hasCoatImages(int coatType, int coatId);
 void loadPetImages(int petType, int petId);
+/// The sheets that those two load, by the names of their ".png" files, for a loader to read ahead.
+std::vector<std::string> coatSheets(int coatType, int coatId);
+std::vector<std::string> petSheets(int petType, int petId);
 
 /// Add the textures of the player's coat, and of the player's pet item unless that is 0, to a preload list.
 void preLoadCurCoatImages(std::vector<std::string>& list, int coatType, int coatId);

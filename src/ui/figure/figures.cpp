@@ -35,6 +35,18 @@ ActionSprite* stand(Node* holder, Owned<ActionSprite> figure, const FigurePlace&
   return Utility::addChildByAnchorPos(holder, std::move(figure), place.at, place.offset);
 }
 
+/// The pictures of a look's parts, but for its weapons.
+std::vector<std::string> partPictures(int coatId) {
+  std::vector<std::string> pictures;
+  for (int tag = partTag::firstCoatPart; tag <= partTag::lastCoatPart; ++tag) {
+    if (tag != partTag::weapon && tag != partTag::secondWeapon)
+      pictures.push_back(Utility::getImageNameWithPartsTag(tag, coatId, 0));
+  }
+  return pictures;
+}
+
+std::string vsPose(int pose) { return fmt::format("guochang-{}.act", pose); }
+
 }  // namespace
 
 ActionSprite* showFigure(Node* holder, const CoatFigure& figure, const FigurePlace& place) {
@@ -50,19 +62,37 @@ ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigureP
   return stand(holder, std::move(figure), place);
 }
 
+void ComingFigure::show(Node* holder, const CoatFigure& figure, const FigurePlace& place) {
+  show(
+      holder, [figure](PreloadList& list) { preloadFigure(list, figure); },
+      [holder, figure, place] { showFigure(holder, figure, place); });
+}
+
+void ComingFigure::show(Node* holder, const std::function<void(PreloadList&)>& preload, std::function<void()> show) {
+  if (!holder) return;
+  PreloadList pictures;
+  preload(pictures);
+  whenPicturesIn(pictures.filesWithSheets(), holder->guard([this, asked = ++asked_, show = std::move(show)] {
+    if (asked == asked_) show();
+  }));
+}
+
 void preloadFigure(PreloadList& list, const CoatFigure& figure) {
   if (figure.coatId < 0) return;
   list.addActionFile(Utility::getWaitActionPath(figure.coatType));
   std::vector<std::string> sheets;
   Utility::preLoadCurCoatImages(sheets, figure.coatType, figure.coatId);
   list.addSheets(sheets);
-  std::vector<std::string> pictures;
-  for (int tag = partTag::firstCoatPart; tag <= partTag::lastCoatPart; ++tag) {
-    if (tag != partTag::weapon && tag != partTag::secondWeapon)
-      pictures.push_back(Utility::getImageNameWithPartsTag(tag, figure.coatId, 0));
-  }
+  std::vector<std::string> pictures = partPictures(figure.coatId);
   if (figure.shadow) pictures.emplace_back(figureShadow);
   list.addImages(pictures);
+}
+
+void preloadVsFigure(PreloadList& list, int coatType, int coatId) {
+  if (coatId < 0) return;
+  list.addSheets(Utility::coatSheets(coatType, coatId));
+  for (int pose = 1; pose <= introPoses; ++pose) list.addActionFile(vsPose(pose));
+  list.addImages(partPictures(coatId));
 }
 
 ActionSprite* showFigure(Node* holder, const PetFigure& figure, const FigurePlace& place) {
@@ -93,7 +123,7 @@ Owned<ActionSprite> getWaitActSpriteWithCoat(int coatType, int coatId, bool with
 
 Owned<ActionSprite> getVsActSpriteWithCoat(int coatType, int coatId, bool evolved) {
   loadCoatImages(coatType, coatId);
-  auto figure = ActionSprite::spriteWithActionFile(fmt::format("guochang-{}.act", getIntRandom(1, introPoses)), false);
+  auto figure = ActionSprite::spriteWithActionFile(vsPose(getIntRandom(1, introPoses)), false);
   figure->changeCoat(coatId, false, noLook, evolved);
   return figure;
 }

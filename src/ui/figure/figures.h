@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/figure/action_sprite.h"
 #include "ui/router/preload_list.h"
 
@@ -48,9 +50,25 @@ ActionSprite* showFigure(Node* holder, Owned<ActionSprite> figure, const FigureP
 /// The picture under a figure that has a shadow.
 inline constexpr std::string_view figureShadow = "shadow.png";
 
+/// A figure in a place that a reply may redraw with a look that nothing has read yet: it stands in its holder once its
+/// pictures are read off the main thread, what stood there staying until then; of two asked for in turn, the later has
+/// the last word. It is a member of its screen.
+class ComingFigure {
+ public:
+  void show(Node* holder, const CoatFigure& figure, const FigurePlace& place = {});
+  /// Any figure: `preload` lists what `show` draws.
+  void show(Node* holder, const std::function<void(PreloadList&)>& preload, std::function<void()> show);
+
+ private:
+  unsigned asked_ = 0;
+};
+
 /// What a figure of that look draws, for a loader to read ahead: its skeleton's pictures, those of its parts that no
 /// sheet holds, and its shadow (an evolved look's own parts are not among them).
 void preloadFigure(PreloadList& list, const CoatFigure& figure);
+
+/// What the card before a battle draws of a hero in that look, in any of its poses.
+void preloadVsFigure(PreloadList& list, int coatType, int coatId);
 
 /// What a runner on that mount draws, for a loader to read ahead: the mount, the seated rider's skeleton and the
 /// glow of one sped up (the rider's coat is a sheet, which is read off the main thread as it is loaded).

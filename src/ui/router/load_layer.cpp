@@ -4,9 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/constants/resources.h"
-#include "core/localized_files.h"
-#include "core/resource_paths.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -162,10 +159,7 @@ void LoadLayer::readPictures() {
 // a sheet's frames are taken from its description when the screen loads it.
 void LoadLayer::askForPictures() {
   picturesAsked_ = true;
-  std::vector<std::string> paths = pictures_.imageFiles();
-  for (const std::string& sheet : pictures_.sheets()) {
-    paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
-  }
+  const std::vector<std::string> paths = pictures_.filesWithSheets();
   unreadPictures_ = paths.size();
   engine::textureCache().readAheadAsync(paths, guard([this](auto) {
                                           if (--unreadPictures_ == 0)

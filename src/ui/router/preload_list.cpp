@@ -74,10 +74,21 @@ std::vector<std::string> PreloadList::imageFiles() const {
   return paths;
 }
 
-bool whenPicturesRead(const std::vector<std::string>& files, std::function<void()> then) {
+std::vector<std::string> PreloadList::filesWithSheets() const {
+  std::vector<std::string> paths = imageFiles();
+  for (const std::string& sheet : sheets_) {
+    paths.push_back(Utility::findResource(folder::language, Utility::getImagePath(sheet)));
+  }
+  return paths;
+}
+
+namespace {
+
+bool whenAllIn(const std::vector<std::string>& files, const std::function<bool(const std::string&)>& isIn,
+               std::function<void()> then) {
   std::vector<std::string> unread;
   for (const std::string& file : files) {
-    if (engine::textureCache().readsInPlace(file)) unread.push_back(file);
+    if (!isIn(file)) unread.push_back(file);
   }
   if (unread.empty()) {
     then();
@@ -88,6 +99,23 @@ bool whenPicturesRead(const std::vector<std::string>& files, std::function<void(
         if (--*left == 0) then();
       });
   return false;
+}
+
+}  // namespace
+
+bool whenPicturesRead(const std::vector<std::string>& files, std::function<void()> then) {
+  return whenAllIn(
+      files, [](const std::string& file) { return !engine::textureCache().readsInPlace(file); }, std::move(then));
+}
+
+bool whenPicturesIn(const std::vector<std::string>& files, std::function<void()> then) {
+  return whenAllIn(
+      files,
+      [](const std::string& file) {
+        const engine::TexturePtr held = engine::textureCache().find(file);
+        return held && !held->awaitsDecoding();
+      },
+      std::move(then));
 }
 
 bool isReadyToShow(Node& screen, float waited) {

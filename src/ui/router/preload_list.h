@@ -32,6 +32,8 @@ class PreloadList {
   /// read. Some may not be there: the decoder threads find that out, not the main thread.
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
+  /// Those files and the sheets' pictures, for the decoder threads to read at once.
+  std::vector<std::string> filesWithSheets() const;
 
   /// Work that a route's preloading leaves to the frames after it, before the pictures are read: each call does a
   /// share of it, which may add to this list, and answers true once it is done. Steps run in the order they came.
@@ -53,6 +55,9 @@ class PreloadList {
 /// size is known, and then answers true; else once a decoder thread has read the rest, in a later frame. Tie `then` to
 /// its owner.
 bool whenPicturesRead(const std::vector<std::string>& files, std::function<void()> then);
+/// The same, but also waits for the pixels of a picture whose size alone is known, as a sheet's that no frame has drawn
+/// yet: for what must show whole from its first frame on.
+bool whenPicturesIn(const std::vector<std::string>& files, std::function<void()> then);
 
 /// Whether a screen that is built, and not shown yet, may be shown: once the parts that it builds later are in, one a
 /// frame, and its pictures are decoded and copied into the GL context, which each frame of waiting brings closer, or

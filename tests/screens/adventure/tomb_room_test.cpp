@@ -6,6 +6,9 @@
 #include "screens/adventure/tomb/arch_room_layer.h"
 #include "screens/adventure/tomb/arch_room_list_layer.h"
 #include "tests/screens/adventure/tomb_fixture.h"
+#include "tests/support/game/main_thread_reads.h"
+#include "ui/router/preload_list.h"
+#include "widgets/rewards.h"
 
 namespace {
 
@@ -171,6 +174,20 @@ TEST_F(TombRoom, AWonGuessOffersThePrizeAndALostOneGoesOn) {
   press("btn_hand3");
   awaitEvent("7_2");
   EXPECT_EQ(textOf("lab_info"), archWord("event_reward_info7_1", 5));
+}
+
+// The hands, the shapes that they show and the prize that the answer names: read ahead by the room's loader, or by a
+// decoder thread before they show, none on the main thread after the tap.
+TEST_F(TombRoom, AGuessReadsNoPictureOnTheMainThread) {
+  // The gains that float up over any screen, which the start screen reads.
+  whenPicturesRead(Utility::gainPictures(), [] {});
+  enter(15, "7_1");
+  const MainThreadReads reads;
+  press("btn_hand1");
+  awaitEvent("7_3");
+  wait(1);
+  EXPECT_EQ(reads.count(), 0u) << reads.names();
+  EXPECT_TRUE(nodeNamed("buy_container")->childCount() > 0) << "the prize is not shown";
 }
 
 TEST_F(TombRoom, AWonPrizeAfterTheRoomsOwnRewardShowsThatReward) {

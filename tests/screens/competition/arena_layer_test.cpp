@@ -10,6 +10,8 @@
 #include "screens/competition/arena/arena_layer.h"
 #include "screens/competition/arena/arena_new_scene.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/game/main_thread_reads.h"
+#include "ui/figure/figures.h"
 #include "ui/list/scroll_list.h"
 
 namespace {
@@ -149,6 +151,23 @@ TEST_F(OlderArena, OnlyALostFightThatTheOtherSideStartedIsAvengedAndThatForNothi
   press(revenge(1));
   EXPECT_EQ(lastRequest("arena.revenge"), (sfs::Object{{"uid", 2}, {"time", 20}}));
   EXPECT_EQ(shownWarning(), "");
+}
+
+// The arena's loader reads its rows, its purse and the hero; another set put in use while it is open is dressed once a
+// decoder thread has read its pictures, which nothing read ahead.
+TEST_F(OlderArena, NeitherItsOpeningNorASetPutInUseReadsAPictureOnTheMainThread) {
+  const MainThreadReads reads;
+  openArena({}, R"([{"uid": 1, "name": "Won", "win": true, "act": true, "fname": "a", "time": 10},
+                    {"uid": 4, "name": "Avenged", "win": false, "act": false, "fname": "d", "time": 40, "rwinner": 77,
+                     "rfname": "e", "rtime": 50}])");
+  EXPECT_EQ(reads.count(), 0u) << reads.names();
+  const Node* before = nodeNamed("role_area")->childByTag(FigurePlace::usualTag);
+  setVariables({{"equidx", 1}});
+  receive("equ.change");
+  const auto figure = [] { return nodeNamed("role_area")->childByTag(FigurePlace::usualTag); };
+  ASSERT_TRUE(waitUntil([&] { return figure() && figure() != before; }));
+  EXPECT_TRUE(showsWhole(*figure()));
+  EXPECT_EQ(reads.count(), 0u) << reads.names();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "client/soul/soul_queries.h"
 #include "screens/growth/soul/soul_refine_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/game/main_thread_reads.h"
+#include "ui/figure/figures.h"
 
 namespace {
 
@@ -178,6 +180,18 @@ TEST_F(SoulBag, AMergeLeavesTheWinnerWhereTheOtherWasDroppedAndTakesNothingElse)
   EXPECT_EQ(soulAt(1002)->type, winner.type);
   EXPECT_EQ(soulAt(1002)->exp, first.exp + second.exp);
   EXPECT_TRUE(soulAt(1000) && soulAt(1003));
+}
+
+// The screen's loader reads the set in use; another set's figure is read off the main thread, and stands once in.
+TEST_F(SoulBag, AnotherSetsFigureIsReadOffTheMainThread) {
+  settle();
+  const MainThreadReads reads;
+  const Node* before = nodeNamed("area_role")->childByTag(FigurePlace::usualTag);
+  tap("btn_soul1");
+  const auto figure = [] { return nodeNamed("area_role")->childByTag(FigurePlace::usualTag); };
+  ASSERT_TRUE(waitUntil([&] { return figure() && figure() != before; }));
+  EXPECT_TRUE(showsWhole(*figure()));
+  EXPECT_EQ(reads.count(), 0u) << reads.names();
 }
 
 }  // namespace

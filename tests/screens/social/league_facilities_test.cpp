@@ -10,6 +10,7 @@
 #include "platform/engine/drawable/sprite.h"
 #include "sandbox/host/driver/inspector.h"
 #include "tests/support/game/by_hand.h"
+#include "tests/support/game/main_thread_reads.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/router/route_table.h"
 
@@ -89,6 +90,16 @@ TEST_F(LeagueSpring, ASummonIsConfirmedAtItsPrice) {
   EXPECT_EQ(textOf("lab_count"), "0/20");
   press("btn_close");
   EXPECT_THAT(reopened, ElementsAre(LeagueTab::Activities));
+}
+
+// Only the answer names the summoner's look, which nothing has read: his figure stands there, whole, once a decoder
+// thread has read its sheets.
+TEST_F(LeagueSpring, TheSummonersFigureIsReadOffTheMainThread) {
+  const MainThreadReads reads;
+  open(LayerId::LeagueSpring);
+  EXPECT_TRUE(waitUntil([] { return figuresIn("layer_summoner") == 1; }));
+  EXPECT_TRUE(showsWhole(*nodeNamed("layer_summoner")));
+  EXPECT_EQ(reads.count(), 0u) << reads.names();
 }
 
 using LeagueRefine = LeagueFacilities;

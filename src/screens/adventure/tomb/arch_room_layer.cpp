@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <utility>
 
 #include "app/global_event.h"
@@ -44,10 +45,17 @@ constexpr float stepPerFrame = 8;
 constexpr float holderStartX = 900;
 constexpr int roomNumberTag = 100, guessTag = 998, playerHandTag = 2, otherHandTag = 3;
 constexpr int guideCoat = 21;
+/// The two hands of a guess, and the three shapes that they show once the answer says how it went.
+constexpr std::string_view guessHands = "ui-tomb-caiquan.act";
+constexpr int handShapes = 3;
+/// The corridor's walls, deeper and deeper.
+constexpr std::array<std::string_view, 3> walls{"tomb/qiang-2.png", "tomb/qiang-3.png", "tomb/qiang-4.png"};
 
 const ArchState& arch() { return client().arch; }
 
 std::string facePicture(int face) { return fmt::format("biaoqing/{:02}.png", face); }
+
+std::string handPicture(int shape) { return fmt::format("tomb/s-{}.png", shape + 1); }
 
 std::string roomKeyOf(std::string_view stem, std::string_view key, std::string_view suffix) {
   return fmt::format("{}{}{}", stem, key, suffix);
@@ -83,9 +91,7 @@ std::optional<std::pair<int, int>> ArchRoomLayer::guessImages(int hand, int resu
   return std::pair{(hand - 1) % 3, other};
 }
 
-std::string ArchRoomLayer::wallOf(int room) {
-  return room <= 5 ? "tomb/qiang-2.png" : room <= 10 ? "tomb/qiang-3.png" : "tomb/qiang-4.png";
-}
+std::string ArchRoomLayer::wallOf(int room) { return std::string(walls[room <= 5 ? 0 : room <= 10 ? 1 : 2]); }
 
 void ArchRoomLayer::preload(PreloadList& list) {
   for (const std::string_view effect : {"ui-tomb-go.act", "ui-tomb-shuzi.act"}) list.addActionFile(effect);
@@ -98,6 +104,11 @@ void ArchRoomLayer::preload(PreloadList& list) {
     preloadPlayerFigure(list, moving);
   }
   list.addImages({"jingjichang/box-65.png"});
+  // A guess is played in whatever room the hero walks into next.
+  list.addActionFile(guessHands);
+  for (int shape = 0; shape < handShapes; ++shape) list.addImages({handPicture(shape)});
+  // The hero walks on into deeper rooms.
+  for (std::string_view wall : walls) list.addImages({std::string(wall)});
   if (const int face = room::eventFace(arch().archRoomType)) list.addImages({facePicture(face)});
 }
 
@@ -510,7 +521,7 @@ void ArchRoomLayer::eventGuessResultGot() {
   hideFace();
   Node* icon = node("icon_room");
   icon->parent()->removeChildByTag(guessTag);
-  auto hands = ActionSprite::spriteWithActionFile("ui-tomb-caiquan.act");
+  auto hands = ActionSprite::spriteWithActionFile(guessHands);
   hands->setPosition(icon->x(), icon->y() - 240);
   ActionSprite* shown = icon->parent()->addChild(std::move(hands), 0, guessTag);
   shown->setPlayAniEndingCallFunC(*this, [this] { doGuessResult(); });
@@ -524,8 +535,7 @@ void ArchRoomLayer::showGuessImage() {
   const auto images = guessImages(hand_, arch().archGuessResult);
   if (!game || !images) return;
   const auto show = [game](int tag, int image) {
-    Utility::resetSpriteTexture(game->childByTag<Sprite>(tag),
-                                Utility::getImagePath(fmt::format("tomb/s-{}.png", image + 1)));
+    Utility::resetSpriteTexture(game->childByTag<Sprite>(tag), Utility::getImagePath(handPicture(image)));
   };
   show(playerHandTag, images->first);
   show(otherHandTag, images->second);

@@ -50,7 +50,10 @@ void addTombRoutes(RouteTable& routes) {
       .preloads([](PreloadList& list, SceneId, const RouteArgument&) { ArchRoomLayer::preload(list); })
       .fades(fadeSeconds)
       .sample(inARoom);
-  routes.add<ArchRoomLayer>(LayerId::ArchRoom).layout("tomb-3.map").sample(inARoom);
+  routes.add<ArchRoomLayer>(LayerId::ArchRoom)
+      .layout("tomb-3.map")
+      .readsAhead([](PreloadList& list) { ArchRoomLayer::preload(list); })
+      .sample(inARoom);
   // These three serve a monster room, on which they are opened, and which hears what they ask for: the guard that it
   // shows is the first of the list of enemies.
   routes.add<ArchRescueLayer>(LayerId::ArchRescue).layout("tom-3-2-xunzhao.map").sample(onARoom);

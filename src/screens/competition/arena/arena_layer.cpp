@@ -46,6 +46,9 @@
 
 namespace {
 
+/// How a recent fight went.
+constexpr std::string_view wonMark = "jingjichang/win.png", lostMark = "jingjichang/lost.png";
+
 constexpr int iconTag = 10, timerTag = 100;
 constexpr Color numberColor{253, 218, 9}, timerColor{250, 167, 11};
 // What the server calls the stored fights, when they are asked for again.
@@ -113,6 +116,14 @@ bool ArenaLayer::init() {
   setVisible("btn_add_bg", isVip());
   Utility::checkTeach(*this);
   return true;
+}
+
+void ArenaLayer::preload(PreloadList& list) {
+  list.addLayout(routeTable().layoutOf(LayoutId::ArenaRecordRow));
+  list.addLayout(routeTable().layoutOf(LayoutId::ArenaRevengedRecordRow));
+  list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
+  list.addImages({std::string(wonMark), std::string(lostMark)});
+  preloadSetFigure(list, SetSwitch::activeSet());
 }
 
 void ArenaLayer::handleBack() { openScene(SceneId::Home); }
@@ -220,7 +231,9 @@ void ArenaLayer::showRole() {
   refreshPetAni();
 }
 
-void ArenaLayer::refreshRoleAni() { showSetFigure(node("role_area"), SetSwitch::activeSet(), {.at = {0.5f, 0.1f}}); }
+void ArenaLayer::refreshRoleAni() {
+  showSetFigure(figure_, node("role_area"), SetSwitch::activeSet(), {.at = {0.5f, 0.1f}});
+}
 
 void ArenaLayer::refreshPetAni() {
   const auto pet = client().bag.getItemByPos<EmhPet>(position::pet(SetSwitch::activeSet()));
@@ -245,8 +258,7 @@ void ArenaLayer::createBattleRecord(UILayer& row, const ArenaRecord& record, int
     if (revengeLine) return won ? (record.act ? "rev_win2" : "rev_win1") : (record.act ? "rev_lost2" : "rev_lost1");
     return won ? (record.act ? "1" : "10") : (record.act ? "2" : "20");
   }();
-  Utility::resetSpriteTexture(row.node<Sprite>("sp_result" + suffix),
-                              Utility::getImagePath(won ? "jingjichang/win.png" : "jingjichang/lost.png"));
+  Utility::resetSpriteTexture(row.node<Sprite>("sp_result" + suffix), Utility::getImagePath(won ? wonMark : lostMark));
   row.setText("lab_result" + suffix, word("arenaWord.plist", key, record.name));
   if (revengeLine) return row.onTap("btn_check_rev", [this, index] { handleCheckRevenge(index); });
   row.onTap("btn_check", [this, index] { handleCheckBattle(index); });

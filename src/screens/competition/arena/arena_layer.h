@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/arena/arena.h"
+#include "ui/figure/figures.h"
 #include "ui/screen/ui_layer.h"
 
 class GoldLayer;
@@ -12,6 +13,8 @@ class ArenaLayer : public UILayer {
  public:
   static constexpr int enemyCount = 5;
 
+  /// The recent fights' rows, the purse, and the hero as the set in use dresses him.
+  static void preload(PreloadList& list);
   bool init() override;
 
   void handleBack();
@@ -41,4 +44,6 @@ class ArenaLayer : public UILayer {
 
   ScrollLayer* list_ = nullptr;
   GoldLayer* gold_ = nullptr;
+  /// What a reply has just put on is read before the hero wears it.
+  ComingFigure figure_;
 };

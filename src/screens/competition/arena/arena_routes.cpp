@@ -27,7 +27,7 @@ void addArenaRoutes(RouteTable& routes) {
     return honourArena() ? "arena - new1.map" : "arena.map";
   };
   const auto preload = [honourArena](PreloadList& list, SceneId, const RouteArgument&) {
-    if (honourArena()) ArenaNewScene::preload(list);
+    honourArena() ? ArenaNewScene::preload(list) : ArenaLayer::preload(list);
   };
   routes.add(SceneId::Arena, arenaScene).layout(arenaLayout).preloads(preload);
   routes.add(SceneId::ArenaNew, arenaScene).layout(arenaLayout).preloads(preload);

@@ -72,6 +72,7 @@ std::int64_t bagCellsPrice(int firstShut, int lastCell) {
 
 /// The light that plays over the refinery.
 constexpr std::string_view lightEffect = "lianhun2.act";
+constexpr std::string_view lockedCell = "skill/ji-lock.png";
 
 }  // namespace
 
@@ -91,6 +92,9 @@ void SoulRefineLayer::preload(PreloadList& list) {
   list.addActionFile(lightEffect);
   preloadSetFigure(list, SetSwitch::activeSet());
   SetSwitch::preload(list);
+  // The souls that the bag's answer names, their names' plates, and the cells still to be bought.
+  Utility::preloadSoulIcons(list);
+  list.addImages({std::string(Utility::soulNamePlate), std::string(lockedCell)});
 }
 
 bool SoulRefineLayer::init() {
@@ -172,8 +176,7 @@ void SoulRefineLayer::refreshSoulInBag() {
     if (soul.pos >= firstBagPos && soul.pos < firstBagPos + bagCells) drawSoul(bag_[soul.pos - firstBagPos], soul, 1);
   }
   for (int k = soulCount(); k < bagCells; ++k) {
-    Utility::addChildInCenterPos(bag_[k], Sprite::createOrEmpty(Utility::getImagePath("skill/ji-lock.png")))
-        ->setScale(0.8f);
+    Utility::addChildInCenterPos(bag_[k], Sprite::createOrEmpty(Utility::getImagePath(lockedCell)))->setScale(0.8f);
   }
 }
 
@@ -193,7 +196,7 @@ void SoulRefineLayer::refreshSoulInBody() {
 }
 
 void SoulRefineLayer::refreshFigure() {
-  showSetFigure(node("area_role"), sets_.shownSet(), {.at = {0.5f, 0.15f}, .scale = 0.9f});
+  showSetFigure(figure_, node("area_role"), sets_.shownSet(), {.at = {0.5f, 0.15f}, .scale = 0.9f});
 }
 
 // Acting

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "screens/growth/soul/soul_clouds.h"
+#include "ui/figure/figures.h"
 #include "ui/screen/drag_screen.h"
 #include "widgets/set_switch.h"
 
@@ -60,6 +61,8 @@ class SoulRefineLayer : public DragScreen {
   std::array<Node*, bagCells> bag_{};
   std::array<Node*, wornSlots> body_{};
   SetSwitch sets_;
+  /// A set that was not read ahead is dressed once read.
+  ComingFigure figure_;
   SoulClouds clouds_;
   /// A soul is on its way to or from a slot until the slots are drawn again: a refusal that names no request shows it
   /// again where it was.

@@ -63,14 +63,7 @@ void WornSlots::draw(int set) {
 
 // What a reply has just put on may not have been read: the hero keeps his old look until it is in. Another set shown
 // meanwhile has the last word.
-void WornSlots::refreshRoleAni() {
-  if (!figureHolder_) return;
-  PreloadList pictures;
-  preloadSetFigure(pictures, set_);
-  whenPicturesRead(pictures.imageFiles(), figureHolder_->guard([this, set = set_] {
-    if (set == set_) showSetFigure(figureHolder_, set_, {.at = figureFeet});
-  }));
-}
+void WornSlots::refreshRoleAni() { showSetFigure(figure_, figureHolder_, set_, {.at = figureFeet}); }
 
 std::optional<int> WornSlots::positionOf(const Node& slot) const {
   const auto found = std::ranges::find(slots_, &slot);

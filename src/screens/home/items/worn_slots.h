@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "screens/home/items/item_drag.h"
+#include "ui/figure/figures.h"
 #include "ui/router/preload_list.h"
 
 /// One equipment set: the eight pieces, the pet and the coat in their slots, and the hero in "area_role" wearing them.
@@ -44,6 +45,7 @@ class WornSlots {
 
   std::array<Node*, slotCount> slots_{};
   Node* figureHolder_ = nullptr;
+  ComingFigure figure_;
   int set_ = 0;
   bool drawn_ = false;
 };

@@ -118,7 +118,8 @@ void LeagueSpringLayer::event_refresh() {
       Utility::setSpriteNormalTexture(drink);
     }
     showOpened();
-    showFigure(node("layer_summoner"), CoatFigure{.coatId = spring().icon});
+    // Only the answer names the summoner's look: it stands there once read.
+    summoner_.show(node("layer_summoner"), CoatFigure{.coatId = spring().icon});
     if (summonSent_ && isOpener()) {
       Utility::showGetItem(RewardType::Reputation, g_league_iDigRepu, fromMiddleOf(*node("layer_summoner")));
     }

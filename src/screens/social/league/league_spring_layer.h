@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/figure/figures.h"
 #include "ui/router/preload_list.h"
 #include "ui/screen/ui_layer.h"
 
@@ -19,6 +20,7 @@ class LeagueSpringLayer : public UILayer {
   void showOpened();
   void showDrinker(bool justDrank);
 
+  ComingFigure summoner_;
   bool summonSent_ = false;
   bool shownOpen_ = false;
   bool drinkSent_ = false;
