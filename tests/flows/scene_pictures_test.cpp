@@ -22,7 +22,7 @@ class SceneWatch : public SignedIn {
   /// A scene from `origin` when one is named, as its opener there would open it.
   template <class Id>
   void watchWithoutReadingAPicture(Id id, double seconds, SceneId origin = SceneId::None) {
-  engine::TextureCache& pictures = engine::textureCache();
+    engine::TextureCache& pictures = engine::textureCache();
     pictures.keepNamesReadInPlace();
     const std::size_t before = pictures.filesReadInPlace();
     if constexpr (std::is_same_v<Id, SceneId>) {
