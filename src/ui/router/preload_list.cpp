@@ -7,6 +7,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/preload.h"
 #include "ui/screen/staged_build.h"
@@ -24,18 +25,43 @@ constexpr float longestWaitToShow = 0.5f;
 
 }  // namespace
 
-void PreloadList::addImages(const std::vector<std::string>& names) { Utility::mergeVector(images_, names); }
+void PreloadList::addImages(const std::vector<std::string>& names) {
+  if (deferred({}, [this, names] { addImages(names); })) return;
+  Utility::mergeVector(images_, names);
+}
 
 void PreloadList::addFiles(const std::vector<std::string>& paths) {
+  if (deferred({}, [this, paths] { addFiles(paths); })) return;
   for (const std::string& path : paths) {
     if (!path.empty()) Utility::addValueToVector(files_, Utility::findResource(folder::language, path));
   }
 }
 
-void PreloadList::addSheets(const std::vector<std::string>& names) { Utility::mergeVector(sheets_, names); }
+void PreloadList::addSheets(const std::vector<std::string>& names) {
+  if (deferred({}, [this, names] { addSheets(names); })) return;
+  Utility::mergeVector(sheets_, names);
+}
+
+bool PreloadList::deferred(std::string parsed, std::function<void()> add) {
+  if (!deferring_) return false;
+  if (!parsed.empty()) engine::readPlistsAhead({std::move(parsed)});
+  steps_.push_back({[add = std::move(add)] {
+                      add();
+                      return true;
+                    },
+                    true});
+  return true;
+}
 
 bool PreloadList::runStep() {
-  if (!steps_.empty() && steps_.front()()) steps_.pop_front();
+  const auto deadline = stepDeadline();
+  while (!steps_.empty()) {
+    const bool added = steps_.front().added;
+    if (!steps_.front().run()) break;
+    steps_.pop_front();
+    // A route's own step has a frame to itself.
+    if (!added || steps_.empty() || !steps_.front().added || std::chrono::steady_clock::now() >= deadline) break;
+  }
   return steps_.empty();
 }
 
@@ -44,10 +70,13 @@ std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
 }
 
 void PreloadList::addLayout(std::string_view mapFile) {
-  if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));
+  if (mapFile.empty()) return;
+  if (deferred(Utility::getMapPath(mapFile), [this, file = std::string(mapFile)] { addLayout(file); })) return;
+  addImages(Utility::readPreLoadImages(mapFile));
 }
 
 void PreloadList::addActionFile(std::string_view file) {
+  if (deferred(Utility::getActionPath(file), [this, name = std::string(file)] { addActionFile(name); })) return;
   addImages(Utility::readPreLoadImages(file));
   // What its parts show, which the list above may leave out.
   addFiles(ActionSprite::pictureFiles(file));

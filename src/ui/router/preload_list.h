@@ -31,9 +31,14 @@ class PreloadList {
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 
+  /// While set, what is added joins the list in the steps that follow, in the order it came, as many a frame as a
+  /// step's share allows; the layouts and action files among it are parsed meanwhile by a thread of their own. For a
+  /// route's preloading, which then names in its own frame what the frames after it take in.
+  void deferAdding(bool defer) { deferring_ = defer; }
+
   /// Work that a route's preloading leaves to the frames after it, before the pictures are read: each call does a
   /// share of it, which may add to this list, and answers true once it is done. Steps run in the order they came.
-  void addStep(std::function<bool()> step) { steps_.push_back(std::move(step)); }
+  void addStep(std::function<bool()> step) { steps_.push_back({std::move(step), false}); }
   bool hasSteps() const { return !steps_.empty(); }
   /// Runs the first step that is left, once; true when none is left after it.
   bool runStep();
@@ -41,7 +46,16 @@ class PreloadList {
   static std::chrono::steady_clock::time_point stepDeadline();
 
  private:
-  std::deque<std::function<bool()>> steps_;
+  struct Step {
+    std::function<bool()> run;
+    /// An addition that was deferred, which the ones after it may follow in the same frame.
+    bool added = false;
+  };
+  /// True when `deferAdding` holds `add` back for a step, with the file that it parses, if any, read ahead.
+  bool deferred(std::string parsed, std::function<void()> add);
+
+  std::deque<Step> steps_;
+  bool deferring_ = false;
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
   std::vector<std::string> files_;
