@@ -12,6 +12,7 @@
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
 #include "core/store/flags.h"
+#include "core/store/sealed_text.h"
 #include "core/store/settings.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/sprite.h"
@@ -68,6 +69,8 @@ Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<Star
 
 bool StartLayer::init() {
   LoadScene::startScreenShown(true);
+  // The sign-in that follows opens the stored account.
+  prepareSealing();
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
   subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
   // The first screen of all finds nothing read: its pictures come off the main thread, and the first logo fades in

@@ -77,6 +77,7 @@ void Record::saveUnlessBatched() {
 /// Of a key that a damaged file holds twice, the first counts, as it did when read.
 void Record::index() {
   positions_.clear();
+  positions_.reserve(fields_.size());
   for (std::size_t position = 0; position < fields_.size(); ++position)
     positions_.emplace(fields_[position].key, position);
 }

@@ -2,9 +2,10 @@
 
 #include <concepts>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/store/record_format.h"
 
@@ -96,7 +97,10 @@ class Record {
   std::filesystem::path stem_;
   RecordFields fields_;
   /// Where each key is in `fields_`, which keeps the order of the file: the config alone holds thousands of keys.
-  std::map<std::string, std::size_t, std::less<>> positions_;
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> positions_;
   int openBatches_ = 0;
   bool unsaved_ = false;
 };
