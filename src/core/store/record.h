@@ -35,6 +35,10 @@ class Record {
   /// For reading: without a file it reads as empty and makes none, and the first value set saves it whole.
   static Record forReading(std::string_view name) { return Record(name, Opening::readsOnly); }
 
+  /// Has a thread of its own parse the record's file, which its opening then takes parsed, unless it was written
+  /// meanwhile: for a large record that is opened a little later.
+  static void parseAhead(std::string_view name);
+
   /// Whether a record of that name has ever been opened.
   static bool exists(std::string_view name);
   /// Whether a name in the writable folder is one that some record keeps its values, their copy or their draft under.

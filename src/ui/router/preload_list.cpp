@@ -53,6 +53,15 @@ bool PreloadList::deferred(std::string parsed, std::function<void()> add) {
   return true;
 }
 
+void PreloadList::parseAhead(const std::vector<std::string>& mapFiles, const std::vector<std::string>& actionFiles) {
+  std::vector<std::string> paths;
+  for (const std::string& file : mapFiles) {
+    if (!file.empty()) paths.push_back(Utility::getMapPath(file));
+  }
+  for (const std::string& file : actionFiles) paths.push_back(Utility::getActionPath(file));
+  engine::readPlistsAhead(paths);
+}
+
 bool PreloadList::runStep() {
   const auto deadline = stepDeadline();
   while (!steps_.empty()) {

@@ -36,6 +36,9 @@ class PreloadList {
   /// route's preloading, which then names in its own frame what the frames after it take in.
   void deferAdding(bool defer) { deferring_ = defer; }
 
+  /// Has the layouts and action files that a step will add parsed meanwhile, by a thread of their own.
+  static void parseAhead(const std::vector<std::string>& mapFiles, const std::vector<std::string>& actionFiles);
+
   /// Work that a route's preloading leaves to the frames after it, before the pictures are read: each call does a
   /// share of it, which may add to this list, and answers true once it is done. Steps run in the order they came.
   void addStep(std::function<bool()> step) { steps_.push_back({std::move(step), false}); }
