@@ -8,7 +8,9 @@ namespace engine {
 
 PlistReader::~PlistReader() {
   {
+    // What is not begun is not waited for.
     const std::lock_guard lock(mutex_);
+    asked_.clear();
     stopping_ = true;
   }
   changed_.notify_all();
