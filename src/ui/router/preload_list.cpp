@@ -26,19 +26,19 @@ constexpr float longestWaitToShow = 0.5f;
 }  // namespace
 
 void PreloadList::addImages(const std::vector<std::string>& names) {
-  if (deferred({}, [this, names] { addImages(names); })) return;
+  if (deferring_ && deferred({}, [this, names] { addImages(names); })) return;
   Utility::mergeVector(images_, names);
 }
 
 void PreloadList::addFiles(const std::vector<std::string>& paths) {
-  if (deferred({}, [this, paths] { addFiles(paths); })) return;
+  if (deferring_ && deferred({}, [this, paths] { addFiles(paths); })) return;
   for (const std::string& path : paths) {
     if (!path.empty()) Utility::addValueToVector(files_, Utility::findResource(folder::language, path));
   }
 }
 
 void PreloadList::addSheets(const std::vector<std::string>& names) {
-  if (deferred({}, [this, names] { addSheets(names); })) return;
+  if (deferring_ && deferred({}, [this, names] { addSheets(names); })) return;
   Utility::mergeVector(sheets_, names);
 }
 
@@ -80,12 +80,14 @@ std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
 
 void PreloadList::addLayout(std::string_view mapFile) {
   if (mapFile.empty()) return;
-  if (deferred(Utility::getMapPath(mapFile), [this, file = std::string(mapFile)] { addLayout(file); })) return;
+  if (deferring_ && deferred(Utility::getMapPath(mapFile), [this, file = std::string(mapFile)] { addLayout(file); }))
+    return;
   addImages(Utility::readPreLoadImages(mapFile));
 }
 
 void PreloadList::addActionFile(std::string_view file) {
-  if (deferred(Utility::getActionPath(file), [this, name = std::string(file)] { addActionFile(name); })) return;
+  if (deferring_ && deferred(Utility::getActionPath(file), [this, name = std::string(file)] { addActionFile(name); }))
+    return;
   addImages(Utility::readPreLoadImages(file));
   // What its parts show, which the list above may leave out.
   addFiles(ActionSprite::pictureFiles(file));
