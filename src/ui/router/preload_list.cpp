@@ -62,14 +62,15 @@ void PreloadList::parseAhead(const std::vector<std::string>& mapFiles, const std
   engine::readPlistsAhead(paths);
 }
 
+// Additions that were held back take one frame together: their files are parsed by then, and a count of frames that
+// did not hang on the machine's speed keeps a loader as long wherever it runs.
 bool PreloadList::runStep() {
-  const auto deadline = stepDeadline();
   while (!steps_.empty()) {
     const bool added = steps_.front().added;
     if (!steps_.front().run()) break;
     steps_.pop_front();
     // A route's own step has a frame to itself.
-    if (!added || steps_.empty() || !steps_.front().added || std::chrono::steady_clock::now() >= deadline) break;
+    if (!added || steps_.empty() || !steps_.front().added) break;
   }
   return steps_.empty();
 }
