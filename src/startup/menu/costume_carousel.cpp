@@ -9,7 +9,6 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
 #include "ui/figure/figures.h"
-#include "ui/screen/staged_build.h"
 #include "ui/screen/ui_layer.h"
 
 namespace {
@@ -66,8 +65,7 @@ void CostumeCarousel::build(UILayer& screen, Listener listener) {
   rightEnd_ = Place::of(*screen.node("rightend"));
   floorGlow_ = screen.node("effect_bottom");
   spotlight_ = screen.node("effect_light");
-  // The figures are dressed in a frame after the screen's, on the costume drawn now.
-  staged::buildLater(screen, [this, coat = Utility::getIntRandom(0, coatCount - 1)] { startOn(coat); });
+  startOn(Utility::getIntRandom(0, coatCount - 1));
 }
 
 int CostumeCarousel::chosenCoatId() const { return iChoosedCoatId[findBy(slots_, &RoleBg::place, centre)->coat]; }

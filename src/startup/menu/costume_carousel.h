@@ -22,8 +22,7 @@ class CostumeCarousel {
     std::function<void()> onRest;
   };
 
-  /// Starts on a random costume, whose figures come in a part built after the screen (see `staged::buildLater`). The
-  /// carousel moves nodes of the screen, which must own it.
+  /// Starts on a random costume. The carousel moves nodes of the screen, which must own it.
   void build(UILayer& screen, Listener listener);
   /// Every costume's figure, and the looks of the chosen costume's floor, moving and at rest.
   static void preload(PreloadList& list);
