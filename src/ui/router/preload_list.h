@@ -31,9 +31,9 @@ class PreloadList {
   std::vector<std::string> imageFiles() const;
   const std::vector<std::string>& sheets() const { return sheets_; }
 
-  /// While set, what is added joins the list in the steps that follow, in the order it came, as many a frame as a
-  /// step's share allows; the layouts and action files among it are parsed meanwhile by a thread of their own. For a
-  /// route's preloading, which then names in its own frame what the frames after it take in.
+  /// While set, what is added joins the list in the frame that follows, in the order it came among the steps; the
+  /// layouts and action files among it are parsed meanwhile by a thread of their own. For a route's preloading, which
+  /// then names in its own frame what the frame after it takes in.
   void deferAdding(bool defer) { deferring_ = defer; }
 
   /// Has the layouts and action files that a step will add parsed meanwhile, by a thread of their own.
@@ -51,7 +51,7 @@ class PreloadList {
  private:
   struct Step {
     std::function<bool()> run;
-    /// An addition that was deferred, which the ones after it may follow in the same frame.
+    /// An addition that was held back, which the ones after it follow in the same frame.
     bool added = false;
   };
   /// True when `deferAdding` holds `add` back for a step, with the file that it parses, if any, read ahead.
