@@ -11,10 +11,13 @@
 #include "core/localized_files.h"
 #include "core/node_geometry.h"
 #include "core/resource_paths.h"
+#include "core/store/data_base.h"
 #include "core/store/flags.h"
+#include "core/store/sealed_text.h"
 #include "core/store/settings.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/sprite.h"
+#include "platform/engine/text/font.h"
 #include "startup/loading_bar.h"
 #include "ui/prompt/notification_layer.h"
 #include "ui/prompt/pop_menu_layer.h"
@@ -68,6 +71,11 @@ Owned<Scene> StartLayer::scene() { return Utility::createScene(createScreen<Star
 
 bool StartLayer::init() {
   LoadScene::startScreenShown(true);
+  // The store is opened after the logos, the sign-in that follows opens the stored account, and the loading scenes
+  // after it write their tips.
+  DataBase::parseAhead();
+  prepareSealing();
+  engine::Font::openAhead({std::string(font::plain), std::string(font::bold)});
   subscribe(*this, event::uncompObbComplete, &StartLayer::uncompObbComplete);
   subscribe(*this, event::updateUncompObbPercentage, [this](int percent) { showUnpacked(percent); });
   // The first screen of all finds nothing read: its pictures come off the main thread, and the first logo fades in

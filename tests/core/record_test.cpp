@@ -67,6 +67,24 @@ TEST_F(RecordFile, AnyTextSurvivesOverwritingAndSparesItsNeighbours) {
   }
 }
 
+TEST_F(RecordFile, ARecordParsedAheadOpensWithWhatWasWrittenSince) {
+  Record("config").setIntegerForKey("ver", 1);
+  Record::parseAhead("config");
+  EXPECT_EQ(Record("config").getIntegerForKey("ver"), 1);
+
+  Record opened("config");
+  Record::parseAhead("config");
+  opened.setIntegerForKey("ver", 2);
+  EXPECT_EQ(Record("config").getIntegerForKey("ver"), 2);
+
+  // One whose file went bad before it was opened is still set aside.
+  engine::files::waitForWrites();
+  folder.write("config_", "not a record");
+  Record::parseAhead("config");
+  EXPECT_FALSE(Record("config").isExistNode("ver"));
+  EXPECT_EQ(folder.read("config_damaged"), "not a record");
+}
+
 TEST_F(RecordFile, AnUnreadableFileIsSetAsideAndLaterValuesAreKept) {
   folder.write("base_", "not a record");
   Record("base").setIntegerForKey("acctype", 2);

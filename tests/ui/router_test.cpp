@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "tests/support/ui/stage.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
+#include "ui/figure/preload.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
@@ -175,6 +177,30 @@ TEST_F(Router, WhatAPopUpsReadAheadLeavesToLaterFramesComesOnceAFrameBeforeItIsB
   steps.expectOneAFrameBeforeBuilding();
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
+}
+
+TEST_F(Router, APreloadNamesWhatItAddsInItsFrameAndTheFramesAfterTakeItInInOrder) {
+  const std::vector<std::string> layoutPictures = Utility::readPreLoadImages("login-1.map");
+  ASSERT_FALSE(layoutPictures.empty());
+  std::vector<std::string> seenByStep;
+  routeTable()
+      .add(SceneId::Atlas, [](SceneId) { return Utility::createScene(createScreen<Cellar>()); })
+      .preloads([&](PreloadList& list, SceneId, const RouteArgument&) {
+        list.addLayout("login-1.map");
+        list.addStep([&] {
+          seenByStep = list.images();
+          return true;
+        });
+        list.addImages({"public/icon_close.png"});
+        EXPECT_TRUE(list.images().empty());
+      });
+
+  openScene(SceneId::Atlas, SceneId::Home);
+  waitFor<Cellar>();
+  // The layout came before the step, and the picture after it.
+  for (const std::string& picture : layoutPictures) EXPECT_TRUE(std::ranges::count(seenByStep, picture)) << picture;
+  EXPECT_FALSE(std::ranges::count(seenByStep, "public/icon_close.png"));
+  EXPECT_TRUE(engine::textureCache().find("images/public/icon_close.png"));
 }
 
 // The loading scene's animation has its pictures read on other threads, and comes once they are in, whichever of them

@@ -17,6 +17,7 @@
 #include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/text/keyboard.h"
 #include "platform/sfs/traffic.h"
@@ -80,7 +81,7 @@ std::uint64_t Driver::progress() const {
 }
 
 void Driver::settle() {
-  while (engine::textureCache().isDecoding()) std::this_thread::sleep_for(pollPause);
+  while (engine::textureCache().isDecoding() || engine::readingPlistsAhead()) std::this_thread::sleep_for(pollPause);
   const std::chrono::duration<double> patience(patienceWhenStuck_);
   for (Activity& activity : activities_) {
     if (activity.stuck) {

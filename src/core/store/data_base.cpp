@@ -36,6 +36,12 @@ Store& openStore() {
 
 void init() { openStore(); }
 
+void parseAhead() {
+  if (engine::service<Store>().base) return;
+  Record::parseAhead(configName);
+  Record::parseAhead(baseName);
+}
+
 void clearRecord() {
   Utility::removeFile(configName);
   Utility::removeFile(baseName);

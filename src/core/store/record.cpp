@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <map>
 
 #include "core/files.h"
 #include "core/store/sealed_text.h"
 #include "core/text.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/resource/disk_writer.h"
 #include "platform/engine/resource/files.h"
 
@@ -16,6 +19,26 @@ constexpr std::string_view workingSuffix = "_";
 constexpr std::string_view backupSuffix = "_bak";
 constexpr std::string_view damagedSuffix = "_damaged";
 constexpr int longestList = 10'000;
+
+/// Records that a thread parses ahead of their opening, with the text each was parsed from: one written since is
+/// parsed again.
+struct ParsedAhead {
+  std::string text;
+  std::shared_future<std::optional<RecordFields>> fields;
+};
+struct RecordsParsedAhead {
+  std::map<std::filesystem::path, ParsedAhead> byPath;
+};
+
+std::optional<RecordFields> parseRecordText(const std::filesystem::path& path, const std::string& text) {
+  auto& ahead = engine::service<RecordsParsedAhead>().byPath;
+  if (const auto found = ahead.find(path); found != ahead.end()) {
+    const ParsedAhead parsed = std::move(found->second);
+    ahead.erase(found);
+    if (parsed.text == text) return parsed.fields.get();
+  }
+  return parseRecord(text);
+}
 
 }  // namespace
 
@@ -41,6 +64,17 @@ bool Record::exists(std::string_view name) {
   return engine::files::existsLatest((engine::files::writableFolder() / name) += workingSuffix);
 }
 
+void Record::parseAhead(std::string_view name) {
+  const auto folder = engine::files::writableFolder();
+  if (folder.empty()) return;
+  const auto path = (absolute(folder) / name) += workingSuffix;
+  std::optional<std::string> text = engine::files::readLatest(path);
+  if (!text) return;
+  auto parse = [text = *text] { return parseRecord(text); };
+  engine::service<RecordsParsedAhead>().byPath[path] = {std::move(*text),
+                                                        std::async(std::launch::async, parse).share()};
+}
+
 bool Record::ownsFile(std::string_view fileName) {
   if (fileName.ends_with(engine::files::draftSuffix)) fileName.remove_suffix(engine::files::draftSuffix.size());
   return fileName.ends_with(workingSuffix) || fileName.ends_with(backupSuffix) || fileName.ends_with(damagedSuffix);
@@ -51,7 +85,7 @@ std::filesystem::path Record::pathWith(std::string_view suffix) const { return s
 bool Record::load() {
   const auto path = pathWith(workingSuffix);
   if (stem_.empty() || !engine::files::existsLatest(path)) return false;
-  if (auto fields = parseRecord(engine::files::readLatest(path).value_or(""))) {
+  if (auto fields = parseRecordText(path, engine::files::readLatest(path).value_or(""))) {
     fields_ = std::move(*fields);
     return true;
   }
@@ -77,6 +111,7 @@ void Record::saveUnlessBatched() {
 /// Of a key that a damaged file holds twice, the first counts, as it did when read.
 void Record::index() {
   positions_.clear();
+  positions_.reserve(fields_.size());
   for (std::size_t position = 0; position < fields_.size(); ++position)
     positions_.emplace(fields_[position].key, position);
 }

@@ -2,9 +2,10 @@
 
 #include <concepts>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/store/record_format.h"
 
@@ -33,6 +34,10 @@ class Record {
   explicit Record(std::string_view name) : Record(name, Opening::makesTheFile) {}
   /// For reading: without a file it reads as empty and makes none, and the first value set saves it whole.
   static Record forReading(std::string_view name) { return Record(name, Opening::readsOnly); }
+
+  /// Has a thread of its own parse the record's file, which its opening then takes parsed, unless it was written
+  /// meanwhile: for a large record that is opened a little later.
+  static void parseAhead(std::string_view name);
 
   /// Whether a record of that name has ever been opened.
   static bool exists(std::string_view name);
@@ -96,7 +101,10 @@ class Record {
   std::filesystem::path stem_;
   RecordFields fields_;
   /// Where each key is in `fields_`, which keeps the order of the file: the config alone holds thousands of keys.
-  std::map<std::string, std::size_t, std::less<>> positions_;
+  struct KeyHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> positions_;
   int openBatches_ = 0;
   bool unsaved_ = false;
 };

@@ -97,3 +97,11 @@ std::string openSealedText(std::string_view sealed, std::string_view purpose) {
   return runCipher(Direction::open, bytes.substr(nonceSize + tagSize), bytes.substr(0, nonceSize), purpose, tag)
       .value_or("");
 }
+
+void prepareSealing() {
+  engine::files::doLater([] {
+    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
+    unsigned char byte = 0;
+    RAND_bytes(&byte, 1);
+  });
+}

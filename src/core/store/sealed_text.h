@@ -13,3 +13,7 @@ std::string sealText(std::string_view plain, std::string_view purpose);
 
 /// Empty when the text was tampered with, or sealed for another purpose or by another installation.
 std::string openSealedText(std::string_view sealed, std::string_view purpose);
+
+/// Readies the cipher and the random source on the disk writer's thread, as their first use takes a millisecond or
+/// more: for a screen that comes before the first sealed text, so that no frame pays for it.
+void prepareSealing();

@@ -94,6 +94,13 @@ bool LoadScene::init() {
   engine::scheduler().setTimeScale(1);
   animationNumber_ = Utility::getIntRandom(1, animationCount);
   if (g_iPlayVideoState == 0) showTip();
+  // What the first frame of loading parses is parsed during the pause, off the main thread.
+  std::vector<std::string> parsed{Utility::getActionPath(WaitingLayer::actionFile)};
+  if (const std::string layout = routeTable().layoutOf(next_); !layout.empty()) {
+    parsed.push_back(Utility::getMapPath(layout));
+  }
+  for (const Animation& animation : animations()) parsed.push_back(Utility::getActionPath(animation.file));
+  engine::readPlistsAhead(parsed);
   after("loading", pauseBeforeLoading, [this] { loading(); });
   return true;
 }
@@ -144,11 +151,14 @@ void LoadScene::playAnimations() {
 
 void LoadScene::loading() {
   showAnimation();
+  // This frame names what is to be read; the frames after it parse and list it.
+  preload_.deferAdding(true);
   preload_.addLayout(routeTable().layoutOf(next_));
   // The mark that any screen shows while it waits for an answer, which most ask for as they open.
   preload_.addActionFile(WaitingLayer::actionFile);
   if (const SceneRoute* route = routeTable().find(next_); route && route->preload)
     route->preload(preload_, origin_, argument_);
+  preload_.deferAdding(false);
   preparing();
 }
 

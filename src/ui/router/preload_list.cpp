@@ -7,6 +7,7 @@
 #include "core/sprite_looks.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/preload.h"
 #include "ui/screen/staged_build.h"
@@ -24,18 +25,53 @@ constexpr float longestWaitToShow = 0.5f;
 
 }  // namespace
 
-void PreloadList::addImages(const std::vector<std::string>& names) { Utility::mergeVector(images_, names); }
+void PreloadList::addImages(const std::vector<std::string>& names) {
+  if (deferring_ && deferred({}, [this, names] { addImages(names); })) return;
+  Utility::mergeVector(images_, names);
+}
 
 void PreloadList::addFiles(const std::vector<std::string>& paths) {
+  if (deferring_ && deferred({}, [this, paths] { addFiles(paths); })) return;
   for (const std::string& path : paths) {
     if (!path.empty()) Utility::addValueToVector(files_, Utility::findResource(folder::language, path));
   }
 }
 
-void PreloadList::addSheets(const std::vector<std::string>& names) { Utility::mergeVector(sheets_, names); }
+void PreloadList::addSheets(const std::vector<std::string>& names) {
+  if (deferring_ && deferred({}, [this, names] { addSheets(names); })) return;
+  Utility::mergeVector(sheets_, names);
+}
 
+bool PreloadList::deferred(std::string parsed, std::function<void()> add) {
+  if (!deferring_) return false;
+  if (!parsed.empty()) engine::readPlistsAhead({std::move(parsed)});
+  steps_.push_back({[add = std::move(add)] {
+                      add();
+                      return true;
+                    },
+                    true});
+  return true;
+}
+
+void PreloadList::parseAhead(const std::vector<std::string>& mapFiles, const std::vector<std::string>& actionFiles) {
+  std::vector<std::string> paths;
+  for (const std::string& file : mapFiles) {
+    if (!file.empty()) paths.push_back(Utility::getMapPath(file));
+  }
+  for (const std::string& file : actionFiles) paths.push_back(Utility::getActionPath(file));
+  engine::readPlistsAhead(paths);
+}
+
+// Additions that were held back take one frame together: their files are parsed by then, and a count of frames that
+// did not hang on the machine's speed keeps a loader as long wherever it runs.
 bool PreloadList::runStep() {
-  if (!steps_.empty() && steps_.front()()) steps_.pop_front();
+  while (!steps_.empty()) {
+    const bool added = steps_.front().added;
+    if (!steps_.front().run()) break;
+    steps_.pop_front();
+    // A route's own step has a frame to itself.
+    if (!added || steps_.empty() || !steps_.front().added) break;
+  }
   return steps_.empty();
 }
 
@@ -44,10 +80,15 @@ std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
 }
 
 void PreloadList::addLayout(std::string_view mapFile) {
-  if (!mapFile.empty()) addImages(Utility::readPreLoadImages(mapFile));
+  if (mapFile.empty()) return;
+  if (deferring_ && deferred(Utility::getMapPath(mapFile), [this, file = std::string(mapFile)] { addLayout(file); }))
+    return;
+  addImages(Utility::readPreLoadImages(mapFile));
 }
 
 void PreloadList::addActionFile(std::string_view file) {
+  if (deferring_ && deferred(Utility::getActionPath(file), [this, name = std::string(file)] { addActionFile(name); }))
+    return;
   addImages(Utility::readPreLoadImages(file));
   // What its parts show, which the list above may leave out.
   addFiles(ActionSprite::pictureFiles(file));

@@ -35,9 +35,17 @@ class PreloadList {
   /// Those files and the sheets' pictures, for the decoder threads to read at once.
   std::vector<std::string> filesWithSheets() const;
 
+  /// While set, what is added joins the list in the frame that follows, in the order it came among the steps; the
+  /// layouts and action files among it are parsed meanwhile by a thread of their own. For a route's preloading, which
+  /// then names in its own frame what the frame after it takes in.
+  void deferAdding(bool defer) { deferring_ = defer; }
+
+  /// Has the layouts and action files that a step will add parsed meanwhile, by a thread of their own.
+  static void parseAhead(const std::vector<std::string>& mapFiles, const std::vector<std::string>& actionFiles);
+
   /// Work that a route's preloading leaves to the frames after it, before the pictures are read: each call does a
   /// share of it, which may add to this list, and answers true once it is done. Steps run in the order they came.
-  void addStep(std::function<bool()> step) { steps_.push_back(std::move(step)); }
+  void addStep(std::function<bool()> step) { steps_.push_back({std::move(step), false}); }
   bool hasSteps() const { return !steps_.empty(); }
   /// Runs the first step that is left, once; true when none is left after it.
   bool runStep();
@@ -45,7 +53,16 @@ class PreloadList {
   static std::chrono::steady_clock::time_point stepDeadline();
 
  private:
-  std::deque<std::function<bool()>> steps_;
+  struct Step {
+    std::function<bool()> run;
+    /// An addition that was held back, which the ones after it follow in the same frame.
+    bool added = false;
+  };
+  /// True when `deferAdding` holds `add` back for a step, with the file that it parses, if any, read ahead.
+  bool deferred(std::string parsed, std::function<void()> add);
+
+  std::deque<Step> steps_;
+  bool deferring_ = false;
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
   std::vector<std::string> files_;

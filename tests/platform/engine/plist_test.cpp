@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/engine/base/log.h"
 #include "tests/support/engine/temp_folder.h"
 
@@ -108,6 +110,26 @@ TEST(Plist, TheCacheFollowsTheSearchPathsAndRemembersNoFailure) {
   forgetCachedPlists();
   EXPECT_EQ((*cachedPlist("a.map"))["v"].integer(), 3);
   EXPECT_EQ((*first)["v"].integer(), 1);
+}
+
+TEST(Plist, WhatIsParsedAheadIsWhatTheCacheWouldParseAndStaysFreshAcrossAnUpdate) {
+  const MountedFolder shipped;
+  shipped.write("a.map", plistText("<key>v</key><integer>1</integer>"));
+  shipped.write("b.map", plistText("<key>v</key><integer>2</integer>"));
+  // A missing file among them, and one asked for twice, hold nothing up.
+  readPlistsAhead({"a.map", "missing.map", "b.map", "a.map"});
+  EXPECT_EQ((*cachedPlist("b.map"))["v"].integer(), 2);
+  EXPECT_EQ((*cachedPlist("a.map"))["v"].integer(), 1);
+  EXPECT_FALSE(*cachedPlist("missing.map"));
+  while (readingPlistsAhead()) std::this_thread::yield();
+
+  // What was parsed before an update is not taken after it.
+  shipped.write("c.map", plistText("<key>v</key><integer>3</integer>"));
+  readPlistsAhead({"c.map"});
+  while (readingPlistsAhead()) std::this_thread::yield();
+  shipped.write("c.map", plistText("<key>v</key><integer>4</integer>"));
+  forgetCachedPlists();
+  EXPECT_EQ((*cachedPlist("c.map"))["v"].integer(), 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/engine/base/service.h"
 #include "platform/engine/resource/files.h"
+#include "platform/engine/resource/plist_reader.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ std::array<float, 4> bracedNumbers(const std::string& text) {
 
 struct PlistCache {
   std::unordered_map<std::string, std::shared_ptr<const Plist>> byPath;
+  PlistReader reader;
 };
 
 }  // namespace
@@ -175,11 +177,19 @@ std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
   const std::string path = files::find(name).value_or("").string();
   auto& byPath = service<PlistCache>().byPath;
   if (const auto found = byPath.find(path); found != byPath.end()) return found->second;
-  auto plist = std::make_shared<const Plist>(readPlist(path));
+  std::optional<Plist> ahead = service<PlistCache>().reader.take(path);
+  auto plist = std::make_shared<const Plist>(ahead ? std::move(*ahead) : readPlist(path));
   if (*plist) byPath.emplace(path, plist);
   return plist;
 }
 
-void forgetCachedPlists() { service<PlistCache>().byPath.clear(); }
+void readPlistsAhead(const std::vector<std::string>& names) { service<PlistCache>().reader.readAhead(names); }
+
+bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
+
+void forgetCachedPlists() {
+  service<PlistCache>().byPath.clear();
+  service<PlistCache>().reader.forget();
+}
 
 }  // namespace engine

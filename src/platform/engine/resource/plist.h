@@ -77,6 +77,12 @@ Plist readPlist(std::string_view name);
 /// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. Main thread only.
 std::shared_ptr<const Plist> cachedPlist(std::string_view name);
 
+/// Has a thread of its own parse these files, by the names that `cachedPlist` takes, which then takes them parsed.
+/// Main thread only.
+void readPlistsAhead(const std::vector<std::string>& names);
+/// Whether that thread still has files to parse.
+bool readingPlistsAhead();
+
 /// Makes `cachedPlist` read its files anew, as it must after an update. What it has handed out stays valid.
 void forgetCachedPlists();
 

@@ -1,6 +1,8 @@
 #include "platform/engine/text/font.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -43,8 +45,37 @@ class FontCache {
     return font;
   }
 
+  void openAhead(const std::vector<std::string>& names) {
+    takeOpened();
+    std::vector<std::vector<std::string>> choices;
+    for (const std::string& name : names) choices.push_back(candidateFiles(name));
+    for (const std::string_view file : fallbackFiles) choices.push_back({std::string(file)});
+    std::erase_if(choices, [this](const std::vector<std::string>& files) {
+      return std::ranges::any_of(files, [this](const std::string& file) { return typefaces_.contains(file); });
+    });
+    // As `typefacesFor` does: the first of a font's files that opens, and every fallback.
+    opening_ = std::async(std::launch::async, [choices = std::move(choices)] {
+      std::vector<std::pair<std::string, std::shared_ptr<Typeface>>> opened;
+      for (const std::vector<std::string>& files : choices) {
+        for (const std::string& file : files) {
+          const auto path = files::find(file);
+          opened.emplace_back(file, path ? Typeface::open(*path) : nullptr);
+          if (opened.back().second) break;
+        }
+      }
+      return opened;
+    });
+  }
+
  private:
+  /// What `openAhead` opened, once it has; waits for it when it has not.
+  void takeOpened() {
+    if (!opening_.valid()) return;
+    for (auto& [file, typeface] : opening_.get()) typefaces_.try_emplace(std::move(file), std::move(typeface));
+  }
+
   std::vector<std::shared_ptr<Typeface>> typefacesFor(std::string_view name) {
+    takeOpened();
     std::vector<std::shared_ptr<Typeface>> found;
     for (const std::string& file : candidateFiles(name)) {
       if (found.empty()) addTypeface(file, found);
@@ -64,9 +95,12 @@ class FontCache {
 
   std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts_;
   std::map<std::string, std::shared_ptr<Typeface>> typefaces_;  // null for a file that is absent or damaged
+  std::future<std::vector<std::pair<std::string, std::shared_ptr<Typeface>>>> opening_;
 };
 
 }  // namespace
+
+void Font::openAhead(const std::vector<std::string>& names) { service<FontCache>().openAhead(names); }
 
 std::shared_ptr<Font> Font::named(std::string_view name, float size) {
   const int pixelSize = size >= 1 ? static_cast<int>(std::lround(std::min<float>(size, maxPixelSize))) : 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,9 @@ class Font {
   /// A name such as "Helvetica-Bold" means that file in the resources' "fonts/" folder, or else the system's font of
   /// that kind and style. Never null; on a system without fonts, text has no width.
   static std::shared_ptr<Font> named(std::string_view name, float size);
+  /// Opens the files of these fonts, and those that stand in for them, on a thread of its own, so that the first text
+  /// of each does not wait for them. Main thread only.
+  static void openAhead(const std::vector<std::string>& names);
 
   Font(std::vector<std::shared_ptr<Typeface>> typefaces, int pixelSize);
 

@@ -32,6 +32,7 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/staged_build.h"
@@ -84,8 +85,10 @@ void HomeLayer::bindAndListen() {
   subscribeToEvents();
 }
 
-// The scenery's animations take a frame of their own; what greets the player comes in the next, before home is shown.
+// The buildings' animations come a share a frame, the rest of the scenery's in the frame after the last; what greets
+// the player comes in the next, before home is shown.
 void HomeLayer::start() {
+  if (!scenery_.animateBuildings(PreloadList::stepDeadline())) return staged::buildLater(*this, [this] { start(); });
   scenery_.createAni();
   globe_->cloudMove();
   staged::buildLater(*this, [this] { greet(); });

@@ -118,6 +118,9 @@ void preloadHomeParts(PreloadList& list) {
   preloadItemDetails(list);
   // Home's chat, and every chat after it, may show an arena report.
   list.addImages({std::string(Utility::chatReportButton)});
+  std::vector<std::string> layouts = chatStripLayouts();
+  layouts.push_back(routeTable().layoutOf(LayoutId::HomeUi));
+  PreloadList::parseAhead(layouts, {Scenery::actionFiles().begin(), Scenery::actionFiles().end()});
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
     for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);

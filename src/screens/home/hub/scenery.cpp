@@ -94,7 +94,18 @@ void Scenery::fitSky() {
 }
 
 void Scenery::createAni() {
-  animateBuildings();
+  animateBuildings(std::chrono::steady_clock::time_point::max());
+  airshipLights_ = addLoop(screen_.node("btn_worldwar"), airshipLights);
+  ActionSprite* seagull = animateInPlaceOf(*screen_.node("seamew1"), seagulls);
+  seagull->playAni(PlayMode::Loop);
+  seagull_ = seagull;
+  // A layout has as many stars as it likes, numbered from 0: the first number that it lacks ends them.
+  for (int index = 0; Node* spot = screen_.find(fmt::format("star{}", index)); ++index) {
+    ActionSprite* star = animateInPlaceOf(*spot, twinkle);
+    star->setScale(spot->scaleX(), spot->scaleY());
+    star->playAniDelay(Utility::getRandom(1), PlayMode::Loop, false);
+  }
+
   lit_ = {airshipLights_, screen_.node("ani_shop"), screen_.node("ani_forge")};
   for (const NodeVar& named : screen_.nodeVars()) {
     if (named.name.starts_with("lab_")) lit_.push_back(named.node);
@@ -109,22 +120,14 @@ void Scenery::createAni() {
   DataBase::saveIsNight(night);
 }
 
-void Scenery::animateBuildings() {
-  for (const Ambience& ambience : ambiences) {
+bool Scenery::animateBuildings(std::chrono::steady_clock::time_point deadline) {
+  for (; animatedBuildings_ < std::size(ambiences); ++animatedBuildings_) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    const Ambience& ambience = ambiences[animatedBuildings_];
     Node* building = screen_.node(ambience.building);
     if (addLoop(building, ambience.actionFile, ambience.place) && ambience.replacesPicture) building->setOpacity(0);
   }
-  airshipLights_ = addLoop(screen_.node("btn_worldwar"), airshipLights);
-
-  ActionSprite* seagull = animateInPlaceOf(*screen_.node("seamew1"), seagulls);
-  seagull->playAni(PlayMode::Loop);
-  seagull_ = seagull;
-  // A layout has as many stars as it likes, numbered from 0: the first number that it lacks ends them.
-  for (int index = 0; Node* spot = screen_.find(fmt::format("star{}", index)); ++index) {
-    ActionSprite* star = animateInPlaceOf(*spot, twinkle);
-    star->setScale(spot->scaleX(), spot->scaleY());
-    star->playAniDelay(Utility::getRandom(1), PlayMode::Loop, false);
-  }
+  return true;
 }
 
 ActionSprite* Scenery::animateInPlaceOf(Node& placeholder, std::string_view actionFile) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,11 +19,13 @@ class Scenery {
 
   /// Stretches the sky over the window, and lets it snow if the season asks for it.
   void fitSky();
-  /// Starts the animations. The sky begins as the player last saw it, and a moment later follows the clock.
+  /// Puts the buildings' animations on, in the order they come, until `deadline` or until all are on: true then.
+  bool animateBuildings(std::chrono::steady_clock::time_point deadline);
+  /// Starts the animations, once the buildings' are on. The sky begins as the player last saw it, and a moment later
+  /// follows the clock.
   void createAni();
 
  private:
-  void animateBuildings();
   ActionSprite* animateInPlaceOf(Node& placeholder, std::string_view actionFile);
 
   void DayNight(bool night, float seconds);
@@ -30,6 +34,7 @@ class Scenery {
   void shade(Node* node, Color color, float seconds) const;
 
   UILayer& screen_;
+  std::size_t animatedBuildings_ = 0;
   Handle<Node> airshipLights_;
   Handle<Node> seagull_;
   /// What the night does not darken.

@@ -29,11 +29,17 @@ SceneId sceneOf(ChatHost host) {
 
 }  // namespace
 
-void preloadChatStrip(PreloadList& list) {
+std::vector<std::string> chatStripLayouts() {
+  std::vector<std::string> layouts;
   for (const LayoutId view : {LayoutId::ChatClosed, LayoutId::ChatStrip, LayoutId::ChatChannels, LayoutId::ChatWindow,
                               LayoutId::ChatPrivateList}) {
-    list.addLayout(routeTable().layoutOf(view));
+    layouts.push_back(routeTable().layoutOf(view));
   }
+  return layouts;
+}
+
+void preloadChatStrip(PreloadList& list) {
+  for (const std::string& layout : chatStripLayouts()) list.addLayout(layout);
   list.addImages({"talk/l-1.png", "talk/l-1-1.png", "talk/input_bg.png"});
   for (const ChatMessage& message : client().chat.chatMessages) {
     list.addImages(Utility::facePictures(Utility::getChatText(message, true)));

@@ -60,6 +60,8 @@ class HomeTalkLayer : public Layer {
 /// What a strip draws, for its host's route to read ahead: the layouts of its views and the pictures of their chosen
 /// tabs and of the input field.
 void preloadChatStrip(PreloadList& list);
+/// The layouts of the strip and of what it opens.
+std::vector<std::string> chatStripLayouts();
 
 /// Puts a strip on a screen that has its place by now. Null when a layout of the chat is missing.
 HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z = 0);

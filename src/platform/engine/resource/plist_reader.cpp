@@ -1,0 +1,76 @@
+#include "platform/engine/resource/plist_reader.h"
+
+#include <algorithm>
+
+#include "platform/engine/resource/files.h"
+
+namespace engine {
+
+PlistReader::~PlistReader() {
+  {
+    // What is not begun is not waited for.
+    const std::lock_guard lock(mutex_);
+    asked_.clear();
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void PlistReader::readAhead(const std::vector<std::string>& names) {
+  {
+    const std::lock_guard lock(mutex_);
+    for (const std::string& name : names) {
+      if (!name.empty() && std::ranges::find(asked_, name) == asked_.end()) asked_.push_back(name);
+    }
+    if (!thread_.joinable() && !asked_.empty()) thread_ = std::thread([this] { run(); });
+  }
+  changed_.notify_all();
+}
+
+std::optional<Plist> PlistReader::take(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return parsing_.empty() || parsing_ != path; });
+  const auto found = parsed_.find(path);
+  if (found == parsed_.end()) return std::nullopt;
+  Plist plist = std::move(found->second);
+  parsed_.erase(found);
+  return plist;
+}
+
+bool PlistReader::busy() const {
+  const std::lock_guard lock(mutex_);
+  return !asked_.empty() || !parsing_.empty();
+}
+
+void PlistReader::forget() {
+  const std::lock_guard lock(mutex_);
+  asked_.clear();
+  parsed_.clear();
+  ++generation_;
+}
+
+void PlistReader::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
+    if (stopping_) return;
+    const std::string name = std::move(asked_.front());
+    asked_.pop_front();
+    const unsigned generation = generation_;
+    lock.unlock();
+    std::string path = files::find(name).value_or("").string();
+    lock.lock();
+    // One that is parsed already and waits to be taken is not parsed again.
+    if (path.empty() || parsed_.contains(path) || generation != generation_) continue;
+    parsing_ = path;
+    lock.unlock();
+    Plist plist = readPlist(path);
+    lock.lock();
+    if (plist && generation == generation_) parsed_.emplace(path, std::move(plist));
+    parsing_.clear();
+    changed_.notify_all();
+  }
+}
+
+}  // namespace engine
