@@ -99,10 +99,10 @@ void readTouch(Form& form, const Plist& properties) {
   form.disabledImage = properties[layoutKey::disabledImage].text();
 }
 
-std::vector<Form> childrenOf(const Plist& entry, std::size_t& touchAreas);
+std::vector<Form> childrenOf(const Plist& entry, LayoutFile& file);
 
 /// None for an entry that yields no node.
-std::optional<Form> readEntry(const Plist& entry, std::size_t& touchAreas) {
+std::optional<Form> readEntry(const Plist& entry, LayoutFile& file) {
   const std::optional<Kind> kind = kindOf(entry[layoutKey::type].text());
   if (!kind) return std::nullopt;
   Form form{.kind = *kind};
@@ -112,16 +112,19 @@ std::optional<Form> readEntry(const Plist& entry, std::size_t& touchAreas) {
   readMaking(form, properties);
   readShape(form, properties);
   readTouch(form, properties);
-  if (form.hasProperties && form.touch && form.kind != Kind::Nested) ++touchAreas;
+  if (form.hasProperties && form.kind != Kind::Nested) {
+    if (form.touch) ++file.touchAreas;
+    if (!form.var.empty()) ++file.namedNodes;
+  }
   if (entry.has("runAction")) form.action = entry;
-  if (form.kind != Kind::Nested) form.children = childrenOf(entry, touchAreas);
+  if (form.kind != Kind::Nested) form.children = childrenOf(entry, file);
   return form;
 }
 
-std::vector<Form> childrenOf(const Plist& entry, std::size_t& touchAreas) {
+std::vector<Form> childrenOf(const Plist& entry, LayoutFile& file) {
   std::vector<Form> children;
   for (const Plist& child : entry[layoutKey::children].items()) {
-    if (std::optional<Form> form = readEntry(child, touchAreas)) children.push_back(std::move(*form));
+    if (std::optional<Form> form = readEntry(child, file)) children.push_back(std::move(*form));
   }
   return children;
 }
@@ -140,7 +143,7 @@ LayoutFile readFile(const Plist& file) {
   std::tie(read.width, read.height) = gridSize(header);
   const Plist& graph = file[layoutKey::nodeGraph];
   read.graph.kind = kindOf(graph[layoutKey::type].text()).value_or(Kind::Container);
-  read.graph.children = childrenOf(graph, read.touchAreas);
+  read.graph.children = childrenOf(graph, read);
   return read;
 }
 

@@ -95,8 +95,9 @@ struct LayoutFile {
   int height = 0;
   /// The entry that holds the others.
   Form graph;
-  /// How many entries have a touch area.
+  /// How many entries have a touch area, and how many a name.
   std::size_t touchAreas = 0;
+  std::size_t namedNodes = 0;
 };
 
 /// Reads the file, once for as long as its contents are the same.

@@ -82,6 +82,7 @@ void UIMap::initMap(const layout::LayoutFile& file) {
   mapWidth_ = file.width;
   mapHeight_ = file.height;
   touchAreas_.reserve(file.touchAreas);
+  nodeVars_.reserve(file.namedNodes);
   initNodeChildren(*this, file.graph);
 }
 
@@ -106,6 +107,7 @@ Owned<Node> UIMap::nodeWithNodeData(const layout::Form& entry) {
 void UIMap::initNodeChildren(Node& parent, const layout::Form& entry) {
   const bool onSprite = entry.kind == layout::Kind::Sprite;
   const Point reference = parent.size().at(onSprite ? parent.anchor() : anchor::topLeft);
+  parent.reserveChildren(entry.children.size());
   for (const layout::Form& childEntry : entry.children) {
     Owned<Node> child = nodeWithNodeData(childEntry);
     if (!child) continue;

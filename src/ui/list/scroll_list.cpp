@@ -73,12 +73,17 @@ void ScrollList::append(Owned<Node> item) {
 }
 
 void ScrollList::adoptRows(Node& item) {
-  if (dynamic_cast<ScrollList*>(&item)) return;  // drives its own rows
-  if (auto* row = dynamic_cast<UILayer*>(&item)) {
-    row->stopListeningToTouches();
-    rows_.emplace_back(row);
+  // Most nodes of a row are pictures and words, which no cast needs to look at.
+  if (engine::Layer* layer = item.asLayer()) {
+    if (auto* row = dynamic_cast<UILayer*>(layer)) {
+      row->stopListeningToTouches();
+      rows_.emplace_back(row);
+    } else if (dynamic_cast<ScrollList*>(layer)) {
+      return;  // drives its own rows
+    }
   }
-  for (Node* child : item.children()) adoptRows(*child);
+  // Taking the rows changes nothing in the tree.
+  item.forEachChild([this](Node& child) { adoptRows(child); });
 }
 
 void ScrollList::removeAllSubNode(bool resetPosition) {

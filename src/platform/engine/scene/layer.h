@@ -15,6 +15,8 @@ class Layer : public Node, public TouchDelegate {
   void listenToTouches(int priority = 0, Swallow swallow = Swallow::yes);
   void stopListeningToTouches();
 
+  Layer* asLayer() final { return this; }
+
  private:
   void stageChanged() final;
 

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -16,6 +17,25 @@ std::size_t nodesInMemory = 0;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
+/// The children as they are when a walk begins, which its hooks may change. Most nodes have a few, which stay off the
+/// heap: a walk over a long list's rows then allocates nothing a node.
+class ChildrenNow {
+ public:
+  explicit ChildrenNow(std::span<const Owned<Node>> live) : count_(live.size()) {
+    Node** into = inPlace_.data();
+    if (count_ > inPlace_.size()) into = (more_ = std::make_unique<Node*[]>(count_)).get();
+    for (std::size_t index = 0; index < count_; ++index) into[index] = live[index].get();
+  }
+
+  Node* const* begin() const { return more_ ? more_.get() : inPlace_.data(); }
+  Node* const* end() const { return begin() + count_; }
+
+ private:
+  std::size_t count_;
+  std::array<Node*, 16> inPlace_;
+  std::unique_ptr<Node*[]> more_;
+};
+
 /// Holds the nodes whose life has ended until the frame is over.
 class RemovedNodes {
  public:
@@ -24,7 +44,8 @@ class RemovedNodes {
   void add(Node* node) { nodes_.push_back(node); }
 
   void free() {
-    // Deleting a node adds its children to the list.
+    // Deleting a node adds its children to the list, and the last of them goes first: where the clean-up's walk
+    // ended, so that a tree too big for the cache finds the part that is still in it before it is pushed out.
     while (!nodes_.empty()) {
       const Node* node = nodes_.back();
       nodes_.pop_back();
@@ -138,7 +159,7 @@ void Node::removeChildByTag(int tag) {
 void Node::removeAllChildren() {
   // Each child goes in turn, from the first, exactly as `removeFromParent` would take it; but the first one leaves an
   // empty place instead of moving up all the others, and the places go together at the end.
-  for (Node* child : children()) {
+  for (Node* child : ChildrenNow(present())) {
     if (child->parent_ != this) continue;
     child->setOnStage(false);
     if (child->parent_ != this) continue;
@@ -164,7 +185,7 @@ void Node::setOnStage(bool onStage) {
   onStage_ = onStage;
   stageChanged();
   onStage ? onEnter() : onExit();
-  for (Node* child : children()) {
+  for (Node* child : ChildrenNow(present())) {
     if (child->parent_ == this) child->setOnStage(onStage_);
   }
 }
@@ -174,7 +195,7 @@ void Node::cleanUp() {
   endLife();
   stopAllActions();
   onCleanUp();
-  for (Node* child : children()) {
+  for (Node* child : ChildrenNow(present())) {
     if (child->parent_ == this) child->cleanUp();
   }
 }

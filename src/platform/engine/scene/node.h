@@ -15,6 +15,7 @@
 namespace engine {
 
 class Action;
+class Layer;
 class Node;
 class Renderer;
 struct RunningAction;
@@ -141,6 +142,9 @@ class Node : public Object {
     return addChild(std::move(child), z);
   }
 
+  /// This node as a layer, or null: cheaper than a cast, for a walk that looks for layers among many pictures.
+  virtual Layer* asLayer() { return nullptr; }
+
   /// In drawing order. A copy, so the tree may change while it is walked.
   std::vector<Node*> children() const;
   /// In drawing order, without the copy: for a walk that changes nothing in the tree, as drawing does.
@@ -149,6 +153,8 @@ class Node : public Object {
     for (const auto& child : present()) visit(*child);
   }
   std::size_t childCount() const { return present().size(); }
+  /// Room for this many more children, where it is known how many will come.
+  void reserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
   /// The first child with the tag; null when there is none, or when that one is no `T`.
   template <class T = Node>
   T* childByTag(int tag) const {
