@@ -43,9 +43,6 @@ using Duration = engine::DriverClock::Duration;
 using sandbox::Route;
 
 constexpr double oneFrame = 1.0 / 60;
-/// What the game's own work may take of a frame here, so that a phone's core, three to five times slower, still keeps
-/// to one.
-constexpr double ownWorkShare = 2e-3;
 constexpr int slowestShown = 10;
 /// A pop-up may wait up to a second for a father that is still moving into place; a scene fades out and in.
 constexpr int patienceFrames = 600;
@@ -281,7 +278,7 @@ const Sweep& sweep() {
     fmt::print("Timed on {}.\n", byWallClock() ? "the wall's clock" : "the main thread's processor clock");
     Sweep swept = openEveryRoute();
     printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
-    printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", ownWorkShare);
+    printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", bench::ownWorkShare);
     printMostReadInPlace(swept.openings);
     if (const char* path = std::getenv("ROUTE_OPENINGS_TABLE")) writeTable(swept.openings, path);
     return swept;

@@ -26,7 +26,6 @@ namespace {
 
 /// Home's first seconds, in which it finishes building and greets the player.
 constexpr double secondsOfHome = 3;
-constexpr double ownWorkShare = 2e-3;
 
 /// The veteran's game launched on `folder` and walked into home; the most own work of a frame on the way, or nothing
 /// when the walk did not get there.

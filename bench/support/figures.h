@@ -10,6 +10,10 @@
 /// function prints a row for each function's time, and then one for each figure with its target beside it.
 namespace bench {
 
+/// What the game's own work may take of a frame here, so that a phone's core, three to five times slower, still keeps
+/// to one.
+inline constexpr double ownWorkShare = 2e-3;
+
 /// A claim about speed. `measured` and `baseline` are names of benchmarks of the same program.
 struct Figure {
   std::string title;
