@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "net/dispatcher.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -186,13 +188,32 @@ std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongLi
 [[gnu::noinline]] void deliverRows(const LongList& list, const sfs::Object& reply) { deliver(list, reply); }
 
 /// A screen that builds its rows a part a frame, as the coast shop does, has its list only once its frames have built
-/// them all. While a benchmark times them, the frames between the parts are left out.
-[[gnu::noinline]] void buildParts(Node& screenOrScene, benchmark::State* timed = nullptr) {
-  while (!staged::buildNext(screenOrScene)) {
-    if (timed) timed->PauseTiming();
+/// them all.
+void buildParts(Node& screenOrScene) {
+  while (!staged::buildNext(screenOrScene)) engine::director().step();
+}
+
+[[gnu::noinline]] bool buildAPart(Node& screenOrScene) { return staged::buildNext(screenOrScene); }
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// As `buildParts`, answering the seconds that the parts took and no more: the rest of each frame belongs to the
+/// figures of the rows built so far, whose animations every frame advances. Each part is built first thing in its
+/// frame, before the screen's own timer would build it, and timed by a clock of its own, as pausing the benchmark's
+/// timers twice a part would cost as much as a part.
+double timeParts(Node& screenOrScene) {
+  double seconds = 0;
+  for (bool done = false; !done;) {
+    engine::scheduler().mainThread().post([&] {
+      const Clock::time_point start = Clock::now();
+      done = buildAPart(screenOrScene);
+      seconds += secondsSince(start);
+    });
     engine::director().step();
-    if (timed) timed->ResumeTiming();
   }
+  return seconds;
 }
 
 [[gnu::noinline]] void leaveScreen(UILayer& screen) {
@@ -223,13 +244,20 @@ void rebuild(benchmark::State& state, const LongList& list) {
       // On stage, where its rows start listening to touches.
       UILayer* screen = buildOnStage(route, opening->argument, scene);
       if (!screen) return state.SkipWithError("the screen did not build");
-      buildParts(*screen, &state);
+      buildParts(*screen);
       state.PauseTiming();
       nodes = nodesUnder(*screen);
       screen->removeFromParent();
+    } else if (list.aRowAFrame) {
+      const Clock::time_point start = Clock::now();
+      deliverRows(list, reply);
+      const double delivered = secondsSince(start);
+      state.SetIterationTime(delivered + timeParts(scene));
+      state.PauseTiming();
+      nodes = nodesUnder(*engine::director().runningScene());
     } else {
       deliverRows(list, reply);
-      buildParts(scene, &state);
+      buildParts(scene);
       state.PauseTiming();
       nodes = nodesUnder(*engine::director().runningScene());
     }
@@ -310,11 +338,14 @@ std::string withThousands(int rows) {
          [](benchmark::State& state, const LongList& list) { leave(state, list, Moment::AfterALook); }},
     };
     for (const auto& [kind, measure] : kinds) {
-      benchmark::RegisterBenchmark(fmt::format("{}/{}", kind, list.name).c_str(),
-                                   [measure, &list](benchmark::State& state) { measure(state, list); })
-          ->Arg(lengths(list).first)
-          ->Arg(lengths(list).second)
-          ->Unit(benchmark::kMillisecond);
+      benchmark::internal::Benchmark* timed =
+          benchmark::RegisterBenchmark(fmt::format("{}/{}", kind, list.name).c_str(),
+                                       [measure, &list](benchmark::State& state) { measure(state, list); })
+              ->Arg(lengths(list).first)
+              ->Arg(lengths(list).second)
+              ->Unit(benchmark::kMillisecond);
+      // Its parts are timed by a clock of their own.
+      if (list.aRowAFrame && measure == &rebuild) timed->UseManualTime();
     }
   }
   return true;
