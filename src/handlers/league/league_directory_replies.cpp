@@ -1,5 +1,7 @@
-#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "client/client.h"
 #include "client/league/league.h"
@@ -39,13 +41,18 @@ int readLeagueId(const Reply& application) { return application.integer(key::lea
 void dealLeagueGetRank(const Reply& reply) {
   LeagueState& state = model().league;
   state.leagueRankPage = reply.list(key::list, readListedLeague);
-  // A page that is heard again, as after a second pull at the list's end, takes the places of its ranks.
+  // A page that is heard again, as after a second pull at the list's end, takes the places of its ranks: the first
+  // league received of each rank. Found through a table, so that a long page costs no look along the whole list each.
+  std::vector<LeagueCache>& received = state.leagueRankCache;
+  std::unordered_map<int, std::size_t> placeOfRank;
+  placeOfRank.reserve(received.size() + state.leagueRankPage.size());
+  for (std::size_t place = 0; place < received.size(); ++place) placeOfRank.try_emplace(received[place].rank, place);
   for (const LeagueCache& league : state.leagueRankPage) {
-    const auto same = std::ranges::find(state.leagueRankCache, league.rank, &LeagueCache::rank);
-    if (same != state.leagueRankCache.end()) {
-      *same = league;
+    const auto [place, isNew] = placeOfRank.try_emplace(league.rank, received.size());
+    if (isNew) {
+      received.push_back(league);
     } else {
-      state.leagueRankCache.push_back(league);
+      received[place->second] = league;
     }
   }
   fire(event::refreshLeagueList);
