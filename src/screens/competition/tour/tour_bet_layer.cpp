@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "client/client.h"
 #include "client/player/offers.h"
@@ -168,15 +170,21 @@ bool TourMyBetLayer::init() {
   onTap("btn_close", &UILayer::handleClose);
   list_ = addListOver<ScrollLayer>(node("layer_scroll_bg"));
   listen(event::refreshTourMyBetReward, &TourMyBetLayer::event_refreshMyBetItem);
-  for (const TourBetRecord& record : client().tour.myTourBets) createMyBetItem(record.id);
+  // A row shows the first bet of its id, as a refresh redraws it: found once for all of them, rather than by each row
+  // along the whole list.
+  const std::vector<TourBetRecord>& bets = client().tour.myTourBets;
+  std::unordered_map<int, const TourBetRecord*> firstOfId;
+  firstOfId.reserve(bets.size());
+  for (const TourBetRecord& bet : bets) firstOfId.try_emplace(bet.id, &bet);
+  for (const TourBetRecord& bet : bets) createMyBetItem(*firstOfId.at(bet.id));
   Utility::checkTeach(*this);
   return true;
 }
 
-void TourMyBetLayer::createMyBetItem(int id) {
+void TourMyBetLayer::createMyBetItem(const TourBetRecord& bet) {
   auto row = createScreen<TourMyBetItemLayer>();
   if (!row) return;
-  row->initLayer(id);
+  row->initLayer(bet);
   rows_.emplace_back(list_->addSubNode(std::move(row)));
 }
 
@@ -196,13 +204,15 @@ bool TourMyBetItemLayer::init() {
 }
 
 void TourMyBetItemLayer::initLayer(int id) {
-  const TourBetRecord* bet = findBy(client().tour.myTourBets, &TourBetRecord::id, id);
-  if (!bet) return;
-  id_ = id;
-  setText("lab_item_info", fillMarks(info_, bet->season, safeMultiply(bet->round, 2), bet->round));
-  setText("lab_name0", bet->name1);
-  setText("lab_name1", bet->name2);
-  const std::array icons{bet->icon1, bet->icon2};
+  if (const TourBetRecord* bet = findBy(client().tour.myTourBets, &TourBetRecord::id, id)) initLayer(*bet);
+}
+
+void TourMyBetItemLayer::initLayer(const TourBetRecord& bet) {
+  id_ = bet.id;
+  setText("lab_item_info", fillMarks(info_, bet.season, safeMultiply(bet.round, 2), bet.round));
+  setText("lab_name0", bet.name1);
+  setText("lab_name1", bet.name2);
+  const std::array icons{bet.icon1, bet.icon2};
   for (std::size_t side = 0; side < 2; ++side) {
     Node* holder = node(fmt::format("layer_icon{}", side));
     holder->removeAllChildren();
@@ -210,33 +220,33 @@ void TourMyBetItemLayer::initLayer(int id) {
     portrait->setScale(side == 0 ? portraitScale : -portraitScale, portraitScale);
     Utility::addChildInCenterPos(holder, std::move(portrait));
   }
-  setVisible("flag_bet0", bet->bplayer == bet->id1);
-  setVisible("flag_bet1", bet->bplayer != bet->id1 && bet->bplayer == bet->id2);
+  setVisible("flag_bet0", bet.bplayer == bet.id1);
+  setVisible("flag_bet1", bet.bplayer != bet.id1 && bet.bplayer == bet.id2);
 
-  const bool decided = bet->win != 0;
+  const bool decided = bet.win != 0;
   setVisible("btn_reward", true);
   setEnabled("btn_reward", true);
-  if (bet->getprize) {
+  if (bet.getprize) {
     setText("lab_reward", word("btnWord.plist", "btn_get2"));
     setEnabled("btn_reward", false);
-  } else if (decided && bet->win != bet->bplayer) {
+  } else if (decided && bet.win != bet.bplayer) {
     setVisible("btn_reward", false);
   }
   for (std::size_t side = 0; side < 2; ++side) {
-    const bool lost = decided && (side == 0 ? bet->id1 : bet->id2) != bet->win;
+    const bool lost = decided && (side == 0 ? bet.id1 : bet.id2) != bet.win;
     Utility::resetSpriteTexture(node<Sprite>(fmt::format("layer_bet{}", side)),
                                 Utility::getImagePath(lost ? "world-vs/k-12.png" : "world-vs/k-11.png"));
   }
   auto* state = node<Sprite>("flag_state");
-  state->setVisible(decided || !bet->getprize);
+  state->setVisible(decided || !bet.getprize);
   if (decided) {
     Utility::resetSpriteTexture(state, Utility::findLocalizationFile("s-over.png", folder::localization));
-  } else if (!bet->getprize) {
+  } else if (!bet.getprize) {
     Utility::resetSpriteTexture(state, Utility::findLocalizationFile("s-weijiexiao.png", folder::localization));
     setEnabled("btn_reward", false);
   }
-  setText("lab_gold", getStake(bet->round, bet->stake));
-  setText("lab_voucher", getReward(bet->round, bet->stake));
+  setText("lab_gold", getStake(bet.round, bet.stake));
+  setText("lab_voucher", getReward(bet.round, bet.stake));
 }
 
 void TourMyBetItemLayer::handleReward() { tourKind().getPrize(id_); }

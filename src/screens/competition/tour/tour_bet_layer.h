@@ -9,6 +9,7 @@
 
 class PreloadList;
 class ScrollLayer;
+struct TourBetRecord;
 
 /// The gold staked on a side at that bet stage (8, 4, 2 or 1) and choice (0 to 2), and what a win pays; 0 for any
 /// other stage or choice.
@@ -48,7 +49,7 @@ class TourMyBetLayer : public UILayer {
   bool init() override;
 
  private:
-  void createMyBetItem(int id);
+  void createMyBetItem(const TourBetRecord& bet);
   void event_refreshMyBetItem(int id);
 
   ScrollLayer* list_ = nullptr;
@@ -60,6 +61,8 @@ class TourMyBetItemLayer : public UILayer {
   bool init() override;
   /// Draws the bet of that id as the model has it now; nothing when the model has none.
   void initLayer(int id);
+  /// Draws a bet of the model.
+  void initLayer(const TourBetRecord& bet);
   int betId() const { return id_; }
 
  private:
