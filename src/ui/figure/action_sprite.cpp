@@ -166,7 +166,7 @@ void ActionSprite::playAniDelay(float seconds, PlayMode mode, bool hideUntilStar
 
 void ActionSprite::stopAni() {
   stopAllActions();
-  for (Node* child : children()) child->stopAllActions();
+  forEachChild([](Node& child) { child.stopAllActions(); });
 }
 
 void ActionSprite::setPlayAniEndingCallFunC(const engine::Object& owner, std::function<void()> callback) {

@@ -80,9 +80,10 @@ void ActionSprite::changeParts(int coatType, int coatId, int tag, int weaponId, 
   }
   const int pictureTag = weaponId == bareHands ? wornTag : tag;
 
-  for (Node* child : children()) {
-    auto* part = child->tag() == wornTag ? dynamic_cast<Sprite*>(child) : nullptr;
-    if (!part) continue;
+  // Dressing a part changes nothing in the tree.
+  forEachChild([&](Node& child) {
+    auto* part = child.tag() == wornTag ? dynamic_cast<Sprite*>(&child) : nullptr;
+    if (!part) return;
     const auto picture = findPartPicture(pictureTag, coatId, weaponLook(weaponId), evolved);
     part->setVisible(picture.has_value());
     if (picture) {
@@ -92,5 +93,5 @@ void ActionSprite::changeParts(int coatType, int coatId, int tag, int weaponId, 
       logLine("can't find iTag = {},iCoatId = {},iWeaponId = {}", tag, coatId, weaponId);
       part->setUserData(Unpictured{});
     }
-  }
+  });
 }

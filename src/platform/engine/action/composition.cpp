@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <limits>
 
 #include "platform/engine/action/actions.h"
@@ -91,7 +92,9 @@ class Spawn final : public Motion {
 
  private:
   std::vector<Action> parts_;
-  std::vector<bool> finished_;
+  // A figure's animations are spawns of a few parts each, cloned whenever one plays: their marks need no memory of
+  // their own.
+  boost::container::small_vector<bool, 16> finished_;
 };
 
 class Loop final : public Motion {
