@@ -201,8 +201,8 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 /// As `buildParts`, answering the seconds that the parts took and no more: the rest of each frame belongs to the
 /// figures of the rows built so far, whose animations every frame advances. Each part is built first thing in its
-/// frame, before the screen's own timer would build it, and timed by a clock of its own, as pausing the benchmark's
-/// timers twice a part would cost as much as a part.
+/// frame, before the screen's own timer would build it, and timed by a clock of its own: a pause and a resume of the
+/// benchmark's timers cost some 7 us here, and two of each a part would add a tenth or a fifth to the part.
 double timeParts(Node& screenOrScene) {
   double seconds = 0;
   for (bool done = false; !done;) {
