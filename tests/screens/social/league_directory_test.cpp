@@ -183,6 +183,22 @@ TEST_F(LeagueDirectory, ARankingPageHeardAgainTakesItsRanksPlacesAndThePullAtThe
   EXPECT_EQ(pullToTheEnd(), (sfs::Object{{"lastrank", 21}}));
 }
 
+TEST_F(LeagueDirectory, ANewPageAddsItsRowsAfterTheOnesShownWhichStay) {
+  openWithoutLeague();
+  ScrollList& ranking = *sandbox::allShown<ScrollList>(nodeNamed("layer_rank_bg")).front();
+  const int firstPage = ranking.getSubNodeCount();
+  ASSERT_GT(firstPage, 0);
+  const Node* first = ranking.getSubNodeByIndex(0);
+  const Node* last = ranking.getSubNodeByIndex(firstPage - 1);
+
+  receive("lea.getrank", R"({"list": [{"id": 40, "name": "Late Comers", "mname": "Ulla", "rank": 1000, "lv": 1,
+                                       "cur": 3, "max": 22, "intro": ""}]})");
+  ASSERT_EQ(ranking.getSubNodeCount(), firstPage + 1);
+  EXPECT_EQ(ranking.getSubNodeByIndex(0), first);
+  EXPECT_EQ(ranking.getSubNodeByIndex(firstPage - 1), last);
+  EXPECT_THAT(texts(rankRow(firstPage).node("lab_name")), ElementsAre("Late Comers"));
+}
+
 TEST_F(LeagueDirectory, TheWeeklyRankingIsRedrawnWholeAndGreysFromTheSeventeenth) {
   model().league.league.name = "Iron Oath";
   open(LayerId::LeagueWeeklyRank);

@@ -119,11 +119,19 @@ void LeagueRankLayer::handleLeagueMine() {
 // Rows
 
 /// The rows are those of every page received, where the list was: a page may have taken the places of others.
+/// A page of new ranks adds its rows after the ones shown, which stay where the player pulled them; a page that took
+/// the places of ranks received before draws the list again.
 void LeagueRankLayer::event_refreshlist() {
-  rankList_->removeAllSubNode(false);
-  rankList_->setMoveDownBorderCallBack([this] { handleGetMoreLeague(); });
   const std::vector<LeagueCache>& leagues = state().leagueRankCache;
-  for (int index = 0; index < std::ssize(leagues); ++index) createItem(*rankList_, leagues[index], index);
+  const int shown = rankList_->getSubNodeCount();
+  const int firstNew = static_cast<int>(std::ssize(leagues) - std::ssize(state().leagueRankPage));
+  if (shown == 0 || shown != firstNew) {
+    rankList_->removeAllSubNode(false);
+    rankList_->setMoveDownBorderCallBack([this] { handleGetMoreLeague(); });
+  }
+  for (int index = rankList_->getSubNodeCount(); index < std::ssize(leagues); ++index) {
+    createItem(*rankList_, leagues[index], index);
+  }
 }
 
 void LeagueRankLayer::event_refreshsearch() {
