@@ -24,8 +24,8 @@ class LifeFlags {
   /// empties this stack, and always the whole of it at once, so that a flag can never be taken from under a push.
   void giveBack(LifeFlag* flag) {
     flag->nextFree = givenBack_.load(std::memory_order_relaxed);
-    while (!givenBack_.compare_exchange_weak(flag->nextFree, flag, std::memory_order_release,
-                                             std::memory_order_relaxed)) {
+    while (
+        !givenBack_.compare_exchange_weak(flag->nextFree, flag, std::memory_order_release, std::memory_order_relaxed)) {
     }
   }
 
