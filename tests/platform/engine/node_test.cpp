@@ -174,6 +174,30 @@ TEST_F(Nodes, ATimerMayRearmItselfAndCancelOthers) {
   EXPECT_EQ(calls, 3);
 }
 
+TEST_F(Nodes, RowsThatShareATimersNameKeepTheirOwnAndFireInTheOrderTheyWereSet) {
+  Journal journal;
+  std::vector<Node*> rows;
+  for (int row = 0; row < 6; ++row) {
+    rows.push_back(&add());
+    rows.back()->every("tick", 0, [&journal, row] { journal.push_back(fmt::format("{}", row)); });
+  }
+  rows[4]->unscheduleAll();
+  rows[1]->unschedule("tick");
+  rows[3]->removeFromParent();
+  rows[0]->every("tick", 0, [&journal] { journal.push_back("0 again"); });
+  EXPECT_TRUE(rows[2]->isScheduled("tick"));
+  EXPECT_FALSE(rows[1]->isScheduled("tick"));
+  frames(1);
+  EXPECT_THAT(journal, ElementsAre("2", "5", "0 again"));
+  EXPECT_EQ(scheduler().timerCount(), 3);
+
+  rows[5]->removeFromParent();
+  rows[2]->unscheduleAll();
+  frames(1);
+  EXPECT_EQ(scheduler().timerCount(), 1);
+  EXPECT_TRUE(rows[0]->isScheduled("tick"));
+}
+
 TEST_F(Nodes, WhatIsStillToComeIsToldApartFromWhatGoesOnForEver) {
   const ActionRunner& actions = scheduler().actions();
   Node& entering = add();

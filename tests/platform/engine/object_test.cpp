@@ -55,6 +55,34 @@ TEST(Object, ALifeKeptPastItsObjectStaysEndedWhileOthersComeAndGo) {
   EXPECT_TRUE(later);
 }
 
+TEST(Object, FlagsLetGoOfOnOtherThreadsWhileNewOnesAreTakenStayApart) {
+  // The last holder of a flag is often a worker's call-back; its flag goes back while the game makes new objects.
+  constexpr int perThread = 5000;
+  std::vector<std::vector<Life>> handedOver(4);
+  for (std::vector<Life>& lives : handedOver) {
+    for (int count = 0; count < perThread; ++count) lives.push_back(std::make_unique<Object>()->life());
+  }
+  std::vector<std::thread> threads;
+  for (std::vector<Life>& lives : handedOver) {
+    threads.emplace_back([&lives] {
+      while (!lives.empty()) {
+        EXPECT_FALSE(lives.back().alive());
+        lives.pop_back();
+      }
+    });
+  }
+  std::vector<std::unique_ptr<Object>> made;
+  std::vector<Handle<Object>> handles;
+  for (int count = 0; count < 4 * perThread; ++count) {
+    handles.emplace_back(made.emplace_back(std::make_unique<Object>()).get());
+    if (count % 2 == 1) made[count - 1].reset();
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int count = 0; count < 4 * perThread; ++count) {
+    EXPECT_EQ(handles[count].get(), made[count].get()) << count;
+  }
+}
+
 TEST(Services, StartAnewAfterAShutdown) {
   struct Counter {
     int value = 0;

@@ -62,13 +62,23 @@ Action setVisibility(bool visible) {
   return instant([=](Node& node) { node.setVisible(visible); }, [=] { return setVisibility(!visible); });
 }
 
-}  // namespace
-
-Action instant(std::function<void(Node&)> effect, Reverse reverse) {
+/// Does `effect` once, in no time: any callable of the node, held as it is.
+template <class Effect>
+Action once(Effect effect, Reverse reverse = {}) {
   return tween(
       0, [](const Node&) { return false; },
       [effect = std::move(effect)](Node& node, bool& done, float) {
-        if (!std::exchange(done, true) && effect) effect(node);
+        if (!std::exchange(done, true)) effect(node);
+      },
+      std::move(reverse));
+}
+
+}  // namespace
+
+Action instant(std::function<void(Node&)> effect, Reverse reverse) {
+  return once(
+      [effect = std::move(effect)](Node& node) {
+        if (effect) effect(node);
       },
       std::move(reverse));
 }
@@ -196,8 +206,10 @@ Action place(Point position) {
 
 Action removeSelf() { return instant(&Node::removeFromParent); }
 
+// Not through `instant`: a call-back held in a second function would be a second block for every call in a figure's
+// animations.
 Action call(std::function<void()> callback) {
-  return instant([callback = std::move(callback)](Node&) {
+  return once([callback = std::move(callback)](Node&) {
     if (callback) callback();
   });
 }

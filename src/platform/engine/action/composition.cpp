@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <boost/container/small_vector.hpp>
 #include <limits>
 
 #include "platform/engine/action/actions.h"
@@ -61,40 +60,47 @@ class Sequence final : public Motion {
 
 class Spawn final : public Motion {
  public:
-  explicit Spawn(std::vector<Action> parts)
-      : Motion(longestDuration(parts)), parts_(std::move(parts)), finished_(parts_.size()) {}
+  explicit Spawn(std::vector<Action> parts) : Motion(longestDuration(parts)) {
+    parts_.reserve(parts.size());
+    for (Action& part : parts) parts_.push_back({std::move(part)});
+  }
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Spawn>(*this); }
 
   Action reversed() const override {
     std::vector<Action> backwards;
-    for (const Action& part : parts_) {
-      const double wait = duration() == endless ? 0 : duration() - part.duration();
-      backwards.push_back(sequence(delay(static_cast<float>(wait)), part.reversed()));
+    for (const Part& part : parts_) {
+      const double wait = duration() == endless ? 0 : duration() - part.action.duration();
+      backwards.push_back(sequence(delay(static_cast<float>(wait)), part.action.reversed()));
     }
     return spawn(std::move(backwards));
   }
 
   void start(Node& node) override {
-    std::fill(finished_.begin(), finished_.end(), false);
-    for (Action& part : parts_) part.start(node);
+    for (Part& part : parts_) {
+      part.finished = false;
+      part.action.start(node);
+    }
   }
 
   void seek(Playback& playback, double time) override {
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-      if (finished_[i]) continue;
+    for (Part& part : parts_) {
+      if (part.finished) continue;
       // The longest parts never finish early, so that they follow an easing past the end and back.
-      const double length = parts_[i].duration();
-      finished_[i] = length < duration() && time >= length;
-      parts_[i].seek(playback, finished_[i] ? length : time);
+      const double length = part.action.duration();
+      part.finished = length < duration() && time >= length;
+      part.action.seek(playback, part.finished ? length : time);
     }
   }
 
  private:
-  std::vector<Action> parts_;
-  // A figure's animations are spawns of a few parts each, cloned whenever one plays: their marks need no memory of
-  // their own.
-  boost::container::small_vector<bool, 16> finished_;
+  /// Each with its own flag, so that a figure's many key frames cost one block each and not two.
+  struct Part {
+    Action action;
+    bool finished = false;
+  };
+
+  std::vector<Part> parts_;
 };
 
 class Loop final : public Motion {

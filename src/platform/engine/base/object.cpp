@@ -1,5 +1,6 @@
 #include "platform/engine/base/object.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -11,6 +12,7 @@ class LifeFlags {
  public:
   LifeFlag* take() {
     const std::scoped_lock lock(mutex_);
+    if (!free_) free_ = givenBack_.exchange(nullptr, std::memory_order_acquire);
     if (!free_) grow();
     LifeFlag* flag = std::exchange(free_, free_->nextFree);
     flag->holders.store(1, std::memory_order_relaxed);
@@ -18,9 +20,13 @@ class LifeFlags {
     return flag;
   }
 
+  /// On any thread, without the lock: a screen that closes gives back a flag for each of its nodes. Only `take`
+  /// empties this stack, and always the whole of it at once, so that a flag can never be taken from under a push.
   void giveBack(LifeFlag* flag) {
-    const std::scoped_lock lock(mutex_);
-    flag->nextFree = std::exchange(free_, flag);
+    flag->nextFree = givenBack_.load(std::memory_order_relaxed);
+    while (
+        !givenBack_.compare_exchange_weak(flag->nextFree, flag, std::memory_order_release, std::memory_order_relaxed)) {
+    }
   }
 
  private:
@@ -37,6 +43,7 @@ class LifeFlags {
   std::vector<std::unique_ptr<LifeFlag[]>> blocks_;
   std::size_t blockSize_ = 0;
   LifeFlag* free_ = nullptr;
+  std::atomic<LifeFlag*> givenBack_{nullptr};
 };
 
 /// Never destroyed: a `Life` may be let go of by another static's destructor, or by a thread, at exit.

@@ -85,12 +85,16 @@ void Scheduler::after(const Object& owner, std::string_view name, float seconds,
 Scheduler::Timer& Scheduler::add(const Object& owner, std::string_view name, float seconds, TimerCallback callback) {
   unschedule(owner, name);
   Timer timer{&owner, dynamic_cast<const Node*>(&owner), owner.life(), std::string(name), std::move(callback), seconds};
-  return *timers_.emplace_back(std::make_unique<Timer>(std::move(timer)));
+  Timer& added = *timers_.emplace_back(std::make_unique<Timer>(std::move(timer)));
+  byOwner_[&owner].push_back(&added);
+  return added;
 }
 
 Scheduler::Timer* Scheduler::find(const Object& owner, std::string_view name) const {
-  for (const auto& timer : timers_) {
-    if (timer->owner == &owner && timer->active() && timer->name == name) return timer.get();
+  const auto mine = byOwner_.find(&owner);
+  if (mine == byOwner_.end()) return nullptr;
+  for (Timer* timer : mine->second) {
+    if (timer->active() && timer->name == name) return timer;
   }
   return nullptr;
 }
@@ -100,9 +104,9 @@ void Scheduler::unschedule(const Object& owner, std::string_view name) {
 }
 
 void Scheduler::unscheduleAll(const Object& owner) {
-  for (const auto& timer : timers_) {
-    if (timer->owner == &owner) timer->cancelled = true;
-  }
+  const auto mine = byOwner_.find(&owner);
+  if (mine == byOwner_.end()) return;
+  for (Timer* timer : mine->second) timer->cancelled = true;
 }
 
 bool Scheduler::isScheduled(const Object& owner, std::string_view name) const { return find(owner, name) != nullptr; }
@@ -129,7 +133,17 @@ void Scheduler::tick(float seconds) {
   actions_->advance(actionCount, scaled);
   for (std::size_t i = 0; i < timerCount; ++i) timers_[i]->advance(scaled);
 
-  sweep(timers_, [](const Timer& timer) { return !timer.active(); });
+  sweep(timers_, [this](const Timer& timer) {
+    if (timer.active()) return false;
+    forget(timer);
+    return true;
+  });
+}
+
+void Scheduler::forget(const Timer& timer) {
+  const auto mine = byOwner_.find(timer.owner);
+  std::erase(mine->second, &timer);
+  if (mine->second.empty()) byOwner_.erase(mine);
 }
 
 Scheduler& scheduler() { return service<Scheduler>(); }

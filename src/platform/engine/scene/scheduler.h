@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/base/object.h"
@@ -67,8 +68,14 @@ class Scheduler {
 
   Timer& add(const Object& owner, std::string_view name, float seconds, TimerCallback callback);
   Timer* find(const Object& owner, std::string_view name) const;
+  /// Takes a timer that is over out of its owner's.
+  void forget(const Timer& timer);
 
+  /// In the order they were made, which is the order in which they fire.
   std::vector<std::unique_ptr<Timer>> timers_;
+  /// The same timers by owner, so that a frame in which a thousand rows each set or cancel one of theirs does not
+  /// look through everybody's a thousand times.
+  std::unordered_map<const Object*, std::vector<Timer*>> byOwner_;
   std::unique_ptr<ActionRunner> actions_;
   MainThreadQueue mainThread_;
   float timeScale_ = 1;
