@@ -37,8 +37,6 @@ const engine::Plist* wordsOf(std::string_view file, std::string (*pathOf)(std::s
 
 }  // namespace
 
-void readWordsAhead(std::string_view file) { wordsOf(file, newestWordPath); }
-
 std::optional<std::string> findWord(std::string_view file, std::string_view key) {
   const auto* words = wordsOf(file, newestWordPath);
   if (!words) return std::nullopt;

@@ -9,9 +9,6 @@
 
 #include "core/text.h"
 
-/// Reads a word file that `findWord` will look in, so that the frame that asks for its words does not parse it.
-void readWordsAhead(std::string_view file);
-
 /// The text of a key, or nothing when the file or the key is absent. For words that need not exist.
 /// The publisher's wording wins, then that of the partner's channel, then the plain key.
 std::optional<std::string> findWord(std::string_view file, std::string_view key);

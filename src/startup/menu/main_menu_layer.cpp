@@ -59,7 +59,8 @@ void MainMenuLayer::preload(PreloadList& list) {
     return true;
   });
   list.addStep([] {
-    for (const std::string_view file : {"coatName.plist", "coatDes.plist"}) readWordsAhead(file);
+    // A look-up reads the whole file.
+    for (const std::string_view file : {"coatName.plist", "coatDes.plist"}) findWord(file, {});
     return true;
   });
 }
