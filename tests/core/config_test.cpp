@@ -108,7 +108,7 @@ TEST_F(Config, DataFilesOverrideOnlyWhatTheirOwnSectionLists) {
   EXPECT_EQ(g_coatid_1.size(), 14);
 }
 
-TEST_F(Config, TotemRowsThatAreTooShortAreSkipped) {
+TEST_F(Config, TotemRowsThatAreTooShortAreSkippedAndAChangedFileIsReadAgain) {
   const std::string columns = ",4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23";
   folder.write("EN/configXml/wizard.csv", "1,1,1,1" + columns + "\n\n2,1,1,2" + columns + ",24,25\n");
   folder.write("configXml/wizardskill.csv", "1,7,1,250,3\r\n2,7,2,500,6,40\r\n");
@@ -121,6 +121,12 @@ TEST_F(Config, TotemRowsThatAreTooShortAreSkipped) {
   EXPECT_EQ(step.maxSkillLevel, 24);
   EXPECT_FALSE(getWizardSkillData(7, 1));
   EXPECT_EQ(getWizardSkillData(7, 2).value().holyWaterPrice, 40);
+
+  folder.write("configXml/wizardskill.csv", "2,7,2,500,6,45\r\n3,7,3,750,9,50\r\n");
+  readAllConfig();
+  EXPECT_EQ(getWizardSkillData(7, 2).value().holyWaterPrice, 45);
+  EXPECT_EQ(getWizardSkillData(7, 3).value().holyWaterPrice, 50);
+  EXPECT_EQ(getWizardData(1, 1, 2).value().maxSkillLevel, 24);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/engine/plist_text.h"
 #include "tests/support/engine/running_scene.h"
 #include "tests/support/engine/temp_folder.h"
+#include "ui/figure/action_file.h"
 #include "ui/figure/action_sprite_set.h"
 #include "ui/figure/part_actions.h"
 #include "ui/figure/preload.h"
@@ -89,6 +90,20 @@ TEST_F(ActionSprites, APartsFlipBookIsLookedForAgainByEachFigure) {
   create("book.act")->playAni(PlayMode::Once);
   EXPECT_GT(byOne, 0);
   EXPECT_EQ(misses, 2 * byOne);
+}
+
+// A loader decodes a file's moves before the frame that builds its figures; a flip-book is still looked for by each.
+TEST_F(ActionSprites, MovesDecodedAheadPlayAsTheyWouldHaveAndLeaveFlipBooksToTheFigures) {
+  write("go.act", array({part("1", array({"MoveBy(0.5,10,0)"})), part("2", array({"Animation(absent)"}))}));
+  int misses = 0;
+  engine::setMissListener([&](std::string_view) { ++misses; });
+  ActionFile::of("go.act")->decodeAnimations();
+  EXPECT_EQ(misses, 0);
+  ActionSprite* sprite = create("go.act");
+  sprite->playAni(PlayMode::Once);
+  EXPECT_GT(misses, 0);
+  seconds(0.6);
+  EXPECT_NEAR(sprite->childByTag(1)->x(), 30, 0.01);
 }
 
 TEST_F(ActionSprites, AFrameLastsAsLongAsItsLongestActionAndClipPartsKeepTheirIndex) {

@@ -1,6 +1,6 @@
 #include "core/config/config_store.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "core/config/config_table.h"
 #include "core/config/manor_table.h"
@@ -11,7 +11,16 @@
 namespace DataBase {
 namespace {
 
-std::string storedKey(std::string_view name, std::string_view section) { return fmt::format("{}_{}", section, name); }
+std::string storedKey(std::string_view name, std::string_view section) {
+  std::string key;
+  key.reserve(section.size() + name.size() + 1);
+  return key.append(section).append(1, '_').append(name);
+}
+
+/// A list's item i lies under its key with i appended.
+std::string itemKey(std::string_view listKey, std::size_t index) {
+  return std::string(listKey) + std::to_string(index);
+}
 
 bool isLoaded(const ConfigEntry& entry, int stored) {
   switch (entry.rule) {
@@ -37,11 +46,12 @@ void saveValueInPriceFile(std::string_view name, int value, std::string_view sec
 }
 
 void saveArrayValueInPriceFile(std::string_view name, const std::vector<int>& values, std::string_view section) {
-  const Record::Batch batch(configRecord());
-  saveValueInPriceFile(fmt::format("{}_size", name), static_cast<int>(values.size()), section);
-  for (std::size_t index = 0; index < values.size(); ++index) {
-    saveValueInPriceFile(fmt::format("{}{}", name, index), values[index], section);
-  }
+  Record& record = configRecord();
+  const Record::Batch batch(record);
+  const std::string listKey = storedKey(name, section);
+  record.setIntegerForKey(listKey + "_size", static_cast<int>(values.size()));
+  for (std::size_t index = 0; index < values.size(); ++index)
+    record.setIntegerForKey(itemKey(listKey, index), values[index]);
 }
 
 int readValueInPriceFile(std::string_view name, std::string_view section) {
@@ -49,11 +59,12 @@ int readValueInPriceFile(std::string_view name, std::string_view section) {
 }
 
 std::vector<int> readArrayValueInPriceFile(std::string_view name, std::string_view section) {
-  const int size = configRecord().getCountForKey(storedKey(name, section) + "_size");
+  const Record& record = configRecord();
+  const std::string listKey = storedKey(name, section);
+  const auto size = static_cast<std::size_t>(record.getCountForKey(listKey + "_size"));
   std::vector<int> values;
-  for (int index = 0; index < size; ++index) {
-    values.push_back(readValueInPriceFile(fmt::format("{}{}", name, index), section));
-  }
+  values.reserve(size);
+  for (std::size_t index = 0; index < size; ++index) values.push_back(record.getIntegerForKey(itemKey(listKey, index)));
   return values;
 }
 

@@ -8,6 +8,7 @@
 #include "core/split.h"
 #include "core/text.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/resource/files.h"
 
 namespace DataBase {
 namespace {
@@ -16,9 +17,17 @@ using Columns = std::vector<int>;
 constexpr std::size_t wizardColumns = 25;
 constexpr std::size_t skillColumns = 6;
 
+/// The rows of a table with the text they were read from: each login reads the tables again, and a file that is the
+/// same as before is not parsed again.
+template <class Row>
+struct Table {
+  std::string text;
+  std::vector<Row> rows;
+};
+
 struct WizardTables {
-  std::vector<WizardData> steps;
-  std::vector<WizardSkillData> skills;
+  Table<WizardData> steps;
+  Table<WizardSkillData> skills;
 };
 
 /// Column 7 means nothing to the client.
@@ -45,15 +54,17 @@ WizardSkillData toSkill(const Columns& column) {
 }
 
 template <class Row>
-std::vector<Row> readRows(std::string_view file, std::size_t width, Row (*toRow)(const Columns&)) {
-  std::vector<Row> rows;
-  for (const auto& line :
-       Utility::readCSVFile(Utility::findResource(folder::language, Utility::getConfigXmlPath(file)))) {
+void readRows(Table<Row>& table, std::string_view file, std::size_t width, Row (*toRow)(const Columns&)) {
+  std::string text =
+      engine::files::read(Utility::findResource(folder::language, Utility::getConfigXmlPath(file))).value_or("");
+  if (!table.rows.empty() && text == table.text) return;
+  table.rows.clear();
+  for (const auto& line : Utility::splitLines(text)) {
     Columns columns;
     for (const auto& field : Utility::splitArgString(line, ",")) columns.push_back(Utility::toInt(field));
-    if (columns.size() >= width) rows.push_back(toRow(columns));
+    if (columns.size() >= width) table.rows.push_back(toRow(columns));
   }
-  return rows;
+  table.text = std::move(text);
 }
 
 template <class Row, class Matches>
@@ -65,13 +76,14 @@ std::optional<Row> firstRow(const std::vector<Row>& rows, Matches matches) {
 }  // namespace
 
 void readWizardConfig() {
-  engine::service<WizardTables>() = {readRows("wizard.csv", wizardColumns, toStep),
-                                     readRows("wizardskill.csv", skillColumns, toSkill)};
+  auto& tables = engine::service<WizardTables>();
+  readRows(tables.steps, "wizard.csv", wizardColumns, toStep);
+  readRows(tables.skills, "wizardskill.csv", skillColumns, toSkill);
 }
 
-const std::vector<WizardData>& wizardTable() { return engine::service<WizardTables>().steps; }
+const std::vector<WizardData>& wizardTable() { return engine::service<WizardTables>().steps.rows; }
 
-const std::vector<WizardSkillData>& wizardSkillTable() { return engine::service<WizardTables>().skills; }
+const std::vector<WizardSkillData>& wizardSkillTable() { return engine::service<WizardTables>().skills.rows; }
 
 std::optional<WizardData> getWizardDataWithId(int id) {
   return firstRow(wizardTable(), [&](const auto& row) { return row.id == id; });

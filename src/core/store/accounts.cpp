@@ -39,7 +39,7 @@ int readAccoutType() { return kept().type = baseRecord().getIntegerForKey(accoun
 
 void saveLastLogin(const LastLogin& login) {
   Utility::removeFile("info_bak");
-  Record record(lastLoginRecord);
+  Record record = Record::forReplacing(lastLoginRecord);
   const Record::Batch batch(record);
   record.clear();
   record.setIntegerForKey(key::serverId, login.serverId);

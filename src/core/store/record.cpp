@@ -52,7 +52,7 @@ Record::Batch::~Batch() {
 Record::Record(std::string_view name, Opening opening) {
   // Without a writable folder the record lives in memory alone.
   if (const auto folder = engine::files::writableFolder(); !folder.empty()) stem_ = absolute(folder) / name;
-  const bool loaded = load();
+  const bool loaded = opening != Opening::replaces && load();
   index();
   // Only the working file is made: the backup is a step of saving a change.
   if (opening == Opening::makesTheFile && !loaded && !stem_.empty()) {
@@ -128,7 +128,10 @@ std::string Record::getStringForKey(std::string_view key) const {
   return field ? field->text : std::string();
 }
 
-int Record::getIntegerForKey(std::string_view key) const { return Utility::toInt(getStringForKey(key)); }
+int Record::getIntegerForKey(std::string_view key) const {
+  const auto* field = find(key);
+  return field ? Utility::toInt(field->text) : 0;
+}
 
 int Record::getCountForKey(std::string_view key) const { return std::clamp(getIntegerForKey(key), 0, longestList); }
 
@@ -136,7 +139,10 @@ double Record::getDoubleForKey(std::string_view key) const {
   return std::strtod(getStringForKey(key).c_str(), nullptr);
 }
 
-bool Record::getBoolForKey(std::string_view key) const { return getStringForKey(key) == "true"; }
+bool Record::getBoolForKey(std::string_view key) const {
+  const auto* field = find(key);
+  return field && field->text == "true";
+}
 
 std::string Record::getSecretForKey(std::string_view key) const { return openSealedText(getStringForKey(key), key); }
 

@@ -34,6 +34,9 @@ class Record {
   explicit Record(std::string_view name) : Record(name, Opening::makesTheFile) {}
   /// For reading: without a file it reads as empty and makes none, and the first value set saves it whole.
   static Record forReading(std::string_view name) { return Record(name, Opening::readsOnly); }
+  /// For a record that is written anew from nothing: its file is neither read nor made, and the first save replaces
+  /// it whole.
+  static Record forReplacing(std::string_view name) { return Record(name, Opening::replaces); }
 
   /// Has a thread of its own parse the record's file, which its opening then takes parsed, unless it was written
   /// meanwhile: for a large record that is opened a little later.
@@ -89,7 +92,7 @@ class Record {
   void clear();
 
  private:
-  enum class Opening { makesTheFile, readsOnly };
+  enum class Opening { makesTheFile, readsOnly, replaces };
   Record(std::string_view name, Opening opening);
 
   std::filesystem::path pathWith(std::string_view suffix) const;

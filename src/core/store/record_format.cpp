@@ -1,6 +1,5 @@
 #include "core/store/record_format.h"
 
-#include <fmt/format.h>
 #include <libxml/chvalid.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -47,8 +46,17 @@ std::string_view escaped(std::string_view character) {
   return character;
 }
 
+/// Plain ASCII, which most of a record is, goes in as it stands.
+bool isPlain(char byte) {
+  return (byte >= ' ' && byte <= '~' && byte != '&' && byte != '<' && byte != '>') || byte == '\t' || byte == '\n';
+}
+
 void appendEscaped(std::string& xml, std::string_view text) {
   while (!text.empty()) {
+    const auto plain = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isPlain) - text.begin());
+    xml += text.substr(0, plain);
+    text.remove_prefix(plain);
+    if (text.empty()) return;
     const int length = storableLength(text);
     xml += escaped(text.substr(0, length));
     text.remove_prefix(std::max(length, 1));
@@ -73,10 +81,13 @@ std::optional<RecordFields> parseRecord(std::string_view xml) {
 
 std::string formatRecord(const RecordFields& fields) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<RecordRoot>";
+  std::size_t size = xml.size();
+  for (const auto& [key, text] : fields) size += 2 * key.size() + text.size() + 5;
+  xml.reserve(size + 16);
   for (const auto& [key, text] : fields) {
-    xml += fmt::format("<{}>", key);
+    xml.append(1, '<').append(key).append(1, '>');
     appendEscaped(xml, text);
-    xml += fmt::format("</{}>", key);
+    xml.append("</").append(key).append(1, '>');
   }
   return xml + "</RecordRoot>\n";
 }

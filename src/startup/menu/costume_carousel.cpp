@@ -8,6 +8,8 @@
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/action/actions.h"
+#include "ui/figure/action_file.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/figure/figures.h"
 #include "ui/screen/ui_layer.h"
 
@@ -22,6 +24,9 @@ constexpr int lastInColour = 2;
 constexpr int silhouetted = 3;
 constexpr int outerEnd = 4;
 
+/// The kind of figure that every costume is shown on.
+constexpr int figureType = 1;
+
 constexpr int centreZ = 10;
 constexpr float turnSeconds = 0.3f;
 constexpr float glowSeconds = 0.5f;
@@ -31,7 +36,7 @@ int wrapped(int index, int count) { return (index % count + count) % count; }
 int zOf(int place) { return centreZ - std::abs(centre - place); }
 
 ActionSprite* addFigure(Node* pedestal, int coat) {
-  auto figure = Utility::getWaitActSpriteWithCoat(1, iChoosedCoatId[coat], false);
+  auto figure = Utility::getWaitActSpriteWithCoat(figureType, iChoosedCoatId[coat], false);
   return Utility::addChildByAnchorPos(pedestal, std::move(figure), {0.45f, 0.7f});
 }
 
@@ -114,6 +119,10 @@ void CostumeCarousel::rotate(int direction) {
 void CostumeCarousel::preload(PreloadList& list) {
   list.addImages({std::string(movingFloor), std::string(restingFloor)});
   for (const int coat : iChoosedCoatId) preloadFigure(list, {.coatId = coat, .shadow = false});
+  list.addStep([] {
+    ActionFile::of(Utility::getWaitActionPath(figureType))->decodeAnimations();
+    return true;
+  });
 }
 
 void CostumeCarousel::leaveRest() {

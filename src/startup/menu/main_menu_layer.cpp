@@ -10,8 +10,10 @@
 #include "core/node_geometry.h"
 #include "core/screen.h"
 #include "core/sounds.h"
+#include "core/words.h"
 #include "startup/account/form.h"
 #include "startup/scrolling_text.h"
+#include "ui/figure/action_file.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/global_scene.h"
@@ -49,6 +51,18 @@ void MainMenuLayer::preload(PreloadList& list) {
   for (const std::string_view file : {waterAction, light, stars, glow, nameFlash}) list.addActionFile(file);
   list.addImages({std::string(form::fieldBackground)});
   CostumeCarousel::preload(list);
+  // The menu is built in one frame, so what its building would read and decode first is done in the frames before.
+  list.addStep([] {
+    for (const std::string_view file : {waterAction, light, stars, glow, nameFlash}) {
+      ActionFile::of(std::string(file))->decodeAnimations();
+    }
+    return true;
+  });
+  list.addStep([] {
+    // A look-up reads the whole file.
+    for (const std::string_view file : {"coatName.plist", "coatDes.plist"}) findWord(file, {});
+    return true;
+  });
 }
 
 bool MainMenuLayer::init() {

@@ -83,6 +83,13 @@ Action ActionFile::animation(std::size_t index) const {
   return animation;
 }
 
+void ActionFile::decodeAnimations() const {
+  for (std::size_t index = 0; index < parts_.size(); ++index) {
+    if (!animations_[index] && !readsOtherFiles(*parts_[index].entry))
+      animations_[index] = readActionData(*parts_[index].entry);
+  }
+}
+
 Action ActionFile::readActionData(const Plist& entry) const {
   std::vector<Action> steps;
   float timeLeft = maxTime_;

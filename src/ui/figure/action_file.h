@@ -49,6 +49,8 @@ class ActionFile {
 
   /// A fresh copy of the part's animation: its frames one after another, then a wait to the file's longest time.
   Action animation(std::size_t index) const;
+  /// Decodes the animations that are kept, so that the first figure to play them only copies them.
+  void decodeAnimations() const;
 
  private:
   Action readActionData(const engine::Plist& entry) const;
