@@ -247,8 +247,12 @@ class ScreenReplies {
     hearAll(choice, command, base, several ? replies : nullptr, damage, heardBegan);
     walking_.reset();
     game_.driver.step(framesHeard);
-    // A reply that signs out or starts the game anew leaves no screen to hear the next one.
-    if (!signedIn()) restart();
+    // A reply that signs out or starts the game anew leaves no screen to hear the next one, and ends its screen's turn:
+    // signing in again costs as much as a turn of replies, and the screen's next command is heard in its next turn.
+    if (!signedIn()) {
+      restart();
+      turnHeard_ = std::numeric_limits<std::size_t>::max();
+    }
     ++repliesHeard_[route];
     hearingFrames_ += framesSince(heardFrom);
     hearing_ += std::chrono::steady_clock::now() - heardBegan;
