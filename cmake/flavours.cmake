@@ -17,7 +17,15 @@ if(STORMRANK_FLAVOUR STREQUAL "check")
   add_compile_options(-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers})
   add_link_options(${sanitizers})
 elseif(STORMRANK_FLAVOUR STREQUAL "fuzz")
-  add_compile_options(-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize=fuzzer-no-link)
+  # The compiler cache does not read the list of what coverage leaves out, so the copy the compiler reads is named for
+  # its contents.
+  file(SHA1 ${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_ignored.txt ignored_hash)
+  set(ignored ${PROJECT_BINARY_DIR}/coverage-ignored-${ignored_hash}.txt)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/fuzz_coverage_ignored.txt ${ignored} COPYONLY)
+  add_compile_options(-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS ${sanitizers} -fsanitize=fuzzer-no-link
+                      -fsanitize-coverage-ignorelist=${ignored})
+  # For the code that is no code under test; the list is then unused, which is no error.
+  set(no_fuzzer_coverage -fno-sanitize=fuzzer-no-link -Wno-unused-command-line-argument)
   add_link_options(${sanitizers})
 else()
   add_compile_options(-O2 -DNDEBUG)

@@ -27,8 +27,11 @@
 //
 // The game lives from one input to the next, so what an input leaves allocated is no leak, and each input runs through
 // most of the game's code: the per-input leak check (a scan of the whole heap) and the weighing of each input's
-// features by their rarity cost more than the input itself, and are off unless the command line turns them on, as is
-// the naming of each newly covered function, which runs the symbolizer.
+// features by their rarity cost more than the input itself, and are off unless the command line turns them on, as are
+// the naming of each newly covered function, which runs the symbolizer, and the hand-back of free memory to the system
+// each second. The fuzzer counts coverage in the game's code alone: not in this file, the sandbox, or the templates of
+// the standard library that the game's objects hold. Replies are heard as the game hears them, inside a frame's
+// look-ups of files.
 
 #include <fmt/format.h>
 
@@ -56,6 +59,7 @@
 #include "net/dispatcher.h"
 #include "net/reply_table.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/sfs/codec.h"
 #include "sandbox/host/shortcuts/changed_integers.h"
@@ -116,6 +120,9 @@ constexpr int depth = 50;
 char noLeakCheck[] = "-detect_leaks=0";
 char noRarityWeights[] = "-entropic=0";
 char noFunctionNames[] = "-print_funcs=0";
+/// The game holds more than half the memory limit, and handing the free memory back to the system each second only
+/// has it fault in again at the next allocations; the limit itself still ends a run that grows.
+char noPurges[] = "-purge_allocator_interval=-1";
 
 sfs::Value laidOver(const sfs::Value& sample, const sfs::Value& damage) {
   const auto* sampleObject = sample.get<sfs::Object>();
@@ -232,15 +239,38 @@ class ScreenReplies {
     if (route != shownRoute_ || !shown_) show(route);
     const auto heardFrom = engine::director().frameCount();
     const auto heardBegan = std::chrono::steady_clock::now();
-    const auto sample = samples_.find(command);
-    const sfs::Object base = sample == samples_.end() ? sfs::Object{} : sample->second;
+    const sfs::Object& base = sampleOf(command);
     // A list of objects is so many replies, heard one after the other before the frame.
     const auto* replies = damage.get<sfs::Array>();
     const bool several = replies && !replies->empty() && !base.empty() &&
                          std::ranges::all_of(*replies, [](const sfs::Value& each) { return each.get<sfs::Object>(); });
-    const std::size_t count = several ? replies->size() : 1;
+    hearAll(choice, command, base, several ? replies : nullptr, damage, heardBegan);
+    walking_.reset();
+    game_.driver.step(framesHeard);
+    // A reply that signs out or starts the game anew leaves no screen to hear the next one, and ends its screen's turn:
+    // signing in again costs as much as a turn of replies, and the screen's next command is heard in its next turn.
+    if (!signedIn()) {
+      restart();
+      turnHeard_ = std::numeric_limits<std::size_t>::max();
+    }
+    ++repliesHeard_[route];
+    hearingFrames_ += framesSince(heardFrom);
+    hearing_ += std::chrono::steady_clock::now() - heardBegan;
+    // A run that a fault ends says no more, so it tells how far it got now and then.
+    if (heardBegan - lastTold_ >= tellEvery) {
+      lastTold_ = heardBegan;
+      fmt::print(stderr, "after {:.0f} s: {}\n", std::chrono::duration<double>(heardBegan - began_).count(), reach());
+    }
+  }
+
+  /// The replies of one input, heard as the game hears its replies: inside a frame's look-ups, which find each file
+  /// once.
+  void hearAll(Choice choice, const std::string& command, const sfs::Object& base, const sfs::Array* replies,
+               const sfs::Value& damage, std::chrono::steady_clock::time_point heardBegan) {
+    const engine::files::FindOnce findOnce;
+    const std::size_t count = replies ? replies->size() : 1;
     for (std::size_t each = 0; each < count; ++each) {
-      const sfs::Value reply = laidOver(base, several ? (*replies)[each] : damage);
+      const sfs::Value reply = laidOver(base, replies ? (*replies)[each] : damage);
       const auto* object = reply.get<sfs::Object>();
       NetPort::dispatchReply(command, object ? *object : base);
       ++replies_;
@@ -250,18 +280,6 @@ class ScreenReplies {
         if (walking_ == choice) giveBackEnds(choice, count - each - 1);
         break;
       }
-    }
-    walking_.reset();
-    game_.driver.step(framesHeard);
-    // A reply that signs out or starts the game anew leaves no screen to hear the next one.
-    if (!signedIn()) restart();
-    ++repliesHeard_[route];
-    hearingFrames_ += framesSince(heardFrom);
-    hearing_ += std::chrono::steady_clock::now() - heardBegan;
-    // A run that a fault ends says no more, so it tells how far it got now and then.
-    if (heardBegan - lastTold_ >= tellEvery) {
-      lastTold_ = heardBegan;
-      fmt::print(stderr, "after {:.0f} s: {}\n", std::chrono::duration<double>(heardBegan - began_).count(), reach());
     }
   }
 
@@ -286,11 +304,7 @@ class ScreenReplies {
   }
 
   /// The sample answer of the command that the choice names; empty for a command without one.
-  const sfs::Object& sampleOf(Choice choice) const {
-    static const sfs::Object none;
-    const auto sample = samples_.find(commandOf(choice));
-    return sample == samples_.end() ? none : sample->second;
-  }
+  const sfs::Object& sampleOf(Choice choice) const { return sampleOf(commandOf(choice)); }
 
   /// The command of the screen that the choice names, its commands heard in turn, so that a screen that hears a
   /// hundred of them hears each in one of its turns.
@@ -358,6 +372,12 @@ class ScreenReplies {
   bool turnIsUp() const {
     const std::size_t round = std::next(byScreen_.begin(), static_cast<std::ptrdiff_t>(shownChoice_))->second.size();
     return turnHeard_ >= std::max(round, shortestTurn) || std::chrono::steady_clock::now() - turnBegan_ > longestTurn;
+  }
+
+  const sfs::Object& sampleOf(const std::string& command) const {
+    static const sfs::Object none;
+    const auto sample = samples_.find(command);
+    return sample == samples_.end() ? none : sample->second;
   }
 
   const std::string& commandOf(Choice choice) const {
@@ -497,7 +517,7 @@ ScreenReplies* screens = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static std::vector<char*> arguments;
   arguments.assign(*argv, *argv + *argc);
-  arguments.insert(arguments.begin() + 1, {noLeakCheck, noRarityWeights, noFunctionNames});
+  arguments.insert(arguments.begin() + 1, {noLeakCheck, noRarityWeights, noFunctionNames, noPurges});
   arguments.push_back(nullptr);
   *argc = static_cast<int>(arguments.size()) - 1;
   *argv = arguments.data();
