@@ -32,7 +32,7 @@ std::string newestWordPath(std::string_view file) { return MoreLanguageResLoad::
 const engine::Plist* wordsOf(std::string_view file, std::string (*pathOf)(std::string_view)) {
   auto& cache = engine::service<WordCache>();
   if (const auto* words = cache.WordByName(file)) return words;
-  return cache.addWord(engine::readPlist(pathOf(file)), file);
+  return cache.addWord(engine::takePlist(pathOf(file)), file);
 }
 
 }  // namespace
@@ -46,6 +46,14 @@ std::optional<std::string> findWord(std::string_view file, std::string_view key)
   if (auto text = variant("_morvex"); !text.empty() && Middle::isMorvexChannel()) return text;
   if (const auto& plain = (*words)[key]) return plain.text();
   return std::nullopt;
+}
+
+void readWordsAhead(const std::vector<std::string>& files) {
+  std::vector<std::string> paths;
+  for (const std::string& file : files) {
+    if (!file.empty() && !engine::service<WordCache>().WordByName(file)) paths.push_back(newestWordPath(file));
+  }
+  engine::readPlistsAhead(paths);
 }
 
 std::string Utility::getWordWithFile(std::string_view file, std::string_view key) {

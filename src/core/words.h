@@ -13,6 +13,10 @@
 /// The publisher's wording wins, then that of the partner's channel, then the plain key.
 std::optional<std::string> findWord(std::string_view file, std::string_view key);
 
+/// Has the word files that are not read yet parsed on a thread of their own, for a screen that is about to be built
+/// with words of theirs.
+void readWordsAhead(const std::vector<std::string>& files);
+
 namespace Utility {
 
 /// `findWord` for a word that must exist: a missing one is reported and reads as the empty text.

@@ -14,12 +14,17 @@
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/plist.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
+#include "tests/support/ui/layout_text.h"
 #include "tests/support/ui/stage.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/figure/preload.h"
+#include "ui/layout/layout_form.h"
+#include "ui/layout/layouts_ahead.h"
+#include "ui/layout/ui_map.h"
 #include "ui/prompt/wait_layer.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
@@ -277,6 +282,48 @@ TEST_F(Router, APopUpWhosePicturesTheLoadingSceneReadIsNotLookedAtAgain) {
   openPopup(LayerId::Mail);
   waitFor<Cellar>();
   EXPECT_EQ(looks, 1);
+}
+
+/// A screen whose layout is large enough for its tree to be built ahead of it.
+struct Ledger : UILayer {
+  bool init() override { return initLayerWithMapFile("ledger.map"); }
+};
+
+// Each loader reads its screen's layout into its form, and then builds a large one's tree, in frames before the one
+// that builds the screen, to which it offers the tree.
+TEST_F(Router, ALargeLayoutIsFormedAndBuiltInFramesBeforeTheOneThatBuildsItsScreen) {
+  std::string rows;
+  for (int row = 0; row < 120; ++row) rows += layoutEntry("Layer", {{"var", fmt::format("row{}", row)}});
+  folder.write("ui/ledger.map", layoutText(rows));
+  std::optional<std::uint64_t> formedBy;
+  std::optional<std::uint64_t> builtIn;
+  bool offered = false;
+  const auto build = [&] {
+    builtIn = engine::director().frameCount();
+    offered = TreeBuiltAhead::take("ledger.map", *UIMap::contentsOf("ledger.map")) != nullptr;
+    return createScreen<Ledger>();
+  };
+  routeTable().add(SceneId::Atlas, [&](SceneId) { return Utility::createScene(build()); }).layout("ledger.map");
+  routeTable()
+      .add(LayerId::Mail, [&](const RouteArgument&, Node*) -> Owned<UILayer> { return build(); })
+      .layout("ledger.map");
+
+  for (const bool isScene : {true, false}) {
+    SCOPED_TRACE(isScene ? "scene" : "pop-up");
+    // Read anew, as for the first time.
+    engine::forgetCachedPlists();
+    formedBy = builtIn = std::nullopt;
+    offered = false;
+    isScene ? openScene(SceneId::Atlas) : openPopup(LayerId::Mail);
+    waitUntil([&] {
+      if (!formedBy && layout::isFormed(UIMap::contentsOf("ledger.map"))) formedBy = engine::director().frameCount();
+      return builtIn.has_value();
+    });
+    ASSERT_TRUE(formedBy);
+    EXPECT_LT(*formedBy, *builtIn);
+    EXPECT_TRUE(offered);
+    waitFor<Ledger>();
+  }
 }
 
 TEST_F(Router, ASceneAskedForWhileAnotherLoadsHasTheLastWord) {

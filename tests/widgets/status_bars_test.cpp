@@ -125,7 +125,7 @@ TEST_F(StatusBars, ButtonsOpenTheirScreensForTheHost) {
     showHeadBar(each.flag);
     watch(each.opens);
     tap(each.button);
-    frames(2);
+    waitUntil([&] { return openedFor != nullptr; });
     EXPECT_EQ(std::exchange(openedFor, nullptr), host) << each.button;
     host->removeFromParent();
   }

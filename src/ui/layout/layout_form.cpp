@@ -168,4 +168,8 @@ const LayoutFile& formOf(const std::shared_ptr<const Plist>& file) {
   return *byContents.emplace(file.get(), Forms::Read{file, std::move(form)}).first->second.form;
 }
 
+bool isFormed(const std::shared_ptr<const Plist>& file) {
+  return engine::service<Forms>().byContents.contains(file.get());
+}
+
 }  // namespace layout

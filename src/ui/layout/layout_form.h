@@ -102,5 +102,7 @@ struct LayoutFile {
 
 /// Reads the file, once for as long as its contents are the same.
 const LayoutFile& formOf(const std::shared_ptr<const engine::Plist>& file);
+/// Whether `formOf` has read these contents already.
+bool isFormed(const std::shared_ptr<const engine::Plist>& file);
 
 }  // namespace layout

@@ -14,6 +14,7 @@
 #include "ui/action/action_text.h"
 #include "ui/layout/layout_nodes.h"
 #include "ui/layout/layout_placement.h"
+#include "ui/layout/layouts_ahead.h"
 #include "ui/list/paged_scroll_layer.h"
 #include "ui/text/cursor_text_field.h"
 
@@ -48,14 +49,15 @@ void applyInputProperties(CursorTextField& field, const layout::Form& form) {
   if (form.limitLength) field.setLimitNum(*form.limitLength);
 }
 
-std::shared_ptr<const Plist> layoutContents(std::string_view file) {
+}  // namespace
+
+std::shared_ptr<const Plist> UIMap::contentsOf(std::string_view file) {
   return engine::cachedPlist(Utility::findResource(folder::language, Utility::getMapPath(file)));
 }
 
-}  // namespace
-
 Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
-  const auto contents = layoutContents(file);
+  const auto contents = contentsOf(file);
+  if (Owned<UIMap> ahead = TreeBuiltAhead::take(file, *contents)) return ahead;
   if (!contents->has(layoutKey::nodeGraph)) {
     engine::reportMissing("layout", file);
     return nullptr;
@@ -71,7 +73,7 @@ Owned<UIMap> UIMap::mapWithFile(std::string_view file) {
 }
 
 Size UIMap::sizeOfFile(std::string_view file) {
-  const auto contents = layoutContents(file);
+  const auto contents = contentsOf(file);
   if (!contents->has(layoutKey::nodeGraph)) return {};
   const layout::LayoutFile& form = layout::formOf(contents);
   return {static_cast<float>(form.width), static_cast<float>(form.height)};

@@ -20,6 +20,8 @@ class UIMap : public Node {
   /// Null for a file that is missing, which is reported, or damaged, or that is being built already because it
   /// includes itself.
   static Owned<UIMap> mapWithFile(std::string_view file);
+  /// The parsed file, as building it reads it; empty for one that is missing.
+  static std::shared_ptr<const engine::Plist> contentsOf(std::string_view file);
   /// The size of what the file builds, read without building it; none for a file that is missing.
   static Size sizeOfFile(std::string_view file);
 

@@ -135,6 +135,8 @@ bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
   engine::service<Openings>().live().push_back({request_.id, request_.father, this, nullptr});
   Utility::addWaitLayer(waitName);
+  // The next frame lists the layout's pictures from the parsed file.
+  PreloadList::parseAhead({routeTable().layoutOf(request_.id)}, {});
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
 }
@@ -183,12 +185,31 @@ void LoadLayer::waitForFather(float seconds) {
     return;
   }
   reading_ += seconds;
+  // The frames that wait read the layouts into their forms; one that reads one builds nothing.
+  const bool formed = pictures_.formLayouts();
   const bool inFathersSpace = request_.place == Place::OnFather && request_.father;
   if (inFathersSpace && isMoving(*request_.father) && waited_ < longestOpening) return;
   if (unreadPictures_ > 0 && reading_ < longestReading) return;
   if (unreadPictures_ == 0 && lastPictureFrame_ == engine::director().frameCount()) return;
+  if (!formed || buildTreeAhead()) return;
   unschedule("loading");
   loading();
+}
+
+// A large layout's tree takes the frame before its screen's, from what the route loads first.
+bool LoadLayer::buildTreeAhead() {
+  if (treeAsked_) return false;
+  treeAsked_ = true;
+  const std::string layout = routeTable().layoutOf(request_.id);
+  if (!isWorthBuildingAhead(layout)) return false;
+  runPreload();
+  tree_.emplace(layout);
+  return true;
+}
+
+void LoadLayer::runPreload() {
+  if (std::exchange(preloaded_, true)) return;
+  if (const PopupRoute* route = routeTable().find(request_.id); route && route->preload) route->preload();
 }
 
 // However the loader goes, with a pop-up, without one or with its father, it must not leave touches blocked, nor a
@@ -203,11 +224,13 @@ void LoadLayer::onCleanUp() {
 // cover in its turn.
 void LoadLayer::loading() {
   const PopupRoute& route = *routeTable().find(request_.id);
-  if (route.preload) route.preload();
+  runPreload();
   const bool replacing = request_.place == Place::InsteadOfFather;
   const auto* replaced = dynamic_cast<const UILayer*>(request_.father.get());
   Node* father = !replacing ? request_.father.get() : replaced ? replaced->father() : nullptr;
+  if (tree_) tree_->offer();
   Owned<UILayer> built = route.build(request_.argument, father);
+  tree_.reset();
   if (!built) logLine("pop-up {} could not be built", static_cast<int>(request_.id));
   // Building may have closed the father, and this loader with it.
   const Handle<Scene> scene = engine::director().runningScene();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "ui/layout/layouts_ahead.h"
 #include "ui/router/preload_list.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
@@ -51,6 +53,8 @@ class LoadLayer : public UILayer {
   void readPictures();
   void askForPictures();
   void waitForFather(float seconds);
+  bool buildTreeAhead();
+  void runPreload();
   void loading();
   void showWhenReady(Node& top);
   void show();
@@ -67,6 +71,9 @@ class LoadLayer : public UILayer {
   std::size_t unreadPictures_ = 0;
   /// The frame that took in the last of them, which has had its share of work without the building.
   std::uint64_t lastPictureFrame_ = 0;
+  bool treeAsked_ = false;
+  bool preloaded_ = false;
+  std::optional<TreeBuiltAhead> tree_;
   Handle<UILayer> popup_;
   /// In its place, until its pictures are ready to draw.
   Handle<Node> hidden_;

@@ -164,11 +164,39 @@ void LoadScene::loading() {
 
 // What the route left to later frames goes a share a frame, from the next one on.
 void LoadScene::preparing() {
-  if (!preload_.hasSteps()) return loadingSheetImages(0);
+  if (!preload_.hasSteps()) {
+    formLayouts();
+    return loadingSheetImages(0);
+  }
   everyFrame("preparing", [this] {
     if (!preload_.runStep()) return;
     unschedule("preparing");
+    formLayouts();
     loadingSheetImages(0);
+  });
+}
+
+// The layouts that the route listed are read into their forms from the frame after its steps, one a frame, while the
+// pictures are read; the scene is built in a frame after the last.
+void LoadScene::formLayouts() {
+  everyFrame("forming", [this] {
+    if (preload_.formLayouts()) unschedule("forming");
+  });
+}
+
+// A large layout's tree takes the frame before its scene's.
+void LoadScene::buildOnceFormed() {
+  everyFrame("building", [this, treeAsked = false]() mutable {
+    if (!preload_.formLayouts()) return;
+    if (!std::exchange(treeAsked, true)) {
+      const std::string layout = routeTable().layoutOf(next_);
+      if (isWorthBuildingAhead(layout)) {
+        tree_.emplace(layout);
+        return;
+      }
+    }
+    unschedule("building");
+    loadingEnd();
   });
 }
 
@@ -199,10 +227,10 @@ void LoadScene::readSheet(std::size_t index) {
 void LoadScene::loadingCallBack() {
   const std::vector<std::string> paths = preload_.imageFiles();
   // The scene is built in a frame of its own, not in the one that takes in the last of its pictures.
-  if (paths.empty()) return after("building", 0, [this] { loadingEnd(); });
+  if (paths.empty()) return buildOnceFormed();
   unreadImages_ = paths.size();
   engine::textureCache().readAheadAsync(paths, guard([this](auto) {
-                                          if (--unreadImages_ == 0) after("building", 0, [this] { loadingEnd(); });
+                                          if (--unreadImages_ == 0) buildOnceFormed();
                                         }));
 }
 
@@ -212,7 +240,9 @@ void LoadScene::loadingEnd() {
 
   const SceneRoute* route = routeTable().find(next_);
   if (route && route->start) return route->start();
+  if (tree_) tree_->offer();
   built_ = route ? route->build(origin_, argument_) : nullptr;
+  tree_.reset();
   if (!built_) return fallBack();
   // The loading animation goes on until the scene's pictures are ready to draw.
   if (isReadyToShow(*built_, 0)) return show(route->fadeSeconds);

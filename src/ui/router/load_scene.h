@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class LoadScene : public Layer {
 
   void loading();
   void preparing();
+  void formLayouts();
+  void buildOnceFormed();
   void loadingSheetImages(std::size_t from);
   void readSheet(std::size_t index);
   void loadingCallBack();
@@ -56,6 +59,7 @@ class LoadScene : public Layer {
   PreloadList preload_;
   std::size_t unreadImages_ = 0;
   std::size_t unreadAnimationPictures_ = 0;
+  std::optional<TreeBuiltAhead> tree_;
   /// The next scene, while its pictures are made ready.
   Owned<Scene> built_;
 };

@@ -84,6 +84,7 @@ void PreloadList::addLayout(std::string_view mapFile) {
   if (deferring_ && deferred(Utility::getMapPath(mapFile), [this, file = std::string(mapFile)] { addLayout(file); }))
     return;
   addImages(Utility::readPreLoadImages(mapFile));
+  layouts_.add(mapFile);
 }
 
 void PreloadList::addActionFile(std::string_view file) {

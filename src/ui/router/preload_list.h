@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine_names.h"
+#include "ui/layout/layouts_ahead.h"
 
 /// The pictures that the loading scene reads in the background before it builds the next scene. Names count from the
 /// picture folder. Empty and repeated ones are left out, and one without a file is skipped.
@@ -16,7 +17,8 @@ class PreloadList {
   void addImages(const std::vector<std::string>& names);
   /// By the names of their ".png" files.
   void addSheets(const std::vector<std::string>& names);
-  /// The pictures that a layout lists.
+  /// The pictures that a layout lists; the layout itself, and those that it nests, are read into their forms by
+  /// `formLayouts`.
   void addLayout(std::string_view mapFile);
   /// What an action file draws: its pictures and sheets, and those of the animations that it plays. The file is parsed
   /// now, and stays parsed for the sprites that play it; load the sheets that it needs first, as a sprite of it would.
@@ -49,6 +51,10 @@ class PreloadList {
   bool hasSteps() const { return !steps_.empty(); }
   /// Runs the first step that is left, once; true when none is left after it.
   bool runStep();
+  /// Reads the next of the layouts added into its form, unless this frame has read one: for the loader's frames while
+  /// the pictures are read. True once none is left and this frame has read none, when the screen may be built.
+  bool formLayouts() { return layouts_.formNext(); }
+
   /// When a step that starts now should hand the rest of its work to the next frame.
   static std::chrono::steady_clock::time_point stepDeadline();
 
@@ -66,6 +72,7 @@ class PreloadList {
   std::vector<std::string> images_;
   std::vector<std::string> sheets_;
   std::vector<std::string> files_;
+  LayoutsAhead layouts_;
 };
 
 /// Runs `then` once none of the picture files is left to be read on the main thread: at once when each is held or its

@@ -163,6 +163,7 @@ std::string RouteTable::layoutOf(LayoutId id) const {
 RouteTable& routeTable() { return engine::service<RouteTable>(); }
 
 void preloadPopupSteps(PreloadList& list, LayerId popup, RouteArgument argument) {
+  PreloadList::parseAhead({routeTable().layoutOf(popup)}, {});
   list.addStep([&list, popup] {
     list.addLayout(routeTable().layoutOf(popup));
     return true;

@@ -1,5 +1,6 @@
 #include "platform/engine/resource/plist.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -130,6 +131,30 @@ TEST(Plist, WhatIsParsedAheadIsWhatTheCacheWouldParseAndStaysFreshAcrossAnUpdate
   shipped.write("c.map", plistText("<key>v</key><integer>4</integer>"));
   forgetCachedPlists();
   EXPECT_EQ((*cachedPlist("c.map"))["v"].integer(), 4);
+}
+
+// For a cache of the caller's own, as the words keep.
+TEST(Plist, ATakenFileIsWhatWasParsedAheadOnceAndWhatTheCacheHoldsIsNotParsedAgain) {
+  const MountedFolder shipped;
+  const auto write = [&](std::string_view file, int value) {
+    shipped.write(file, plistText(fmt::format("<key>v</key><integer>{}</integer>", value)));
+  };
+  const auto readAhead = [](const std::string& file) {
+    readPlistsAhead({file});
+    while (readingPlistsAhead()) std::this_thread::yield();
+  };
+  write("d.map", 1);
+  readAhead("d.map");
+  write("d.map", 2);
+  EXPECT_EQ(takePlist("d.map")["v"].integer(), 1);
+  EXPECT_EQ(takePlist("d.map")["v"].integer(), 2);
+
+  write("e.map", 3);
+  const auto held = cachedPlist("e.map");
+  readAhead("e.map");
+  write("e.map", 4);
+  EXPECT_EQ(takePlist("e.map")["v"].integer(), 4);
+  EXPECT_EQ(cachedPlist("e.map"), held);
 }
 
 }  // namespace

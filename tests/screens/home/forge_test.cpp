@@ -50,7 +50,7 @@ TEST_F(Forge, HidesItsFatherWhileItIsOpen) {
 TEST_F(Forge, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheForgeShowsWhole) {
   server.hold("equ.enterforge");  // whose answer would draw them too
   openPopup(LayerId::Forge);
-  ForgeNewLayer* forge = framesUntilBuilt<ForgeNewLayer>();
+  ForgeNewLayer* forge = framesUntilBuilt<ForgeNewLayer>(30);
   ASSERT_TRUE(forge);
   EXPECT_FALSE(forge->visibleInTree());
   EXPECT_TRUE(forge->node("layer_forge0")->visible()) << "the tab is laid out with the layout";

@@ -179,7 +179,7 @@ TEST_F(Tutorial, AStepThatOpensWithItsScreenOpensOnceTheScreenIsWhole) {
     model().tutorial.teachStatus = each.chapter;
     model().tutorial.teachIndex = each.index;
     openPopup(each.id);
-    for (int frame = 0; frame < 10 && !client().tutorial.isTeaching; ++frame) frames(1);
+    for (int frame = 0; frame < 30 && !client().tutorial.isTeaching; ++frame) frames(1);
     UILayer* screen = each.screen();
     ASSERT_TRUE(screen) << each.step;
     EXPECT_GT(screen->node(each.pointed)->childCount(), 0) << each.pointed;

@@ -72,7 +72,9 @@ bool FrameCache::addSheet(std::string_view path) {
   return true;
 }
 
-void FrameCache::add(std::string_view name, SpriteFrame frame) { frames_.emplace(name, std::move(frame)); }
+void FrameCache::add(std::string_view name, SpriteFrame frame) {
+  if (frames_.emplace(name, std::move(frame)).second) ++changes_;
+}
 
 const SpriteFrame* FrameCache::find(std::string_view name) const {
   const auto found = frames_.find(name);
@@ -90,11 +92,14 @@ void FrameCache::dropUnused() {
   for (const auto& [name, frame] : frames_) discount(frame.texture);
   for (const auto& [path, texture] : sheets_) discount(texture);
 
-  std::erase_if(frames_, [&](const auto& entry) { return outsideUsers[entry.second.texture.get()] == 0; });
+  if (std::erase_if(frames_, [&](const auto& entry) { return outsideUsers[entry.second.texture.get()] == 0; }) > 0) {
+    ++changes_;
+  }
   std::erase_if(sheets_, [&](const auto& entry) { return outsideUsers[entry.second.get()] == 0; });
 }
 
 void FrameCache::clear() {
+  ++changes_;
   frames_.clear();
   sheets_.clear();
 }

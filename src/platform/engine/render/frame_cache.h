@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ class FrameCache {
   void dropUnused();
   void clear();
 
+  /// Grows whenever a frame comes or goes, so that what was built from the frames can tell whether it still would be.
+  std::uint64_t changes() const { return changes_; }
+
  private:
+  std::uint64_t changes_ = 0;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
   std::map<std::string, TexturePtr, std::less<>> sheets_;
 };

@@ -173,17 +173,38 @@ Plist readPlist(std::string_view name) {
   return xml ? parsePlist(*xml, name) : Plist();
 }
 
+namespace {
+
+/// What the thread parsed of the file at that full path, or else the file parsed now.
+Plist takeAt(const std::string& path) {
+  std::optional<Plist> ahead = service<PlistCache>().reader.take(path);
+  return ahead ? std::move(*ahead) : readPlist(path);
+}
+
+std::string fullPath(std::string_view name) { return files::find(name).value_or("").string(); }
+
+}  // namespace
+
 std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
-  const std::string path = files::find(name).value_or("").string();
+  const std::string path = fullPath(name);
   auto& byPath = service<PlistCache>().byPath;
   if (const auto found = byPath.find(path); found != byPath.end()) return found->second;
-  std::optional<Plist> ahead = service<PlistCache>().reader.take(path);
-  auto plist = std::make_shared<const Plist>(ahead ? std::move(*ahead) : readPlist(path));
+  auto plist = std::make_shared<const Plist>(takeAt(path));
   if (*plist) byPath.emplace(path, plist);
   return plist;
 }
 
-void readPlistsAhead(const std::vector<std::string>& names) { service<PlistCache>().reader.readAhead(names); }
+Plist takePlist(std::string_view name) { return takeAt(fullPath(name)); }
+
+// One that the cache holds is not parsed again.
+void readPlistsAhead(const std::vector<std::string>& names) {
+  const auto& byPath = service<PlistCache>().byPath;
+  std::vector<std::string> unread;
+  for (const std::string& name : names) {
+    if (!name.empty() && !byPath.contains(fullPath(name))) unread.push_back(name);
+  }
+  service<PlistCache>().reader.readAhead(unread);
+}
 
 bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 

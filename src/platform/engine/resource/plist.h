@@ -77,6 +77,10 @@ Plist readPlist(std::string_view name);
 /// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. Main thread only.
 std::shared_ptr<const Plist> cachedPlist(std::string_view name);
 
+/// `readPlist`, which takes the file parsed when `readPlistsAhead` asked for it, and remembers nothing: for a cache of
+/// its own that the caller keeps. Main thread only.
+Plist takePlist(std::string_view name);
+
 /// Has a thread of its own parse these files, by the names that `cachedPlist` takes, which then takes them parsed.
 /// Main thread only.
 void readPlistsAhead(const std::vector<std::string>& names);
