@@ -40,7 +40,7 @@ std::optional<Plist> PlistReader::take(const std::string& path) {
 
 bool PlistReader::busy() const {
   const std::lock_guard lock(mutex_);
-  return !asked_.empty() || !parsing_.empty();
+  return !asked_.empty() || finding_ || !parsing_.empty();
 }
 
 void PlistReader::forget() {
@@ -58,9 +58,11 @@ void PlistReader::run() {
     const std::string name = std::move(asked_.front());
     asked_.pop_front();
     const unsigned generation = generation_;
+    finding_ = true;
     lock.unlock();
     std::string path = files::find(name).value_or("").string();
     lock.lock();
+    finding_ = false;
     // One that is parsed already and waits to be taken is not parsed again.
     if (path.empty() || parsed_.contains(path) || generation != generation_) continue;
     parsing_ = path;

@@ -39,6 +39,8 @@ class PlistReader {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::string> asked_;
+  /// Whether the thread is looking for the file of a name that it has taken off `asked_`.
+  bool finding_ = false;
   /// The path that the thread is parsing now; empty between files.
   std::string parsing_;
   std::map<std::string, Plist, std::less<>> parsed_;
