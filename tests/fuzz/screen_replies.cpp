@@ -274,7 +274,11 @@ class ScreenReplies {
       const auto* object = reply.get<sfs::Object>();
       NetPort::dispatchReply(command, object ? *object : base);
       ++replies_;
-      if (!signedIn()) break;
+      if (!signedIn()) {
+        // What the sign-out left unheard of a walk of the ends is heard by a later input.
+        if (walking_ == choice) giveBackEnds(choice, count - each - 1);
+        break;
+      }
       // A screen that takes long over each reply, as one that builds a long list, hears the rest of a walk later.
       if (each + 1 < count && std::chrono::steady_clock::now() - heardBegan > longestBatch) {
         if (walking_ == choice) giveBackEnds(choice, count - each - 1);
