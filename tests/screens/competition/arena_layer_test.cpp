@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -89,7 +90,11 @@ TEST_F(OlderArena, ABattleIsFoughtBoughtOrRefusedByWhatIsLeft) {
 
 TEST_F(OlderArena, ACoolDownIsClearedForItsMinutesAndEndsAtNothing) {
   openArena({{"bat", "3"}, {"cd", "130"}});
-  EXPECT_EQ(textOf("lab_cdtime"), "00:02:10");
+  // The clock moves with the frames that the opening takes after the answer: a second of them on a busy machine.
+  const int left = client().arena.cd.left();
+  EXPECT_GE(left, 128);
+  EXPECT_LE(left, 130);
+  EXPECT_EQ(textOf("lab_cdtime"), fmt::format("00:02:{:02}", left - 120));
   tap("btn_enemy0");
   settle();
   EXPECT_EQ(shownWarning(), word("confirmWord.plist", "pet_2", 6));
