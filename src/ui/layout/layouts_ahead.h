@@ -13,15 +13,15 @@
 
 class UIMap;
 
-/// The layouts that a loader's screen builds, read into their forms in the frames before the one that builds it, one a
-/// frame, with the layouts that they nest; the word files that their texts come from are parsed meanwhile by a thread
-/// of their own. What was read before costs no frame.
+/// The layouts that a loader's screen builds, read into their forms in the frames before the one that builds it, a
+/// share of entries a frame, with the layouts that they nest; the word files that their texts come from are parsed
+/// meanwhile by a thread of their own. What was read before costs no frame.
 class LayoutsAhead {
  public:
   /// By the names of their files; the file itself is parsed meanwhile too.
   void add(std::string_view mapFile);
-  /// Reads the next layout that is not read yet, unless this frame has read one. True once none is left and this frame
-  /// has read none, when the screen may be built.
+  /// Reads this frame's share of the layouts not read yet, unless this frame has read some. True once none is left and
+  /// this frame has read none, when the screen may be built.
   bool formNext();
 
  private:
