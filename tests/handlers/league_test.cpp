@@ -105,6 +105,11 @@ TEST_F(Leagues, RankingPagesAccumulateByRankAndARefusalEmptiesOnlyTheWeeklyList)
   settle();
   EXPECT_THAT(state.leagueRankPage, SizeIs(4));
   EXPECT_THAT(state.leagueRankCache, SizeIs(20));
+  // Opened again, the ranking starts from its first page, and what was received before holds no place in it.
+  for (const int firstRank : {1, 17}) LeagueRequests::sendLeagueGetRank(firstRank);
+  settle();
+  EXPECT_THAT(state.leagueRankCache, SizeIs(20));
+  EXPECT_EQ(state.leagueRankCache.back().rank, 20);
 
   receive("lea.search");
   receive("lea.getweekrank");

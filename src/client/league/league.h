@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "client/lookup.h"
@@ -114,6 +116,11 @@ struct LeagueState : ModelState {
 
   std::vector<LeagueCache> leagueRankPage;   ///< the last page received
   std::vector<LeagueCache> leagueRankCache;  ///< every page since the ranking was opened
+  /// Where each rank's first league lies in `leagueRankCache`, as far as its first `covered` entries.
+  struct RankPlaces {
+    std::unordered_map<int, std::size_t> first;
+    std::size_t covered = 0;
+  } leagueRankPlaces;
   std::vector<LeagueCache> leagueSearchResult;
   std::vector<LeagueCache> leagueWeekRank;
 

@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "client/client.h"
@@ -42,15 +41,19 @@ void dealLeagueGetRank(const Reply& reply) {
   LeagueState& state = model().league;
   state.leagueRankPage = reply.list(key::list, readListedLeague);
   // A page that is heard again, as after a second pull at the list's end, takes the places of its ranks: the first
-  // league received of each rank. Found through a table, so that a long page costs no look along the whole list each.
+  // league received of each rank. Found through a table kept beside the list and grown with it, so that a page costs
+  // its own rows, however many were received before; a list cleared, as when the ranking opens again, starts it anew.
   std::vector<LeagueCache>& received = state.leagueRankCache;
-  std::unordered_map<int, std::size_t> placeOfRank;
-  placeOfRank.reserve(received.size() + state.leagueRankPage.size());
-  for (std::size_t place = 0; place < received.size(); ++place) placeOfRank.try_emplace(received[place].rank, place);
+  LeagueState::RankPlaces& places = state.leagueRankPlaces;
+  if (places.covered > received.size()) places = {};
+  for (; places.covered < received.size(); ++places.covered) {
+    places.first.try_emplace(received[places.covered].rank, places.covered);
+  }
   for (const LeagueCache& league : state.leagueRankPage) {
-    const auto [place, isNew] = placeOfRank.try_emplace(league.rank, received.size());
+    const auto [place, isNew] = places.first.try_emplace(league.rank, received.size());
     if (isNew) {
       received.push_back(league);
+      ++places.covered;
     } else {
       received[place->second] = league;
     }
