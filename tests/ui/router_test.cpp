@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
@@ -662,6 +664,30 @@ TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
   EXPECT_TRUE(engine::renderer().prepare(*popup, 0, 0)) << "something is left for the frame to do";
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
+}
+
+// Readying a screen that waits to be shown takes what the frame's other work, as a reply heard in it, has left of the
+// frame's share: after a frame's worth of that, it paints a text a frame.
+TEST_F(DrawnRouter, ReadyingAScreenTakesWhatTheFramesOtherWorkHasLeft) {
+  ASSERT_TRUE(gl.ok());
+  frames(1);
+  Owned<Node> waiting = make<Node>();
+  for (const char* text : {"Gold", "Diamonds", "Energy", "Level"})
+    waiting->addChild(Label::create(text, "Helvetica", 20));
+  bool ready = false;
+  scene().everyFrame("busy", [&] {
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < std::chrono::microseconds(1500);) {
+    }
+    ready = isReadyToShow(*waiting, 0.1f);
+  });
+  int framesUntilReady = 0;
+  while (!ready && framesUntilReady < 10) {
+    frames(1);
+    ++framesUntilReady;
+  }
+  scene().unschedule("busy");
+  EXPECT_EQ(framesUntilReady, 4);
 }
 
 TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNothing) {

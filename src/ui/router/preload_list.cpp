@@ -1,5 +1,7 @@
 #include "ui/router/preload_list.h"
 
+#include <algorithm>
+
 #include "core/constants/resources.h"
 #include "core/lists.h"
 #include "core/localized_files.h"
@@ -8,14 +10,16 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/plist.h"
+#include "platform/engine/scene/director.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/preload.h"
 #include "ui/screen/staged_build.h"
 
 namespace {
 
-/// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
-/// and painting texts, which leaves the frame's other work its share of 2 ms.
+/// What each frame of waiting may spend on readying pictures, and how far the game's own work in the frame may go with
+/// it: visiting the screen and painting texts take what the frame's other work, as a reply heard in it, has left of
+/// that, which leaves the frame its share of 2 ms.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.001;
 /// What a step of preloading may spend in a frame, beside the loading scene's animation.
@@ -163,6 +167,7 @@ bool whenPicturesIn(const std::vector<std::string>& files, std::function<void()>
 bool isReadyToShow(Node& screen, float waited) {
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
-  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownSecondsPerFrame);
+  const double ownLeft = std::max(ownSecondsPerFrame - engine::director().ownSecondsThisFrame(), 0.0);
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownLeft);
   return ready || waited >= longestWaitToShow;
 }
