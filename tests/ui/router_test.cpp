@@ -86,6 +86,22 @@ class Router : public Stage {
     routeTable().add<Hall>(SceneId::Home);
     routeTable().add<Cellar>(LayerId::Bag);
   }
+
+  /// Asks every frame whether the screen may be shown, after more than a frame's share of other work in it, as a long
+  /// reply heard in it would take; answers how many frames it took to say yes, at most 10.
+  int framesUntilReadyInBusyFrames(Node& waiting) {
+    bool ready = false;
+    scene().everyFrame("busy", [&] {
+      for (const auto start = std::chrono::steady_clock::now();
+           std::chrono::steady_clock::now() - start < std::chrono::microseconds(1500);) {
+      }
+      ready = isReadyToShow(waiting, 0.1f);
+    });
+    int count = 0;
+    for (; !ready && count < 10; ++count) frames(1);
+    scene().unschedule("busy");
+    return count;
+  }
 };
 
 /// A router in a game that draws every frame, as on a phone.
@@ -674,20 +690,20 @@ TEST_F(DrawnRouter, ReadyingAScreenTakesWhatTheFramesOtherWorkHasLeft) {
   Owned<Node> waiting = make<Node>();
   for (const char* text : {"Gold", "Diamonds", "Energy", "Level"})
     waiting->addChild(Label::create(text, "Helvetica", 20));
-  bool ready = false;
-  scene().everyFrame("busy", [&] {
-    for (const auto start = std::chrono::steady_clock::now();
-         std::chrono::steady_clock::now() - start < std::chrono::microseconds(1500);) {
-    }
-    ready = isReadyToShow(*waiting, 0.1f);
-  });
-  int framesUntilReady = 0;
-  while (!ready && framesUntilReady < 10) {
-    frames(1);
-    ++framesUntilReady;
+  EXPECT_EQ(framesUntilReadyInBusyFrames(*waiting), 4);
+}
+
+// A part of a screen that waits to be shown waits a frame for one with room for it, but never two frames running, so
+// that the screen comes however busy its frames are.
+TEST_F(Router, APartOfAScreenThatWaitsToBeShownWaitsAFrameForOneWithRoomForIt) {
+  Owned<Node> waiting = make<Node>();
+  std::vector<std::uint64_t> builtIn;
+  for (int part = 0; part < 2; ++part) {
+    staged::buildLater(*waiting, [&] { builtIn.push_back(engine::director().frameCount()); });
   }
-  scene().unschedule("busy");
-  EXPECT_EQ(framesUntilReady, 4);
+  const std::uint64_t first = engine::director().frameCount() + 1;
+  EXPECT_EQ(framesUntilReadyInBusyFrames(*waiting), 5);
+  EXPECT_EQ(builtIn, (std::vector<std::uint64_t>{first + 1, first + 3}));
 }
 
 TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNothing) {
