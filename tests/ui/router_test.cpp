@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/constants/resources.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
+#include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
@@ -83,6 +85,22 @@ class Router : public Stage {
   Router() {
     routeTable().add<Hall>(SceneId::Home);
     routeTable().add<Cellar>(LayerId::Bag);
+  }
+
+  /// Asks every frame whether the screen may be shown, after more than a frame's share of other work in it, as a long
+  /// reply heard in it would take; answers how many frames it took to say yes, at most 10.
+  int framesUntilReadyInBusyFrames(Node& waiting) {
+    bool ready = false;
+    scene().everyFrame("busy", [&] {
+      for (const auto start = std::chrono::steady_clock::now();
+           std::chrono::steady_clock::now() - start < std::chrono::microseconds(1500);) {
+      }
+      ready = isReadyToShow(waiting, 0.1f);
+    });
+    int count = 0;
+    for (; !ready && count < 10; ++count) frames(1);
+    scene().unschedule("busy");
+    return count;
   }
 };
 
@@ -662,6 +680,30 @@ TEST_F(DrawnRouter, APopUpIsShownOnceItsPicturesAreDecodedAndCopied) {
   EXPECT_TRUE(engine::renderer().prepare(*popup, 0, 0)) << "something is left for the frame to do";
   EXPECT_FALSE(LoadLayer::anyPending());
   EXPECT_FALSE(isWaiting());
+}
+
+// Readying a screen that waits to be shown takes what the frame's other work, as a reply heard in it, has left of the
+// frame's share: after a frame's worth of that, it paints a text a frame.
+TEST_F(DrawnRouter, ReadyingAScreenTakesWhatTheFramesOtherWorkHasLeft) {
+  ASSERT_TRUE(gl.ok());
+  frames(1);
+  Owned<Node> waiting = make<Node>();
+  for (const char* text : {"Gold", "Diamonds", "Energy", "Level"})
+    waiting->addChild(Label::create(text, "Helvetica", 20));
+  EXPECT_EQ(framesUntilReadyInBusyFrames(*waiting), 4);
+}
+
+// A part of a screen that waits to be shown waits a frame for one with room for it, but never two frames running, so
+// that the screen comes however busy its frames are.
+TEST_F(Router, APartOfAScreenThatWaitsToBeShownWaitsAFrameForOneWithRoomForIt) {
+  Owned<Node> waiting = make<Node>();
+  std::vector<std::uint64_t> builtIn;
+  for (int part = 0; part < 2; ++part) {
+    staged::buildLater(*waiting, [&] { builtIn.push_back(engine::director().frameCount()); });
+  }
+  const std::uint64_t first = engine::director().frameCount() + 1;
+  EXPECT_EQ(framesUntilReadyInBusyFrames(*waiting), 5);
+  EXPECT_EQ(builtIn, (std::vector<std::uint64_t>{first + 1, first + 3}));
 }
 
 TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNothing) {

@@ -30,6 +30,13 @@ std::size_t collectNeeds(const layout::Form& form, std::vector<std::string>& lay
   return entries;
 }
 
+/// How many entries forming a parsed entry reads, counted without reading them.
+std::size_t entriesIn(const engine::Plist& entry) {
+  std::size_t entries = 1;
+  for (const engine::Plist& child : entry[layoutKey::children].items()) entries += entriesIn(child);
+  return entries;
+}
+
 /// What `isWorthBuildingAhead` counts of a form and the layouts that it nests.
 struct Weight {
   std::size_t entries = 0;
@@ -68,8 +75,11 @@ bool LayoutsAhead::formNext() {
   std::size_t entries = 0;
   while (!waiting_.empty() && entries < entriesPerFrame) {
     const auto contents = UIMap::contentsOf(waiting_.front());
+    const bool formed = !contents->has(layoutKey::nodeGraph) || layout::isFormed(contents);
+    // One that would take this frame past its share waits for the next, which it has to itself if it is that large.
+    if (!formed && entries > 0 && entries + entriesIn((*contents)[layoutKey::nodeGraph]) > entriesPerFrame) break;
     waiting_.pop_front();
-    if (!contents->has(layoutKey::nodeGraph) || layout::isFormed(contents)) continue;
+    if (formed) continue;
     std::vector<std::string> layouts;
     std::vector<std::string> words;
     entries += collectNeeds(layout::formOf(contents).graph, layouts, words);

@@ -1,25 +1,34 @@
 #include "ui/router/preload_list.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/constants/resources.h"
 #include "core/lists.h"
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
+#include "platform/engine/base/service.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/resource/plist.h"
+#include "platform/engine/scene/director.h"
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/preload.h"
 #include "ui/screen/staged_build.h"
 
 namespace {
 
-/// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
-/// and painting texts, which leaves the frame's other work its share of 2 ms.
+/// What each frame of waiting may spend on readying pictures, and how far the game's own work in the frame may go with
+/// it: visiting the screen and painting texts take what the frame's other work, as a reply heard in it, has left of
+/// that, which leaves the frame its share of 2 ms.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.001;
 /// What a step of preloading may spend in a frame, beside the loading scene's animation.
 constexpr auto stepTime = std::chrono::microseconds(1000);
+/// What a frame's other work, as a reply heard in it, may have spent for a part of a screen that waits to be shown to
+/// be built in it too: a part is about half a frame's share.
+constexpr double ownSecondsBeforeAPart = 0.0004;
 /// About as long as a pop-up takes to come in.
 constexpr float longestWaitToShow = 0.5f;
 
@@ -160,9 +169,32 @@ bool whenPicturesIn(const std::vector<std::string>& files, std::function<void()>
       std::move(then));
 }
 
+namespace {
+
+/// The last frame in which a part waited for the next because of the frame's other work.
+struct PartsPut {
+  std::uint64_t frame = 0;
+};
+
+/// A part waits a frame for one whose other work has spent much of its share, but never two frames running, so that
+/// a screen comes however busy its frames are.
+bool partWaits(const Node& screen) {
+  const std::uint64_t frame = engine::director().frameCount();
+  std::uint64_t& put = engine::service<PartsPut>().frame;
+  if (put + 1 == frame || engine::director().ownSecondsThisFrame() <= ownSecondsBeforeAPart) return false;
+  if (!staged::hasPartsLeft(screen)) return false;
+  put = frame;
+  return true;
+}
+
+}  // namespace
+
 bool isReadyToShow(Node& screen, float waited) {
+  // The frame that built it has had its share.
+  if (waited > 0 && partWaits(screen)) return false;
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
-  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownSecondsPerFrame);
+  const double ownLeft = std::max(ownSecondsPerFrame - engine::director().ownSecondsThisFrame(), 0.0);
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownLeft);
   return ready || waited >= longestWaitToShow;
 }

@@ -84,7 +84,7 @@ bool whenPicturesRead(const std::vector<std::string>& files, std::function<void(
 bool whenPicturesIn(const std::vector<std::string>& files, std::function<void()> then);
 
 /// Whether a screen that is built, and not shown yet, may be shown: once the parts that it builds later are in, one a
-/// frame, and its pictures are decoded and copied into the GL context, which each frame of waiting brings closer, or
-/// once it has waited too long for its pictures and would rather wait for them in the frame that shows it. `waited` is
-/// 0 in the frame that built it, whose time building took.
+/// frame, and its pictures are decoded and copied into the GL context, which each frame of waiting brings closer with
+/// what the frame's other work has left of its share, or once it has waited too long for its pictures and would rather
+/// wait for them in the frame that shows it. `waited` is 0 in the frame that built it, whose time building took.
 bool isReadyToShow(Node& screen, float waited);

@@ -47,6 +47,10 @@ void buildLater(engine::Node& screen, std::function<void()> part) {
   });
 }
 
+bool hasPartsLeft(const engine::Node& screen) {
+  return std::ranges::any_of(parts().waiting, [&](const Part& each) { return isWithin(each.screen.get(), screen); });
+}
+
 bool buildNext(engine::Node& screen) {
   Parts& all = parts();
   // A frame that built a part, or made a screen with parts, has had its share of work.

@@ -14,5 +14,7 @@ void buildLater(engine::Node& screen, std::function<void()> part);
 /// Builds the next part of `screen` or of a screen inside it, unless this frame has built a part already or made a
 /// screen with parts. True when none was left: a frame that builds a part, has built one, or waits to, answers false.
 bool buildNext(engine::Node& screen);
+/// Whether a part of `screen` or of a screen inside it is still to be built.
+bool hasPartsLeft(const engine::Node& screen);
 
 }  // namespace staged

@@ -4,6 +4,9 @@
 #include "platform/engine/drawable/glyph_label.h"
 #include "screens/adventure/atlas/atlas_level.h"
 #include "tests/screens/adventure/map_fixture.h"
+#include "ui/layout/layouts_ahead.h"
+#include "ui/layout/ui_map.h"
+#include "ui/router/route_table.h"
 #include "ui/router/router.h"
 
 namespace {
@@ -28,6 +31,20 @@ TEST_F(StageMap, TheStagesComeInTheFrameAfterTheChaptersLayout) {
   settle();
   ASSERT_EQ(shown<AtlasLevel>(), level);
   EXPECT_EQ(nodeNamed("layer_drag")->childCount(), whole);
+}
+
+// A chapter's layout is large enough for its loader to build it in a frame before the stage map's own.
+TEST_F(StageMap, TheChaptersLayoutIsBuiltAheadByTheLoaderOnTheMap) {
+  bool tookTree = false;
+  routeTable().replace(LayerId::AtlasLevel, [&](const RouteArgument& argument, Node* father) {
+    tookTree = TreeBuiltAhead::take("atlas-04.map", *UIMap::contentsOf("atlas-04.map")) != nullptr;
+    return RouteTable::build<AtlasLevel>(argument, father);
+  });
+  openWorldMap(307);
+  ASSERT_TRUE(shown<AtlasLayer>());
+  shown<AtlasLayer>()->handleClickLevel(3);
+  ASSERT_TRUE(waitFor<AtlasLevel>());
+  EXPECT_TRUE(tookTree);
 }
 
 TEST_F(StageMap, ClearedStagesCanBeRepeatedAndLaterOnesAreGrey) {

@@ -114,6 +114,23 @@ TEST_F(LayoutAhead, LayoutsAreFormedAShareAFrameWithWhatTheyNestAndTheirWordFile
   folder.write("word/en.lproj/testWord.plist", plistText("<key>hello</key><string>Changed</string>"));
   EXPECT_EQ(UILayer::layerWithMapFile("inner.map")->node<Label>("lab")->text(), "Hello");
 
+  // Of two layouts that would go past a frame's share together, the second waits for the next frame, which the row
+  // after it joins.
+  folder.write("ui/first.map", layoutText(entries(150)));
+  folder.write("ui/second.map", layoutText(entries(150)));
+  folder.write("ui/tail.map", layoutText(entries(2)));
+  LayoutsAhead large;
+  for (const std::string_view file : {"first.map", "second.map", "tail.map"}) large.add(file);
+  waitForThePlistThread();
+  frames(1);
+  EXPECT_FALSE(large.formNext());
+  EXPECT_TRUE(isFormed("first.map"));
+  EXPECT_FALSE(isFormed("second.map"));
+  frames(1);
+  EXPECT_FALSE(large.formNext());
+  EXPECT_TRUE(isFormed("second.map"));
+  EXPECT_TRUE(isFormed("tail.map"));
+
   // What was formed before costs no frame.
   LayoutsAhead again;
   again.add("outer.map");

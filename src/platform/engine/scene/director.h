@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +59,9 @@ class Director {
   /// Steps as many frames as fit into the real time that has passed, and answers how many.
   int advance(double seconds);
   std::uint64_t frameCount() const { return frameCount_; }
+  /// The game's own work in the frame being stepped so far, on the wall's clock without the driver's calls: for work
+  /// that takes what is left of a frame's share.
+  double ownSecondsThisFrame() const;
 
   /// While paused, only the wall clock moves.
   void pause() { paused_ = true; }
@@ -79,6 +83,8 @@ class Director {
   int fadeFrames_ = 0;
   double unsteppedSeconds_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::chrono::steady_clock::time_point frameStart_;
+  std::chrono::steady_clock::duration driverAtFrameStart_{};
   bool paused_ = false;
 };
 

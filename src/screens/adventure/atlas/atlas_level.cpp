@@ -71,9 +71,10 @@ Owned<Node> createStageIcon(MapStage stage) {
 
 }  // namespace
 
+std::string AtlasLevel::layoutFile() { return layoutOf(chapterToShow()); }
+
 void AtlasLevel::preload(PreloadList& list) {
   const int chapter = chapterToShow();
-  list.addLayout(layoutOf(chapter));
   list.addImages({"atlas/level-num.png"});
   std::vector<std::string> portraits;
   for (const int boss : bossIconIds(chapter)) {

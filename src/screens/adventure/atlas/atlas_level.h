@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/atlas/stages.h"
@@ -10,8 +11,10 @@
 /// starts its fight, and the button beside it the repeat fight.
 class AtlasLevel : public UILayer {
  public:
-  /// What the stage map of the chapter that it will show draws: its layout, the stages' numbers, the head bar and the
-  /// chat strip.
+  /// The layout of the chapter that it will show: each chapter has its own.
+  static std::string layoutFile();
+  /// What the stage map of that chapter draws beyond its layout: the stages' numbers, the bosses' portraits, the head
+  /// bar and the chat strip.
   static void preload(PreloadList& list);
 
   bool init() override;

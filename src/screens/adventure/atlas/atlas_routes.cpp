@@ -41,24 +41,17 @@ void addAtlasRoutes(RouteTable& routes) {
     model().atlas.currentAtlasId = 1;
     model().atlas.currentLevelId = 2;
   }};
-  // The parts' layouts are read in a frame after the loading scene's first, which starts its animation.
-  const auto map = [](PreloadList& list, SceneId, const RouteArgument&) {
-    list.addStep([&list] {
-      AtlasLayer::preload(list);
-      return true;
-    });
-  };
+  // What the map's parts draw joins the list in the frame after the loading scene's first, which starts its animation,
+  // and their files are parsed meanwhile.
+  const auto map = [](PreloadList& list, SceneId, const RouteArgument&) { AtlasLayer::preload(list); };
   routes.add<MapEntry>(SceneId::Atlas, worldMap).layout(layout).preloads(map).sample({.argument = [] {
     return MapEntry::Plain;
   }});
   routes.add(SceneId::AtlasLevel, [](SceneId) { return AtlasLayer::sceneWithLevel(client().atlas.currentAtlasId); })
       .layout(layout)
-      .preloads([](PreloadList& list, SceneId, const RouteArgument&) {
-        list.addStep([&list] {
-          AtlasLayer::preload(list);
-          AtlasLevel::preload(list);
-          return true;
-        });
+      .preloads([map](PreloadList& list, SceneId origin, const RouteArgument& argument) {
+        map(list, origin, argument);
+        preloadPopupSteps(list, LayerId::AtlasLevel);
       })
       .sample(inAChapter);
   // Each of these shows the map too, whose pictures the loading scene reads first.
@@ -83,6 +76,8 @@ void addAtlasRoutes(RouteTable& routes) {
       });
 
   // Both are opened on the map, their father.
-  routes.add<AtlasLevel>(LayerId::AtlasLevel).readsAhead(AtlasLevel::preload);
+  routes.add<AtlasLevel>(LayerId::AtlasLevel)
+      .layout([](const RouteSwitches&) { return AtlasLevel::layoutFile(); })
+      .readsAhead(AtlasLevel::preload);
   routes.add<AtlasWipe>(LayerId::AtlasWipe).layout("atlas_wipe_ui.map").readsAhead(Choice::preloadBoxes);
 }
