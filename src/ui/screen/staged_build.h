@@ -15,4 +15,8 @@ void buildLater(engine::Node& screen, std::function<void()> part);
 /// screen with parts. True when none was left: a frame that builds a part, has built one, or waits to, answers false.
 bool buildNext(engine::Node& screen);
 
+/// This frame has had its share of work without a part, as one that heard a reply which redraws much has: the next
+/// part waits for the next frame.
+void holdOver();
+
 }  // namespace staged
