@@ -14,6 +14,7 @@
 #include "sandbox/host/shortcuts/route_commands.h"
 #include "tests/support/game/game.h"
 #include "tests/support/ui/stage.h"
+#include "ui/list/scroll_layer.h"
 #include "ui/screen/ui_layer.h"
 #include "ui/text/edit_box_over.h"
 
@@ -185,12 +186,17 @@ TEST_F(GameScripts, DragBetweenPointsTurnsTheGlobeToABuildingOutOfSight) {
 }
 
 // Asked to, the driver tells each picture file that the game reads on the main thread, with the script's line and the
-// screen on show; what a shot reads to show pictures whole is not the game's, and is not told.
+// screen on show, of which a list's content is a part; what a shot reads to show pictures whole is not the game's, and
+// is not told.
 TEST_F(Scripts, EachPictureReadOnTheMainThreadIsToldWithItsLineAndScreen) {
   std::ostringstream told;
   driver.tellPicturesRead(told);
   const std::size_t before = engine::textureCache().filesReadInPlace();
-  scene().after("open", 0.5f, [] { engine::director().runningScene()->addChild(createScreen<SignLayer>()); });
+  scene().after("open", 0.5f, [] {
+    Owned<SignLayer> screen = createScreen<SignLayer>();
+    screen->addChild(ScrollLayer::layerWithWidthAndHeight(ScrollDirection::Vertical, 200, 100));
+    engine::director().runningScene()->addChild(std::move(screen));
+  });
   const auto picture = folder.path() / "shot.png";
   ASSERT_EQ(run("wait 1\nshot " + picture.string()), std::nullopt);
 

@@ -28,6 +28,7 @@
 #include "ui/layout/layouts_ahead.h"
 #include "ui/layout/ui_map.h"
 #include "ui/prompt/wait_layer.h"
+#include "ui/router/global_scene.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
 #include "ui/router/route_table.h"
@@ -528,6 +529,25 @@ TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {
     EXPECT_EQ(scene().childCount(), 1u) << each.line;
     EXPECT_EQ(father->childCount(), 0u) << each.line;
   }
+  engine::setLogListener(earlier);
+}
+
+// Listing the pictures that stay writes a line for each, which a scene's going is worth and a pop-up's closing is not.
+TEST_F(Router, TheScenesGoingListsThePicturesThatStayAndAScreensDropsThemWithoutAWord) {
+  std::vector<std::string> lines;
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
+  const auto listings = [&] {
+    return std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with(" kB"); });
+  };
+  engine::director().replaceScene(Utility::createScene(createScreen<Hall>()));
+  frames(2);
+  lines.clear();
+  Utility::dropUnusedPictures();
+  frames(2);
+  EXPECT_EQ(listings(), 0);
+  engine::director().replaceScene(Utility::createScene(createScreen<Cellar>()));
+  frames(2);
+  EXPECT_EQ(listings(), 1);
   engine::setLogListener(earlier);
 }
 

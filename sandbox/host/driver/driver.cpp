@@ -23,6 +23,7 @@
 #include "platform/sfs/traffic.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/driver/inspector.h"
+#include "ui/list/scroll_list.h"
 #include "ui/router/load_scene.h"
 #include "ui/screen/ui_layer.h"
 
@@ -54,9 +55,18 @@ std::string layersOf(const engine::Node& scene) {
   return layers.empty() ? classNameOf(scene) : layers;
 }
 
+/// Whether a layer is a list's content or one of its rows, which are part of the screen that holds the list.
+bool isInList(const engine::Node& layer) {
+  for (const engine::Node* above = layer.parent(); above; above = above->parent()) {
+    if (dynamic_cast<const ScrollList*>(above)) return true;
+  }
+  return false;
+}
+
 /// The topmost screen's class, else the running scene's layers, and the scene that is coming if one is.
 std::string screenOnShow() {
-  const auto screens = allShown<UILayer>();
+  auto screens = allShown<UILayer>();
+  std::erase_if(screens, [](const UILayer* layer) { return isInList(*layer); });
   const engine::Node* scene = director().runningScene();
   std::string shown = !screens.empty() ? classNameOf(*screens.back()) : scene ? layersOf(*scene) : "no scene";
   if (const engine::Node* next = director().pendingScene()) shown += fmt::format(", coming: {}", layersOf(*next));

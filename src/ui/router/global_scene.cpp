@@ -5,7 +5,11 @@
 #include "platform/engine/render/texture_cache.h"
 #include "platform/engine/scene/scheduler.h"
 
-void GlobalScene::onCleanUp() { Utility::dropUnusedPictures(); }
+void GlobalScene::onCleanUp() {
+  Utility::dropUnusedPictures();
+  // What the next scene starts from, after the drop: a pop-up that drops its pictures is too frequent to list them.
+  engine::scheduler().mainThread().post([] { engine::textureCache().logContents(); });
+}
 
 void Utility::dropUnusedPictures() {
   // Removed sprites hold their pictures until their memory goes, at the end of the frame.
@@ -13,7 +17,6 @@ void Utility::dropUnusedPictures() {
     engine::animationCache().clear();
     engine::frameCache().dropUnused();
     engine::textureCache().dropUnused();
-    engine::textureCache().logContents();
   });
 }
 

@@ -69,4 +69,6 @@ bool buildNext(engine::Node& screen) {
   return false;
 }
 
+void holdOver() { parts().busyFrame = engine::director().frameCount(); }
+
 }  // namespace staged

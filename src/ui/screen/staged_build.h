@@ -17,4 +17,8 @@ bool buildNext(engine::Node& screen);
 /// Whether a part of `screen` or of a screen inside it is still to be built.
 bool hasPartsLeft(const engine::Node& screen);
 
+/// This frame has had its share of work without a part, as one that heard a reply which redraws much has: the next
+/// part waits for the next frame.
+void holdOver();
+
 }  // namespace staged

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 #include "battle/battle_layer.h"
 #include "core/sprite_looks.h"
@@ -29,14 +30,37 @@ class ChalTour : public ByHand {
     settle();
   }
   /// A ladder of opponents of these stage numbers, in this order.
-  void receiveLadder(const std::vector<int>& stages, int passCount) {
+  static std::string ladderOf(const std::vector<int>& stages, int passCount) {
     std::string heroes;
     for (int stage : stages) {
       heroes += fmt::format(R"({}{{"type": 1, "index": {}, "name": "Foe {}", "icon": {}, "winrate": {}}})",
                             heroes.empty() ? "" : ", ", stage, stage, stage, stage * 5);
     }
-    receive("chaltour.gethero", fmt::format(R"({{"passcnt": {}, "next": true, "hero": [{}]}})", passCount, heroes));
+    return fmt::format(R"({{"passcnt": {}, "next": true, "hero": [{}]}})", passCount, heroes);
+  }
+  void receiveLadder(const std::vector<int>& stages, int passCount) {
+    receive("chaltour.gethero", ladderOf(stages, passCount));
     wait(0.1);
+  }
+  /// Steps to the frame in which the ladder's answer is heard.
+  void hearLadder(const std::vector<int>& stages, int passCount) {
+    server.push("chaltour.gethero", ladderOf(stages, passCount));
+    ASSERT_TRUE(waitUntil([&] { return client().chaltour.chalTop16Info.passCount == passCount; }, 1));
+  }
+  /// The action files of each card's figures, in card order.
+  static std::vector<std::vector<std::string>> figures() {
+    std::vector<std::vector<std::string>> cards;
+    for (const Node* card : nodeNamed("top16_bg")->children()) {
+      std::vector<std::string>& files = cards.emplace_back();
+      for (const Node* child : card->children()) {
+        const auto* figure = dynamic_cast<const ActionSprite*>(child);
+        if (figure && (child->tag() == 100 || child->tag() == 101)) files.push_back(figure->fileName());
+      }
+    }
+    return cards;
+  }
+  static bool isStatue(const std::vector<std::string>& files) {
+    return files.size() == 1 && files.front().starts_with("tongren-");
   }
   /// From the notice that a fight opens, through the fight and back to the ladder.
   void fightAndComeBack() {
@@ -101,6 +125,38 @@ TEST_F(ChalTour, ALadderWithGapsOrAPassCountOutOfRangeFocusesACard) {
   swipe(-200);
   EXPECT_FALSE(canFight());
   EXPECT_EQ(textOf("lab_battle_times"), "0");
+}
+
+// Out of sight, the statues stand a few a frame after the answer, nearest first; a ladder heard meanwhile takes the
+// place of what was left of the one before.
+TEST_F(ChalTour, TheCardInFocusAndTheStatuesInSightComeWithTheAnswerAndTheRestAfterIt) {
+  std::vector<int> stages(16);
+  std::iota(stages.begin(), stages.end(), 1);
+  ASSERT_NO_FATAL_FAILURE(hearLadder(stages, 0));
+  std::vector<std::vector<std::string>> cards = figures();
+  ASSERT_EQ(cards.size(), 16u);
+  EXPECT_EQ(cards[0].size(), 1u);
+  EXPECT_FALSE(isStatue(cards[0])) << "the first opponent, in focus, is alive";
+  EXPECT_TRUE(isStatue(cards[1]) && isStatue(cards[2])) << "in sight";
+  for (std::size_t card = 3; card < 16; ++card) EXPECT_THAT(cards[card], testing::IsEmpty()) << card;
+
+  frames(1);
+  cards = figures();
+  for (std::size_t card = 3; card <= 6; ++card) EXPECT_TRUE(isStatue(cards[card])) << card;
+  EXPECT_THAT(cards[7], testing::IsEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(hearLadder(stages, 8));
+  frames(1);
+  cards = figures();
+  ASSERT_EQ(cards.size(), 16u);
+  EXPECT_FALSE(isStatue(cards[8]));
+  for (const std::size_t card : {4, 5, 6, 7, 9, 10, 11, 12}) EXPECT_TRUE(isStatue(cards[card])) << card;
+  EXPECT_THAT(cards[3], testing::IsEmpty());
+  EXPECT_THAT(cards[13], testing::IsEmpty());
+
+  wait(0.1);
+  cards = figures();
+  for (std::size_t card = 0; card < 16; ++card) EXPECT_EQ(isStatue(cards[card]), card != 8) << card;
 }
 
 TEST_F(ChalTour, AFightStartsFromTheNoticeAndComesBackToAFreshLadder) {

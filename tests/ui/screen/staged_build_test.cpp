@@ -38,6 +38,20 @@ TEST_F(StagedBuild, AScreenOnStageBuildsAPartAFrameInOrderAndTheFrameOfTheLastHa
   EXPECT_THAT(built, ElementsAre("status", "buttons", "scenery"));
 }
 
+TEST_F(StagedBuild, AFrameHeldOverBuildsNoPart) {
+  engine::Node& screen = add();
+  int frame = 0;
+  // Before the parts' timer in each frame, as a reply is heard.
+  screen.everyFrame("reply", [&] {
+    if (++frame == 2) staged::holdOver();
+  });
+  addParts(screen, {"status", "buttons"});
+  frames(2);
+  EXPECT_THAT(built, ElementsAre("status"));
+  frames(1);
+  EXPECT_THAT(built, ElementsAre("status", "buttons"));
+}
+
 // As a scene that the loading scene holds while it gets ready: nothing of it runs until it is shown.
 TEST_F(StagedBuild, AScreenOffStageIsBuiltByWhoeverWaitsForItWithThePartsOfTheScreensInside) {
   const engine::Owned<engine::Node> scene = engine::make<engine::Node>();

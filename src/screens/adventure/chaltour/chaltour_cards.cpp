@@ -12,7 +12,9 @@
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/nine_slice.h"
+#include "ui/figure/action_file.h"
 #include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/figure/figures.h"
 #include "ui/router/preload_list.h"
 #include "widgets/pieces.h"
@@ -27,8 +29,13 @@ constexpr int nameSize = 20;
 constexpr Color nameColor{252, 204, 47};
 constexpr float figureScale = 0.8f, wakeSeconds = 0.4f;
 constexpr Point figureAt{0.45f, 1.01f};
+/// A player's hero stands as one of the first four; the pair of the two-figure stage are the last two.
+constexpr int statueCount = 6, firstOfPair = 5;
+constexpr std::string_view glowFile = "ui-tongrenzhuanwaitaoTX.act";
 constexpr std::string_view cardPicture = "16fight/16-7.png", platePicture = "bangpai/name-di.png",
                            wonBadge = "world-vs/s-win.png", lostBadge = "world-vs/s-lost.png";
+
+std::string statueFile(int statue) { return fmt::format("tongren-{}.act", statue); }
 
 Owned<Node> createPlate(const Top16User& hero) {
   if (hero.type == pairStage) return NineSlice::create(Utility::getImagePath(platePicture), {160, 24});
@@ -48,7 +55,7 @@ void wakeUp(Node& card, std::initializer_list<Node*> figures) {
     figure->setVisible(false);
     figure->runAction(act::sequence(act::delay(wakeSeconds), act::show()));
   }
-  Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile("ui-tongrenzhuanwaitaoTX.act");
+  Owned<ActionSprite> glow = ActionSprite::spriteWithActionFile(glowFile);
   glow->playAni(PlayMode::OnceThenHide, 1, true);
   piece::put(card, std::move(glow), anchor::centre, card.size().at({0.5f, 1.1f}), 1);
   Utility::playSoundEffect("tongren2.wav");
@@ -64,6 +71,16 @@ void place(Node& card, Owned<Node> figure, int tag) {
 
 void preload(PreloadList& list) {
   list.addImages({std::string(cardPicture), std::string(platePicture), std::string(wonBadge), std::string(lostBadge)});
+  // The statues, their stone and the glow are the same on every ladder; only the looks of those in focus come with it.
+  for (int statue = 1; statue <= statueCount; ++statue) list.addActionFile(statueFile(statue));
+  list.addActionFile(glowFile);
+  list.addSheets(Utility::coatSheets(0, statueCoat));
+  // So that the first statue of each kind only copies its moves.
+  list.addStep([] {
+    for (int statue = 1; statue <= statueCount; ++statue) ActionFile::of(statueFile(statue))->decodeAnimations();
+    ActionFile::of(std::string(glowFile))->decodeAnimations();
+    return true;
+  });
 }
 
 Owned<Sprite> createItem(const Top16User& hero, int passCount) {
@@ -101,14 +118,14 @@ void createCoat(Node& card, const Top16User& hero, bool inFocus, int passCount, 
       figure->playAni(PlayMode::Loop);
       wakeUp(card, {figure.get()});
     } else {
-      figure = statue(fmt::format("tongren-{}.act", hero.icon % 4 + 1));
+      figure = statue(statueFile(hero.icon % 4 + 1));
       if (behind) Utility::setSpriteChildrenGrayTexture(figure.get(), true);
     }
     place(card, std::move(figure), figureTag);
   } else if (hero.type == pairStage) {
     // Woken, the pair wear the looks of the last two guardians, where there are such.
-    Owned<ActionSprite> first = statue("tongren-5.act", !inFocus);
-    Owned<ActionSprite> second = statue("tongren-6.act", !inFocus);
+    Owned<ActionSprite> first = statue(statueFile(firstOfPair), !inFocus);
+    Owned<ActionSprite> second = statue(statueFile(firstOfPair + 1), !inFocus);
     if (inFocus) {
       if (looks.fifteenth) first->changeCoat(looks.fifteenth->icon);
       if (looks.sixteenth) second->changeCoat(looks.sixteenth->icon);

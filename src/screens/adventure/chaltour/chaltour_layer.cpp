@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -27,12 +28,14 @@
 #include "core/words.h"
 #include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/glyph_label.h"
+#include "platform/engine/scene/director.h"
 #include "screens/adventure/chaltour/chaltour_cards.h"
 #include "ui/list/clip_layer.h"
 #include "ui/prompt/prompts.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/badges.h"
 #include "widgets/icons.h"
 #include "widgets/pieces.h"
@@ -51,6 +54,9 @@ constexpr int marqueeSize = 20;
 constexpr float marqueeTurn = 3.5f, marqueeMove = 1.5f, marqueeRest = 2;
 /// The digits of the stage in focus.
 constexpr std::string_view stageDigits = "16fight/num-3.png";
+/// The statues out of sight that each frame after the ladder's answer stands: the rest of a full ladder take about
+/// three.
+constexpr int statuesAFrame = 4;
 
 const ChalTop16Info& ladder() { return client().chaltour.chalTop16Info; }
 
@@ -195,11 +201,10 @@ void ChalTourLayer::event_refresh() {
     strip_->setPosition(stripStart_ + Point{-spacing * static_cast<float>(current_), 0});
     Node* focused = cards_[static_cast<std::size_t>(current_)];
     focused->setY(focused->y() + raise);
-    for (int position = 0; position < std::ssize(cards_); ++position) {
-      if (position != current_) showCard(position, false);
-    }
     moveRoleEnd();
+    standStatuesLater();
   } else {
+    unstood_.clear();
     winRate_->removeAllChildren();
     setEnabled("btn_fight", false);
     setEnabled("btn_next", false);
@@ -209,6 +214,46 @@ void ChalTourLayer::event_refresh() {
   Utility::refreshLabWithNum(node("lab_battle_times"), info.surplus, attemptsColor);
   setText("lab_reward_gold", info.rewardGold);
   setText("lab_reward_repu", info.rewardRepu);
+}
+
+// The card in focus comes alive with the answer, and the statues in sight stand with it, breathing in step; the others
+// stand a few a frame after it, nearest first, so that a full ladder takes no frame's whole time. A ladder drawn anew
+// meanwhile takes the place of what was left.
+void ChalTourLayer::standStatuesLater() {
+  unstood_.clear();
+  drawnFrame_ = engine::director().frameCount();
+  const float windowWidth = engine::winSize().width;
+  for (int position = 0; position < std::ssize(cards_); ++position) {
+    if (position == current_ || stands(position)) continue;
+    const Rect box = cards_[static_cast<std::size_t>(position)]->worldBox();
+    if (box.maxX() > 0 && box.minX() < windowWidth) {
+      showCard(position, false);
+    } else {
+      unstood_.push_back(position);
+    }
+  }
+  std::ranges::stable_sort(unstood_, {}, [this](int position) { return std::abs(position - current_); });
+  if (!unstood_.empty() && !std::exchange(standing_, true)) staged::buildLater(*this, [this] { standStatues(); });
+}
+
+void ChalTourLayer::standStatues() {
+  // The frame that drew a ladder anew has had its share.
+  if (engine::director().frameCount() == drawnFrame_) return staged::buildLater(*this, [this] { standStatues(); });
+  int stood = 0;
+  while (!unstood_.empty() && stood < statuesAFrame) {
+    const int position = unstood_.front();
+    unstood_.erase(unstood_.begin());
+    // A slide meanwhile has brought that card into focus, or stood it as it left.
+    if (position == current_ || stands(position)) continue;
+    showCard(position, false);
+    ++stood;
+  }
+  standing_ = !unstood_.empty();
+  if (standing_) staged::buildLater(*this, [this] { standStatues(); });
+}
+
+bool ChalTourLayer::stands(int position) const {
+  return cards_[static_cast<std::size_t>(position)]->childByTag(chaltourCards::figureTag) != nullptr;
 }
 
 void ChalTourLayer::showCard(int position, bool inFocus) {

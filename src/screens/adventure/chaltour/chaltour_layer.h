@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/chaltour/chaltour.h"
@@ -49,6 +50,11 @@ class ChalTourLayer : public UILayer {
   void moveRoleLayer(int direction);
   /// After a slide or a redraw.
   void moveRoleEnd();
+  void standStatuesLater();
+  /// A frame's share of the statues left to stand.
+  void standStatues();
+  /// Whether the card has its figures.
+  bool stands(int position) const;
   void showCard(int position, bool inFocus);
   void showWinRate(const Top16User& hero);
   const Top16User* heroOf(int position) const;
@@ -65,6 +71,10 @@ class ChalTourLayer : public UILayer {
   /// Of each card in turn, the opponent's place in the model's list.
   std::vector<int> heroPositions_;
   std::vector<Node*> cards_;
+  /// The cards whose statues are still to stand, the next first.
+  std::vector<int> unstood_;
+  bool standing_ = false;
+  std::uint64_t drawnFrame_ = 0;
   /// The sideways move of the finger, which a swipe goes by; none for a finger that came down on a button.
   float swipe_ = 0;
   bool swipes_ = false;

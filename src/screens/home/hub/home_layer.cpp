@@ -157,6 +157,8 @@ void HomeLayer::refreshFunctionName(bool touching) {
 }
 
 void HomeLayer::event_refreshBuff() {
+  // Redrawing the decorations is a frame's share, beside which one of home's parts would be too much.
+  staged::holdOver();
   decorations_.refresh();
   refreshFuctionBuild();
 }
