@@ -21,7 +21,23 @@ double longestDuration(const std::vector<Action>& actions) {
   return longest;
 }
 
-using Steps = std::shared_ptr<const std::vector<Action>>;
+/// The actions of a composite, in one block with their count, shared by its copies.
+class Steps {
+ public:
+  explicit Steps(std::vector<Action> actions)
+      : size_(actions.size()), actions_(std::make_shared<Action[]>(actions.size())) {
+    std::ranges::move(actions, actions_.get());
+  }
+
+  std::size_t size() const { return size_; }
+  const Action& operator[](std::size_t index) const { return actions_[index]; }
+  const Action* begin() const { return actions_.get(); }
+  const Action* end() const { return actions_.get() + size_; }
+
+ private:
+  std::size_t size_;
+  std::shared_ptr<Action[]> actions_;  // never changed once made
+};
 
 // A composite shares the actions that it is made of with its copies, and never runs them: it runs a copy of each as it
 // starts, so that a running copy holds only what is running.
@@ -29,14 +45,13 @@ using Steps = std::shared_ptr<const std::vector<Action>>;
 /// Only moves forward: a step that an overshooting easing has finished is not entered again.
 class Sequence final : public Motion {
  public:
-  explicit Sequence(std::vector<Action> steps)
-      : Motion(totalDuration(steps)), steps_(std::make_shared<const std::vector<Action>>(std::move(steps))) {}
+  explicit Sequence(std::vector<Action> steps) : Motion(totalDuration(steps)), steps_(std::move(steps)) {}
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Sequence>(*this); }
 
   Action reversed() const override {
     std::vector<Action> backwards;
-    for (auto step = steps_->rbegin(); step != steps_->rend(); ++step) backwards.push_back(step->reversed());
+    for (std::size_t step = steps_.size(); step > 0; --step) backwards.push_back(steps_[step - 1].reversed());
     return sequence(std::move(backwards));
   }
 
@@ -46,14 +61,13 @@ class Sequence final : public Motion {
   }
 
   void seek(Playback& playback, double time) override {
-    const std::vector<Action>& steps = *steps_;
-    while (current_ + 1 < steps.size() && time >= currentStart_ + steps[current_].duration()) {
-      running_.seek(playback, steps[current_].duration());
+    while (current_ + 1 < steps_.size() && time >= currentStart_ + steps_[current_].duration()) {
+      running_.seek(playback, steps_[current_].duration());
       if (playback.stopped) return;
-      currentStart_ += steps[current_].duration();
+      currentStart_ += steps_[current_].duration();
       enter(current_ + 1, playback.node);
     }
-    const double length = steps[current_].duration();
+    const double length = steps_[current_].duration();
     if (time >= duration()) return running_.seek(playback, length + (time - duration()));
     running_.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
   }
@@ -61,7 +75,7 @@ class Sequence final : public Motion {
  private:
   /// A step that is entered again, as a loop's next round does with a sequence of one, starts its running copy over.
   void enter(std::size_t step, Node& node) {
-    if (step != current_ || !running_) running_ = (*steps_)[step];
+    if (step != current_ || !running_) running_ = steps_[step];
     current_ = step;
     running_.start(node);
   }
@@ -74,14 +88,13 @@ class Sequence final : public Motion {
 
 class Spawn final : public Motion {
  public:
-  explicit Spawn(std::vector<Action> parts)
-      : Motion(longestDuration(parts)), parts_(std::make_shared<const std::vector<Action>>(std::move(parts))) {}
+  explicit Spawn(std::vector<Action> parts) : Motion(longestDuration(parts)), parts_(std::move(parts)) {}
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Spawn>(*this); }
 
   Action reversed() const override {
     std::vector<Action> backwards;
-    for (const Action& part : *parts_) {
+    for (const Action& part : parts_) {
       const double wait = duration() == endless ? 0 : duration() - part.duration();
       backwards.push_back(sequence(delay(static_cast<float>(wait)), part.reversed()));
     }
@@ -91,8 +104,8 @@ class Spawn final : public Motion {
   void start(Node& node) override {
     // Copied once: another round starts the same copies over.
     if (running_.empty()) {
-      running_.reserve(parts_->size());
-      for (const Action& part : *parts_) running_.push_back({part});
+      running_.reserve(parts_.size());
+      for (const Action& part : parts_) running_.push_back({part});
     }
     for (Part& part : running_) {
       part.finished = false;
