@@ -103,5 +103,101 @@ TEST_F(Actions, AreStoppedByTagEvenFromInside) {
   EXPECT_TRUE(node.visible());
 }
 
+TEST_F(Actions, ACopyMadeMidRunGoesOnFromWhereItWasAndApart) {
+  Node& first = add();
+  Action path = act::sequence(act::moveBy(1, {100, 0}), act::moveBy(1, {0, 100}));
+  Playback playing{first};
+  path.start(first);
+  path.seek(playing, 1.5);
+  ASSERT_EQ(first.position(), Point(100, 50));
+
+  // The copy is in the second step, half way, as far as its own node is concerned.
+  Action copy = path;
+  Node& second = add();
+  second.setPosition({100, 50});
+  path.seek(playing, 2);
+  EXPECT_EQ(first.position(), Point(100, 100));
+  Playback copied{second};
+  copy.seek(copied, 1.75);
+  EXPECT_EQ(second.position(), Point(100, 75));
+  copy.seek(copied, 2);
+  EXPECT_EQ(second.position(), Point(100, 100));
+  EXPECT_EQ(first.position(), Point(100, 100));
+}
+
+TEST_F(Actions, ASequenceCopiedBeforeOrAfterItsStepsRanPlaysWhole) {
+  std::vector<int> calls;
+  const auto step = [&](int mark) { return act::call([&calls, mark] { calls.push_back(mark); }); };
+  const Action steps = act::sequence(act::moveBy(0.5f, {10, 0}), step(1), act::moveBy(0.5f, {0, 10}), step(2));
+  Node& before = add();
+  before.runAction(steps);
+  seconds(0.75);
+  Action ran = steps;
+  Playback playing{add()};
+  ran.start(playing.node);
+  ran.seek(playing, 1);  // to its end, outside the runner
+  Node& after = add();
+  after.runAction(ran);
+  seconds(1);
+  EXPECT_EQ(before.position(), Point(10, 10));
+  EXPECT_EQ(after.position(), Point(10, 10));
+  EXPECT_THAT(calls, testing::ElementsAre(1, 1, 2, 2, 1, 2));
+}
+
+TEST_F(Actions, EveryRoundOfALoopPlaysItsBodyFromItsFirstStep) {
+  int calls = 0;
+  Node& node = add();
+  node.runAction(
+      act::repeat(act::sequence(act::place({0, 0}), act::moveBy(0.5f, {10, 0}), act::call([&] { ++calls; })), 3));
+  seconds(1.25);
+  EXPECT_EQ(calls, 2);
+  EXPECT_NEAR(node.x(), 5, 0.01);
+  seconds(0.25);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(node.x(), 10);
+}
+
+/// Counts its copies that are alive.
+class Counted final : public Motion {
+ public:
+  static inline int live = 0;
+
+  explicit Counted(double seconds) : Motion(seconds) { ++live; }
+  Counted(const Counted& other) : Motion(other) { ++live; }
+  ~Counted() override { --live; }
+
+  std::unique_ptr<Motion> clone() const override { return std::make_unique<Counted>(*this); }
+  Action reversed() const override { return Action(clone()); }
+  void start(Node&) override {}
+  void seek(Playback&, double) override {}
+};
+
+TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndHoldOnlyWhatRuns) {
+  const auto held = std::make_shared<int>();
+  const auto frame = [&] {
+    return act::spawn(Action(std::make_unique<Counted>(0.5)),
+                      act::ease(Ease::sineIn, Action(std::make_unique<Counted>(0.25))), act::call([held] {}));
+  };
+  const Action animation = act::forever(act::sequence(frame(), frame(), frame()));
+  const int made = Counted::live;
+  const long calls = held.use_count();
+  std::vector<Node*> figures;
+  for (int i = 0; i < 100; ++i) {
+    figures.push_back(&add());
+    figures.back()->runAction(animation);
+  }
+  frames(1);
+  // Each figure runs its first key frame's two parts, and holds nothing else of the animation.
+  EXPECT_EQ(Counted::live, made + 100 * 2);
+  seconds(0.75);
+  EXPECT_EQ(Counted::live, made + 100 * 2);
+  seconds(1);
+  EXPECT_EQ(Counted::live, made + 100 * 2);
+  EXPECT_EQ(held.use_count(), calls);
+  for (Node* figure : figures) figure->stopAllActions();
+  frames(1);
+  EXPECT_EQ(Counted::live, made);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "platform/engine/action/actions.h"
 
@@ -20,6 +21,27 @@ double longestDuration(const std::vector<Action>& actions) {
   return longest;
 }
 
+/// The actions of a composite, in one block with their count, shared by its copies.
+class Steps {
+ public:
+  explicit Steps(std::vector<Action> actions)
+      : size_(actions.size()), actions_(std::make_shared<Action[]>(actions.size())) {
+    std::ranges::move(actions, actions_.get());
+  }
+
+  std::size_t size() const { return size_; }
+  const Action& operator[](std::size_t index) const { return actions_[index]; }
+  const Action* begin() const { return actions_.get(); }
+  const Action* end() const { return actions_.get() + size_; }
+
+ private:
+  std::size_t size_;
+  std::shared_ptr<Action[]> actions_;  // never changed once made
+};
+
+// A composite shares the actions that it is made of with its copies, and never runs them: it runs a copy of each as it
+// starts, so that a running copy holds only what is running.
+
 /// Only moves forward: a step that an overshooting easing has finished is not entered again.
 class Sequence final : public Motion {
  public:
@@ -29,62 +51,70 @@ class Sequence final : public Motion {
 
   Action reversed() const override {
     std::vector<Action> backwards;
-    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) backwards.push_back(step->reversed());
+    for (std::size_t step = steps_.size(); step > 0; --step) backwards.push_back(steps_[step - 1].reversed());
     return sequence(std::move(backwards));
   }
 
   void start(Node& node) override {
-    current_ = 0;
     currentStart_ = 0;
-    steps_.front().start(node);
+    enter(0, node);
   }
 
   void seek(Playback& playback, double time) override {
     while (current_ + 1 < steps_.size() && time >= currentStart_ + steps_[current_].duration()) {
-      Action& finished = steps_[current_];
-      finished.seek(playback, finished.duration());
+      running_.seek(playback, steps_[current_].duration());
       if (playback.stopped) return;
-      currentStart_ += finished.duration();
-      steps_[++current_].start(playback.node);
+      currentStart_ += steps_[current_].duration();
+      enter(current_ + 1, playback.node);
     }
-    Action& step = steps_[current_];
-    if (time >= duration()) return step.seek(playback, step.duration() + (time - duration()));
-    step.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
+    const double length = steps_[current_].duration();
+    if (time >= duration()) return running_.seek(playback, length + (time - duration()));
+    running_.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
   }
 
  private:
-  std::vector<Action> steps_;
+  /// A step that is entered again, as a loop's next round does with a sequence of one, starts its running copy over.
+  void enter(std::size_t step, Node& node) {
+    if (step != current_ || !running_) running_ = steps_[step];
+    current_ = step;
+    running_.start(node);
+  }
+
+  Steps steps_;
+  Action running_;
   std::size_t current_ = 0;
   double currentStart_ = 0;
 };
 
 class Spawn final : public Motion {
  public:
-  explicit Spawn(std::vector<Action> parts) : Motion(longestDuration(parts)) {
-    parts_.reserve(parts.size());
-    for (Action& part : parts) parts_.push_back({std::move(part)});
-  }
+  explicit Spawn(std::vector<Action> parts) : Motion(longestDuration(parts)), parts_(std::move(parts)) {}
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Spawn>(*this); }
 
   Action reversed() const override {
     std::vector<Action> backwards;
-    for (const Part& part : parts_) {
-      const double wait = duration() == endless ? 0 : duration() - part.action.duration();
-      backwards.push_back(sequence(delay(static_cast<float>(wait)), part.action.reversed()));
+    for (const Action& part : parts_) {
+      const double wait = duration() == endless ? 0 : duration() - part.duration();
+      backwards.push_back(sequence(delay(static_cast<float>(wait)), part.reversed()));
     }
     return spawn(std::move(backwards));
   }
 
   void start(Node& node) override {
-    for (Part& part : parts_) {
+    // Copied once: another round starts the same copies over.
+    if (running_.empty()) {
+      running_.reserve(parts_.size());
+      for (const Action& part : parts_) running_.push_back({part});
+    }
+    for (Part& part : running_) {
       part.finished = false;
       part.action.start(node);
     }
   }
 
   void seek(Playback& playback, double time) override {
-    for (Part& part : parts_) {
+    for (Part& part : running_) {
       if (part.finished) continue;
       // The longest parts never finish early, so that they follow an easing past the end and back.
       const double length = part.action.duration();
@@ -100,38 +130,43 @@ class Spawn final : public Motion {
     bool finished = false;
   };
 
-  std::vector<Part> parts_;
+  Steps parts_;
+  std::vector<Part> running_;
 };
 
 class Loop final : public Motion {
  public:
   /// `times` is a whole number above 0, or endless.
   Loop(Action body, double times)
-      : Motion(times == endless ? endless : body.duration() * times), body_(std::move(body)), times_(times) {}
+      : Motion(times == endless ? endless : body.duration() * times),
+        body_(std::make_shared<const Action>(std::move(body))),
+        times_(times) {}
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Loop>(*this); }
-  Action reversed() const override { return Action(std::make_unique<Loop>(body_.reversed(), times_)); }
+  Action reversed() const override { return Action(std::make_unique<Loop>(body_->reversed(), times_)); }
 
   void start(Node& node) override {
     rounds_ = 0;
     roundStart_ = 0;
-    body_.start(node);
+    if (!running_) running_ = *body_;  // each round starts this copy over
+    running_.start(node);
   }
 
   void seek(Playback& playback, double time) override {
-    const double length = body_.duration();
+    const double length = body_->duration();
     while (rounds_ < times_ && (time >= roundStart_ + length || time >= duration())) {
       if (playback.stopped || playback.roundsLeft-- <= 0) return;
-      body_.seek(playback, length);
+      running_.seek(playback, length);
       roundStart_ += length;
-      if (++rounds_ < times_) body_.start(playback.node);
+      if (++rounds_ < times_) running_.start(playback.node);
       if (length == 0 && times_ == endless) return;  // once a frame is as often as it can be seen
     }
-    if (rounds_ < times_) body_.seek(playback, std::max(time - roundStart_, 0.0));
+    if (rounds_ < times_) running_.seek(playback, std::max(time - roundStart_, 0.0));
   }
 
  private:
-  Action body_;
+  std::shared_ptr<const Action> body_;
+  Action running_;
   double times_;
   double rounds_ = 0;
   double roundStart_ = 0;

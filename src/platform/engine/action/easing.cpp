@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/engine/action/actions.h"
@@ -71,22 +72,37 @@ Curve curveOf(Ease kind, double period) {
   return power(1);
 }
 
+/// Shares the inner action and the curve with its copies, and runs a copy of the inner one from its start.
 class Eased final : public Motion {
  public:
-  Eased(Action inner, Curve curve) : Motion(inner.duration()), inner_(std::move(inner)), curve_(std::move(curve)) {}
+  Eased(Action inner, Curve curve)
+      : Motion(inner.duration()), how_(std::make_shared<const How>(std::move(inner), std::move(curve))) {}
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Eased>(*this); }
-  Action reversed() const override { return Action(std::make_unique<Eased>(inner_.reversed(), mirrored(curve_))); }
-  void start(Node& node) override { inner_.start(node); }
+  Action reversed() const override {
+    return Action(std::make_unique<Eased>(how_->inner.reversed(), mirrored(how_->curve)));
+  }
+
+  void start(Node& node) override {
+    if (!running_) running_ = how_->inner;  // another round starts this copy over
+    running_.start(node);
+  }
 
   void seek(Playback& playback, double time) override {
     const bool underWay = time > 0 && time < duration() && std::isfinite(duration());
-    inner_.seek(playback, underWay ? curve_(time / duration()) * duration() : time);
+    running_.seek(playback, underWay ? how_->curve(time / duration()) * duration() : time);
   }
 
  private:
-  Action inner_;
-  Curve curve_;
+  struct How {
+    How(Action inner, Curve curve) : inner(std::move(inner)), curve(std::move(curve)) {}
+
+    Action inner;
+    Curve curve;
+  };
+
+  std::shared_ptr<const How> how_;
+  Action running_;
 };
 
 Action eased(Action inner, Curve curve) { return Action(std::make_unique<Eased>(std::move(inner), std::move(curve))); }

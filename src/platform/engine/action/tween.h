@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "platform/engine/action/action.h"
@@ -16,26 +17,35 @@ template <class Begin, class Apply>
 class Tween final : public Motion {
  public:
   Tween(double seconds, Begin begin, Apply apply, Reverse reverse)
-      : Motion(seconds), begin_(std::move(begin)), apply_(std::move(apply)), reverse_(std::move(reverse)) {}
+      : Motion(seconds), how_(std::make_shared<const How>(std::move(begin), std::move(apply), std::move(reverse))) {}
 
+  // A copy shares the functions, and whatever they hold, with the action that it was made from.
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Tween>(*this); }
-  Action reversed() const override { return reverse_ ? reverse_() : Action(clone()); }
-  void start(Node& node) override { state_ = begin_(node); }
+  Action reversed() const override { return how_->reverse ? how_->reverse() : Action(clone()); }
+  void start(Node& node) override { state_ = how_->begin(node); }
   void seek(Playback& playback, double time) override {
-    apply_(playback.node, state_, duration() > 0 ? static_cast<float>(time / duration()) : 1.f);
+    how_->apply(playback.node, state_, duration() > 0 ? static_cast<float>(time / duration()) : 1.f);
   }
 
  private:
-  Begin begin_;
-  Apply apply_;
-  Reverse reverse_;
-  std::invoke_result_t<Begin&, Node&> state_{};
+  struct How {
+    How(Begin begin, Apply apply, Reverse reverse)
+        : begin(std::move(begin)), apply(std::move(apply)), reverse(std::move(reverse)) {}
+
+    Begin begin;
+    Apply apply;
+    Reverse reverse;
+  };
+
+  std::shared_ptr<const How> how_;
+  std::invoke_result_t<const Begin&, Node&> state_{};
 };
 
 }  // namespace detail
 
 /// An action from two functions. `begin(node)` answers whatever must be remembered of the node when a round starts;
-/// `apply(node, remembered, progress)` then shows the action at a progress that ends on exactly 1.
+/// `apply(node, remembered, progress)` then shows the action at a progress that ends on exactly 1. Copies of the action
+/// share both, so they must not change what they hold.
 template <class Begin, class Apply>
 Action tween(double seconds, Begin begin, Apply apply, Reverse reverse = {}) {
   return Action(
