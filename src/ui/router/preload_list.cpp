@@ -14,8 +14,8 @@
 
 namespace {
 
-/// What each frame of waiting may spend on readying pictures, and of that on the game's own work: visiting the screen
-/// and painting texts, which leaves the frame's other work its share of 2 ms.
+/// What each frame of waiting may spend on readying pictures, and the game's own work that the frame may have taken by
+/// the end of it: visiting the screen and painting texts come after what the frame did before, as a reply's handling.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.001;
 /// What a step of preloading may spend in a frame, beside the loading scene's animation.

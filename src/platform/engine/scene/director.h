@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +59,13 @@ class Director {
   /// Steps as many frames as fit into the real time that has passed, and answers how many.
   int advance(double seconds);
   std::uint64_t frameCount() const { return frameCount_; }
+  /// While a frame is stepped: when it began, and what the driver's calls had taken by then, so that work late in the
+  /// frame can see what the frame has done so far. None between frames.
+  struct FrameStart {
+    std::chrono::steady_clock::time_point wall;
+    std::chrono::steady_clock::duration driver;
+  };
+  const std::optional<FrameStart>& frameStart() const { return frameStart_; }
 
   /// While paused, only the wall clock moves.
   void pause() { paused_ = true; }
@@ -79,6 +87,7 @@ class Director {
   int fadeFrames_ = 0;
   double unsteppedSeconds_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::optional<FrameStart> frameStart_;
   bool paused_ = false;
 };
 
