@@ -1,6 +1,7 @@
 #include "ui/layout/layout_form.h"
 
 #include <cmath>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -101,11 +102,11 @@ void readTouch(Form& form, const Plist& properties) {
 
 std::vector<Form> childrenOf(const Plist& entry, LayoutFile& file);
 
-/// None for an entry that yields no node.
-std::optional<Form> readEntry(const Plist& entry, LayoutFile& file) {
+/// Into a form made for it, in the place where it stays; false for an entry that yields no node.
+bool readEntry(const Plist& entry, LayoutFile& file, Form& form) {
   const std::optional<Kind> kind = kindOf(entry[layoutKey::type].text());
-  if (!kind) return std::nullopt;
-  Form form{.kind = *kind};
+  if (!kind) return false;
+  form.kind = *kind;
   const Plist& properties = entry[layoutKey::initProperty];
   form.hasProperties = static_cast<bool>(properties);
   form.z = properties[layoutKey::z].integer();
@@ -118,13 +119,16 @@ std::optional<Form> readEntry(const Plist& entry, LayoutFile& file) {
   }
   if (entry.has("runAction")) form.action = entry;
   if (form.kind != Kind::Nested) form.children = childrenOf(entry, file);
-  return form;
+  return true;
 }
 
+// A form is large, and a long layout's would otherwise be moved about as the list grows.
 std::vector<Form> childrenOf(const Plist& entry, LayoutFile& file) {
+  const std::span<const Plist> entries = entry[layoutKey::children].items();
   std::vector<Form> children;
-  for (const Plist& child : entry[layoutKey::children].items()) {
-    if (std::optional<Form> form = readEntry(child, file)) children.push_back(std::move(*form));
+  children.reserve(entries.size());
+  for (const Plist& child : entries) {
+    if (!readEntry(child, file, children.emplace_back())) children.pop_back();
   }
   return children;
 }

@@ -1,6 +1,5 @@
 #include "ui/router/preload_list.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/constants/resources.h"
@@ -19,9 +18,8 @@
 
 namespace {
 
-/// What each frame of waiting may spend on readying pictures, and how far the game's own work in the frame may go with
-/// it: visiting the screen and painting texts take what the frame's other work, as a reply heard in it, has left of
-/// that, which leaves the frame its share of 2 ms.
+/// What each frame of waiting may spend on readying pictures, and the game's own work that the frame may have taken by
+/// the end of it: visiting the screen and painting texts come after what the frame did before, as a reply's handling.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.001;
 /// What a step of preloading may spend in a frame, beside the loading scene's animation.
@@ -194,7 +192,7 @@ bool isReadyToShow(Node& screen, float waited) {
   if (waited > 0 && partWaits(screen)) return false;
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
-  const double ownLeft = std::max(ownSecondsPerFrame - engine::director().ownSecondsThisFrame(), 0.0);
-  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownLeft);
+  // The renderer counts what the frame's other work took before it against the same share.
+  const bool ready = engine::renderer().prepare(screen, waited > 0 ? copySecondsPerFrame : 0, ownSecondsPerFrame);
   return ready || waited >= longestWaitToShow;
 }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/glyph_label.h"
@@ -10,6 +12,8 @@
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/scene/director.h"
+#include "platform/engine/scene/scheduler.h"
 #include "tests/support/engine/canvas.h"
 #include "tests/support/engine/temp_folder.h"
 
@@ -318,6 +322,26 @@ TEST_F(Drawing, ReadyingPaintsTextsWithinTheBudgetOfOwnWorkAndOneAtLeast) {
   put(Label::create("Gold", "Helvetica", 20), {}, unready);
   EXPECT_FALSE(renderer().prepare(unready, 0, 1.0)) << "nothing is copied without time for copies";
   EXPECT_TRUE(renderer().prepare(unready, 1.0, 0));
+}
+
+// Within a frame, what the frame did before counts against that budget: a frame that a reply kept busy paints no more
+// than the one text that each frame gets in.
+TEST_F(Drawing, ReadyingInAFrameCountsTheFramesOwnWorkBeforeIt) {
+  shot();
+  Node& screen = put(make<Node>());
+  for (const char* text : {"Gold", "Diamonds"}) put(Label::create(text, "Helvetica", 20), {}, screen);
+  const auto readyInAFrameBusyFor = [&screen](std::chrono::milliseconds before) {
+    bool ready = false;
+    scheduler().after(screen, "ready", 0, [&ready, &screen, before](float) {
+      for (const auto until = std::chrono::steady_clock::now() + before; std::chrono::steady_clock::now() < until;) {
+      }
+      ready = renderer().prepare(screen, 1.0, 0.05);
+    });
+    director().step();
+    return ready;
+  };
+  EXPECT_FALSE(readyInAFrameBusyFor(std::chrono::milliseconds(60)));
+  EXPECT_TRUE(readyInAFrameBusyFor(std::chrono::milliseconds(0)));
 }
 
 /// Pictures in files, which a decoder thread may read.

@@ -2,7 +2,9 @@
 // The library's header needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include <chrono>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,7 @@
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -115,6 +118,31 @@ TEST_F(Pictures, AKeyKeepsItsFirstTextureUntilNothingUsesIt) {
   first.reset();
   textureCache().dropUnused();
   EXPECT_FALSE(textureCache().find("key"));
+}
+
+// A few hundred lines are a frame's work to write, so the main thread only tells them.
+TEST_F(Pictures, TheContentsGoToTheLogInOrderFromAnotherThread) {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  bool onMainThread = false;
+  const LogListener earlier = setLogListener([&, main = std::this_thread::get_id()](std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(line);
+    onMainThread = onMainThread || std::this_thread::get_id() == main;
+  });
+  const TexturePtr kept = textureCache().add("kept", plainImage(16, 16, orange));
+  textureCache().logContents();
+  const auto told = [&] {
+    const std::scoped_lock lock(mutex);
+    return !lines.empty() && lines.back().ends_with(" kB");
+  };
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !told() && std::chrono::steady_clock::now() < until;)
+    std::this_thread::yield();
+  setLogListener(earlier);
+  EXPECT_THAT(lines, Contains("texture kept: 16 x 16, 1 users"));
+  EXPECT_THAT(lines.back(), HasSubstr(" textures, "));
+  EXPECT_FALSE(onMainThread);
 }
 
 TEST_F(Pictures, AsynchronousLoadsCompleteOnTheMainThreadAlsoWhenTheyFail) {

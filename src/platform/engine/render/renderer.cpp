@@ -218,9 +218,14 @@ bool Renderer::prepare(Node& node, double seconds, double ownSeconds) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(within));
   };
   const auto start = std::chrono::steady_clock::now();
-  preparing_ = Preparation{.start = start,
+  // The frame's own work before it counts against the same share, so that a frame that was busy already paints less.
+  const std::optional<Director::FrameStart>& frame = director().frameStart();
+  const auto driverNow = DriverClock::total();
+  const auto ownBefore =
+      frame ? (start - frame->wall) - (driverNow - frame->driver) : std::chrono::steady_clock::duration{};
+  preparing_ = Preparation{.start = start - ownBefore,
                            .end = start + duration(seconds),
-                           .driverBefore = DriverClock::total(),
+                           .driverBefore = driverNow,
                            .ownWork = duration(ownSeconds),
                            .mustFit = seconds <= 0};
   // As the node will be shown, which it may not be yet.

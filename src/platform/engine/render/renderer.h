@@ -40,8 +40,9 @@ class Renderer {
 
   /// Readies what drawing the node and its children will take, whether it is shown yet or not, so that the frame that
   /// first shows them need not wait: pictures that await decoding go to the decoder threads, and the rest are painted
-  /// and copied into the GL context until `seconds` have gone or the game's own work in it, the visit and the painting
-  /// without the driver's calls, would pass `ownSeconds`; one at least when there are any and `seconds` is above 0.
+  /// and copied into the GL context until `seconds` have gone or the game's own work, the visit and the painting
+  /// without the driver's calls, would pass `ownSeconds`, counted from the start of the frame that is being stepped if
+  /// any; one at least when there are any and `seconds` is above 0.
   /// True once nothing is left, and at once while nothing is drawn, as before the first frame. Not for use while
   /// drawing.
   bool prepare(Node& node, double seconds, double ownSeconds);
@@ -81,6 +82,7 @@ class Renderer {
 
   /// While `prepare` visits.
   struct Preparation {
+    /// Where its own work is counted from: earlier by what the frame's own work had taken before it.
     std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::time_point end;
     /// What the driver's calls had taken before it, and what the rest may take.

@@ -56,16 +56,21 @@ struct TextureCache::Decoding {
   std::optional<Image> image;
 };
 
-/// The pixels and the file of textures that nothing draws any more, to be freed elsewhere.
+/// The pixels and the file of textures that nothing draws any more, to be freed elsewhere, and lines for the log that
+/// are written there: a line is a call into the system, and the cache's contents are a few hundred.
 struct TextureCache::Released {
   std::vector<Image> images;
   std::vector<std::shared_ptr<const std::string>> files;
+  std::vector<std::string> lines;
 
   void take(const Texture& texture) {
     if (texture.image_) images.push_back(std::move(*std::exchange(texture.image_, std::nullopt)));
     if (texture.fileContents_) files.push_back(texture.fileContents_);
   }
-  bool empty() const { return images.empty() && files.empty(); }
+  bool empty() const { return images.empty() && files.empty() && lines.empty(); }
+  void writeLines() {
+    for (const std::string& line : std::exchange(lines, {})) writeLog(line);
+  }
 };
 
 /// Threads that decode the files asked for. Completions never leave the main thread.
@@ -81,6 +86,7 @@ class TextureCache::Loader : public Object {
   ~Loader() override {
     for (std::jthread& thread : threads_) thread.request_stop();
     threads_.clear();
+    for (Released& released : released_) released.writeLines();
   }
 
   void request(Decoding decoding, Completion done) {
@@ -126,6 +132,7 @@ class TextureCache::Loader : public Object {
       if (waiting_.empty()) {
         std::deque<Released> released = std::exchange(released_, {});
         lock.unlock();
+        for (Released& each : released) each.writeLines();
         released.clear();
         giveBackFreedMemory();
         lock.lock();
@@ -334,14 +341,18 @@ void TextureCache::dropUnused() {
   if (!released.empty()) loader().release(std::move(released));
 }
 
-void TextureCache::logContents() const {
+// Told here, written by a decoder thread in their order.
+void TextureCache::logContents() {
+  Released told;
   float bytes = 0;
   for (const auto& [key, texture] : textures_) {
     const Size size = texture->size();
-    logLine("texture {}: {} x {}, {} users", key, size.width, size.height, texture.use_count() - 1);
+    told.lines.push_back(
+        fmt::format("texture {}: {} x {}, {} users", key, size.width, size.height, texture.use_count() - 1));
     bytes += size.width * size.height * Image::bytesPerPixel;
   }
-  logLine("{} textures, {:.0f} kB", textures_.size(), bytes / 1024);
+  told.lines.push_back(fmt::format("{} textures, {:.0f} kB", textures_.size(), bytes / 1024));
+  loader().release(std::move(told));
 }
 
 TextureCache& textureCache() { return service<TextureCache>(); }

@@ -66,7 +66,8 @@ class TextureCache {
   /// From now on, keeps the names of the files that it counts there, for a benchmark to say what each opening read.
   void keepNamesReadInPlace() { readInPlace_->keepNames = true; }
   const std::vector<std::string>& namesReadInPlace() const { return readInPlace_->names; }
-  void logContents() const;
+  /// Writes what it holds to the log, a line a texture and one for all; a decoder thread writes them, in order.
+  void logContents();
 
  private:
   class Loader;

@@ -76,18 +76,20 @@ void Director::step() {
   wallClock().advance(1.0 / framesPerSecond);
   if (paused_) return;
   ++frameCount_;
-  frameStart_ = std::chrono::steady_clock::now();
-  driverAtFrameStart_ = DriverClock::total();
+  frameStart_ = FrameStart{std::chrono::steady_clock::now(), DriverClock::total()};
   // A frame's building asks for the same layouts and pictures many times over.
   const files::FindOnce findOnce;
   scheduler().tick(frameSeconds);
   if (isFading()) advanceFade();
   if (pending_ && !isFading()) enterPendingScene();
   freeRemovedNodes();
+  frameStart_.reset();
 }
 
 double Director::ownSecondsThisFrame() const {
-  const auto own = (std::chrono::steady_clock::now() - frameStart_) - (DriverClock::total() - driverAtFrameStart_);
+  if (!frameStart_) return 0;
+  const auto own =
+      (std::chrono::steady_clock::now() - frameStart_->wall) - (DriverClock::total() - frameStart_->driver);
   return std::chrono::duration<double>(own).count();
 }
 

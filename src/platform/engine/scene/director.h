@@ -59,8 +59,15 @@ class Director {
   /// Steps as many frames as fit into the real time that has passed, and answers how many.
   int advance(double seconds);
   std::uint64_t frameCount() const { return frameCount_; }
-  /// The game's own work in the frame being stepped so far, on the wall's clock without the driver's calls: for work
-  /// that takes what is left of a frame's share.
+  /// While a frame is stepped: when it began, and what the driver's calls had taken by then, so that work late in the
+  /// frame can see what the frame has done so far. None between frames.
+  struct FrameStart {
+    std::chrono::steady_clock::time_point wall;
+    std::chrono::steady_clock::duration driver;
+  };
+  const std::optional<FrameStart>& frameStart() const { return frameStart_; }
+  /// The game's own work in the frame being stepped so far, on the wall's clock without the driver's calls; 0 between
+  /// frames.
   double ownSecondsThisFrame() const;
 
   /// While paused, only the wall clock moves.
@@ -83,8 +90,7 @@ class Director {
   int fadeFrames_ = 0;
   double unsteppedSeconds_ = 0;
   std::uint64_t frameCount_ = 0;
-  std::chrono::steady_clock::time_point frameStart_;
-  std::chrono::steady_clock::duration driverAtFrameStart_{};
+  std::optional<FrameStart> frameStart_;
   bool paused_ = false;
 };
 

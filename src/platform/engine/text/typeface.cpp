@@ -20,6 +20,8 @@ constexpr std::size_t coverageKept = 4 << 20;
 constexpr std::size_t glyphsKept = 8192;
 constexpr std::size_t slotCount = 2 * glyphsKept;  // a power of two
 constexpr std::uint32_t vacant = ~std::uint32_t{0};
+/// A size that texts use, for the hinter's first look.
+constexpr int defaultSize = 20;
 
 std::size_t slotOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull >> 32) & (slotCount - 1); }
 
@@ -48,6 +50,7 @@ std::shared_ptr<Typeface> Typeface::open(const std::filesystem::path& path) {
     typeface->rendered_.reserve(glyphsKept);
     typeface->coverage_.reserve(coverageKept);
     typeface->slots_.assign(slotCount, vacant);
+    typeface->prepareHinting();
     return typeface;
   }
   logLine("cannot read the font {}", path.string());
@@ -55,6 +58,16 @@ std::shared_ptr<Typeface> Typeface::open(const std::filesystem::path& path) {
 }
 
 Typeface::~Typeface() { FT_Done_FreeType(library_); }
+
+// The hinter looks over every glyph of a face, and the measures of a script over some of its glyphs, the first time
+// that it shapes one: for a face of Chinese that is a millisecond or two, which the thread that opens fonts ahead
+// takes rather than the frame that first paints a character of it.
+void Typeface::prepareHinting() {
+  constexpr char32_t samples[] = {U'o', U'\u4E2D', U'\uFF1A'};
+  for (const char32_t sample : samples) {
+    if (const unsigned glyph = glyphIndex(sample)) render(glyph, defaultSize);
+  }
+}
 
 unsigned Typeface::glyphIndex(char32_t character) const { return FT_Get_Char_Index(face_, character); }
 

@@ -45,6 +45,8 @@ class Typeface {
   };
 
   float toPixels(long fontUnits, int size) const;
+  /// Has the hinter do at once what it does once a face, and once a script in it.
+  void prepareHinting();
   /// Null when the font has nothing to draw for it, or it is too large to keep and was painted from FreeType's own.
   const Rendered* rendered(unsigned glyph, int size, Image& image, int x, int baseline);
   /// Renders into the face's slot; false when there is nothing to draw.
