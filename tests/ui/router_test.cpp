@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/connection_hold.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/resource/plist.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
+#include "tests/support/engine/flat_picture.h"
 #include "tests/support/ui/layout_text.h"
 #include "tests/support/ui/stage.h"
 #include "ui/figure/action_sprite.h"
@@ -533,21 +536,42 @@ TEST_F(Router, AnArgumentThatIsNotWhatThePopUpDeclaresIsLoggedAndOpensNothing) {
 }
 
 // Listing the pictures that stay writes a line for each, which a scene's going is worth and a pop-up's closing is not.
+// The listings are written by another thread, in order, so one of a marked picture's tells when those before it are
+// out.
 TEST_F(Router, TheScenesGoingListsThePicturesThatStayAndAScreensDropsThemWithoutAWord) {
+  std::mutex mutex;
   std::vector<std::string> lines;
-  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) { lines.emplace_back(line); });
-  const auto listings = [&] {
-    return std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with(" kB"); });
+  const engine::LogListener earlier = engine::setLogListener([&](std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    lines.emplace_back(line);
+  });
+  // How many listings were written since the last mark, once this one is out.
+  const auto listingsUntilMarked = [&](const std::string& name) {
+    const engine::TexturePtr marker = addFlatPicture(name);
+    engine::textureCache().logContents();
+    const std::string markerLine = fmt::format("texture {}:", name);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         std::chrono::steady_clock::now() < until;) {
+      const std::scoped_lock lock(mutex);
+      const auto marked =
+          std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(markerLine); });
+      if (marked == lines.end() || !lines.back().ends_with(" kB")) continue;
+      const auto listings =
+          std::count_if(lines.begin(), marked, [](const std::string& line) { return line.ends_with(" kB"); });
+      lines.clear();
+      return listings;
+    }
+    return std::ptrdiff_t{-1};
   };
   engine::director().replaceScene(Utility::createScene(createScreen<Hall>()));
   frames(2);
-  lines.clear();
+  listingsUntilMarked("first");
   Utility::dropUnusedPictures();
   frames(2);
-  EXPECT_EQ(listings(), 0);
+  EXPECT_EQ(listingsUntilMarked("second"), 0);
   engine::director().replaceScene(Utility::createScene(createScreen<Cellar>()));
   frames(2);
-  EXPECT_EQ(listings(), 1);
+  EXPECT_EQ(listingsUntilMarked("third"), 1);
   engine::setLogListener(earlier);
 }
 
