@@ -32,13 +32,19 @@ Owned<Sprite> Sprite::createComing(std::string_view path) {
 
 void Sprite::setComingPicture(std::string_view path) {
   if (TexturePtr sized = textureCache().loadIfSized(path)) return pictureIn(std::move(sized));
-  const bool asked = comingPath_ == path;
-  comingPath_ = path;
+  if (!coming_) coming_ = std::make_unique<Coming>();
+  const bool asked = coming_->path == path;
+  coming_->path = path;
   if (asked) return;
-  textureCache().loadAsync(path, guard([this, path = comingPath_](TexturePtr texture) {
+  textureCache().loadAsync(path, guard([this, path = coming_->path](TexturePtr texture) {
                              // A picture asked for since takes its place.
-                             if (path == comingPath_) pictureIn(std::move(texture));
+                             if (path == comingPicture()) pictureIn(std::move(texture));
                            }));
+}
+
+const std::string& Sprite::comingPicture() const {
+  static const std::string none;
+  return coming_ ? coming_->path : none;
 }
 
 void Sprite::pictureIn(TexturePtr texture) {
@@ -47,9 +53,10 @@ void Sprite::pictureIn(TexturePtr texture) {
 }
 
 void Sprite::settleComing(bool in) {
-  comingPath_.clear();
-  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
-  std::vector<std::function<void(Sprite&)>> settled = std::exchange(whenSettled_, {});
+  if (!coming_) return;
+  coming_->path.clear();
+  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(coming_->whenIn, {});
+  std::vector<std::function<void(Sprite&)>> settled = std::exchange(coming_->whenSettled, {});
   if (in) {
     for (const auto& layout : layouts) layout(*this);
   }
@@ -57,17 +64,17 @@ void Sprite::settleComing(bool in) {
 }
 
 void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
-  if (pictureComing()) return whenIn_.push_back(std::move(layout));
+  if (pictureComing()) return coming_->whenIn.push_back(std::move(layout));
   layout(*this);
 }
 
 void Sprite::whenPictureSettled(std::function<void(Sprite&)> then) {
-  if (pictureComing()) return whenSettled_.push_back(std::move(then));
+  if (pictureComing()) return coming_->whenSettled.push_back(std::move(then));
   then(*this);
 }
 
 void Sprite::takePictureNow() {
-  if (pictureComing()) pictureIn(textureCache().load(comingPath_));
+  if (pictureComing()) pictureIn(textureCache().load(coming_->path));
 }
 
 Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
