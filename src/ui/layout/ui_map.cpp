@@ -148,6 +148,6 @@ void UIMap::initNodePro(Node& node, const layout::Form& entry) {
 void UIMap::addTouchArea(Node& node, const layout::Form& entry) {
   TouchRect& area = touchAreas_.add(&node, entry.touchTag, entry.touchRect, static_cast<TapEffect>(entry.tapEffect));
   if (entry.radius) area.circle = TouchCircle{{}, *entry.radius};
-  area.selectedImage = addStatePicture(node, entry.selectedImage);
-  area.disabledImage = addStatePicture(node, entry.disabledImage);
+  Node* selected = addStatePicture(node, entry.selectedImage);
+  area.setStatePictures(selected, addStatePicture(node, entry.disabledImage));
 }

@@ -162,7 +162,7 @@ void UILayer::onTap(NodeRef button, TapHandler handler, std::string_view sound) 
 }
 
 void UILayer::onPress(NodeRef button, PressLook look) {
-  if (TouchRect* area = resolveArea(button)) area->look = std::move(look);
+  if (TouchRect* area = resolveArea(button)) area->setLook(std::move(look));
 }
 
 void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
@@ -179,7 +179,7 @@ void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::strin
   TouchRect* area = resolveArea(tab);
   if (!area) return;
   area->tapEffectType = TapEffect::CallBacks;
-  area->look = std::move(look);
+  area->setLook(std::move(look));
   area->setCallFunc(std::move(handler));
   addToTouchGroup(tab, group);
 }

@@ -56,7 +56,7 @@ void UILayer::onTouchBegan(const Touch& touch) {
   if (!area) return;
 
   touch_.pressing = true;
-  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) {
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName()) : nullptr) {
     group->selectd(area);
   } else {
     area->selected();
@@ -109,7 +109,7 @@ void UILayer::onTouchCancelled(const Touch& touch) {
 bool UILayer::tap(NodeRef button) {
   TouchRect* area = resolveArea(button);
   if (!area || !area->touchable() || !touch_.enabled) return false;
-  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) group->selectd(area);
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName()) : nullptr) group->selectd(area);
   area->callfun();
   return true;
 }
