@@ -101,7 +101,7 @@ void UILayer::removeTouchRect(int tag) {
 void UILayer::removeAllTouchRects() {
   touchAreas_.clear();
   areasAfterDrop_ = 0;
-  touchGroups_.clear();
+  if (rare_) rare_->touchGroups.clear();
 }
 
 void UILayer::resortTouchPriority() { touchAreas_.sortByTagDown(); }
@@ -185,8 +185,9 @@ void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::strin
 }
 
 void UILayer::addToTouchGroup(NodeRef tab, std::string_view group, bool select) {
-  auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
-  if (found == touchGroups_.end()) found = touchGroups_.insert(found, {std::string(group), {}});
+  std::vector<TouchGroup>& groups = rare().touchGroups;
+  auto found = std::ranges::find(groups, group, &TouchGroup::name);
+  if (found == groups.end()) found = groups.insert(found, {std::string(group), {}});
   TouchRect* area = resolveArea(tab);
   found->addTouch(area);
   if (select) found->selectd(area);
@@ -197,6 +198,7 @@ void UILayer::selectedInTouchGroup(NodeRef tab, std::string_view group) {
 }
 
 const TouchGroup* UILayer::getTouchGroup(std::string_view group) const {
-  const auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
-  return found == touchGroups_.end() ? nullptr : &*found;
+  if (!rare_) return nullptr;
+  const auto found = std::ranges::find(rare_->touchGroups, group, &TouchGroup::name);
+  return found == rare_->touchGroups.end() ? nullptr : &*found;
 }
