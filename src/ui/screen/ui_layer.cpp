@@ -34,8 +34,9 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
     return false;
   }
   layoutName_ = file;
-  nodeVars_ = map->takeNodeVars();
-  touchAreas_ = map->takeTouchAreas();
+  UIMap::Collected collected = map->takeCollected();
+  nodeVars_ = std::move(collected.nodeVars);
+  touchAreas_ = std::move(collected.touchAreas);
   areasAfterDrop_ = touchAreas_.size();
   if (rare_) rare_->touchGroups.clear();
 
