@@ -98,7 +98,6 @@ Sprite::Sprite() { setAnchor(anchor::centre); }
 void Sprite::setFrame(SpriteFrame frame) {
   frame_ = std::move(frame);
   setSize(frame_.untrimmedSize);
-  placePicture();
   // A picture given while another is on its way takes its place, as an animation's frame does, and what waited for
   // the other lies by this one.
   if (pictureComing()) settleComing(true);
@@ -118,32 +117,26 @@ const std::string& Sprite::pictureName() const {
 void Sprite::setTexture(TexturePtr texture) {
   frame_.texture = std::move(texture);
   frame_.name.clear();
-  placePicture();
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setFrame(SpriteFrame::part(frame_.texture, rect)); }
 
-void Sprite::setFlipX(bool flip) {
-  flipX_ = flip;
-  placePicture();
+void Sprite::setFlipX(bool flip) { flipX_ = flip; }
+
+void Sprite::setFlipY(bool flip) { flipY_ = flip; }
+
+Rect Sprite::pictureArea() const {
+  Rect area = frame_.area();
+  if (flipX_) area.origin.x = frame_.untrimmedSize.width - area.maxX();
+  if (flipY_) area.origin.y = frame_.untrimmedSize.height - area.maxY();
+  return area;
 }
 
-void Sprite::setFlipY(bool flip) {
-  flipY_ = flip;
-  placePicture();
-}
-
-void Sprite::placePicture() {
-  area_ = frame_.area();
-  texels_ = frame_.texels();
-  if (flipX_) {
-    area_.origin.x = frame_.untrimmedSize.width - area_.maxX();
-    texels_ = texels_.flippedX();
-  }
-  if (flipY_) {
-    area_.origin.y = frame_.untrimmedSize.height - area_.maxY();
-    texels_ = texels_.flippedY();
-  }
+TexelMap Sprite::pictureTexels() const {
+  TexelMap texels = frame_.texels();
+  if (flipX_) texels = texels.flippedX();
+  if (flipY_) texels = texels.flippedY();
+  return texels;
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(renderer, world, color()); }
@@ -151,7 +144,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(rendere
 void Sprite::drawInColor(Renderer& renderer, const Affine& world, Color color) const {
   if (pictureComing()) renderer.awaitPicture();
   if (!frame_.texture || (opacity() == 0 && shading_ == Shading::tinted)) return;
-  renderer.draw(*frame_.texture, makeQuad(world, area_, texels_, Tint::of(color, opacity())), shading_);
+  renderer.draw(*frame_.texture, makeQuad(world, pictureArea(), pictureTexels(), Tint::of(color, opacity())), shading_);
 }
 
 }  // namespace engine

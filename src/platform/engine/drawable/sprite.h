@@ -75,11 +75,13 @@ class Sprite : public Node {
 
  protected:
   /// Where the picture lies in the sprite's own space.
-  const Rect& pictureArea() const { return area_; }
+  Rect pictureArea() const;
   void drawInColor(Renderer& renderer, const Affine& world, Color color) const;
 
  private:
-  void placePicture();
+  /// Which of the texture's pixels the picture shows. Both are worked out as it is drawn rather than kept: a long list
+  /// has a picture or a word or more a row.
+  TexelMap pictureTexels() const;
   void pictureIn(TexturePtr texture);
   /// Ends the wait for the picture on its way, which is `in` or can't be read.
   void settleComing(bool in);
@@ -92,8 +94,6 @@ class Sprite : public Node {
     std::vector<std::function<void(Sprite&)>> whenSettled;
   };
 
-  Rect area_;
-  TexelMap texels_;
   Shading shading_ = Shading::tinted;
   bool flipX_ = false;
   bool flipY_ = false;
