@@ -174,7 +174,7 @@ void RoleHeadLayer::showButtonPictures(std::string_view stem) {
     Utility::resetSpriteTexture(dynamic_cast<Sprite*>(target), Utility::getImagePath(buttonPicture(stem, state)));
   };
   show(holderOf("btn_mer"), 1);
-  show(area->selectedImage.get(), 2);
+  show(area->selectedImage(), 2);
 }
 
 void RoleHeadLayer::refreshMTBtnStatus() {

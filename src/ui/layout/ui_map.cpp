@@ -80,12 +80,19 @@ Size UIMap::sizeOfFile(std::string_view file) {
 }
 
 void UIMap::initMap(const layout::LayoutFile& file) {
-  mapName_ = file.mapName;
   mapWidth_ = file.width;
   mapHeight_ = file.height;
-  touchAreas_.reserve(file.touchAreas);
-  nodeVars_.reserve(file.namedNodes);
+  collected_ = std::make_unique<Collected>();
+  collected_->touchAreas.reserve(file.touchAreas);
+  collected_->nodeVars.reserve(file.namedNodes);
   initNodeChildren(*this, file.graph);
+}
+
+UIMap::Collected UIMap::takeCollected() {
+  if (!collected_) return {};
+  Collected taken = std::move(*collected_);
+  collected_.reset();
+  return taken;
 }
 
 Owned<Node> UIMap::nodeWithNodeData(const layout::Form& entry) {
@@ -130,7 +137,7 @@ void UIMap::initNodePro(Node& node, const layout::Form& entry) {
   node.setPosition(layout::anchorToEdges(place, mapWidth_, mapHeight_));
   layout::applyShape(node, entry);
   if (entry.touch) addTouchArea(node, entry);
-  if (!entry.var.empty()) nodeVars_.push_back({entry.var, &node});
+  if (!entry.var.empty()) collected_->nodeVars.push_back({entry.var, &node});
 
   switch (entry.kind) {
     case layout::Kind::Sprite: applySpriteProperties(static_cast<Sprite&>(node), entry); break;
@@ -146,8 +153,9 @@ void UIMap::initNodePro(Node& node, const layout::Form& entry) {
 }
 
 void UIMap::addTouchArea(Node& node, const layout::Form& entry) {
-  TouchRect& area = touchAreas_.add(&node, entry.touchTag, entry.touchRect, static_cast<TapEffect>(entry.tapEffect));
+  TouchRect& area =
+      collected_->touchAreas.add(&node, entry.touchTag, entry.touchRect, static_cast<TapEffect>(entry.tapEffect));
   if (entry.radius) area.circle = TouchCircle{{}, *entry.radius};
-  area.selectedImage = addStatePicture(node, entry.selectedImage);
-  area.disabledImage = addStatePicture(node, entry.disabledImage);
+  Node* selected = addStatePicture(node, entry.selectedImage);
+  area.setStatePictures(selected, addStatePicture(node, entry.disabledImage));
 }

@@ -28,13 +28,16 @@ class UIMap : public Node {
   /// Builds from a file's contents.
   void initMap(const layout::LayoutFile& file);
 
-  const std::string& mapName() const { return mapName_; }
   int getMapWidth() const { return mapWidth_; }
   int getMapHeight() const { return mapHeight_; }
 
-  /// Parents come before their children. A touch rectangle is still the file's: relative to its node, or zero.
-  TouchAreas takeTouchAreas() { return std::move(touchAreas_); }
-  std::vector<NodeVar> takeNodeVars() { return std::move(nodeVars_); }
+  /// What the building collected, for the screen to take over once. Parents come before their children. A touch
+  /// rectangle is still the file's: relative to its node, or zero.
+  struct Collected {
+    TouchAreas touchAreas;
+    std::vector<NodeVar> nodeVars;
+  };
+  Collected takeCollected();
 
  private:
   Owned<Node> nodeWithNodeData(const layout::Form& entry);
@@ -43,9 +46,8 @@ class UIMap : public Node {
   void initNodePro(Node& node, const layout::Form& entry);
   void addTouchArea(Node& node, const layout::Form& entry);
 
-  TouchAreas touchAreas_;
-  std::vector<NodeVar> nodeVars_;
-  std::string mapName_;
+  /// Only until it is taken: the map stays as long as its screen, a list's every row.
+  std::unique_ptr<Collected> collected_;
   int mapWidth_ = 0;
   int mapHeight_ = 0;
 };

@@ -17,7 +17,7 @@ constexpr float grownScale = 1.2f;
 constexpr float shrunkScale = 0.8f;
 constexpr Color darkened{128, 128, 128};
 
-void show(const Handle<Node>& picture, bool visible) {
+void show(Node* picture, bool visible) {
   if (picture) picture->setVisible(visible);
 }
 
@@ -30,6 +30,22 @@ Sprite* TouchRect::convertToSprite() const {
   return dynamic_cast<Label*>(node()) ? nullptr : dynamic_cast<Sprite*>(node());
 }
 
+TouchRect::Extras& TouchRect::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void TouchRect::setStatePictures(Node* selected, Node* disabled) {
+  if (!selected && !disabled && !extras_) return;
+  extras().selectedImage = selected;
+  extras().disabledImage = disabled;
+}
+
+const std::string& TouchRect::groupName() const {
+  static const std::string none;
+  return extras_ ? extras_->groupName : none;
+}
+
 bool TouchRect::touchable() const { return enabled_ && node_ && node_->visibleInTree(); }
 
 void TouchRect::setIsEnabled(bool enabled, bool grey) {
@@ -37,7 +53,7 @@ void TouchRect::setIsEnabled(bool enabled, bool grey) {
   if (!enabled && pressed_ && !grouped()) unselected();
   enabled_ = enabled;
   if (tapEffectType == TapEffect::SwapPictures) {
-    show(disabledImage, !enabled);
+    show(disabledImage(), !enabled);
   } else if (Sprite* picture = convertToSprite(); picture && grey) {
     enabled ? Utility::setSpriteNormalTexture(picture) : Utility::setSpriteGrayTexture(picture);
   }
@@ -71,7 +87,8 @@ void TouchRect::showPressed(bool pressed) {
       break;
     case TapEffect::SwapPictures: showSwapped(pressed); break;
     case TapEffect::CallBacks:
-      if (const auto callback = pressed ? look.pressed : look.released) callback(node());
+      if (!extras_) break;
+      if (const auto callback = pressed ? extras_->look.pressed : extras_->look.released) callback(node());
       break;
     case TapEffect::None: break;
   }
@@ -96,13 +113,13 @@ void TouchRect::showDarkened(bool pressed) {
 
 void TouchRect::showSwapped(bool pressed) {
   if (Sprite* picture = convertToSprite()) picture->setVisible(true);
-  show(selectedImage, pressed);
-  show(disabledImage, false);
+  show(selectedImage(), pressed);
+  show(disabledImage(), false);
 }
 
 void TouchGroup::addTouch(TouchRect* area) {
   if (!area || std::ranges::any_of(members, [area](const auto& member) { return member == area; })) return;
-  area->groupName = name;
+  area->setGroupName(name);
   members.emplace_back(area);
 }
 

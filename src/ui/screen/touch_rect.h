@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,10 +52,6 @@ class TouchRect : public engine::Object {
   /// Also the priority, once the screen has sorted its areas.
   int tag;
   TapEffect tapEffectType;
-  Handle<Node> selectedImage;
-  Handle<Node> disabledImage;
-  PressLook look;
-  std::string groupName;
 
   /// Null once the node has been removed.
   Node* node() const { return node_.get(); }
@@ -65,7 +62,17 @@ class TouchRect : public engine::Object {
   Point centre() const { return circle ? circle->centre : rect.centre(); }
   /// Enabled, and its node shows.
   bool touchable() const;
-  bool grouped() const { return !groupName.empty(); }
+
+  /// The pictures that `TapEffect::SwapPictures` shows pressed and disabled; null for none.
+  Node* selectedImage() const { return extras_ ? extras_->selectedImage.get() : nullptr; }
+  Node* disabledImage() const { return extras_ ? extras_->disabledImage.get() : nullptr; }
+  void setStatePictures(Node* selected, Node* disabled);
+  /// What `TapEffect::CallBacks` does.
+  void setLook(PressLook look) { extras().look = std::move(look); }
+  /// The touch group it is in; empty for none.
+  const std::string& groupName() const;
+  void setGroupName(std::string_view group) { extras().groupName = group; }
+  bool grouped() const { return extras_ && !extras_->groupName.empty(); }
 
   bool getIsEnabled() const { return enabled_; }
   void setIsEnabled(bool enabled, bool grey);
@@ -84,6 +91,15 @@ class TouchRect : public engine::Object {
   void showDarkened(bool pressed);
   void showSwapped(bool pressed);
 
+  /// What few areas have: a screen holds an area for every row of a long list, and most are a plain tap.
+  struct Extras {
+    Handle<Node> selectedImage;
+    Handle<Node> disabledImage;
+    PressLook look;
+    std::string groupName;
+  };
+  Extras& extras();
+
   Handle<Node> node_;
   TapHandler handler_;
   std::string sound_;
@@ -91,6 +107,7 @@ class TouchRect : public engine::Object {
   bool pressed_ = false;
   Color savedColour_;
   Point savedScale_{1, 1};
+  std::unique_ptr<Extras> extras_;
 };
 
 /// Areas that behave like radio buttons.

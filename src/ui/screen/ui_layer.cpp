@@ -11,6 +11,16 @@ UILayer::UILayer() { listenToTouches(); }
 
 UILayer::~UILayer() = default;
 
+UILayer::Rare& UILayer::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+Node* UILayer::getUILayerParent() const {
+  const Node* holder = rare_ ? rare_->parentNode.get() : nullptr;
+  return holder ? holder->parent() : parent();
+}
+
 Owned<UILayer> UILayer::layerWithMapFile(std::string_view file) {
   auto layer = make<UILayer>();
   layer->initLayerWithMapFile(file);
@@ -24,10 +34,11 @@ bool UILayer::initLayerWithMapFile(std::string_view file) {
     return false;
   }
   layoutName_ = file;
-  nodeVars_ = map->takeNodeVars();
-  touchAreas_ = map->takeTouchAreas();
+  UIMap::Collected collected = map->takeCollected();
+  nodeVars_ = std::move(collected.nodeVars);
+  touchAreas_ = std::move(collected.touchAreas);
   areasAfterDrop_ = touchAreas_.size();
-  touchGroups_.clear();
+  if (rare_) rare_->touchGroups.clear();
 
   for (TouchRect* area : touchAreas_.inOrder()) {
     area->fit.part = area->rect;
@@ -44,7 +55,7 @@ bool UILayer::resetMapFile(std::string_view file) {
   const std::string name(file);  // may be a view of `layoutName_`
   const Point where = position();
   touch_ = {};
-  drag_ = {};
+  if (rare_) rare_->drag = {};
   layoutName_.clear();
   nodeVars_.clear();
   removeAllTouchRects();
@@ -74,10 +85,11 @@ Node* UILayer::missNode(std::string_view name) {
 }
 
 Node& UILayer::standIns(std::string_view name) {
-  if (!standInRoot_) standInRoot_ = make<Node>();
-  auto holder = std::ranges::find(standInHolders_, name, &NodeVar::name);
-  if (holder == standInHolders_.end()) holder = standInHolders_.insert(holder, {std::string(name), nullptr});
-  if (!holder->node) holder->node = standInRoot_->addChild(make<Node>());
+  Rare& rare = this->rare();
+  if (!rare.standInRoot) rare.standInRoot = make<Node>();
+  auto holder = std::ranges::find(rare.standInHolders, name, &NodeVar::name);
+  if (holder == rare.standInHolders.end()) holder = rare.standInHolders.insert(holder, {std::string(name), nullptr});
+  if (!holder->node) holder->node = rare.standInRoot->addChild(make<Node>());
   return *holder->node;
 }
 
@@ -122,7 +134,8 @@ void UILayer::handleClose() {
   // The call-back may open another screen over the same father, which must then stay hidden.
   uncoverFather();
   coversFather_ = false;
-  std::exchange(closeCallback_, {})();
-  Node* closing = parentNode_ ? parentNode_.get() : this;
+  if (rare_) std::exchange(rare_->closeCallback, {})();
+  Node* holder = rare_ ? rare_->parentNode.get() : nullptr;
+  Node* closing = holder ? holder : this;
   closing->removeFromParent();
 }

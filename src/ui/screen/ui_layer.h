@@ -195,11 +195,11 @@ class UILayer : public Layer {
   bool coversItsFather() const { return coversFather_; }
 
   /// Closing removes this node, which holds the screen, instead of the screen alone.
-  void setParentNode(Node* holder) { parentNode_ = holder; }
+  void setParentNode(Node* holder) { rare().parentNode = holder; }
   /// Where this screen was opened, and so where a pop-up that follows it belongs.
-  Node* getUILayerParent() const { return parentNode_ ? parentNode_->parent() : parent(); }
+  Node* getUILayerParent() const;
   /// Runs in `handleClose`, before the removal.
-  void setCloseCallFun(Callback callback) { closeCallback_ = std::move(callback); }
+  void setCloseCallFun(Callback callback) { rare().closeCallback = std::move(callback); }
   virtual void handleClose();
   /// Opens the screen's help page, if it has one.
   virtual void handleHelp() {}
@@ -213,7 +213,7 @@ class UILayer : public Layer {
     float deceleration = 1;
     float maxSpeed = 50;
   };
-  Drag& drag() { return drag_; }
+  Drag& drag() { return rare().drag; }
   /// The finger has gone further than `g_iMoveDis` from where it came down, and so lifting it taps nothing that a
   /// move cancels.
   bool touchMoved() const { return touch_.stroke.dragging(); }
@@ -282,21 +282,27 @@ class UILayer : public Layer {
   void dropGoneAreasNowAndThen();
   void coast();
   void uncoverFather();
+  bool dragEnabled() const { return rare_ && rare_->drag.enabled; }
+
+  /// What few screens use: a screen's every list row is one too.
+  struct Rare {
+    std::vector<TouchGroup> touchGroups;
+    Drag drag;
+    Handle<Node> parentNode;
+    Callback closeCallback;
+    /// A tree that is never on stage: a holder for each missed name, with its stand-ins under it.
+    Owned<Node> standInRoot;
+    std::vector<NodeVar> standInHolders;
+  };
+  Rare& rare();
 
   std::string layoutName_;
   std::vector<NodeVar> nodeVars_;
   TouchAreas touchAreas_;
   std::size_t areasAfterDrop_ = 0;
-  std::vector<TouchGroup> touchGroups_;
   TouchState touch_;
-  Drag drag_;
 
   Handle<Node> father_;
   bool coversFather_ = false;
-  Handle<Node> parentNode_;
-  Callback closeCallback_;
-
-  /// A tree that is never on stage: a holder for each missed name, with its stand-ins under it.
-  Owned<Node> standInRoot_;
-  std::vector<NodeVar> standInHolders_;
+  std::unique_ptr<Rare> rare_;
 };

@@ -101,7 +101,7 @@ void UILayer::removeTouchRect(int tag) {
 void UILayer::removeAllTouchRects() {
   touchAreas_.clear();
   areasAfterDrop_ = 0;
-  touchGroups_.clear();
+  if (rare_) rare_->touchGroups.clear();
 }
 
 void UILayer::resortTouchPriority() { touchAreas_.sortByTagDown(); }
@@ -162,7 +162,7 @@ void UILayer::onTap(NodeRef button, TapHandler handler, std::string_view sound) 
 }
 
 void UILayer::onPress(NodeRef button, PressLook look) {
-  if (TouchRect* area = resolveArea(button)) area->look = std::move(look);
+  if (TouchRect* area = resolveArea(button)) area->setLook(std::move(look));
 }
 
 void UILayer::setEnabled(NodeRef button, bool enabled, bool grey) {
@@ -179,14 +179,15 @@ void UILayer::addTab(NodeRef tab, PressLook look, TapHandler handler, std::strin
   TouchRect* area = resolveArea(tab);
   if (!area) return;
   area->tapEffectType = TapEffect::CallBacks;
-  area->look = std::move(look);
+  area->setLook(std::move(look));
   area->setCallFunc(std::move(handler));
   addToTouchGroup(tab, group);
 }
 
 void UILayer::addToTouchGroup(NodeRef tab, std::string_view group, bool select) {
-  auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
-  if (found == touchGroups_.end()) found = touchGroups_.insert(found, {std::string(group), {}});
+  std::vector<TouchGroup>& groups = rare().touchGroups;
+  auto found = std::ranges::find(groups, group, &TouchGroup::name);
+  if (found == groups.end()) found = groups.insert(found, {std::string(group), {}});
   TouchRect* area = resolveArea(tab);
   found->addTouch(area);
   if (select) found->selectd(area);
@@ -197,6 +198,7 @@ void UILayer::selectedInTouchGroup(NodeRef tab, std::string_view group) {
 }
 
 const TouchGroup* UILayer::getTouchGroup(std::string_view group) const {
-  const auto found = std::ranges::find(touchGroups_, group, &TouchGroup::name);
-  return found == touchGroups_.end() ? nullptr : &*found;
+  if (!rare_) return nullptr;
+  const auto found = std::ranges::find(rare_->touchGroups, group, &TouchGroup::name);
+  return found == rare_->touchGroups.end() ? nullptr : &*found;
 }

@@ -56,7 +56,7 @@ void UILayer::onTouchBegan(const Touch& touch) {
   if (!area) return;
 
   touch_.pressing = true;
-  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) {
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName()) : nullptr) {
     group->selectd(area);
   } else {
     area->selected();
@@ -66,9 +66,10 @@ void UILayer::onTouchBegan(const Touch& touch) {
 void UILayer::onTouchMoved(const Touch& touch) {
   if (touch_.finger != touch.id || !slideOnto(getTouchWithPoint(touch.location))) return;
   const Point step = touch.delta();
-  if (!touch_.stroke.follow(touch.location) || !drag_.enabled || step.x == 0) return;
-  drag_.speed = std::clamp(step.x, -drag_.maxSpeed, drag_.maxSpeed);
-  moveLayer(drag_.speed);
+  if (!touch_.stroke.follow(touch.location) || !dragEnabled() || step.x == 0) return;
+  Drag& drag = rare_->drag;
+  drag.speed = std::clamp(step.x, -drag.maxSpeed, drag.maxSpeed);
+  moveLayer(drag.speed);
 }
 
 /// False when a group holds the selection where it is.
@@ -90,7 +91,7 @@ void UILayer::onTouchEnded(const Touch& touch) {
   const Handle<TouchRect> area = touch_.selected;
   releaseUnlessGrouped(area);
   const bool dragged = touch_.stroke.dragging();
-  if (drag_.enabled && dragged) {
+  if (dragEnabled() && dragged) {
     everyFrame(inertiaTimer, [this] { coast(); });
     return;
   }
@@ -109,7 +110,7 @@ void UILayer::onTouchCancelled(const Touch& touch) {
 bool UILayer::tap(NodeRef button) {
   TouchRect* area = resolveArea(button);
   if (!area || !area->touchable() || !touch_.enabled) return false;
-  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName) : nullptr) group->selectd(area);
+  if (const TouchGroup* group = area->grouped() ? getTouchGroup(area->groupName()) : nullptr) group->selectd(area);
   area->callfun();
   return true;
 }
@@ -130,12 +131,13 @@ void UILayer::startCoolDown(float seconds) {
 
 void UILayer::setDragNode(Node* target) {
   if (!target || target->width() <= Utility::getScreenWidth()) return;
-  drag_.node = target;
-  drag_.enabled = true;
+  drag().node = target;
+  drag().enabled = true;
 }
 
 bool UILayer::moveLayer(float dx) {
-  Node& moving = drag_.node ? *drag_.node : *this;
+  Node* dragged = rare_ ? rare_->drag.node.get() : nullptr;
+  Node& moving = dragged ? *dragged : *this;
   const float wanted = moving.x() + dx;
   const float leftmost = Utility::getScreenWidth() - moving.width();
   moving.setX(wanted > 0 ? 0 : std::max(wanted, leftmost));
@@ -143,10 +145,11 @@ bool UILayer::moveLayer(float dx) {
 }
 
 void UILayer::coast() {
-  if (!drag_.enabled) return unschedule(inertiaTimer);  // the layout was replaced meanwhile
-  const bool atBorder = moveLayer(drag_.speed);
-  if (!atBorder) drag_.speed -= std::clamp(drag_.speed, -drag_.deceleration, drag_.deceleration);
-  if (!atBorder && drag_.speed != 0) return;
+  if (!dragEnabled()) return unschedule(inertiaTimer);  // the layout was replaced meanwhile
+  Drag& drag = rare_->drag;
+  const bool atBorder = moveLayer(drag.speed);
+  if (!atBorder) drag.speed -= std::clamp(drag.speed, -drag.deceleration, drag.deceleration);
+  if (!atBorder && drag.speed != 0) return;
   unschedule(inertiaTimer);
   scrollBack();
 }

@@ -53,6 +53,18 @@ TEST(NodeSpaces, FollowAnchorScaleAndClockwiseRotationOnADetachedTree) {
   EXPECT_FALSE((Rect{{}, parent->size()}).contains(parent->toLocal({200, 300})));
 }
 
+TEST(NodeSpaces, ASkewSlantsTheNodeUntilItIsTakenBack) {
+  const auto node = make<Node>();
+  node->setPosition(5, 0);
+  node->setSkew({45, 0});
+  EXPECT_THAT(node->toWorld({0, 10}), IsNear(15, 10));
+  node->setSkew({0, 45});
+  EXPECT_THAT(node->toWorld({10, 0}), IsNear(15, 10));
+  node->setSkew({});
+  EXPECT_EQ(node->skew(), Point{});
+  EXPECT_THAT(node->toWorld({10, 10}), IsNear(15, 10));
+}
+
 TEST(NodeSpaces, ALayerStandsByItsCornerButScalesAboutItsCentre) {
   const auto layer = make<Layer>();
   layer->setPosition(10, 20);

@@ -25,6 +25,20 @@ TEST(Object, HandlesAndGuardedCallsEndWithIt) {
   EXPECT_EQ(sum, 1);
 }
 
+TEST(Object, EndStepsRunOnceNewestFirstAndOneGivenAfterTheEndRunsAtOnce) {
+  std::vector<int> order;
+  auto object = std::make_unique<Object>();
+  Object* watched = object.get();
+  object->atEnd([&] { order.push_back(1); });
+  object->atEnd([&] {
+    order.push_back(2);
+    watched->atEnd([&] { order.push_back(4); });
+  });
+  object->atEnd([&] { order.push_back(3); });
+  object.reset();
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));
+}
+
 TEST(Object, ALifeKeptPastItsObjectStaysEndedWhileOthersComeAndGo) {
   // Flags are taken again once let go of: one that is still held must never pass to a new object.
   auto first = std::make_unique<Object>();

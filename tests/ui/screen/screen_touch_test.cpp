@@ -246,11 +246,11 @@ TEST_F(ScreenTouch, SwappedPicturesShowPressedAndDisabled) {
   const TouchRect& area = *screen.touchAreas().front();
   screen.onTap("a", note("a"));
   press(onA);
-  EXPECT_TRUE(area.selectedImage->visible());
+  EXPECT_TRUE(area.selectedImage()->visible());
   screen.setEnabled("a", false);
   lift(onA);
-  EXPECT_FALSE(area.selectedImage->visible());
-  EXPECT_TRUE(area.disabledImage->visible());
+  EXPECT_FALSE(area.selectedImage()->visible());
+  EXPECT_TRUE(area.disabledImage()->visible());
   EXPECT_FALSE(Utility::isSpriteGray(area.node()));
   EXPECT_THAT(calls, IsEmpty());
 }

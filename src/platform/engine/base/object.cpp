@@ -73,16 +73,15 @@ Life Object::life() const {
 
 void Object::atEnd(std::function<void()> step) {
   if (ended_) return step();
-  endSteps_.push_back(std::move(step));
+  endSteps_ = std::make_unique<EndStep>(EndStep{std::move(step), std::move(endSteps_)});
 }
 
 void Object::endLife() {
   ended_ = true;
   if (flag_) flag_->alive.store(false, std::memory_order_relaxed);
-  while (!endSteps_.empty()) {
-    const auto step = std::move(endSteps_.back());
-    endSteps_.pop_back();
-    step();
+  while (endSteps_) {
+    const std::unique_ptr<EndStep> first = std::exchange(endSteps_, std::move(endSteps_->next));
+    first->step();
   }
 }
 

@@ -76,10 +76,17 @@ class Object {
   void endLife();
 
  private:
-  bool ended_ = false;
+  struct EndStep {
+    std::function<void()> step;
+    std::unique_ptr<EndStep> next;
+  };
+
   /// Taken when somebody first watches; the object holds it as a `Life` does.
   mutable LifeFlag* flag_ = nullptr;
-  std::vector<std::function<void()>> endSteps_;
+  /// The newest first. Most objects have none, and one that has is given a block for each, as a list of them would
+  /// have: so that an object without costs a pointer rather than a list's three.
+  std::unique_ptr<EndStep> endSteps_;
+  bool ended_ = false;
 };
 
 /// A weak reference: null once the object's life has ended. This is how a node is kept past the current call.

@@ -1,7 +1,9 @@
 #include "platform/engine/drawable/label.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/text/text_block.h"
@@ -11,8 +13,18 @@ namespace engine {
 /// A label's text and the picture painted from it, in one piece of memory: a long list has a label or more a row.
 struct Label::TextPicture {
   explicit TextPicture(TextBlock text)
-      : block(std::move(text)),
-        texture(block.imageSize(), [text = &block](Image& image) { text->paint(image); }, std::nullopt, {}) {}
+      : block(std::move(text)), texture(block.imageSize(), painter(), std::nullopt, {}) {}
+
+  /// A new picture of the text as it is now broken, in the old one's place, for a label that alone holds the two: a
+  /// layout's label that code then gives its text needs no second piece of memory.
+  void paintAnew() {
+    std::destroy_at(&texture);
+    std::construct_at(&texture, block.imageSize(), painter(), std::nullopt, std::string());
+  }
+
+  Texture::Painter painter() {
+    return [text = &block](Image& image) { text->paint(image); };
+  }
 
   TextBlock block;
   Texture texture;
@@ -69,7 +81,11 @@ void Label::layOut() {
   }
   const Size pixels = (own ? picture_->block : *broken).imageSize();
   const bool inPlace = own && shown && picture_->texture.size() == pixels;
-  if (!inPlace) picture_ = std::make_shared<TextPicture>(std::move(own ? picture_->block : *broken));
+  if (!own) {
+    picture_ = std::make_shared<TextPicture>(std::move(*broken));
+  } else if (!inPlace) {
+    picture_->paintAnew();
+  }
 
   const Size size = picture_->block.size();
   // Where the two sizes differ, the picture hangs from the label's upper-left corner.

@@ -32,13 +32,19 @@ Owned<Sprite> Sprite::createComing(std::string_view path) {
 
 void Sprite::setComingPicture(std::string_view path) {
   if (TexturePtr sized = textureCache().loadIfSized(path)) return pictureIn(std::move(sized));
-  const bool asked = comingPath_ == path;
-  comingPath_ = path;
+  if (!coming_) coming_ = std::make_unique<Coming>();
+  const bool asked = coming_->path == path;
+  coming_->path = path;
   if (asked) return;
-  textureCache().loadAsync(path, guard([this, path = comingPath_](TexturePtr texture) {
+  textureCache().loadAsync(path, guard([this, path = coming_->path](TexturePtr texture) {
                              // A picture asked for since takes its place.
-                             if (path == comingPath_) pictureIn(std::move(texture));
+                             if (path == comingPicture()) pictureIn(std::move(texture));
                            }));
+}
+
+const std::string& Sprite::comingPicture() const {
+  static const std::string none;
+  return coming_ ? coming_->path : none;
 }
 
 void Sprite::pictureIn(TexturePtr texture) {
@@ -47,9 +53,10 @@ void Sprite::pictureIn(TexturePtr texture) {
 }
 
 void Sprite::settleComing(bool in) {
-  comingPath_.clear();
-  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(whenIn_, {});
-  std::vector<std::function<void(Sprite&)>> settled = std::exchange(whenSettled_, {});
+  if (!coming_) return;
+  coming_->path.clear();
+  std::vector<std::function<void(Sprite&)>> layouts = std::exchange(coming_->whenIn, {});
+  std::vector<std::function<void(Sprite&)>> settled = std::exchange(coming_->whenSettled, {});
   if (in) {
     for (const auto& layout : layouts) layout(*this);
   }
@@ -57,17 +64,17 @@ void Sprite::settleComing(bool in) {
 }
 
 void Sprite::whenPictureIn(std::function<void(Sprite&)> layout) {
-  if (pictureComing()) return whenIn_.push_back(std::move(layout));
+  if (pictureComing()) return coming_->whenIn.push_back(std::move(layout));
   layout(*this);
 }
 
 void Sprite::whenPictureSettled(std::function<void(Sprite&)> then) {
-  if (pictureComing()) return whenSettled_.push_back(std::move(then));
+  if (pictureComing()) return coming_->whenSettled.push_back(std::move(then));
   then(*this);
 }
 
 void Sprite::takePictureNow() {
-  if (pictureComing()) pictureIn(textureCache().load(comingPath_));
+  if (pictureComing()) pictureIn(textureCache().load(coming_->path));
 }
 
 Owned<Sprite> Sprite::createWithTexture(TexturePtr texture) {
@@ -91,7 +98,6 @@ Sprite::Sprite() { setAnchor(anchor::centre); }
 void Sprite::setFrame(SpriteFrame frame) {
   frame_ = std::move(frame);
   setSize(frame_.untrimmedSize);
-  placePicture();
   // A picture given while another is on its way takes its place, as an animation's frame does, and what waited for
   // the other lies by this one.
   if (pictureComing()) settleComing(true);
@@ -111,32 +117,26 @@ const std::string& Sprite::pictureName() const {
 void Sprite::setTexture(TexturePtr texture) {
   frame_.texture = std::move(texture);
   frame_.name.clear();
-  placePicture();
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setFrame(SpriteFrame::part(frame_.texture, rect)); }
 
-void Sprite::setFlipX(bool flip) {
-  flipX_ = flip;
-  placePicture();
+void Sprite::setFlipX(bool flip) { flipX_ = flip; }
+
+void Sprite::setFlipY(bool flip) { flipY_ = flip; }
+
+Rect Sprite::pictureArea() const {
+  Rect area = frame_.area();
+  if (flipX_) area.origin.x = frame_.untrimmedSize.width - area.maxX();
+  if (flipY_) area.origin.y = frame_.untrimmedSize.height - area.maxY();
+  return area;
 }
 
-void Sprite::setFlipY(bool flip) {
-  flipY_ = flip;
-  placePicture();
-}
-
-void Sprite::placePicture() {
-  area_ = frame_.area();
-  texels_ = frame_.texels();
-  if (flipX_) {
-    area_.origin.x = frame_.untrimmedSize.width - area_.maxX();
-    texels_ = texels_.flippedX();
-  }
-  if (flipY_) {
-    area_.origin.y = frame_.untrimmedSize.height - area_.maxY();
-    texels_ = texels_.flippedY();
-  }
+TexelMap Sprite::pictureTexels() const {
+  TexelMap texels = frame_.texels();
+  if (flipX_) texels = texels.flippedX();
+  if (flipY_) texels = texels.flippedY();
+  return texels;
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(renderer, world, color()); }
@@ -144,7 +144,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world) { drawInColor(rendere
 void Sprite::drawInColor(Renderer& renderer, const Affine& world, Color color) const {
   if (pictureComing()) renderer.awaitPicture();
   if (!frame_.texture || (opacity() == 0 && shading_ == Shading::tinted)) return;
-  renderer.draw(*frame_.texture, makeQuad(world, area_, texels_, Tint::of(color, opacity())), shading_);
+  renderer.draw(*frame_.texture, makeQuad(world, pictureArea(), pictureTexels(), Tint::of(color, opacity())), shading_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,8 @@ class Sprite : public Node {
   /// Shows another picture file as `createComing` does, and until it is in, what it showed.
   void setComingPicture(std::string_view path);
   /// Whether the picture of `createComing` or `setComingPicture` is still on its way, and its path.
-  bool pictureComing() const { return !comingPath_.empty(); }
-  const std::string& comingPicture() const { return comingPath_; }
+  bool pictureComing() const { return coming_ && !coming_->path.empty(); }
+  const std::string& comingPicture() const;
   /// Runs `layout` at once, or once the picture that is on its way is in and the sprite has its size; not at all when
   /// it can't be read. What it places on the sprite then lies as it would have with the picture in at once.
   void whenPictureIn(std::function<void(Sprite&)> layout);
@@ -74,24 +75,30 @@ class Sprite : public Node {
 
  protected:
   /// Where the picture lies in the sprite's own space.
-  const Rect& pictureArea() const { return area_; }
+  Rect pictureArea() const;
   void drawInColor(Renderer& renderer, const Affine& world, Color color) const;
 
  private:
-  void placePicture();
+  /// Which of the texture's pixels the picture shows. Both are worked out as it is drawn rather than kept: a long list
+  /// has a picture or a word or more a row.
+  TexelMap pictureTexels() const;
   void pictureIn(TexturePtr texture);
   /// Ends the wait for the picture on its way, which is `in` or can't be read.
   void settleComing(bool in);
 
-  Rect area_;
-  TexelMap texels_;
+  /// A picture on its way, and what waits for it. Few sprites ever wait for one, so it is kept apart, made when the
+  /// first is asked for: a long list's pictures and words are that much smaller.
+  struct Coming {
+    std::string path;
+    std::vector<std::function<void(Sprite&)>> whenIn;
+    std::vector<std::function<void(Sprite&)>> whenSettled;
+  };
+
   Shading shading_ = Shading::tinted;
   bool flipX_ = false;
   bool flipY_ = false;
   SpriteFrame frame_;
-  std::string comingPath_;
-  std::vector<std::function<void(Sprite&)>> whenIn_;
-  std::vector<std::function<void(Sprite&)>> whenSettled_;
+  std::unique_ptr<Coming> coming_;
 };
 
 }  // namespace engine

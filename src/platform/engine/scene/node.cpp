@@ -87,12 +87,27 @@ const Affine& Node::nodeToParent() const {
     const float sine = std::sin(radians(rotation_));
     linear = Affine{cosine, -sine, sine, cosine} * linear;
   }
-  if (skew_ != Point{}) linear = linear * Affine{1, std::tan(radians(skew_.y)), std::tan(radians(skew_.x)), 1};
+  if (const Point skew = this->skew(); skew != Point{})
+    linear = linear * Affine{1, std::tan(radians(skew.y)), std::tan(radians(skew.x)), 1};
 
   const Point pivot = size_.at(anchor_);
   const Point origin = (ignoresAnchor_ ? position_ + pivot : position_) - linear.apply(pivot);
   transform_ = {linear.a, linear.b, linear.c, linear.d, origin.x, origin.y};
   return transform_;
+}
+
+Node::Rare& Node::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void Node::setSkew(Point degrees) {
+  transformStale_ = true;
+  if (rare_ || degrees != Point{}) rare().skew = degrees;
+}
+
+void Node::setUserData(std::any data) {
+  if (rare_ || data.has_value()) rare().userData = std::move(data);
 }
 
 Affine Node::nodeToWorld() const { return parent_ ? parent_->nodeToWorld() * nodeToParent() : nodeToParent(); }

@@ -79,8 +79,8 @@ class Node : public Object {
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { change(rotation_, degrees); }
   /// Degrees along each axis.
-  Point skew() const { return skew_; }
-  void setSkew(Point degrees) { change(skew_, degrees); }
+  Point skew() const { return rare_ ? rare_->skew : Point{}; }
+  void setSkew(Point degrees);
 
   // Spaces. They work on detached trees too, whose root then stands in the world.
 
@@ -110,11 +110,11 @@ class Node : public Object {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 
-  void setUserData(std::any data) { userData_ = std::move(data); }
+  void setUserData(std::any data);
   /// Null when there is none, or one of another type.
   template <class T>
   const T* userData() const {
-    return std::any_cast<T>(&userData_);
+    return rare_ ? std::any_cast<T>(&rare_->userData) : nullptr;
   }
 
   // The tree
@@ -234,6 +234,13 @@ class Node : public Object {
   virtual void stageChanged() {}
   void cleanUp();
 
+  /// What few nodes are given, kept apart and made when first set: a long list has several nodes a row.
+  struct Rare {
+    Point skew;
+    std::any userData;
+  };
+  Rare& rare();
+
   // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
   // a long list that has left the cache costs each pass as few memory reads a node as can be.
   Node* parent_ = nullptr;
@@ -250,12 +257,11 @@ class Node : public Object {
   Point anchor_;
   Size size_;
   Point scale_{1, 1};
-  Point skew_;
   float rotation_ = 0;
   mutable Affine transform_;
   std::uint8_t opacity_ = 255;
   Color color_;
-  std::any userData_;
+  std::unique_ptr<Rare> rare_;
 };
 
 /// Frees the nodes that were let go of. The director does this at the end of every frame.
