@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+#include <string_view>
 #include <thread>
 
 #include "platform/engine/drawable/label.h"
@@ -25,6 +27,14 @@ class LayoutAhead : public HandMadeLayouts {
 };
 
 bool isFormed(std::string_view file) { return layout::isFormed(UIMap::contentsOf(file)); }
+
+/// A frame's forming: it leaves more for the next, and by its end the one list is formed and the other not yet.
+void expectAFrameForms(LayoutsAhead& ahead, std::initializer_list<std::string_view> formed,
+                       std::initializer_list<std::string_view> waiting = {}) {
+  EXPECT_FALSE(ahead.formNext());
+  for (const std::string_view file : formed) EXPECT_TRUE(isFormed(file)) << file;
+  for (const std::string_view file : waiting) EXPECT_FALSE(isFormed(file)) << file;
+}
 
 void waitForThePlistThread() {
   while (engine::readingPlistsAhead()) std::this_thread::yield();
@@ -98,14 +108,10 @@ TEST_F(LayoutAhead, LayoutsAreFormedAShareAFrameWithWhatTheyNestAndTheirWordFile
   waitForThePlistThread();
 
   // The outer one is a frame's share alone; the frame after takes what it nests and the row together.
-  EXPECT_FALSE(ahead.formNext());
-  EXPECT_TRUE(isFormed("outer.map"));
-  EXPECT_FALSE(isFormed("inner.map"));
+  expectAFrameForms(ahead, {"outer.map"}, {"inner.map"});
   EXPECT_FALSE(ahead.formNext()) << "a frame that formed one is done";
   frames(1);
-  EXPECT_FALSE(ahead.formNext());
-  EXPECT_TRUE(isFormed("inner.map"));
-  EXPECT_TRUE(isFormed("row.map"));
+  expectAFrameForms(ahead, {"inner.map", "row.map"});
   frames(1);
   EXPECT_TRUE(ahead.formNext());
 
@@ -123,13 +129,9 @@ TEST_F(LayoutAhead, LayoutsAreFormedAShareAFrameWithWhatTheyNestAndTheirWordFile
   for (const std::string_view file : {"first.map", "second.map", "tail.map"}) large.add(file);
   waitForThePlistThread();
   frames(1);
-  EXPECT_FALSE(large.formNext());
-  EXPECT_TRUE(isFormed("first.map"));
-  EXPECT_FALSE(isFormed("second.map"));
+  expectAFrameForms(large, {"first.map"}, {"second.map"});
   frames(1);
-  EXPECT_FALSE(large.formNext());
-  EXPECT_TRUE(isFormed("second.map"));
-  EXPECT_TRUE(isFormed("tail.map"));
+  expectAFrameForms(large, {"second.map", "tail.map"});
 
   // What was formed before costs no frame.
   LayoutsAhead again;

@@ -217,15 +217,12 @@ bool Renderer::prepare(Node& node, double seconds, double ownSeconds) {
   const auto duration = [](double within) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(within));
   };
-  const auto start = std::chrono::steady_clock::now();
   // The frame's own work before it counts against the same share, so that a frame that was busy already paints less.
-  const std::optional<Director::FrameStart>& frame = director().frameStart();
-  const auto driverNow = DriverClock::total();
-  const auto ownBefore =
-      frame ? (start - frame->wall) - (driverNow - frame->driver) : std::chrono::steady_clock::duration{};
+  const auto ownBefore = duration(director().ownSecondsThisFrame());
+  const auto start = std::chrono::steady_clock::now();
   preparing_ = Preparation{.start = start - ownBefore,
                            .end = start + duration(seconds),
-                           .driverBefore = driverNow,
+                           .driverBefore = DriverClock::total(),
                            .ownWork = duration(ownSeconds),
                            .mustFit = seconds <= 0};
   // As the node will be shown, which it may not be yet.

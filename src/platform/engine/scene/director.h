@@ -59,15 +59,8 @@ class Director {
   /// Steps as many frames as fit into the real time that has passed, and answers how many.
   int advance(double seconds);
   std::uint64_t frameCount() const { return frameCount_; }
-  /// While a frame is stepped: when it began, and what the driver's calls had taken by then, so that work late in the
-  /// frame can see what the frame has done so far. None between frames.
-  struct FrameStart {
-    std::chrono::steady_clock::time_point wall;
-    std::chrono::steady_clock::duration driver;
-  };
-  const std::optional<FrameStart>& frameStart() const { return frameStart_; }
-  /// The game's own work in the frame being stepped so far, on the wall's clock without the driver's calls; 0 between
-  /// frames.
+  /// The game's own work in the frame being stepped so far, on the wall's clock without the driver's calls, so that
+  /// work late in the frame can take what is left of its share; 0 between frames.
   double ownSecondsThisFrame() const;
 
   /// While paused, only the wall clock moves.
@@ -90,6 +83,11 @@ class Director {
   int fadeFrames_ = 0;
   double unsteppedSeconds_ = 0;
   std::uint64_t frameCount_ = 0;
+  /// While a frame is stepped: when it began, and what the driver's calls had taken by then.
+  struct FrameStart {
+    std::chrono::steady_clock::time_point wall;
+    std::chrono::steady_clock::duration driver;
+  };
   std::optional<FrameStart> frameStart_;
   bool paused_ = false;
 };
