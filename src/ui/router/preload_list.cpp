@@ -188,8 +188,8 @@ bool partWaits(const Node& screen) {
 }  // namespace
 
 bool isReadyToShow(Node& screen, float waited) {
-  // The frame that built it has had its share.
-  if (waited > 0 && partWaits(screen)) return false;
+  // A frame that other work, as a reply heard in it, has mostly spent builds no part.
+  if (waited > 0 && partWaits(screen)) staged::holdOver();
   // A frame that builds a part has had its share of work.
   if (!staged::buildNext(screen)) return false;
   // The renderer counts what the frame's other work took before it against the same share.
