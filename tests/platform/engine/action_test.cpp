@@ -157,13 +157,17 @@ TEST_F(Actions, EveryRoundOfALoopPlaysItsBodyFromItsFirstStep) {
   EXPECT_EQ(node.x(), 10);
 }
 
-/// Counts its copies that are alive.
+/// Counts its copies: those alive, and all that were made.
 class Counted final : public Motion {
  public:
   static inline int live = 0;
+  static inline int copies = 0;
 
   explicit Counted(double seconds) : Motion(seconds) { ++live; }
-  Counted(const Counted& other) : Motion(other) { ++live; }
+  Counted(const Counted& other) : Motion(other) {
+    ++live;
+    ++copies;
+  }
   ~Counted() override { --live; }
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Counted>(*this); }
@@ -172,7 +176,7 @@ class Counted final : public Motion {
   void seek(Playback&, double) override {}
 };
 
-TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndHoldOnlyWhatRuns) {
+TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndAreMadeWholeOnceAsTheyStart) {
   const auto held = std::make_shared<int>();
   const auto frame = [&] {
     return act::spawn(Action(std::make_unique<Counted>(0.5)),
@@ -186,13 +190,15 @@ TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndHoldOnlyWhatRuns) {
     figures.push_back(&add());
     figures.back()->runAction(animation);
   }
+  // A copy that has not started holds nothing of what the animation is made of.
+  EXPECT_EQ(Counted::live, made);
   frames(1);
-  // Each figure runs its first key frame's two parts, and holds nothing else of the animation.
-  EXPECT_EQ(Counted::live, made + 100 * 2);
-  seconds(0.75);
-  EXPECT_EQ(Counted::live, made + 100 * 2);
-  seconds(1);
-  EXPECT_EQ(Counted::live, made + 100 * 2);
+  // Each figure's copy is made whole as it starts, and its rounds after that start the same pieces over.
+  EXPECT_EQ(Counted::live, made + 100 * 6);
+  const int copied = Counted::copies;
+  seconds(3.75);
+  EXPECT_EQ(Counted::live, made + 100 * 6);
+  EXPECT_EQ(Counted::copies, copied);
   EXPECT_EQ(held.use_count(), calls);
   for (Node* figure : figures) figure->stopAllActions();
   frames(1);

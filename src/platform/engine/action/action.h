@@ -26,6 +26,9 @@ class Motion {
 
   virtual std::unique_ptr<Motion> clone() const = 0;
   virtual Action reversed() const = 0;
+  /// Makes whatever its rounds will run, so that playing it allocates nothing after its first start. A composite
+  /// makes its running copies here, or as it first enters each, if it was not made ready.
+  virtual void ready() {}
   /// Called before the first `seek` of every round.
   virtual void start(Node& node) = 0;
   /// Shows the motion as it is `time` seconds in. An easing may ask for a time a little outside the duration.
@@ -52,6 +55,9 @@ class Action {
   /// The same played backwards. An action towards a fixed goal is its own reverse.
   Action reversed() const { return motion_ ? motion_->reversed() : Action(); }
 
+  void ready() {
+    if (motion_) motion_->ready();
+  }
   void start(Node& node) {
     if (motion_) motion_->start(node);
   }

@@ -38,7 +38,10 @@ void ActionRunner::advance(std::size_t count, float seconds) {
 void ActionRunner::advance(RunningAction& running, float seconds) {
   Playback& playback = running.playback;
   if (playback.stopped || !playback.node.onStage()) return;
-  if (!std::exchange(running.started, true)) running.action.start(playback.node);
+  if (!std::exchange(running.started, true)) {
+    running.action.ready();
+    running.action.start(playback.node);
+  }
 
   running.elapsed += seconds;
   const double duration = running.action.duration();

@@ -39,13 +39,22 @@ class Steps {
   std::shared_ptr<Action[]> actions_;  // never changed once made
 };
 
-// A composite shares the actions that it is made of with its copies, and never runs them: it runs a copy of each as it
-// starts, so that a running copy holds only what is running.
+// A composite shares the actions that it is made of with its copies, and never runs them: it runs copies of them, made
+// when it is made ready to run (or as it first enters each) and kept for the rounds after. A copy that is not running
+// holds none of them.
 
 /// Only moves forward: a step that an overshooting easing has finished is not entered again.
 class Sequence final : public Motion {
  public:
   explicit Sequence(std::vector<Action> steps) : Motion(totalDuration(steps)), steps_(std::move(steps)) {}
+
+  /// Goes on from where `other` is, with a copy of the step that runs: the others are copied as they are entered.
+  Sequence(const Sequence& other)
+      : Motion(other), steps_(other.steps_), current_(other.current_), currentStart_(other.currentStart_) {
+    if (!other.running_) return;
+    running_ = std::make_unique<Action[]>(steps_.size());
+    running_[current_] = other.running_[current_];
+  }
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Sequence>(*this); }
 
@@ -55,6 +64,14 @@ class Sequence final : public Motion {
     return sequence(std::move(backwards));
   }
 
+  void ready() override {
+    if (!running_) running_ = std::make_unique<Action[]>(steps_.size());
+    for (std::size_t step = 0; step < steps_.size(); ++step) {
+      if (!running_[step]) running_[step] = steps_[step];
+      running_[step].ready();
+    }
+  }
+
   void start(Node& node) override {
     currentStart_ = 0;
     enter(0, node);
@@ -62,26 +79,30 @@ class Sequence final : public Motion {
 
   void seek(Playback& playback, double time) override {
     while (current_ + 1 < steps_.size() && time >= currentStart_ + steps_[current_].duration()) {
-      running_.seek(playback, steps_[current_].duration());
+      running_[current_].seek(playback, steps_[current_].duration());
       if (playback.stopped) return;
       currentStart_ += steps_[current_].duration();
       enter(current_ + 1, playback.node);
     }
     const double length = steps_[current_].duration();
-    if (time >= duration()) return running_.seek(playback, length + (time - duration()));
-    running_.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
+    Action& running = running_[current_];
+    if (time >= duration()) return running.seek(playback, length + (time - duration()));
+    running.seek(playback, current_ == 0 ? time : std::max(time - currentStart_, 0.0));
   }
 
  private:
-  /// A step that is entered again, as a loop's next round does with a sequence of one, starts its running copy over.
+  /// A step entered again, as by a loop's next round, starts its copy over.
   void enter(std::size_t step, Node& node) {
-    if (step != current_ || !running_) running_ = steps_[step];
+    if (!running_) running_ = std::make_unique<Action[]>(steps_.size());
+    Action& running = running_[step];
+    if (!running) running = steps_[step];
     current_ = step;
-    running_.start(node);
+    running.start(node);
   }
 
   Steps steps_;
-  Action running_;
+  /// The running copy of each step entered so far, in the steps' order; none until the sequence starts.
+  std::unique_ptr<Action[]> running_;
   std::size_t current_ = 0;
   double currentStart_ = 0;
 };
@@ -101,12 +122,13 @@ class Spawn final : public Motion {
     return spawn(std::move(backwards));
   }
 
+  void ready() override {
+    copyParts();
+    for (Part& part : running_) part.action.ready();
+  }
+
   void start(Node& node) override {
-    // Copied once: another round starts the same copies over.
-    if (running_.empty()) {
-      running_.reserve(parts_.size());
-      for (const Action& part : parts_) running_.push_back({part});
-    }
+    copyParts();
     for (Part& part : running_) {
       part.finished = false;
       part.action.start(node);
@@ -124,6 +146,13 @@ class Spawn final : public Motion {
   }
 
  private:
+  /// Copied once: another round starts the same copies over.
+  void copyParts() {
+    if (!running_.empty()) return;
+    running_.reserve(parts_.size());
+    for (const Action& part : parts_) running_.push_back({part});
+  }
+
   /// Each with its own flag, so that a figure's many key frames cost one block each and not two.
   struct Part {
     Action action;
@@ -144,6 +173,11 @@ class Loop final : public Motion {
 
   std::unique_ptr<Motion> clone() const override { return std::make_unique<Loop>(*this); }
   Action reversed() const override { return Action(std::make_unique<Loop>(body_->reversed(), times_)); }
+
+  void ready() override {
+    if (!running_) running_ = *body_;
+    running_.ready();
+  }
 
   void start(Node& node) override {
     rounds_ = 0;

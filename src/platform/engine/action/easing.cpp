@@ -83,6 +83,11 @@ class Eased final : public Motion {
     return Action(std::make_unique<Eased>(how_->inner.reversed(), mirrored(how_->curve)));
   }
 
+  void ready() override {
+    if (!running_) running_ = how_->inner;
+    running_.ready();
+  }
+
   void start(Node& node) override {
     if (!running_) running_ = how_->inner;  // another round starts this copy over
     running_.start(node);
