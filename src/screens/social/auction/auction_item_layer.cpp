@@ -1,7 +1,6 @@
 #include "screens/social/auction/auction_item_layer.h"
 
 #include "client/client.h"
-#include "client/lookup.h"
 #include "core/node_geometry.h"
 #include "core/words.h"
 #include "platform/engine/drawable/label.h"
@@ -32,9 +31,9 @@ bool AuctionItemLayer::init() {
   return true;
 }
 
-void AuctionItemLayer::refreshLayer() {
+void AuctionItemLayer::refreshLayer(const AuctionItem* now) {
   const AuctionInfo& auction = client().auction;
-  if (const auto offer = copyBy(auction.offers, &AuctionItem::id, itemId_)) offer_ = *offer;
+  if (now) offer_ = *now;
   setText("lab_price", offer_.price);
   auto* title = node<Label>("lab_price_title");
   title->setText(word("activityWord.plist", offer_.me ? "my_price" : "price"));

@@ -15,8 +15,9 @@ class AuctionItemLayer : public UILayer {
   bool init() override;
 
   int itemId() const { return itemId_; }
-  /// Draws the price and whose bid it is afresh, from the auction as it is now.
-  void refreshLayer();
+  /// Draws the price and whose bid it is afresh: from `now`, the offer as the auction has it now, or as the row last
+  /// had it when none is given.
+  void refreshLayer(const AuctionItem* now = nullptr);
 
  private:
   void handleBid();

@@ -1,5 +1,7 @@
 #include "screens/social/auction/auction_layer.h"
 
+#include <unordered_map>
+
 #include "app/global_event.h"
 #include "client/auction/auction_requests.h"
 #include "client/client.h"
@@ -89,7 +91,13 @@ void AuctionLayer::initLayer(bool sameAuction) {
   });
   std::erase_if(rows_, [](const Handle<AuctionItemLayer>& row) { return !row; });
   if (sameAuction && !rows_.empty()) {
-    for (const Handle<AuctionItemLayer>& row : rows_) row->refreshLayer();
+    // Each row's offer by its id, found once for all the rows; the first of an id, as a search would find it.
+    std::unordered_map<int, const AuctionItem*> offers;
+    for (const AuctionItem& offer : auction.offers) offers.try_emplace(offer.id, &offer);
+    for (const Handle<AuctionItemLayer>& row : rows_) {
+      const auto found = offers.find(row->itemId());
+      row->refreshLayer(found == offers.end() ? nullptr : found->second);
+    }
   } else {
     offers_->removeAllSubNode(true);
     rows_.clear();
