@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/player/player_queries.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -89,8 +90,10 @@ TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
   }
   answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
   openFactory();
+  // The answer's frame makes the first lines, and the rest come a few a frame after it.
   auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
-  ASSERT_EQ(lines->getSubNodeCount(), 22);
+  EXPECT_LT(lines->getSubNodeCount(), 22);
+  ASSERT_TRUE(waitUntil([&] { return lines->getSubNodeCount() == 22; }));
   EXPECT_EQ(text(mechaLine(21), "lab_name"), coastWord("word_mecha_free"));
   // The lines run sideways, and the finger pushes them along until the last is in sight.
   const Rect window = nodeNamed("area_scrol")->worldBox();
@@ -98,6 +101,25 @@ TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
   for (int push = 0; push < 20 && !inSight(); ++push) carry(window.centre(), window.centre() - Point{400, 0});
   tapIn(mechaLine(21), "area_role");
   EXPECT_EQ(lastRequest("coast.mechainfo"), (sfs::Object{{"mid", 22}}));
+}
+
+// The control of a mecha whose line is still to be made is shown in that line once it is.
+TEST_F(CoastFactory, AMechaTakenBeforeItsLineIsMadeShowsWhoTookItThere) {
+  std::string mechas;
+  for (int mid = 1; mid <= 12; ++mid) {
+    mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
+                             "durable": 90}})",
+                          mid == 1 ? "" : ",", mid, mid);
+  }
+  answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
+  openFactory();
+  auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
+  ASSERT_LT(lines->getSubNodeCount(), 12);
+  server.push("coast.control", fmt::format(R"({{"mid": 12, "uid": {}, "uname": "Maren"}})", Utility::getSelfId()));
+  ASSERT_TRUE(waitUntil([&] { return lines->getSubNodeCount() == 12; }));
+  EXPECT_EQ(text(mechaLine(11), "lab_name"), "Maren");
+  EXPECT_TRUE(shows(mechaLine(11), "btn_release"));
+  EXPECT_EQ(text(mechaLine(10), "lab_name"), coastWord("word_mecha_free"));
 }
 
 TEST_F(CoastFactory, TheShopSellsAtATapWhatIsForSaleAndClosingRedrawsTheFactory) {
