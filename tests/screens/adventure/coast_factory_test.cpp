@@ -21,6 +21,16 @@ class CoastFactory : public CoastTest {
   void answerList(const std::string& json) {
     for (int twice = 0; twice < 2; ++twice) server.answerNext("coast.leamechalist", json);
   }
+  /// A league of that many free mechas, numbered from 1.
+  void answerFreeMechas(int count) {
+    std::string mechas;
+    for (int mid = 1; mid <= count; ++mid) {
+      mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
+                               "durable": 90}})",
+                            mid == 1 ? "" : ",", mid, mid);
+    }
+    answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
+  }
   void openFactory() {
     openMap();
     press("btn_factory");
@@ -82,13 +92,7 @@ TEST_F(CoastFactory, BarsShowALittleOfAnyShareAndNeverMoreThanTheirFrames) {
 }
 
 TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
-  std::string mechas;
-  for (int mid = 1; mid <= 22; ++mid) {
-    mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
-                             "durable": 90}})",
-                          mid == 1 ? "" : ",", mid, mid);
-  }
-  answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
+  answerFreeMechas(22);
   openFactory();
   // The answer's frame makes the first lines, and the rest come a few a frame after it.
   auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
@@ -105,13 +109,7 @@ TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
 
 // The control of a mecha whose line is still to be made is shown in that line once it is.
 TEST_F(CoastFactory, AMechaTakenBeforeItsLineIsMadeShowsWhoTookItThere) {
-  std::string mechas;
-  for (int mid = 1; mid <= 12; ++mid) {
-    mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
-                             "durable": 90}})",
-                          mid == 1 ? "" : ",", mid, mid);
-  }
-  answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
+  answerFreeMechas(12);
   openFactory();
   auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
   ASSERT_LT(lines->getSubNodeCount(), 12);
