@@ -51,6 +51,11 @@ void preloadSetFigure(PreloadList& list, int set) {
   list.addImages({ActionSprite::weaponPicture(look->weaponId)});
 }
 
+std::string setFigureActionFile(int set) {
+  const std::optional<SetLook> look = lookOf(set);
+  return look && look->figure.coatId >= 0 ? Utility::getWaitActionPath(look->figure.coatType) : std::string();
+}
+
 void showSetFigure(ComingFigure& coming, Node* holder, int set, const FigurePlace& place) {
   coming.show(
       holder, [set](PreloadList& list) { preloadSetFigure(list, set); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/figure/figures.h"
@@ -10,6 +11,8 @@ ActionSprite* showSetFigure(Node* holder, int set, const FigurePlace& place = {}
 
 /// What that figure draws, for a screen's loader to read ahead.
 void preloadSetFigure(PreloadList& list, int set);
+/// The action file that the figure moves by, which `preloadSetFigure` parses; empty without a coat in the set.
+std::string setFigureActionFile(int set);
 /// The same figure once its pictures are in: what a reply has just put on, or a set that was not read ahead.
 void showSetFigure(ComingFigure& coming, Node* holder, int set, const FigurePlace& place = {});
 

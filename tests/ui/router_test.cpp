@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/connection_hold.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "tests/support/engine/flat_picture.h"
+#include "tests/support/engine/temp_folder.h"
 #include "tests/support/ui/layout_text.h"
 #include "tests/support/ui/stage.h"
 #include "ui/figure/action_sprite.h"
@@ -287,6 +289,34 @@ TEST_F(Router, APopUpsLoaderReadsAheadWhatItsRouteNames) {
   EXPECT_EQ(readInBuilding, 0u);
   EXPECT_TRUE(engine::frameCache().hasSheet(
       Utility::findResource(folder::language, Utility::getImagePath("coatImages/coat25.plist"))));
+}
+
+// The action files that a pop-up's route reads ahead are named as it opens and parsed on another thread by the frame
+// that lists them: what is listed is what the file said then.
+TEST_F(Router, APopUpsRouteNamesItsActionFilesAsItOpensAndTheirParseIsTakenInTheNextFrame) {
+  const MountedFolder folder;
+  const auto writeSpark = [&](std::string_view picture) {
+    folder.write(Utility::getActionPath("spark.act"),
+                 plistText(fmt::format("<key>images</key><string>{}</string>", picture)));
+  };
+  writeSpark("spark-then.png");
+  std::vector<std::string> listed;
+  routeTable()
+      .add(LayerId::Mail, [](const RouteArgument&, Node*) -> Owned<UILayer> { return createScreen<Cellar>(); })
+      .readsAhead([&](PreloadList& list) {
+        list.addActionFile("spark.act");
+        EXPECT_TRUE(list.images().empty());
+        list.addStep([&] {
+          listed = list.images();
+          return true;
+        });
+      });
+
+  openPopup(LayerId::Mail);
+  while (engine::readingPlistsAhead()) std::this_thread::yield();
+  writeSpark("spark-later.png");
+  waitFor<Cellar>();
+  EXPECT_EQ(listed, std::vector<std::string>{"spark-then.png"});
 }
 
 // A loading scene that read what a pop-up's loader reads ahead, for the pop-up that its screen opens, spares that

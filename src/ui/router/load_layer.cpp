@@ -135,26 +135,34 @@ bool LoadLayer::init() {
   ++engine::service<PendingOpenings>().count;
   engine::service<Openings>().live().push_back({request_.id, request_.father, this, nullptr});
   Utility::addWaitLayer(waitName);
-  // The next frame lists the layout's pictures from the parsed file.
+  // The next frame lists the layout's pictures from the parsed file, and what the route reads ahead, whose files are
+  // parsed meanwhile too.
   PreloadList::parseAhead({routeTable().layoutOf(request_.id)}, {});
+  nameWhatIsReadAhead();
   everyFrame("loading", [this](float seconds) { waitForFather(seconds); });
   return true;
 }
 
-// What the route's read-ahead leaves to later frames goes a step a frame from the next one on, and the pictures are
-// asked for once the last has run, as a loading scene does.
-void LoadLayer::readPictures() {
+void LoadLayer::nameWhatIsReadAhead() {
   std::vector<LayerId>& read = engine::service<PicturesRead>().ids;
   if (const auto found = std::ranges::find(read, request_.id); found != read.end()) {
     read.erase(found);
     picturesAsked_ = true;
     return;
   }
-  pictures_.addLayout(routeTable().layoutOf(request_.id));
   if (const PopupRoute* route = routeTable().find(request_.id); route && route->readAhead) {
+    pictures_.deferAdding(true);
     route->readAhead(pictures_, request_.argument);
+    pictures_.deferAdding(false);
   }
-  if (!pictures_.hasSteps()) askForPictures();
+}
+
+// What the route's read-ahead leaves to later frames goes a step a frame from the next one on, and the pictures are
+// asked for once the last has run, as a loading scene does.
+void LoadLayer::readPictures() {
+  if (picturesAsked_) return;
+  pictures_.addLayout(routeTable().layoutOf(request_.id));
+  if (pictures_.addHeldBack()) askForPictures();
 }
 
 // They are decoded on other threads while the father comes to rest, and the screen finds them in the texture cache;

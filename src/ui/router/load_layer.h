@@ -50,6 +50,8 @@ class LoadLayer : public UILayer {
   void onCleanUp() override;
 
  private:
+  /// What the route reads ahead, whose files are parsed by the next frame, which lists it.
+  void nameWhatIsReadAhead();
   void readPictures();
   void askForPictures();
   void waitForFather(float seconds);

@@ -82,6 +82,14 @@ bool PreloadList::runStep() {
   return steps_.empty();
 }
 
+bool PreloadList::addHeldBack() {
+  while (!steps_.empty() && steps_.front().added) {
+    steps_.front().run();
+    steps_.pop_front();
+  }
+  return steps_.empty();
+}
+
 std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
   return std::chrono::steady_clock::now() + stepTime;
 }

@@ -51,6 +51,9 @@ class PreloadList {
   bool hasSteps() const { return !steps_.empty(); }
   /// Runs the first step that is left, once; true when none is left after it.
   bool runStep();
+  /// Makes the additions that `deferAdding` held back ahead of the first of the route's own steps; true when no step
+  /// is left. For a frame that has other work than the steps, as a loader's that lists its layout too.
+  bool addHeldBack();
   /// Reads the next of the layouts added into its form, unless this frame has read one: for the loader's frames while
   /// the pictures are read. True once none is left and this frame has read none, when the screen may be built.
   bool formLayouts() { return layouts_.formNext(); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/player/player_queries.h"
 #include "core/sprite_looks.h"
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/sprite.h"
@@ -19,6 +20,16 @@ class CoastFactory : public CoastTest {
   /// The map asks for the list, and so does the factory that its answer opens.
   void answerList(const std::string& json) {
     for (int twice = 0; twice < 2; ++twice) server.answerNext("coast.leamechalist", json);
+  }
+  /// A league of that many free mechas, numbered from 1.
+  void answerFreeMechas(int count) {
+    std::string mechas;
+    for (int mid = 1; mid <= count; ++mid) {
+      mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
+                               "durable": 90}})",
+                            mid == 1 ? "" : ",", mid, mid);
+    }
+    answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
   }
   void openFactory() {
     openMap();
@@ -81,16 +92,12 @@ TEST_F(CoastFactory, BarsShowALittleOfAnyShareAndNeverMoreThanTheirFrames) {
 }
 
 TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
-  std::string mechas;
-  for (int mid = 1; mid <= 22; ++mid) {
-    mechas += fmt::format(R"({}{{"mid": {}, "mname": "M{}", "cid": 20201, "uid": 0, "lv": 1, "exp": 1, "upexp": 9,
-                             "durable": 90}})",
-                          mid == 1 ? "" : ",", mid, mid);
-  }
-  answerList(fmt::format(R"({{"mechas": [{}]}})", mechas));
+  answerFreeMechas(22);
   openFactory();
+  // The answer's frame makes the first lines, and the rest come a few a frame after it.
   auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
-  ASSERT_EQ(lines->getSubNodeCount(), 22);
+  EXPECT_LT(lines->getSubNodeCount(), 22);
+  ASSERT_TRUE(waitUntil([&] { return lines->getSubNodeCount() == 22; }));
   EXPECT_EQ(text(mechaLine(21), "lab_name"), coastWord("word_mecha_free"));
   // The lines run sideways, and the finger pushes them along until the last is in sight.
   const Rect window = nodeNamed("area_scrol")->worldBox();
@@ -98,6 +105,19 @@ TEST_F(CoastFactory, EveryMechaOfALargeLeagueHasALineThatLeadsToIt) {
   for (int push = 0; push < 20 && !inSight(); ++push) carry(window.centre(), window.centre() - Point{400, 0});
   tapIn(mechaLine(21), "area_role");
   EXPECT_EQ(lastRequest("coast.mechainfo"), (sfs::Object{{"mid", 22}}));
+}
+
+// The control of a mecha whose line is still to be made is shown in that line once it is.
+TEST_F(CoastFactory, AMechaTakenBeforeItsLineIsMadeShowsWhoTookItThere) {
+  answerFreeMechas(12);
+  openFactory();
+  auto* lines = dynamic_cast<ScrollList*>(nodeNamed("area_scrol")->children().front());
+  ASSERT_LT(lines->getSubNodeCount(), 12);
+  server.push("coast.control", fmt::format(R"({{"mid": 12, "uid": {}, "uname": "Maren"}})", Utility::getSelfId()));
+  ASSERT_TRUE(waitUntil([&] { return lines->getSubNodeCount() == 12; }));
+  EXPECT_EQ(text(mechaLine(11), "lab_name"), "Maren");
+  EXPECT_TRUE(shows(mechaLine(11), "btn_release"));
+  EXPECT_EQ(text(mechaLine(10), "lab_name"), coastWord("word_mecha_free"));
 }
 
 TEST_F(CoastFactory, TheShopSellsAtATapWhatIsForSaleAndClosingRedrawsTheFactory) {

@@ -33,6 +33,8 @@ namespace {
 
 constexpr float barLeast = 8;
 constexpr int shownLines = 5;
+/// The lines that a frame makes, a league's mechas with their figures.
+constexpr int linesAFrame = 2;
 /// A price from here up means that the mecha is not for sale.
 constexpr int notForSale = 1000000;
 
@@ -198,32 +200,44 @@ void DefCoastFactoryLayer::update() {
   }
 }
 
-/// Every mecha of the league has a line, and empty berths fill the factory's first five.
+/// Every mecha of the league has a line, and empty berths fill the factory's first five. The answer's frame makes the
+/// first lines, and the rest come a few a frame after it, so that no frame makes the whole strip; a list drawn anew
+/// meanwhile leaves the rest of this one unmade.
 void DefCoastFactoryLayer::eventLeaMechaList() {
   list_->removeAllSubNode(true);
   mechas_ = client().coast.leaMechas;
   cells_.clear();
-  for (int line = 0; line < std::ssize(mechas_); ++line) {
-    const DefCoastMechaMain& mecha = mechas_[line];
-    auto cell = make<DefCoastLeaMechaCell>();
-    cell->init();
-    cell->setCoat(mecha.cid);
-    cell->setLev(mecha.lv);
-    cell->setName(mecha.uname);
-    cell->setExp(mecha.exp, mecha.upexp);
-    cell->setDur(mecha.durable);
-    showControl(*cell, mecha.uid);
-    cell->onTap("btn_control", [mid = mecha.mid] { CoastRequests::sendDefCoastControl(mid); });
-    cell->onTap("btn_release", [mid = mecha.mid] { CoastRequests::sendDefCoastRelease(mid); });
-    cell->onTap("area_role", [this, line] { selectLine(line); });
-    cells_.push_back(list_->addSubNode(std::move(cell)));
+  const int drawing = ++drawing_;
+  const int lines = std::max(static_cast<int>(std::ssize(mechas_)), shownLines);
+  const auto addLines = [this, drawing, lines](int from) {
+    if (drawing != drawing_) return;
+    for (int line = from; line < std::min(from + linesAFrame, lines); ++line) addLine(line);
+  };
+  addLines(0);
+  for (int from = linesAFrame; from < lines; from += linesAFrame) {
+    staged::buildLater(*this, [addLines, from] { addLines(from); });
   }
-  for (int line = static_cast<int>(std::ssize(mechas_)); line < shownLines; ++line) {
-    auto cell = make<DefCoastLeaMechaCell>();
-    cell->init();
+}
+
+void DefCoastFactoryLayer::addLine(int line) {
+  auto cell = make<DefCoastLeaMechaCell>();
+  cell->init();
+  const DefCoastMechaMain* mecha = findAt(mechas_, line);
+  if (!mecha) {
     cell->setEmptyStatus();
     list_->addSubNode(std::move(cell));
+    return;
   }
+  cell->setCoat(mecha->cid);
+  cell->setLev(mecha->lv);
+  cell->setName(mecha->uname);
+  cell->setExp(mecha->exp, mecha->upexp);
+  cell->setDur(mecha->durable);
+  showControl(*cell, mecha->uid);
+  cell->onTap("btn_control", [mid = mecha->mid] { CoastRequests::sendDefCoastControl(mid); });
+  cell->onTap("btn_release", [mid = mecha->mid] { CoastRequests::sendDefCoastRelease(mid); });
+  cell->onTap("area_role", [this, line] { selectLine(line); });
+  cells_.push_back(list_->addSubNode(std::move(cell)));
 }
 
 void DefCoastFactoryLayer::selectLine(int line) {
@@ -239,8 +253,11 @@ void DefCoastFactoryLayer::eventControl() {
     if (mechas_[line].mid != changed.mid) continue;
     mechas_[line].uid = changed.uid;
     mechas_[line].uname = changed.uname;
-    cells_[line]->setName(changed.uname);
-    showControl(*cells_[line], changed.uid);
+    // A line still to be made is made from the mecha as it stands now.
+    if (DefCoastLeaMechaCell* const* cell = findAt(cells_, line)) {
+      (*cell)->setName(changed.uname);
+      showControl(**cell, changed.uid);
+    }
     return;
   }
 }

@@ -45,12 +45,16 @@ class DefCoastFactoryLayer : public UILayer {
   void animate();
   void update();
   void eventLeaMechaList();
+  /// A mecha's line, or an empty berth past the last of them.
+  void addLine(int line);
   void eventControl();
   void selectLine(int line);
 
   PagedScrollLayer* list_ = nullptr;
   std::vector<DefCoastMechaMain> mechas_;
   std::vector<DefCoastLeaMechaCell*> cells_;
+  /// Counts the lists drawn, so that the lines of one drawn over are not made.
+  int drawing_ = 0;
   int selected_ = 0;
   std::vector<Node*> clouds_;
   std::vector<WheelRow> wheelRows_;

@@ -1,7 +1,9 @@
 #include "screens/home/items/worn_slots.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/bag/bag.h"
 #include "client/bag/worn.h"
@@ -24,9 +26,13 @@ constexpr Point figureFeet{0.5f, 0.15f};
 
 void WornSlots::preload(PreloadList& list) {
   list.addLayout(routeTable().layoutOf(LayoutId::GoldBar));
-  // The set in use first; a tap on the switch shows the others. Each set's figure parses its action file, a step's
-  // work of its own.
+  // The set in use first; a tap on the switch shows the others. Each set's figure is a step's work of its own, and the
+  // action files that the figures move by are parsed on another thread meanwhile.
   const int active = SetSwitch::activeSet();
+  std::vector<std::string> figures;
+  for (int set = 0; set < SetSwitch::setCount; ++set) figures.push_back(setFigureActionFile(set));
+  std::erase(figures, std::string());
+  PreloadList::parseAhead({}, figures);
   for (int set = -1; set < SetSwitch::setCount; ++set) {
     if (set == active) continue;
     list.addStep([&list, shown = set < 0 ? active : set] {
