@@ -1,7 +1,5 @@
 #include "platform/engine/render/texture_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -26,17 +24,6 @@ std::optional<std::string> readPicture(std::string_view path) {
   std::optional<std::string> contents = files::read(path);
   if (!contents) reportMissing("picture", path);
   return contents;
-}
-
-/// The C library keeps the memory that a thread's pictures took for that thread, after the main thread has freed them
-/// once their copies are in the GL context; a decoder that runs out of work hands it back. The address sanitizer
-/// brings an allocator of its own, which the C library's trimming must not touch.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__) && defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-  malloc_trim(0);
-#endif
-#endif
 }
 
 /// At most this many pictures are decoded at once, and one thread is always left to the main one.
@@ -125,6 +112,16 @@ class TextureCache::Loader : public Object {
     if (idle_ > 0) wake_.notify_one();
   }
 
+  /// Gathers a frame's pixels to be freed, and hands them over at the start of the next.
+  void letGo(Image image) {
+    if (lettingGo_.empty()) {
+      mainThread_.post([this, life = life_] {
+        if (life.alive()) release({.images = std::exchange(lettingGo_, {})});
+      });
+    }
+    lettingGo_.push_back(std::move(image));
+  }
+
  private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
@@ -134,7 +131,6 @@ class TextureCache::Loader : public Object {
         lock.unlock();
         for (Released& each : released) each.writeLines();
         released.clear();
-        giveBackFreedMemory();
         lock.lock();
         continue;
       }
@@ -147,11 +143,6 @@ class TextureCache::Loader : public Object {
       });
       --undecoded_;
       lock.lock();
-      if (waiting_.empty()) {
-        lock.unlock();
-        giveBackFreedMemory();
-        lock.lock();
-      }
     }
   }
 
@@ -185,6 +176,7 @@ class TextureCache::Loader : public Object {
   const MainThreadQueue mainThread_ = scheduler().mainThread();
   std::map<std::uint64_t, Completion> completions_;
   std::uint64_t nextTicket_ = 0;
+  std::vector<Image> lettingGo_;
 
   std::atomic<int> undecoded_ = 0;
   std::mutex mutex_;
@@ -339,6 +331,10 @@ void TextureCache::dropUnused() {
     return true;
   });
   if (!released.empty()) loader().release(std::move(released));
+}
+
+void TextureCache::letGo(Image image) {
+  if (image.bytes.capacity() >= PixelAllocator::ownPagesFrom) loader().letGo(std::move(image));
 }
 
 // Told here, written by a decoder thread in their order.
