@@ -87,7 +87,7 @@ TEST_F(Pictures, FilesDecodeToPremultipliedPixelsWhateverTheirExtension) {
 TEST_F(Pictures, ADamagedFileIsLoggedByNameAndGivesNoSprite) {
   const std::string png = writePicture("whole.png", plainImage(8, 8, orange));
   const std::string jpeg = jpegOf(paintedImage(32, 32, [](int x, int y) { return (x + y) % 3 ? orange : Color4(); }));
-  const std::string widePng = writePicture("wide.png", {5000, 1, std::vector<std::uint8_t>(20000)});
+  const std::string widePng = writePicture("wide.png", {5000, 1, Pixels(20000)});
   const std::string hugeJpeg = std::string(jpeg).replace(jpeg.find("\xff\xc0") + 5, 4, "\xf0\xf0\xf0\xf0");
   const std::string flippedPng = std::string(png).replace(png.find("IDAT") + 8, 1, "?");
 
