@@ -145,13 +145,14 @@ class TextureCache::Loader : public Object {
       decode(decoding);
       lock.lock();
       finished_.emplace_back(ticket, std::move(decoding));
-      --undecoded_;
       if (!takingInPosted_) {
         takingInPosted_ = true;
         mainThread_.post([this, life = life_] {
           if (life.alive()) takeIn();
         });
       }
+      // Only now, so that whoever waits for the decoders finds their completion in the next frame.
+      --undecoded_;
     }
   }
 
