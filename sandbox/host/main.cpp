@@ -12,6 +12,7 @@
 #include "game/native_entry.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/texture_cache.h"
@@ -38,6 +39,7 @@ constexpr int misusedStatus = 2;
 constexpr auto pauseBetweenFrames = 2ms;
 
 int fail(std::string_view reason, int status = failedStatus) {
+  engine::flushLog();
   fmt::print(stderr, "play: {}\n", reason);
   return status;
 }
@@ -113,6 +115,7 @@ class Host {
     Script::Failure failure = played();
     // The storage may take tens of milliseconds to sync a file: the game leaves its files to the disk writer.
     const engine::files::DiskWork disk = engine::files::mainThreadDiskWork();
+    engine::flushLog();
     fmt::print(stderr,
                "The longest frame of the game's own work (main thread's processor time): {:.2f} ms, at {}; {} picture "
                "files read on the main thread; on the main thread, {} syncs and {} files written\n",

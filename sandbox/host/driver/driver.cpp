@@ -138,6 +138,7 @@ void Driver::tellPicturesReadSince(bool tell) {
   const std::vector<std::string>& names = engine::textureCache().namesReadInPlace();
   if (tell && picturesReadTold_ < names.size()) {
     const std::string shown = screenOnShow();
+    engine::flushLog();
     for (std::size_t index = picturesReadTold_; index < names.size(); ++index) {
       *picturesReadOut_ << fmt::format("picture file read on the main thread: {}, at {}{}{}\n", names[index], place_,
                                        place_.empty() ? "" : ", ", shown);
@@ -166,9 +167,9 @@ void Driver::step(int frames) {
     if (toldOver_ > 0 && ownWork > toldOver_) {
       // The steady clock's window picks this frame's samples out of a profile taken on that clock.
       const auto seconds = [](auto time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); };
-      fmt::print(stderr, "frame of {:.2f} ms of own work at {}{}{} (steady clock {:.6f} to {:.6f} s)\n", ownWork * 1e3,
-                 place_, place_.empty() ? "" : ", ", screenOnShow(), seconds(began),
-                 seconds(std::chrono::steady_clock::now()));
+      engine::logLine("frame of {:.2f} ms of own work at {}{}{} (steady clock {:.6f} to {:.6f} s)", ownWork * 1e3,
+                      place_, place_.empty() ? "" : ", ", screenOnShow(), seconds(began),
+                      seconds(std::chrono::steady_clock::now()));
     }
     tellPicturesReadSince();
     if (ownWork > longestOwnWork_) {

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "core/checked.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/base/log.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/sight.h"
@@ -241,7 +241,7 @@ Failure shot(Driver& driver, const SightAtShots& mode, const Arguments& argument
   std::string found;
   for (const SightFault& fault : sightFaults(driver)) {
     const std::string line = fmt::format("{}: {}", arguments.text, fault.describe());
-    std::fprintf(stderr, "sight: %s\n", line.c_str());
+    engine::writeLog("sight: " + line);
     found += "\n  " + line;
   }
   if (mode == SightAtShots::Fail && !found.empty()) return "the shot shows what a player cannot read whole:" + found;

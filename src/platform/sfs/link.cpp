@@ -47,7 +47,10 @@ class Link::Worker {
 
  private:
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning_ = asio::make_work_guard(context);
-  std::thread thread_{[this] { context.run(); }};
+  std::thread thread_{[this] {
+    readyDigest();
+    context.run();
+  }};
 };
 
 /// Lives for as long as its link or one of its own operations does. The private functions run on the socket thread.

@@ -54,6 +54,9 @@ struct Message {
 
 /// In lower-case hexadecimal.
 std::string md5Hex(std::string_view text);
+/// Sets up what `md5Hex` needs, which the crypto library loads on first use in a good part of a frame: the socket
+/// thread does it as it starts, well before the first login. Safe on any thread; later calls cost nothing.
+void readyDigest();
 
 /// What a login sends in place of the password. An empty password stays empty.
 std::string passwordProof(std::string_view token, std::string_view password);

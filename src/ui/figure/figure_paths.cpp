@@ -49,8 +49,10 @@ float attackDelay(std::string_view kind, int number) {
 
 }  // namespace
 
+std::string imageSheetPath(std::string_view name) { return findResource(folder::language, getImagePath(name)); }
+
 void loadImageSheet(std::string_view name) {
-  const std::string path = findResource(folder::language, getImagePath(name));
+  const std::string path = imageSheetPath(name);
   if (engine::files::exists(path)) engine::frameCache().addSheet(path);
 }
 

@@ -16,6 +16,8 @@ namespace Utility {
 
 /// Adds the frames of a sheet in the image folder, preferring the language's own. A missing one is not reported.
 void loadImageSheet(std::string_view name);
+/// The file that `loadImageSheet` reads for that name, which may be missing.
+std::string imageSheetPath(std::string_view name);
 /// Loads the sheets of the skeleton's own pictures and of the look, each if its number is above 0.
 void loadCoatImages(int coatType, int coatId);
 /// Whether `loadCoatImages` would read nothing: each sheet is loaded already, or needs none.

@@ -204,6 +204,13 @@ void LoadScene::buildOnceFormed() {
 // in, in the order of the list, so that of two frames of one name the first sheet's stays.
 void LoadScene::loadingSheetImages(std::size_t from) {
   const auto& sheets = preload_.sheets();
+  // A figure's sheet describes a hundred frames or so: the parsing thread reads them while the pictures are decoded.
+  if (from == 0) {
+    std::vector<std::string> described;
+    for (const std::string& sheet : sheets)
+      described.push_back(Utility::imageSheetPath(Utility::replaceString(sheet, ".png", ".plist")));
+    engine::readPlistsAhead(described);
+  }
   for (std::size_t i = from; i < sheets.size(); ++i) {
     const std::string path = Utility::getImagePath(sheets[i]);
     if (!Utility::isExistFile(path)) {

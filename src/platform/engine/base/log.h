@@ -9,8 +9,12 @@ namespace engine {
 
 using LogListener = std::function<void(std::string_view line)>;
 
-/// Writes one line to the platform log. Safe on any thread.
+/// Writes one line to the platform log. Safe on any thread. Standard error gets it from a thread of its own a few
+/// milliseconds later, and at the latest as the process exits.
 void writeLog(std::string_view line);
+
+/// Writes the lines that standard error is still to get, before the caller writes there itself.
+void flushLog();
 
 template <class... Args>
 void logLine(fmt::format_string<Args...> format, Args&&... args) {

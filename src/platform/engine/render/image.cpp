@@ -1,9 +1,41 @@
 #include "platform/engine/render/image.h"
 
+#include <sys/mman.h>
+
+#include <new>
+
 #include "platform/engine/base/log.h"
 #include "platform/engine/render/image_formats.h"
 
 namespace engine {
+namespace {
+
+// The address sanitizer watches what its own allocator hands out, and pixels are where a decoder would overrun.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STORMRANK_PIXELS_FROM_POOLS
+#endif
+#endif
+
+#ifdef STORMRANK_PIXELS_FROM_POOLS
+bool hasOwnPages(std::size_t) { return false; }
+#else
+bool hasOwnPages(std::size_t size) { return size >= PixelAllocator::ownPagesFrom; }
+#endif
+
+}  // namespace
+
+std::uint8_t* PixelAllocator::allocate(std::size_t size) {
+  if (!hasOwnPages(size)) return static_cast<std::uint8_t*>(::operator new(size));
+  void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<std::uint8_t*>(pages);
+}
+
+void PixelAllocator::deallocate(std::uint8_t* bytes, std::size_t size) noexcept {
+  if (!hasOwnPages(size)) return ::operator delete(bytes);
+  munmap(bytes, size);
+}
 
 Image Image::blank(int width, int height) {
   Image image{std::clamp(width, 0, maxSide), std::clamp(height, 0, maxSide)};

@@ -4,12 +4,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/base/color.h"
 #include "platform/engine/base/geometry.h"
 
 namespace engine {
+
+/// Where a picture's bytes live. A large picture's have pages of their own, which go back to the system when it is
+/// freed: the C library would keep them in the pool of the decoder thread that made them, and handing a pool's free
+/// pages back means taking every pool's lock while it is searched.
+struct PixelAllocator {
+  using value_type = std::uint8_t;
+  template <class Other>
+  struct rebind {
+    static_assert(std::is_same_v<Other, std::uint8_t>);
+    using other = PixelAllocator;
+  };
+
+  /// Smaller pictures come from the C library's pools as anything else.
+  static constexpr std::size_t ownPagesFrom = 64 * 1024;
+
+  std::uint8_t* allocate(std::size_t size);
+  void deallocate(std::uint8_t* bytes, std::size_t size) noexcept;
+  friend bool operator==(PixelAllocator, PixelAllocator) { return true; }
+};
+
+using Pixels = std::vector<std::uint8_t, PixelAllocator>;
 
 /// Pixels in memory: four bytes each (red, green, blue, alpha), alpha premultiplied, the top row first. A picture
 /// without alpha has 255 everywhere.
@@ -20,7 +42,7 @@ struct Image {
 
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> bytes;
+  Pixels bytes;
 
   /// Fully transparent.
   static Image blank(int width, int height);

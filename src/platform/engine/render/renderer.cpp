@@ -1,6 +1,7 @@
 #include "platform/engine/render/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,15 @@
 
 namespace engine {
 namespace {
+
+/// A software renderer keeps the GL context's copies of the pictures in the C library's memory, in blocks of a
+/// megabyte or more, which the library would keep in the main thread's pool once they are deleted, under a size that
+/// it raises as it goes. Fixed, blocks that large have pages of their own, which go back to the system when freed.
+void giveLargeBlocksPagesOfTheirOwn() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
 
 constexpr Color4 opaqueBlack{0, 0, 0, 255};
 
@@ -111,7 +121,10 @@ const Renderer::CaptureTarget& Renderer::captureTarget(int width, int height) {
   return target;
 }
 
-Renderer::Renderer() : white_(Texture::fromImage({1, 1, {255, 255, 255, 255}})) { forgetContext(); }
+Renderer::Renderer() : white_(Texture::fromImage({1, 1, {255, 255, 255, 255}})) {
+  giveLargeBlocksPagesOfTheirOwn();
+  forgetContext();
+}
 
 Renderer::~Renderer() = default;
 
@@ -304,7 +317,7 @@ unsigned Renderer::upload(const Texture& texture) {
     upload = {.id = makeTexture(image.width, image.height, image.bytes.data(), texture.smooth()),
               .smooth = texture.smooth(),
               .retired = retiredTextures_};
-    texture.dropImage();
+    if (std::optional<Image> copied = texture.dropImage()) textureCache().letGo(std::move(*copied));
   } else if (upload.stale) {
     upload.stale = false;
     if (upload.id == batchTexture_) flush();

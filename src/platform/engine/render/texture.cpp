@@ -74,8 +74,9 @@ void Texture::repaint() {
   upload_.stale = true;
 }
 
-void Texture::dropImage() const {
-  if (painter_ && !keepsPixels_) image_.reset();
+std::optional<Image> Texture::dropImage() const {
+  if (!painter_ || keepsPixels_) return std::nullopt;
+  return std::exchange(image_, std::nullopt);
 }
 
 }  // namespace engine

@@ -82,8 +82,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::weak_ptr<std::vector<unsigned>> retired;
   };
 
-  /// Frees the pixels if they can be made again and are not kept.
-  void dropImage() const;
+  /// Gives up the pixels if they can be made again and are not kept, for the caller to free.
+  std::optional<Image> dropImage() const;
 
   std::string name_;
   Size size_;

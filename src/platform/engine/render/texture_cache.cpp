@@ -1,7 +1,5 @@
 #include "platform/engine/render/texture_cache.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -17,6 +15,7 @@
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/image_formats.h"
 #include "platform/engine/resource/files.h"
+#include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 
 namespace engine {
@@ -28,16 +27,9 @@ std::optional<std::string> readPicture(std::string_view path) {
   return contents;
 }
 
-/// The C library keeps the memory that a thread's pictures took for that thread, after the main thread has freed them
-/// once their copies are in the GL context; a decoder that runs out of work hands it back. The address sanitizer
-/// brings an allocator of its own, which the C library's trimming must not touch.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__) && defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-  malloc_trim(0);
-#endif
-#endif
-}
+/// What a frame's start takes in of the decoders' work, each picture's completion being a few microseconds and a
+/// loading scene's a couple of hundred; the first of each frame is always taken in.
+constexpr double ownSecondsForCompletions = 0.0004;
 
 /// At most this many pictures are decoded at once, and one thread is always left to the main one.
 unsigned decoderCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
@@ -125,6 +117,16 @@ class TextureCache::Loader : public Object {
     if (idle_ > 0) wake_.notify_one();
   }
 
+  /// Gathers a frame's pixels to be freed, and hands them over at the start of the next.
+  void letGo(Image image) {
+    if (lettingGo_.empty()) {
+      mainThread_.post([this, life = life_] {
+        if (life.alive()) release({.images = std::exchange(lettingGo_, {})});
+      });
+    }
+    lettingGo_.push_back(std::move(image));
+  }
+
  private:
   void work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
@@ -134,7 +136,6 @@ class TextureCache::Loader : public Object {
         lock.unlock();
         for (Released& each : released) each.writeLines();
         released.clear();
-        giveBackFreedMemory();
         lock.lock();
         continue;
       }
@@ -142,16 +143,39 @@ class TextureCache::Loader : public Object {
       waiting_.pop_front();
       lock.unlock();
       decode(decoding);
-      mainThread_.post([this, life = life_, ticket, decoding = std::move(decoding)]() mutable {
-        if (life.alive()) complete(ticket, std::move(decoding));
-      });
-      --undecoded_;
       lock.lock();
-      if (waiting_.empty()) {
-        lock.unlock();
-        giveBackFreedMemory();
-        lock.lock();
+      finished_.emplace_back(ticket, std::move(decoding));
+      if (!takingInPosted_) {
+        takingInPosted_ = true;
+        mainThread_.post([this, life = life_] {
+          if (life.alive()) takeIn();
+        });
       }
+      // Only now, so that whoever waits for the decoders finds their completion in the next frame.
+      --undecoded_;
+    }
+  }
+
+  /// Completes what the decoders have finished, in the order they finished it, until the frame has had its share; the
+  /// rest waits for the next frame.
+  void takeIn() {
+    for (bool first = true;; first = false) {
+      std::unique_lock lock(mutex_);
+      if (finished_.empty()) {
+        takingInPosted_ = false;
+        return;
+      }
+      if (!first && director().ownSecondsThisFrame() >= ownSecondsForCompletions) {
+        lock.unlock();
+        mainThread_.post([this, life = life_] {
+          if (life.alive()) takeIn();
+        });
+        return;
+      }
+      auto [ticket, decoding] = std::move(finished_.front());
+      finished_.pop_front();
+      lock.unlock();
+      complete(ticket, std::move(decoding));
     }
   }
 
@@ -185,12 +209,16 @@ class TextureCache::Loader : public Object {
   const MainThreadQueue mainThread_ = scheduler().mainThread();
   std::map<std::uint64_t, Completion> completions_;
   std::uint64_t nextTicket_ = 0;
+  std::vector<Image> lettingGo_;
 
   std::atomic<int> undecoded_ = 0;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
   std::deque<Released> released_;
+  /// Decoded, for the main thread to complete; a task to take them in is posted while any wait.
+  std::deque<std::pair<std::uint64_t, Decoding>> finished_;
+  bool takingInPosted_ = false;
   /// The decoders that wait for work, under `mutex_`.
   std::size_t idle_ = 0;
   std::vector<std::jthread> threads_;  // last, so that they end first
@@ -339,6 +367,10 @@ void TextureCache::dropUnused() {
     return true;
   });
   if (!released.empty()) loader().release(std::move(released));
+}
+
+void TextureCache::letGo(Image image) {
+  if (image.bytes.capacity() >= PixelAllocator::ownPagesFrom) loader().letGo(std::move(image));
 }
 
 // Told here, written by a decoder thread in their order.

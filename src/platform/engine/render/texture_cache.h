@@ -66,6 +66,9 @@ class TextureCache {
   /// From now on, keeps the names of the files that it counts there, for a benchmark to say what each opening read.
   void keepNamesReadInPlace() { readInPlace_->keepNames = true; }
   const std::vector<std::string>& namesReadInPlace() const { return readInPlace_->names; }
+  /// Pixels that are done with, as those copied into the GL context: a large picture's are freed by a decoder thread,
+  /// as unmapping their pages is a call into the system.
+  void letGo(Image image);
   /// Writes what it holds to the log, a line a texture and one for all; a decoder thread writes them, in order.
   void logContents();
 
