@@ -2,7 +2,6 @@
 // The library's header needs <cstdio> before it.
 #include <jpeglib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -196,33 +195,6 @@ TEST_F(Pictures, PicturesReadAheadMayBeMissingOrEmptyWithoutAWord) {
   EXPECT_THAT(misses, testing::IsEmpty());
   EXPECT_EQ(log, "");
   setLogListener(earlier);
-}
-
-// A loading scene asks for a couple of hundred pictures at once. What their completions do takes a frame's share of
-// its own work, and the rest wait for the next frames; the first of each frame always goes in, so that they end.
-TEST_F(Pictures, DecodedPicturesAreTakenInAShareAFrame) {
-  std::vector<std::string> paths;
-  for (int i = 0; i < 12; ++i) {
-    paths.push_back(fmt::format("p{}.png", i));
-    writePicture(paths.back(), plainImage(2, 2, orange));
-  }
-  std::vector<std::uint64_t> frameOfEach;
-  textureCache().readAheadAsync(paths, [&](const TexturePtr& texture) {
-    EXPECT_TRUE(texture);
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
-         std::chrono::steady_clock::now() < until;) {
-    }
-    frameOfEach.push_back(director().frameCount());
-  });
-  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-       textureCache().isDecoding() && std::chrono::steady_clock::now() < until;)
-    std::this_thread::yield();
-  const std::uint64_t first = director().frameCount() + 1;
-  for (int frame = 0; frame < 12 && frameOfEach.size() < paths.size(); ++frame) frames(1);
-  ASSERT_EQ(frameOfEach.size(), paths.size());
-  EXPECT_LT(std::ranges::count(frameOfEach, first), 12);
-  for (std::uint64_t frame = first; frame <= frameOfEach.back(); ++frame)
-    EXPECT_THAT(frameOfEach, Contains(frame)) << "a frame that took none in";
 }
 
 // A screen that was built while its pictures were still being decoded holds textures without pixels, which the

@@ -15,7 +15,6 @@
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/image_formats.h"
 #include "platform/engine/resource/files.h"
-#include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 
 namespace engine {
@@ -26,10 +25,6 @@ std::optional<std::string> readPicture(std::string_view path) {
   if (!contents) reportMissing("picture", path);
   return contents;
 }
-
-/// What a frame's start takes in of the decoders' work, each picture's completion being a few microseconds and a
-/// loading scene's a couple of hundred; the first of each frame is always taken in.
-constexpr double ownSecondsForCompletions = 0.0004;
 
 /// At most this many pictures are decoded at once, and one thread is always left to the main one.
 unsigned decoderCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
@@ -143,39 +138,11 @@ class TextureCache::Loader : public Object {
       waiting_.pop_front();
       lock.unlock();
       decode(decoding);
-      lock.lock();
-      finished_.emplace_back(ticket, std::move(decoding));
-      if (!takingInPosted_) {
-        takingInPosted_ = true;
-        mainThread_.post([this, life = life_] {
-          if (life.alive()) takeIn();
-        });
-      }
-      // Only now, so that whoever waits for the decoders finds their completion in the next frame.
+      mainThread_.post([this, life = life_, ticket, decoding = std::move(decoding)]() mutable {
+        if (life.alive()) complete(ticket, std::move(decoding));
+      });
       --undecoded_;
-    }
-  }
-
-  /// Completes what the decoders have finished, in the order they finished it, until the frame has had its share; the
-  /// rest waits for the next frame.
-  void takeIn() {
-    for (bool first = true;; first = false) {
-      std::unique_lock lock(mutex_);
-      if (finished_.empty()) {
-        takingInPosted_ = false;
-        return;
-      }
-      if (!first && director().ownSecondsThisFrame() >= ownSecondsForCompletions) {
-        lock.unlock();
-        mainThread_.post([this, life = life_] {
-          if (life.alive()) takeIn();
-        });
-        return;
-      }
-      auto [ticket, decoding] = std::move(finished_.front());
-      finished_.pop_front();
-      lock.unlock();
-      complete(ticket, std::move(decoding));
+      lock.lock();
     }
   }
 
@@ -216,9 +183,6 @@ class TextureCache::Loader : public Object {
   std::condition_variable_any wake_;
   std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
   std::deque<Released> released_;
-  /// Decoded, for the main thread to complete; a task to take them in is posted while any wait.
-  std::deque<std::pair<std::uint64_t, Decoding>> finished_;
-  bool takingInPosted_ = false;
   /// The decoders that wait for work, under `mutex_`.
   std::size_t idle_ = 0;
   std::vector<std::jthread> threads_;  // last, so that they end first
