@@ -195,7 +195,8 @@ std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
   const std::string path = fullPath(name);
   auto& cache = service<PlistCache>();
   if (const auto found = cache.byPath.find(path); found != cache.byPath.end()) {
-    cache.namesHeld.emplace(name);
+    // The thread may have parsed it again by this other name, which reading ahead cannot tell without the disk.
+    if (cache.namesHeld.emplace(name).second) cache.reader.drop(path);
     return found->second;
   }
   PlistReader::Parsed parsed = takeAt(path);

@@ -38,6 +38,11 @@ std::optional<PlistReader::Parsed> PlistReader::take(const std::string& path) {
   return parsed;
 }
 
+void PlistReader::drop(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  parsed_.erase(path);
+}
+
 void PlistReader::digestWith(PlistDigest digest) {
   const std::lock_guard lock(mutex_);
   digest_ = std::move(digest);

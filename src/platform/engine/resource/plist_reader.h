@@ -35,6 +35,8 @@ class PlistReader {
   /// The file at `path` once parsed: waits for the one that the thread is parsing now, and gives nothing for one that
   /// it has not begun or was not asked for, which the caller parses itself.
   std::optional<Parsed> take(const std::string& path);
+  /// Drops the file at `path` if it is parsed and waits, without waiting for one being parsed: for a file held already.
+  void drop(const std::string& path);
   /// For the files that it parses from now on.
   void digestWith(PlistDigest digest);
   /// Whether the thread still has files to parse.
