@@ -36,6 +36,7 @@
 #include "ui/router/global_scene.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
+#include "ui/router/preload_list.h"
 #include "ui/router/route_table.h"
 #include "ui/screen/staged_build.h"
 
@@ -778,6 +779,24 @@ TEST_F(Router, APartOfAScreenThatWaitsToBeShownWaitsAFrameForOneWithRoomForIt) {
   const std::uint64_t first = engine::director().frameCount() + 1;
   EXPECT_EQ(framesUntilReadyInBusyFrames(*waiting), 5);
   EXPECT_EQ(builtIn, (std::vector<std::uint64_t>{first + 1, first + 3}));
+}
+
+// A reply heard before a step of preloading in the same frame leaves the step less room, not another whole share.
+TEST_F(Router, AStepOfPreloadingHasWhatTheFramesOtherWorkLeftOfItsShare) {
+  std::optional<bool> roomAtFirst;
+  std::optional<bool> roomAfterOtherWork;
+  scene().everyFrame("step", [&] {
+    roomAtFirst = PreloadList::stepDeadline() > std::chrono::steady_clock::now();
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < std::chrono::microseconds(1500);) {
+    }
+    roomAfterOtherWork = PreloadList::stepDeadline() > std::chrono::steady_clock::now();
+  });
+  frames(1);
+  scene().unschedule("step");
+  ASSERT_TRUE(roomAtFirst && roomAfterOtherWork);
+  EXPECT_TRUE(*roomAtFirst);
+  EXPECT_FALSE(*roomAfterOtherWork);
 }
 
 TEST_F(DrawnRouter, APopUpWhoseFatherClosesBeforeItIsShownGoesWithItAndBlocksNothing) {

@@ -1,5 +1,6 @@
 #include "ui/layout/layout_form.h"
 
+#include <any>
 #include <cmath>
 #include <span>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "core/constants/resources.h"
 #include "core/dictionary.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/resource/plist_digests.h"
 
 using engine::Plist;
 
@@ -156,10 +158,17 @@ LayoutFile readFile(const Plist& file) {
 struct Forms {
   struct Read {
     std::shared_ptr<const Plist> file;
-    std::unique_ptr<const LayoutFile> form;
+    std::shared_ptr<const LayoutFile> form;
   };
   std::unordered_map<const Plist*, Read> byContents;
 };
+
+/// The form that the thread which parsed the file made of it, if it did.
+std::shared_ptr<const LayoutFile> formedAhead(const Plist& file) {
+  const std::any digest = engine::takeDigest(file);
+  const auto* form = std::any_cast<std::shared_ptr<const LayoutFile>>(&digest);
+  return form ? *form : nullptr;
+}
 
 }  // namespace
 
@@ -168,8 +177,16 @@ const LayoutFile& formOf(const std::shared_ptr<const Plist>& file) {
   if (const auto found = byContents.find(file.get()); found != byContents.end()) return *found->second.form;
   // Contents that only this holds were read anew since, and go.
   std::erase_if(byContents, [](const auto& entry) { return entry.second.file.use_count() == 1; });
-  auto form = std::make_unique<const LayoutFile>(readFile(*file));
+  std::shared_ptr<const LayoutFile> form = formedAhead(*file);
+  if (!form) form = std::make_shared<const LayoutFile>(readFile(*file));
   return *byContents.emplace(file.get(), Forms::Read{file, std::move(form)}).first->second.form;
+}
+
+void formWhenParsedAhead() {
+  engine::digestPlistsWith([](std::string_view, const Plist& contents) -> std::any {
+    if (!contents.has(layoutKey::nodeGraph)) return {};
+    return std::shared_ptr<const LayoutFile>(std::make_shared<const LayoutFile>(readFile(contents)));
+  });
 }
 
 bool isFormed(const std::shared_ptr<const Plist>& file) {

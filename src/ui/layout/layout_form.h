@@ -104,5 +104,7 @@ struct LayoutFile {
 const LayoutFile& formOf(const std::shared_ptr<const engine::Plist>& file);
 /// Whether `formOf` has read these contents already.
 bool isFormed(const std::shared_ptr<const engine::Plist>& file);
+/// Has the thread that parses layout files ahead read them into their forms too, for `formOf` to take.
+void formWhenParsedAhead();
 
 }  // namespace layout

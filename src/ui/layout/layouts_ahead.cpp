@@ -65,6 +65,7 @@ void LayoutsAhead::add(std::string_view mapFile) {
   if (mapFile.empty() || std::ranges::find(added_, mapFile) != added_.end()) return;
   added_.emplace_back(mapFile);
   waiting_.emplace_back(mapFile);
+  layout::formWhenParsedAhead();
   engine::readPlistsAhead({Utility::getMapPath(mapFile)});
 }
 

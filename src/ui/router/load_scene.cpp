@@ -25,6 +25,7 @@
 #include "ui/figure/action_sprite.h"
 #include "ui/figure/figure_paths.h"
 #include "ui/figure/preload.h"
+#include "ui/layout/layout_form.h"
 #include "ui/prompt/notification_layer.h"
 #include "ui/prompt/waiting_layer.h"
 #include "ui/router/route_table.h"
@@ -100,6 +101,8 @@ bool LoadScene::init() {
     parsed.push_back(Utility::getMapPath(layout));
   }
   for (const Animation& animation : animations()) parsed.push_back(Utility::getActionPath(animation.file));
+  // The layouts among them are read into their forms there too.
+  layout::formWhenParsedAhead();
   engine::readPlistsAhead(parsed);
   after("loading", pauseBeforeLoading, [this] { loading(); });
   return true;

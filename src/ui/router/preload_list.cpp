@@ -1,5 +1,6 @@
 #include "ui/router/preload_list.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/constants/resources.h"
@@ -22,8 +23,9 @@ namespace {
 /// the end of it: visiting the screen and painting texts come after what the frame did before, as a reply's handling.
 constexpr double copySecondsPerFrame = 0.005;
 constexpr double ownSecondsPerFrame = 0.001;
-/// What a step of preloading may spend in a frame, beside the loading scene's animation.
-constexpr auto stepTime = std::chrono::microseconds(1000);
+/// The game's own work that a frame may have taken by the end of a step of preloading, beside the loading scene's
+/// animation: what the frame did before the step, as a reply heard in it, counts too.
+constexpr double stepOwnSeconds = 0.001;
 /// What a frame's other work, as a reply heard in it, may have spent for a part of a screen that waits to be shown to
 /// be built in it too: a part is about half a frame's share.
 constexpr double ownSecondsBeforeAPart = 0.0004;
@@ -91,7 +93,9 @@ bool PreloadList::addHeldBack() {
 }
 
 std::chrono::steady_clock::time_point PreloadList::stepDeadline() {
-  return std::chrono::steady_clock::now() + stepTime;
+  const double left = std::max(0.0, stepOwnSeconds - engine::director().ownSecondsThisFrame());
+  return std::chrono::steady_clock::now() +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(left));
 }
 
 void PreloadList::addLayout(std::string_view mapFile) {

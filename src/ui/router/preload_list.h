@@ -58,7 +58,8 @@ class PreloadList {
   /// the pictures are read. True once none is left and this frame has read none, when the screen may be built.
   bool formLayouts() { return layouts_.formNext(); }
 
-  /// When a step that starts now should hand the rest of its work to the next frame.
+  /// When a step that starts now should hand the rest of its work to the next frame: once the frame's own work, with
+  /// what it did before the step, has had its share. A step does some of its work in any frame, so as to end.
   static std::chrono::steady_clock::time_point stepDeadline();
 
  private:

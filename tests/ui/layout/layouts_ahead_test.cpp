@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <any>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <thread>
 
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/render/frame_cache.h"
 #include "platform/engine/resource/plist.h"
+#include "platform/engine/resource/plist_digests.h"
 #include "platform/engine/scene/director.h"
 #include "tests/ui/hand_made_layouts.h"
 #include "ui/layout/layout_form.h"
@@ -56,6 +59,32 @@ TEST_F(LayoutAhead, ALargeLayoutIsWorthBuildingAheadUnlessSomethingInItMovesFrom
       {"holder.map", true}, {"itself.map", false}, {"missing.map", false}, {"", false},
   };
   for (const auto& [file, worth] : cases) EXPECT_EQ(isWorthBuildingAhead(file), worth) << file;
+}
+
+// What the loader's frame would read into a form, the thread that parses the file has read already; a layout that
+// was not read ahead is formed as before.
+TEST_F(LayoutAhead, ALayoutReadAheadIsFormedByTheThreadThatParsesIt) {
+  folder.write("ui/ahead.map", layoutText(entries(3)));
+  folder.write("ui/late.map", layoutText(entries(2)));
+  LayoutsAhead ahead;
+  ahead.add("ahead.map");
+  waitForThePlistThread();
+  const auto contents = UIMap::contentsOf("ahead.map");
+  ASSERT_FALSE(layout::isFormed(contents));
+  const std::any digest = engine::takeDigest(*contents);
+  const auto* formed = std::any_cast<std::shared_ptr<const layout::LayoutFile>>(&digest);
+  ASSERT_TRUE(formed && *formed);
+  EXPECT_EQ((*formed)->graph.children.size(), 4u);
+  EXPECT_EQ((*formed)->namedNodes, 4u);
+
+  // The loader's frame takes it rather than reading the file again.
+  ahead.add("late.map");
+  waitForThePlistThread();
+  const auto late = UIMap::contentsOf("late.map");
+  EXPECT_EQ(layout::formOf(late).graph.children.size(), 3u);
+  EXPECT_FALSE(engine::takeDigest(*late).has_value()) << "taken by the form";
+  // One formed on the main thread reads the same.
+  EXPECT_EQ(layout::formOf(contents).namedNodes, 4u);
 }
 
 TEST_F(LayoutAhead, ATreeIsTakenOnceByTheFirstScreenOfItsFileWhileWhatItWasBuiltFromStaysTheSame) {

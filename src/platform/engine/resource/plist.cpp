@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/base/service.h"
 #include "platform/engine/resource/files.h"
+#include "platform/engine/resource/plist_digests.h"
 #include "platform/engine/resource/plist_reader.h"
 
 namespace engine {
@@ -39,6 +41,10 @@ std::array<float, 4> bracedNumbers(const std::string& text) {
 
 struct PlistCache {
   std::unordered_map<std::string, std::shared_ptr<const Plist>> byPath;
+  /// The names by which those were asked for, so that reading ahead passes over them without looking on the disk.
+  std::unordered_set<std::string> namesHeld;
+  /// What the digest made of held contents that were read ahead, until it is taken.
+  std::unordered_map<const Plist*, std::any> digests;
   PlistReader reader;
 };
 
@@ -176,9 +182,9 @@ Plist readPlist(std::string_view name) {
 namespace {
 
 /// What the thread parsed of the file at that full path, or else the file parsed now.
-Plist takeAt(const std::string& path) {
-  std::optional<Plist> ahead = service<PlistCache>().reader.take(path);
-  return ahead ? std::move(*ahead) : readPlist(path);
+PlistReader::Parsed takeAt(const std::string& path) {
+  std::optional<PlistReader::Parsed> ahead = service<PlistCache>().reader.take(path);
+  return ahead ? std::move(*ahead) : PlistReader::Parsed{readPlist(path), {}};
 }
 
 std::string fullPath(std::string_view name) { return files::find(name).value_or("").string(); }
@@ -187,21 +193,42 @@ std::string fullPath(std::string_view name) { return files::find(name).value_or(
 
 std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
   const std::string path = fullPath(name);
-  auto& byPath = service<PlistCache>().byPath;
-  if (const auto found = byPath.find(path); found != byPath.end()) return found->second;
-  auto plist = std::make_shared<const Plist>(takeAt(path));
-  if (*plist) byPath.emplace(path, plist);
+  auto& cache = service<PlistCache>();
+  if (const auto found = cache.byPath.find(path); found != cache.byPath.end()) {
+    // The thread may have parsed it again by this other name, which reading ahead cannot tell without the disk.
+    if (cache.namesHeld.emplace(name).second) cache.reader.drop(path);
+    return found->second;
+  }
+  PlistReader::Parsed parsed = takeAt(path);
+  auto plist = std::make_shared<const Plist>(std::move(parsed.contents));
+  if (*plist) {
+    cache.byPath.emplace(path, plist);
+    cache.namesHeld.emplace(name);
+    if (parsed.digest.has_value()) cache.digests.emplace(plist.get(), std::move(parsed.digest));
+  }
   return plist;
 }
 
-Plist takePlist(std::string_view name) { return takeAt(fullPath(name)); }
+Plist takePlist(std::string_view name) { return takeAt(fullPath(name)).contents; }
 
-// One that the cache holds is not parsed again.
+void digestPlistsWith(PlistDigest digest) { service<PlistCache>().reader.digestWith(std::move(digest)); }
+
+std::any takeDigest(const Plist& contents) {
+  auto& digests = service<PlistCache>().digests;
+  const auto found = digests.find(&contents);
+  if (found == digests.end()) return {};
+  std::any digest = std::move(found->second);
+  digests.erase(found);
+  return digest;
+}
+
+// One that the cache holds by that name is not parsed again. The others are looked for by the reader's thread: a
+// loader names many files in one frame, and finding each on the disk took much of it.
 void readPlistsAhead(const std::vector<std::string>& names) {
-  const auto& byPath = service<PlistCache>().byPath;
+  const auto& held = service<PlistCache>().namesHeld;
   std::vector<std::string> unread;
   for (const std::string& name : names) {
-    if (!name.empty() && !byPath.contains(fullPath(name))) unread.push_back(name);
+    if (!name.empty() && !held.contains(name)) unread.push_back(name);
   }
   service<PlistCache>().reader.readAhead(unread);
 }
@@ -210,6 +237,8 @@ bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 
 void forgetCachedPlists() {
   service<PlistCache>().byPath.clear();
+  service<PlistCache>().namesHeld.clear();
+  service<PlistCache>().digests.clear();
   service<PlistCache>().reader.forget();
 }
 

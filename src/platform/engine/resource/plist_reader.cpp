@@ -28,14 +28,24 @@ void PlistReader::readAhead(const std::vector<std::string>& names) {
   changed_.notify_all();
 }
 
-std::optional<Plist> PlistReader::take(const std::string& path) {
+std::optional<PlistReader::Parsed> PlistReader::take(const std::string& path) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return parsing_.empty() || parsing_ != path; });
   const auto found = parsed_.find(path);
   if (found == parsed_.end()) return std::nullopt;
-  Plist plist = std::move(found->second);
+  Parsed parsed = std::move(found->second);
   parsed_.erase(found);
-  return plist;
+  return parsed;
+}
+
+void PlistReader::drop(const std::string& path) {
+  const std::lock_guard lock(mutex_);
+  parsed_.erase(path);
+}
+
+void PlistReader::digestWith(PlistDigest digest) {
+  const std::lock_guard lock(mutex_);
+  digest_ = std::move(digest);
 }
 
 bool PlistReader::busy() const {
@@ -66,10 +76,13 @@ void PlistReader::run() {
     // One that is parsed already and waits to be taken is not parsed again.
     if (path.empty() || parsed_.contains(path) || generation != generation_) continue;
     parsing_ = path;
+    const PlistDigest digest = digest_;
     lock.unlock();
-    Plist plist = readPlist(path);
+    // The digest is made before the file is handed over, so that whoever takes the file takes it too.
+    Parsed parsed{readPlist(path), {}};
+    if (parsed.contents && digest) parsed.digest = digest(path, parsed.contents);
     lock.lock();
-    if (plist && generation == generation_) parsed_.emplace(path, std::move(plist));
+    if (parsed.contents && generation == generation_) parsed_.emplace(path, std::move(parsed));
     parsing_.clear();
     changed_.notify_all();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/resource/plist.h"
+#include "platform/engine/resource/plist_digests.h"
 
 namespace engine {
 
@@ -25,9 +27,18 @@ class PlistReader {
 
   /// Files by the names that `readPlist` takes; one already asked for is not asked for again.
   void readAhead(const std::vector<std::string>& names);
+  /// A parsed file and what the digest made of it.
+  struct Parsed {
+    Plist contents;
+    std::any digest;
+  };
   /// The file at `path` once parsed: waits for the one that the thread is parsing now, and gives nothing for one that
   /// it has not begun or was not asked for, which the caller parses itself.
-  std::optional<Plist> take(const std::string& path);
+  std::optional<Parsed> take(const std::string& path);
+  /// Drops the file at `path` if it is parsed and waits, without waiting for one being parsed: for a file held already.
+  void drop(const std::string& path);
+  /// For the files that it parses from now on.
+  void digestWith(PlistDigest digest);
   /// Whether the thread still has files to parse.
   bool busy() const;
   /// Drops what was parsed and what is asked for, as files replaced on disk make it stale.
@@ -43,7 +54,8 @@ class PlistReader {
   bool finding_ = false;
   /// The path that the thread is parsing now; empty between files.
   std::string parsing_;
-  std::map<std::string, Plist, std::less<>> parsed_;
+  std::map<std::string, Parsed, std::less<>> parsed_;
+  PlistDigest digest_;
   /// Counts `forget`s, so that a file parsed across one is dropped.
   unsigned generation_ = 0;
   bool stopping_ = false;

@@ -123,7 +123,10 @@ void preloadHomeParts(PreloadList& list) {
   PreloadList::parseAhead(layouts, {Scenery::actionFiles().begin(), Scenery::actionFiles().end()});
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
-    for (; next < homePartCount() && std::chrono::steady_clock::now() < deadline; ++next) preloadHomePart(list, next);
+    for (bool first = true; next < homePartCount() && (first || std::chrono::steady_clock::now() < deadline);
+         ++next, first = false) {
+      preloadHomePart(list, next);
+    }
     return next == homePartCount();
   });
 }

@@ -121,8 +121,8 @@ void Scenery::createAni() {
 }
 
 bool Scenery::animateBuildings(std::chrono::steady_clock::time_point deadline) {
-  for (; animatedBuildings_ < std::size(ambiences); ++animatedBuildings_) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+  for (bool first = true; animatedBuildings_ < std::size(ambiences); ++animatedBuildings_, first = false) {
+    if (!first && std::chrono::steady_clock::now() >= deadline) return false;
     const Ambience& ambience = ambiences[animatedBuildings_];
     Node* building = screen_.node(ambience.building);
     if (addLoop(building, ambience.actionFile, ambience.place) && ambience.replacesPicture) building->setOpacity(0);

@@ -19,7 +19,8 @@ class Scenery {
 
   /// Stretches the sky over the window, and lets it snow if the season asks for it.
   void fitSky();
-  /// Puts the buildings' animations on, in the order they come, until `deadline` or until all are on: true then.
+  /// Puts the buildings' animations on, in the order they come, at least one and then until `deadline`, or until all
+  /// are on: true then.
   bool animateBuildings(std::chrono::steady_clock::time_point deadline);
   /// Starts the animations, once the buildings' are on. The sky begins as the player last saw it, and a moment later
   /// follows the clock.
