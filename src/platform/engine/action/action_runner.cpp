@@ -19,7 +19,7 @@ ActionRunner::~ActionRunner() {
 }
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
-  return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {node}, tag}));
+  return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{{}, std::move(action), {node}, tag}));
 }
 
 std::size_t ActionRunner::endingCount(double within) const {
@@ -39,7 +39,8 @@ void ActionRunner::advance(RunningAction& running, float seconds) {
   Playback& playback = running.playback;
   if (playback.stopped || !playback.node.onStage()) return;
   if (!std::exchange(running.started, true)) {
-    running.action.ready();
+    running.copies = CopyBlock(running.action.readyRoom());
+    running.action.ready(running.copies);
     running.action.start(playback.node);
   }
 

@@ -12,6 +12,8 @@ namespace engine {
 inline constexpr double timeSlack = 1e-5;
 
 struct RunningAction {
+  /// Where the action makes its running copies as it first starts; it goes after them.
+  CopyBlock copies;
   Action action;
   Playback playback;
   int tag;
