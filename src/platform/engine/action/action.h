@@ -20,27 +20,29 @@ struct Playback {
   int roundsLeft = 0;
 };
 
-/// The one block that a running action makes its copies of what it is made of in, so that they are made, walked and
-/// freed together rather than as dozens of small blocks spread among everything else. It must outlive the copies.
+/// The room that a running action makes its copies of what it is made of in, so that they are made, walked and freed
+/// together with it rather than as dozens of small blocks spread among everything else. Its owner keeps it for as long
+/// as the copies live.
 class CopyBlock {
  public:
   /// What every piece is rounded up to, and the most alignment that one may need.
   static constexpr std::size_t grain = alignof(void*);
 
+  /// Has room for nothing.
   CopyBlock() = default;
-  explicit CopyBlock(std::size_t size) : bytes_(size ? new std::byte[size] : nullptr), size_(size) {}
+  CopyBlock(std::byte* bytes, std::size_t size) : bytes_(bytes), size_(size) {}
 
   /// Room for `size` bytes; null when the block is full, and the copy goes on the heap instead.
   void* take(std::size_t size) {
     size = roomFor(size);
     if (size > size_ - used_) return nullptr;
-    return bytes_.get() + std::exchange(used_, used_ + size);
+    return bytes_ + std::exchange(used_, used_ + size);
   }
 
   static constexpr std::size_t roomFor(std::size_t size) { return (size + grain - 1) / grain * grain; }
 
  private:
-  std::unique_ptr<std::byte[]> bytes_;
+  std::byte* bytes_ = nullptr;
   std::size_t size_ = 0;
   std::size_t used_ = 0;
 };
