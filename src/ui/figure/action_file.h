@@ -50,7 +50,7 @@ class ActionFile {
   /// A fresh copy of the part's animation: its frames one after another, then a wait to the file's longest time.
   Action animation(std::size_t index) const;
   /// The part's animation over and over, each round followed by `between(index)`. Kept where the animation is, so
-  /// that a figure that loops it copies only the loop.
+  /// that a figure that loops it copies only the loop; its one caller always gives the same `between`.
   Action looped(std::size_t index, Action (*between)(std::size_t)) const;
   /// Decodes the animations that are kept, so that the first figure to play them only copies them.
   void decodeAnimations() const;
