@@ -81,6 +81,27 @@ TEST_F(ActionSprites, FiguresOfOneFileMoveEachOnTheirOwnAndAFileWrittenAnewMoves
   EXPECT_NEAR(third->childByTag(1)->x(), 10, 0.01);
 }
 
+// The loop of a file's part is kept with the file, and each figure that plays it rewinds its own part between rounds.
+TEST_F(ActionSprites, FiguresLoopingOneFileRewindEachTheirOwnPartAndAFileWrittenAnewLoopsAnew) {
+  ActionSprite* first = create("step.act");
+  first->playAni(PlayMode::Loop);
+  seconds(0.25);
+  ActionSprite* second = create("step.act");
+  second->playAni(PlayMode::Loop);
+  second->childByTag(1)->setPosition({0, 0});  // its own part's start is set again as its next round begins
+  seconds(1.35);
+  EXPECT_NEAR(first->childByTag(1)->x(), 30, 0.01);
+  EXPECT_NEAR(second->childByTag(1)->x(), 27, 0.5);
+
+  write("step.act", array({part("1", array({"MoveBy(0.5,-10,0)"}))}));
+  engine::forgetCachedPlists();
+  ActionSprite* third = create("step.act");
+  third->playAni(PlayMode::Loop);
+  seconds(1.6);
+  EXPECT_NEAR(third->childByTag(1)->x(), 10, 0.01);
+  EXPECT_NEAR(first->childByTag(1)->x(), 24, 0.5);  // as it was read
+}
+
 TEST_F(ActionSprites, APartsFlipBookIsLookedForAgainByEachFigure) {
   write("book.act", array({part("1", array({"Animation(absent)"}))}));
   int misses = 0;

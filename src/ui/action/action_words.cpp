@@ -11,8 +11,10 @@ Point target(const ActionCall& call) { return call.count() >= 3 ? call.pair(1) :
 
 Point factors(const ActionCall& call) { return call.count() == 2 ? Point{call.real(1), call.real(1)} : call.pair(1); }
 
+/// One member alone plays as itself, so it is not wrapped: a figure's key frame that only waits is a delay.
 Action compose(std::vector<Action> members, Action (*combine)(std::vector<Action>)) {
   std::erase_if(members, [](const Action& member) { return !member; });
+  if (members.size() == 1) return std::move(members.front());
   return members.empty() ? Action() : combine(std::move(members));
 }
 

@@ -71,6 +71,7 @@ ActionFile::ActionFile(std::shared_ptr<const Plist> plist)
     parts_.push_back({&entry, readStart(entry[layoutKey::initProperty], origin_), entry.has("runAction")});
   }
   animations_.resize(parts_.size());
+  loops_.resize(parts_.size());
 }
 
 Action ActionFile::animation(std::size_t index) const {
@@ -81,6 +82,15 @@ Action ActionFile::animation(std::size_t index) const {
   Action animation = readActionData(entry);
   if (!readsOtherFiles(entry)) kept = animation;
   return animation;
+}
+
+Action ActionFile::looped(std::size_t index, Action (*between)(std::size_t)) const {
+  if (index >= parts_.size()) return {};
+  std::optional<Action>& kept = loops_[index];
+  if (kept) return *kept;
+  Action loop = act::forever(act::sequence(animation(index), between(index)));
+  if (animations_[index]) kept = loop;
+  return loop;
 }
 
 void ActionFile::decodeAnimations() const {

@@ -49,6 +49,9 @@ class ActionFile {
 
   /// A fresh copy of the part's animation: its frames one after another, then a wait to the file's longest time.
   Action animation(std::size_t index) const;
+  /// The part's animation over and over, each round followed by `between(index)`. Kept where the animation is, so
+  /// that a figure that loops it copies only the loop; its one caller always gives the same `between`.
+  Action looped(std::size_t index, Action (*between)(std::size_t)) const;
   /// Decodes the animations that are kept, so that the first figure to play them only copies them.
   void decodeAnimations() const;
 
@@ -62,4 +65,5 @@ class ActionFile {
   std::vector<Part> parts_;
   /// Decoded when first played. A part whose moves read other files is decoded anew each time.
   mutable std::vector<std::optional<Action>> animations_;
+  mutable std::vector<std::optional<Action>> loops_;
 };

@@ -128,17 +128,23 @@ void ActionSprite::playPart(const Part& part, PlayMode mode, int times) {
   part.sprite->stopAllActions();
   initData(part);
 
+  if (mode == PlayMode::Loop) return part.sprite->runAction(file_->looped(part.index, rewindPart));
   Action animation = readActionData(part);
-  const auto thenRewind = [&](Action body) {
-    return act::sequence(std::move(body), act::call(guard([this, part] { initData(part); })));
-  };
-  if (mode == PlayMode::Loop) {
-    part.sprite->runAction(act::forever(thenRewind(std::move(animation))));
-  } else if (mode == PlayMode::Times && times > 1) {
-    part.sprite->runAction(act::sequence(act::repeat(thenRewind(animation), times - 1), std::move(animation)));
+  if (mode == PlayMode::Times && times > 1) {
+    part.sprite->runAction(
+        act::sequence(act::repeat(act::sequence(animation, rewindPart(part.index)), times - 1), std::move(animation)));
   } else if (mode >= PlayMode::Once && mode <= PlayMode::Times) {
     part.sprite->runAction(std::move(animation));
   }
+}
+
+/// The same for every figure of the file, so that the loop of it is kept with the file: the part finds its figure.
+Action ActionSprite::rewindPart(std::size_t index) {
+  return act::callWithNode([index](Node& sprite) {
+    const auto* figure = dynamic_cast<const ActionSprite*>(sprite.parent());
+    const Part* part = figure ? findAt(figure->parts_, index) : nullptr;
+    if (part && part->sprite.get() == &sprite) figure->initData(*part);
+  });
 }
 
 void ActionSprite::initData(const Part& part) const {

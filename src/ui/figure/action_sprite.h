@@ -95,6 +95,7 @@ class ActionSprite : public Sprite {
   Action readActionData(const Part& part) const { return file_->animation(part.index); }
 
   void initData(const Part& part) const;
+  static Action rewindPart(std::size_t index);
   void playPart(const Part& part, PlayMode mode, int times);
   void endPlay(bool hide, bool remove);
   void createNextAct(const ActionSpriteArg& next);

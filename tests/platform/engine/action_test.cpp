@@ -157,20 +157,19 @@ TEST_F(Actions, EveryRoundOfALoopPlaysItsBodyFromItsFirstStep) {
   EXPECT_EQ(node.x(), 10);
 }
 
-/// Counts its copies: those alive, and all that were made.
-class Counted final : public Motion {
+/// Counts its copies: those alive, and all that were made. Its running copies are made in their action's block.
+class Counted final : public MotionOf<Counted> {
  public:
   static inline int live = 0;
   static inline int copies = 0;
 
-  explicit Counted(double seconds) : Motion(seconds) { ++live; }
-  Counted(const Counted& other) : Motion(other) {
+  explicit Counted(double seconds) : MotionOf(seconds) { ++live; }
+  Counted(const Counted& other) : MotionOf(other) {
     ++live;
     ++copies;
   }
   ~Counted() override { --live; }
 
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Counted>(*this); }
   Action reversed() const override { return Action(clone()); }
   void start(Node&) override {}
   void seek(Playback&, double) override {}

@@ -14,12 +14,20 @@ constexpr int roundsPerFrame = 1000;
 
 }  // namespace
 
+std::unique_ptr<RunningAction> RunningAction::make(Node& node, Action action, int tag) {
+  constexpr std::size_t own = CopyBlock::roomFor(sizeof(RunningAction));
+  const std::size_t room = action.readyRoom();
+  auto* const bytes = static_cast<std::byte*>(::operator new(own + room));
+  return std::unique_ptr<RunningAction>(
+      new (bytes) RunningAction{CopyBlock(bytes + own, room), std::move(action), {node}, tag});
+}
+
 ActionRunner::~ActionRunner() {
   for (const auto& running : running_) finish(*running);
 }
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
-  return *running_.emplace_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {node}, tag}));
+  return *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
 }
 
 std::size_t ActionRunner::endingCount(double within) const {
@@ -39,7 +47,7 @@ void ActionRunner::advance(RunningAction& running, float seconds) {
   Playback& playback = running.playback;
   if (playback.stopped || !playback.node.onStage()) return;
   if (!std::exchange(running.started, true)) {
-    running.action.ready();
+    running.action.ready(running.copies);
     running.action.start(playback.node);
   }
 

@@ -12,6 +12,12 @@ namespace engine {
 inline constexpr double timeSlack = 1e-5;
 
 struct RunningAction {
+  /// In one block with the room that its action's running copies take, which it makes there as it first starts.
+  static std::unique_ptr<RunningAction> make(Node& node, Action action, int tag);
+  static void operator delete(void* running) { ::operator delete(running); }
+
+  /// The room after this.
+  CopyBlock copies;
   Action action;
   Playback playback;
   int tag;

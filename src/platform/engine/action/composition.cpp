@@ -39,24 +39,70 @@ class Steps {
   std::shared_ptr<Action[]> actions_;  // never changed once made
 };
 
+/// A composite's running copies of its pieces: in the block that it is made ready in, where that has room, else on
+/// the heap.
+template <class Piece>
+class Pieces {
+ public:
+  Pieces() = default;
+  Pieces(std::size_t count, CopyBlock* block) : count_(count) {
+    void* room = block ? block->take(sizeof(Piece) * count) : nullptr;
+    inBlock_ = room != nullptr;
+    items_ = static_cast<Piece*>(inBlock_ ? room : ::operator new(sizeof(Piece) * count));
+    std::uninitialized_value_construct_n(items_, count);
+  }
+  Pieces(Pieces&& other) noexcept
+      : items_(std::exchange(other.items_, nullptr)),
+        count_(std::exchange(other.count_, 0)),
+        inBlock_(other.inBlock_) {}
+  Pieces& operator=(Pieces&& other) noexcept {
+    std::swap(items_, other.items_);
+    std::swap(count_, other.count_);
+    std::swap(inBlock_, other.inBlock_);
+    return *this;
+  }
+  ~Pieces() {
+    if (!items_) return;
+    std::destroy_n(items_, count_);
+    if (!inBlock_) ::operator delete(items_);
+  }
+
+  static std::size_t room(std::size_t count) { return CopyBlock::roomFor(sizeof(Piece) * count); }
+
+  explicit operator bool() const { return items_ != nullptr; }
+  Piece& operator[](std::size_t index) const { return items_[index]; }
+  Piece* begin() const { return items_; }
+  Piece* end() const { return items_ + count_; }
+
+ private:
+  Piece* items_ = nullptr;
+  std::size_t count_ = 0;
+  bool inBlock_ = false;
+};
+
+/// The room that copies of `actions`, made ready, take in a block.
+std::size_t roomOf(const Steps& actions) {
+  std::size_t room = 0;
+  for (const Action& action : actions) room += action.copyRoom();
+  return room;
+}
+
 // A composite shares the actions that it is made of with its copies, and never runs them: it runs copies of them, made
 // when it is made ready to run (or as it first enters each) and kept for the rounds after. A copy that is not running
 // holds none of them.
 
 /// Only moves forward: a step that an overshooting easing has finished is not entered again.
-class Sequence final : public Motion {
+class Sequence final : public MotionOf<Sequence> {
  public:
-  explicit Sequence(std::vector<Action> steps) : Motion(totalDuration(steps)), steps_(std::move(steps)) {}
+  explicit Sequence(std::vector<Action> steps) : MotionOf(totalDuration(steps)), steps_(std::move(steps)) {}
 
   /// Goes on from where `other` is, with a copy of the step that runs: the others are copied as they are entered.
   Sequence(const Sequence& other)
-      : Motion(other), steps_(other.steps_), current_(other.current_), currentStart_(other.currentStart_) {
+      : MotionOf(other), steps_(other.steps_), current_(other.current_), currentStart_(other.currentStart_) {
     if (!other.running_) return;
-    running_ = std::make_unique<Action[]>(steps_.size());
+    running_ = Pieces<Action>(steps_.size(), nullptr);
     running_[current_] = other.running_[current_];
   }
-
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Sequence>(*this); }
 
   Action reversed() const override {
     std::vector<Action> backwards;
@@ -64,11 +110,13 @@ class Sequence final : public Motion {
     return sequence(std::move(backwards));
   }
 
-  void ready() override {
-    if (!running_) running_ = std::make_unique<Action[]>(steps_.size());
+  std::size_t readyRoom() const override { return Pieces<Action>::room(steps_.size()) + roomOf(steps_); }
+
+  void ready(CopyBlock& block) override {
+    if (!running_) running_ = Pieces<Action>(steps_.size(), &block);
     for (std::size_t step = 0; step < steps_.size(); ++step) {
-      if (!running_[step]) running_[step] = steps_[step];
-      running_[step].ready();
+      if (!running_[step]) running_[step] = steps_[step].copyIn(block);
+      running_[step].ready(block);
     }
   }
 
@@ -93,7 +141,7 @@ class Sequence final : public Motion {
  private:
   /// A step entered again, as by a loop's next round, starts its copy over.
   void enter(std::size_t step, Node& node) {
-    if (!running_) running_ = std::make_unique<Action[]>(steps_.size());
+    if (!running_) running_ = Pieces<Action>(steps_.size(), nullptr);
     Action& running = running_[step];
     if (!running) running = steps_[step];
     current_ = step;
@@ -102,16 +150,20 @@ class Sequence final : public Motion {
 
   Steps steps_;
   /// The running copy of each step entered so far, in the steps' order; none until the sequence starts.
-  std::unique_ptr<Action[]> running_;
+  Pieces<Action> running_;
   std::size_t current_ = 0;
   double currentStart_ = 0;
 };
 
-class Spawn final : public Motion {
+class Spawn final : public MotionOf<Spawn> {
  public:
-  explicit Spawn(std::vector<Action> parts) : Motion(longestDuration(parts)), parts_(std::move(parts)) {}
-
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Spawn>(*this); }
+  explicit Spawn(std::vector<Action> parts) : MotionOf(longestDuration(parts)), parts_(std::move(parts)) {}
+  /// Goes on from where `other` is, with copies of its parts.
+  Spawn(const Spawn& other) : MotionOf(other), parts_(other.parts_) {
+    if (!other.running_) return;
+    running_ = Pieces<Part>(parts_.size(), nullptr);
+    std::ranges::copy(other.running_, running_.begin());
+  }
 
   Action reversed() const override {
     std::vector<Action> backwards;
@@ -122,13 +174,15 @@ class Spawn final : public Motion {
     return spawn(std::move(backwards));
   }
 
-  void ready() override {
-    copyParts();
-    for (Part& part : running_) part.action.ready();
+  std::size_t readyRoom() const override { return Pieces<Part>::room(parts_.size()) + roomOf(parts_); }
+
+  void ready(CopyBlock& block) override {
+    copyParts(&block);
+    for (Part& part : running_) part.action.ready(block);
   }
 
   void start(Node& node) override {
-    copyParts();
+    copyParts(nullptr);
     for (Part& part : running_) {
       part.finished = false;
       part.action.start(node);
@@ -147,10 +201,12 @@ class Spawn final : public Motion {
 
  private:
   /// Copied once: another round starts the same copies over.
-  void copyParts() {
-    if (!running_.empty()) return;
-    running_.reserve(parts_.size());
-    for (const Action& part : parts_) running_.push_back({part});
+  void copyParts(CopyBlock* block) {
+    if (running_) return;
+    running_ = Pieces<Part>(parts_.size(), block);
+    CopyBlock none;  // where nothing has room, so that each copy goes on the heap
+    for (std::size_t part = 0; part < parts_.size(); ++part)
+      running_[part].action = parts_[part].copyIn(block ? *block : none);
   }
 
   /// Each with its own flag, so that a figure's many key frames cost one block each and not two.
@@ -160,23 +216,23 @@ class Spawn final : public Motion {
   };
 
   Steps parts_;
-  std::vector<Part> running_;
+  Pieces<Part> running_;
 };
 
-class Loop final : public Motion {
+class Loop final : public MotionOf<Loop> {
  public:
   /// `times` is a whole number above 0, or endless.
   Loop(Action body, double times)
-      : Motion(times == endless ? endless : body.duration() * times),
+      : MotionOf(times == endless ? endless : body.duration() * times),
         body_(std::make_shared<const Action>(std::move(body))),
         times_(times) {}
 
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Loop>(*this); }
   Action reversed() const override { return Action(std::make_unique<Loop>(body_->reversed(), times_)); }
 
-  void ready() override {
-    if (!running_) running_ = *body_;
-    running_.ready();
+  std::size_t readyRoom() const override { return body_->copyRoom(); }
+  void ready(CopyBlock& block) override {
+    if (!running_) running_ = body_->copyIn(block);
+    running_.ready(block);
   }
 
   void start(Node& node) override {

@@ -73,19 +73,19 @@ Curve curveOf(Ease kind, double period) {
 }
 
 /// Shares the inner action and the curve with its copies, and runs a copy of the inner one from its start.
-class Eased final : public Motion {
+class Eased final : public MotionOf<Eased> {
  public:
   Eased(Action inner, Curve curve)
-      : Motion(inner.duration()), how_(std::make_shared<const How>(std::move(inner), std::move(curve))) {}
+      : MotionOf(inner.duration()), how_(std::make_shared<const How>(std::move(inner), std::move(curve))) {}
 
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Eased>(*this); }
   Action reversed() const override {
     return Action(std::make_unique<Eased>(how_->inner.reversed(), mirrored(how_->curve)));
   }
 
-  void ready() override {
-    if (!running_) running_ = how_->inner;
-    running_.ready();
+  std::size_t readyRoom() const override { return how_->inner.copyRoom(); }
+  void ready(CopyBlock& block) override {
+    if (!running_) running_ = how_->inner.copyIn(block);
+    running_.ready(block);
   }
 
   void start(Node& node) override {

@@ -14,17 +14,17 @@ using Reverse = std::function<Action()>;
 namespace detail {
 
 template <class Begin, class Apply>
-class Tween final : public Motion {
+class Tween final : public MotionOf<Tween<Begin, Apply>> {
  public:
   Tween(double seconds, Begin begin, Apply apply, Reverse reverse)
-      : Motion(seconds), how_(std::make_shared<const How>(std::move(begin), std::move(apply), std::move(reverse))) {}
+      : MotionOf<Tween>(seconds),
+        how_(std::make_shared<const How>(std::move(begin), std::move(apply), std::move(reverse))) {}
 
   // A copy shares the functions, and whatever they hold, with the action that it was made from.
-  std::unique_ptr<Motion> clone() const override { return std::make_unique<Tween>(*this); }
-  Action reversed() const override { return how_->reverse ? how_->reverse() : Action(clone()); }
+  Action reversed() const override { return how_->reverse ? how_->reverse() : Action(this->clone()); }
   void start(Node& node) override { state_ = how_->begin(node); }
   void seek(Playback& playback, double time) override {
-    how_->apply(playback.node, state_, duration() > 0 ? static_cast<float>(time / duration()) : 1.f);
+    how_->apply(playback.node, state_, this->duration() > 0 ? static_cast<float>(time / this->duration()) : 1.f);
   }
 
  private:
