@@ -26,14 +26,18 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) { reset(text
 void TextBlock::reset(std::string_view text, const TextStyle& style) {
   font_ = Font::named(style.font, style.fontSize);
   text_.clear();
+  text_.reserve(text.size());
   constexpr std::string_view replacement = "\uFFFD";
   while (!text.empty()) {
+    if (const char ascii = text.front(); static_cast<unsigned char>(ascii) < 0x80) {
+      text_.push_back(ascii == '\t' ? ' ' : ascii);
+      text.remove_prefix(1);
+      continue;
+    }
     const std::string_view rest = text;
     const char32_t character = takeCharacter(text);
     const std::string_view taken = rest.substr(0, rest.size() - text.size());
-    if (character == U'\t') {
-      text_.push_back(' ');
-    } else if (character == replacementCharacter) {
+    if (character == replacementCharacter) {
       text_.insert(text_.end(), replacement.begin(), replacement.end());
     } else {
       text_.insert(text_.end(), taken.begin(), taken.end());
@@ -95,6 +99,10 @@ float TextBlock::widthOf(std::size_t begin, std::size_t end) const {
 }
 
 char32_t TextBlock::next(std::size_t& place) const {
+  if (const auto ascii = static_cast<unsigned char>(text_[place]); ascii < 0x80) {
+    ++place;
+    return ascii;
+  }
   std::string_view rest(text_.data() + place, text_.size() - place);
   const char32_t character = takeCharacter(rest);
   place = text_.size() - rest.size();
