@@ -39,16 +39,19 @@ std::string getLocalizationFile(std::string_view name, std::string_view folder) 
 
 // A picture that is held, as those that a loader read ahead, is there without a look at the disk: a screen's layout
 // names many, and each look is a status call in every search path.
-std::string findLocalizationFile(std::string_view path, std::string_view folder) {
-  if (engine::textureCache().exists(path)) return std::string(path);
-  const auto localized = getLocalizationFile(std::filesystem::path(path).filename().string(), folder);
-  return engine::files::exists(localized) ? localized : std::string(path);
+std::string findLocalizationFile(std::string path, std::string_view folder) {
+  if (engine::textureCache().exists(path)) return path;
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  std::string localized = getLocalizationFile(name, folder);
+  return engine::files::exists(localized) ? localized : path;
 }
 
+// A list's rows ask for the same few, so the name looked for is put together in the same room each time.
 std::string findResource(std::string_view languageFolder, std::string_view path) {
   if (altArtMode() && isCoatPicture(path)) return std::string(path);
-  const auto localized = std::string(languageFolder).append(path);
-  return engine::files::exists(localized) ? localized : std::string(path);
+  thread_local std::string localized;
+  localized.assign(languageFolder).append(path);
+  return std::string(engine::files::exists(localized) ? std::string_view(localized) : path);
 }
 
 bool altArtMode() { return engine::service<ArtChoice>().alternative; }

@@ -21,7 +21,7 @@ std::string getConfigXmlPath(std::string_view name);
 std::string getLocalizationFile(std::string_view name, std::string_view folder);
 
 /// The path itself, unless only `folder` has a file of that name.
-std::string findLocalizationFile(std::string_view path, std::string_view folder);
+std::string findLocalizationFile(std::string path, std::string_view folder);
 /// The copy in the language folder when there is one, else the path itself.
 std::string findResource(std::string_view languageFolder, std::string_view path);
 

@@ -1,6 +1,7 @@
 #include "ui/layout/layout_nodes.h"
 
 #include <string>
+#include <utility>
 
 #include "core/constants/layout_words.h"
 #include "core/constants/resources.h"
@@ -27,10 +28,10 @@ enum class TextSource { WordFile = 0, Literal = 1 };
 
 Owned<Node> spriteFromFile(const Form& form) {
   if (form.image.empty()) return nullptr;
-  const std::string path = Utility::getImagePath(form.image);
+  std::string path = Utility::getImagePath(form.image);
   if (const auto* frame = Utility::getSpriteFrame(path)) return Sprite::createWithFrame(*frame);
 
-  auto sprite = Sprite::createOrEmpty(Utility::findLocalizationFile(path, folder::localization));
+  auto sprite = Sprite::createOrEmpty(Utility::findLocalizationFile(std::move(path), folder::localization));
   if (form.textureRect != Rect()) sprite->setTextureRect(form.textureRect);
   return sprite;
 }

@@ -29,6 +29,16 @@ TEST(Labels, WrapBetweenWordsNextToChineseAndInsideAWordThatFillsALine) {
   EXPECT_EQ(measure("mmmm\nm"), (Size{word.width, 2 * word.height}));
 }
 
+TEST(Labels, ShowAMalformedByteAsTheReplacementCharacterAndATabAsASpace) {
+  const Size word = measure("mmmm");
+  const std::pair<const char*, const char*> alike[] = {
+      {"m\xffm", "m\uFFFDm"}, {"\xe4\xb8m", "\uFFFD\uFFFDm"}, {"m\tm", "m m"}, {"一\t二", "一 二"}};
+  for (const auto& [text, shown] : alike) {
+    EXPECT_EQ(measure(text), measure(shown)) << shown;
+    EXPECT_EQ(measure(text, {word.width, 0}), measure(shown, {word.width, 0})) << shown;
+  }
+}
+
 TEST(Labels, SayWhetherTheirBoxCutsTheirText) {
   const Size word = measure("mmmm");
   const struct {

@@ -19,22 +19,24 @@ TexturePtr Texture::fromFile(std::string path, std::shared_ptr<const std::string
     std::optional<Image> decoded = decodeImage(*contents, path);
     image = decoded ? std::move(*decoded) : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
   };
-  auto texture = std::make_shared<Texture>(size, std::move(painter), std::move(decoded), std::move(path));
-  texture->fileContents_ = std::move(contents);
+  auto texture = std::make_shared<Texture>(size, std::move(painter), std::move(decoded), std::string());
+  texture->source_ = std::make_unique<Source>(Source{std::move(path), std::move(contents)});
   return texture;
 }
 
 TexturePtr Texture::unreadFile(std::string path, Size size, FileReader readInPlace) {
-  auto texture = std::make_shared<Texture>(size, nullptr, std::nullopt, std::move(path));
+  auto texture = std::make_shared<Texture>(size, nullptr, std::nullopt, std::string());
+  texture->source_ = std::make_unique<Source>(Source{std::move(path)});
   texture->unread_ = true;
   // The painter is the texture's own, and goes with it.
   texture->painter_ = [self = texture.get(), readInPlace = std::move(readInPlace)](Image& image) {
-    if (!self->fileContents_) {
-      if (std::optional<std::string> read = readInPlace(self->name_)) {
-        self->fileContents_ = std::make_shared<const std::string>(std::move(*read));
+    Source& source = *self->source_;
+    if (!source.fileContents) {
+      if (std::optional<std::string> read = readInPlace(source.name)) {
+        source.fileContents = std::make_shared<const std::string>(std::move(*read));
       }
     }
-    std::optional<Image> decoded = self->fileContents_ ? decodeImage(*self->fileContents_, self->name_) : std::nullopt;
+    std::optional<Image> decoded = source.fileContents ? decodeImage(*source.fileContents, source.name) : std::nullopt;
     const Size size = self->size_;
     image = decoded && decoded->size() == size
                 ? std::move(*decoded)
@@ -44,10 +46,23 @@ TexturePtr Texture::unreadFile(std::string path, Size size, FileReader readInPla
 }
 
 Texture::Texture(Size size, Painter painter, std::optional<Image> image, std::string name)
-    : name_(std::move(name)), size_(size), painter_(std::move(painter)), image_(std::move(image)) {}
+    : source_(name.empty() ? nullptr : std::make_unique<Source>(Source{std::move(name)})),
+      size_(size),
+      painter_(std::move(painter)),
+      image_(std::move(image)) {}
 
 Texture::~Texture() {
   if (const auto retired = upload_.retired.lock()) retired->push_back(upload_.id);
+}
+
+const std::string& Texture::name() const {
+  static const std::string none;
+  return source_ ? source_->name : none;
+}
+
+const std::shared_ptr<const std::string>& Texture::fileContents() const {
+  static const std::shared_ptr<const std::string> none;
+  return source_ ? source_->fileContents : none;
 }
 
 const Image& Texture::image() const {
@@ -55,7 +70,7 @@ const Image& Texture::image() const {
   return *image_;
 }
 
-bool Texture::awaitsDecoding() const { return (fileContents_ || unread_) && !image_ && upload_.retired.expired(); }
+bool Texture::awaitsDecoding() const { return (fileContents() || unread_) && !image_ && upload_.retired.expired(); }
 
 void Texture::takePixels(Image image) const {
   if (awaitsDecoding() && image.size() == size_) image_ = std::move(image);
@@ -63,7 +78,7 @@ void Texture::takePixels(Image image) const {
 
 void Texture::takePixels(Image image, std::shared_ptr<const std::string> contents) const {
   if (!unread()) return takePixels(std::move(image));
-  fileContents_ = std::move(contents);
+  source_->fileContents = std::move(contents);
   image_ = std::move(image);
 }
 

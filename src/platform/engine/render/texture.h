@@ -42,7 +42,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   ~Texture();
 
   /// The key under which the texture cache holds it, which for a picture file is the path it was asked for by.
-  const std::string& name() const { return name_; }
+  const std::string& name() const;
   Size size() const { return size_; }
   Rect bounds() const { return {{}, size_}; }
   /// Good until the texture is next drawn.
@@ -50,12 +50,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// The file that a picture file's texture decodes, which never changes once it is read and may be read on any
   /// thread; null for any other texture, and for one whose file is still to be read.
-  const std::shared_ptr<const std::string>& fileContents() const { return fileContents_; }
+  const std::shared_ptr<const std::string>& fileContents() const;
   /// Whether it is a picture file's that has neither pixels nor a copy in the GL context, so that drawing it would
   /// first decode the file.
   bool awaitsDecoding() const;
   /// Whether it is a picture file's whose file is still to be read, by a decoder thread.
-  bool unread() const { return !fileContents_ && awaitsDecoding(); }
+  bool unread() const { return !fileContents() && awaitsDecoding(); }
   /// Takes pixels decoded elsewhere from its file, unless it needs them no longer.
   void takePixels(Image image) const;
   /// The same for one whose file was still to be read, which keeps the file as well.
@@ -82,22 +82,29 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::weak_ptr<std::vector<unsigned>> retired;
   };
 
+  /// What only a named texture has, apart: a label's picture has neither a name nor a file, and a long list has a
+  /// label or more a row.
+  struct Source {
+    std::string name;
+    /// Set once, on the main thread, for a file that was read after its texture was made.
+    std::shared_ptr<const std::string> fileContents;
+  };
+
   /// Gives up the pixels if they can be made again and are not kept, for the caller to free.
   std::optional<Image> dropImage() const;
 
-  std::string name_;
+  /// Made with the texture, for a picture file's or one that has a name.
+  std::unique_ptr<Source> source_;
   Size size_;
-  Painter painter_;
-  /// Set once, on the main thread, for a file that was read after its texture was made.
-  mutable std::shared_ptr<const std::string> fileContents_;
   bool smooth_ = true;
   bool keepsPixels_ = false;
   bool unread_ = false;
   mutable bool paintedAgain_ = false;
-  mutable std::optional<Image> image_;
-  mutable Upload upload_;
   /// A decoder thread has its file.
   mutable bool decoding_ = false;
+  Painter painter_;
+  mutable std::optional<Image> image_;
+  mutable Upload upload_;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ struct TextureCache::Released {
 
   void take(const Texture& texture) {
     if (texture.image_) images.push_back(std::move(*std::exchange(texture.image_, std::nullopt)));
-    if (texture.fileContents_) files.push_back(texture.fileContents_);
+    if (texture.fileContents()) files.push_back(texture.fileContents());
   }
   bool empty() const { return images.empty() && files.empty() && lines.empty(); }
   void writeLines() {

@@ -244,18 +244,30 @@ std::optional<fs::path> lookFor(std::string_view name) {
   return std::nullopt;
 }
 
+// The system would cut a name short at a zero byte, and so open another file.
+bool mayBeFound(std::string_view name) { return !name.empty() && name.find('\0') == std::string_view::npos; }
+
+/// The answer that the thread's FindOnce keeps for the name, found now if it is new to it; null without one.
+const std::optional<fs::path>* rememberedAnswer(std::string_view name) {
+  if (!remembered) return nullptr;
+  if (const auto known = remembered->names.find(name); known != remembered->names.end()) return &known->second;
+  return &remembered->names.emplace(name, lookFor(name)).first->second;
+}
+
 }  // namespace
 
 std::optional<fs::path> find(std::string_view name) {
-  // The system would cut a name short at a zero byte, and so open another file.
-  if (name.empty() || name.find('\0') != std::string_view::npos) return std::nullopt;
-  if (!remembered) return lookFor(name);
-  if (const auto known = remembered->names.find(name); known != remembered->names.end()) return known->second;
-  std::optional<fs::path> found = lookFor(name);
-  return remembered->names.emplace(name, std::move(found)).first->second;
+  if (!mayBeFound(name)) return std::nullopt;
+  const std::optional<fs::path>* answer = rememberedAnswer(name);
+  return answer ? *answer : lookFor(name);
 }
 
-bool exists(std::string_view name) { return find(name).has_value(); }
+// Asked of far more names than are read, and so without a copy of the path found.
+bool exists(std::string_view name) {
+  if (!mayBeFound(name)) return false;
+  const std::optional<fs::path>* answer = rememberedAnswer(name);
+  return answer ? answer->has_value() : lookFor(name).has_value();
+}
 
 std::optional<std::string> read(std::string_view name) {
   const std::optional<fs::path> path = find(name);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine/text/characters.h"
 #include "platform/engine/text/font.h"
@@ -23,17 +25,32 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) { reset(text
 
 void TextBlock::reset(std::string_view text, const TextStyle& style) {
   font_ = Font::named(style.font, style.fontSize);
-  characters_.clear();
-  while (!text.empty()) characters_.push_back(takeCharacter(text));
+  text_.clear();
+  text_.reserve(text.size());
+  constexpr std::string_view replacement = "\uFFFD";
+  while (!text.empty()) {
+    if (const char ascii = text.front(); static_cast<unsigned char>(ascii) < 0x80) {
+      text_.push_back(ascii == '\t' ? ' ' : ascii);
+      text.remove_prefix(1);
+      continue;
+    }
+    const std::string_view rest = text;
+    const char32_t character = takeCharacter(text);
+    const std::string_view taken = rest.substr(0, rest.size() - text.size());
+    if (character == replacementCharacter) {
+      text_.insert(text_.end(), replacement.begin(), replacement.end());
+    } else {
+      text_.insert(text_.end(), taken.begin(), taken.end());
+    }
+  }
   align_ = style.align;
   verticalAlign_ = style.verticalAlign;
   lines_.clear();
   size_ = {};
   brokeAWord_ = false;
 
-  std::ranges::replace(characters_, U'\t', U' ');
   const bool wraps = style.box.width > 0;
-  if (!characters_.empty()) breakLines(wraps ? style.box.width : std::numeric_limits<float>::infinity());
+  if (!text_.empty()) breakLines(wraps ? style.box.width : std::numeric_limits<float>::infinity());
 
   for (const Line& line : lines_) size_.width = std::max(size_.width, line.width);
   size_.height = static_cast<float>(lines_.size()) * static_cast<float>(lineHeight());
@@ -44,12 +61,15 @@ void TextBlock::reset(std::string_view text, const TextStyle& style) {
 void TextBlock::breakLines(float maxWidth) {
   for (std::size_t begin = 0;;) {
     const std::size_t end = lineEnd(begin, maxWidth);
-    const bool last = end == characters_.size();
-    const bool wrapped = !last && characters_[end] != U'\n';
-    if (wrapped && !mayBreakBetween(characters_[end - 1], characters_[end])) brokeAWord_ = true;
+    const bool last = end == text_.size();
+    const bool wrapped = !last && text_[end] != '\n';
+    if (wrapped) {
+      std::size_t after = end;
+      if (!mayBreakBetween(before(end), next(after))) brokeAWord_ = true;
+    }
 
     std::size_t shownEnd = end;
-    while (wrapped && shownEnd > begin && characters_[shownEnd - 1] == U' ') --shownEnd;
+    while (wrapped && shownEnd > begin && text_[shownEnd - 1] == ' ') --shownEnd;
     lines_.push_back({begin, shownEnd, widthOf(begin, shownEnd)});
     if (last) return;
     begin = wrapped ? end : end + 1;
@@ -59,21 +79,40 @@ void TextBlock::breakLines(float maxWidth) {
 std::size_t TextBlock::lineEnd(std::size_t begin, float maxWidth) const {
   float width = 0;
   std::size_t lastBreak = begin;
-  for (std::size_t place = begin; place < characters_.size(); ++place) {
-    const char32_t character = characters_[place];
+  char32_t previous = 0;
+  for (std::size_t place = begin, following = begin; place < text_.size(); place = following) {
+    const char32_t character = next(following);
     if (character == U'\n') return place;
     width += static_cast<float>(font_->advance(character));
+    const char32_t last = std::exchange(previous, character);
     if (place == begin || character == U' ') continue;  // spaces may hang over the edge
-    if (mayBreakBetween(characters_[place - 1], character)) lastBreak = place;
+    if (mayBreakBetween(last, character)) lastBreak = place;
     if (width > maxWidth) return lastBreak > begin ? lastBreak : place;
   }
-  return characters_.size();
+  return text_.size();
 }
 
 float TextBlock::widthOf(std::size_t begin, std::size_t end) const {
   float width = 0;
-  for (std::size_t place = begin; place < end; ++place) width += static_cast<float>(font_->advance(characters_[place]));
+  for (std::size_t place = begin; place < end;) width += static_cast<float>(font_->advance(next(place)));
   return width;
+}
+
+char32_t TextBlock::next(std::size_t& place) const {
+  if (const auto ascii = static_cast<unsigned char>(text_[place]); ascii < 0x80) {
+    ++place;
+    return ascii;
+  }
+  std::string_view rest(text_.data() + place, text_.size() - place);
+  const char32_t character = takeCharacter(rest);
+  place = text_.size() - rest.size();
+  return character;
+}
+
+char32_t TextBlock::before(std::size_t place) const {
+  std::size_t start = place - 1;
+  while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+  return next(start);
 }
 
 int TextBlock::lineHeight() const { return font_->lineHeight(); }
@@ -121,9 +160,10 @@ void TextBlock::paint(Image& image) const {
   for (const Line& line : lines_) {
     if (top >= image.height) break;
     int x = leadingRoom(align_, size_.width - line.width);
-    for (std::size_t place = line.begin; place < line.end && x < image.width; ++place) {
-      font_->paint(characters_[place], image, x, top + font_->ascent());
-      x += font_->advance(characters_[place]);
+    for (std::size_t place = line.begin; place < line.end && x < image.width;) {
+      const char32_t character = next(place);
+      font_->paint(character, image, x, top + font_->ascent());
+      x += font_->advance(character);
     }
     top += lineHeight();
   }

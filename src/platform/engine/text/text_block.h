@@ -48,6 +48,10 @@ class TextBlock {
   };
 
   void breakLines(float maxWidth);
+  /// The character that starts at `place`, which it moves past it.
+  char32_t next(std::size_t& place) const;
+  /// The character that ends at `place`.
+  char32_t before(std::size_t place) const;
   /// How far down from the top of `size` the first line starts.
   int firstLineTop() const;
   /// Where the line that starts at `begin` ends.
@@ -55,8 +59,9 @@ class TextBlock {
   float widthOf(std::size_t begin, std::size_t end) const;
 
   std::shared_ptr<Font> font_;
-  // Most texts are a short line: a name, a figure, a caption. They need no memory of their own.
-  boost::container::small_vector<char32_t, 24> characters_;
+  /// In UTF-8, with what was malformed in it replaced and tabs made spaces; lines begin and end at its bytes. Most
+  /// texts are a short line: a name, a figure, a caption. They need no memory of their own.
+  boost::container::small_vector<char, 32> text_;
   boost::container::small_vector<Line, 1> lines_;
   Size size_;
   /// A word had a line break put inside it.

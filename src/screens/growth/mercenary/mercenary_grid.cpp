@@ -54,7 +54,9 @@ constexpr std::string_view tabGroup = "group1";
 
 std::string at(std::string_view stem, int index) { return fmt::format("{}{}", stem, index); }
 
-std::string localizedFile(std::string_view file) { return Utility::findLocalizationFile(file, folder::localization); }
+std::string localizedFile(std::string_view file) {
+  return Utility::findLocalizationFile(std::string(file), folder::localization);
+}
 Owned<Sprite> localizedPicture(std::string_view file) { return Sprite::createOrEmpty(localizedFile(file)); }
 
 std::string_view badgePicture(bool hired) { return hired ? "G-6.png" : "unhirable.png"; }

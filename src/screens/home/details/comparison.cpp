@@ -20,7 +20,7 @@ ItemRef wornCounterpart(const EmhItem& item, int equipmentSet) {
 
 Owned<Layer> createBodyEquInfoLayer(const EmhItem& worn) {
   auto panel = Utility::createBg({346, 464}, false);
-  auto title = Sprite::createOrEmpty(Utility::findLocalizationFile(wornPanelTitle, folder::localization));
+  auto title = Sprite::createOrEmpty(Utility::findLocalizationFile(std::string(wornPanelTitle), folder::localization));
   piece::put(*panel, std::move(title), anchor::topLeft, {16, 448});
   panel->addChild(ItemInfoContentLayer::layerWithItem(worn, {330, 400}, {}))->setPosition(0, 16);
   return panel;

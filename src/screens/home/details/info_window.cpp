@@ -39,7 +39,7 @@ void preloadItemDetails(PreloadList& list) {
                   std::string(Utility::openGemSocket), std::string(Utility::panelFrame),
                   std::string(Utility::panelOrnament), std::string(Utility::plainItemFrame), std::string(diamondPrice),
                   std::string(goldPrice)});
-  list.addFiles({Utility::findLocalizationFile(wornPanelTitle, folder::localization)});
+  list.addFiles({Utility::findLocalizationFile(std::string(wornPanelTitle), folder::localization)});
 }
 
 void InfoWindow::dimBackground() { addChild(ColorLayer::create({0, 0, 0, 128}), -2)->setPosition(toLocal({})); }
