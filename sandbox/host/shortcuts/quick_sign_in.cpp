@@ -16,7 +16,6 @@
 #include "platform/sfs/client.h"
 #include "ui/router/load_layer.h"
 #include "ui/router/load_scene.h"
-#include "ui/screen/staged_build.h"
 
 namespace sandbox {
 namespace {
@@ -76,10 +75,7 @@ bool GameActivity::isMoving() {
   const bool behind = connection && connection->isBehind();
   const bool talking = asked || behind || server_.settle() || http::busy() || !engine::scheduler().mainThread().empty();
   const engine::Director& director = engine::director();
-  // A screen still building its parts may yet ask the server for what a later part shows.
-  const bool building = director.runningScene() && staged::hasPartsLeft(*director.runningScene());
-  return talking || building || director.pendingScene() || director.isFading() || LoadScene::isLoading() ||
-         LoadLayer::anyPending();
+  return talking || director.pendingScene() || director.isFading() || LoadScene::isLoading() || LoadLayer::anyPending();
 }
 
 }  // namespace sandbox

@@ -27,8 +27,8 @@ class QuickSettling {
   int before_;
 };
 
-/// Tells, once a frame, whether the game has talked to a server, changed scene, still builds a part of its scene or
-/// holds a pop-up back for its pictures since the frame before.
+/// Tells, once a frame, whether the game has talked to a server, changed scene or still holds a pop-up back for its
+/// pictures since the frame before.
 class GameActivity {
  public:
   explicit GameActivity(PracticeServer& server);

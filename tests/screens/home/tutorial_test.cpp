@@ -28,6 +28,7 @@
 #include "screens/home/tutorial/teach_pointer.h"
 #include "screens/home/tutorial/teach_steps.h"
 #include "tests/support/game/game.h"
+#include "ui/screen/staged_build.h"
 
 namespace {
 
@@ -261,6 +262,9 @@ TEST_F(Tutorial, TheGuidesTapOnTheFirstBossOpensWhicheverRoomsTheServerHoldsForI
 class MainTask : public Veteran {
  protected:
   MainTaskLayer* openPanel(std::string_view task) {
+    // A part of the scene still to come, such as home's, may ask for the task and take the answer meant for the panel.
+    EXPECT_TRUE(waitUntil([] { return !staged::hasPartsLeft(*engine::director().runningScene()); }));
+    settle();
     server.answerNext("task.init", fmt::format(R"({{"task": {{"@": "mainTask", {}}}}})", task));
     model().mainTask.needInit = true;
     open(LayerId::MainTask);
