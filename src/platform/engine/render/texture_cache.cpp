@@ -250,7 +250,10 @@ void TextureCache::loadAsync(std::string_view path, Completion done) {
   loader().request({.path = std::string(path), .contents = held ? held->fileContents() : nullptr}, std::move(done));
 }
 
-void TextureCache::decodeAsync(const Texture& texture) { decodeAsync(std::vector{&texture}); }
+// A frame that draws a picture still on its way asks again, and makes nothing for that.
+void TextureCache::decodeAsync(const Texture& texture) {
+  if (texture.awaitsDecoding() && !texture.decoding_) decodeAsync(std::vector{&texture});
+}
 
 void TextureCache::decodeAsync(const std::vector<const Texture*>& textures) {
   std::vector<Loader::Request> batch;
