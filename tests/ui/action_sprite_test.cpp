@@ -35,6 +35,21 @@ class ActionSprites : public RunningScene {
     return sprite;
   }
 
+  /// A figure of `file` that has played for `lasting` seconds.
+  ActionSprite* played(const char* file, PlayMode mode, double lasting) {
+    ActionSprite* sprite = create(file);
+    sprite->playAni(mode);
+    seconds(lasting);
+    return sprite;
+  }
+
+  /// The same of "step.act" written anew with a move back, as a new pack would bring it.
+  ActionSprite* playedRewritten(PlayMode mode, double lasting) {
+    write("step.act", array({part("1", array({"MoveBy(0.5,-10,0)"}))}));
+    engine::forgetCachedPlists();
+    return played("step.act", mode, lasting);
+  }
+
   void addFrames(std::initializer_list<std::string> names) {
     for (const std::string& name : names) engine::frameCache().add(name, {.texture = picture, .name = name});
   }
@@ -64,28 +79,17 @@ TEST_F(ActionSprites, TheFilesYAxisPointsDownFromItsOrigin) {
 
 // A file's moves are worked out once and copied for each figure made from it.
 TEST_F(ActionSprites, FiguresOfOneFileMoveEachOnTheirOwnAndAFileWrittenAnewMovesAnew) {
-  ActionSprite* first = create("step.act");
-  first->playAni(PlayMode::Once);
-  seconds(0.6);
-  ActionSprite* second = create("step.act");
-  second->playAni(PlayMode::Once);
-  seconds(0.25);
+  ActionSprite* first = played("step.act", PlayMode::Once, 0.6);
+  ActionSprite* second = played("step.act", PlayMode::Once, 0.25);
   EXPECT_NEAR(first->childByTag(1)->x(), 30, 0.01);
   EXPECT_NEAR(second->childByTag(1)->x(), 25, 0.5);
 
-  write("step.act", array({part("1", array({"MoveBy(0.5,-10,0)"}))}));
-  engine::forgetCachedPlists();
-  ActionSprite* third = create("step.act");
-  third->playAni(PlayMode::Once);
-  seconds(0.6);
-  EXPECT_NEAR(third->childByTag(1)->x(), 10, 0.01);
+  EXPECT_NEAR(playedRewritten(PlayMode::Once, 0.6)->childByTag(1)->x(), 10, 0.01);
 }
 
 // The loop of a file's part is kept with the file, and each figure that plays it rewinds its own part between rounds.
 TEST_F(ActionSprites, FiguresLoopingOneFileRewindEachTheirOwnPartAndAFileWrittenAnewLoopsAnew) {
-  ActionSprite* first = create("step.act");
-  first->playAni(PlayMode::Loop);
-  seconds(0.25);
+  ActionSprite* first = played("step.act", PlayMode::Loop, 0.25);
   ActionSprite* second = create("step.act");
   second->playAni(PlayMode::Loop);
   second->childByTag(1)->setPosition({0, 0});  // its own part's start is set again as its next round begins
@@ -93,12 +97,7 @@ TEST_F(ActionSprites, FiguresLoopingOneFileRewindEachTheirOwnPartAndAFileWritten
   EXPECT_NEAR(first->childByTag(1)->x(), 30, 0.01);
   EXPECT_NEAR(second->childByTag(1)->x(), 27, 0.5);
 
-  write("step.act", array({part("1", array({"MoveBy(0.5,-10,0)"}))}));
-  engine::forgetCachedPlists();
-  ActionSprite* third = create("step.act");
-  third->playAni(PlayMode::Loop);
-  seconds(1.6);
-  EXPECT_NEAR(third->childByTag(1)->x(), 10, 0.01);
+  EXPECT_NEAR(playedRewritten(PlayMode::Loop, 1.6)->childByTag(1)->x(), 10, 0.01);
   EXPECT_NEAR(first->childByTag(1)->x(), 24, 0.5);  // as it was read
 }
 
