@@ -141,6 +141,28 @@ TEST_F(Nodes, EmptyingAParentTakesItsChildrenInTurnAsRemovingEachWould) {
   EXPECT_EQ(parent.childByTag(5), next);
 }
 
+TEST_F(Nodes, ChildrenTakenFromEitherEndOrBetweenLeaveTheOthersInTheirOrder) {
+  Node& parent = add();
+  std::vector<Node*> kids;
+  for (int tag = 0; tag < 8; ++tag) kids.push_back(parent.addChild(make<Node>(), 0, tag));
+  for (const int gone : {0, 1, 7, 4}) kids[gone]->removeFromParent();
+  Node* early = parent.addChild(make<Node>(), -1, 10);
+  Node* late = parent.addChild(make<Node>(), 0, 11);
+  kids[5]->setZ(-2);
+  EXPECT_THAT(parent.children(), ElementsAre(kids[5], early, kids[2], kids[3], kids[6], late));
+  EXPECT_EQ(parent.childByTag(3), kids[3]);
+  EXPECT_EQ(parent.childByTag(1), nullptr);
+
+  // Each in turn from the first, then a new one.
+  for (Node* child : parent.children()) {
+    child->removeFromParent();
+    EXPECT_EQ(parent.childByTag(child == late ? 0 : 11), child == late ? nullptr : late);
+  }
+  EXPECT_EQ(parent.childCount(), 0u);
+  Node* next = parent.addChild(make<Node>(), 0, 12);
+  EXPECT_THAT(parent.children(), ElementsAre(next));
+}
+
 TEST_F(Nodes, ADetachedNodeWaitsAndGoesOnUnderItsNewParent) {
   Node& mover = add();
   mover.runAction(act::moveBy(1, {60, 0}));

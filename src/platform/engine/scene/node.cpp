@@ -150,9 +150,23 @@ void Node::insertChild(Owned<Node> child) {
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(gone_) + (place - live.begin()), std::move(child));
 }
 
+// A list's rows mostly go one by one from the first or from the last: either costs the same however many stay. The
+// first leaves an empty place, and the empty places go together once they are as many as the children left, so that
+// emptying a list from its front moves each child about once.
 Owned<Node> Node::extractChild(Node& child) {
-  const auto place = std::ranges::find(children_.begin() + static_cast<std::ptrdiff_t>(gone_), children_.end(), &child,
-                                       &Owned<Node>::get);
+  const auto first = children_.begin() + static_cast<std::ptrdiff_t>(gone_);
+  if (first->get() == &child) {
+    Owned<Node> extracted = std::move(*first);
+    ++gone_;
+    if (gone_ >= children_.size() - gone_) {
+      children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(gone_));
+      gone_ = 0;
+    }
+    return extracted;
+  }
+  const auto place = children_.back().get() == &child
+                         ? children_.end() - 1
+                         : std::ranges::find(first, children_.end(), &child, &Owned<Node>::get);
   Owned<Node> extracted = std::move(*place);
   children_.erase(place);
   return extracted;
@@ -172,8 +186,8 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren() {
-  // Each child goes in turn, from the first, exactly as `removeFromParent` would take it; but the first one leaves an
-  // empty place instead of moving up all the others, and the places go together at the end.
+  // Each child goes in turn, from the first, exactly as `removeFromParent` would take it; the empty places that the
+  // first ones leave go together at the end.
   for (Node* child : ChildrenNow(present())) {
     if (child->parent_ != this) continue;
     child->setOnStage(false);

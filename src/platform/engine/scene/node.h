@@ -224,7 +224,7 @@ class Node : public Object {
     transformStale_ = true;
   }
 
-  /// The children that have not gone: those that `removeAllChildren` has taken so far leave empty places at the front.
+  /// The children that have not gone: the first ones to go leave empty places at the front, for a while.
   std::span<const Owned<Node>> present() const { return std::span(children_).subspan(gone_); }
   Node* findChild(int tag) const;
   void adopt(Owned<Node> child);
