@@ -73,12 +73,15 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
   const int honour = arena.honour;
   setText("lab_rankNum1", honour);
   Node* track = node("layer_11");
-  for (UILayer* row : rows_) row->removeFromParent();
-  rows_.clear();
-  removeTouchRect(stationAreaTag);
-  for (const Handle<Node>& digit : std::exchange(digits_, {})) {
-    if (digit) digit->removeFromParent();
+  // From the last station made, whose digit came after it, to the first: each is then the track's last child, and goes
+  // without moving the others up.
+  for (std::size_t station = std::max(rows_.size(), digits_.size()); station-- > 0;) {
+    if (station < digits_.size() && digits_[station]) digits_[station]->removeFromParent();
+    if (station < rows_.size()) rows_[station]->removeFromParent();
   }
+  rows_.clear();
+  digits_.clear();
+  removeTouchRect(stationAreaTag);
   track->removeChildByTag(labelTag);
 
   std::vector<int> thresholds;
