@@ -33,6 +33,7 @@
 #include "core/event_bus.h"
 #include "net/dispatcher.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 #include "sandbox/host/device/headless_gl.h"
@@ -72,6 +73,10 @@ struct LongList {
   /// For a screen that builds its rows a part a frame: the frames between two parts belong to the frame's own figures
   /// (every row's animations run in each of them), so only the parts are timed, at a tenth of the rows.
   bool aRowAFrame = false;
+  /// The whole-number field by which the screen tells a new list from the same one again (the auction's id): each
+  /// reply that the build times carries another, so that each builds the list anew, at either length, rather than
+  /// bringing the rows of the last one up to date.
+  std::string_view newEachTime = {};
 };
 
 /// The social network's friends: into the model, and then the word that they have come, as the bridge passes on the
@@ -113,18 +118,21 @@ const LongList lists[] = {
      true},
     {"arenaHonourBoxes", "The arena's {} honour boxes", LayerId::ArenaNewHonourBox, "arena1.inithonbox", "honbox",
      R"({"hon": <i>, "boxid": <i>, "nid": 40001, "icon": 1, "rec": false})"},
+    // Its lines come a few a frame after the answer's, as the coast shop's rows do.
     {"coastFactoryMechas", "The coast factory's {} mechas", LayerId::DefCoastFactory, "coast.leamechalist", "mechas",
      R"({"mid": <i>, "mname": "Hull <i>", "cid": 20202, "uid": 3002, "uname": "Corvin", "lv": 9, "exp": 200,
-         "upexp": 1100, "durable": 100})"},
+         "upexp": 1100, "durable": 100})",
+     false, 0, "{}", nullptr, nullptr, nullptr, true},
     {"coastShopMechas", "The coast shop's {} mechas", LayerId::DefCoastShop, "coast.mechalist", "mechas",
      R"({"@": "mechaSkills", "id": <i>, "name": "Hull <i>", "cid": 20201, "hon": 5000, "buy": true, "desc": "Slow."})",
      false, 0, "{}", nullptr, nullptr, nullptr, true},
     {"coastMonsterTeam", "The coast's {} monsters in a team panel", LayerId::DefCoastEnemyTeamOption,
      "coast.monsterteam", "teams", R"({"mid": <i>, "mname": "Ogre <i>", "cid": 20101})"},
-    // The same offers again are of the same auction, and bring its rows up to date.
+    // The same offers again would be of the same auction, and bring its rows up to date: each is of a new one.
     {"auctionOffers", "The auction's {} offers", LayerId::Auction, "auc.getinfo", "list",
      R"({"id": <i>, "item": {"id": 10049, "qty": 5}, "currency": 90001, "price": <i>, "min": 5, "me": false})", false,
-     0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})"},
+     0, R"({"id": 9, "endtime": 3600, "num": 0, "des": "Everything must go."})", nullptr, nullptr, nullptr, false,
+     "id"},
     {"rankList", "The renown ranking's {} heroes", LayerId::RankList, "sys.getrank", "list",
      R"({"id": <i>, "name": "Hero <i>", "icon": 41, "repu": <i>, "rank": <i>, "lv": 30})"},
     // A page of leagues is added to those shown, which stay.
@@ -178,14 +186,34 @@ std::optional<sandbox::PopupOpening> open(bench::RunningGame& game, const LongLi
   return opening;
 }
 
-// What each benchmark times, in a function of its own, so that a profiler can be pointed at just that.
+// What each benchmark times, in a function of its own, so that a profiler can be pointed at just that. The game
+// builds a screen, and hears a reply, within a frame, which asks the disk once for each of the layouts and pictures
+// that its rows name: so do these.
 
 [[gnu::noinline]] UILayer* buildOnStage(const PopupRoute& route, const RouteArgument& argument, Node& scene) {
+  const engine::files::FindOnce asInAFrame;
   Owned<UILayer> built = route.build(argument, &scene);
   return built ? scene.addChild(std::move(built)) : nullptr;
 }
 
-[[gnu::noinline]] void deliverRows(const LongList& list, const sfs::Object& reply) { deliver(list, reply); }
+[[gnu::noinline]] void deliverRows(const LongList& list, const sfs::Object& reply) {
+  const engine::files::FindOnce asInAFrame;
+  deliver(list, reply);
+}
+
+/// The reply that each timed build hears: the same one, or one of a new list each time.
+class Replies {
+ public:
+  Replies(const LongList& list, sfs::Object reply) : key_(list.newEachTime), reply_(std::move(reply)) {}
+  const sfs::Object& next() {
+    if (!key_.empty()) reply_.put(key_, reply_.getOr(key_, 0) + 1);
+    return reply_;
+  }
+
+ private:
+  std::string key_;
+  sfs::Object reply_;
+};
 
 /// A screen that builds its rows a part a frame, as the coast shop does, has its list only once its frames have built
 /// them all.
@@ -229,41 +257,57 @@ int nodesUnder(const Node& node) {
 
 void rebuild(benchmark::State& state, const LongList& list) {
   bench::RunningGame game;
-  const sfs::Object reply = replyWithRows(game, list, static_cast<int>(state.range()));
-  const std::optional<sandbox::PopupOpening> opening = open(game, list, reply);
+  Replies replies(list, replyWithRows(game, list, static_cast<int>(state.range())));
+  const std::optional<sandbox::PopupOpening> opening = open(game, list, replies.next());
   if (!opening) return state.SkipWithError("the screen did not open");
   const PopupRoute& route = *routeTable().find(list.screen);
   Node& scene = *engine::director().runningScene();
   if (list.ready) list.ready(scene);
   int nodes = 0;
-  for (auto _ : state) {
+  // Each build, timed or not. The first is not, so that every timed one replaces a list as long as its own, with the
+  // screen's layouts, pictures and words already known, at either length: else the few rows' figure would be the mean
+  // of a first build and many later ones, and the many rows' that of a first build alone.
+  const auto build = [&](bool timed) {
+    const auto pause = [&] {
+      if (timed) state.PauseTiming();
+    };
+    const auto resume = [&] {
+      if (timed) state.ResumeTiming();
+    };
+    const sfs::Object& reply = replies.next();
     if (list.builtOnOpening) {
-      state.PauseTiming();
+      pause();
       NetPort::dispatchReply(list.command, reply);
-      state.ResumeTiming();
+      resume();
       // On stage, where its rows start listening to touches.
       UILayer* screen = buildOnStage(route, opening->argument, scene);
-      if (!screen) return state.SkipWithError("the screen did not build");
+      if (!screen) return false;
       buildParts(*screen);
-      state.PauseTiming();
+      pause();
       nodes = nodesUnder(*screen);
       screen->removeFromParent();
     } else if (list.aRowAFrame) {
       const Clock::time_point start = Clock::now();
       deliverRows(list, reply);
       const double delivered = secondsSince(start);
-      state.SetIterationTime(delivered + timeParts(scene));
-      state.PauseTiming();
+      const double parts = timeParts(scene);
+      if (timed) state.SetIterationTime(delivered + parts);
+      pause();
       nodes = nodesUnder(*engine::director().runningScene());
     } else {
       deliverRows(list, reply);
       buildParts(scene);
-      state.PauseTiming();
+      pause();
       nodes = nodesUnder(*engine::director().runningScene());
     }
     // What was replaced goes at the end of the frame.
     engine::director().step();
-    state.ResumeTiming();
+    resume();
+    return true;
+  };
+  if (!build(false)) return state.SkipWithError("the screen did not build");
+  for (auto _ : state) {
+    if (!build(true)) return state.SkipWithError("the screen did not build");
   }
   // What was built, so that a list that stayed short shows.
   state.SetLabel(fmt::format("{} nodes", nodes));
