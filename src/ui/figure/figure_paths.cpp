@@ -76,14 +76,16 @@ void loadCoatImages(int coatType, int coatId) {
   for (const std::string& sheet : coatSheets(coatType, coatId)) loadImageSheet(replaceString(sheet, ".png", ".plist"));
 }
 
-void readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds) {
+bool readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds) {
   std::vector<std::string> paths;
   for (const int coatId : coatIds) {
+    if (hasCoatImages(coatType, coatId)) continue;
     for (const std::string& sheet : coatSheets(coatType, coatId)) {
       addValueToVector(paths, imageSheetPath(replaceString(sheet, ".png", ".plist")));
     }
   }
   engine::readPlistsAhead(paths);
+  return !paths.empty();
 }
 
 bool hasCoatImages(int coatType, int coatId) {

@@ -27,8 +27,9 @@ void loadPetImages(int petType, int petId);
 std::vector<std::string> coatSheets(int coatType, int coatId);
 std::vector<std::string> petSheets(int petType, int petId);
 /// Has the parsing thread read the descriptions of the sheets that `loadCoatImages` loads for these looks, so that a
-/// screen which builds their figures a frame later takes them parsed: for looks that only an answer names.
-void readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds);
+/// screen which builds their figures a frame later takes them parsed: for looks that only an answer names. False when
+/// every one of those sheets is loaded already, and the figures may be built at once.
+bool readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds);
 
 /// Add the textures of the player's coat, and of the player's pet item unless that is 0, to a preload list.
 void preLoadCurCoatImages(std::vector<std::string>& list, int coatType, int coatId);
