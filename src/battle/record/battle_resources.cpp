@@ -125,6 +125,9 @@ BattleResourceReading::BattleResourceReading(std::string_view record, int backgr
       if (fighters) mergeVector(figureClips_, figureClipsOf(cue, *fighters));
     }
   }
+  std::vector<std::string> clips = clips_;
+  mergeVector(clips, figureClips_);
+  engine::readPlistsAhead(clips);
 }
 
 // Every clip's action files are listed before the first of them is read, as the lists' order depends on it.
@@ -139,6 +142,12 @@ bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point dead
   for (; figureClipsRead_ < figureClips_.size(); ++figureClipsRead_) {
     if (timeIsUp()) return false;
     mergeVector(resources_.actionFiles, actionFilesOf(figureClips_[figureClipsRead_]));
+  }
+  if (!std::exchange(actionFilesAsked_, true) && !resources_.actionFiles.empty()) {
+    std::vector<std::string> paths;
+    for (const std::string& file : resources_.actionFiles) paths.push_back(Utility::getActionPath(file));
+    engine::readPlistsAhead(paths);
+    return false;
   }
   for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
     if (timeIsUp()) return false;

@@ -29,7 +29,9 @@ class BattleResourceReading {
   /// pictures until they are dressed.
   BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
-  /// Reads files until the time has come, one at least. True once all are read.
+  /// Reads files until the time has come, one at least. True once all are read. The clips are parsed ahead by the
+  /// parsing thread from the start, and the action files that they list from the call that has listed them all, which
+  /// then ends, so that the calls after take them parsed.
   bool readUntil(std::chrono::steady_clock::time_point deadline);
   const BattleResources& resources() const { return resources_; }
 
@@ -39,6 +41,7 @@ class BattleResourceReading {
   std::vector<std::string> figureClips_;
   std::size_t figureClipsRead_ = 0;
   std::size_t actionFilesRead_ = 0;
+  bool actionFilesAsked_ = false;
   bool done_ = false;
   BattleResources resources_;
 };
