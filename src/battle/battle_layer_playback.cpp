@@ -22,7 +22,7 @@ constexpr float updateSeconds = 0.1f;
 constexpr float mercenaryNoticeSeconds = 1;
 /// The game's own work that a frame may have taken by the end of queueing a record's steps, when that is spread over
 /// frames: what the frame did before counts too, and a step can take a few hundred microseconds past it.
-constexpr double stepsSecondsPerFrame = 0.001;
+constexpr double stepsSecondsPerFrame = 0.0007;
 
 }  // namespace
 
