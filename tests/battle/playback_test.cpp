@@ -314,11 +314,13 @@ TEST_F(Battle, ARecordNamesTheFilesThatItsClipsPlayWhetherReadAtOnceOrAFileAFram
   EXPECT_EQ(reading.resources().sounds, resources.sounds);
 }
 
-// However much time it has, the call that has listed every clip's action files ends there, leaving them to the parsing
-// thread, and the next call reads what they need.
-TEST_F(Battle, TheCallThatListsARecordsActionFilesLeavesReadingThemToTheNext) {
+// However much time it has, the call that has listed the clips' action sets ends there, and so does the one that has
+// listed the sets' action files, leaving each to the parsing thread; the call after reads what the files need.
+TEST_F(Battle, TheCallsThatListARecordsActionSetsAndFilesLeaveReadingThemToTheNext) {
   constexpr auto noDeadline = std::chrono::steady_clock::time_point::max();
   BattleResourceReading reading("0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1", 0);
+  EXPECT_FALSE(reading.readUntil(noDeadline));
+  EXPECT_THAT(reading.resources().actionFiles, IsEmpty());
   EXPECT_FALSE(reading.readUntil(noDeadline));
   EXPECT_EQ(reading.resources().actionFiles.size(), 7u);
   EXPECT_THAT(reading.resources().sounds, IsEmpty());

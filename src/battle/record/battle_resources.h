@@ -29,9 +29,10 @@ class BattleResourceReading {
   /// pictures until they are dressed.
   BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
-  /// Reads files until the time has come, one at least. True once all are read. The clips are parsed ahead by the
-  /// parsing thread from the start, and the action files that they list from the call that has listed them all, which
-  /// then ends, so that the calls after take them parsed.
+  /// Reads files until the time has come, one at least. True once all are read. The parsing thread reads the clips
+  /// from the start, the action sets that they name from the call that has listed them all, and the action files of
+  /// those sets from the call that has listed those; each such call then ends, so that the calls after take them
+  /// parsed.
   bool readUntil(std::chrono::steady_clock::time_point deadline);
   const BattleResources& resources() const { return resources_; }
 
@@ -40,8 +41,10 @@ class BattleResourceReading {
   std::size_t clipsRead_ = 0;
   std::vector<std::string> figureClips_;
   std::size_t figureClipsRead_ = 0;
+  std::vector<std::string> sets_;
+  std::size_t setsRead_ = 0;
   std::size_t actionFilesRead_ = 0;
-  bool actionFilesAsked_ = false;
+  bool setsAsked_ = false, actionFilesAsked_ = false;
   bool done_ = false;
   BattleResources resources_;
 };
