@@ -181,6 +181,21 @@ void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& batt
   for (const std::string& sound : resources.sounds) Utility::preLoadSoundEffect(sound);
 }
 
+void readLooksAhead(const BattleInfo& battle) {
+  std::vector<std::string> sheets = Utility::coatSheets(sampleSkeleton, 0);
+  for (Side side : bothSides) {
+    for (const BattleHero& hero : teamOf(battle, side)) {
+      mergeVector(sheets, Utility::coatSheets(hero.iCoatType, Utility::getCoatId(hero.iCoatId)));
+      mergeVector(sheets, Utility::petSheets(hero.iPetType, Utility::getPetId(hero.iPetId)));
+    }
+  }
+  std::vector<std::string> paths;
+  for (const std::string& sheet : sheets) {
+    paths.push_back(Utility::imageSheetPath(Utility::replaceString(sheet, ".png", ".plist")));
+  }
+  engine::readPlistsAhead(paths);
+}
+
 void loadPictures(const BattleResources& resources) {
   for (const std::string& sheet : resources.sheets) {
     Utility::loadImageSheet(Utility::replaceString(sheet, ".png", ".plist"));

@@ -51,6 +51,9 @@ class BattleResourceReading {
 
 /// Loads the sounds, and the sheets of every coat and pet of the battle.
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle);
+/// Has the parsing thread read the descriptions of the sheets that `loadSoundsAndLooks` loads, for a loader's later
+/// step.
+void readLooksAhead(const BattleInfo& battle);
 /// Loads the pictures at once, where there is no loading scene to do it in the background.
 void loadPictures(const BattleResources& resources);
 /// Needs the pictures.
