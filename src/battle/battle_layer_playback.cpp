@@ -1,5 +1,6 @@
 // Putting a record on the timeline, and driving that.
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "battle/timeline/action_manage.h"
 #include "client/client.h"
 #include "core/words.h"
+#include "platform/engine/scene/director.h"
 #include "ui/action/followers.h"
 #include "ui/prompt/prompts.h"
 #include "ui/screen/staged_build.h"
@@ -18,9 +20,9 @@ namespace {
 
 constexpr float updateSeconds = 0.1f;
 constexpr float mercenaryNoticeSeconds = 1;
-/// What queueing a record's steps may take of a frame, when it is spread over frames: a step can take a few hundred
-/// microseconds past it, and the frame has its other work, within 2 ms in all.
-constexpr auto stepsTimePerFrame = std::chrono::microseconds(1000);
+/// The game's own work that a frame may have taken by the end of queueing a record's steps, when that is spread over
+/// frames: what the frame did before counts too, and a step can take a few hundred microseconds past it.
+constexpr double stepsSecondsPerFrame = 0.0007;
 
 }  // namespace
 
@@ -45,7 +47,11 @@ void BattleLayer::playVideoOverFrames() {
 
 void BattleLayer::queueStepsLater(std::shared_ptr<const std::vector<RecordStep>> steps, std::size_t first) {
   staged::buildLater(*this, [this, steps, first] {
-    const std::size_t next = queueSteps(*steps, first, std::chrono::steady_clock::now() + stepsTimePerFrame);
+    const double left = std::max(0.0, stepsSecondsPerFrame - engine::director().ownSecondsThisFrame());
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(left));
+    const std::size_t next = queueSteps(*steps, first, deadline);
     next < steps->size() ? queueStepsLater(steps, next) : endVideo();
   });
 }

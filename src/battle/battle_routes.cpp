@@ -87,6 +87,7 @@ void preloadBattle(const std::shared_ptr<BattlePlan>& plan, PreloadList& list, S
   plan->isSplit = origin == LeagueWarRace;
   const BattleInfo first = plan->isSplit ? splitBattle(battle).front() : battle;
   const auto reading = std::make_shared<BattleResourceReading>(first.sVideo, plan->background, &battle);
+  readLooksAhead(battle);
   list.addLayout(routeTable().layoutOf(LayoutId::BattleBackground));
   if (plan->isSplit) SwitchBattleLoading::preload(list, first);
   preloadResultPanel(list, battle, origin);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "battle/record/battle_resources.h"
 #include "client/atlas/atlas.h"
 #include "client/battle/battle.h"
@@ -14,6 +16,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -309,6 +312,20 @@ TEST_F(Battle, ARecordNamesTheFilesThatItsClipsPlayWhetherReadAtOnceOrAFileAFram
   EXPECT_EQ(reading.resources().sheets, resources.sheets);
   EXPECT_EQ(reading.resources().animations, resources.animations);
   EXPECT_EQ(reading.resources().sounds, resources.sounds);
+}
+
+// However much time it has, the call that has listed the clips' action sets ends there, and so does the one that has
+// listed the sets' action files, leaving each to the parsing thread; the call after reads what the files need.
+TEST_F(Battle, TheCallsThatListARecordsActionSetsAndFilesLeaveReadingThemToTheNext) {
+  constexpr auto noDeadline = std::chrono::steady_clock::time_point::max();
+  BattleResourceReading reading("0,1,11,0;0,0,11,0;3,0,11,1;6,0,1,0,0,1;4,0,1", 0);
+  EXPECT_FALSE(reading.readUntil(noDeadline));
+  EXPECT_THAT(reading.resources().actionFiles, IsEmpty());
+  EXPECT_FALSE(reading.readUntil(noDeadline));
+  EXPECT_EQ(reading.resources().actionFiles.size(), 7u);
+  EXPECT_THAT(reading.resources().sounds, IsEmpty());
+  EXPECT_TRUE(reading.readUntil(noDeadline));
+  EXPECT_THAT(reading.resources().sounds, Contains("sound/effect/fight_hit.wav"));
 }
 
 TEST_F(Battle, TheMercenariesPayIsAnnouncedAfterASecond) {

@@ -52,13 +52,13 @@ Names clipsOf(const Cue& cue) {
 }
 
 /// What a clip plays: each of its parts may name an action set of its own, as a block's shield beside the figure.
-Names actionFilesOf(const std::string& clip) {
-  Names files;
+Names actionSetsOf(const std::string& clip) {
+  Names sets;
   for (const auto& part : engine::cachedPlist(clip)->entries()) {
     const std::string& set = part.value[layoutKey::actSetPath].text();
-    if (!set.empty()) mergeVector(files, Utility::getActFiles(set));
+    if (!set.empty()) Utility::addValueToVector(sets, set);
   }
-  return files;
+  return sets;
 }
 
 /// The clips that a fighter of the cue's side plays in its own skeleton, or its pet in the pet's.
@@ -125,6 +125,9 @@ BattleResourceReading::BattleResourceReading(std::string_view record, int backgr
       if (fighters) mergeVector(figureClips_, figureClipsOf(cue, *fighters));
     }
   }
+  std::vector<std::string> clips = clips_;
+  mergeVector(clips, figureClips_);
+  engine::readPlistsAhead(clips);
 }
 
 // Every clip's action files are listed before the first of them is read, as the lists' order depends on it.
@@ -134,11 +137,26 @@ bool BattleResourceReading::readUntil(std::chrono::steady_clock::time_point dead
   };
   for (; clipsRead_ < clips_.size(); ++clipsRead_) {
     if (timeIsUp()) return false;
-    mergeVector(resources_.actionFiles, actionFilesOf(clips_[clipsRead_]));
+    mergeVector(sets_, actionSetsOf(clips_[clipsRead_]));
   }
   for (; figureClipsRead_ < figureClips_.size(); ++figureClipsRead_) {
     if (timeIsUp()) return false;
-    mergeVector(resources_.actionFiles, actionFilesOf(figureClips_[figureClipsRead_]));
+    mergeVector(sets_, actionSetsOf(figureClips_[figureClipsRead_]));
+  }
+  if (!std::exchange(setsAsked_, true) && !sets_.empty()) {
+    engine::readPlistsAhead(sets_);
+    return false;
+  }
+  // A set's files come in the order of the first clip that plays it, as when each clip's were listed in turn.
+  for (; setsRead_ < sets_.size(); ++setsRead_) {
+    if (timeIsUp()) return false;
+    mergeVector(resources_.actionFiles, Utility::getActFiles(sets_[setsRead_]));
+  }
+  if (!std::exchange(actionFilesAsked_, true) && !resources_.actionFiles.empty()) {
+    std::vector<std::string> paths;
+    for (const std::string& file : resources_.actionFiles) paths.push_back(Utility::getActionPath(file));
+    engine::readPlistsAhead(paths);
+    return false;
   }
   for (; actionFilesRead_ < resources_.actionFiles.size(); ++actionFilesRead_) {
     if (timeIsUp()) return false;
@@ -161,6 +179,21 @@ void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& batt
     }
   }
   for (const std::string& sound : resources.sounds) Utility::preLoadSoundEffect(sound);
+}
+
+void readLooksAhead(const BattleInfo& battle) {
+  std::vector<std::string> sheets = Utility::coatSheets(sampleSkeleton, 0);
+  for (Side side : bothSides) {
+    for (const BattleHero& hero : teamOf(battle, side)) {
+      mergeVector(sheets, Utility::coatSheets(hero.iCoatType, Utility::getCoatId(hero.iCoatId)));
+      mergeVector(sheets, Utility::petSheets(hero.iPetType, Utility::getPetId(hero.iPetId)));
+    }
+  }
+  std::vector<std::string> paths;
+  for (const std::string& sheet : sheets) {
+    paths.push_back(Utility::imageSheetPath(Utility::replaceString(sheet, ".png", ".plist")));
+  }
+  engine::readPlistsAhead(paths);
 }
 
 void loadPictures(const BattleResources& resources) {

@@ -29,7 +29,10 @@ class BattleResourceReading {
   /// pictures until they are dressed.
   BattleResourceReading(std::string_view record, int background, const BattleInfo* fighters = nullptr);
 
-  /// Reads files until the time has come, one at least. True once all are read.
+  /// Reads files until the time has come, one at least. True once all are read. The parsing thread reads the clips
+  /// from the start, the action sets that they name from the call that has listed them all, and the action files of
+  /// those sets from the call that has listed those; each such call then ends, so that the calls after take them
+  /// parsed.
   bool readUntil(std::chrono::steady_clock::time_point deadline);
   const BattleResources& resources() const { return resources_; }
 
@@ -38,13 +41,19 @@ class BattleResourceReading {
   std::size_t clipsRead_ = 0;
   std::vector<std::string> figureClips_;
   std::size_t figureClipsRead_ = 0;
+  std::vector<std::string> sets_;
+  std::size_t setsRead_ = 0;
   std::size_t actionFilesRead_ = 0;
+  bool setsAsked_ = false, actionFilesAsked_ = false;
   bool done_ = false;
   BattleResources resources_;
 };
 
 /// Loads the sounds, and the sheets of every coat and pet of the battle.
 void loadSoundsAndLooks(const BattleResources& resources, const BattleInfo& battle);
+/// Has the parsing thread read the descriptions of the sheets that `loadSoundsAndLooks` loads, for a loader's later
+/// step.
+void readLooksAhead(const BattleInfo& battle);
 /// Loads the pictures at once, where there is no loading scene to do it in the background.
 void loadPictures(const BattleResources& resources);
 /// Needs the pictures.

@@ -76,6 +76,18 @@ void loadCoatImages(int coatType, int coatId) {
   for (const std::string& sheet : coatSheets(coatType, coatId)) loadImageSheet(replaceString(sheet, ".png", ".plist"));
 }
 
+bool readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds) {
+  std::vector<std::string> paths;
+  for (const int coatId : coatIds) {
+    if (hasCoatImages(coatType, coatId)) continue;
+    for (const std::string& sheet : coatSheets(coatType, coatId)) {
+      addValueToVector(paths, imageSheetPath(replaceString(sheet, ".png", ".plist")));
+    }
+  }
+  engine::readPlistsAhead(paths);
+  return !paths.empty();
+}
+
 bool hasCoatImages(int coatType, int coatId) {
   return std::ranges::all_of(std::array{coatType, coatId}, [](int number) {
     return number <= 0 ||
@@ -116,6 +128,10 @@ std::string getPetWaitActionPath(int petType) {
 }
 
 std::string petWaitActionFile(int petType) { return fmt::format("pet-wait-{}.act", petType); }
+
+std::vector<std::string> standingActionFiles(int coatType) {
+  return {fmt::format("wait-{}.act", coatType), fmt::format("win-{}.act", coatType), "lost.act"};
+}
 
 std::string getImageNameWithPartsTag(int tag, int coatId, int weaponId) {
   using namespace partTag;

@@ -26,6 +26,10 @@ void loadPetImages(int petType, int petId);
 /// The sheets that those two load, by the names of their ".png" files, for a loader to read ahead.
 std::vector<std::string> coatSheets(int coatType, int coatId);
 std::vector<std::string> petSheets(int petType, int petId);
+/// Has the parsing thread read the descriptions of the sheets that `loadCoatImages` loads for these looks, so that a
+/// screen which builds their figures a frame later takes them parsed: for looks that only an answer names. False when
+/// every one of those sheets is loaded already, and the figures may be built at once.
+bool readCoatSheetsAhead(int coatType, const std::vector<int>& coatIds);
 
 /// Add the textures of the player's coat, and of the player's pet item unless that is 0, to a preload list.
 void preLoadCurCoatImages(std::vector<std::string>& list, int coatType, int coatId);
@@ -39,6 +43,9 @@ std::string getDieActionPath(int coatType);
 std::string getPetWaitActionPath(int petType);
 /// The same name, loading nothing.
 std::string petWaitActionFile(int petType);
+/// The files that a hero's waiting, cheering and fallen figures play, loading nothing: for a loader to have them
+/// parsed.
+std::vector<std::string> standingActionFiles(int coatType);
 
 /// Empty for a tag that names no part. For a pet's parts `coatId` is the pet's.
 std::string getImageNameWithPartsTag(int tag, int coatId, int weaponId);

@@ -17,6 +17,7 @@
 #include "screens/adventure/risk/risk_rob_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "tests/support/ui/read_ahead.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/prompt/pop_menu_layer.h"
 
 namespace {
@@ -160,6 +161,25 @@ TEST_F(Risk, ATappedRunnerIsLookedAtAndOffersTheRobbery) {
   EXPECT_EQ(lastRequest("risk.chkuser").getOr<int>("uid"), 3008);
   EXPECT_TRUE(waitFor<RiskRobLayer>());
   EXPECT_EQ(textOf("lab_name"), "Morgana");
+}
+
+// The runners' looks come only with the answer: the frame that hears it places none of them, and the next places them
+// all from sheets that the parsing thread read meanwhile.
+TEST_F(Risk, NewRunnersArePlacedInTheFrameAfterTheAnswer) {
+  openRun();
+  const auto runners = [] { return nodeNamed("layer_user")->children().size(); };
+  const std::size_t before = runners();
+  constexpr int newLook = 23;
+  ASSERT_NE(before, 3u);
+  ASSERT_FALSE(Utility::hasCoatImages(1, newLook));
+  server.push("risk.getusers", R"({"list": {"#": 3, "each": {"id": "$3001 + i", "icon": 23, "ride": 2}}})");
+  frames(1);
+  EXPECT_EQ(client().risk.riskUsers.size(), 3u);
+  EXPECT_EQ(runners(), before);
+  EXPECT_FALSE(Utility::hasCoatImages(1, newLook));
+  frames(1);
+  EXPECT_EQ(runners(), 3u);
+  EXPECT_TRUE(Utility::hasCoatImages(1, newLook));
 }
 
 TEST_F(Risk, MoreRunnersThanCellsPlaceNone) {

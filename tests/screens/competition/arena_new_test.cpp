@@ -12,6 +12,9 @@
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "tests/support/ui/read_ahead.h"
+#include "ui/figure/action_sprite.h"
+#include "ui/figure/figure_paths.h"
+#include "ui/figure/figures.h"
 
 namespace {
 
@@ -81,6 +84,28 @@ TEST_F(ArenaNew, TheLoaderReadsAheadTheStripTheLightsAndTheTitles) {
   const PicturesReadAhead pictures = picturesReadAhead(SceneId::ArenaNew, parts);
   EXPECT_THAT(pictures.shown, testing::Contains("images/jingjichang/j-light.png"));
   EXPECT_THAT(pictures.unread, testing::IsEmpty());
+}
+
+// The frame that hears of new opponents shows their names and asks the parsing thread for their looks' sheets; their
+// figures are dressed in the frame after, so that the answer's frame builds none of them.
+TEST_F(ArenaNew, NewOpponentsAreNamedInTheAnswersFrameAndDressedInTheNext) {
+  openArena("", "Ann:1:0");
+  const auto lookShown = [] {
+    const auto* figure = nodeNamed("sp_op_enemy1")->childByTag<ActionSprite>(FigurePlace::usualTag);
+    return figure ? figure->coatId() : noLook;
+  };
+  ASSERT_EQ(lookShown(), 8);
+  constexpr int newLook = 21;
+  ASSERT_FALSE(Utility::hasCoatImages(1, newLook));
+  server.push("arena1.getopp", R"({"opplist": [{"uid": 5009, "name": "Vera", "type": 1, "status": 0, "icon": 21,
+      "lv": 40, "maxhon": 900, "slogan": ""}]})");
+  frames(1);
+  EXPECT_EQ(textOf("lab_op_name1"), "Vera");
+  EXPECT_EQ(textOf("lab_lv1"), "40");
+  EXPECT_EQ(lookShown(), 8);
+  EXPECT_FALSE(Utility::hasCoatImages(1, newLook));
+  frames(1);
+  EXPECT_EQ(lookShown(), newLook);
 }
 
 TEST_F(ArenaNew, AFilledSlotChallengesItsOwnOpponentAndAnEmptyOneNothing) {

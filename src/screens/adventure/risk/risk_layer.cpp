@@ -34,10 +34,12 @@
 #include "platform/engine/drawable/label.h"
 #include "platform/engine/drawable/progress.h"
 #include "platform/engine/drawable/sprite.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/figure/figures.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/help_button.h"
+#include "ui/screen/staged_build.h"
 #include "widgets/badges.h"
 #include "widgets/ticking_labels.h"
 
@@ -332,7 +334,18 @@ void RiskLayer::stopBosst() {
 
 // The runners
 
+// Only the answer names the runners' looks: the parsing thread reads their sheets' descriptions, and a part of the
+// frame after places the runners.
 void RiskLayer::event_refresh_user() {
+  std::vector<int> looks;
+  for (const RiskUser& runner : client().risk.riskUsers) looks.push_back(runner.icon);
+  Utility::readCoatSheetsAhead(1, looks);
+  if (std::exchange(runnersWaiting_, true)) return;
+  staged::buildLater(*this, [this] { placeRunners(); });
+}
+
+void RiskLayer::placeRunners() {
+  runnersWaiting_ = false;
   constexpr int cells = gridColumns * gridRows;
   Node* holder = node("layer_user");
   holder->setVisible(true);

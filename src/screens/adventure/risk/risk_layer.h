@@ -52,6 +52,7 @@ class RiskLayer : public UILayer {
   int boosterId() const;
 
   void event_refresh_user();
+  void placeRunners();
   void event_refresh_userboost();
   void event_popRobLayer();
   void event_enterQueue();
@@ -66,4 +67,6 @@ class RiskLayer : public UILayer {
   /// While several boost in turn, the boost button opens their queue.
   bool boostOpensQueue_ = false;
   bool runShown_ = false, robberyShown_ = false;
+  /// Whether a part that places the runners is still to be built.
+  bool runnersWaiting_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/global_event.h"
 #include "client/arena/arena.h"
@@ -63,6 +64,8 @@ void ArenaNewScene::preload(PreloadList& list) {
   const auto titles = static_cast<int>(client().arenaNew.titleHonour.size()) + 1;
   for (int title = 1; title <= titles; ++title) list.addFiles({arenaLook::titleBadge(title)});
   list.addImages(pictures);
+  // The opponents' figures are dressed from the answer, which only names their looks.
+  PreloadList::parseAhead({}, Utility::standingActionFiles(1));
 }
 
 bool ArenaNewScene::init() {
@@ -287,6 +290,8 @@ void ArenaNewScene::refreshOpponent() {
   setRefreshButton();
 }
 
+// The answer's frame shows the names; the figures, whose looks only the answer names, are dressed in a part of the
+// frame after, once the parsing thread has read their sheets' descriptions.
 void ArenaNewScene::setOpponentInfo() {
   auto opponent = arena().opponents.begin();
   const auto nextOfGroup = [&opponent] {
@@ -294,11 +299,11 @@ void ArenaNewScene::setOpponentInfo() {
                             [](const ArenaUserBase& each) { return each.type == arena().opponentType; });
     return opponent == arena().opponents.end() ? std::optional<ArenaUserBase>() : std::optional(*opponent++);
   };
+  std::vector<int> looks;
   for (int slot = 0; slot < slotCount; ++slot) {
     Slot& each = slots_.at(slot);
     const int k = slot + 1;
     each.opponent = nextOfGroup();
-    showFigure(each.holder, CoatFigure{.coatId = noLook});
     if (!each.opponent) {
       setText(fmt::format("lab_lv{}", k), "");
       setText(each.name, "");
@@ -311,9 +316,20 @@ void ArenaNewScene::setOpponentInfo() {
     setVisible(fmt::format("lab_op_jx{}", k), true);
     Utility::resetSpriteTexture(node<Sprite>(fmt::format("lab_op_jx{}", k)),
                                 arenaLook::titleBadge(Utility::getHonourRank1(shown.maxhon)));
-    arenaLook::showOpponent(*each.holder, shown.icon, shown.status);
+    looks.push_back(shown.icon);
   }
   shuffleSlogans();
+  Utility::readCoatSheetsAhead(1, looks);
+  if (std::exchange(figuresWaiting_, true)) return;
+  staged::buildLater(*this, [this] { showOpponentFigures(); });
+}
+
+void ArenaNewScene::showOpponentFigures() {
+  figuresWaiting_ = false;
+  for (const Slot& each : slots_) {
+    showFigure(each.holder, CoatFigure{.coatId = noLook});
+    if (each.opponent) arenaLook::showOpponent(*each.holder, each.opponent->icon, each.opponent->status);
+  }
 }
 
 // The slogans

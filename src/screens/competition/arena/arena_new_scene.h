@@ -45,6 +45,7 @@ class ArenaNewScene : public UILayer {
   void event_refresh_new_arenainfo();
   void event_refresh_new_arenaAddChallenge();
   void setOpponentInfo();
+  void showOpponentFigures();
   void refreshOpponent();
   void refreshRoleInfo();
   void refreshChallengeTimes();
@@ -63,4 +64,6 @@ class ArenaNewScene : public UILayer {
   std::array<Slot, slotCount> slots_;
   std::array<int, slotCount> sloganOrder_{2, 4, 1, 0, 3};
   int sloganPosition_ = 0;
+  /// Whether a part that dresses the slots' figures is still to be built.
+  bool figuresWaiting_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "client/bag/worn.h"
 #include "client/friends/friends_requests.h"
@@ -20,6 +21,7 @@
 #include "core/sprite_looks.h"
 #include "core/words.h"
 #include "ui/action/tab_looks.h"
+#include "ui/figure/figure_paths.h"
 #include "ui/figure/figures.h"
 #include "ui/router/fight_handoff.h"
 #include "ui/router/global_scene.h"
@@ -186,22 +188,27 @@ void MercenaryGrid::drawPage() {
 }
 
 // The people that an answer has just named may wear coats never read: the page waits for a decoder thread to read
-// their pictures before it makes their figures.
+// their pictures, while the parsing thread reads their sheets' descriptions, before it makes their figures.
 void MercenaryGrid::drawPageOverFrames() {
   PageDrawing& page = *pageDrawing_;
   if (!page.picturesIn) {
     page.picturesIn = std::make_shared<bool>(false);
     PreloadList pictures;
+    std::vector<int> looks;
     for (int cell = 0; cell < iMaxUserOnePage_Mer; ++cell) {
       const int index = page.first + cell;
       if (index >= std::ssize(page.people)) break;
       const LUser& person = page.people[index];
       preloadFigure(pictures, {.coatId = person.icon});
+      if (person.icon >= 0) looks.push_back(person.icon);
       if (const Badge badge = badgeOf(person); badge != Badge::None) {
         pictures.addFiles({localizedFile(badgePicture(badge == Badge::Hired))});
       }
     }
+    const bool parsing = Utility::readCoatSheetsAhead(1, looks);
     whenPicturesRead(pictures.imageFiles(), [in = page.picturesIn] { *in = true; });
+    // Sheets still to be parsed leave the figures to a later part however soon the pictures are in.
+    if (parsing) return staged::buildLater(*this, [this] { drawPageOverFrames(); });
   }
   if (!*page.picturesIn) return staged::buildLater(*this, [this] { drawPageOverFrames(); });
   if (page.made == iMaxUserOnePage_Mer) return showPage(*std::exchange(pageDrawing_, nullptr));
