@@ -90,7 +90,7 @@ void idleFrame(benchmark::State& state, Route route) {
   }
   const std::string counted = fmt::format("{} of {} frames allocate; the clock showed {} new seconds", allocatingFrames,
                                           state.iterations(), Utility::getCurrentServerTime() - firstSecond);
-  if (allocatingFrames > 0) return state.SkipWithError(counted.c_str());
+  if (allocatingFrames > 0) return bench::failAfterLoop(state, counted);
   state.SetLabel(counted);
 }
 
