@@ -73,6 +73,10 @@ void idleFrame(benchmark::State& state, Route route) {
   game.settle();
   game.driver.wait(5);
   engine::renderer().drawFrame();
+  // That drawing handed the screen's pictures to the decoder threads, which a busy machine can keep at them past the
+  // next frame; a frame that takes one in is no idle frame, so they are all in and copied before the count starts.
+  const auto ready = [] { return engine::renderer().prepare(*engine::director().shownScene(), 1, 1); };
+  if (!game.driver.waitUntil(ready)) return state.SkipWithError("its pictures did not come in");
   // The empty clip is the benchmark's own; its first use grows the renderer's clip stack.
   bench::runFrame();
 
@@ -86,7 +90,7 @@ void idleFrame(benchmark::State& state, Route route) {
   }
   const std::string counted = fmt::format("{} of {} frames allocate; the clock showed {} new seconds", allocatingFrames,
                                           state.iterations(), Utility::getCurrentServerTime() - firstSecond);
-  if (allocatingFrames > 0) return state.SkipWithError(counted.c_str());
+  if (allocatingFrames > 0) return bench::failAfterLoop(state, counted);
   state.SetLabel(counted);
 }
 

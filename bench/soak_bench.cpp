@@ -119,10 +119,14 @@ int main() {
                     [&](const auto&) { return game.driver.capture() ? sandbox::Script::Failure() : "no GL context"; });
   openScene(SceneId::Home);
   game.settle();
+  // Each lap's fight puts its drops into the bag, which would be full a few dozen laps on; each lap starts from the
+  // same bag, so that every lap does the same.
+  const sfs::Object bagEveryLap{{"bag", game.server.kept("bag")}};
 
   Census warm;
   for (int number = 1; number <= laps; ++number) {
     game.server.setVariables(everyLap);
+    game.server.setKept(bagEveryLap);
     game.server.forgetReceived();
     std::istringstream lines{std::string(lap)};
     if (const auto failure = script.run(lines)) {

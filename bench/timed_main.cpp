@@ -29,6 +29,8 @@ class BestTimes : public benchmark::BenchmarkReporter {
       const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
       if (run.error_occurred) {
         failures_[name] = run.error_message;
+      } else if (run.run_type == Run::RT_Iteration && run.counters.contains(std::string(bench::failedCounter))) {
+        failures_[name] = run.report_label;
       } else if (run.run_type == Run::RT_Iteration) {
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         double& best = seconds_.emplace(name, seconds).first->second;

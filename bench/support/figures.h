@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A benchmark program is one file of ordinary `BENCHMARK` functions that also defines `bench::figures`. The main
@@ -46,5 +47,16 @@ inline Figure timeAtMost(std::string title, std::string measured, double seconds
 }
 
 std::vector<Figure> figures();
+
+/// The counter that marks a repetition whose timed loop ran but whose result does not hold; its label says why.
+inline constexpr std::string_view failedCounter = "failed";
+
+/// Fails a repetition after its timed loop, as `SkipWithError` would. The library's summary of several repetitions
+/// reads a field that it leaves unset for one that skipped, and crashes when the first of them skipped and two others
+/// did not, so that a failure that comes and goes would show as a crash without its reason.
+inline void failAfterLoop(benchmark::State& state, const std::string& why) {
+  state.counters[std::string(failedCounter)] = 1;
+  state.SetLabel(why);
+}
 
 }  // namespace bench

@@ -177,6 +177,17 @@ sfs::Value PracticeServer::variable(std::string_view name) const {
   return role ? role->variables[name] : sfs::Value();
 }
 
+sfs::Value PracticeServer::kept(std::string_view name) const {
+  const Desk::Lock lock = parts_->desk.lock();
+  const Role* role = parts_->desk.roles.find(parts_->game.playerRoleId());
+  return role ? role->kept[name] : sfs::Value();
+}
+
+void PracticeServer::setKept(const sfs::Object& kept) {
+  const Desk::Lock lock = parts_->desk.lock();
+  parts_->desk.applyChanges({{"!keep", kept}}, parts_->game.playerRoleId());
+}
+
 void PracticeServer::changeRooms(std::string_view json) {
   parts_->playPattern("", sfs::Object{{"!rooms", patternOf(json)}});
 }

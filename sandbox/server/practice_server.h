@@ -124,6 +124,10 @@ class PracticeServer {
   /// Before a login it changes what the veteran will log in with.
   void setVariables(const sfs::Object& variables);
   sfs::Value variable(std::string_view name) const;
+  /// What the server keeps for the player's role beside its variables, as the "bag"; null when nothing is kept under
+  /// that name. `setKept` puts such values back, unseen by the client until an answer reads them.
+  sfs::Value kept(std::string_view name) const;
+  void setKept(const sfs::Object& kept);
   /// A JSON list of the steps that "!rooms" takes.
   void changeRooms(std::string_view json);
   /// Bytes as they stand, for frames that no sound server would send.

@@ -9,6 +9,7 @@
 
 #include "battle/battle_layer.h"
 #include "client/activity/activity_door.h"
+#include "client/activity/activity_requests.h"
 #include "client/bag/bag_requests.h"
 #include "client/client.h"
 #include "client/door/door.h"
@@ -307,6 +308,7 @@ TEST_F(ShownGoods, WhatATrainingGaveTheMechaIsInItsRecord) {
 }
 
 TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {
+  const int gold = client().getMyIntVar("gold");
   books.quitting();
   relaunch();
   ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
@@ -318,8 +320,27 @@ TEST_F(ShownGoods, WhatThePlayerHeldIsHeldAfterARestart) {
   server.setVariables({{"gold", 7}});
   ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
   books.relaunched();
-  EXPECT_THAT(books.takeFaults(),
-              testing::Contains(testing::HasSubstr("after the restart, gold is 7 (the game shows 7)")));
+  EXPECT_THAT(books.takeFaults(), testing::Contains(fmt::format("after the restart, gold is 7 where it was {}", gold)));
+}
+
+// A group buy reserved yesterday ends with the day, and its goods come with the next answer that looks for new mail,
+// here the sign-in after a restart: the world held as the game came back what it held as the game quit, the goods come
+// on top, and the screen of the group buy shows the new day's, as it did from the day's start.
+TEST_F(ShownGoods, WhatTheSignInBringsAfterARestartIsNoLoss) {
+  server.setKept({{"groupBuyDay", server.today()}, {"claim12_1", server.expand(R"("@claimed")")}});
+  ActivityRequests::sendActivityInit12(12);
+  wait(1);
+  constexpr double day = 24 * 60 * 60;
+  engine::wallClock().advance(day);
+  books.quitting();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+  relaunch();
+  // The launch starts the clock again, on the day that the reservation was made.
+  engine::wallClock().advance(day);
+  ASSERT_TRUE(sandbox::signInAsVeteran(driver, server));
+  books.relaunched();
+  EXPECT_THAT(books.takeFaults(), IsEmpty());
+  EXPECT_EQ(server.kept("claim12_1"), sfs::Value());
 }
 
 // The VIP screen's own gift, VIP 7's, claimed from a world that says so and keeps nothing, nor gives it: the screen
@@ -380,7 +401,7 @@ TEST_F(ShownGoods, WhatEachRoleHeldIsHeldAfterARestart) {
   EXPECT_THAT(books.takeFaults(), IsEmpty());
 
   playAs(sandbox::veteran::roleId + 1, 8);
-  EXPECT_THAT(faults(), ElementsAre("after the restart, gold is 8 (the game shows 8) where it was 7"));
+  EXPECT_THAT(faults(), ElementsAre("after the restart, gold is 8 where it was 7"));
 }
 
 // What the world showed as the game quit holds for that game day: the player who comes back the next day finds the

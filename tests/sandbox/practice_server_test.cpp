@@ -385,11 +385,14 @@ TEST_F(PracticeGame, TheMarketChargesTheShownPrice) {
   EXPECT_THAT(paid, ElementsAre(0, 35 + 680, 80, (35 + 680) * 80 / 100));
 }
 
-// A bought piece lies in the bag when it is opened again, until the bag is full.
+// A bought piece lies in the bag when it is opened again, until the bag is full; a bag put back as it was has room
+// again.
 TEST_F(PracticeGame, APieceBoughtAtTheShopGoesIntoTheBagUntilItIsFull) {
   logIn();
   // One page of sixteen places, the last three of them free.
   server->setVariables({{"bagpage", 1}, {"gold", 100000}});
+  const Object bagAtFirst{{"bag", server->kept("bag")}};
+  ASSERT_TRUE(server->kept("bag").get<Array>());
   const auto idsAt = [&](int first, int last) {
     std::vector<int> ids;
     for (const sfs::Value& thing : ask("equ.bag", {{"page", 1}}).getOr<Array>("list")) {
@@ -402,6 +405,11 @@ TEST_F(PracticeGame, APieceBoughtAtTheShopGoesIntoTheBagUntilItIsFull) {
   EXPECT_THAT(idsAt(13, 15), ElementsAre(1008, 2008, 3008));
   EXPECT_EQ(ask("equ.buy", {{"pos", 3}}).getOr("ret", -1), 8);
   EXPECT_EQ(server->variable("gold"), 100000 - 4000 - 4500 - 5000);
+
+  server->setKept(bagAtFirst);
+  EXPECT_THAT(idsAt(13, 15), IsEmpty());
+  EXPECT_EQ(ask("equ.buy", {{"pos", 3}}).getOr("ret", -1), 0);
+  EXPECT_THAT(idsAt(13, 15), ElementsAre(4008));
 }
 
 TEST_F(PracticeGame, EveryThirdFightAtTheMysteryDoorsIsLostAndTheDoorStays) {

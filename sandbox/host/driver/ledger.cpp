@@ -937,10 +937,13 @@ void Ledger::settle(const Open& open) {
         holdings.variables.emplace(name, numberIn(variables, name));
       return holdings;
     };
-    // A role that the player comes back to after a launch holds, until its first answer, what it held as the game quit.
-    if (!away_ && books_->beforeQuitting) {
+    // A role that the player comes back to after a launch holds, until its first answer, what it held as the game quit;
+    // during the launch's walk into the game that is checked once the game is back.
+    if (books_->beforeQuitting && !away_) {
       compareHoldings(*std::exchange(books_->beforeQuitting, std::nullopt),
-                      holdingsIn(answer.before, answer.heldBefore), false);
+                      holdingsIn(answer.before, answer.heldBefore));
+    } else if (books_->beforeQuitting && !books_->heldAtLaunch) {
+      books_->heldAtLaunch = holdingsIn(answer.before, answer.heldBefore);
     }
     books_->held = holdingsIn(answer.after, answer.heldAfter);
   }
@@ -1084,7 +1087,8 @@ void Ledger::settleMailed(const PracticeServer::Answered& answer) {
   };
   for (const sfs::Value& mail : answer.reply.getOr<sfs::Array>("sys")) sawMail(mail);
   for (const sfs::Value& push : answer.pushed) {
-    if (const auto* message = push.getOr<sfs::Object>().get<sfs::Object>(cmd::recSysMsg)) sawMail((*message)["msg"]);
+    const auto pushed = push.getOr<sfs::Object>();
+    if (const auto* message = pushed.get<sfs::Object>(cmd::recSysMsg)) sawMail((*message)["msg"]);
   }
   std::map<int, int> rise;
   for (const auto& [id, count] : answer.heldAfter) rise[id] = count - heldOf(answer.heldBefore, id);
@@ -1436,6 +1440,7 @@ void Ledger::quitting() {
   // Each role's holdings are checked when it is back, be it at once or after the player has played others.
   for (auto& [role, books] : roles_) {
     if (books.held) books.beforeQuitting = std::exchange(books.held, std::nullopt);
+    books.heldAtLaunch.reset();
   }
   lastOutcome_.reset();
   // What was claimed is still claimed when its screen asks again, as the next launch will.
@@ -1459,19 +1464,25 @@ void Ledger::relaunched() {
   }
   if (!books_->beforeQuitting) return;
   const Holdings before = *std::exchange(books_->beforeQuitting, std::nullopt);
+  const std::optional<Holdings> atLaunch = std::exchange(books_->heldAtLaunch, std::nullopt);
   if (!books_->held) {
     faults_.emplace_back("after the restart, no answer told what the player holds");
     return;
   }
-  compareHoldings(before, *books_->held, true);
+  // The world kept what the player held; what the walk in brought since is in what the game shows.
+  compareHoldings(before, atLaunch.value_or(*books_->held));
+  for (const auto& [name, held] : books_->held->variables) {
+    if (const int shown = PlayerVariables::getMyIntVar(name); shown != held) {
+      faults_.push_back(
+          fmt::format("after the restart, the game shows {} {} where the player holds {}", shown, name, held));
+    }
+  }
 }
 
-void Ledger::compareHoldings(const Holdings& before, const Holdings& now, bool asShown) {
+void Ledger::compareHoldings(const Holdings& before, const Holdings& now) {
   for (const auto& [name, count] : before.variables) {
-    const int held = now.variables.at(name), shown = asShown ? PlayerVariables::getMyIntVar(name) : held;
-    if (held != count || shown != count) {
-      faults_.push_back(
-          fmt::format("after the restart, {} is {} (the game shows {}) where it was {}", name, held, shown, count));
+    if (const int held = now.variables.at(name); held != count) {
+      faults_.push_back(fmt::format("after the restart, {} is {} where it was {}", name, held, count));
     }
   }
   std::set<int> ids;

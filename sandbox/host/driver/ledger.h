@@ -268,6 +268,9 @@ class Ledger {
     std::optional<Holdings> held;
     /// What it held as the game quit, until it is checked once the role is back.
     std::optional<Holdings> beforeQuitting;
+    /// What the world held for it as the next launch's first answer found it, before that launch's answers brought
+    /// anything, as the mail of a group buy that ended meanwhile; nothing until then.
+    std::optional<Holdings> heldAtLaunch;
     /// What a look was named for showing otherwise than the books expected, so that a mismatch is named once.
     std::map<LimitKey, sfs::Value> named;
     /// The recorded counts as the answers last told them.
@@ -280,8 +283,8 @@ class Ledger {
   };
   /// The answers from now on are the role's: its books are taken up where they were left.
   void playing(int role);
-  /// What the role holds now against what it held as the game quit; `asShown`, and what the game shows of it.
-  void compareHoldings(const Holdings& before, const Holdings& now, bool asShown);
+  /// What the role holds now against what it held as the game quit.
+  void compareHoldings(const Holdings& before, const Holdings& now);
   /// False when the look's mismatch of that thing has been named already.
   bool nameOnce(const LimitKey& key, const sfs::Value& shown);
 

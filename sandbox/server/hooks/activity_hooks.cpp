@@ -209,8 +209,23 @@ void addActivityHooks(Hooks& hooks) {
   for (const auto command : {"sys.init", "sys.getnewmsg"}) {
     hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, true); };
   }
-  for (const auto command : {"test.a", "act.init12", "act.getinfo12"}) {
-    hooks[command] = [](Exchange& exchange) { mailGroupBuys(exchange, false); };
+  hooks["test.a"] = [](Exchange& exchange) { mailGroupBuys(exchange, false); };
+  // The screen of the new day shows that day's group buy, and the news of it, not the one that its opening just ended.
+  for (const auto command : {"act.init12", "act.getinfo12"}) {
+    hooks[command] = [](Exchange& exchange) {
+      const sfs::Object kept = exchange.role.kept;
+      mailGroupBuys(exchange, false);
+      if (exchange.role.kept == kept) return;
+      exchange.answer.put("det", exchange.expand("@groupBuy").getOr<sfs::Object>().getOr<sfs::Array>("det"));
+      sfs::Array pushes;
+      if (const auto* many = exchange.answer.get<sfs::Array>("!push")) pushes = *many;
+      if (const auto* one = exchange.answer.get<sfs::Object>("!push")) pushes.emplace_back(*one);
+      for (sfs::Value& each : pushes) {
+        sfs::Object* push = each.get<sfs::Object>();
+        if (push && push->contains("act.rec12")) push->put("act.rec12", exchange.expand("@rivalsReservation"));
+      }
+      exchange.answer.put("!push", std::move(pushes));
+    };
   }
 }
 
