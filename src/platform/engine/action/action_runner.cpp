@@ -16,10 +16,13 @@ constexpr int roundsPerFrame = 1000;
 
 std::unique_ptr<RunningAction> RunningAction::make(Node& node, Action action, int tag) {
   constexpr std::size_t own = CopyBlock::roomFor(sizeof(RunningAction));
-  const std::size_t room = action.readyRoom();
+  // The action itself goes in the block too, where it can, before the room that its copies will take.
+  const std::size_t copied = action.copyRoom();
+  const std::size_t room = copied > 0 ? copied : action.readyRoom();
   auto* const bytes = static_cast<std::byte*>(::operator new(own + room));
-  return std::unique_ptr<RunningAction>(
-      new (bytes) RunningAction{CopyBlock(bytes + own, room), std::move(action), {node}, tag});
+  CopyBlock copies(bytes + own, room);
+  if (copied > 0) action = action.copyIn(copies);
+  return std::unique_ptr<RunningAction>(new (bytes) RunningAction{copies, std::move(action), {node}, tag});
 }
 
 ActionRunner::~ActionRunner() {
@@ -61,7 +64,7 @@ void ActionRunner::advance(RunningAction& running, float seconds) {
 
 void ActionRunner::finish(RunningAction& running) {
   // The node of a stopped action has forgotten it, and may be gone.
-  if (!std::exchange(running.playback.stopped, true)) std::erase(running.playback.node.actions_, &running);
+  if (!std::exchange(running.playback.stopped, true)) running.playback.node.actions_.remove(&running);
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace engine {
 inline constexpr double timeSlack = 1e-5;
 
 struct RunningAction {
-  /// In one block with the room that its action's running copies take, which it makes there as it first starts.
+  /// In one block with its action and the room that the action's running copies take, which it makes there as it
+  /// first starts.
   static std::unique_ptr<RunningAction> make(Node& node, Action action, int tag);
   static void operator delete(void* running) { ::operator delete(running); }
 

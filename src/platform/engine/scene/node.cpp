@@ -215,15 +215,36 @@ void Node::cleanUp() {
   }
 }
 
+void RunningActions::add(RunningAction* running) {
+  if (!more_ && !one_) {
+    one_ = running;
+    return;
+  }
+  if (!more_) {
+    more_ = std::make_unique<std::vector<RunningAction*>>();
+    more_->push_back(std::exchange(one_, nullptr));
+  }
+  more_->push_back(running);
+}
+
+void RunningActions::remove(const RunningAction* running) {
+  if (!more_) {
+    if (one_ == running) one_ = nullptr;
+    return;
+  }
+  if (const auto found = std::ranges::find(*more_, running); found != more_->end()) more_->erase(found);
+}
+
 void Node::runAction(Action action, int tag) {
-  if (alive()) actions_.push_back(&scheduler().actions().start(*this, std::move(action), tag));
+  if (alive()) actions_.add(&scheduler().actions().start(*this, std::move(action), tag));
 }
 
 void Node::stopAction(int tag) {
   const auto found = std::ranges::find(actions_, tag, &RunningAction::tag);
   if (found == actions_.end()) return;
-  (*found)->playback.stopped = true;
-  actions_.erase(found);
+  RunningAction* const running = *found;
+  running->playback.stopped = true;
+  actions_.remove(running);
 }
 
 void Node::stopAllActions() {
