@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/base/sweep.h"
 #include "platform/engine/scene/node.h"
 
 namespace engine {
@@ -26,15 +25,20 @@ std::unique_ptr<RunningAction> RunningAction::make(Node& node, Action action, in
 }
 
 ActionRunner::~ActionRunner() {
-  for (const auto& running : running_) finish(*running);
+  for (const auto& running : running_) {
+    if (running) finish(*running);
+  }
 }
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
-  return *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
+  RunningAction& started = *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
+  started.slot = static_cast<std::uint32_t>(running_.size() - 1);
+  return started;
 }
 
 std::size_t ActionRunner::endingCount(double within) const {
   return std::ranges::count_if(running_, [within](const auto& running) {
+    if (!running) return false;
     const double duration = running->action.duration();
     return !running->playback.stopped && running->playback.node.onStage() && std::isfinite(duration) &&
            duration - running->elapsed <= within + timeSlack;
@@ -42,8 +46,36 @@ std::size_t ActionRunner::endingCount(double within) const {
 }
 
 void ActionRunner::advance(std::size_t count, float seconds) {
-  for (std::size_t i = 0; i < count; ++i) advance(*running_[i], seconds);
-  sweep(running_, [](const RunningAction& running) { return running.playback.stopped; });
+  for (std::size_t i = 0; i < count; ++i) {
+    if (RunningAction* running = running_[i].get()) {
+      advancing_ = running;
+      advance(*running, seconds);
+    }
+  }
+  advancing_ = nullptr;
+
+  // Those that are over are destroyed only once the list is whole again, since what their call-backs captured may
+  // well start or stop others as it goes.
+  std::vector<std::unique_ptr<RunningAction>> over;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    std::unique_ptr<RunningAction>& entry = running_[i];
+    if (!entry) continue;
+    if (entry->playback.stopped) {
+      over.push_back(std::move(entry));
+      continue;
+    }
+    entry->slot = static_cast<std::uint32_t>(kept);
+    if (kept != i) running_[kept] = std::move(entry);
+    ++kept;
+  }
+  running_.resize(kept);
+}
+
+void ActionRunner::stop(RunningAction& running) {
+  if (std::exchange(running.playback.stopped, true) || &running == advancing_) return;
+  // Out of its place first: freeing it may stop or start others.
+  const std::unique_ptr<RunningAction> gone = std::move(running_[running.slot]);
 }
 
 void ActionRunner::advance(RunningAction& running, float seconds) {

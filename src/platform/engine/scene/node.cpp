@@ -200,8 +200,18 @@ void Node::setOnStage(bool onStage) {
   onStage_ = onStage;
   stageChanged();
   onStage ? onEnter() : onExit();
-  for (Node* child : ChildrenNow(present())) {
-    if (child->parent_ == this) child->setOnStage(onStage_);
+  const ChildrenNow children(present());
+  if (onStage_) {
+    for (Node* child : children) {
+      if (child->parent_ == this) child->setOnStage(true);
+    }
+    return;
+  }
+  // Leaving, the last child goes first, so that the clean-up that follows, from the first, finds the part of a tree
+  // too big for the cache that is still in it.
+  for (Node* const* child = children.end(); child != children.begin();) {
+    --child;
+    if ((*child)->parent_ == this) (*child)->setOnStage(false);
   }
 }
 
@@ -243,13 +253,15 @@ void Node::stopAction(int tag) {
   const auto found = std::ranges::find(actions_, tag, &RunningAction::tag);
   if (found == actions_.end()) return;
   RunningAction* const running = *found;
-  running->playback.stopped = true;
   actions_.remove(running);
+  scheduler().actions().stop(*running);
 }
 
 void Node::stopAllActions() {
-  for (RunningAction* running : actions_) running->playback.stopped = true;
-  actions_.clear();
+  if (actions_.size() == 0) return;
+  // Forgotten first: freeing one may stop or start others.
+  const RunningActions stopping = std::exchange(actions_, {});
+  for (RunningAction* running : stopping) scheduler().actions().stop(*running);
 }
 
 bool Node::hasAction(int tag) const { return std::ranges::find(actions_, tag, &RunningAction::tag) != actions_.end(); }
