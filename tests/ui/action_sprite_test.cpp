@@ -51,7 +51,8 @@ class ActionSprites : public RunningScene {
   }
 
   void addFrames(std::initializer_list<std::string> names) {
-    for (const std::string& name : names) engine::frameCache().add(name, {.texture = picture, .name = name});
+    for (const std::string& name : names)
+      engine::frameCache().add(name, {.texture = picture, .name = std::make_shared<const std::string>(name)});
   }
 
   /// The part's picture, or "" while it is hidden.
@@ -312,7 +313,7 @@ TEST_F(ActionSprites, APartsPictureThatNothingReadAheadComesInOffTheMainThread) 
     EXPECT_EQ(part->size(), Size());
     EXPECT_EQ(part->position(), (Point{20, -10}));
   }
-  swapped->setFrame({.texture = picture, .name = "part.png"});
+  swapped->setFrame({.texture = picture, .name = std::make_shared<const std::string>("part.png")});
   while (whole->pictureComing() || cut->pictureComing()) frames(1);
   frames(1);
 

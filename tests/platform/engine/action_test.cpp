@@ -175,6 +175,38 @@ class Counted final : public MotionOf<Counted> {
   void seek(Playback&, double) override {}
 };
 
+TEST_F(Actions, WhatANodeStopsGoesAtOnceButTheActionThatStopsItLivesOutItsStep) {
+  const int before = Counted::live;
+  Node& node = add();
+  node.runAction(act::forever(Action(std::make_unique<Counted>(0.5))));
+  frames(1);
+  ASSERT_GT(Counted::live, before);
+  node.stopAllActions();
+  EXPECT_EQ(Counted::live, before);
+
+  // From inside one: the node's others go then, and so does an action of a node further on, which does not move; the
+  // one that asked runs nothing more and goes at the end of its step.
+  Node& further = add();
+  std::vector<int> seen;
+  node.runAction(act::forever(Action(std::make_unique<Counted>(0.5))));
+  node.runAction(act::sequence(act::delay(0.1f), act::call([&] {
+                                 node.stopAllActions();
+                                 further.stopAllActions();
+                                 seen.push_back(Counted::live - before);
+                               }),
+                               act::call([&] { seen.push_back(-1); })));
+  further.runAction(act::sequence(act::delay(0.2f), act::moveBy(0.25f, {10, 0})));
+  frames(1);
+  seconds(0.25);
+  EXPECT_THAT(seen, testing::ElementsAre(0));
+  EXPECT_EQ(further.x(), 0);
+  EXPECT_EQ(node.actionCount() + further.actionCount(), 0u);
+  node.runAction(act::moveBy(0.1f, {5, 0}));
+  further.runAction(act::moveBy(0.1f, {5, 0}));
+  seconds(0.25);
+  EXPECT_EQ(node.x() + further.x(), 10);
+}
+
 TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndAreMadeWholeOnceAsTheyStart) {
   const auto held = std::make_shared<int>();
   const auto frame = [&] {

@@ -300,7 +300,8 @@ TEST_F(Pictures, ASheetStaysWholeWhileOneFrameIsShownAndCanBeReadAgain) {
 
 TEST_F(Pictures, AnAnimationShowsEachFrameInItsTimeAndOutlivesTheCache) {
   auto& sprite = add<Sprite>();
-  const Action walk = act::animate(animationCache().add("walk", {{{.name = "a"}, {.name = "b"}, {.name = "c"}}, 0.2f}));
+  const auto named = [](const char* name) { return SpriteFrame{.name = std::make_shared<const std::string>(name)}; };
+  const Action walk = act::animate(animationCache().add("walk", {{named("a"), named("b"), named("c")}, 0.2f}));
   sprite.runAction(act::sequence(walk, act::flipX(true), walk.reversed()));
   animationCache().clear();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,45 @@ class CopyBlock {
   std::byte* bytes_ = nullptr;
   std::size_t size_ = 0;
   std::size_t used_ = 0;
+};
+
+/// What an action and its copies share and never change, counted in itself: a copy holds one pointer to it, where a
+/// shared pointer would be two.
+template <class T>
+class Shared {
+ public:
+  Shared() = default;
+  template <class... Args>
+  static Shared make(Args&&... args) {
+    Shared made;
+    made.block_ = new Block(std::forward<Args>(args)...);
+    return made;
+  }
+  Shared(const Shared& other) : block_(other.block_) {
+    if (block_) block_->holders.fetch_add(1, std::memory_order_relaxed);
+  }
+  Shared(Shared&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  Shared& operator=(Shared other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~Shared() {
+    if (block_ && block_->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete block_;
+  }
+
+  const T& operator*() const { return block_->value; }
+  const T* operator->() const { return &block_->value; }
+
+ private:
+  struct Block {
+    template <class... Args>
+    explicit Block(Args&&... args) : value(std::forward<Args>(args)...) {}
+
+    std::atomic<long> holders{1};
+    const T value;
+  };
+
+  Block* block_ = nullptr;
 };
 
 /// The inside of an action. Most are made with `act::tween` rather than by deriving from this.

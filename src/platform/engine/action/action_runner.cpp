@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/base/sweep.h"
 #include "platform/engine/scene/node.h"
 
 namespace engine {
@@ -16,22 +15,30 @@ constexpr int roundsPerFrame = 1000;
 
 std::unique_ptr<RunningAction> RunningAction::make(Node& node, Action action, int tag) {
   constexpr std::size_t own = CopyBlock::roomFor(sizeof(RunningAction));
-  const std::size_t room = action.readyRoom();
+  // The action itself goes in the block too, where it can, before the room that its copies will take.
+  const std::size_t copied = action.copyRoom();
+  const std::size_t room = copied > 0 ? copied : action.readyRoom();
   auto* const bytes = static_cast<std::byte*>(::operator new(own + room));
-  return std::unique_ptr<RunningAction>(
-      new (bytes) RunningAction{CopyBlock(bytes + own, room), std::move(action), {node}, tag});
+  CopyBlock copies(bytes + own, room);
+  if (copied > 0) action = action.copyIn(copies);
+  return std::unique_ptr<RunningAction>(new (bytes) RunningAction{copies, std::move(action), {node}, tag});
 }
 
 ActionRunner::~ActionRunner() {
-  for (const auto& running : running_) finish(*running);
+  for (const auto& running : running_) {
+    if (running) finish(*running);
+  }
 }
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
-  return *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
+  RunningAction& started = *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
+  started.slot = static_cast<std::uint32_t>(running_.size() - 1);
+  return started;
 }
 
 std::size_t ActionRunner::endingCount(double within) const {
   return std::ranges::count_if(running_, [within](const auto& running) {
+    if (!running) return false;
     const double duration = running->action.duration();
     return !running->playback.stopped && running->playback.node.onStage() && std::isfinite(duration) &&
            duration - running->elapsed <= within + timeSlack;
@@ -39,8 +46,36 @@ std::size_t ActionRunner::endingCount(double within) const {
 }
 
 void ActionRunner::advance(std::size_t count, float seconds) {
-  for (std::size_t i = 0; i < count; ++i) advance(*running_[i], seconds);
-  sweep(running_, [](const RunningAction& running) { return running.playback.stopped; });
+  for (std::size_t i = 0; i < count; ++i) {
+    if (RunningAction* running = running_[i].get()) {
+      advancing_ = running;
+      advance(*running, seconds);
+    }
+  }
+  advancing_ = nullptr;
+
+  // Those that are over are destroyed only once the list is whole again, since what their call-backs captured may
+  // well start or stop others as it goes.
+  std::vector<std::unique_ptr<RunningAction>> over;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    std::unique_ptr<RunningAction>& entry = running_[i];
+    if (!entry) continue;
+    if (entry->playback.stopped) {
+      over.push_back(std::move(entry));
+      continue;
+    }
+    entry->slot = static_cast<std::uint32_t>(kept);
+    if (kept != i) running_[kept] = std::move(entry);
+    ++kept;
+  }
+  running_.resize(kept);
+}
+
+void ActionRunner::stop(RunningAction& running) {
+  if (std::exchange(running.playback.stopped, true) || &running == advancing_) return;
+  // Out of its place first: freeing it may stop or start others.
+  const std::unique_ptr<RunningAction> gone = std::move(running_[running.slot]);
 }
 
 void ActionRunner::advance(RunningAction& running, float seconds) {
@@ -61,7 +96,7 @@ void ActionRunner::advance(RunningAction& running, float seconds) {
 
 void ActionRunner::finish(RunningAction& running) {
   // The node of a stopped action has forgotten it, and may be gone.
-  if (!std::exchange(running.playback.stopped, true)) std::erase(running.playback.node.actions_, &running);
+  if (!std::exchange(running.playback.stopped, true)) running.playback.node.actions_.remove(&running);
 }
 
 }  // namespace engine

@@ -216,9 +216,20 @@ Action call(std::function<void()> callback) {
 
 Action callWithNode(std::function<void(Node&)> callback) { return instant(std::move(callback)); }
 
-Action delay(float seconds) {
-  return tween(
-      seconds, [](const Node&) { return 0; }, [](Node&, int, float) {});
-}
+namespace {
+
+/// Only time passes: nothing to remember or share, so that the waits of a figure's key frames are as small as can be.
+class Wait final : public MotionOf<Wait> {
+ public:
+  explicit Wait(double seconds) : MotionOf(seconds) {}
+
+  Action reversed() const override { return Action(clone()); }
+  void start(Node&) override {}
+  void seek(Playback&, double) override {}
+};
+
+}  // namespace
+
+Action delay(float seconds) { return Action(std::make_unique<Wait>(seconds)); }
 
 }  // namespace engine::act

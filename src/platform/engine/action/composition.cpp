@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -21,22 +22,18 @@ double longestDuration(const std::vector<Action>& actions) {
   return longest;
 }
 
-/// The actions of a composite, in one block with their count, shared by its copies.
+/// The actions of a composite, shared by its copies, each of which holds a pointer to them.
 class Steps {
  public:
-  explicit Steps(std::vector<Action> actions)
-      : size_(actions.size()), actions_(std::make_shared<Action[]>(actions.size())) {
-    std::ranges::move(actions, actions_.get());
-  }
+  explicit Steps(std::vector<Action> actions) : actions_(Shared<std::vector<Action>>::make(std::move(actions))) {}
 
-  std::size_t size() const { return size_; }
-  const Action& operator[](std::size_t index) const { return actions_[index]; }
-  const Action* begin() const { return actions_.get(); }
-  const Action* end() const { return actions_.get() + size_; }
+  std::size_t size() const { return actions_->size(); }
+  const Action& operator[](std::size_t index) const { return (*actions_)[index]; }
+  const Action* begin() const { return actions_->data(); }
+  const Action* end() const { return actions_->data() + actions_->size(); }
 
  private:
-  std::size_t size_;
-  std::shared_ptr<Action[]> actions_;  // never changed once made
+  Shared<std::vector<Action>> actions_;
 };
 
 /// A composite's running copies of its pieces: in the block that it is made ready in, where that has room, else on
@@ -45,7 +42,7 @@ template <class Piece>
 class Pieces {
  public:
   Pieces() = default;
-  Pieces(std::size_t count, CopyBlock* block) : count_(count) {
+  Pieces(std::size_t count, CopyBlock* block) : count_(static_cast<std::uint32_t>(count)) {
     void* room = block ? block->take(sizeof(Piece) * count) : nullptr;
     inBlock_ = room != nullptr;
     items_ = static_cast<Piece*>(inBlock_ ? room : ::operator new(sizeof(Piece) * count));
@@ -76,7 +73,7 @@ class Pieces {
 
  private:
   Piece* items_ = nullptr;
-  std::size_t count_ = 0;
+  std::uint32_t count_ = 0;  // as many as the composite's pieces, which a file can't make more of
   bool inBlock_ = false;
 };
 
@@ -224,7 +221,7 @@ class Loop final : public MotionOf<Loop> {
   /// `times` is a whole number above 0, or endless.
   Loop(Action body, double times)
       : MotionOf(times == endless ? endless : body.duration() * times),
-        body_(std::make_shared<const Action>(std::move(body))),
+        body_(Shared<Action>::make(std::move(body))),
         times_(times) {}
 
   Action reversed() const override { return Action(std::make_unique<Loop>(body_->reversed(), times_)); }
@@ -255,7 +252,7 @@ class Loop final : public MotionOf<Loop> {
   }
 
  private:
-  std::shared_ptr<const Action> body_;
+  Shared<Action> body_;
   Action running_;
   double times_;
   double rounds_ = 0;

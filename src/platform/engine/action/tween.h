@@ -17,8 +17,7 @@ template <class Begin, class Apply>
 class Tween final : public MotionOf<Tween<Begin, Apply>> {
  public:
   Tween(double seconds, Begin begin, Apply apply, Reverse reverse)
-      : MotionOf<Tween>(seconds),
-        how_(std::make_shared<const How>(std::move(begin), std::move(apply), std::move(reverse))) {}
+      : MotionOf<Tween>(seconds), how_(Shared<How>::make(std::move(begin), std::move(apply), std::move(reverse))) {}
 
   // A copy shares the functions, and whatever they hold, with the action that it was made from.
   Action reversed() const override { return how_->reverse ? how_->reverse() : Action(this->clone()); }
@@ -37,7 +36,7 @@ class Tween final : public MotionOf<Tween<Begin, Apply>> {
     Reverse reverse;
   };
 
-  std::shared_ptr<const How> how_;
+  Shared<How> how_;
   std::invoke_result_t<const Begin&, Node&> state_{};
 };
 

@@ -111,12 +111,14 @@ bool Sprite::setPicture(std::string_view path) {
 }
 
 const std::string& Sprite::pictureName() const {
-  return frame_.name.empty() && frame_.texture ? frame_.texture->name() : frame_.name;
+  static const std::string none;
+  if (frame_.name && !frame_.name->empty()) return *frame_.name;
+  return frame_.texture ? frame_.texture->name() : none;
 }
 
 void Sprite::setTexture(TexturePtr texture) {
   frame_.texture = std::move(texture);
-  frame_.name.clear();
+  frame_.name.reset();
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setFrame(SpriteFrame::part(frame_.texture, rect)); }

@@ -64,7 +64,7 @@ bool FrameCache::addSheet(std::string_view path) {
   for (const auto& [name, entry] : sheet["frames"].entries()) {
     SpriteFrame frame = readFrame(entry);
     frame.texture = texture;
-    frame.name = name;
+    frame.name = std::make_shared<const std::string>(name);
     if (frame.untrimmedSize == Size()) frame.untrimmedSize = frame.rect.size;
     add(name, std::move(frame));
   }

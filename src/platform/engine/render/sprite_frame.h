@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/base/geometry.h"
@@ -18,8 +19,9 @@ struct SpriteFrame {
   /// From the centre of the untrimmed picture to the centre of what is left of it.
   Point offset;
   Size untrimmedSize;
-  /// Its name in a sheet; empty when it is not from one.
-  std::string name;
+  /// Its name in a sheet; null when it is not from one. Shared by every sprite that shows the frame, so that the
+  /// parts of a long list's figures hold no copy of their pictures' names.
+  std::shared_ptr<const std::string> name;
 
   /// Where the trimmed picture lies within the untrimmed one.
   Rect area() const { return {untrimmedSize.centre() + offset - rect.size.centre(), rect.size}; }

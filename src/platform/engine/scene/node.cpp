@@ -214,8 +214,18 @@ void Node::setOnStage(bool onStage) {
   onStage_ = onStage;
   stageChanged();
   onStage ? onEnter() : onExit();
-  for (Node* child : ChildrenNow(present())) {
-    if (child->parent_ == this) child->setOnStage(onStage_);
+  const ChildrenNow children(present());
+  if (onStage_) {
+    for (Node* child : children) {
+      if (child->parent_ == this) child->setOnStage(true);
+    }
+    return;
+  }
+  // Leaving, the last child goes first, so that the clean-up that follows, from the first, finds the part of a tree
+  // too big for the cache that is still in it.
+  for (Node* const* child = children.end(); child != children.begin();) {
+    --child;
+    if ((*child)->parent_ == this) (*child)->setOnStage(false);
   }
 }
 
@@ -229,20 +239,43 @@ void Node::cleanUp() {
   }
 }
 
+void RunningActions::add(RunningAction* running) {
+  if (!more_ && !one_) {
+    one_ = running;
+    return;
+  }
+  if (!more_) {
+    more_ = std::make_unique<std::vector<RunningAction*>>();
+    more_->push_back(std::exchange(one_, nullptr));
+  }
+  more_->push_back(running);
+}
+
+void RunningActions::remove(const RunningAction* running) {
+  if (!more_) {
+    if (one_ == running) one_ = nullptr;
+    return;
+  }
+  if (const auto found = std::ranges::find(*more_, running); found != more_->end()) more_->erase(found);
+}
+
 void Node::runAction(Action action, int tag) {
-  if (alive()) actions_.push_back(&scheduler().actions().start(*this, std::move(action), tag));
+  if (alive()) actions_.add(&scheduler().actions().start(*this, std::move(action), tag));
 }
 
 void Node::stopAction(int tag) {
   const auto found = std::ranges::find(actions_, tag, &RunningAction::tag);
   if (found == actions_.end()) return;
-  (*found)->playback.stopped = true;
-  actions_.erase(found);
+  RunningAction* const running = *found;
+  actions_.remove(running);
+  scheduler().actions().stop(*running);
 }
 
 void Node::stopAllActions() {
-  for (RunningAction* running : actions_) running->playback.stopped = true;
-  actions_.clear();
+  if (actions_.size() == 0) return;
+  // Forgotten first: freeing one may stop or start others.
+  const RunningActions stopping = std::exchange(actions_, {});
+  for (RunningAction* running : stopping) scheduler().actions().stop(*running);
 }
 
 bool Node::hasAction(int tag) const { return std::ranges::find(actions_, tag, &RunningAction::tag) != actions_.end(); }

@@ -35,6 +35,30 @@ Owned<T> make(Args&&... args) {
   return Owned<T>(new T(std::forward<Args>(args)...));
 }
 
+/// A node's running actions, owned by the runner. Most nodes run none or one, which takes no block of its own: a long
+/// list has a figure a row, of parts that each run one.
+class RunningActions {
+ public:
+  std::span<RunningAction* const> items() const {
+    return more_ ? std::span<RunningAction* const>(*more_) : std::span<RunningAction* const>(&one_, one_ ? 1 : 0);
+  }
+  auto begin() const { return items().begin(); }
+  auto end() const { return items().end(); }
+  std::size_t size() const { return items().size(); }
+
+  void add(RunningAction* running);
+  void remove(const RunningAction* running);
+  void clear() {
+    one_ = nullptr;
+    more_.reset();
+  }
+
+ private:
+  /// The only one, while there is no list.
+  RunningAction* one_ = nullptr;
+  std::unique_ptr<std::vector<RunningAction*>> more_;
+};
+
 /// An element of the scene tree. y is up, and children count from their parent's lower-left corner. The transform and
 /// the visibility pass to the children; opacity and colour do not.
 class Node : public Object {
@@ -244,8 +268,8 @@ class Node : public Object {
   // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
   // a long list that has left the cache costs each pass as few memory reads a node as can be.
   Node* parent_ = nullptr;
-  std::vector<Owned<Node>> children_;    // sorted by z
-  std::vector<RunningAction*> actions_;  // owned by the runner
+  std::vector<Owned<Node>> children_;  // sorted by z
+  RunningActions actions_;
   std::uint32_t gone_ = 0;
   bool onStage_ = false;
   mutable bool transformStale_ = false;
