@@ -167,6 +167,36 @@ TEST_F(Pictures, AsynchronousLoadsCompleteOnTheMainThreadAlsoWhenTheyFail) {
   shutDownServices();
 }
 
+// The rows of a long list that show one icon ask for it each: it is read and decoded once, and each hears of it, in
+// the order they asked, as does one that asks for it while a read ahead of the same file is on its way.
+TEST_F(Pictures, ManyWhoAskForOnePictureAtOnceHaveItReadOnce) {
+  expectMisses();
+  writePicture("icon.png", plainImage(4, 4, orange));
+  std::vector<std::pair<std::string, TexturePtr>> answers;
+  const auto answer = [&](std::string who) {
+    return [&, who](TexturePtr texture) { answers.emplace_back(who, texture); };
+  };
+  for (const char* who : {"first", "second", "third"}) {
+    textureCache().loadAsync("icon.png", answer(who));
+    textureCache().loadAsync("absent.png", answer(who));
+  }
+  textureCache().readAheadAsync({"icon.png", "absent.png"}, answer("ahead"));
+  while (answers.size() < 8) frames(1);
+  frames(2);
+  ASSERT_EQ(answers.size(), 8u);
+  const TexturePtr icon = textureCache().find("icon.png");
+  ASSERT_TRUE(icon);
+  std::vector<std::string> ofIcon, ofAbsent;
+  for (const auto& [who, texture] : answers) {
+    (texture ? ofIcon : ofAbsent).push_back(who);
+    if (texture) EXPECT_EQ(texture, icon);
+  }
+  EXPECT_THAT(ofIcon, ElementsAre("first", "second", "third", "ahead"));
+  EXPECT_THAT(ofAbsent, ElementsAre("first", "second", "third", "ahead"));
+  // Read once for the loads, which report what is missing, and once for the read ahead, which does not.
+  EXPECT_THAT(misses, ElementsAre(HasSubstr("absent.png")));
+}
+
 // A layout's list names pictures that a release may lack: the decoders find that out, and nobody hears of it.
 TEST_F(Pictures, PicturesReadAheadMayBeMissingOrEmptyWithoutAWord) {
   expectMisses();

@@ -76,12 +76,6 @@ class TextureCache::Loader : public Object {
     for (Released& released : released_) released.writeLines();
   }
 
-  void request(Decoding decoding, Completion done) {
-    std::vector<Request> one;
-    one.emplace_back(std::move(decoding), std::move(done));
-    request(std::move(one));
-  }
-
   /// Asks for many at once. Waking a decoder is a call into the system that can cost the main thread its core on a
   /// busy device, so only idle ones are woken, and no more of them than there is work for.
   void request(std::vector<Request> batch) {
@@ -234,8 +228,8 @@ void TextureCache::readAheadAsync(const std::vector<std::string>& paths, const C
     if (held && !held->awaitsDecoding()) {
       scheduler().mainThread().post([held, done] { done(held); });
     } else {
-      batch.emplace_back(
-          Decoding{.path = path, .contents = held ? held->fileContents() : nullptr, .mayBeMissing = true}, done);
+      readOnce(Decoding{.path = path, .contents = held ? held->fileContents() : nullptr, .mayBeMissing = true}, done,
+               batch);
     }
   }
   if (!batch.empty()) loader().request(std::move(batch));
@@ -247,7 +241,24 @@ void TextureCache::loadAsync(std::string_view path, Completion done) {
     if (done) scheduler().mainThread().post([held, done = std::move(done)] { done(held); });
     return;
   }
-  loader().request({.path = std::string(path), .contents = held ? held->fileContents() : nullptr}, std::move(done));
+  std::vector<Loader::Request> batch;
+  readOnce({.path = std::string(path), .contents = held ? held->fileContents() : nullptr}, std::move(done), batch);
+  if (!batch.empty()) loader().request(std::move(batch));
+}
+
+void TextureCache::readOnce(Decoding decoding, Completion done, std::vector<Loader::Request>& batch) {
+  auto [waiting, first] = waiting_.try_emplace({decoding.path, decoding.mayBeMissing});
+  waiting->second.push_back(std::move(done));
+  if (!first) return;
+  batch.emplace_back(std::move(decoding), [this, key = waiting->first](TexturePtr texture) {
+    const auto found = waiting_.find(key);
+    if (found == waiting_.end()) return;
+    const std::vector<Completion> answered = std::move(found->second);
+    waiting_.erase(found);
+    for (const Completion& each : answered) {
+      if (each) each(texture);
+    }
+  });
 }
 
 // A frame that draws a picture still on its way asks again, and makes nothing for that.

@@ -30,7 +30,9 @@ class TextureCache {
   /// null when the file would have to be read to know its size. Reads nothing.
   TexturePtr loadIfSized(std::string_view path);
   /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
-  /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`.
+  /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`. Those
+  /// who ask for a file that is already on its way wait for the same reading, in the order they asked: the rows of a
+  /// long list that show one icon have it read and decoded once.
   void loadAsync(std::string_view path, Completion done);
   /// As `loadAsync` for each, for pictures that may not be there, as those that a layout lists: a missing or empty file
   /// is passed over without a word, and `done` gets null for it. The main thread does not look for the files.
@@ -81,10 +83,14 @@ class TextureCache {
   TexturePtr keep(TexturePtr texture);
   TexturePtr keepUnread(std::string_view path, Size size);
   void finish(Decoding decoding, const Completion& done);
+  /// Has the file read unless it already is for the same kind of request, and `done` called when it is in.
+  void readOnce(Decoding decoding, Completion done, std::vector<std::pair<Decoding, Completion>>& batch);
 
   std::map<std::string, TexturePtr, std::less<>> textures_;
   bool keepUnused_ = false;
   std::unique_ptr<Loader> loader_;  // started by the first asynchronous load
+  /// Those waiting for each file on its way, by its path and whether it may be missing.
+  std::map<std::pair<std::string, bool>, std::vector<Completion>, std::less<>> waiting_;
   /// The sizes of the picture files that were read, which outlive their textures.
   std::map<std::string, Size, std::less<>> sizes_;
   struct ReadInPlace {
