@@ -264,9 +264,12 @@ void rebuild(benchmark::State& state, const LongList& list) {
   Node& scene = *engine::director().runningScene();
   if (list.ready) list.ready(scene);
   int nodes = 0;
-  // Each build, timed or not. The first is not, so that every timed one replaces a list as long as its own, with the
-  // screen's layouts, pictures and words already known, at either length: else the few rows' figure would be the mean
-  // of a first build and many later ones, and the many rows' that of a first build alone.
+  // Each build, timed or not. The first few are not, so that every timed one replaces a list as long as its own, with
+  // the screen's layouts, pictures and words already known, at either length: else the few rows' figure would be the
+  // mean of a first build and many later ones, and the many rows' that of a first build alone. Nor are the next two,
+  // while the process's heap grows to hold two such lists at once, the old one and the new: the memory that the few
+  // rows take is mostly there from the game's start, and that of the many rows is got from the system page by page,
+  // which took the first two builds of 20,000 rows half as long again as the later ones.
   const auto build = [&](bool timed) {
     const auto pause = [&] {
       if (timed) state.PauseTiming();
@@ -305,7 +308,9 @@ void rebuild(benchmark::State& state, const LongList& list) {
     resume();
     return true;
   };
-  if (!build(false)) return state.SkipWithError("the screen did not build");
+  for (int untimed = 0; untimed < 3; ++untimed) {
+    if (!build(false)) return state.SkipWithError("the screen did not build");
+  }
   for (auto _ : state) {
     if (!build(true)) return state.SkipWithError("the screen did not build");
   }
