@@ -4,6 +4,7 @@
 
 #include "client/client.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/input/touch_dispatcher.h"
 #include "screens/competition/arena/arena_new_honour_box_layer.h"
 #include "tests/support/game/by_hand.h"
 #include "tests/support/ui/read_ahead.h"
@@ -76,6 +77,26 @@ TEST_F(ArenaHonourBoxes, TheTrackDrawnAgainHoldsTheAreasOfItsStationsOnce) {
   EXPECT_EQ(track->heldTouchAreaCount(), once);
   press(claimOf(0));
   EXPECT_EQ(sent("arena1.rechonbox"), 1u);
+}
+
+// The pop-up takes the touches of its stations: however many there are, none of them is one more listener that every
+// touch asks, and the last is claimed as the first.
+TEST_F(ArenaHonourBoxes, StationsAreNoListenersOfTheirOwn) {
+  const auto boxes = [](int count) {
+    std::string list;
+    for (int box = 1; box <= count; ++box) {
+      list += fmt::format(R"({}{{"hon": 100, "boxid": {}, "nid": 40001, "icon": 1, "rec": false}})",
+                          box == 1 ? "" : ",", 40000 + box);
+    }
+    return fmt::format(R"({{"hon": 150, "honbox": [{}]}})", list);
+  };
+  server.answerNext("arena1.inithonbox", boxes(2));
+  open(LayerId::ArenaNewHonourBox);
+  const std::size_t listeners = engine::touchDispatcher().delegates().size();
+  receive("arena1.inithonbox", boxes(60));
+  EXPECT_EQ(engine::touchDispatcher().delegates().size(), listeners);
+  press(claimOf(59));
+  EXPECT_EQ(lastRequest("arena1.rechonbox"), (sfs::Object{{"boxid", 40060}}));
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
     Owned<UILayer> row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::ArenaHonourStation));
     row->setPosition({x - 54, -163});
     row->setText("lab_honour", box.hon);
-    // The pop-up takes the row's touches, so that they follow the row's buttons.
-    row->setTouchEnabled(false);
+    // The pop-up takes the row's touches, so that they follow the row's buttons: the row is not asked about any.
+    row->stopListeningToTouches();
     Node* claim = row->node("btn_get");
     addTouchRect(claim, {.tag = stationAreaTag}).setCallFunc([boxId = box.boxid] {
       ArenaRequests::sendArenaNewGetHonourBox(boxId);
