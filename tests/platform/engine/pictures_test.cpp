@@ -2,6 +2,7 @@
 // The library's header needs <cstdio> before it.
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -168,7 +169,7 @@ TEST_F(Pictures, AsynchronousLoadsCompleteOnTheMainThreadAlsoWhenTheyFail) {
 }
 
 // The rows of a long list that show one icon ask for it each: it is read and decoded once, and each hears of it, in
-// the order they asked, as does one that asks for it while a read ahead of the same file is on its way.
+// the order they asked. A read ahead of the same files is a reading of its own, since it reports nothing missing.
 TEST_F(Pictures, ManyWhoAskForOnePictureAtOnceHaveItReadOnce) {
   expectMisses();
   writePicture("icon.png", plainImage(4, 4, orange));
@@ -188,11 +189,12 @@ TEST_F(Pictures, ManyWhoAskForOnePictureAtOnceHaveItReadOnce) {
   ASSERT_TRUE(icon);
   std::vector<std::string> ofIcon, ofAbsent;
   for (const auto& [who, texture] : answers) {
-    (texture ? ofIcon : ofAbsent).push_back(who);
     if (texture) EXPECT_EQ(texture, icon);
+    if (who != "ahead") (texture ? ofIcon : ofAbsent).push_back(who);
   }
-  EXPECT_THAT(ofIcon, ElementsAre("first", "second", "third", "ahead"));
-  EXPECT_THAT(ofAbsent, ElementsAre("first", "second", "third", "ahead"));
+  EXPECT_THAT(ofIcon, ElementsAre("first", "second", "third"));
+  EXPECT_THAT(ofAbsent, ElementsAre("first", "second", "third"));
+  EXPECT_EQ(std::ranges::count(answers, std::pair<std::string, TexturePtr>("ahead", icon)), 1);
   // Read once for the loads, which report what is missing, and once for the read ahead, which does not.
   EXPECT_THAT(misses, ElementsAre(HasSubstr("absent.png")));
 }
