@@ -16,6 +16,7 @@
 #include "screens/adventure/risk/risk_detail_layer.h"
 #include "screens/adventure/tomb/arch_room_layer.h"
 #include "tests/support/game/by_hand.h"
+#include "ui/prompt/prompts.h"
 #include "widgets/gold_layer.h"
 
 namespace {
@@ -223,6 +224,17 @@ TEST_F(Books, ALookAnsweredBeforeTheConfirmedRequestOwesNothingToIt) {
 // The heartbeat, which goes out on a clock, is never what a confirmation sent.
 TEST_F(Books, TheHeartbeatOwesNothingToAConfirmation) {
   confirmedRefreshAnsweredAfter([] { SessionRequests::sendHandshakeRequest(); });
+}
+
+// A banner that comes over an open confirmation lets the finger through to it: what the player agrees to is owed.
+TEST_F(Books, AConfirmationUnderALaterBannerIsKept) {
+  setVariables({{"diamond", 100}});
+  press("btn_refresh");
+  Utility::showInfo("A message from the server");
+  server.answerNext("que.refresh", R"({"!push": {"que.getquestion": {"@": "nextQuestion", "cur": 2, "max": 5}}})");
+  agree();
+  EXPECT_THAT(faults(),
+              ElementsAre("que.refresh: the price of 10 diamonds did not arrive: diamond went from 100 to 100"));
 }
 
 // Which confirmations name a price, in what, and by which of their marks.

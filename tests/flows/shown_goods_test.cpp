@@ -473,6 +473,26 @@ TEST_F(ShownGoods, TheCurioShopTakesTheCuriosItNamesAndGivesItsGood) {
                                       Utility::getItemName(90011))));
 }
 
+// A banner lets the finger through to the shop under it: the row touched then is the one whose good the confirmation
+// names, in that row's amount, and not the row of the purchase that the banner tells of.
+TEST_F(ShownGoods, ARowTouchedUnderABannerIsTheRowThatIsBought) {
+  setVariables({{"curio1", 30}});
+  open(LayerId::ArchShop);
+  wait(0.5);
+  const std::string glyph = Utility::getItemName(90101);
+  buy("btn_exchange", 2);  // five refining stones
+  ASSERT_FALSE(shownBanner().empty());
+  buy("btn_exchange", 1);  // one glyph, under the banner of the stones
+  EXPECT_THAT(faults(), IsEmpty());
+
+  buy("btn_exchange", 2);
+  server.answerNext("arch.buy", R"({"!add": {"curio1": -3}})");
+  buy("btn_exchange", 1);
+  EXPECT_THAT(faults(), ElementsAre(fmt::format("arch.buy: \"{} x1\", which the row makes, did not arrive: {} went "
+                                                "from 6 to 6",
+                                                glyph, glyph)));
+}
+
 // An opener from the bag opens a gem slot, and leaves the bag.
 TEST_F(ShownGoods, TheOpenerOfASlotLeavesTheBag) {
   open(LayerId::Forge);

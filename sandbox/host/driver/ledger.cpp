@@ -674,6 +674,16 @@ std::optional<std::string> Ledger::goodOfConfirmation(std::string_view text) {
   return std::nullopt;
 }
 
+/// The topmost box that takes the finger; null when none does. A banner lets the finger through to the screen under it,
+/// and a box under a banner that came later still takes it.
+NotificationLayer* boxShown() {
+  const std::vector<NotificationLayer*> shownNow = allShown<NotificationLayer>();
+  const auto box = std::ranges::find_if(shownNow.rbegin(), shownNow.rend(), [](const NotificationLayer* each) {
+    return each->notification().type != NotificationType::Info;
+  });
+  return box == shownNow.rend() ? nullptr : *box;
+}
+
 /// The box's button that a finger lifting there means: the one whose touch area's middle lies nearest.
 bool agrees(NotificationLayer& box, engine::Point at) {
   std::string_view nearest;
@@ -693,7 +703,7 @@ void Ledger::lifting(engine::Point at) {
   // confirmation that sent nothing, for an item that is gone, has been given up.
   takeAnswers();
   agreed_.reset();
-  auto* box = shown<NotificationLayer>();
+  auto* box = boxShown();
   if (!box) {
     listed_.reset();
     rowTouched_ = at;
@@ -757,7 +767,7 @@ void Ledger::stepped() {
   takeAnswers();
   if (agreed_ && --agreed_->framesLeft <= 0) agreed_.reset();
   // A row's rewards wait while its confirmation does.
-  if (listed_ && !shown<NotificationLayer>() && --listed_->framesLeft <= 0) listed_.reset();
+  if (listed_ && !boxShown() && --listed_->framesLeft <= 0) listed_.reset();
   noteGains();
   noteShownInPlace();
   noteSayings();

@@ -208,7 +208,8 @@ class Ledger {
   PracticeServer& server_;
   std::optional<Agreed> agreed_;
   std::optional<Listed> listed_;
-  /// Where the player last touched with no pop-up over the screen: the row that a confirmation may ask about.
+  /// Where the player last touched with no box over the screen, a banner letting the touch through: the row that a
+  /// confirmation may ask about.
   std::optional<engine::Point> rowTouched_;
   /// Of a run of reinforcing that the player agreed to: the level that its confirmation showed, and whether the screen
   /// has shown the run going.

@@ -158,4 +158,16 @@ TEST_F(CoastMecha, BackFromTrainingTheDetailShowsWhatTheFightGave) {
   }
 }
 
+// A training begun as soon as the factory opens is told of by the factory that its fight comes back to, not before the
+// fight by the one that it was begun from.
+TEST_F(CoastMecha, ATrainingBegunAtOnceIsToldOfOnlyOnceBackFromItsFight) {
+  receive("coast.mechainfo");
+  open(SceneId::DefCoastMechaInfo);
+  ASSERT_NE(waitFor<DefCoastMechaInfoLayer>(), nullptr);
+  model().coast.defcoast_gobal_exp = 120;  // as a training's answer leaves it, a moment after the factory opened
+  wait(2);
+  EXPECT_EQ(shownWarning() + shownBanner(), "");
+  EXPECT_EQ(client().coast.defcoast_gobal_exp, 120);
+}
+
 }  // namespace

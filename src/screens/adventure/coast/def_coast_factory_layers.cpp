@@ -135,8 +135,9 @@ Owned<Scene> DefCoastFactoryLayer::sceneWithMechainfo() {
   Owned<Node> factory = createScreen<DefCoastFactoryLayer>();
   if (!factory) return nullptr;
   constexpr float resultDelay = 1.6f;
-  factory->after("trained", resultDelay, [](float) {
-    const int gained = takeCoastTrainingGain();
+  // What it tells of is the training whose fight the player is back from: one begun here once it is open waits for
+  // the factory that its own fight comes back to.
+  factory->after("trained", resultDelay, [gained = takeCoastTrainingGain()](float) {
     if (gained < 0) return;
     if (gained > 0) {
       Utility::showInfo(coastWord("word_train_get_exp", gained));
