@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "platform/engine/base/service.h"
+#include "platform/engine/drawable/sprite.h"
 #include "platform/engine/resource/files.h"
 #include "platform/http/client.h"
 #include "sandbox/paths.h"
@@ -68,6 +71,11 @@ bool Stage::waitUntil(const std::function<bool()>& condition, double seconds, st
       << "still waiting after " << seconds << " s; on screen:\n"
       << sandbox::describeTree();
   return false;
+}
+
+bool Stage::waitForPictures(Node* root, std::source_location caller) {
+  return waitUntil([root] { return std::ranges::none_of(sandbox::allShown<Sprite>(root), &Sprite::pictureComing); },
+                   sandbox::Driver::defaultPatience, caller);
 }
 
 Node* Stage::nodeNamed(std::string_view name) {
