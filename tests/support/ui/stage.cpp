@@ -73,9 +73,18 @@ bool Stage::waitUntil(const std::function<bool()>& condition, double seconds, st
   return false;
 }
 
+namespace {
+
+bool anyPictureComing(const Node& node) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->pictureComing()) return true;
+  return std::ranges::any_of(node.children(), [](const Node* child) { return anyPictureComing(*child); });
+}
+
+}  // namespace
+
 bool Stage::waitForPictures(Node* root, std::source_location caller) {
-  return waitUntil([root] { return std::ranges::none_of(sandbox::allShown<Sprite>(root), &Sprite::pictureComing); },
-                   sandbox::Driver::defaultPatience, caller);
+  return waitUntil([root] { return !anyPictureComing(root ? *root : scene()); }, sandbox::Driver::defaultPatience,
+                   caller);
 }
 
 Node* Stage::nodeNamed(std::string_view name) {

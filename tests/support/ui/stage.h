@@ -70,8 +70,9 @@ class Stage : public testing::Test {
   /// Fails the test, and answers false, when the condition does not come true in time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = sandbox::Driver::defaultPatience,
                  std::source_location caller = std::source_location::current());
-  /// Steps until no picture shown under `root`, or on screen, is still on its way, as an icon that only a reply names:
-  /// a frame takes in a share of the pictures decoded meanwhile, so one may come some frames after another.
+  /// Steps until no picture under `root`, or on the scene, shown or not, is still on its way, as an icon that only a
+  /// reply names: a frame takes in a share of the pictures decoded meanwhile, so one may come some frames after
+  /// another.
   bool waitForPictures(Node* root = nullptr, std::source_location caller = std::source_location::current());
   /// Waits until a screen of that class is shown and can be touched; null, after a failure, when none comes.
   template <class T>
