@@ -73,6 +73,17 @@ bool Stage::waitUntil(const std::function<bool()>& condition, double seconds, st
   return false;
 }
 
+std::int64_t Stage::waitForNextSecond(std::source_location caller) {
+  const std::int64_t next = clockSecond() + 1;
+  waitUntilSecond(next, caller);
+  return next;
+}
+
+void Stage::waitUntilSecond(std::int64_t second, std::source_location caller) {
+  const double seconds = static_cast<double>(second) - engine::wallClock().preciseNow();
+  waitUntil([second] { return clockSecond() >= second; }, std::max(seconds, 0.0) + 1, caller);
+}
+
 namespace {
 
 bool anyPictureComing(const Node& node) {
