@@ -366,7 +366,7 @@ TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {
   createAmuletIconBag(cell, &fine);
   EXPECT_THAT(texts(cell), ElementsAre("+6"));
   createAmuletIconBag(cell, &plain);
-  frames(1);
+  waitForPictures(cell);
   EXPECT_THAT(picturesOf(cell), ElementsAre("suit_mask_green.png", "item_icon_2.png"));
   createAmuletIconBag(cell, nullptr);
   EXPECT_THAT(picturesOf(cell), IsEmpty());
