@@ -6,7 +6,6 @@
 #include "client/player/system_buff.h"
 #include "client/session/session.h"
 #include "core/config/pet.h"
-#include "core/game_time.h"
 #include "core/item_names.h"
 #include "core/state/app_flags.h"
 #include "core/store/flags.h"
@@ -73,8 +72,7 @@ TEST_F(PetFarm, ARoomOffersWhatItsPlotNeeds) {
   for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}, Rest{2147483647, 1193047}}) {
     // A rest counts down in whole seconds of the clock, so the answer and the touch fall within one of them, however
     // many frames the screens before took.
-    const int second = Utility::getCurrentTime();
-    waitUntil([second] { return Utility::getCurrentTime() != second; });
+    waitForNextSecond();
     receive("pet.getfarm", farm(3, fmt::format(R"({{"lv": 2, "time": {}}})", rest.seconds)));
     press("room1");
     EXPECT_EQ(shownWarning(), word("confirmWord.plist", "pet_2", 3 * rest.units)) << rest.seconds;
