@@ -262,7 +262,7 @@ TEST_F(Cells, ABagCellShowsQualityWearabilityAndMarks) {
   Node* cell = show(make<Node>());
   for (const Case& row : cases) {
     createItemIconInBag(cell, row.item);
-    frames(1);  // for the icon to come in
+    waitForPictures(cell);
     EXPECT_EQ(picturesOf(cell), row.pictures);
     EXPECT_EQ(texts(cell), row.texts);
   }
@@ -310,7 +310,7 @@ TEST_F(Cells, IconsLaidOutWhenTheirPictureComesLieAsThoseWhosePictureWasIn) {
     Node* coming = scene().addChild(widget());
     ASSERT_FALSE(allShown<Sprite>(coming).empty());
     const bool wasComing = std::ranges::any_of(allShown<Sprite>(coming), &Sprite::pictureComing);
-    frames(1);
+    waitForPictures(coming);
     EXPECT_TRUE(wasComing) << layoutOf(*coming).front();
     EXPECT_EQ(layoutOf(*coming), layoutOf(*show(widget())));
   }
@@ -327,7 +327,7 @@ TEST_F(Cells, LooksAskedForWhileAnIconComesAreTakenOnceItIsIn) {
   setSpriteOppositionTexture(inverted);
   setSpriteGrayTexture(restored);
   setSpriteNormalTexture(restored);
-  frames(1);
+  waitForPictures();
 
   ASSERT_TRUE(tinted->texture() && inverted->texture());
   EXPECT_THAT(tinted->texture()->name(), testing::HasSubstr("_color200"));
@@ -366,7 +366,7 @@ TEST_F(Cells, AnAmuletCellKeepsNothingOfTheAmuletBefore) {
   createAmuletIconBag(cell, &fine);
   EXPECT_THAT(texts(cell), ElementsAre("+6"));
   createAmuletIconBag(cell, &plain);
-  frames(1);
+  waitForPictures(cell);
   EXPECT_THAT(picturesOf(cell), ElementsAre("suit_mask_green.png", "item_icon_2.png"));
   createAmuletIconBag(cell, nullptr);
   EXPECT_THAT(picturesOf(cell), IsEmpty());

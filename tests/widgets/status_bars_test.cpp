@@ -150,7 +150,7 @@ TEST_F(StatusBars, EnergyIsSoldUntilTodaysAllowanceIsUsedAndThenTheVipPageIsOffe
   tap("btn_buyeng");
   EXPECT_EQ(shownWarning(), word("warningWord.plist", "no_times"));
   confirm();
-  frames(2);
+  waitUntil([&] { return openedFor != nullptr; });
   EXPECT_EQ(openedFor, host);
 }
 
@@ -167,6 +167,7 @@ TEST_F(StatusBars, AGiftIsClaimedByATapAndTheGridShrinksWithTheList) {
   for (int n = 1; n <= 4; ++n) gifts.push_back({.id = 70 + n, .nameid = 40000 + n, .iconid = 40000 + n});
   GiftRewardLayer* grid = show(createScreen<GiftRewardLayer>());
   grid->setPosition(480, 500);
+  waitForPictures(grid);
   EXPECT_EQ(grid->width(), 304);
 
   server.hold("item.getgift");

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/driver/inspector.h"
 #include "sandbox/host/driver/sight.h"
+#include "ui/router/load_layer.h"
 #include "ui/router/route_table.h"
 #include "ui/router/router.h"
 #include "ui/screen/ui_layer.h"
@@ -219,6 +220,8 @@ Failure popup(Driver& driver, const Arguments& arguments) {
   openPopup(id, PopupOpenStyle::Plain,
             route->fromNumber ? route->fromNumber(clampToInt(argument.value_or(0))) : RouteArgument());
   driver.step(framesForPopup);
+  // A frame takes in a share of the pictures that its loader reads ahead, so it may still be waiting for the rest.
+  driver.waitUntil([] { return !LoadLayer::anyPending(); });
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/checked.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
+#include "ui/router/load_layer.h"
 #include "ui/router/route_table.h"
 
 namespace sandbox {
@@ -42,7 +43,11 @@ Failure openAsItsOpenerWould(Driver& driver, PracticeServer& server, const Scrip
   driver.finishSceneChange();
   if (!openPrepared(driver, server, id)) return "the game did not settle while its sample was heard";
   if (!driver.finishLoading()) return "the loading scene led nowhere";
-  if constexpr (std::is_same_v<Id, LayerId>) driver.step(framesForPopup);
+  if constexpr (std::is_same_v<Id, LayerId>) {
+    driver.step(framesForPopup);
+    // A frame takes in a share of the pictures that its loader reads ahead, so it may still be waiting for the rest.
+    driver.waitUntil([] { return !LoadLayer::anyPending(); });
+  }
   return {};
 }
 

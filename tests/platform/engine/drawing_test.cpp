@@ -351,11 +351,10 @@ class FilePictures : public Drawing {
     EXPECT_TRUE(writePng(image, folder.write(name, "").string()));
   }
 
-  /// Draws a frame, which asks for what it lacks, and waits until the decoder threads have handed that over.
-  static void drawAndWaitForDecoders() {
+  /// Draws a frame, which asks for the sprite's picture, and steps frames until that is in.
+  static void drawUntilIn(const Sprite& sprite) {
     renderer().drawFrame();
-    while (textureCache().isDecoding()) frames(1);
-    frames(1);
+    EXPECT_TRUE(framesUntil([&sprite] { return !sprite.texture()->awaitsDecoding(); })) << sprite.texture()->name();
   }
 
   MountedFolder folder;
@@ -374,7 +373,7 @@ TEST_F(FilePictures, APictureReadBeforeIsReadAgainOffTheMainThreadAndShownOnceIt
   renderer().drawFrame();
   // The decoder may be done already; its pixels still come in a frame of the main thread's.
   EXPECT_TRUE(sprite.texture()->unread()) << "drawn without its pixels";
-  drawAndWaitForDecoders();
+  drawUntilIn(sprite);
   EXPECT_EQ(pixelAt(shot(), 5, 5), red);
   EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
 }
@@ -405,8 +404,7 @@ TEST_F(FilePictures, ASheetsPictureIsReadOffTheMainThreadWhenItsDescriptionSaysI
   ASSERT_TRUE(frameCache().addSheet("art/sheet.plist"));
   EXPECT_EQ(textureCache().filesReadInPlace(), 0U);
 
-  put(Sprite::createWithFrameName("b.png"));
-  drawAndWaitForDecoders();
+  drawUntilIn(put(Sprite::createWithFrameName("b.png")));
   EXPECT_EQ(pixelAt(shot(), 4, 4), blue);
   EXPECT_EQ(textureCache().filesReadInPlace(), 0U);
 
@@ -415,8 +413,7 @@ TEST_F(FilePictures, ASheetsPictureIsReadOffTheMainThreadWhenItsDescriptionSaysI
   frameCache().clear();
   textureCache().dropUnused();
   ASSERT_TRUE(frameCache().addSheet("art/wrong.plist"));
-  put(Sprite::createWithFrameName("b.png"));
-  drawAndWaitForDecoders();
+  drawUntilIn(put(Sprite::createWithFrameName("b.png")));
   EXPECT_EQ(pixelAt(shot(), 4, 4), black);
   EXPECT_FALSE(textureCache().isDecoding());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -229,6 +230,66 @@ TEST_F(Pictures, PicturesReadAheadMayBeMissingOrEmptyWithoutAWord) {
   setLogListener(earlier);
 }
 
+// A loading scene has a couple of hundred pictures decoded at once. A frame takes in their completions for a share of
+// its own work and leaves the rest to the next frames, but takes in one at least, so that all of them come.
+TEST_F(Pictures, AFrameTakesInDecodedPicturesForAShareOfItsWorkAndLeavesTheRestToTheNext) {
+  const auto decoded = [this](int count, std::chrono::microseconds each) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+      paths.push_back(fmt::format("{}us/{}.png", each.count(), i));
+      writePicture(paths.back(), plainImage(2, 2, orange));
+    }
+    auto frameOfEach = std::make_shared<std::vector<std::uint64_t>>();
+    textureCache().readAheadAsync(paths, [frameOfEach, each](const TexturePtr& texture) {
+      EXPECT_TRUE(texture && !texture->awaitsDecoding());
+      for (const auto until = std::chrono::steady_clock::now() + each; std::chrono::steady_clock::now() < until;) {
+      }
+      frameOfEach->push_back(director().frameCount());
+    });
+    while (textureCache().isDecoding()) std::this_thread::yield();
+    for (int frame = 0; frame < count && frameOfEach->size() < paths.size(); ++frame) frames(1);
+    EXPECT_EQ(frameOfEach->size(), paths.size());
+    return *frameOfEach;
+  };
+
+  // Each of these takes longer than the share.
+  const std::uint64_t first = director().frameCount() + 1;
+  EXPECT_THAT(decoded(6, std::chrono::milliseconds(1)),
+              ElementsAre(first, first + 1, first + 2, first + 3, first + 4, first + 5));
+  // Those that take next to nothing go many to a frame.
+  const std::vector<std::uint64_t> light = decoded(40, {});
+  EXPECT_LT(light.back() - light.front() + 1, light.size());
+}
+
+// A picture that is decoded and waits for a frame to take it in is not read again by a load on the main thread: the
+// load has its pixels, and its completion comes in its turn with the same texture.
+TEST_F(Pictures, ALoadTakesThePixelsOfADecodedPictureThatWaitsForAFrame) {
+  const std::vector<std::string> paths{"a.png", "b.png", "c.png"};
+  for (const std::string& path : paths) writePicture(path, plainImage(2, 2, orange));
+  auto completed = std::make_shared<std::map<std::string, TexturePtr>>();
+  textureCache().readAheadAsync(paths, [completed](TexturePtr texture) {
+    // Longer than a frame's share for pictures, so that one frame takes in one.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+         std::chrono::steady_clock::now() < until;) {
+    }
+    completed->emplace(texture->name(), std::move(texture));
+  });
+  while (textureCache().isDecoding()) std::this_thread::yield();
+  frames(1);
+  ASSERT_EQ(completed->size(), 1u);
+  const std::string waiting = completed->contains("a.png") ? "b.png" : "a.png";
+  const std::size_t readBefore = textureCache().filesReadInPlace();
+
+  const TexturePtr loaded = textureCache().load(waiting);
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->awaitsDecoding());
+  EXPECT_THAT(loaded->image().pixel(1, 1), isAbout(orange));
+  EXPECT_EQ(textureCache().filesReadInPlace(), readBefore);
+  frames(2);
+  EXPECT_EQ(completed->size(), 3u);
+  EXPECT_EQ((*completed)[waiting], loaded);
+}
+
 // A screen that was built while its pictures were still being decoded holds textures without pixels, which the
 // decoding then fills; one that has gone meanwhile gets nothing.
 TEST_F(Pictures, DecodedPixelsGoToTheTextureMadeMeanwhileAndNotToOneThatHasGone) {
@@ -247,8 +308,7 @@ TEST_F(Pictures, DecodedPixelsGoToTheTextureMadeMeanwhileAndNotToOneThatHasGone)
   textureCache().decodeAsync(*gone);
   gone.reset();
   textureCache().dropUnused();
-  while (textureCache().isDecoding() || !loaded) frames(1);
-  frames(1);
+  ASSERT_TRUE(framesUntil([&] { return loaded && !early->awaitsDecoding() && !photo->awaitsDecoding(); }));
   EXPECT_EQ(textureCache().find("early.png"), early);
   EXPECT_FALSE(early->awaitsDecoding());
   EXPECT_FALSE(photo->awaitsDecoding());

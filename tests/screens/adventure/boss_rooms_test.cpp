@@ -219,6 +219,8 @@ TEST_F(BossRooms, ACallForHelpNamesThePartyAndWaitsAMinute) {
   openServerRooms();
   ASSERT_TRUE(waitFor<AtlasServerBossLayer>());
   ownServerParty(R"(, {"id": 3003, "name": "Dagny"})");
+  // The minute counts whole seconds of the clock from the call, which is made as one begins.
+  const std::int64_t called = waitForNextSecond();
   press("btn_talk");
   const std::string line = lastRequest("sys.pubchat").getOr("cnt", std::string());
   EXPECT_TRUE(std::regex_match(line, std::regex("20[0-2]_23_2_2_3"))) << line;
@@ -226,9 +228,9 @@ TEST_F(BossRooms, ACallForHelpNamesThePartyAndWaitsAMinute) {
 
   press("btn_talk");
   EXPECT_EQ(sent("sys.pubchat"), 1u);
-  wait(59);
+  waitUntilSecond(called + 59);
   EXPECT_EQ(textOf("btn_talk"), "00:01");
-  wait(1.5);
+  waitUntilSecond(called + 60);
   EXPECT_EQ(textOf("btn_talk"), word("atlasWord.plist", "boss0"));
   press("btn_talk");
   EXPECT_EQ(sent("sys.pubchat"), 2u);

@@ -10,6 +10,7 @@
 #include "tests/screens/adventure/coast_fixture.h"
 #include "ui/list/scroll_list.h"
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -20,12 +21,16 @@ constexpr int noonUtc = static_cast<int>(sandbox::Driver::startTime), midnightUt
 
 class CoastReport : public CoastTest {
  protected:
-  /// The battle report as the map shows it while the battle runs, made `minutes` after 20:00 server time.
+  /// The battle report as the map shows it while the battle runs, made `minutes` after 20:00 server time. It counts
+  /// whole seconds of the clock from its answer, which comes as one begins, once the map has its pictures.
   void openLive(int minutes, std::string_view fights = "[]") {
     server.answerNext("coast.getinfo", R"({"bat": true, "time": 0})");
     server.answerNext("coast.batrecord", fmt::format(R"({{"leaname": "Iron Tide", "time": {}, "bat": {}}})",
                                                      atServerTime(20, minutes), fights));
+    server.hold("coast.batrecord");
     openMap();
+    waitForNextSecond();
+    server.release("coast.batrecord");
     waitFor<DefCoastBatReportLayer>();
   }
   static std::string lines() { return textOf("area_report"); }
@@ -69,9 +74,17 @@ TEST_F(CoastReport, DuringTheAttacksEachTeamsResultFollowsAndTheWaitRunsOn) {
   openLive(37, R"([{"team": 1, "win": true, "fname": "a", "time": 1}])");
   EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_win")));
   EXPECT_THAT(lines(), HasSubstr(coastWord("word_report_bat_ing")));
-  EXPECT_THAT(textOf("area_total"), HasSubstr("Team 3 is attacked in 03:00"));
-  wait(2);
-  EXPECT_THAT(textOf("area_total"), HasSubstr("Team 3 is attacked in 02:58"));
+  // The report is drawn again once a second of frames, which may fall anywhere in a second of the clock: it shows
+  // each second's wait in turn.
+  std::vector<std::string> waits{textOf("area_total")};
+  waitUntil(
+      [&waits] {
+        if (std::string now = textOf("area_total"); now != waits.back()) waits.push_back(std::move(now));
+        return waits.size() == 3;
+      },
+      3);
+  EXPECT_THAT(waits, ElementsAre(HasSubstr("Team 3 is attacked in 03:00"), HasSubstr("Team 3 is attacked in 02:59"),
+                                 HasSubstr("Team 3 is attacked in 02:58")));
 }
 
 TEST_F(CoastReport, TheLastAttackCountsDownToTheEndAndThenTheFinalReportShows) {

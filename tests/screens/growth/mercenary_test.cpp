@@ -200,7 +200,8 @@ TEST_F(Mercenaries, APageTurnNeverShowsHalfAPage) {
   ASSERT_TRUE(oldFigure);
   tap("btn_down");
   int frame = 0;
-  for (; frame < 5 && textOf("lab_page") == "1/2"; ++frame) {
+  // The new page's figures are read by the decoder threads, and a frame takes in a share of them.
+  for (; frame < 60 && textOf("lab_page") == "1/2"; ++frame) {
     EXPECT_TRUE(oldFigure) << frame;
     EXPECT_EQ(names().size(), 12u) << frame;
     frames(1);

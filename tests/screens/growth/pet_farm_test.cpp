@@ -70,6 +70,9 @@ TEST_F(PetFarm, ARoomOffersWhatItsPlotNeeds) {
     int units;
   };
   for (const Rest rest : {Rest{1, 1}, Rest{1800, 1}, Rest{1801, 2}, Rest{2147483647, 1193047}}) {
+    // A rest counts down in whole seconds of the clock, so the answer and the touch fall within one of them, however
+    // many frames the screens before took.
+    waitForNextSecond();
     receive("pet.getfarm", farm(3, fmt::format(R"({{"lv": 2, "time": {}}})", rest.seconds)));
     press("room1");
     EXPECT_EQ(shownWarning(), word("confirmWord.plist", "pet_2", 3 * rest.units)) << rest.seconds;

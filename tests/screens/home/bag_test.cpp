@@ -106,7 +106,8 @@ TEST_F(Bag, TheWornSetAndTheHeroComeInTheFrameAfterTheBuildingAndTheBagShowsWhol
   press("BagLayer/btn_close");
   server.hold("equ.enter");  // whose answer would draw them too
   openPopup(LayerId::Bag);
-  BagLayer* bag = framesUntilBuilt<BagLayer>();
+  // Its loader reads its pictures ahead, of which a frame takes in a share.
+  BagLayer* bag = framesUntilBuilt<BagLayer>(60);
   ASSERT_TRUE(bag);
   EXPECT_FALSE(bag->visibleInTree());
   for (const std::string_view slot : slots) EXPECT_EQ(bag->node(slot)->childCount(), 0) << slot;

@@ -300,7 +300,7 @@ TEST_F(ItemDetails, AnEvolvedCoatLeadsToItsEvolvedAttributes) {
   const ItemRef coat = shareItem(evolved);
   Utility::createItemInfoLayer(nullptr, coat, {.evolvedAttributes = true});
   tapWord("btn_evoattr");
-  frames(2);
+  waitUntil([&] { return handedOver != nullptr; });
   EXPECT_EQ(handedOver, coat);
   EXPECT_FALSE(shown<InfoPopup>());
 }

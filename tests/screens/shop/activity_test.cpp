@@ -145,7 +145,12 @@ TEST_F(Events, EachItemsNameHasItsMiddleUnderItsFrameWhateverItsLines) {
 }
 
 TEST_F(Events, TheIntroCountsTheActivitysTimeDownToNothing) {
+  // It counts whole seconds of the clock from the answer, which comes as one begins, once the screen has its pictures.
+  server.hold("act.init1");
   openAt(1, twoGifts);
+  waitForNextSecond();
+  server.release("act.init1");
+  settle();
   EXPECT_THAT(texts(), testing::Contains(Utility::createActivityTime(100)));
   engine::wallClock().advance(30);
   frames(1);

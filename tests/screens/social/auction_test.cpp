@@ -101,12 +101,15 @@ TEST_F(Auction, AWaitingAuctionCountsDownToItsStartAndThenAsksAgain) {
 
 TEST_F(Auction, AnEndedAuctionIsAskedForEverySecondAndItsSuccessorClosesAnOpenBid) {
   openAuction(R"({"@": "runningAuction", "endtime": 5})");
+  const int heard = client().auction.endtime.recvTime;
   bidFor(1);
   ASSERT_NE(shown<AuctionBidLayer>(), nullptr);
   server.hold("auc.getinfo");
-  wait(8.5);
-  EXPECT_EQ(polls(), 1u);
-  wait(1);
+  // Over 5 s after the answer, it is asked for once it has been over for 4 s of the clock, and then every second.
+  ASSERT_TRUE(waitUntil([this] { return polls() > 1; }));
+  EXPECT_EQ(polls(), 2u);
+  EXPECT_EQ(clockSecond(), heard + 9);
+  wait(0.5);
   EXPECT_EQ(polls(), 2u);
   wait(1);
   EXPECT_EQ(polls(), 3u);

@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "platform/engine/base/service.h"
+#include "platform/engine/drawable/sprite.h"
 #include "platform/engine/resource/files.h"
 #include "platform/http/client.h"
 #include "sandbox/paths.h"
@@ -68,6 +71,31 @@ bool Stage::waitUntil(const std::function<bool()>& condition, double seconds, st
       << "still waiting after " << seconds << " s; on screen:\n"
       << sandbox::describeTree();
   return false;
+}
+
+std::int64_t Stage::waitForNextSecond(std::source_location caller) {
+  const std::int64_t next = clockSecond() + 1;
+  waitUntilSecond(next, caller);
+  return next;
+}
+
+void Stage::waitUntilSecond(std::int64_t second, std::source_location caller) {
+  const double seconds = static_cast<double>(second) - engine::wallClock().preciseNow();
+  waitUntil([second] { return clockSecond() >= second; }, std::max(seconds, 0.0) + 1, caller);
+}
+
+namespace {
+
+bool anyPictureComing(const Node& node) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->pictureComing()) return true;
+  return std::ranges::any_of(node.children(), [](const Node* child) { return anyPictureComing(*child); });
+}
+
+}  // namespace
+
+bool Stage::waitForPictures(Node* root, std::source_location caller) {
+  return waitUntil([root] { return !anyPictureComing(root ? *root : scene()); }, sandbox::Driver::defaultPatience,
+                   caller);
 }
 
 Node* Stage::nodeNamed(std::string_view name) {

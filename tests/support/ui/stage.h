@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/engine_names.h"
+#include "platform/engine/base/clock.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/java_side.h"
 #include "sandbox/host/driver/driver.h"
@@ -70,6 +72,17 @@ class Stage : public testing::Test {
   /// Fails the test, and answers false, when the condition does not come true in time.
   bool waitUntil(const std::function<bool()>& condition, double seconds = sandbox::Driver::defaultPatience,
                  std::source_location caller = std::source_location::current());
+  /// The clock's whole second, which the game's countdowns count in.
+  static std::int64_t clockSecond() { return engine::wallClock().now(); }
+  /// Steps to the first frame of the clock's next whole second, and answers that second. What a test does in the few
+  /// frames after falls within it, however many frames the screens before took to take in their pictures.
+  std::int64_t waitForNextSecond(std::source_location caller = std::source_location::current());
+  /// Steps until the clock reads that whole second, or a later one: a minute of the clock, whatever frames came before.
+  void waitUntilSecond(std::int64_t second, std::source_location caller = std::source_location::current());
+  /// Steps until no picture under `root`, or on the scene, shown or not, is still on its way, as an icon that only a
+  /// reply names: a frame takes in a share of the pictures decoded meanwhile, so one may come some frames after
+  /// another.
+  bool waitForPictures(Node* root = nullptr, std::source_location caller = std::source_location::current());
   /// Waits until a screen of that class is shown and can be touched; null, after a failure, when none comes.
   template <class T>
   T* waitFor(std::source_location caller = std::source_location::current()) {

@@ -15,6 +15,7 @@
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/image_formats.h"
 #include "platform/engine/resource/files.h"
+#include "platform/engine/scene/director.h"
 #include "platform/engine/scene/scheduler.h"
 
 namespace engine {
@@ -25,6 +26,14 @@ std::optional<std::string> readPicture(std::string_view path) {
   if (!contents) reportMissing("picture", path);
   return contents;
 }
+
+/// The game's own work, from the start of the frame, up to which its start takes in decoded pictures: each one's
+/// completion is a few microseconds here, and a loading scene's couple of hundred would fill a frame. The other work
+/// that a frame shares out counts up to 1 ms from its start, as a step of preloading and the readying of a screen's
+/// pictures do, and a part of a screen that waits to be shown is built in a frame that has spent no more than 0.4 ms
+/// before it: this leaves those their room, with one completion's overrun to spare. The first of each frame is always
+/// taken in, so that every picture comes in the end.
+constexpr double ownSecondsForCompletions = 0.0003;
 
 /// At most this many pictures are decoded at once, and one thread is always left to the main one.
 unsigned decoderCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
@@ -41,6 +50,8 @@ struct TextureCache::Decoding {
   /// A file that is missing or empty is none to read, and not reported.
   bool mayBeMissing = false;
   std::optional<Image> image;
+  /// The texture that a load made of the pixels while they waited for a frame to take them in.
+  TexturePtr handedOver;
 };
 
 /// The pixels and the file of textures that nothing draws any more, to be freed elsewhere, and lines for the log that
@@ -97,6 +108,18 @@ class TextureCache::Loader : public Object {
 
   bool busy() const { return undecoded_ > 0; }
 
+  /// The pixels of a picture file that a decoder made for a load, and that wait for a frame to take them in: a load on
+  /// the main thread makes its texture of them now rather than read the file again, and their completion comes in its
+  /// turn with that texture. Only the main thread takes them out, and the decoders add behind them, so what is found
+  /// stays where it is.
+  Decoding* decodedFor(std::string_view path) {
+    const std::scoped_lock lock(mutex_);
+    for (auto& [ticket, decoding] : decoded_) {
+      if (decoding.path == path && !decoding.target && decoding.image && decoding.contents) return &decoding;
+    }
+    return nullptr;
+  }
+
   /// Memory that the main thread is done with: freeing a large picture is a call into the system that unmaps its
   /// pages, and dropping a scene's pictures at once took a frame of its own. An idle decoder lets it go.
   void release(Released released) {
@@ -132,11 +155,37 @@ class TextureCache::Loader : public Object {
       waiting_.pop_front();
       lock.unlock();
       decode(decoding);
-      mainThread_.post([this, life = life_, ticket, decoding = std::move(decoding)]() mutable {
-        if (life.alive()) complete(ticket, std::move(decoding));
-      });
-      --undecoded_;
       lock.lock();
+      decoded_.emplace_back(ticket, std::move(decoding));
+      if (!takingIn_) {
+        takingIn_ = true;
+        postTakeIn();
+      }
+      // Only once it is queued, so that whoever waits for the decoders finds it there.
+      --undecoded_;
+    }
+  }
+
+  void postTakeIn() {
+    mainThread_.post([this, life = life_] {
+      if (life.alive()) takeIn();
+    });
+  }
+
+  /// Completes what the decoders made, in the order they made it, until the frame has had its share; the rest waits
+  /// for the next frame.
+  void takeIn() {
+    for (bool first = true;; first = false) {
+      std::unique_lock lock(mutex_);
+      if (decoded_.empty()) {
+        takingIn_ = false;
+        return;
+      }
+      if (!first && director().ownSecondsThisFrame() >= ownSecondsForCompletions) return postTakeIn();
+      auto [ticket, decoding] = std::move(decoded_.front());
+      decoded_.pop_front();
+      lock.unlock();
+      complete(ticket, std::move(decoding));
     }
   }
 
@@ -177,6 +226,9 @@ class TextureCache::Loader : public Object {
   std::condition_variable_any wake_;
   std::deque<std::pair<std::uint64_t, Decoding>> waiting_;
   std::deque<Released> released_;
+  /// What the decoders made, for the main thread to complete; while any waits, a task that takes them in is posted.
+  std::deque<std::pair<std::uint64_t, Decoding>> decoded_;
+  bool takingIn_ = false;
   /// The decoders that wait for work, under `mutex_`.
   std::size_t idle_ = 0;
   std::vector<std::jthread> threads_;  // last, so that they end first
@@ -192,6 +244,13 @@ TextureCache::~TextureCache() = default;
 
 TexturePtr TextureCache::load(std::string_view path) {
   if (TexturePtr sized = loadIfSized(path)) return sized;
+  if (Decoding* decoded = loader_ ? loader_->decodedFor(path) : nullptr) {
+    sizes_.insert_or_assign(decoded->path, decoded->image->size());
+    const Size size = decoded->image->size();
+    decoded->handedOver =
+        keep(Texture::fromFile(decoded->path, decoded->contents, size, *std::exchange(decoded->image, std::nullopt)));
+    return decoded->handedOver;
+  }
   std::optional<std::string> read = readPicture(path);
   if (!read) return nullptr;
   readInPlace_->add(path);
@@ -306,6 +365,10 @@ void TextureCache::finish(Decoding decoding, const Completion& done) {
                                         : Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)),
                          std::move(decoding.contents));
     }
+    return;
+  }
+  if (decoding.handedOver) {
+    if (done) done(keep(std::move(decoding.handedOver)));
     return;
   }
   if (!decoding.contents && !decoding.mayBeMissing) reportMissing("picture", decoding.path);

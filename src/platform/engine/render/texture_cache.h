@@ -19,9 +19,10 @@ class TextureCache {
   TextureCache();
   ~TextureCache();
 
-  /// The texture held under `path`, or else that picture file's. Null when the file is missing, which is reported, or
-  /// damaged, which is logged. A picture that was read before and let go keeps its size here, and is read again by a
-  /// decoder thread: it is drawn once its pixels are in.
+  /// The texture held under `path`, or else that picture file's, or the pixels that a decoder made of it and that wait
+  /// for a frame to take them in. Null when the file is missing, which is reported, or damaged, which is logged. A
+  /// picture that was read before and let go keeps its size here, and is read again by a decoder thread: it is drawn
+  /// once its pixels are in.
   TexturePtr load(std::string_view path);
   /// The texture of a picture file whose size is known, as a sheet's description says it, made without reading the
   /// file: a decoder thread reads it when it is first to be drawn, or when a screen readies its pictures.
@@ -32,7 +33,9 @@ class TextureCache {
   /// Reads and decodes the file on a decoder thread, and calls `done` on the main thread in a later frame, with null
   /// on failure. A texture already held is the answer, once it has pixels. Wrap `done` in its owner's `guard`. Those
   /// who ask for a file that is already on its way wait for the same reading, in the order they asked: the rows of a
-  /// long list that show one icon have it read and decoded once.
+  /// long list that show one icon have it read and decoded once. Each frame takes in the decoded pictures, in the
+  /// order they were decoded, for a share of its own work, and leaves the rest to the frames after it; a `load`
+  /// meanwhile has the pixels made for it.
   void loadAsync(std::string_view path, Completion done);
   /// As `loadAsync` for each, for pictures that may not be there, as those that a layout lists: a missing or empty file
   /// is passed over without a word, and `done` gets null for it. The main thread does not look for the files.
