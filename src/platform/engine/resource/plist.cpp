@@ -39,10 +39,19 @@ std::array<float, 4> bracedNumbers(const std::string& text) {
   return numbers;
 }
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct PlistCache {
   std::unordered_map<std::string, std::shared_ptr<const Plist>> byPath;
   /// The names by which those were asked for, so that reading ahead passes over them without looking on the disk.
   std::unordered_set<std::string> namesHeld;
+  /// The same by name, while the names mean the files that they meant when they were asked for: a loader asks for the
+  /// files that it holds again and again, and finding each on the disk is a status call or more.
+  std::unordered_map<std::string, std::shared_ptr<const Plist>, NameHash, std::equal_to<>> byName;
+  std::uint64_t namesFoundAt = 0;
   /// What the digest made of held contents that were read ahead, until it is taken.
   std::unordered_map<const Plist*, std::any> digests;
   PlistReader reader;
@@ -192,11 +201,17 @@ std::string fullPath(std::string_view name) { return files::find(name).value_or(
 }  // namespace
 
 std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
-  const std::string path = fullPath(name);
   auto& cache = service<PlistCache>();
+  if (const std::uint64_t now = files::changes(); cache.namesFoundAt != now) {
+    cache.byName.clear();
+    cache.namesFoundAt = now;
+  }
+  if (const auto known = cache.byName.find(name); known != cache.byName.end()) return known->second;
+  const std::string path = fullPath(name);
   if (const auto found = cache.byPath.find(path); found != cache.byPath.end()) {
     // The thread may have parsed it again by this other name, which reading ahead cannot tell without the disk.
     if (cache.namesHeld.emplace(name).second) cache.reader.drop(path);
+    cache.byName.emplace(name, found->second);
     return found->second;
   }
   PlistReader::Parsed parsed = takeAt(path);
@@ -204,6 +219,7 @@ std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
   if (*plist) {
     cache.byPath.emplace(path, plist);
     cache.namesHeld.emplace(name);
+    cache.byName.emplace(name, plist);
     if (parsed.digest.has_value()) cache.digests.emplace(plist.get(), std::move(parsed.digest));
   }
   return plist;
@@ -238,6 +254,7 @@ bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 void forgetCachedPlists() {
   service<PlistCache>().byPath.clear();
   service<PlistCache>().namesHeld.clear();
+  service<PlistCache>().byName.clear();
   service<PlistCache>().digests.clear();
   service<PlistCache>().reader.forget();
 }

@@ -74,7 +74,8 @@ Plist parsePlist(std::string_view xml, std::string_view name = "(text)");
 /// reported. Safe on any thread.
 Plist readPlist(std::string_view name);
 
-/// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. Main thread only.
+/// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. A name that found its file
+/// is not looked for on the disk again until the folders change or a file is written. Main thread only.
 std::shared_ptr<const Plist> cachedPlist(std::string_view name);
 
 /// `readPlist`, which takes the file parsed when `readPlistsAhead` asked for it, and remembers nothing: for a cache of
