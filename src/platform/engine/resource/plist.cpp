@@ -52,6 +52,10 @@ struct PlistCache {
   /// files that it holds again and again, and finding each on the disk is a status call or more.
   std::unordered_map<std::string, std::shared_ptr<const Plist>, NameHash, std::equal_to<>> byName;
   std::uint64_t namesFoundAt = 0;
+  /// What was parsed where it was asked for.
+  std::size_t parsedInPlace = 0;
+  bool keepNames = false;
+  std::vector<std::string> namesParsedInPlace;
   /// What the digest made of held contents that were read ahead, until it is taken.
   std::unordered_map<const Plist*, std::any> digests;
   PlistReader reader;
@@ -192,8 +196,14 @@ namespace {
 
 /// What the thread parsed of the file at that full path, or else the file parsed now.
 PlistReader::Parsed takeAt(const std::string& path) {
-  std::optional<PlistReader::Parsed> ahead = service<PlistCache>().reader.take(path);
-  return ahead ? std::move(*ahead) : PlistReader::Parsed{readPlist(path), {}};
+  auto& cache = service<PlistCache>();
+  if (std::optional<PlistReader::Parsed> ahead = cache.reader.take(path)) return std::move(*ahead);
+  PlistReader::Parsed parsed{readPlist(path), {}};
+  if (parsed.contents) {
+    ++cache.parsedInPlace;
+    if (cache.keepNames) cache.namesParsedInPlace.push_back(path);
+  }
+  return parsed;
 }
 
 std::string fullPath(std::string_view name) { return files::find(name).value_or("").string(); }
@@ -248,6 +258,12 @@ void readPlistsAhead(const std::vector<std::string>& names) {
   }
   service<PlistCache>().reader.readAhead(unread);
 }
+
+std::size_t plistsParsedInPlace() { return service<PlistCache>().parsedInPlace; }
+
+void keepNamesParsedInPlace() { service<PlistCache>().keepNames = true; }
+
+const std::vector<std::string>& namesParsedInPlace() { return service<PlistCache>().namesParsedInPlace; }
 
 bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 

@@ -85,6 +85,11 @@ Plist takePlist(std::string_view name);
 /// Has a thread of its own parse these files, by the names that `cachedPlist` takes, which then takes them parsed.
 /// Main thread only.
 void readPlistsAhead(const std::vector<std::string>& names);
+/// How many files `cachedPlist` and `takePlist` parsed where they were asked for, since nothing had read them ahead:
+/// work that a loader could have left to that thread. Their full paths are kept from `keepNamesParsedInPlace` on.
+std::size_t plistsParsedInPlace();
+void keepNamesParsedInPlace();
+const std::vector<std::string>& namesParsedInPlace();
 /// Whether that thread still has files to parse.
 bool readingPlistsAhead();
 
