@@ -160,6 +160,16 @@ Font::Glyph Font::find(char32_t character) const {
   return glyph;
 }
 
+bool Font::rendersFirst(char32_t character) {
+  const Glyph& found = glyph(character);
+  return found.typeface && !found.typeface->holds(found.index, pixelSize_);
+}
+
+void Font::render(char32_t character) {
+  const Glyph& found = glyph(character);
+  if (found.typeface) found.typeface->keep(found.index, pixelSize_);
+}
+
 void Font::paint(char32_t character, Image& image, int x, int baseline) {
   const Glyph& found = glyph(character);
   if (found.typeface) found.typeface->paint(found.index, pixelSize_, image, x, baseline);
