@@ -10,6 +10,10 @@
 namespace {
 
 constexpr std::string_view equipmentWords = "equipmentName.plist";
+constexpr std::string_view suitWords = "suitName.plist";
+constexpr std::string_view petWords = "petName.plist";
+constexpr std::string_view itemWords = "itemName.plist";
+constexpr std::string_view coatWords = "coatName.plist";
 
 std::string nameIn(std::string_view file, std::string_view key) { return findWord(file, key).value_or(""); }
 std::string nameIn(std::string_view file, int id) { return nameIn(file, std::to_string(id)); }
@@ -35,7 +39,7 @@ std::string suitPieceName(int id) {
     piece = 0;
   }
   const int* part = findAt(partOfPiece, piece);
-  return nameIn("suitName.plist", suit + 1) + (part ? partName(*part) : "");
+  return nameIn(suitWords, suit + 1) + (part ? partName(*part) : "");
 }
 
 }  // namespace
@@ -46,15 +50,19 @@ std::string Utility::getItemName(int id, bool evolved) {
   if (id <= 1000 && (id < 441 || id > 447)) return suitPieceName(id);
   if (id < itemId::firstProp) return nameIn(equipmentWords, id);
   if (id >= itemId::firstCoat && id < itemId::firstPet) return getCoatName(std::to_string(id), evolved);
-  if (id >= itemId::firstPet && id < itemId::firstBox) return nameIn("petName.plist", id);
-  return nameIn("itemName.plist", id);
+  if (id >= itemId::firstPet && id < itemId::firstBox) return nameIn(petWords, id);
+  return nameIn(itemWords, id);
 }
 
 std::string Utility::getCoatName(std::string_view key, bool evolved) {
-  constexpr std::string_view coatWords = "coatName.plist";
   std::string name = altArtMode() ? nameIn(coatWords, std::string(key) + "_c") : "";
   if (name.empty()) name = nameIn(coatWords, key);
   return evolved ? nameIn(coatWords, "evo") + name : name;
 }
 
-std::string Utility::getBoxName(int nameId) { return nameIn("itemName.plist", nameId); }
+std::string Utility::getBoxName(int nameId) { return nameIn(itemWords, nameId); }
+
+std::vector<std::string> Utility::itemNameFiles() {
+  return {std::string(equipmentWords), std::string(suitWords), std::string(petWords), std::string(itemWords),
+          std::string(coatWords)};
+}

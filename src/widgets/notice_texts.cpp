@@ -18,6 +18,10 @@ namespace Utility {
 namespace {
 
 constexpr std::string_view turnWords = "turnWord.plist";
+constexpr std::string_view talkWords = "talkWord.plist";
+constexpr std::string_view buttonWords = "btnWord.plist";
+constexpr std::string_view starWords = "starWord.plist";
+constexpr std::string_view tombWords = "archWord.plist";
 
 struct Channel {
   std::string_view color;
@@ -66,7 +70,7 @@ std::optional<Saying> sayingOf(const PublicChat& line) {
     case chatType::system: return Saying{systemChannel, line.content};
     case chatType::shownItem:
       return Saying{worldChannel, fmt::format("{} {}{}", getPlayerName(line.name, line.uid), worldChannel.color,
-                                              word("talkWord.plist", "talk_showitem", shownItemName(line.content)))};
+                                              word(talkWords, "talk_showitem", shownItemName(line.content)))};
     case chatType::wheelWin: return Saying{systemChannel, createTurnNoticeContent(noticeOf(line), NoticeForm::Chat)};
     case chatType::arenaReport: return Saying{worldChannel, line.content};
     case chatType::tombFind: return Saying{systemChannel, createArchNoticeContent(noticeOf(line))};
@@ -78,8 +82,8 @@ std::optional<Saying> sayingOf(const PublicChat& line) {
 std::optional<Saying> sayingOf(const PrivateChat& line) {
   const std::string_view color = privateChannel.color;
   return Saying{privateChannel,
-                fmt::format("{} {}{} {}: {}{}", getPlayerName(line.sname, line.sid), color,
-                            word("talkWord.plist", "talk4"), getPlayerName(line.rname, line.rid), color, line.content)};
+                fmt::format("{} {}{} {}: {}{}", getPlayerName(line.sname, line.sid), color, word(talkWords, "talk4"),
+                            getPlayerName(line.rname, line.rid), color, line.content)};
 }
 
 }  // namespace
@@ -92,15 +96,21 @@ std::string getChatText(const ChatMessage& message, bool showHeader) {
   const auto saying = std::visit([](const auto& line) { return sayingOf(line); }, message.line);
   if (!saying) return {};
   const std::string header =
-      showHeader ? getTimeString(message.time(), TimeFormat::Clock) + word("btnWord.plist", saying->channel.wordKey)
-                 : "";
+      showHeader ? getTimeString(message.time(), TimeFormat::Clock) + word(buttonWords, saying->channel.wordKey) : "";
   return fmt::format("{}{} {}", saying->channel.color, header, saying->text);
+}
+
+std::vector<std::string> chatWordFiles() {
+  std::vector<std::string> files{std::string(talkWords), std::string(buttonWords), std::string(turnWords),
+                                 std::string(starWords), std::string(tombWords)};
+  for (std::string& file : itemNameFiles()) files.push_back(std::move(file));
+  return files;
 }
 
 std::string getTurnRewardName(const TurnPrize& prize) {
   constexpr int firstCurrency = 3, starDust = 8, lastType = 11;
   if (prize.rtype < 0 || prize.rtype > lastType) return {};
-  if (prize.rtype == starDust) return numberedWord("starWord.plist", "star_dust", prize.itid);
+  if (prize.rtype == starDust) return numberedWord(starWords, "star_dust", prize.itid);
   if (prize.rtype >= firstCurrency && prize.rtype < starDust) return numberedWord(turnWords, "reward", prize.rtype);
   return getItemName(prize.itid) + (prize.lv >= 1 ? fmt::format("(+{})", prize.lv) : "");
 }
@@ -118,7 +128,7 @@ std::string createTurnNoticeContent(const TurnNotice& notice, NoticeForm form) {
 }
 
 std::string createArchNoticeContent(const TurnNotice& notice) {
-  const std::string text = numberedWord("archWord.plist", "chat_", notice.rtype);
+  const std::string text = numberedWord(tombWords, "chat_", notice.rtype);
   const std::string item = getItemName(notice.itid);
   switch (notice.rtype) {
     case 1: return fillMarks(text, notice.unm, item, notice.lv);

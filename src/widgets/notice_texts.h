@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ChatMessage;
 struct TurnNotice;
@@ -16,6 +17,8 @@ namespace Utility {
 std::string getPlayerName(std::string_view name, int uid);
 /// The header is the time and the channel. Empty for a kind of line that we do not know.
 std::string getChatText(const ChatMessage& message, bool showHeader);
+/// The word files that those texts take their words from, the names of items among them.
+std::vector<std::string> chatWordFiles();
 
 std::string getTurnRewardName(const TurnPrize& prize);
 /// Six hexadecimal digits, without the "#".

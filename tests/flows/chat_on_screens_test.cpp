@@ -1,14 +1,20 @@
 // The chat strip on the real screens that hold it.
 
+#include <thread>
+
 #include "battle/battle_layer.h"
 #include "client/atlas/atlas.h"
+#include "client/chat/chat.h"
 #include "core/constants/events/social.h"
 #include "core/event_bus.h"
 #include "platform/engine/drawable/label.h"
+#include "platform/engine/resource/plist.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/game.h"
 #include "ui/list/scroll_list.h"
+#include "ui/router/route_table.h"
 #include "widgets/chat_lines.h"
+#include "widgets/notice_texts.h"
 
 namespace {
 
@@ -84,6 +90,47 @@ TEST_F(ChatOnHome, ABurstOfLinesIsDrawnOnceAFrameAndAFloodIsALoss) {
   pushLines(50'000);
   waitUntil([] { return shownWarning() == word("warningWord.plist", "0"); });
   EXPECT_LT(mostNodes, nodesBefore + 500);
+}
+
+// A line's text takes words from files of their own, some large: the loaders of the strip's screens have the parsing
+// thread read them in the frames before the one that makes the texts to name the faces in them. Home makes its strip
+// in a step of its own; the others list it where their lists hold additions back until the next frame.
+class ChatWords : public SignedIn {
+ protected:
+  /// Fails for each word file of the chat that the main thread parsed, the parsing thread being done between frames.
+  void expectWordsReadAhead(const std::function<void(PreloadList&)>& preload,
+                            const std::function<bool(PreloadList&)>& frame) {
+    ASSERT_FALSE(client().chat.chatMessages.empty());
+    engine::keepNamesParsedInPlace();
+    const std::size_t before = engine::plistsParsedInPlace();
+    PreloadList list;
+    preload(list);
+    for (bool done = false; !done;) {
+      while (engine::readingPlistsAhead()) std::this_thread::yield();
+      done = frame(list);
+    }
+    const std::vector<std::string>& names = engine::namesParsedInPlace();
+    const std::vector<std::string> parsed(names.end() - static_cast<long>(engine::plistsParsedInPlace() - before),
+                                          names.end());
+    for (const std::string& file : Utility::chatWordFiles()) {
+      EXPECT_THAT(parsed, testing::Not(testing::Contains(testing::EndsWith("/" + file))));
+    }
+  }
+};
+
+TEST_F(ChatWords, HomesLoadingSceneHasThemParsedOffTheMainThread) {
+  expectWordsReadAhead([](PreloadList& list) { routeTable().find(SceneId::Home)->preload(list, SceneId::None, {}); },
+                       [](PreloadList& list) { return list.runStep(); });
+}
+
+TEST_F(ChatWords, ALoaderThatHoldsItsAdditionsBackHasThemParsedOffTheMainThread) {
+  expectWordsReadAhead(
+      [](PreloadList& list) {
+        list.deferAdding(true);
+        preloadChatStrip(list);
+        list.deferAdding(false);
+      },
+      [](PreloadList& list) { return list.addHeldBack(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatOnScreens,

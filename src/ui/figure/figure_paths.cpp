@@ -53,6 +53,8 @@ std::string imageSheetPath(std::string_view name) { return findResource(folder::
 
 void loadImageSheet(std::string_view name) {
   const std::string path = imageSheetPath(name);
+  // A fight's loader loads the sheets of its figures again and again: one that is held asks nothing of the disk.
+  if (engine::frameCache().hasSheet(path)) return;
   if (engine::files::exists(path)) engine::frameCache().addSheet(path);
 }
 

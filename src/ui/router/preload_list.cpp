@@ -8,6 +8,7 @@
 #include "core/localized_files.h"
 #include "core/resource_paths.h"
 #include "core/sprite_looks.h"
+#include "core/words.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
@@ -37,6 +38,20 @@ constexpr float longestWaitToShow = 0.5f;
 void PreloadList::addImages(const std::vector<std::string>& names) {
   if (deferring_ && deferred({}, [this, names] { addImages(names); })) return;
   Utility::mergeVector(images_, names);
+}
+
+void PreloadList::addImagesNamedWith(const std::vector<std::string>& wordFiles,
+                                     std::function<std::vector<std::string>()> names) {
+  if (deferring_) {
+    readWordsAhead(wordFiles);
+    steps_.push_back({[this, names = std::move(names)] {
+                        addImages(names());
+                        return true;
+                      },
+                      true});
+    return;
+  }
+  addImages(names());
 }
 
 void PreloadList::addFiles(const std::vector<std::string>& paths) {

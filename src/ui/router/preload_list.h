@@ -25,6 +25,9 @@ class PreloadList {
   void addActionFile(std::string_view file);
   /// The same in a step of its own, for a file whose parse is a frame's share of work beside the rest of the list.
   void addActionFileInStep(std::string_view file);
+  /// Pictures that only texts made with words of these files name, as the faces in chat lines: while `deferAdding`
+  /// holds additions back, the files are parsed meanwhile, and the texts are made in the frame that follows.
+  void addImagesNamedWith(const std::vector<std::string>& wordFiles, std::function<std::vector<std::string>()> names);
   /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
   /// them. Empty ones are left out.
   void addFiles(const std::vector<std::string>& paths);

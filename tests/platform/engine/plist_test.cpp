@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/engine/base/log.h"
+#include "platform/engine/resource/files.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace engine {
@@ -111,6 +112,25 @@ TEST(Plist, TheCacheFollowsTheSearchPathsAndRemembersNoFailure) {
   forgetCachedPlists();
   EXPECT_EQ((*cachedPlist("a.map"))["v"].integer(), 3);
   EXPECT_EQ((*first)["v"].integer(), 1);
+}
+
+// A loader asks for the files that it holds again and again; the disk is asked once, until something on it may have
+// changed what a name means.
+TEST(Plist, AHeldFileIsFoundByItsNameWithoutTheDiskUntilAFolderOrAFileChanges) {
+  const MountedFolder shipped;
+  const std::filesystem::path file = shipped.write("held.map", plistText("<key>v</key><integer>1</integer>"));
+  const auto held = cachedPlist("held.map");
+  std::filesystem::remove(file);
+  EXPECT_EQ(cachedPlist("held.map"), held);
+
+  ASSERT_TRUE(files::write(shipped.path() / "record.plist", plistText("")));
+  EXPECT_FALSE(*cachedPlist("held.map"));
+  shipped.write("held.map", plistText("<key>v</key><integer>2</integer>"));
+  EXPECT_EQ(cachedPlist("held.map"), held) << "what is held by its path stays until an update";
+
+  const MountedFolder update;
+  update.write("held.map", plistText("<key>v</key><integer>3</integer>"));
+  EXPECT_EQ((*cachedPlist("held.map"))["v"].integer(), 3);
 }
 
 TEST(Plist, WhatIsParsedAheadIsWhatTheCacheWouldParseAndStaysFreshAcrossAnUpdate) {

@@ -13,17 +13,24 @@ namespace engine {
 /// A label's text and the picture painted from it, in one piece of memory: a long list has a label or more a row.
 struct Label::TextPicture {
   explicit TextPicture(TextBlock text)
-      : block(std::move(text)), texture(block.imageSize(), painter(), std::nullopt, {}) {}
+      : block(std::move(text)), texture(block.imageSize(), painter(), std::nullopt, {}) {
+    texture.readyWith(readying());
+  }
 
   /// A new picture of the text as it is now broken, in the old one's place, for a label that alone holds the two: a
   /// layout's label that code then gives its text needs no second piece of memory.
   void paintAnew() {
     std::destroy_at(&texture);
     std::construct_at(&texture, block.imageSize(), painter(), std::nullopt, std::string());
+    texture.readyWith(readying());
   }
 
   Texture::Painter painter() {
     return [text = &block](Image& image) { text->paint(image); };
+  }
+  /// A glyph that no text has used yet costs more to render than all the rest of painting a short text.
+  Texture::Readying readying() {
+    return [text = &block](std::chrono::steady_clock::time_point until) { return text->renderGlyphs(until); };
   }
 
   TextBlock block;

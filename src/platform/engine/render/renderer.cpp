@@ -249,7 +249,9 @@ bool Renderer::prepare(Node& node, double seconds, double ownSeconds) {
 }
 
 // A copy is let in when the time that copies and paintings of its size have taken so far says that it fits, both in
-// all and in the game's own work.
+// all and in the game's own work. What painting needs first, as a text's new glyphs, costs what it costs rather than
+// what its size would say: it is done first, as far as the share goes and timed as it goes, and goes on in the next
+// call where the share ends; the first copy of a call has it all done.
 void Renderer::prepareTexture(const Texture& texture) {
   const Texture::Upload& copy = texture.upload_;
   if (!copy.retired.expired() && !copy.stale) return;
@@ -259,9 +261,28 @@ void Renderer::prepareTexture(const Texture& texture) {
   }
   const double bytes = texture.size().width * texture.size().height * Image::bytesPerPixel;
   const bool paints = !texture.image_ || texture.paintedAgain_;
+  const auto ownSince = [this](std::chrono::steady_clock::time_point now, std::chrono::steady_clock::duration driver) {
+    return (now - preparing_->start) - (driver - preparing_->driverBefore);
+  };
+  if (paints) {
+    auto until = std::chrono::steady_clock::time_point::max();
+    if (preparing_->mustFit) {
+      const auto now = std::chrono::steady_clock::now();
+      const auto ownLeft = preparing_->ownWork - ownSince(now, DriverClock::total());
+      until = std::min(preparing_->end, now + ownLeft);
+      if (now >= until) {
+        preparing_->done = false;
+        return;
+      }
+    }
+    if (!texture.ready(until)) {
+      preparing_->done = false;
+      return;
+    }
+  }
   const auto start = std::chrono::steady_clock::now();
   const auto driverBefore = DriverClock::total();
-  const auto ownSoFar = (start - preparing_->start) - (driverBefore - preparing_->driverBefore);
+  const auto ownSoFar = ownSince(start, driverBefore);
   const auto expectedOwn = std::chrono::duration<double>(paints ? bytes * paintSecondsPerByte_ : 0);
   const auto expected = std::chrono::duration<double>(bytes * secondsPerByte_) + expectedOwn;
   if (preparing_->mustFit && (start + expected > preparing_->end || ownSoFar + expectedOwn > preparing_->ownWork)) {

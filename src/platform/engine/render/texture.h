@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Makes the pixels, as often as they are needed, into an image that is empty or, when they are kept (see
   /// `repaint`), holds the last ones.
   using Painter = std::function<void(Image&)>;
+  /// Work that painting takes first, which can be done ahead in parts and lasts, as rendering a text's glyphs that no
+  /// text has used yet: does parts of it until `until`, the first whenever it is called, and answers true once none is
+  /// left.
+  using Readying = std::function<bool(std::chrono::steady_clock::time_point until)>;
 
   static TexturePtr fromImage(Image image, std::string name = {});
   static TexturePtr fromPainter(Size size, Painter painter, std::string name = {});
@@ -65,6 +70,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// the texture keeps its pixels, so that a picture that keeps changing, such as a clock's, needs no new memory.
   void repaint();
 
+  /// For a painter whose cost lies mostly in such work, so that readying it is timed rather than guessed from its size.
+  void readyWith(Readying readying) { readying_ = std::move(readying); }
+  /// Does that work until `until`; true once none is left, and at once for a texture without any.
+  bool ready(std::chrono::steady_clock::time_point until) const { return !readying_ || readying_(until); }
+
   /// Whether enlarging blends neighbouring pixels; on at first.
   bool smooth() const { return smooth_; }
   void setSmooth(bool smooth) { smooth_ = smooth; }
@@ -103,6 +113,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// A decoder thread has its file.
   mutable bool decoding_ = false;
   Painter painter_;
+  Readying readying_;
   mutable std::optional<Image> image_;
   mutable Upload upload_;
 };

@@ -49,6 +49,7 @@ Folders currentFolders() {
 
 /// Counts the changes of the folders, so that a thread knows when the places it looks in are out of date.
 std::atomic<std::uint64_t> foldersChanged = 0;
+std::atomic<std::uint64_t> filesWritten = 0;
 
 void storeFolders(Folders folders) {
   const std::scoped_lock lock(shared().mutex);
@@ -262,6 +263,8 @@ std::optional<fs::path> find(std::string_view name) {
   return answer ? *answer : lookFor(name);
 }
 
+std::uint64_t changes() { return foldersChanged + filesWritten; }
+
 // Asked of far more names than are read, and so without a copy of the path found.
 bool exists(std::string_view name) {
   if (!mayBeFound(name)) return false;
@@ -288,6 +291,7 @@ bool write(const fs::path& path, std::string_view bytes, Access access) {
   fs::create_directories(path.parent_path(), error);
   const fs::path draft = fs::path(path) += draftSuffix;
   if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    ++filesWritten;
     syncFolder(path.parent_path());
     return true;
   }

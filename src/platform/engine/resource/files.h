@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ void searchFirst(std::filesystem::path folder);
 
 /// The full path of the first regular file of that name.
 std::optional<std::filesystem::path> find(std::string_view name);
+
+/// Counts the changes of the folders and the files written through `write`, on any thread: while it stays the same, a
+/// name that was found means the same file.
+std::uint64_t changes();
 
 /// While one lives, a name that its thread looks for is looked for on disk once, and answered the same after: building
 /// a frame asks for the same layouts and pictures again and again. So is whether each place has a name's first folder,

@@ -39,10 +39,23 @@ std::array<float, 4> bracedNumbers(const std::string& text) {
   return numbers;
 }
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct PlistCache {
   std::unordered_map<std::string, std::shared_ptr<const Plist>> byPath;
   /// The names by which those were asked for, so that reading ahead passes over them without looking on the disk.
   std::unordered_set<std::string> namesHeld;
+  /// The same by name, while the names mean the files that they meant when they were asked for: a loader asks for the
+  /// files that it holds again and again, and finding each on the disk is a status call or more.
+  std::unordered_map<std::string, std::shared_ptr<const Plist>, NameHash, std::equal_to<>> byName;
+  std::uint64_t namesFoundAt = 0;
+  /// What was parsed where it was asked for.
+  std::size_t parsedInPlace = 0;
+  bool keepNames = false;
+  std::vector<std::string> namesParsedInPlace;
   /// What the digest made of held contents that were read ahead, until it is taken.
   std::unordered_map<const Plist*, std::any> digests;
   PlistReader reader;
@@ -183,8 +196,14 @@ namespace {
 
 /// What the thread parsed of the file at that full path, or else the file parsed now.
 PlistReader::Parsed takeAt(const std::string& path) {
-  std::optional<PlistReader::Parsed> ahead = service<PlistCache>().reader.take(path);
-  return ahead ? std::move(*ahead) : PlistReader::Parsed{readPlist(path), {}};
+  auto& cache = service<PlistCache>();
+  if (std::optional<PlistReader::Parsed> ahead = cache.reader.take(path)) return std::move(*ahead);
+  PlistReader::Parsed parsed{readPlist(path), {}};
+  if (parsed.contents) {
+    ++cache.parsedInPlace;
+    if (cache.keepNames) cache.namesParsedInPlace.push_back(path);
+  }
+  return parsed;
 }
 
 std::string fullPath(std::string_view name) { return files::find(name).value_or("").string(); }
@@ -192,11 +211,17 @@ std::string fullPath(std::string_view name) { return files::find(name).value_or(
 }  // namespace
 
 std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
-  const std::string path = fullPath(name);
   auto& cache = service<PlistCache>();
+  if (const std::uint64_t now = files::changes(); cache.namesFoundAt != now) {
+    cache.byName.clear();
+    cache.namesFoundAt = now;
+  }
+  if (const auto known = cache.byName.find(name); known != cache.byName.end()) return known->second;
+  const std::string path = fullPath(name);
   if (const auto found = cache.byPath.find(path); found != cache.byPath.end()) {
     // The thread may have parsed it again by this other name, which reading ahead cannot tell without the disk.
     if (cache.namesHeld.emplace(name).second) cache.reader.drop(path);
+    cache.byName.emplace(name, found->second);
     return found->second;
   }
   PlistReader::Parsed parsed = takeAt(path);
@@ -204,6 +229,7 @@ std::shared_ptr<const Plist> cachedPlist(std::string_view name) {
   if (*plist) {
     cache.byPath.emplace(path, plist);
     cache.namesHeld.emplace(name);
+    cache.byName.emplace(name, plist);
     if (parsed.digest.has_value()) cache.digests.emplace(plist.get(), std::move(parsed.digest));
   }
   return plist;
@@ -233,11 +259,18 @@ void readPlistsAhead(const std::vector<std::string>& names) {
   service<PlistCache>().reader.readAhead(unread);
 }
 
+std::size_t plistsParsedInPlace() { return service<PlistCache>().parsedInPlace; }
+
+void keepNamesParsedInPlace() { service<PlistCache>().keepNames = true; }
+
+const std::vector<std::string>& namesParsedInPlace() { return service<PlistCache>().namesParsedInPlace; }
+
 bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 
 void forgetCachedPlists() {
   service<PlistCache>().byPath.clear();
   service<PlistCache>().namesHeld.clear();
+  service<PlistCache>().byName.clear();
   service<PlistCache>().digests.clear();
   service<PlistCache>().reader.forget();
 }

@@ -74,7 +74,8 @@ Plist parsePlist(std::string_view xml, std::string_view name = "(text)");
 /// reported. Safe on any thread.
 Plist readPlist(std::string_view name);
 
-/// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. Main thread only.
+/// `readPlist`, remembered by the file's full path; never null. Failures are not remembered. A name that found its file
+/// is not looked for on the disk again until the folders change or a file is written. Main thread only.
 std::shared_ptr<const Plist> cachedPlist(std::string_view name);
 
 /// `readPlist`, which takes the file parsed when `readPlistsAhead` asked for it, and remembers nothing: for a cache of
@@ -84,6 +85,11 @@ Plist takePlist(std::string_view name);
 /// Has a thread of its own parse these files, by the names that `cachedPlist` takes, which then takes them parsed.
 /// Main thread only.
 void readPlistsAhead(const std::vector<std::string>& names);
+/// How many files `cachedPlist` and `takePlist` parsed where they were asked for, since nothing had read them ahead:
+/// work that a loader could have left to that thread. Their full paths are kept from `keepNamesParsedInPlace` on.
+std::size_t plistsParsedInPlace();
+void keepNamesParsedInPlace();
+const std::vector<std::string>& namesParsedInPlace();
 /// Whether that thread still has files to parse.
 bool readingPlistsAhead();
 

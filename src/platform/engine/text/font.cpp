@@ -4,7 +4,9 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/base/log.h"
@@ -37,11 +39,27 @@ std::vector<std::string> candidateFiles(std::string_view name) {
           fmt::format("/usr/share/fonts/truetype/liberation2/Liberation{}-{}.ttf", serif ? "Serif" : "Sans", style)};
 }
 
+/// A font by its name and size, which a layout's every label asks for: looked up without making a key.
+struct FontKey {
+  std::string_view name;
+  int pixelSize = 0;
+  bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& key) const {
+    return std::hash<std::string_view>{}(key.name) ^ static_cast<std::size_t>(key.pixelSize) * 0x9E3779B97F4A7C15ull;
+  }
+};
+
 class FontCache {
  public:
   std::shared_ptr<Font> font(std::string_view name, int pixelSize) {
-    std::shared_ptr<Font>& font = fonts_[{std::string(name), pixelSize}];
-    if (!font) font = std::make_shared<Font>(typefacesFor(name), pixelSize);
+    if (const auto found = fonts_.find(FontKey{name, pixelSize}); found != fonts_.end()) return found->second;
+    // The kept key looks at a name of `names_`, whose entries never move.
+    auto font = std::make_shared<Font>(typefacesFor(name), pixelSize);
+    const std::string& kept = *names_.emplace(name).first;
+    fonts_.emplace(FontKey{kept, pixelSize}, font);
     return font;
   }
 
@@ -93,7 +111,9 @@ class FontCache {
     if (entry->second) list.push_back(entry->second);
   }
 
-  std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts_;
+  /// The names that `fonts_` keys look at.
+  std::set<std::string, std::less<>> names_;
+  std::unordered_map<FontKey, std::shared_ptr<Font>, FontKeyHash> fonts_;
   std::map<std::string, std::shared_ptr<Typeface>> typefaces_;  // null for a file that is absent or damaged
   std::future<std::vector<std::pair<std::string, std::shared_ptr<Typeface>>>> opening_;
 };
@@ -138,6 +158,16 @@ Font::Glyph Font::find(char32_t character) const {
   }
   glyph.advance = glyph.typeface->advance(glyph.index, pixelSize_);
   return glyph;
+}
+
+bool Font::rendersFirst(char32_t character) {
+  const Glyph& found = glyph(character);
+  return found.typeface && !found.typeface->holds(found.index, pixelSize_);
+}
+
+void Font::render(char32_t character) {
+  const Glyph& found = glyph(character);
+  if (found.typeface) found.typeface->keep(found.index, pixelSize_);
 }
 
 void Font::paint(char32_t character, Image& image, int x, int baseline) {

@@ -33,6 +33,10 @@ class Font {
 
   /// Paints a character in white with the pen at `x` on the row `baseline`, as far as it lies inside the image.
   void paint(char32_t character, Image& image, int x, int baseline);
+  /// Whether painting the character would render its glyph first, which costs far more than painting it.
+  bool rendersFirst(char32_t character);
+  /// Renders it now, for painting later.
+  void render(char32_t character);
 
  private:
   struct Glyph {

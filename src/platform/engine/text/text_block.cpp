@@ -149,6 +149,28 @@ Size TextBlock::imageSize() const {
   return {whole(size_.width), whole(size_.height)};
 }
 
+// A glyph that was rendered in this call and let go again, as the room for glyphs filled, does not keep it going.
+bool TextBlock::renderGlyphs(std::chrono::steady_clock::time_point until) const {
+  const Size pixels = imageSize();
+  bool first = true;
+  int top = firstLineTop();
+  // The characters that `paint` reaches.
+  for (const Line& line : lines_) {
+    if (static_cast<float>(top) >= pixels.height) break;
+    int x = leadingRoom(align_, size_.width - line.width);
+    for (std::size_t place = line.begin; place < line.end && static_cast<float>(x) < pixels.width;) {
+      const char32_t character = next(place);
+      if (font_->rendersFirst(character)) {
+        if (!std::exchange(first, false) && std::chrono::steady_clock::now() >= until) return false;
+        font_->render(character);
+      }
+      x += font_->advance(character);
+    }
+    top += lineHeight();
+  }
+  return true;
+}
+
 void TextBlock::paint(Image& image) const {
   const Size pixels = imageSize();
   if (image.size() == pixels) {

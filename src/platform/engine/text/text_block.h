@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/container/small_vector.hpp>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class TextBlock {
   Size imageSize() const;
   /// In white, on a transparent ground of `imageSize`; an image of that size already is painted over.
   void paint(Image& image) const;
+  /// Renders the glyphs that painting would render first, one at least, until `until`; true once the text has none.
+  bool renderGlyphs(std::chrono::steady_clock::time_point until) const;
 
   int lineHeight() const;
   /// How far the last line reaches, with any spaces at its end.

@@ -87,19 +87,32 @@ int Typeface::advance(unsigned glyph, int size) const {
 }
 
 void Typeface::paint(unsigned glyph, int size, Image& image, int x, int baseline) {
-  if (const Rendered* shape = rendered(glyph, size, image, x, baseline)) {
+  if (const Rendered* shape = rendered(glyph, size, &image, x, baseline)) {
     blit(coverage_.data() + shape->offset, shape->width, shape->rows, image, x + shape->left, baseline - shape->top);
   }
 }
 
-const Typeface::Rendered* Typeface::rendered(unsigned glyph, int size, Image& image, int x, int baseline) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | glyph;
-  const auto find = [&] {
-    std::size_t slot = slotOf(key);
-    while (slots_[slot] != vacant && rendered_[slots_[slot]].key != key) slot = (slot + 1) & (slotCount - 1);
-    return slot;
-  };
-  std::size_t slot = find();
+namespace {
+
+std::uint64_t keyOf(unsigned glyph, int size) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | glyph;
+}
+
+}  // namespace
+
+bool Typeface::holds(unsigned glyph, int size) const { return slots_[slotFor(keyOf(glyph, size))] != vacant; }
+
+void Typeface::keep(unsigned glyph, int size) { rendered(glyph, size, nullptr, 0, 0); }
+
+std::size_t Typeface::slotFor(std::uint64_t key) const {
+  std::size_t slot = slotOf(key);
+  while (slots_[slot] != vacant && rendered_[slots_[slot]].key != key) slot = (slot + 1) & (slotCount - 1);
+  return slot;
+}
+
+const Typeface::Rendered* Typeface::rendered(unsigned glyph, int size, Image* image, int x, int baseline) {
+  const std::uint64_t key = keyOf(glyph, size);
+  std::size_t slot = slotFor(key);
   if (slots_[slot] != vacant) {
     const Rendered& kept = rendered_[slots_[slot]];
     return kept.width > 0 ? &kept : nullptr;
@@ -109,13 +122,15 @@ const Typeface::Rendered* Typeface::rendered(unsigned glyph, int size, Image& im
   const FT_Bitmap& bitmap = face_->glyph->bitmap;
   const std::size_t bytes = drawn ? static_cast<std::size_t>(bitmap.width) * bitmap.rows : 0;
   if (bytes > coverageKept) {
-    blit(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), image,
-         x + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top);
+    if (image) {
+      blit(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), *image,
+           x + face_->glyph->bitmap_left, baseline - face_->glyph->bitmap_top);
+    }
     return nullptr;
   }
   if (rendered_.size() == glyphsKept || coverage_.size() + bytes > coverageKept) {
     forgetRendered();
-    slot = find();
+    slot = slotFor(key);
   }
   Rendered shape{.key = key, .offset = coverage_.size()};
   if (drawn) {

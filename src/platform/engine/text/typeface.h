@@ -31,6 +31,10 @@ class Typeface {
   /// Draws the glyph's coverage into `image` with its origin at `x` on the `baseline`. A glyph is rendered once at
   /// each size and kept: a screen's texts use few characters, many times over.
   void paint(unsigned glyph, int size, Image& image, int x, int baseline);
+  /// Whether the glyph is rendered at that size and kept, so that painting it costs no rendering.
+  bool holds(unsigned glyph, int size) const;
+  /// Renders it and keeps it, for a text that will be painted later.
+  void keep(unsigned glyph, int size);
 
  private:
   /// A glyph as rendered, placed from its origin, its coverage in `coverage_` from `offset`; nothing to draw when it
@@ -47,8 +51,11 @@ class Typeface {
   float toPixels(long fontUnits, int size) const;
   /// Has the hinter do at once what it does once a face, and once a script in it.
   void prepareHinting();
-  /// Null when the font has nothing to draw for it, or it is too large to keep and was painted from FreeType's own.
-  const Rendered* rendered(unsigned glyph, int size, Image& image, int x, int baseline);
+  /// Null when the font has nothing to draw for it, or it is too large to keep and was painted from FreeType's own
+  /// into the image, if one is given.
+  const Rendered* rendered(unsigned glyph, int size, Image* image, int x, int baseline);
+  /// Where the key is kept, or the vacant slot where it would go.
+  std::size_t slotFor(std::uint64_t key) const;
   /// Renders into the face's slot; false when there is nothing to draw.
   bool render(unsigned glyph, int size);
   void forgetRendered();

@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "client/player/player.h"
 #include "core/resource_paths.h"
+#include "core/words.h"
 #include "screens/home/details/info_window.h"
 #include "screens/home/hub/building_decorations.h"
 #include "screens/home/hub/home_layer.h"
@@ -24,6 +25,7 @@
 #include "ui/router/router.h"
 #include "widgets/badges.h"
 #include "widgets/chat_lines.h"
+#include "widgets/notice_texts.h"
 
 namespace {
 
@@ -121,6 +123,8 @@ void preloadHomeParts(PreloadList& list) {
   std::vector<std::string> layouts = chatStripLayouts();
   layouts.push_back(routeTable().layoutOf(LayoutId::HomeUi));
   PreloadList::parseAhead(layouts, {Scenery::actionFiles().begin(), Scenery::actionFiles().end()});
+  // And the words of the chat's lines, whose texts the strip's part makes to find the faces in them.
+  readWordsAhead(Utility::chatWordFiles());
   list.addStep([&list, next = std::size_t{0}]() mutable {
     const auto deadline = PreloadList::stepDeadline();
     for (bool first = true; next < homePartCount() && (first || std::chrono::steady_clock::now() < deadline);

@@ -6,6 +6,7 @@
 #include "client/client.h"
 #include "core/constants/events/social.h"
 #include "core/event_bus.h"
+#include "core/lists.h"
 #include "screens/social/chat/chat_previews.h"
 #include "screens/social/chat/home_talk_max_layer.h"
 #include "ui/router/fight_handoff.h"
@@ -38,12 +39,18 @@ std::vector<std::string> chatStripLayouts() {
   return layouts;
 }
 
+// The lines' texts take words from files of their own, some large, which the parsing thread reads meanwhile where the
+// list holds its additions back.
 void preloadChatStrip(PreloadList& list) {
   for (const std::string& layout : chatStripLayouts()) list.addLayout(layout);
   list.addImages({"talk/l-1.png", "talk/l-1-1.png", "talk/input_bg.png"});
-  for (const ChatMessage& message : client().chat.chatMessages) {
-    list.addImages(Utility::facePictures(Utility::getChatText(message, true)));
-  }
+  list.addImagesNamedWith(Utility::chatWordFiles(), [] {
+    std::vector<std::string> faces;
+    for (const ChatMessage& message : client().chat.chatMessages) {
+      Utility::mergeVector(faces, Utility::facePictures(Utility::getChatText(message, true)));
+    }
+    return faces;
+  });
 }
 
 HomeTalkLayer* addChatStrip(Node& screen, ChatHost host, int z) {

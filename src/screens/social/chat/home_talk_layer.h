@@ -57,8 +57,9 @@ class HomeTalkLayer : public Layer {
   HomeTalkMaxLayer* window_ = nullptr;
 };
 
-/// What a strip draws, for its host's route to read ahead: the layouts of its views and the pictures of their chosen
-/// tabs and of the input field.
+/// What a strip draws, for its host's route to read ahead: the layouts of its views, the pictures of their chosen tabs
+/// and of the input field, and the faces in its lines, whose texts' words are parsed ahead where the list holds its
+/// additions back.
 void preloadChatStrip(PreloadList& list);
 /// The layouts of the strip and of what it opens.
 std::vector<std::string> chatStripLayouts();
