@@ -92,7 +92,9 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
     Owned<UILayer> row = UILayer::layerWithMapFile(routeTable().layoutOf(LayoutId::ArenaHonourStation));
     row->setPosition({x - 54, -163});
     row->setText("lab_honour", box.hon);
-    // The pop-up takes the row's touches, so that they follow the row's buttons: the row is not asked about any.
+    // The pop-up takes the row's touches, so that they follow the row's buttons: the row takes none, and is not even
+    // asked about them.
+    row->setTouchEnabled(false);
     row->stopListeningToTouches();
     Node* claim = row->node("btn_get");
     addTouchRect(claim, {.tag = stationAreaTag}).setCallFunc([boxId = box.boxid] {
