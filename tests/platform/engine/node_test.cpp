@@ -98,7 +98,7 @@ TEST_F(Nodes, ARemovedNodeStopsAtOnceButItsMemoryLastsTheFrame) {
                                  act::call([&] { journal.push_back("next step"); })));
   frames(1);
 
-  EXPECT_THAT(journal, ElementsAre("screen enters", "button enters", "screen exits", "button exits", "screen cleans up",
+  EXPECT_THAT(journal, ElementsAre("screen enters", "button enters", "screen exits", "screen cleans up", "button exits",
                                    "button cleans up", "screen carries on"));
   EXPECT_FALSE(button);
   EXPECT_EQ(Node::liveCount(), before);

@@ -60,7 +60,6 @@ class RemovedNodes {
 }  // namespace
 
 void NodeDeleter::operator()(Node* node) const {
-  node->setOnStage(false);
   node->cleanUp();
   service<RemovedNodes>().add(node);
 }
@@ -179,7 +178,12 @@ Owned<Node> Node::detach() {
   return std::exchange(parent_, nullptr)->extractChild(*this);
 }
 
-void Node::removeFromParent() { detach().reset(); }
+void Node::removeFromParent() {
+  // The exit hook still sees the parent, and may itself remove the node. The children leave with their clean-up.
+  if (parent_ && onStage_) leaveTheStageItself();
+  if (!parent_) return;
+  std::exchange(parent_, nullptr)->extractChild(*this).reset();
+}
 
 void Node::removeChildByTag(int tag) {
   if (Node* child = findChild(tag)) child->removeFromParent();
@@ -190,7 +194,7 @@ void Node::removeAllChildren() {
   // first ones leave go together at the end.
   for (Node* child : ChildrenNow(present())) {
     if (child->parent_ != this) continue;
-    child->setOnStage(false);
+    if (child->onStage_) child->leaveTheStageItself();
     if (child->parent_ != this) continue;
     child->parent_ = nullptr;
     const bool first = gone_ < children_.size() && children_[gone_].get() == child;
@@ -214,22 +218,22 @@ void Node::setOnStage(bool onStage) {
   onStage_ = onStage;
   stageChanged();
   onStage ? onEnter() : onExit();
-  const ChildrenNow children(present());
-  if (onStage_) {
-    for (Node* child : children) {
-      if (child->parent_ == this) child->setOnStage(true);
-    }
-    return;
-  }
-  // Leaving, the last child goes first, so that the clean-up that follows, from the first, finds the part of a tree
-  // too big for the cache that is still in it.
-  for (Node* const* child = children.end(); child != children.begin();) {
-    --child;
-    if ((*child)->parent_ == this) (*child)->setOnStage(false);
+  for (Node* child : ChildrenNow(present())) {
+    if (child->parent_ == this) child->setOnStage(onStage_);
   }
 }
 
+void Node::leaveTheStageItself() {
+  onStage_ = false;
+  stageChanged();
+  onExit();
+}
+
+// A node that goes for good leaves the stage and is cleaned up in one visit, before its children do either: a tree
+// too big for the cache is read once here, not once to leave and again to clean up, and the freeing that ends the
+// frame starts from the last child, where this ended, with what is still in the cache.
 void Node::cleanUp() {
+  if (onStage_) leaveTheStageItself();
   if (!alive()) return;
   endLife();
   stopAllActions();

@@ -232,7 +232,8 @@ class Node : public Object {
   // Hooks. Each runs for the parent first, and none needs to call an engine class's version.
   virtual void onEnter() {}
   virtual void onExit() {}
-  /// The node was removed for good. Its own actions, timers and subscriptions have ended; its children still live.
+  /// The node was removed for good. It has left the stage, and its own actions, timers and subscriptions have ended;
+  /// its children still live, and leave the stage after it.
   /// Whatever must happen when a screen goes belongs here, not in a destructor.
   virtual void onCleanUp() {}
 
@@ -255,7 +256,10 @@ class Node : public Object {
   void insertChild(Owned<Node> child);
   Owned<Node> extractChild(Node& child);
   void setOnStage(bool onStage);
+  /// Leaves the stage before its children, which are still on it.
+  void leaveTheStageItself();
   virtual void stageChanged() {}
+  /// Leaves the stage if it is on it and ends, and so does each child after it.
   void cleanUp();
 
   /// What few nodes are given, kept apart and made when first set: a long list has several nodes a row.
