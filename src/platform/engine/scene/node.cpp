@@ -36,6 +36,16 @@ class ChildrenNow {
   std::unique_ptr<Node*[]> more_;
 };
 
+/// How many nodes ahead a walk over a long list asks the memory for: a tree too big for the cache then waits for
+/// several nodes at once rather than for each in turn.
+constexpr std::size_t readAhead = 8;
+
+/// The part of a node that leaving, cleaning up and freeing read first.
+void readSoon(const Node* node) {
+  __builtin_prefetch(node);
+  __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+}
+
 /// Holds the nodes whose life has ended until the frame is over.
 class RemovedNodes {
  public:
@@ -49,6 +59,7 @@ class RemovedNodes {
     while (!nodes_.empty()) {
       const Node* node = nodes_.back();
       nodes_.pop_back();
+      if (nodes_.size() > readAhead) readSoon(nodes_[nodes_.size() - 1 - readAhead]);
       delete node;
     }
   }
@@ -70,7 +81,12 @@ Node::Node() { ++nodesInMemory; }
 
 Node::~Node() {
   stopAllActions();
-  for (const auto& child : present()) child->parent_ = nullptr;
+  const auto live = present();
+  for (std::size_t index = 0; index < std::min(readAhead, live.size()); ++index) readSoon(live[index].get());
+  for (std::size_t index = 0; index < live.size(); ++index) {
+    if (index + readAhead < live.size()) readSoon(live[index + readAhead].get());
+    live[index]->parent_ = nullptr;
+  }
   --nodesInMemory;
 }
 
@@ -238,7 +254,12 @@ void Node::cleanUp() {
   endLife();
   stopAllActions();
   onCleanUp();
-  for (Node* child : ChildrenNow(present())) {
+  const ChildrenNow children(present());
+  const std::size_t count = children.end() - children.begin();
+  for (std::size_t index = 0; index < std::min(readAhead, count); ++index) readSoon(children.begin()[index]);
+  for (std::size_t index = 0; index < count; ++index) {
+    if (index + readAhead < count) readSoon(children.begin()[index + readAhead]);
+    Node* child = children.begin()[index];
     if (child->parent_ == this) child->cleanUp();
   }
 }
