@@ -36,9 +36,9 @@ int copyInto(std::ifstream& input, const fs::path& destination) {
 
 bool isExistFile(std::string_view name, bool isFullPath) {
   if (name.empty()) return false;
-  const std::optional<fs::path> path = isFullPath ? fs::path(name) : engine::files::find(name);
+  if (!isFullPath) return engine::files::holdsBytes(name);
   std::error_code error;
-  return path && fs::file_size(*path, error) > 0 && !error;
+  return fs::file_size(name, error) > 0 && !error;
 }
 
 std::vector<std::string> readCSVFile(std::string_view name) {

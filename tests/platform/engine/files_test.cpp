@@ -36,9 +36,13 @@ TEST(Files, TheStrongestSearchPathThatHasTheFileWins) {
 TEST(Files, OnlyRegularFilesAreFound) {
   const MountedFolder folder;
   folder.write("inner/empty", "");
+  folder.write("inner/full", "x");
   EXPECT_EQ(files::read("inner/empty"), "");
+  EXPECT_FALSE(files::holdsBytes("inner/empty"));
+  EXPECT_TRUE(files::holdsBytes("inner/full"));
   for (const auto name : {""sv, "inner"sv, "absent"sv, "inner/empty\0.png"sv}) {
     EXPECT_FALSE(files::exists(name)) << name;
+    EXPECT_FALSE(files::holdsBytes(name)) << name;
     EXPECT_FALSE(files::read(name)) << name;
   }
 }
@@ -109,6 +113,10 @@ TEST(Files, AFrameAsksTheDiskNothingThatTheFramesBeforeAskedUntilTheGameChangesI
   const std::uint64_t looks = files::mainThreadDiskWork().looks;
   EXPECT_TRUE(foundInAFrame("images/kept.png"));
   EXPECT_FALSE(foundInAFrame("images/late.png"));
+  {
+    const files::FindOnce frame;
+    EXPECT_FALSE(files::holdsBytes("images/kept.png"));
+  }
   EXPECT_EQ(files::mainThreadDiskWork().looks, looks);
 
   const std::pair<std::string_view, std::function<void()>> ways[] = {

@@ -68,11 +68,17 @@ struct NameHash {
   std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+/// A name's file, if it has one.
+struct Found {
+  std::optional<fs::path> path;
+  bool holdsBytes = false;
+};
+
 /// What a thread has found while its FindOnces lived: each name's answer, and whether each place has a name's first
 /// folder. Most places lack most folders (downloads hold few, a publisher's folder may not be there at all), so a name
 /// in a folder that a place lacks costs no status call there.
 struct Answers {
-  std::unordered_map<std::string, std::optional<fs::path>, NameHash, std::equal_to<>> names;
+  std::unordered_map<std::string, Found, NameHash, std::equal_to<>> names;
   /// For each place in turn, the first folders looked at and whether the place has them.
   std::vector<std::vector<std::pair<std::string, bool>>> folders;
   /// The places that `folders` tells of, as they were made.
@@ -208,16 +214,22 @@ const Places& placesToLook() {
   return places;
 }
 
-/// A status call of looking for a name.
-mode_t typeOf(const char* path) {
+/// A status call of looking for a name; of nothing, it tells no kind of file.
+struct stat statusOf(const char* path) {
   if (onMainThread()) ++mainThreadLooks;
   struct stat status {};
-  return stat(path, &status) == 0 ? status.st_mode & S_IFMT : 0;
+  if (stat(path, &status) != 0) status.st_mode = 0;
+  return status;
 }
 
-bool isFile(const char* path) { return typeOf(path) == S_IFREG; }
+bool isFolder(const char* path) { return S_ISDIR(statusOf(path).st_mode); }
 
-bool isFolder(const char* path) { return typeOf(path) == S_IFDIR; }
+/// Nothing unless the path is a regular file, whose path it then takes.
+Found fileAt(std::string&& path) {
+  const struct stat status = statusOf(path.c_str());
+  if (!S_ISREG(status.st_mode)) return {};
+  return {fs::path(std::move(path)), status.st_size > 0};
+}
 
 /// Whether the place may hold a name in that first folder: always, unless a FindOnce remembers that it lacks it.
 bool mayHold(const Places& places, std::size_t place, std::string_view folder, std::string& path) {
@@ -234,8 +246,8 @@ bool mayHold(const Places& places, std::size_t place, std::string_view folder, s
   return known.emplace_back(folder, isFolder(path.c_str())).second;
 }
 
-std::optional<fs::path> lookFor(std::string_view name) {
-  if (name.starts_with('/')) return isFile(std::string(name).c_str()) ? std::optional<fs::path>(name) : std::nullopt;
+Found lookFor(std::string_view name) {
+  if (name.starts_with('/')) return fileAt(std::string(name));
   const std::size_t slash = name.find('/');
   const std::string_view folder = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
   const Places& places = placesToLook();
@@ -243,9 +255,9 @@ std::optional<fs::path> lookFor(std::string_view name) {
   for (std::size_t place = 0; place < places.prefixes.size(); ++place) {
     if (!mayHold(places, place, folder, path)) continue;
     path.assign(places.prefixes[place]).append(name);
-    if (isFile(path.c_str())) return fs::path(std::move(path));
+    if (Found found = fileAt(std::move(path)); found.path) return found;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The system would cut a name short at a zero byte, and so open another file.
@@ -253,7 +265,7 @@ bool mayBeFound(std::string_view name) { return !name.empty() && name.find('\0')
 
 /// The answer that the thread keeps for the name, found now if it is new to it or the disk has changed since; null
 /// without a FindOnce.
-const std::optional<fs::path>* rememberedAnswer(std::string_view name) {
+const Found* rememberedAnswer(std::string_view name) {
   if (!remembered) return nullptr;
   // Read before the disk is looked at, so that a change made meanwhile is told by the next look-up.
   if (const std::uint64_t now = changes(); remembered->foundAt != now) {
@@ -269,8 +281,8 @@ const std::optional<fs::path>* rememberedAnswer(std::string_view name) {
 
 std::optional<fs::path> find(std::string_view name) {
   if (!mayBeFound(name)) return std::nullopt;
-  const std::optional<fs::path>* answer = rememberedAnswer(name);
-  return answer ? *answer : lookFor(name);
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->path : lookFor(name).path;
 }
 
 std::uint64_t changes() { return foldersChanged + filesChanged; }
@@ -280,8 +292,14 @@ void noteChange() { ++filesChanged; }
 // Asked of far more names than are read, and so without a copy of the path found.
 bool exists(std::string_view name) {
   if (!mayBeFound(name)) return false;
-  const std::optional<fs::path>* answer = rememberedAnswer(name);
-  return answer ? answer->has_value() : lookFor(name).has_value();
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->path.has_value() : lookFor(name).path.has_value();
+}
+
+bool holdsBytes(std::string_view name) {
+  if (!mayBeFound(name)) return false;
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->holdsBytes : lookFor(name).holdsBytes;
 }
 
 std::optional<std::string> read(std::string_view name) {

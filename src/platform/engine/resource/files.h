@@ -61,6 +61,8 @@ class FindOnce {
 inline constexpr std::size_t mostNamesKept = 8192;
 
 bool exists(std::string_view name);
+/// Whether the file of that name holds anything: an empty one is there, but does not.
+bool holdsBytes(std::string_view name);
 
 /// The whole file. A missing one is not reported: only the caller knows whether it was needed.
 std::optional<std::string> read(std::string_view name);
