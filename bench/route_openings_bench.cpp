@@ -30,6 +30,7 @@
 #include "platform/engine/render/driver_clock.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "sandbox/host/device/headless_gl.h"
 #include "sandbox/host/shortcuts/route_preparation.h"
@@ -276,10 +277,13 @@ const Sweep& sweep() {
   static const Sweep done = [] {
     engine::DriverClock::countThreadTime(!byWallClock());
     fmt::print("Timed on {}.\n", byWallClock() ? "the wall's clock" : "the main thread's processor clock");
+    const std::uint64_t looksBefore = engine::files::mainThreadDiskWork().looks;
     Sweep swept = openEveryRoute();
+    const std::uint64_t looks = engine::files::mainThreadDiskWork().looks - looksBefore;
     printSlowest(swept.openings, &Opening::longestFrame, "their longest frame", oneFrame);
     printSlowest(swept.openings, &Opening::mostOwnWork, "the game's own work in a frame", bench::ownWorkShare);
     printMostReadInPlace(swept.openings);
+    fmt::print("The main thread made {} status calls looking for files by name.\n", looks);
     if (const char* path = std::getenv("ROUTE_OPENINGS_TABLE")) writeTable(swept.openings, path);
     return swept;
   }();

@@ -19,13 +19,26 @@ int copyFailed(std::string_view why) {
   return -1;
 }
 
+int copyInto(std::ifstream& input, const fs::path& destination) {
+  std::ofstream output(destination, std::ios::binary);
+  if (!output) return -1;
+
+  std::array<char, 16384> block;
+  while (!input.eof()) {
+    if (input.read(block.data(), block.size()).bad()) return copyFailed("Error reading source file.");
+    if (!output.write(block.data(), input.gcount())) return copyFailed("Error writing destination file.");
+  }
+  output.close();
+  return output ? 0 : copyFailed("Error closing destination file.");
+}
+
 }  // namespace
 
 bool isExistFile(std::string_view name, bool isFullPath) {
   if (name.empty()) return false;
-  const std::optional<fs::path> path = isFullPath ? fs::path(name) : engine::files::find(name);
+  if (!isFullPath) return engine::files::holdsBytes(name);
   std::error_code error;
-  return path && fs::file_size(*path, error) > 0 && !error;
+  return fs::file_size(name, error) > 0 && !error;
 }
 
 std::vector<std::string> readCSVFile(std::string_view name) {
@@ -47,16 +60,10 @@ void removeFile(std::string_view recordName) {
 int cpfile(const fs::path& source, const fs::path& destination) {
   std::ifstream input(source, std::ios::binary);
   if (!input) return -1;
-  std::ofstream output(destination, std::ios::binary);
-  if (!output) return -1;
-
-  std::array<char, 16384> block;
-  while (!input.eof()) {
-    if (input.read(block.data(), block.size()).bad()) return copyFailed("Error reading source file.");
-    if (!output.write(block.data(), input.gcount())) return copyFailed("Error writing destination file.");
-  }
-  output.close();
-  return output ? 0 : copyFailed("Error closing destination file.");
+  const int copied = copyInto(input, destination);
+  // Even a copy that failed part way has left a file.
+  engine::files::noteChange();
+  return copied;
 }
 
 bool createDirectory(const fs::path& path) {

@@ -53,6 +53,13 @@ TEST(Files, CopyingKeepsEveryByteAndFailuresSaySoAndCloseTheirFiles) {
   EXPECT_EQ(openFileCount(), openBefore);
 }
 
+TEST(Files, ACopyIsFoundByTheNextFrame) {
+  const MountedFolder folder;
+  EXPECT_FALSE(foundInAFrame("b"));
+  EXPECT_EQ(cpfile(folder.write("a", "x"), folder.path() / "b"), 0);
+  EXPECT_TRUE(foundInAFrame("b"));
+}
+
 TEST(Files, NewFoldersHonourTheCreationMask) {
   const MountedFolder folder;
   const mode_t previous = umask(022);

@@ -5,6 +5,8 @@
 #include "core/store/record.h"
 #include "platform/engine/render/image.h"
 #include "platform/engine/render/texture_cache.h"
+#include "platform/engine/resource/files.h"
+#include "sandbox/paths.h"
 #include "sandbox/server/web/zip.h"
 #include "startup/sign_in/main_login_layer.h"
 #include "startup/update/package.h"
@@ -213,6 +215,22 @@ TEST_F(ResourceUpdate, NoEntryReachesOutsideTheFolderOrTheGamesOwnFiles) {
 
   EXPECT_TRUE(unpacks(sandbox::zipOf({{"configXml/a..b_", std::string(20000, 'x')}})));
   EXPECT_THAT(folder.read("inner/configXml/a..b_"), SizeIs(20000));
+}
+
+// The downloads are searched before the pack: what a package brings answers names that the frames before found in the
+// pack, or nowhere.
+TEST_F(ResourceUpdate, WhatAPackageBringsIsFoundByTheNextFrame) {
+  const std::string replaced = "images/loading/loading-1.png";
+  const auto foundInAFrameAt = [](std::string_view name) {
+    const engine::files::FindOnce frame;
+    return engine::files::find(name).value_or("").string();
+  };
+  EXPECT_EQ(foundInAFrameAt(replaced), (sandbox::packFolder() / replaced).string());
+  EXPECT_FALSE(foundInAFrame("images/news.png"));
+  folder.write("update-package.zip", sandbox::zipOf({{replaced, "new"}, {"images/news.png", "new"}}));
+  EXPECT_TRUE(uncompZip(folder.path(), {}));
+  EXPECT_EQ(foundInAFrameAt(replaced), (folder.path() / replaced).string());
+  EXPECT_TRUE(foundInAFrame("images/news.png"));
 }
 
 TEST_F(ResourceUpdate, DescribesSizes) {

@@ -8,6 +8,7 @@
 #include "core/words.h"
 #include "platform/engine/base/log.h"
 #include "platform/engine/base/service.h"
+#include "platform/engine/resource/files.h"
 #include "platform/engine/scene/director.h"
 #include "platform/java/java.h"
 
@@ -50,7 +51,11 @@ void screenShot(std::string_view /*text*/) {
 
 void updateUncompObbPercentage(int percent) { fire(event::updateUncompObbPercentage, percent); }
 
-void uncompObbComplete(bool ok) { fire(event::uncompObbComplete, ok); }
+void uncompObbComplete(bool ok) {
+  // The Java side has unpacked the expansion into the game's folders, which the game may have looked in before.
+  engine::files::noteChange();
+  fire(event::uncompObbComplete, ok);
+}
 
 bool readUncompObb() { return DataBase::readUncompObb(); }
 

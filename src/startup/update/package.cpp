@@ -19,6 +19,7 @@
 #include "core/store/sealed_text.h"
 #include "core/text.h"
 #include "platform/engine/base/log.h"
+#include "platform/engine/resource/files.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +128,8 @@ bool unpackEntry(ZipReader& zip, const std::string& name, const fs::path& folder
   if (error || name.ends_with('/')) return !error;
   if (!zip.copyTo(folder / entryDraftFile, stop)) return false;
   fs::rename(folder / entryDraftFile, path, error);
+  // The folder is searched before the resources: a picture or a layout that the game looked for may be this one now.
+  engine::files::noteChange();
   return !error;
 }
 
@@ -149,6 +152,7 @@ PackageDownload downloadPackage(const std::string& address, const fs::path& fold
     std::error_code ignored;
     fs::remove(path, ignored);
   }
+  engine::files::noteChange();
   return download;
 }
 
@@ -169,5 +173,6 @@ bool uncompZip(const fs::path& folder, const std::stop_token& stop) {
   std::error_code ignored;
   fs::remove(folder / entryDraftFile, ignored);
   fs::remove(folder / packageFile, ignored);
+  engine::files::noteChange();
   return unpacked;
 }

@@ -1,8 +1,12 @@
 #include "platform/engine/resource/files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/base/service.h"
+#include "platform/engine/resource/disk_writer.h"
 #include "tests/support/engine/temp_folder.h"
 
 namespace engine {
@@ -32,9 +36,13 @@ TEST(Files, TheStrongestSearchPathThatHasTheFileWins) {
 TEST(Files, OnlyRegularFilesAreFound) {
   const MountedFolder folder;
   folder.write("inner/empty", "");
+  folder.write("inner/full", "x");
   EXPECT_EQ(files::read("inner/empty"), "");
+  EXPECT_FALSE(files::holdsBytes("inner/empty"));
+  EXPECT_TRUE(files::holdsBytes("inner/full"));
   for (const auto name : {""sv, "inner"sv, "absent"sv, "inner/empty\0.png"sv}) {
     EXPECT_FALSE(files::exists(name)) << name;
+    EXPECT_FALSE(files::holdsBytes(name)) << name;
     EXPECT_FALSE(files::read(name)) << name;
   }
 }
@@ -94,6 +102,56 @@ TEST(Files, WhileFindingOnceAPlaceIsNotSearchedInAFolderThatItLacksUntilAWrite) 
   }
   files::searchFirst(downloads.path());
   EXPECT_EQ(files::read("sounds/a.wav"), "downloaded");
+}
+
+TEST(Files, AFrameAsksTheDiskNothingThatTheFramesBeforeAskedUntilTheGameChangesItsFolders) {
+  const MountedFolder folder;
+  folder.write("images/kept.png", "");
+  folder.write("spare", "");
+  EXPECT_TRUE(foundInAFrame("images/kept.png"));
+  EXPECT_FALSE(foundInAFrame("images/late.png"));
+  const std::uint64_t looks = files::mainThreadDiskWork().looks;
+  EXPECT_TRUE(foundInAFrame("images/kept.png"));
+  EXPECT_FALSE(foundInAFrame("images/late.png"));
+  {
+    const files::FindOnce frame;
+    EXPECT_FALSE(files::holdsBytes("images/kept.png"));
+  }
+  EXPECT_EQ(files::mainThreadDiskWork().looks, looks);
+
+  const std::pair<std::string_view, std::function<void()>> ways[] = {
+      {"a write", [&] { files::write(folder.path() / "record", "x"); }},
+      {"a removal by the writer", [&] { files::removeLater(folder.path() / "record"); }},
+      {"a file set aside by the writer", [&] { files::renameLater(folder.path() / "spare", folder.path() / "aside"); }},
+      {"a change told of", [] { files::noteChange(); }},
+      {"the search paths set again", [] { files::setSearchPaths(files::searchPaths()); }},
+  };
+  bool there = false;
+  for (const auto& [way, change] : ways) {
+    // Behind the game's back, as another program would.
+    if (there) {
+      std::filesystem::remove(folder.path() / "images/late.png");
+    } else {
+      folder.write("images/late.png", "");
+    }
+    EXPECT_EQ(foundInAFrame("images/late.png"), there) << way;
+    change();
+    files::waitForWrites();
+    there = !there;
+    EXPECT_EQ(foundInAFrame("images/late.png"), there) << way;
+    EXPECT_TRUE(foundInAFrame("images/kept.png")) << way;
+  }
+}
+
+TEST(Files, AThreadThatHasFoundManyNamesForgetsThemAll) {
+  const MountedFolder folder;
+  EXPECT_FALSE(foundInAFrame("late"));
+  folder.write("late", "");
+  {
+    const files::FindOnce frame;
+    for (std::size_t name = 0; name < files::mostNamesKept; ++name) files::exists(fmt::format("absent {}", name));
+  }
+  EXPECT_TRUE(foundInAFrame("late"));
 }
 
 TEST(Files, AShutdownForgetsTheFolders) {

@@ -43,6 +43,11 @@ void TempFolder::mount() const {
   engine::files::setWritableFolder(path_);
 }
 
+bool foundInAFrame(std::string_view name) {
+  const engine::files::FindOnce frame;
+  return engine::files::exists(name);
+}
+
 std::string plistText(std::string_view entries) {
   return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>{}</dict></plist>)", entries);
 }

@@ -31,5 +31,9 @@ struct MountedFolder : TempFolder {
   MountedFolder() { mount(); }
 };
 
+/// Whether a name is found as a frame finds it: with what the frames before found, unless the game has changed its
+/// folders since.
+bool foundInAFrame(std::string_view name);
+
 /// The text of a property-list file whose root dictionary holds `entries`: "<key>a</key><string>b</string>".
 std::string plistText(std::string_view entries);

@@ -123,6 +123,7 @@ void removeLater(const fs::path& path) {
   writer().add(key, nullptr, false, [key] {
     std::error_code ignored;
     fs::remove(key, ignored);
+    noteChange();
     return true;
   });
 }
@@ -133,6 +134,7 @@ void renameLater(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(key, to, error);
     if (error) logLine("cannot set {} aside: {}", key.string(), error.message());
+    noteChange();
     return true;
   });
 }

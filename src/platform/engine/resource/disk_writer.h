@@ -9,7 +9,8 @@
 
 /// Disk work that the main thread hands to a thread of its own: a phone's storage can take tens of milliseconds to
 /// sync a file, and a frame has sixteen. The writer does what it is given one step at a time, in the order given, and
-/// what is handed over reads back at once through `readLatest` and `existsLatest`, long before it is on disk.
+/// what is handed over reads back at once through `readLatest` and `existsLatest`, long before it is on disk. Looking
+/// for a name (`find`) sees each step once it is done.
 ///
 /// All of it is for the main thread. Whatever was handed over is on disk once `waitForWrites` returns, which going to
 /// the background and the end of the game wait for.
@@ -22,7 +23,8 @@ void writeLater(const std::filesystem::path& path, std::string bytes, Access acc
 void removeLater(const std::filesystem::path& path);
 /// Sets a file aside under another name; it is gone from its own at once.
 void renameLater(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Any other step, in its place among the others, on the writer's thread.
+/// Any other step, in its place among the others, on the writer's thread. One that adds, removes or renames a file
+/// tells `noteChange`.
 void doLater(std::function<void()> step);
 
 /// The bytes last handed over for a full path, else those on disk.

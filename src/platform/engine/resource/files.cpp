@@ -49,7 +49,9 @@ Folders currentFolders() {
 
 /// Counts the changes of the folders, so that a thread knows when the places it looks in are out of date.
 std::atomic<std::uint64_t> foldersChanged = 0;
-std::atomic<std::uint64_t> filesWritten = 0;
+/// Counts the files that the game has added, removed or renamed, each once it is done: a thread that looked for a name
+/// before that sees a count that has moved on since, and looks again.
+std::atomic<std::uint64_t> filesChanged = 0;
 
 void storeFolders(Folders folders) {
   const std::scoped_lock lock(shared().mutex);
@@ -66,15 +68,23 @@ struct NameHash {
   std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-/// What a thread has found while a FindOnce lives on it: each name's answer, and whether each place has a name's first
+/// A name's file, if it has one.
+struct Found {
+  std::optional<fs::path> path;
+  bool holdsBytes = false;
+};
+
+/// What a thread has found while its FindOnces lived: each name's answer, and whether each place has a name's first
 /// folder. Most places lack most folders (downloads hold few, a publisher's folder may not be there at all), so a name
 /// in a folder that a place lacks costs no status call there.
 struct Answers {
-  std::unordered_map<std::string, std::optional<fs::path>, NameHash, std::equal_to<>> names;
+  std::unordered_map<std::string, Found, NameHash, std::equal_to<>> names;
   /// For each place in turn, the first folders looked at and whether the place has them.
   std::vector<std::vector<std::pair<std::string, bool>>> folders;
   /// The places that `folders` tells of, as they were made.
   std::uint64_t placesMadeAt = 0;
+  /// What `changes()` was before the answers were looked for.
+  std::uint64_t foundAt = 0;
 
   void clear() {
     names.clear();
@@ -82,16 +92,12 @@ struct Answers {
   }
 };
 
+/// The answers of the thread's FindOnce, while one lives.
 thread_local Answers* remembered = nullptr;
-
-void forgetAnswers() {
-  if (remembered) remembered->clear();
-}
 
 template <class T>
 void change(T Folders::*field, T value) {
   service<ForgetFoldersAtShutDown>();
-  forgetAnswers();
   Folders folders = currentFolders();
   folders.*field = std::move(value);
   storeFolders(std::move(folders));
@@ -122,6 +128,7 @@ std::optional<std::string> readWhole(const fs::path& path) {
 std::atomic<std::thread::id> mainThread;
 std::atomic<std::uint64_t> mainThreadFiles = 0;
 std::atomic<std::uint64_t> mainThreadSyncs = 0;
+std::atomic<std::uint64_t> mainThreadLooks = 0;
 
 bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
 
@@ -170,14 +177,15 @@ void searchFirst(fs::path folder) {
   setSearchPaths(std::move(folders));
 }
 
-// Kept from one to the next, so that a frame that looks for nothing allocates nothing.
+// Kept from one to the next, so that a frame that looks for nothing allocates nothing, and one that looks for what the
+// frame before found asks the disk nothing.
 FindOnce::FindOnce() : owns_(remembered == nullptr) {
   thread_local Answers answers;
   if (owns_) remembered = &answers;
 }
 
 FindOnce::~FindOnce() {
-  if (owns_) std::exchange(remembered, nullptr)->clear();
+  if (owns_) remembered = nullptr;
 }
 
 namespace {
@@ -206,14 +214,21 @@ const Places& placesToLook() {
   return places;
 }
 
-bool isFile(const char* path) {
+/// A status call of looking for a name; of nothing, it tells no kind of file.
+struct stat statusOf(const char* path) {
+  if (onMainThread()) ++mainThreadLooks;
   struct stat status {};
-  return stat(path, &status) == 0 && S_ISREG(status.st_mode);
+  if (stat(path, &status) != 0) status.st_mode = 0;
+  return status;
 }
 
-bool isFolder(const char* path) {
-  struct stat status {};
-  return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+bool isFolder(const char* path) { return S_ISDIR(statusOf(path).st_mode); }
+
+/// Nothing unless the path is a regular file, whose path it then takes.
+Found fileAt(std::string&& path) {
+  const struct stat status = statusOf(path.c_str());
+  if (!S_ISREG(status.st_mode)) return {};
+  return {fs::path(std::move(path)), status.st_size > 0};
 }
 
 /// Whether the place may hold a name in that first folder: always, unless a FindOnce remembers that it lacks it.
@@ -231,8 +246,8 @@ bool mayHold(const Places& places, std::size_t place, std::string_view folder, s
   return known.emplace_back(folder, isFolder(path.c_str())).second;
 }
 
-std::optional<fs::path> lookFor(std::string_view name) {
-  if (name.starts_with('/')) return isFile(std::string(name).c_str()) ? std::optional<fs::path>(name) : std::nullopt;
+Found lookFor(std::string_view name) {
+  if (name.starts_with('/')) return fileAt(std::string(name));
   const std::size_t slash = name.find('/');
   const std::string_view folder = slash == std::string_view::npos ? std::string_view{} : name.substr(0, slash);
   const Places& places = placesToLook();
@@ -240,18 +255,25 @@ std::optional<fs::path> lookFor(std::string_view name) {
   for (std::size_t place = 0; place < places.prefixes.size(); ++place) {
     if (!mayHold(places, place, folder, path)) continue;
     path.assign(places.prefixes[place]).append(name);
-    if (isFile(path.c_str())) return fs::path(std::move(path));
+    if (Found found = fileAt(std::move(path)); found.path) return found;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The system would cut a name short at a zero byte, and so open another file.
 bool mayBeFound(std::string_view name) { return !name.empty() && name.find('\0') == std::string_view::npos; }
 
-/// The answer that the thread's FindOnce keeps for the name, found now if it is new to it; null without one.
-const std::optional<fs::path>* rememberedAnswer(std::string_view name) {
+/// The answer that the thread keeps for the name, found now if it is new to it or the disk has changed since; null
+/// without a FindOnce.
+const Found* rememberedAnswer(std::string_view name) {
   if (!remembered) return nullptr;
+  // Read before the disk is looked at, so that a change made meanwhile is told by the next look-up.
+  if (const std::uint64_t now = changes(); remembered->foundAt != now) {
+    remembered->clear();
+    remembered->foundAt = now;
+  }
   if (const auto known = remembered->names.find(name); known != remembered->names.end()) return &known->second;
+  if (remembered->names.size() >= mostNamesKept) remembered->clear();
   return &remembered->names.emplace(name, lookFor(name)).first->second;
 }
 
@@ -259,17 +281,25 @@ const std::optional<fs::path>* rememberedAnswer(std::string_view name) {
 
 std::optional<fs::path> find(std::string_view name) {
   if (!mayBeFound(name)) return std::nullopt;
-  const std::optional<fs::path>* answer = rememberedAnswer(name);
-  return answer ? *answer : lookFor(name);
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->path : lookFor(name).path;
 }
 
-std::uint64_t changes() { return foldersChanged + filesWritten; }
+std::uint64_t changes() { return foldersChanged + filesChanged; }
+
+void noteChange() { ++filesChanged; }
 
 // Asked of far more names than are read, and so without a copy of the path found.
 bool exists(std::string_view name) {
   if (!mayBeFound(name)) return false;
-  const std::optional<fs::path>* answer = rememberedAnswer(name);
-  return answer ? answer->has_value() : lookFor(name).has_value();
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->path.has_value() : lookFor(name).path.has_value();
+}
+
+bool holdsBytes(std::string_view name) {
+  if (!mayBeFound(name)) return false;
+  const Found* answer = rememberedAnswer(name);
+  return answer ? answer->holdsBytes : lookFor(name).holdsBytes;
 }
 
 std::optional<std::string> read(std::string_view name) {
@@ -282,16 +312,15 @@ std::optional<std::string> read(std::string_view name) {
 
 std::optional<std::string> readFresh(const fs::path& path) { return readWhole(path); }
 
-DiskWork mainThreadDiskWork() { return {.files = mainThreadFiles, .syncs = mainThreadSyncs}; }
+DiskWork mainThreadDiskWork() { return {.files = mainThreadFiles, .syncs = mainThreadSyncs, .looks = mainThreadLooks}; }
 
 bool write(const fs::path& path, std::string_view bytes, Access access) {
   if (onMainThread()) ++mainThreadFiles;
-  forgetAnswers();
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   const fs::path draft = fs::path(path) += draftSuffix;
   if (writeAndFlush(draft, bytes, access) && std::rename(draft.c_str(), path.c_str()) == 0) {
-    ++filesWritten;
+    noteChange();
     syncFolder(path.parent_path());
     return true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,14 +31,20 @@ void searchFirst(std::filesystem::path folder);
 /// The full path of the first regular file of that name.
 std::optional<std::filesystem::path> find(std::string_view name);
 
-/// Counts the changes of the folders and the files written through `write`, on any thread: while it stays the same, a
-/// name that was found means the same file.
+/// Counts the changes of the folders, and of the files in them that the game makes (those written through `write`,
+/// and those that `noteChange` is told of), on any thread: while it stays the same, a name that was found means the
+/// same file.
 std::uint64_t changes();
 
-/// While one lives, a name that its thread looks for is looked for on disk once, and answered the same after: building
-/// a frame asks for the same layouts and pictures again and again. So is whether each place has a name's first folder,
-/// and a place without it is not searched for names in it. Writing through `write` or changing the folders forgets the
-/// answers; one made while another lives does nothing.
+/// Counts a file that the game has added, removed or renamed in a searched folder other than through `write`, once
+/// that is done: the disk writer's steps, an unpacked update, a copy.
+void noteChange();
+
+/// While one lives, a name that its thread looks for is looked for on disk once, and answered the same after, by it
+/// and by the ones that its thread makes after it, for as long as `changes()` stays the same: building a frame asks
+/// for the same layouts and pictures again and again, and so does the frame after it. So is whether each place has a
+/// name's first folder, and a place without it is not searched for names in it. A file that something other than the
+/// game puts there or takes away is seen after the next change. One made while another lives does nothing.
 class FindOnce {
  public:
   FindOnce();
@@ -48,7 +55,14 @@ class FindOnce {
  private:
   bool owns_ = false;
 };
+
+/// A thread that has answers for more names than this forgets them all: a long session names a picture for nearly
+/// every item, figure and face in the game.
+inline constexpr std::size_t mostNamesKept = 8192;
+
 bool exists(std::string_view name);
+/// Whether the file of that name holds anything: an empty one is there, but does not.
+bool holdsBytes(std::string_view name);
 
 /// The whole file. A missing one is not reported: only the caller knows whether it was needed.
 std::optional<std::string> read(std::string_view name);
@@ -65,10 +79,12 @@ inline constexpr std::string_view draftSuffix = ".part";
 /// for the storage to sync it: the main thread hands its files to `writeLater` (disk_writer.h) instead.
 bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
 
-/// What `write` did on the main thread, the one that sets the writable folder, since the process started.
+/// What the main thread, the one that sets the writable folder, asked of the disk since the process started: the
+/// files it wrote through `write` and their syncs, and the status calls of looking for names.
 struct DiskWork {
   std::uint64_t files = 0;
   std::uint64_t syncs = 0;
+  std::uint64_t looks = 0;
 };
 DiskWork mainThreadDiskWork();
 

@@ -77,7 +77,7 @@ void Director::step() {
   if (paused_) return;
   ++frameCount_;
   frameStart_ = FrameStart{std::chrono::steady_clock::now(), DriverClock::total()};
-  // A frame's building asks for the same layouts and pictures many times over.
+  // A frame's building asks for the same layouts and pictures many times over, and the next frame's for them again.
   const files::FindOnce findOnce;
   scheduler().tick(frameSeconds);
   if (isFading()) advanceFade();
