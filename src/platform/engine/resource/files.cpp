@@ -123,8 +123,6 @@ std::atomic<std::thread::id> mainThread;
 std::atomic<std::uint64_t> mainThreadFiles = 0;
 std::atomic<std::uint64_t> mainThreadSyncs = 0;
 
-bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
-
 int countedSync(int (*sync)(int), int descriptor) {
   if (onMainThread()) ++mainThreadSyncs;
   return sync(descriptor);
@@ -281,6 +279,8 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 std::optional<std::string> readFresh(const fs::path& path) { return readWhole(path); }
+
+bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
 
 DiskWork mainThreadDiskWork() { return {.files = mainThreadFiles, .syncs = mainThreadSyncs}; }
 

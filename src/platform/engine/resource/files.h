@@ -65,7 +65,10 @@ inline constexpr std::string_view draftSuffix = ".part";
 /// for the storage to sync it: the main thread hands its files to `writeLater` (disk_writer.h) instead.
 bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
 
-/// What `write` did on the main thread, the one that sets the writable folder, since the process started.
+/// Whether the caller is on the main thread, the one that sets the writable folder.
+bool onMainThread();
+
+/// What `write` did on the main thread since the process started.
 struct DiskWork {
   std::uint64_t files = 0;
   std::uint64_t syncs = 0;
