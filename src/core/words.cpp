@@ -56,6 +56,14 @@ void readWordsAhead(const std::vector<std::string>& files) {
   engine::readPlistsAhead(paths);
 }
 
+bool readingWordsAhead(const std::vector<std::string>& files) {
+  std::vector<std::string> paths;
+  for (const std::string& file : files) {
+    if (!file.empty() && !engine::service<WordCache>().WordByName(file)) paths.push_back(newestWordPath(file));
+  }
+  return !paths.empty() && engine::readingPlistsAhead(paths);
+}
+
 std::string Utility::getWordWithFile(std::string_view file, std::string_view key) {
   if (auto text = findWord(file, key)) return std::move(*text);
   engine::reportMissing("word", fmt::format("{}/{}", file, key));

@@ -16,6 +16,8 @@ std::optional<std::string> findWord(std::string_view file, std::string_view key)
 /// Has the word files that are not read yet parsed on a thread of their own, for a screen that is about to be built
 /// with words of theirs.
 void readWordsAhead(const std::vector<std::string>& files);
+/// Whether that thread still has some of them to parse: a screen that can wait a frame for them need not parse them.
+bool readingWordsAhead(const std::vector<std::string>& files);
 
 namespace Utility {
 

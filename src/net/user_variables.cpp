@@ -5,6 +5,7 @@
 #include "client/atlas/atlas.h"
 #include "client/atlas/stages.h"
 #include "client/cache/notices.h"
+#include "client/chat/chat_parsers.h"
 #include "client/client.h"
 #include "client/player/attribute_parsers.h"
 #include "client/player/player.h"
@@ -19,7 +20,9 @@
 #include "core/constants/keys/session.h"
 #include "core/constants/player_vars.h"
 #include "core/event_bus.h"
+#include "core/item_names.h"
 #include "core/lists.h"
+#include "core/words.h"
 #include "net/sfs_controller.h"
 
 namespace NetPort {
@@ -54,6 +57,10 @@ void enterRole() {
   model().session.iCurUid = model().getMyIntVar(var::dbId);
   model().clearUserData();
   model().tutorial.teachStatus = model().getMyIntVar(var::teach);
+  // Its answer names the worn items and the chat's last lines, whose words the parsing thread reads meanwhile.
+  std::vector<std::string> words = Utility::itemNameFiles();
+  Utility::mergeVector(words, chatLineWordFiles());
+  readWordsAhead(words);
   PlayerRequests::sendSystemInit(DataBase::readPopupNoticeListLastId());
 }
 

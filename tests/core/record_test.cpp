@@ -1,5 +1,6 @@
 #include "core/store/record.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -178,6 +179,33 @@ TEST_F(RecordFile, AChangeReadsBackAtOnceAndReachesTheDiskInItsOrderOffTheMainTh
   engine::files::write(folder.path() / "other", "x");
   EXPECT_EQ(engine::files::mainThreadDiskWork().files, after.files + 1);
   EXPECT_GT(engine::files::mainThreadDiskWork().syncs, after.syncs);
+}
+
+// A save hands the values over as they are, and the writer makes the file's text of them on its own thread while the
+// record goes on changing: the config alone holds thousands of keys. A read before it has reads them at once all the
+// same.
+TEST_F(RecordFile, ASaveIsMadeIntoTextOffTheMainThreadWhileTheRecordGoesOnChanging) {
+  Record record("config");
+  engine::files::waitForWrites();
+  const auto madeBefore = engine::files::filesMadeOnMainThread();
+  for (int key = 0; key < 500; ++key) record.setIntegerForKey(fmt::format("key{}", key), key);
+  {
+    const HeldWriter held;
+    record.setIntegerForKey("key0", -1);
+    record.setStringForKey("last", "a & b");
+    EXPECT_EQ(engine::files::filesMadeOnMainThread(), madeBefore);
+    const Record early("config");
+    EXPECT_EQ(early.getIntegerForKey("key0"), -1);
+    EXPECT_EQ(engine::files::filesMadeOnMainThread(), madeBefore + 1) << "the read made them";
+    record.setIntegerForKey("key1", -1);
+  }
+  engine::files::waitForWrites();
+  EXPECT_EQ(engine::files::filesMadeOnMainThread(), madeBefore + 1);
+  const Record stored("config");
+  for (int key = 2; key < 500; ++key) ASSERT_EQ(stored.getIntegerForKey(fmt::format("key{}", key)), key);
+  EXPECT_EQ(stored.getIntegerForKey("key0"), -1);
+  EXPECT_EQ(stored.getIntegerForKey("key1"), -1);
+  EXPECT_EQ(stored.getStringForKey("last"), "a & b");
 }
 
 TEST_F(RecordFile, AFullDiskOrAFolderThatRefusesFilesLosesNothing) {

@@ -11,6 +11,7 @@
 #include "platform/engine/resource/plist.h"
 #include "screens/social/chat/home_talk_layer.h"
 #include "tests/support/game/game.h"
+#include "tests/support/ui/held_parser.h"
 #include "ui/list/scroll_list.h"
 #include "ui/router/route_table.h"
 #include "widgets/chat_lines.h"
@@ -94,18 +95,25 @@ TEST_F(ChatOnHome, ABurstOfLinesIsDrawnOnceAFrameAndAFloodIsALoss) {
 
 // A line's text takes words from files of their own, some large: the loaders of the strip's screens have the parsing
 // thread read them in the frames before the one that makes the texts to name the faces in them. Home makes its strip
-// in a step of its own; the others list it where their lists hold additions back until the next frame.
+// in a step of its own; the others list it where their lists hold additions back until the next frame. The thread may
+// still be busy with the files named before them then, and the texts wait for it.
 class ChatWords : public SignedIn {
  protected:
-  /// Fails for each word file of the chat that the main thread parsed, the parsing thread being done between frames.
+  /// Fails for each word file of the chat that the main thread parsed. The first frames come while the parsing thread
+  /// is held at another file, the later ones once it is done.
   void expectWordsReadAhead(const std::function<void(PreloadList&)>& preload,
                             const std::function<bool(PreloadList&)>& frame) {
     ASSERT_FALSE(client().chat.chatMessages.empty());
     engine::keepNamesParsedInPlace();
     const std::size_t before = engine::plistsParsedInPlace();
     PreloadList list;
-    preload(list);
-    for (bool done = false; !done;) {
+    bool done = false;
+    {
+      const HeldParser busy;
+      preload(list);
+      for (int held = 0; held < 3 && !done; ++held) done = frame(list);
+    }
+    while (!done) {
       while (engine::readingPlistsAhead()) std::this_thread::yield();
       done = frame(list);
     }
@@ -131,6 +139,20 @@ TEST_F(ChatWords, ALoaderThatHoldsItsAdditionsBackHasThemParsedOffTheMainThread)
         list.deferAdding(false);
       },
       [](PreloadList& list) { return list.addHeldBack(); });
+}
+
+// Home as a pop-up lists all of its later parts where its loader holds additions back, and runs what is left a step a
+// frame from the next frame on.
+TEST_F(ChatWords, HomesPopUpHasThemParsedOffTheMainThread) {
+  expectWordsReadAhead(
+      [](PreloadList& list) {
+        list.deferAdding(true);
+        routeTable().find(LayerId::Home)->readAhead(list, {});
+        list.deferAdding(false);
+      },
+      [first = true](PreloadList& list) mutable {
+        return std::exchange(first, false) ? list.addHeldBack() : list.runStep();
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatOnScreens,

@@ -1,9 +1,12 @@
 // From the launch to the game server, over real HTTP and TCP.
 
+#include <thread>
+
 #include "client/session/session.h"
 #include "core/constants/events/session.h"
 #include "core/item_names.h"
 #include "core/store/accounts.h"
+#include "platform/engine/resource/plist.h"
 #include "screens/home/hub/home_layer.h"
 #include "screens/social/mail/notice_new_layer.h"
 #include "startup/menu/main_menu_layer.h"
@@ -132,6 +135,32 @@ TEST_F(ReturningPlayer, IsGreetedOnTheHomeScreenByTheAnnouncements) {
   waitFor<HomeLayer>();
   ASSERT_TRUE(waitFor<NoticeNewLayer>());
   EXPECT_THAT(texts(), testing::Contains("Tower Week"));
+}
+
+// The game server's first answer names the worn items and the chat's last lines, whose words lie in files of their own,
+// some large: the parsing thread reads them while the request is on its way, so that the frame that hears the answer
+// parses none of them.
+TEST_F(ReturningPlayer, HasTheWordsOfTheFirstAnswerParsedOffTheMainThread) {
+  server.hold("sys.init");
+  launch();
+  tapSignIn();
+  waitFor<AAccountLayer>();
+  tap("AAccountLayer/layer_bg");
+  ASSERT_TRUE(waitUntil([&] { return !server.received("sys.init").empty(); }));
+  while (engine::readingPlistsAhead()) std::this_thread::yield();
+
+  engine::keepNamesParsedInPlace();
+  const std::size_t before = engine::plistsParsedInPlace();
+  std::size_t heard = 0;
+  engine::Object listener;
+  subscribe(listener, event::loginSucceed, [&] { heard = engine::plistsParsedInPlace(); });
+  server.release("sys.init");
+  waitForLogin();
+  ASSERT_GT(heard, 0u) << "signed in";
+  const auto& names = engine::namesParsedInPlace();
+  const std::vector<std::string> parsed(names.end() - static_cast<long>(engine::plistsParsedInPlace() - before),
+                                        names.end() - static_cast<long>(engine::plistsParsedInPlace() - heard));
+  EXPECT_THAT(parsed, IsEmpty());
 }
 
 TEST_F(ReturningPlayer, IsToldOnceThatTheSavedServerIsUnderMaintenance) {

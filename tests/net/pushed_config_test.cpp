@@ -64,7 +64,9 @@ TEST_F(PushedConfig, AFullOneIsWrittenOnce) {
   for (const auto& [name, values] : sections) config.put(name, values);
 
   DataBase::init();
+  const auto madeBefore = engine::files::filesMadeOnMainThread();
   EXPECT_EQ(savesDuring(folder, [&] { push(config); }), 1);
+  EXPECT_EQ(engine::files::filesMadeOnMainThread(), madeBefore) << "the writer makes the file's text";
   const Record stored("config");
   EXPECT_EQ(stored.getIntegerForKey("version_ver"), 4);
   EXPECT_EQ(stored.getIntegerForKey("train_exp2"), 3);

@@ -69,7 +69,8 @@ void saveAllPopupNoticeList() {
   int lastId = 0;
   for (const auto& notice : notices) lastId = std::max(lastId, notice.id);
 
-  auto record = openRoleRecord(popupRecord);
+  // The list is saved whole, as the game server's first answer brings it: the old one need not be read.
+  auto record = replaceRoleRecord(popupRecord);
   const Record::Batch batch(record);
   record.clear();
   popups.save(record, notices, popupFields);

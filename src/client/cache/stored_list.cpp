@@ -12,3 +12,5 @@ std::string roleRecordName(std::string_view suffix) { return fmt::format("{}{}",
 Record openRoleRecord(std::string_view suffix) { return Record(roleRecordName(suffix)); }
 
 Record readRoleRecord(std::string_view suffix) { return Record::forReading(roleRecordName(suffix)); }
+
+Record replaceRoleRecord(std::string_view suffix) { return Record::forReplacing(roleRecordName(suffix)); }

@@ -14,6 +14,8 @@
 Record openRoleRecord(std::string_view suffix);
 /// The same for reading: a role that has none yet gets no file.
 Record readRoleRecord(std::string_view suffix);
+/// The same for one that is saved anew whole: its file is not read first.
+Record replaceRoleRecord(std::string_view suffix);
 
 /// How a list lies in a record: its length under `sizeKey`, and each field under the prefix, the entry's index and the
 /// field's suffix, run together.

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::string_view bossRoomWords = "atlasWord.plist";
+
 void readAnnouncement(const Reply& entry, PublicChat& line) {
   if (line.type != chatType::wheelWin && line.type != chatType::arenaReport && line.type != chatType::tombFind) return;
   line.param1 = entry.integer(key::param);
@@ -36,7 +38,7 @@ void wordBossRoomCall(PublicChat& line) {
   const int call = valueAt(line.parts, 0, 0);
   if (call < 1) return;
 
-  const auto phrase = findWord("atlasWord.plist", fmt::format("boss_talk{}", call % phrasesPerChapter));
+  const auto phrase = findWord(bossRoomWords, fmt::format("boss_talk{}", call % phrasesPerChapter));
   if (!phrase || phrase->empty()) return;
   line.content =
       fillMarks(*phrase, fmt::format("F-{}", call / phrasesPerChapter),
@@ -66,3 +68,5 @@ PrivateChat NetPort::getPrivateChatFromObj(const Reply& entry) {
           .time = entry.integer(key::time),
           .content = entry.text(key::cnt)};
 }
+
+std::vector<std::string> NetPort::chatLineWordFiles() { return {std::string(bossRoomWords)}; }

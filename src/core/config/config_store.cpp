@@ -1,5 +1,8 @@
 #include "core/config/config_store.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
 #include <string>
 
 #include "core/config/config_table.h"
@@ -17,10 +20,22 @@ std::string storedKey(std::string_view name, std::string_view section) {
   return key.append(section).append(1, '_').append(name);
 }
 
-/// A list's item i lies under its key with i appended.
-std::string itemKey(std::string_view listKey, std::size_t index) {
-  return std::string(listKey) + std::to_string(index);
-}
+/// A list's item i lies under its key with i appended. The keys of one list are made in one piece of memory: the config
+/// has lists of a hundred items and more, which a login stores and reads back whole.
+class ItemKeys {
+ public:
+  explicit ItemKeys(std::string listKey) : key_(std::move(listKey)), length_(key_.size()) {}
+
+  std::string_view operator[](std::size_t index) {
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
+    return key_.replace(length_, std::string::npos, digits.data(), static_cast<std::size_t>(end - digits.data()));
+  }
+
+ private:
+  std::string key_;
+  std::size_t length_;
+};
 
 bool isLoaded(const ConfigEntry& entry, int stored) {
   switch (entry.rule) {
@@ -50,8 +65,8 @@ void saveArrayValueInPriceFile(std::string_view name, const std::vector<int>& va
   const Record::Batch batch(record);
   const std::string listKey = storedKey(name, section);
   record.setIntegerForKey(listKey + "_size", static_cast<int>(values.size()));
-  for (std::size_t index = 0; index < values.size(); ++index)
-    record.setIntegerForKey(itemKey(listKey, index), values[index]);
+  ItemKeys items(listKey);
+  for (std::size_t index = 0; index < values.size(); ++index) record.setIntegerForKey(items[index], values[index]);
 }
 
 int readValueInPriceFile(std::string_view name, std::string_view section) {
@@ -64,7 +79,8 @@ std::vector<int> readArrayValueInPriceFile(std::string_view name, std::string_vi
   const auto size = static_cast<std::size_t>(record.getCountForKey(listKey + "_size"));
   std::vector<int> values;
   values.reserve(size);
-  for (std::size_t index = 0; index < size; ++index) values.push_back(record.getIntegerForKey(itemKey(listKey, index)));
+  ItemKeys items(listKey);
+  for (std::size_t index = 0; index < size; ++index) values.push_back(record.getIntegerForKey(items[index]));
   return values;
 }
 

@@ -1,6 +1,7 @@
 #include "core/store/record.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -56,7 +57,7 @@ Record::Record(std::string_view name, Opening opening) {
   index();
   // Only the working file is made: the backup is a step of saving a change.
   if (opening == Opening::makesTheFile && !loaded && !stem_.empty()) {
-    engine::files::writeLater(pathWith(workingSuffix), formatRecord(fields_));
+    handOver();
   }
 }
 
@@ -86,7 +87,7 @@ bool Record::load() {
   const auto path = pathWith(workingSuffix);
   if (stem_.empty() || !engine::files::existsLatest(path)) return false;
   if (auto fields = parseRecordText(path, engine::files::readLatest(path).value_or(""))) {
-    fields_ = std::move(*fields);
+    fields_ = std::make_shared<RecordFields>(std::move(*fields));
     return true;
   }
   engine::logLine("the record {} is damaged; starting a new one", path.string());
@@ -98,7 +99,7 @@ void Record::saveUnlessBatched() {
   if (openBatches_ > 0 || !unsaved_ || stem_.empty()) return;
   unsaved_ = false;
   // A failed write is logged by the writer, and the next change writes the whole record again.
-  engine::files::writeLater(pathWith(workingSuffix), formatRecord(fields_));
+  handOver();
 
   // The backup is of the file without a suffix, which no record writes.
   engine::files::removeLater(pathWith(backupSuffix));
@@ -108,17 +109,34 @@ void Record::saveUnlessBatched() {
   });
 }
 
+// The writer makes the file's text of the values as they are now, on its own thread: the config alone holds thousands.
+void Record::handOver() {
+  engine::files::writeLater(pathWith(workingSuffix),
+                            [fields = std::shared_ptr<const RecordFields>(fields_)] { return formatRecord(*fields); });
+}
+
+RecordFields& Record::fieldsToChange() {
+  if (fields_.use_count() > 1) {
+    fields_ = std::make_shared<RecordFields>(*fields_);
+  } else {
+    // The writer let them go after its last look at them, which this orders before the change.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  return *fields_;
+}
+
 /// Of a key that a damaged file holds twice, the first counts, as it did when read.
 void Record::index() {
+  const RecordFields& fields = *fields_;
   positions_.clear();
-  positions_.reserve(fields_.size());
-  for (std::size_t position = 0; position < fields_.size(); ++position)
-    positions_.emplace(fields_[position].key, position);
+  positions_.reserve(fields.size());
+  for (std::size_t position = 0; position < fields.size(); ++position)
+    positions_.emplace(fields[position].key, position);
 }
 
 const RecordField* Record::find(std::string_view key) const {
   const auto position = positions_.find(key);
-  return position == positions_.end() ? nullptr : &fields_[position->second];
+  return position == positions_.end() ? nullptr : &(*fields_)[position->second];
 }
 
 bool Record::isExistNode(std::string_view key) const { return find(key) != nullptr; }
@@ -148,11 +166,11 @@ std::string Record::getSecretForKey(std::string_view key) const { return openSea
 
 void Record::setStringForKey(std::string_view key, std::string_view value) {
   if (const auto position = positions_.find(key); position == positions_.end()) {
-    positions_.emplace(key, fields_.size());
-    fields_.push_back({std::string(key), std::string(value)});
+    positions_.emplace(key, fields_->size());
+    fieldsToChange().push_back({std::string(key), std::string(value)});
     unsaved_ = true;
-  } else if (RecordField& field = fields_[position->second]; field.text != value) {
-    field.text = value;
+  } else if ((*fields_)[position->second].text != value) {
+    fieldsToChange()[position->second].text = value;
     unsaved_ = true;
   }
   saveUnlessBatched();
@@ -169,7 +187,7 @@ void Record::setSecretForKey(std::string_view key, std::string_view value) {
 }
 
 void Record::clear() {
-  fields_.clear();
+  fields_ = std::make_shared<RecordFields>();
   positions_.clear();
   unsaved_ = true;
   saveUnlessBatched();

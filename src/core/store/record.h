@@ -3,6 +3,7 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -98,11 +99,14 @@ class Record {
   std::filesystem::path pathWith(std::string_view suffix) const;
   bool load();
   void saveUnlessBatched();
+  void handOver();
+  RecordFields& fieldsToChange();
   const RecordField* find(std::string_view key) const;
   void index();
 
   std::filesystem::path stem_;
-  RecordFields fields_;
+  /// Shared with the disk writer from a save until it has made the file of them, and copied by a change meanwhile.
+  std::shared_ptr<RecordFields> fields_ = std::make_shared<RecordFields>();
   /// Where each key is in `fields_`, which keeps the order of the file: the config alone holds thousands of keys.
   struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;

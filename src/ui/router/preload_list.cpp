@@ -44,7 +44,9 @@ void PreloadList::addImagesNamedWith(const std::vector<std::string>& wordFiles,
                                      std::function<std::vector<std::string>()> names) {
   if (deferring_) {
     readWordsAhead(wordFiles);
-    steps_.push_back({[this, names = std::move(names)] {
+    // The thread may still be busy with files named before these, as the other parts of the same screen.
+    steps_.push_back({[this, wordFiles, names = std::move(names)] {
+                        if (readingWordsAhead(wordFiles)) return false;
                         addImages(names());
                         return true;
                       },
@@ -101,7 +103,7 @@ bool PreloadList::runStep() {
 
 bool PreloadList::addHeldBack() {
   while (!steps_.empty() && steps_.front().added) {
-    steps_.front().run();
+    if (!steps_.front().run()) return false;
     steps_.pop_front();
   }
   return steps_.empty();

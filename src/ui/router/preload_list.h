@@ -26,7 +26,8 @@ class PreloadList {
   /// The same in a step of its own, for a file whose parse is a frame's share of work beside the rest of the list.
   void addActionFileInStep(std::string_view file);
   /// Pictures that only texts made with words of these files name, as the faces in chat lines: while `deferAdding`
-  /// holds additions back, the files are parsed meanwhile, and the texts are made in the frame that follows.
+  /// holds additions back, the files are parsed meanwhile, and the texts are made in the first frame after that in
+  /// which they are parsed.
   void addImagesNamedWith(const std::vector<std::string>& wordFiles, std::function<std::vector<std::string>()> names);
   /// Pictures outside the picture folder, as icons are, by their paths from the resources' root, as a screen asks for
   /// them. Empty ones are left out.
@@ -54,8 +55,9 @@ class PreloadList {
   bool hasSteps() const { return !steps_.empty(); }
   /// Runs the first step that is left, once; true when none is left after it.
   bool runStep();
-  /// Makes the additions that `deferAdding` held back ahead of the first of the route's own steps; true when no step
-  /// is left. For a frame that has other work than the steps, as a loader's that lists its layout too.
+  /// Makes the additions that `deferAdding` held back ahead of the first of the route's own steps, up to one that waits
+  /// for a later frame; true when no step is left. For a frame that has other work than the steps, as a loader's that
+  /// lists its layout too.
   bool addHeldBack();
   /// Reads the next of the layouts added into its form, unless this frame has read one: for the loader's frames while
   /// the pictures are read. True once none is left and this frame has read none, when the screen may be built.

@@ -1,5 +1,6 @@
 #include "platform/engine/resource/disk_writer.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -16,11 +17,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Bytes = std::shared_ptr<const std::string>;
+std::atomic<std::uint64_t> madeOnMainThread = 0;
+
+/// A file's bytes, made once by whichever thread needs them first. The maker goes once they are made, and with it what
+/// it made them from.
+class Contents {
+ public:
+  explicit Contents(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {
+    if (onMainThread()) ++madeOnMainThread;
+  }
+  explicit Contents(std::function<std::string()> make) : make_(std::move(make)) {}
+
+  std::shared_ptr<const std::string> bytes() {
+    const std::scoped_lock lock(mutex_);
+    if (!bytes_) {
+      if (onMainThread()) ++madeOnMainThread;
+      bytes_ = std::make_shared<const std::string>(std::exchange(make_, nullptr)());
+    }
+    return bytes_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::function<std::string()> make_;
+  std::shared_ptr<const std::string> bytes_;
+};
+
+/// Null for a path that the steps remove.
+using ContentsPtr = std::shared_ptr<Contents>;
 
 /// What a path holds once the steps handed over for it are done: its bytes, or none when it is removed.
 struct Pending {
-  Bytes bytes;
+  ContentsPtr contents;
   /// The last step that changes the path.
   std::uint64_t ticket = 0;
 };
@@ -44,7 +72,7 @@ class Writer {
   Writer& operator=(const Writer&) = delete;
   ~Writer() { wait(); }
 
-  void add(fs::path path, Bytes after, bool replaced, std::function<bool()> run) {
+  void add(fs::path path, ContentsPtr after, bool replaced, std::function<bool()> run) {
     bool start = false;
     {
       const std::scoped_lock lock(mutex_);
@@ -109,13 +137,20 @@ Writer& writer() { return service<Writer>(); }
 /// One name for each file, however the path was put together.
 fs::path keyOf(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
+void writeLaterAs(const fs::path& path, ContentsPtr contents, Access access) {
+  fs::path key = keyOf(path);
+  std::function<bool()> run = [key, contents, access] { return write(key, *contents->bytes(), access); };
+  writer().add(std::move(key), std::move(contents), true, std::move(run));
+}
+
 }  // namespace
 
 void writeLater(const fs::path& path, std::string bytes, Access access) {
-  fs::path key = keyOf(path);
-  auto shared = std::make_shared<const std::string>(std::move(bytes));
-  std::function<bool()> run = [key, shared, access] { return write(key, *shared, access); };
-  writer().add(std::move(key), std::move(shared), true, std::move(run));
+  writeLaterAs(path, std::make_shared<Contents>(std::move(bytes)), access);
+}
+
+void writeLater(const fs::path& path, std::function<std::string()> make, Access access) {
+  writeLaterAs(path, std::make_shared<Contents>(std::move(make)), access);
 }
 
 void removeLater(const fs::path& path) {
@@ -149,7 +184,7 @@ void doLater(std::function<void()> step) {
 std::optional<std::string> readLatest(const fs::path& path) {
   const fs::path key = keyOf(path);
   if (const auto pending = writer().pendingFor(key)) {
-    return pending->bytes ? std::optional<std::string>(*pending->bytes) : std::nullopt;
+    return pending->contents ? std::optional<std::string>(*pending->contents->bytes()) : std::nullopt;
   }
   // Another thread has changed the disk since whatever a FindOnce remembers.
   return readFresh(key);
@@ -157,11 +192,13 @@ std::optional<std::string> readLatest(const fs::path& path) {
 
 bool existsLatest(const fs::path& path) {
   const fs::path key = keyOf(path);
-  if (const auto pending = writer().pendingFor(key)) return pending->bytes != nullptr;
+  if (const auto pending = writer().pendingFor(key)) return pending->contents != nullptr;
   std::error_code error;
   return fs::is_regular_file(key, error);
 }
 
 void waitForWrites() { writer().wait(); }
+
+std::uint64_t filesMadeOnMainThread() { return madeOnMainThread; }
 
 }  // namespace engine::files

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +21,10 @@ namespace engine::files {
 /// handed over again before its turn comes is left out. One that fails is logged, and the path reads as handed over
 /// until the next write of it.
 void writeLater(const std::filesystem::path& path, std::string bytes, Access access = Access::usual);
+/// The same with bytes that `make` makes on the writer's thread, for a file whose making is work of its own, as a large
+/// record's: what it takes must not change until it has run. A read of the path before then makes them where it is
+/// asked, once for both.
+void writeLater(const std::filesystem::path& path, std::function<std::string()> make, Access access = Access::usual);
 void removeLater(const std::filesystem::path& path);
 /// Sets a file aside under another name; it is gone from its own at once.
 void renameLater(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -33,5 +38,9 @@ bool existsLatest(const std::filesystem::path& path);
 
 /// Returns once everything handed over is done, and the writer's thread has ended.
 void waitForWrites();
+
+/// How many of the files handed over had their bytes made on the main thread: by the caller, or by a read that came
+/// before the writer had made them.
+std::uint64_t filesMadeOnMainThread();
 
 }  // namespace engine::files

@@ -130,8 +130,6 @@ std::atomic<std::uint64_t> mainThreadFiles = 0;
 std::atomic<std::uint64_t> mainThreadSyncs = 0;
 std::atomic<std::uint64_t> mainThreadLooks = 0;
 
-bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
-
 int countedSync(int (*sync)(int), int descriptor) {
   if (onMainThread()) ++mainThreadSyncs;
   return sync(descriptor);
@@ -311,6 +309,8 @@ std::optional<std::string> read(std::string_view name) {
 }
 
 std::optional<std::string> readFresh(const fs::path& path) { return readWhole(path); }
+
+bool onMainThread() { return std::this_thread::get_id() == mainThread.load(); }
 
 DiskWork mainThreadDiskWork() { return {.files = mainThreadFiles, .syncs = mainThreadSyncs, .looks = mainThreadLooks}; }
 

@@ -79,7 +79,10 @@ inline constexpr std::string_view draftSuffix = ".part";
 /// for the storage to sync it: the main thread hands its files to `writeLater` (disk_writer.h) instead.
 bool write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::usual);
 
-/// What the main thread, the one that sets the writable folder, asked of the disk since the process started: the
+/// Whether the caller is on the main thread, the one that sets the writable folder.
+bool onMainThread();
+
+/// What the main thread asked of the disk since the process started: the
 /// files it wrote through `write` and their syncs, and the status calls of looking for names.
 struct DiskWork {
   std::uint64_t files = 0;

@@ -267,6 +267,8 @@ const std::vector<std::string>& namesParsedInPlace() { return service<PlistCache
 
 bool readingPlistsAhead() { return service<PlistCache>().reader.busy(); }
 
+bool readingPlistsAhead(const std::vector<std::string>& names) { return service<PlistCache>().reader.reads(names); }
+
 void forgetCachedPlists() {
   service<PlistCache>().byPath.clear();
   service<PlistCache>().namesHeld.clear();

@@ -92,6 +92,8 @@ void keepNamesParsedInPlace();
 const std::vector<std::string>& namesParsedInPlace();
 /// Whether that thread still has files to parse.
 bool readingPlistsAhead();
+/// Whether it still has any of these, by the names that `readPlistsAhead` took, to parse.
+bool readingPlistsAhead(const std::vector<std::string>& names);
 
 /// Makes `cachedPlist` read its files anew, as it must after an update. What it has handed out stays valid.
 void forgetCachedPlists();

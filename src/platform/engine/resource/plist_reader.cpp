@@ -53,6 +53,13 @@ bool PlistReader::busy() const {
   return !asked_.empty() || finding_ || !parsing_.empty();
 }
 
+bool PlistReader::reads(const std::vector<std::string>& names) const {
+  const std::lock_guard lock(mutex_);
+  return std::ranges::any_of(names, [this](const std::string& name) {
+    return !name.empty() && (name == current_ || std::ranges::find(asked_, name) != asked_.end());
+  });
+}
+
 void PlistReader::forget() {
   const std::lock_guard lock(mutex_);
   asked_.clear();
@@ -65,16 +72,19 @@ void PlistReader::run() {
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !asked_.empty(); });
     if (stopping_) return;
-    const std::string name = std::move(asked_.front());
+    current_ = std::move(asked_.front());
     asked_.pop_front();
     const unsigned generation = generation_;
     finding_ = true;
     lock.unlock();
-    std::string path = files::find(name).value_or("").string();
+    std::string path = files::find(current_).value_or("").string();
     lock.lock();
     finding_ = false;
     // One that is parsed already and waits to be taken is not parsed again.
-    if (path.empty() || parsed_.contains(path) || generation != generation_) continue;
+    if (path.empty() || parsed_.contains(path) || generation != generation_) {
+      current_.clear();
+      continue;
+    }
     parsing_ = path;
     const PlistDigest digest = digest_;
     lock.unlock();
@@ -84,6 +94,7 @@ void PlistReader::run() {
     lock.lock();
     if (parsed.contents && generation == generation_) parsed_.emplace(path, std::move(parsed));
     parsing_.clear();
+    current_.clear();
     changed_.notify_all();
   }
 }

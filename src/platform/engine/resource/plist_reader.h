@@ -41,6 +41,8 @@ class PlistReader {
   void digestWith(PlistDigest digest);
   /// Whether the thread still has files to parse.
   bool busy() const;
+  /// Whether it has any of these, by the names they were asked by, still to parse.
+  bool reads(const std::vector<std::string>& names) const;
   /// Drops what was parsed and what is asked for, as files replaced on disk make it stale.
   void forget();
 
@@ -52,6 +54,8 @@ class PlistReader {
   std::deque<std::string> asked_;
   /// Whether the thread is looking for the file of a name that it has taken off `asked_`.
   bool finding_ = false;
+  /// The name of the file that it is looking for or parsing; empty between files.
+  std::string current_;
   /// The path that the thread is parsing now; empty between files.
   std::string parsing_;
   std::map<std::string, Parsed, std::less<>> parsed_;

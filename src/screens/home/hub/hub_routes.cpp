@@ -103,12 +103,13 @@ void preloadHomePictures(PreloadList& list) {
 
 /// What home builds in the frames after its own layout: the status bar, the chat strip, its own pictures, and each
 /// animation of its scenery, one part for each.
+constexpr std::size_t chatStripPart = 1;
 constexpr std::size_t firstSceneryPart = 3;
 std::size_t homePartCount() { return firstSceneryPart + Scenery::actionFiles().size(); }
 
 void preloadHomePart(PreloadList& list, std::size_t part) {
   if (part == 0) return list.addLayout(routeTable().layoutOf(LayoutId::HomeUi));
-  if (part == 1) return preloadChatStrip(list);
+  if (part == chatStripPart) return preloadChatStrip(list);
   if (part == 2) return preloadHomePictures(list);
   list.addActionFile(Scenery::actionFiles()[part - firstSceneryPart]);
 }
@@ -129,6 +130,8 @@ void preloadHomeParts(PreloadList& list) {
     const auto deadline = PreloadList::stepDeadline();
     for (bool first = true; next < homePartCount() && (first || std::chrono::steady_clock::now() < deadline);
          ++next, first = false) {
+      // The thread may still be busy with the files named before those words, and a frame may wait for it.
+      if (next == chatStripPart && readingWordsAhead(Utility::chatWordFiles())) break;
       preloadHomePart(list, next);
     }
     return next == homePartCount();
