@@ -24,6 +24,7 @@ TouchAreas& TouchAreas::operator=(TouchAreas&& other) noexcept {
   more_ = std::exchange(other.more_, {});
   vacant_ = std::exchange(other.vacant_, nullptr);
   table_ = std::exchange(other.table_, {});
+  indexed_ = std::exchange(other.indexed_, 0);
   return *this;
 }
 
@@ -55,7 +56,7 @@ void TouchAreas::free(TouchRect* area) {
 void TouchAreas::clear() {
   // An area's end may reach the screen, which then finds none; one that it adds keeps the blocks.
   for (TouchRect* area : std::exchange(order_, {})) free(area);
-  reindex();
+  forgetTable();
   if (!order_.empty()) return;
   first_ = {};
   more_.clear();
@@ -64,15 +65,16 @@ void TouchAreas::clear() {
 
 void TouchAreas::sortByTagDown() {
   std::ranges::stable_sort(order_, std::greater(), &TouchRect::tag);
-  reindex();
+  forgetTable();
 }
 
 TouchRect* TouchAreas::firstOf(const Node* target) const {
   if (!target) return nullptr;
-  if (table_.empty()) {
+  if (order_.size() <= scanned) {
     const auto found = std::ranges::find(order_, target, &TouchRect::node);
     return found == order_.end() ? nullptr : *found;
   }
+  catchUp();
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = slotOf(target, mask); table_[slot].first; slot = (slot + 1) & mask) {
     if (table_[slot].first == target) return table_[slot].second->node() == target ? table_[slot].second : nullptr;
@@ -80,28 +82,29 @@ TouchRect* TouchAreas::firstOf(const Node* target) const {
   return nullptr;
 }
 
-void TouchAreas::index(TouchRect& area) {
-  const Node* target = area.node();
-  if (order_.size() <= scanned) return;
+void TouchAreas::catchUp() const {
   if (table_.empty() || 2 * order_.size() > table_.size()) return reindex();
+  // In the order of the areas, so that an entry goes to the first area of its node.
+  for (; indexed_ < order_.size(); ++indexed_) index(order_[indexed_]);
+}
+
+void TouchAreas::index(TouchRect* area) const {
+  const Node* target = area->node();
   if (!target) return;
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = slotOf(target, mask);
   while (table_[slot].first && table_[slot].first != target) slot = (slot + 1) & mask;
   auto& [node, first] = table_[slot];
-  if (!node || first->node() != target) table_[slot] = {target, &area};
+  if (!node || first->node() != target) table_[slot] = {target, area};
 }
 
-void TouchAreas::reindex() {
-  table_.clear();
-  if (order_.size() <= scanned) return;
+void TouchAreas::reindex() const {
   table_.assign(std::bit_ceil(4 * order_.size()), {nullptr, nullptr});
-  const std::size_t mask = table_.size() - 1;
-  for (TouchRect* area : order_) {
-    const Node* target = area->node();
-    if (!target) continue;
-    std::size_t slot = slotOf(target, mask);
-    while (table_[slot].first && table_[slot].first != target) slot = (slot + 1) & mask;
-    if (!table_[slot].first) table_[slot] = {target, area};
-  }
+  indexed_ = 0;
+  catchUp();
+}
+
+void TouchAreas::forgetTable() {
+  table_.clear();
+  indexed_ = 0;
 }

@@ -9,9 +9,11 @@
 #include "ui/screen/touch_rect.h"
 
 /// A screen's touch areas, in the order in which they are tried, with the first of each node found without a search.
-/// The areas stand in blocks that they never leave, so that a pointer or a handle to one holds for its life, and a
-/// row of a long list costs one block for all its layout's areas rather than an allocation each. The place of an area
-/// that goes is taken by the next one added.
+/// The table that finds it is brought up to date when a node's area is asked for rather than as each area comes, so
+/// that a screen which adds a long list's areas and asks for none of them while it builds them fills no table. The
+/// areas stand in blocks that they never leave, so that a pointer or a handle to one holds for its life, and a row of
+/// a long list costs one block for all its layout's areas rather than an allocation each. The place of an area that
+/// goes is taken by the next one added.
 class TouchAreas {
  public:
   TouchAreas() = default;
@@ -25,7 +27,6 @@ class TouchAreas {
   TouchRect& add(Args&&... args) {
     TouchRect* area = new (vacantSlot()) TouchRect(std::forward<Args>(args)...);
     order_.push_back(area);
-    index(*area);
     return *area;
   }
   /// Ends the life of each area that `gone` picks, in order.
@@ -37,7 +38,7 @@ class TouchAreas {
       going.push_back(area);
       return true;
     });
-    reindex();
+    forgetTable();
     for (TouchRect* area : going) free(area);
   }
   void clear();
@@ -65,8 +66,11 @@ class TouchAreas {
 
   void* vacantSlot();
   void free(TouchRect* area);
-  void index(TouchRect& area);
-  void reindex();
+  /// Adds to the table the areas that came since it was last brought up to date.
+  void catchUp() const;
+  void index(TouchRect* area) const;
+  void reindex() const;
+  void forgetTable();
 
   /// Up to this many are found sooner by a look along them than through a table.
   static constexpr std::size_t scanned = 8;
@@ -76,7 +80,9 @@ class TouchAreas {
   Block first_;
   std::vector<Block> more_;
   Slot* vacant_ = nullptr;
-  /// Where there are more than `scanned`: node and area, open addressed, a power of two long. An entry whose area has
-  /// lost its node is stale: the memory of a node may be taken by a new one, whose first area then takes the entry.
-  std::vector<std::pair<const Node*, TouchRect*>> table_;
+  /// Where there are more than `scanned`: node and area, open addressed, a power of two long, for the first `indexed_`
+  /// areas. An entry whose area has lost its node is stale: the memory of a node may be taken by a new one, whose first
+  /// area then takes the entry.
+  mutable std::vector<std::pair<const Node*, TouchRect*>> table_;
+  mutable std::size_t indexed_ = 0;
 };

@@ -204,6 +204,41 @@ TEST_F(ScreenTouch, RowsBuiltAgainAndAgainAnswerByTheirOwnFirstAreasOnly) {
   EXPECT_THAT(calls, ElementsAre("0.0", "1.10", "2.20"));
 }
 
+// A screen may add a long list's areas and only then ask for some by their nodes: after areas went, after a sort, and
+// for new rows whose memory may be that of rows gone.
+TEST_F(ScreenTouch, AreasAskedForOnlyOnceAddedAnswerByTheirNodesFirstAreas) {
+  UILayer& screen = twoButtons();
+  Node* list = screen.addChild(make<Node>());
+  struct Row {
+    Node* node;
+    TouchRect* first;
+    TouchRect* second;
+  };
+  const auto addRows = [&](int count) {
+    std::vector<Row> rows;
+    for (int index = 0; index < count; ++index) {
+      Node* node = list->addChild(make<Node>());
+      node->setSize({20, 20});
+      TouchRect* first = &screen.addTouchRect(node, {.tag = index % 2});
+      rows.push_back({node, first, &screen.addTouchRect(node, {.tag = 2})});
+    }
+    return rows;
+  };
+  const std::vector<Row> rows = addRows(40);
+  for (const Row& row : rows) EXPECT_EQ(screen.getTouch(row.node), row.first);
+
+  screen.removeTouchRect(1);
+  for (std::size_t index = 1; index < rows.size(); index += 2)
+    EXPECT_EQ(screen.getTouch(rows[index].node), rows[index].second);
+  screen.resortTouchPriority();
+  EXPECT_EQ(screen.getTouch(rows[0].node), rows[0].second);
+
+  for (std::size_t index = 0; index < 20; ++index) rows[index].node->removeFromParent();
+  frames(1);
+  for (const Row& row : addRows(20)) EXPECT_EQ(screen.getTouch(row.node), row.first);
+  EXPECT_EQ(screen.getTouch(rows[30].node), rows[30].second);
+}
+
 TEST_F(ScreenTouch, AnAreaThatGoesLeavesNothingOfItToTheOneThatTakesItsPlace) {
   UILayer& screen = twoButtons();
   screen.addToTouchGroup("a");

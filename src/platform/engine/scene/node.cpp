@@ -160,6 +160,12 @@ void Node::adopt(Owned<Node> child) {
 }
 
 void Node::insertChild(Owned<Node> child) {
+  // A list's rows come one after the other at one z: each goes last without a search of those before it, which in a
+  // long list would read a node far back in memory at every step.
+  if (children_.size() == gone_ || children_.back()->z_ <= child->z_) {
+    children_.push_back(std::move(child));
+    return;
+  }
   const auto live = present();
   const auto place = std::ranges::upper_bound(live, child->z_, {}, &Node::z_);
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(gone_) + (place - live.begin()), std::move(child));

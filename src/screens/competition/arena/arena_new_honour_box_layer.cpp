@@ -97,9 +97,8 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
     row->setTouchEnabled(false);
     row->stopListeningToTouches();
     Node* claim = row->node("btn_get");
-    addTouchRect(claim, {.tag = stationAreaTag}).setCallFunc([boxId = box.boxid] {
-      ArenaRequests::sendArenaNewGetHonourBox(boxId);
-    });
+    TouchRect& claimArea = addTouchRect(claim, {.tag = stationAreaTag});
+    claimArea.setCallFunc([boxId = box.boxid] { ArenaRequests::sendArenaNewGetHonourBox(boxId); });
     addTouchRect(row->node("btn_box"), {.tag = stationAreaTag}).setCallFunc([this, boxId = box.boxid] {
       arenaLook::showBoxContents(*this, boxId);
     });
@@ -107,7 +106,8 @@ void ArenaNewHonourBoxLayer::event_honourBox_info() {
       Utility::resetSpriteTexture(row->node<Sprite>("sp_1"), Utility::getImagePath("jingjichang/jindu-6.png"));
       Utility::resetSpriteTexture(row->node<Sprite>("sp_2"), Utility::getImagePath("jingjichang/jindu-8.png"));
     }
-    if (box.rec || box.hon > honour) setEnabled(claim, false);
+    // Through the area at hand: asking the pop-up for it by its node would have it index every station's areas.
+    if (box.rec || box.hon > honour) claimArea.setIsEnabled(false, true);
     if (box.rec) setText(claim->childByTag(labelTag), word("btnWord.plist", "btn_get2"));
     rows_.push_back(track->addChild(std::move(row)));
 
