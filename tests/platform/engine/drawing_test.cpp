@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "platform/engine/drawable/clip_node.h"
 #include "platform/engine/drawable/color_layer.h"
@@ -309,26 +306,20 @@ TEST_F(Drawing, ANewTextOfTheSameSizeIsPaintedOverTheOldOneUnlessThePictureIsSha
 }
 
 // Readying a screen before it is shown paints its texts, which is the game's own work and has its own budget beside the
-// time for copies. Rendering a glyph that no text has used yet is most of that work: past the budget, a call renders
-// one, so that every frame gets on, and no more.
-TEST_F(Drawing, ReadyingPaintsTextsWithinTheBudgetOfOwnWorkAndAGlyphAtLeast) {
+// time for copies: the first goes in whatever it costs, so that every frame gets on.
+TEST_F(Drawing, ReadyingPaintsTextsWithinTheBudgetOfOwnWorkAndOneAtLeast) {
   shot();
-  const std::vector<std::string> texts = {"Gold", "Diamonds", "Energy", "Level"};
-  // A size that no other text takes, so that none of its glyphs is rendered yet.
-  constexpr float size = 21;
-  std::set<char> glyphs;
-  for (const std::string& text : texts) glyphs.insert(text.begin(), text.end());
   for (const double ownSeconds : {0.0, 1.0}) {
     Node& screen = put(make<Node>());
-    for (const std::string& text : texts) put(Label::create(text, "Helvetica", size), {}, screen);
-    std::size_t calls = 1;
-    while (!renderer().prepare(screen, 1.0, ownSeconds) && calls < 100) ++calls;
-    EXPECT_EQ(calls, ownSeconds > 0 ? 1 : glyphs.size()) << ownSeconds;
+    for (const char* text : {"Gold", "Diamonds", "Energy", "Level"})
+      put(Label::create(text, "Helvetica", 20), {}, screen);
+    int calls = 1;
+    while (!renderer().prepare(screen, 1.0, ownSeconds) && calls < 10) ++calls;
+    EXPECT_EQ(calls, ownSeconds > 0 ? 1 : 4) << ownSeconds;
     screen.removeFromParent();
   }
-  // Of a text whose glyphs are rendered, the copy goes in whatever it costs.
   Node& unready = put(make<Node>());
-  put(Label::create("Gold", "Helvetica", size), {}, unready);
+  put(Label::create("Gold", "Helvetica", 20), {}, unready);
   EXPECT_FALSE(renderer().prepare(unready, 0, 1.0)) << "nothing is copied without time for copies";
   EXPECT_TRUE(renderer().prepare(unready, 1.0, 0));
 }

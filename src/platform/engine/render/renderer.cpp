@@ -251,8 +251,7 @@ bool Renderer::prepare(Node& node, double seconds, double ownSeconds) {
 // A copy is let in when the time that copies and paintings of its size have taken so far says that it fits, both in
 // all and in the game's own work. What painting needs first, as a text's new glyphs, costs what it costs rather than
 // what its size would say: it is done first, as far as the share goes and timed as it goes, and goes on in the next
-// call where the share ends. Past the share, the first painting of a call that has time for copies still gets a
-// little of it done, as one glyph, so that each such call gets on; its copy goes in once it is ready.
+// call where the share ends; the first copy of a call has it all done.
 void Renderer::prepareTexture(const Texture& texture) {
   const Texture::Upload& copy = texture.upload_;
   if (!copy.retired.expired() && !copy.stale) return;
@@ -266,13 +265,15 @@ void Renderer::prepareTexture(const Texture& texture) {
     return (now - preparing_->start) - (driver - preparing_->driverBefore);
   };
   if (paints) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto ownLeft = preparing_->ownWork - ownSince(now, DriverClock::total());
-    const auto until = std::min(preparing_->end, now + ownLeft);
-    const bool first = !std::exchange(preparing_->readied, true);
-    if (now >= until && (preparing_->mustFit || !first)) {
-      preparing_->done = false;
-      return;
+    auto until = std::chrono::steady_clock::time_point::max();
+    if (preparing_->mustFit) {
+      const auto now = std::chrono::steady_clock::now();
+      const auto ownLeft = preparing_->ownWork - ownSince(now, DriverClock::total());
+      until = std::min(preparing_->end, now + ownLeft);
+      if (now >= until) {
+        preparing_->done = false;
+        return;
+      }
     }
     if (!texture.ready(until)) {
       preparing_->done = false;

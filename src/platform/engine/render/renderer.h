@@ -90,8 +90,6 @@ class Renderer {
     std::chrono::steady_clock::duration ownWork;
     /// The first copy goes in even when it does not fit, so that each frame with time for copies gets on.
     bool mustFit = false;
-    /// A painting has been readied, which past the share only the first of a call is, a little.
-    bool readied = false;
     bool done = true;
     /// What goes to the decoder threads, all at once at the end.
     std::vector<const Texture*> undecoded;
