@@ -1,6 +1,9 @@
+#include <thread>
+
 #include "core/lists.h"
 #include "core/store/flags.h"
 #include "platform/engine/base/clock.h"
+#include "platform/engine/resource/plist.h"
 #include "screens/home/hub/home_ui_layer.h"
 #include "screens/home/hub/scenery.h"
 #include "tests/screens/home/hub_fixture.h"
@@ -91,7 +94,11 @@ TEST_F(HubGlobe, TheSkyBeginsAsItWasLastSeenAndThenFollowsTheClock) {
 TEST_F(HubGlobe, TheLoadingSceneReadsAheadWhatHomeBuildsAfterItsLayout) {
   PreloadList list;
   routeTable().find(SceneId::Home)->preload(list, SceneId::None, {});
-  for (int frame = 0; !list.runStep(); ++frame) ASSERT_LT(frame, 20);
+  // A step may wait for the parsing thread to have read the words of the chat strip.
+  for (int frame = 0; !list.runStep(); ++frame) {
+    ASSERT_LT(frame, 20);
+    while (engine::readingPlistsAhead()) std::this_thread::yield();
+  }
 
   std::vector<std::string> wanted;
   for (const std::string_view layout : {"home_ui.map", "home_talk_min.map", "home_talk_max.map"}) {
