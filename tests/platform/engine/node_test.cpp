@@ -105,6 +105,37 @@ TEST_F(Nodes, ARemovedNodeStopsAtOnceButItsMemoryLastsTheFrame) {
   EXPECT_EQ(scheduler().timerCount(), 0);
 }
 
+// What is taken out of a removed tree, while its memory lasts, goes when its new owner lets go of it: not with the
+// frame, and not twice.
+TEST_F(Nodes, WhatIsTakenOutOfARemovedTreeGoesWithItsNewOwner) {
+  const std::size_t before = Node::liveCount();
+  Node* screen = scene().addChild(make<Node>());
+  Node* kept = screen->addChild(make<Node>());
+  Node* keptsChild = kept->addChild(make<Node>());
+  Node* dropped = screen->addChild(make<Node>());
+  dropped->addChild(make<Node>());
+  Node* moved = screen->addChild(make<Node>());
+  Node* other = screen->addChild(make<Node>());
+  screen->removeFromParent();
+
+  Node& keeper = *scene().addChild(make<Node>());
+  keeper.addChild(kept->detach());
+  dropped->detach().reset();
+  // Back into the removed tree, under another node of it: it goes with the frame after all.
+  other->addChild(moved->detach());
+  frames(1);
+
+  EXPECT_EQ(kept->parent(), &keeper);
+  EXPECT_EQ(keptsChild->parent(), kept);
+  EXPECT_THAT(kept->children(), ElementsAre(keptsChild));
+  EXPECT_FALSE(kept->alive());
+  EXPECT_EQ(Node::liveCount(), before + 3);
+
+  keeper.removeFromParent();
+  frames(1);
+  EXPECT_EQ(Node::liveCount(), before);
+}
+
 TEST_F(Nodes, EmptyingAParentTakesItsChildrenInTurnAsRemovingEachWould) {
   struct Hooked : Witness {
     using Witness::Witness;

@@ -22,10 +22,11 @@ class LifeFlags {
 
   /// On any thread, without the lock: a screen that closes gives back a flag for each of its nodes. Only `take`
   /// empties this stack, and always the whole of it at once, so that a flag can never be taken from under a push.
-  void giveBack(LifeFlag* flag) {
-    flag->nextFree = givenBack_.load(std::memory_order_relaxed);
-    while (
-        !givenBack_.compare_exchange_weak(flag->nextFree, flag, std::memory_order_release, std::memory_order_relaxed)) {
+  /// The flags from `first` to `last` go together.
+  void giveBack(LifeFlag* first, LifeFlag* last) {
+    last->nextFree = givenBack_.load(std::memory_order_relaxed);
+    while (!givenBack_.compare_exchange_weak(last->nextFree, first, std::memory_order_release,
+                                             std::memory_order_relaxed)) {
     }
   }
 
@@ -52,10 +53,31 @@ LifeFlags& lifeFlags() {
   return *flags;
 }
 
+thread_local LivesEnding* openOnThisThread = nullptr;
+
 }  // namespace
 
 void Life::release(LifeFlag* flag) {
-  if (flag && flag->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) lifeFlags().giveBack(flag);
+  if (!flag) return;
+  // The only holder lets go without a read-modify-write, which would wait for the flag's memory and hold up all that
+  // comes after it: with no other holder, no other can come to hold it meanwhile.
+  if (flag->holders.load(std::memory_order_acquire) != 1 && flag->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+    return;
+  if (LivesEnding* open = openOnThisThread) return open->keep(flag);
+  lifeFlags().giveBack(flag, flag);
+}
+
+LivesEnding::LivesEnding() : outer_(std::exchange(openOnThisThread, this)) {}
+
+LivesEnding::~LivesEnding() {
+  openOnThisThread = outer_;
+  if (first_) lifeFlags().giveBack(first_, last_);
+}
+
+void LivesEnding::keep(LifeFlag* flag) {
+  flag->nextFree = first_;
+  first_ = flag;
+  if (!last_) last_ = flag;
 }
 
 Object::~Object() {

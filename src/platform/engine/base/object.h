@@ -47,6 +47,24 @@ class Life {
   LifeFlag* flag_ = nullptr;
 };
 
+/// While one is open, the flags that its thread lets go of are given back together when it closes, rather than each
+/// at once: for the end of a frame that frees a long list, a flag for each of its nodes.
+class LivesEnding {
+ public:
+  LivesEnding();
+  LivesEnding(const LivesEnding&) = delete;
+  LivesEnding& operator=(const LivesEnding&) = delete;
+  ~LivesEnding();
+
+ private:
+  friend class Life;
+  void keep(LifeFlag* flag);
+
+  LivesEnding* outer_;
+  LifeFlag* first_ = nullptr;
+  LifeFlag* last_ = nullptr;
+};
+
 /// Something that timers, subscriptions, call-backs and handles can be tied to. They all end when its life does: for
 /// a node that is when it is removed, for anything else when it is destroyed.
 class Object {

@@ -46,21 +46,40 @@ void readSoon(const Node* node) {
   __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
 }
 
-/// Holds the nodes whose life has ended until the frame is over.
+/// The freeing knows the nodes that come next without reading those before, and reads each whole.
+constexpr std::size_t freedAhead = 24;
+void readWhole(const Node* node) {
+  if (!node) return;
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(node) + 64 * line);
+}
+
+}  // namespace
+
+/// Holds the nodes whose life has ended until the frame is over, each listed as its clean-up reaches it: a node comes
+/// after its parent, and so goes before it.
 class RemovedNodes {
  public:
   ~RemovedNodes() { free(); }
 
-  void add(Node* node) { nodes_.push_back(node); }
+  void add(Node& node) {
+    nodes_.push_back(&node);
+    node.listedAt_ = static_cast<std::uint32_t>(nodes_.size());
+  }
+  /// A node taken out of a tree that has ended lives on with its new owner.
+  void unlist(Node& node) {
+    nodes_[node.listedAt_ - 1] = nullptr;
+    node.listedAt_ = 0;
+  }
 
   void free() {
-    // Deleting a node adds its children to the list, and the last of them goes first: where the clean-up's walk
-    // ended, so that a tree too big for the cache finds the part that is still in it before it is pushed out.
+    // The last listed goes first: the children before their parents, which need not look at them again, and the
+    // part of a long list that the clean-up read last, which the cache still holds, before what it read first.
+    const LivesEnding together;
     while (!nodes_.empty()) {
-      const Node* node = nodes_.back();
+      Node* node = nodes_.back();
       nodes_.pop_back();
-      if (nodes_.size() > readAhead) readSoon(nodes_[nodes_.size() - 1 - readAhead]);
-      delete node;
+      if (nodes_.size() > freedAhead) readWhole(nodes_[nodes_.size() - 1 - freedAhead]);
+      if (node) delete node;
     }
   }
 
@@ -68,24 +87,26 @@ class RemovedNodes {
   std::vector<Node*> nodes_;
 };
 
+namespace {
+
+RemovedNodes& removedNodes() { return service<RemovedNodes>(); }
+
 }  // namespace
 
-void NodeDeleter::operator()(Node* node) const {
-  node->cleanUp();
-  service<RemovedNodes>().add(node);
-}
+void NodeDeleter::operator()(Node* node) const { node->cleanUp(); }
 
-void freeRemovedNodes() { service<RemovedNodes>().free(); }
+void freeRemovedNodes() { removedNodes().free(); }
 
 Node::Node() { ++nodesInMemory; }
 
 Node::~Node() {
   stopAllActions();
-  const auto live = present();
-  for (std::size_t index = 0; index < std::min(readAhead, live.size()); ++index) readSoon(live[index].get());
-  for (std::size_t index = 0; index < live.size(); ++index) {
-    if (index + readAhead < live.size()) readSoon(live[index + readAhead].get());
-    live[index]->parent_ = nullptr;
+  if (listedAt_) {
+    // Each child was listed after this node, and so has gone already: its place is let go of without a look at it.
+    for (Owned<Node>& child : children_) static_cast<void>(child.release());
+  } else {
+    // A node that was not let go of, as one that lives in another object: its children go as if each were removed.
+    for (const Owned<Node>& child : present()) child->parent_ = nullptr;
   }
   --nodesInMemory;
 }
@@ -197,6 +218,7 @@ Owned<Node> Node::detach() {
   // The exit hook still sees the parent, and may itself remove the node.
   if (parent_) setOnStage(false);
   if (!parent_) return nullptr;
+  if (listedAt_) unlist();
   return std::exchange(parent_, nullptr)->extractChild(*this);
 }
 
@@ -252,11 +274,17 @@ void Node::leaveTheStageItself() {
 }
 
 // A node that goes for good leaves the stage and is cleaned up in one visit, before its children do either: a tree
-// too big for the cache is read once here, not once to leave and again to clean up, and the freeing that ends the
-// frame starts from the last child, where this ended, with what is still in the cache.
+// too big for the cache is read once here, not once to leave and again to clean up. Each is listed as it ends, so
+// that the freeing that ends the frame knows every node ahead of it, and goes back the way that this came.
 void Node::cleanUp() {
   if (onStage_) leaveTheStageItself();
-  if (!alive()) return;
+  // A node goes with the frame where its tree does: unless it has come out of it for a new owner.
+  const bool goesWithTheFrame = !parent_ || parent_->listedAt_;
+  if (!alive()) {
+    if (!listedAt_ && goesWithTheFrame) listAgain();
+    return;
+  }
+  if (goesWithTheFrame) removedNodes().add(*this);
   endLife();
   stopAllActions();
   onCleanUp();
@@ -267,6 +295,20 @@ void Node::cleanUp() {
     if (index + readAhead < count) readSoon(children.begin()[index + readAhead]);
     Node* child = children.begin()[index];
     if (child->parent_ == this) child->cleanUp();
+  }
+}
+
+void Node::listAgain() {
+  removedNodes().add(*this);
+  for (const Owned<Node>& child : present()) {
+    if (!child->listedAt_) child->listAgain();
+  }
+}
+
+void Node::unlist() {
+  removedNodes().unlist(*this);
+  for (const Owned<Node>& child : present()) {
+    if (child->listedAt_) child->unlist();
   }
 }
 

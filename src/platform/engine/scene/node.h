@@ -17,6 +17,7 @@ namespace engine {
 class Action;
 class Layer;
 class Node;
+class RemovedNodes;
 class Renderer;
 struct RunningAction;
 
@@ -241,6 +242,7 @@ class Node : public Object {
   friend class ActionRunner;
   friend class Director;
   friend class Layer;
+  friend class RemovedNodes;
   friend struct NodeDeleter;
 
   template <class T>
@@ -259,8 +261,13 @@ class Node : public Object {
   /// Leaves the stage before its children, which are still on it.
   void leaveTheStageItself();
   virtual void stageChanged() {}
-  /// Leaves the stage if it is on it and ends, and so does each child after it.
+  /// Leaves the stage if it is on it and ends, and so does each child after it; each is listed to go at the end of the
+  /// frame as it ends.
   void cleanUp();
+  /// Lists again a tree that ended and was taken out for a new owner, now that it goes after all.
+  void listAgain();
+  /// Takes an ended tree off the list, for a new owner.
+  void unlist();
 
   /// What few nodes are given, kept apart and made when first set: a long list has several nodes a row.
   struct Rare {
@@ -271,6 +278,8 @@ class Node : public Object {
 
   // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
   // a long list that has left the cache costs each pass as few memory reads a node as can be.
+  /// Where in the list of removed nodes it stands, from 1; 0 while it is on none. In the base's last bytes.
+  std::uint32_t listedAt_ = 0;
   Node* parent_ = nullptr;
   std::vector<Owned<Node>> children_;  // sorted by z
   RunningActions actions_;

@@ -54,7 +54,7 @@ std::string groupButton(int type) { return fmt::format("btn_opp_type{}", type); 
 
 }  // namespace
 
-ArenaNewScene::~ArenaNewScene() { removeSloganBubbles(); }
+void ArenaNewScene::onCleanUp() { removeSloganBubbles(); }
 
 void ArenaNewScene::preload(PreloadList& list) {
   preloadChatStrip(list);

@@ -13,7 +13,6 @@ class ArenaNewScene : public UILayer {
  public:
   static constexpr int slotCount = 5;
 
-  ~ArenaNewScene() override;
   /// Its chat strip, its glows and lights, every title's badge, the slogans' bubble and the opponents' shadows.
   static void preload(PreloadList& list);
   bool init() override;
@@ -33,6 +32,9 @@ class ArenaNewScene : public UILayer {
   void handleSlogan();
   void handleAddBuff();
   void handleRanks();
+
+ protected:
+  void onCleanUp() override;
 
  private:
   struct Slot {
