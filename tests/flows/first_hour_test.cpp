@@ -98,8 +98,8 @@ TEST_F(FirstHour, IsPlayedByTouchFromANewRoleToItsReturn) {
   // Only confirming the new level lets the tutorial go on, over the world map.
   ASSERT_TRUE(waitFor<LevelUpLayer>());
   EXPECT_EQ(stepOnShow(), "");
-  tap("btn_confirm");
-  settle();
+  // Each notice that the fight brought, in turn, as after the fights before.
+  confirmNewLevels();
   follow("teach2_05.map");
 
   // Chapter 2: a skill for battle.
