@@ -1,5 +1,7 @@
 #include "platform/engine/scene/node.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -53,12 +55,23 @@ void readWhole(const Node* node) {
   for (int line = 0; line < 4; ++line) __builtin_prefetch(reinterpret_cast<const char*>(node) + 64 * line);
 }
 
+/// The C library keeps small freed blocks aside, and merges them all with their neighbours whenever a large free block
+/// forms: in the freeing of a long list, again and again, each time reading blocks and neighbours that the freeing
+/// left long before and the cache no longer holds. Kept off, each block is merged as it is freed, beside the memory
+/// that its node has just had read.
+void mergeSmallBlocksAsTheyAreFreed() {
+#ifdef __GLIBC__
+  mallopt(M_MXFAST, 0);
+#endif
+}
+
 }  // namespace
 
 /// Holds the nodes whose life has ended until the frame is over, each listed as its clean-up reaches it: a node comes
 /// after its parent, and so goes before it.
 class RemovedNodes {
  public:
+  RemovedNodes() { mergeSmallBlocksAsTheyAreFreed(); }
   ~RemovedNodes() { free(); }
 
   void add(Node& node) {
