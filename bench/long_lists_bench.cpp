@@ -71,7 +71,7 @@ struct LongList {
   void (*handOver)(const sfs::Object& reply) = nullptr;
   void (*ready)(Node& screenOrScene) = nullptr;
   /// For a screen that builds its rows a part a frame: the frames between two parts belong to the frame's own figures
-  /// (every row's animations run in each of them), so only the parts are timed, at a tenth of the rows.
+  /// (the animations of the rows in the window run in each of them), so only the parts are timed.
   bool aRowAFrame = false;
   /// The whole-number field by which the screen tells a new list from the same one again (the auction's id): each
   /// reply that the build times carries another, so that each builds the list anew, at either length, rather than
@@ -228,7 +228,7 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 /// As `buildParts`, answering the seconds that the parts took and no more: the rest of each frame belongs to the
-/// figures of the rows built so far, whose animations every frame advances. Each part is built first thing in its
+/// figures of the rows in the window, whose animations every frame advances. Each part is built first thing in its
 /// frame, before the screen's own timer would build it, and timed by a clock of its own: a pause and a resume of the
 /// benchmark's timers cost some 7 us here, and two of each a part would add a tenth or a fifth to the part.
 double timeParts(Node& screenOrScene) {
@@ -370,9 +370,7 @@ void leave(benchmark::State& state, const LongList& list, Moment moment) {
 }
 
 /// The lengths compared: a list and one ten times as long.
-std::pair<int, int> lengths(const LongList& list) {
-  return list.aRowAFrame ? std::pair{200, 2000} : std::pair{2000, 20'000};
-}
+constexpr std::pair<int, int> lengths{2000, 20'000};
 
 std::string withThousands(int rows) {
   return rows < 1000 ? fmt::format("{}", rows) : fmt::format("{},{:03}", rows / 1000, rows % 1000);
@@ -390,8 +388,8 @@ std::string withThousands(int rows) {
       benchmark::internal::Benchmark* timed =
           benchmark::RegisterBenchmark(fmt::format("{}/{}", kind, list.name).c_str(),
                                        [measure, &list](benchmark::State& state) { measure(state, list); })
-              ->Arg(lengths(list).first)
-              ->Arg(lengths(list).second)
+              ->Arg(lengths.first)
+              ->Arg(lengths.second)
               ->Unit(benchmark::kMillisecond);
       // Its parts are timed by a clock of their own.
       if (list.aRowAFrame && measure == &rebuild) timed->UseManualTime();
@@ -405,7 +403,7 @@ std::string withThousands(int rows) {
 std::vector<bench::Figure> bench::figures() {
   std::vector<Figure> figures;
   for (const LongList& list : lists) {
-    const auto [fewRows, manyRows] = lengths(list);
+    const auto [fewRows, manyRows] = lengths;
     const std::string many = fmt::format(fmt::runtime(list.title), withThousands(manyRows));
     const std::string few = withThousands(fewRows);
     const auto sizes = [&](std::string_view kind) {

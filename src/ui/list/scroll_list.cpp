@@ -2,6 +2,7 @@
 
 #include "ui/list/scroll_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,7 +17,8 @@ bool reaches(float position, float extent, float low, float high) {
   return extent == 0 || (position + reach >= low && position - reach <= high);
 }
 
-/// Draws only the items near the window. The others stay visible, and keep running their actions.
+/// Draws only the items near the window. The others stay visible; the list keeps them out of sight, where what they
+/// loop waits.
 class ListContent : public UILayer {
  public:
   void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override {
@@ -50,6 +52,8 @@ ScrollList::ScrollList(Size window, Rules rules, Owned<UILayer> content) : ClipL
   content_->stopListeningToTouches();
   resetScrollLayerPos(ScrollEnd::Start);
   listenToTouches();
+  // However the items move: a drag, coasting, a spring, or whoever places them.
+  everyFrame("sight", [this] { followSight(itemsInSight()); });
 }
 
 void ScrollList::append(Owned<Node> item) {
@@ -69,7 +73,48 @@ void ScrollList::append(Owned<Node> item) {
     contentSize_.height = std::trunc(contentSize_.height + itemSpacing + item->height());
   }
   item->setTag(getSubNodeCount());
-  adoptRows(*content_->addChild(std::move(item)));
+  Node& added = *content_->addChild(std::move(item));
+  items_.emplace_back(&added);
+  places_.push_back(horizontal() ? added.x() : added.y());
+  reach_ = std::max(reach_, std::abs(horizontal() ? added.width() * added.scaleX() : added.height() * added.scaleY()));
+  adoptRows(added);
+  // An item beyond the window goes out of sight as it comes, while it is in the cache.
+  const std::size_t index = items_.size() - 1;
+  const auto [from, to] = itemsInSight();
+  if (index < from || index >= to) added.setOutOfSight(true);
+  followSight({from, to});
+}
+
+std::pair<std::size_t, std::size_t> ScrollList::itemsInSight() const {
+  if (!isClipBound()) return {0, items_.size()};
+  const Rect view = content_->nodeToParent().inverse().apply(Rect{{}, size()});
+  const float low = (horizontal() ? view.minX() : view.minY()) - reach_ - overhang;
+  const float high = (horizontal() ? view.maxX() : view.maxY()) + reach_ + overhang;
+  // A top-down list's places fall, the others' rise.
+  if (!horizontal() && rules_.order == ScrollOrder::TopDown) {
+    const auto first = std::ranges::partition_point(places_, [&](float place) { return place > high; });
+    const auto last = std::ranges::partition_point(places_, [&](float place) { return place >= low; });
+    return {first - places_.begin(), std::max(first, last) - places_.begin()};
+  }
+  const auto first = std::ranges::partition_point(places_, [&](float place) { return place < low; });
+  const auto last = std::ranges::partition_point(places_, [&](float place) { return place <= high; });
+  return {first - places_.begin(), std::max(first, last) - places_.begin()};
+}
+
+// Only the items that come into sight or leave it are touched, however long the list.
+void ScrollList::followSight(std::pair<std::size_t, std::size_t> inSight) {
+  const auto [from, to] = inSight;
+  const auto [wasFrom, wasTo] = inSight_;
+  const auto setOutOfSight = [this](std::size_t index, bool out) {
+    if (Node* item = items_[index].get()) item->setOutOfSight(out);
+  };
+  for (std::size_t index = wasFrom; index < wasTo; ++index) {
+    if (index < from || index >= to) setOutOfSight(index, true);
+  }
+  for (std::size_t index = from; index < to; ++index) {
+    if (index < wasFrom || index >= wasTo) setOutOfSight(index, false);
+  }
+  inSight_ = {from, to};
 }
 
 void ScrollList::adoptRows(Node& item) {
@@ -94,6 +139,10 @@ void ScrollList::removeAllSubNode(bool resetPosition) {
   content_->removeAllChildren();
   content_->removeAllTouchRects();
   rows_.clear();
+  items_.clear();
+  places_.clear();
+  reach_ = 0;
+  inSight_ = {};
   if (resetPosition) resetScrollLayerPos(ScrollEnd::Start);
 
   (horizontal() ? nextPosition_.x : nextPosition_.y) = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/list/clip_layer.h"
@@ -124,6 +125,10 @@ class ScrollList : public ClipLayer {
   };
 
   void append(Owned<Node> item);
+  /// Keeps the items that the window does not reach out of sight, and those that it does in it.
+  void followSight(std::pair<std::size_t, std::size_t> inSight);
+  /// The items, by index, whose place along the list the window reaches, with all that they may draw around it.
+  std::pair<std::size_t, std::size_t> itemsInSight() const;
   void adoptRows(Node& item);
   bool hangsDown(const Node& item) const;
 
@@ -145,6 +150,12 @@ class ScrollList : public ClipLayer {
   Callbacks callbacks_;
   UILayer* content_;
   std::vector<Handle<UILayer>> rows_;
+  /// The items in the order added, with their places along the list, which go one way, and the furthest that any of
+  /// them reaches from its place. Those from `inSight_.first` to before `inSight_.second` are in sight, the rest not.
+  std::vector<Handle<Node>> items_;
+  std::vector<float> places_;
+  float reach_ = 0;
+  std::pair<std::size_t, std::size_t> inSight_;
   Point nextPosition_;
   Size contentSize_;
   /// How far below the content's top each row of a top-down list begins, in the order added.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/engine/action/action_runner.h"
 #include "platform/engine/action/actions.h"
+#include "platform/engine/scene/scheduler.h"
 #include "tests/support/engine/running_scene.h"
 
 namespace engine {
@@ -234,6 +236,59 @@ TEST_F(Actions, RunningCopiesShareWhatTheyAreMadeOfAndAreMadeWholeOnceAsTheyStar
   for (Node* figure : figures) figure->stopAllActions();
   frames(1);
   EXPECT_EQ(Counted::live, made);
+}
+
+TEST_F(Actions, LoopsOutOfSightWaitWhereTheyStoodAndWhatEndsRunsOn) {
+  ActionRunner& runner = scheduler().actions();
+  Node& row = add();
+  Node& figure = *row.addChild(make<Node>());
+  const Action walk = act::forever(act::moveBy(1, {60, 0}));
+  figure.runAction(walk);
+  row.runAction(act::moveBy(1, {0, 30}));
+  seconds(0.5);
+  ASSERT_EQ(figure.x(), 30);
+
+  row.setOutOfSight(true);
+  EXPECT_TRUE(figure.outOfSight());
+  EXPECT_EQ(runner.waitingCount(), 1u);
+  // What comes in meanwhile takes the row's sight, and what goes elsewhere takes its new parent's.
+  Node& later = *row.addChild(make<Node>());
+  later.runAction(walk);
+  Node& leaving = *row.addChild(make<Node>());
+  leaving.runAction(walk);
+  seconds(0.5);
+  leaving.reparent(scene());
+  EXPECT_FALSE(leaving.outOfSight());
+  seconds(0.5);
+  EXPECT_EQ(figure.x(), 30);
+  EXPECT_EQ(later.x(), 0);
+  EXPECT_EQ(leaving.x(), 30);
+  EXPECT_EQ(row.y(), 30) << "a move that ends runs on out of sight";
+
+  row.setOutOfSight(false);
+  seconds(0.25);
+  EXPECT_FLOAT_EQ(figure.x(), 45);
+  EXPECT_FLOAT_EQ(later.x(), 15);
+  EXPECT_EQ(runner.waitingCount(), 0u);
+}
+
+TEST_F(Actions, ALoopThatWaitsOutOfSightGoesWhenItsNodeStopsItOrGoes) {
+  const int before = Counted::live;
+  Node& stopping = add();
+  Node& going = add();
+  for (Node* node : {&stopping, &going}) {
+    node->runAction(act::forever(Action(std::make_unique<Counted>(0.5))));
+    node->runAction(act::forever(Action(std::make_unique<Counted>(0.5))));
+  }
+  frames(1);
+  ASSERT_GT(Counted::live, before);
+  stopping.setOutOfSight(true);
+  going.setOutOfSight(true);
+  stopping.stopAllActions();
+  going.removeFromParent();
+  frames(1);
+  EXPECT_EQ(Counted::live, before);
+  EXPECT_EQ(scheduler().actions().waitingCount(), 0u);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/engine/action/actions.h"
 #include "platform/engine/drawable/color_layer.h"
 #include "platform/engine/drawable/sprite.h"
 #include "platform/engine/render/renderer.h"
@@ -225,6 +228,57 @@ TEST_F(Lists, OnlyTheRowsNearTheWindowAreDrawn) {
   list.setIsClipBound(false);
   engine::renderer().captureFrame();
   EXPECT_EQ(drawn.size(), 1000);
+}
+
+/// A row that records its draws, with a figure inside that loops for ever and records the frames that advance it.
+struct LoopingRow : DrawnRow {
+  LoopingRow(std::vector<int>& drawn, std::vector<int>& looped, Size size) : DrawnRow(drawn) {
+    setSize(size);
+    addChild(make<Node>())->runAction(act::forever(act::call([this, &looped] { looped.push_back(tag()); })));
+  }
+};
+
+TEST_F(Lists, OnlyTheRowsNearTheWindowLoopTheirFigures) {
+  const sandbox::HeadlessGl gl({960, 640});
+  const struct {
+    const char* name;
+    ScrollDirection direction;
+    ScrollOrder order;
+    Point middle;
+  } kinds[] = {
+      {"top-down", ScrollDirection::Vertical, ScrollOrder::TopDown, {0, 200 + 500 * 100}},
+      {"bottom-up", ScrollDirection::Vertical, ScrollOrder::BottomUp, {0, -500 * 100}},
+      {"sideways", ScrollDirection::Horizontal, ScrollOrder::TopDown, {-500 * 100, 0}},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::vector<int> drawn, looped;
+    auto& list = add<ScrollLayer>(window, kind.direction, kind.order);
+    for (int i = 0; i < 1000; ++i) list.addSubNode(make<LoopingRow>(drawn, looped, Size{96, 96}));
+    // What loops in a frame is what the frame draws, or a row more at either end.
+    const auto loopsWhatItDraws = [&] {
+      drawn.clear();
+      looped.clear();
+      frames(1);
+      engine::renderer().captureFrame();
+      std::ranges::sort(looped);
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_THAT(looped, testing::IsSupersetOf(drawn));
+      EXPECT_LE(looped.size(), drawn.size() + 2) << testing::PrintToString(looped);
+    };
+    loopsWhatItDraws();
+    list.getScrollLayer()->setPosition(kind.middle);
+    frames(1);
+    loopsWhatItDraws();
+    EXPECT_THAT(looped, testing::Contains(500));
+
+    list.setIsClipBound(false);
+    frames(1);
+    looped.clear();
+    frames(1);
+    EXPECT_EQ(looped.size(), 1000u) << "a list that does not clip shows every row";
+    list.removeFromParent();
+  }
 }
 
 TEST_F(Lists, AnInnerClipStaysInsideTheOuterOneAndRestoresIt) {

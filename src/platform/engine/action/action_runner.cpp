@@ -11,6 +11,8 @@ namespace {
 
 constexpr int roundsPerFrame = 1000;
 
+bool goesOnForEver(const RunningAction& running) { return !std::isfinite(running.action.duration()); }
+
 }  // namespace
 
 std::unique_ptr<RunningAction> RunningAction::make(Node& node, Action action, int tag) {
@@ -28,11 +30,17 @@ ActionRunner::~ActionRunner() {
   for (const auto& running : running_) {
     if (running) finish(*running);
   }
+  for (const auto& waiting : waiting_) finish(*waiting);
 }
 
 RunningAction& ActionRunner::start(Node& node, Action action, int tag) {
-  RunningAction& started = *running_.emplace_back(RunningAction::make(node, std::move(action), tag));
-  started.slot = static_cast<std::uint32_t>(running_.size() - 1);
+  std::unique_ptr<RunningAction> made = RunningAction::make(node, std::move(action), tag);
+  RunningAction& started = *made;
+  const bool waits = node.outOfSight() && goesOnForEver(started);
+  std::vector<std::unique_ptr<RunningAction>>& place = waits ? waiting_ : running_;
+  started.waiting = waits;
+  started.slot = static_cast<std::uint32_t>(place.size());
+  place.push_back(std::move(made));
   return started;
 }
 
@@ -75,7 +83,35 @@ void ActionRunner::advance(std::size_t count, float seconds) {
 void ActionRunner::stop(RunningAction& running) {
   if (std::exchange(running.playback.stopped, true) || &running == advancing_) return;
   // Out of its place first: freeing it may stop or start others.
-  const std::unique_ptr<RunningAction> gone = std::move(running_[running.slot]);
+  const std::unique_ptr<RunningAction> gone =
+      std::move(running.waiting ? waiting_[running.slot] : running_[running.slot]);
+  if (running.waiting) closeWaitingGap(running.slot);
+}
+
+void ActionRunner::wait(RunningAction& running) {
+  // The one advancing now is left where it is, where a call-back of its own may stop it.
+  if (running.waiting || running.playback.stopped || &running == advancing_ || !goesOnForEver(running)) return;
+  std::unique_ptr<RunningAction> moved = std::move(running_[running.slot]);
+  running.waiting = true;
+  running.slot = static_cast<std::uint32_t>(waiting_.size());
+  waiting_.push_back(std::move(moved));
+}
+
+void ActionRunner::resume(RunningAction& running) {
+  if (!running.waiting) return;
+  const std::uint32_t from = running.slot;
+  running.waiting = false;
+  running.slot = static_cast<std::uint32_t>(running_.size());
+  running_.push_back(std::move(waiting_[from]));
+  closeWaitingGap(from);
+}
+
+void ActionRunner::closeWaitingGap(std::uint32_t slot) {
+  if (slot + 1 != waiting_.size()) {
+    waiting_[slot] = std::move(waiting_.back());
+    waiting_[slot]->slot = slot;
+  }
+  waiting_.pop_back();
 }
 
 void ActionRunner::advance(RunningAction& running, float seconds) {

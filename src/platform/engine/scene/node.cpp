@@ -186,6 +186,7 @@ void Node::adopt(Owned<Node> child) {
   Node& added = *child;
   added.parent_ = this;
   insertChild(std::move(child));
+  if (added.outOfSight_ != outOfSight_) added.setOutOfSight(outOfSight_);
   if (!alive()) {
     added.cleanUp();
   } else if (onStage_) {
@@ -347,6 +348,15 @@ void RunningActions::remove(const RunningAction* running) {
 
 void Node::runAction(Action action, int tag) {
   if (alive()) actions_.add(&scheduler().actions().start(*this, std::move(action), tag));
+}
+
+void Node::setOutOfSight(bool outOfSight) {
+  if (outOfSight_ == outOfSight) return;
+  outOfSight_ = outOfSight;
+  ActionRunner& runner = scheduler().actions();
+  for (RunningAction* running : actions_) outOfSight ? runner.wait(*running) : runner.resume(*running);
+  // Nothing here calls out, so the children stay as they are.
+  for (const Owned<Node>& child : present()) child->setOutOfSight(outOfSight);
 }
 
 void Node::stopAction(int tag) {

@@ -198,6 +198,12 @@ class Node : public Object {
   /// Whether the node is in a running scene. Only then do its actions and timers advance.
   bool onStage() const { return onStage_; }
 
+  /// Out of sight, as the rows of a list that its window does not show: the actions of the node and of all under it
+  /// that go on for ever wait, and go on from where they stood once it is in sight again. A child takes its parent's
+  /// sight when it is added.
+  void setOutOfSight(bool outOfSight);
+  bool outOfSight() const { return outOfSight_; }
+
   // Actions. Several may run at once; none starts before the next frame.
 
   void runAction(Action action, int tag = noTag);
@@ -278,7 +284,9 @@ class Node : public Object {
 
   // What leaving the stage, cleaning up and freeing read of every node comes first, beside the base's life, so that
   // a long list that has left the cache costs each pass as few memory reads a node as can be.
-  /// Where in the list of removed nodes it stands, from 1; 0 while it is on none. In the base's last bytes.
+  /// Both in the base's last bytes.
+  bool outOfSight_ = false;
+  /// Where in the list of removed nodes it stands, from 1; 0 while it is on none.
   std::uint32_t listedAt_ = 0;
   Node* parent_ = nullptr;
   std::vector<Owned<Node>> children_;  // sorted by z
