@@ -349,11 +349,15 @@ void leave(benchmark::State& state, const LongList& list, Moment moment) {
     engine::renderer().drawFrame();
   }
   int nodes = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  // Each leave, timed or not. The first is not, as the first builds are not: the game keeps the list of nodes that a
+  // frame frees, and the heap, as long as the longest list that it has left, and the first leave of a list as long
+  // as this one would time their growing to that length as well, once at either length. A repetition of the few rows
+  // leaves them several times and one of the many rows once, so that the many rows' figure would be that of a first
+  // leave alone.
+  const auto buildAndLeave = [&](bool timed) {
     if (list.builtOnOpening) NetPort::dispatchReply(list.command, reply);
     Owned<UILayer> built = route.build(opening->argument, &father);
-    if (!built) return state.SkipWithError("the screen did not build");
+    if (!built) return false;
     UILayer* screen = father.addChild(std::move(built));
     if (list.ready) list.ready(*screen);
     if (!list.builtOnOpening) deliver(list, reply);
@@ -363,8 +367,16 @@ void leave(benchmark::State& state, const LongList& list, Moment moment) {
       for (int frame = 0; frame < engine::Director::framesPerSecond; ++frame) bench::runFrame();
       takeTheCache();
     }
-    state.ResumeTiming();
+    if (timed) state.ResumeTiming();
     leaveScreen(*screen);
+    if (timed) state.PauseTiming();
+    return true;
+  };
+  if (!buildAndLeave(false)) return state.SkipWithError("the screen did not build");
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!buildAndLeave(true)) return state.SkipWithError("the screen did not build");
+    state.ResumeTiming();
   }
   state.SetLabel(fmt::format("{} nodes", nodes));
 }
