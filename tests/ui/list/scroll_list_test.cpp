@@ -245,10 +245,11 @@ TEST_F(Lists, OnlyTheRowsNearTheWindowLoopTheirFigures) {
     ScrollDirection direction;
     ScrollOrder order;
     Point middle;
+    Point drag;
   } kinds[] = {
-      {"top-down", ScrollDirection::Vertical, ScrollOrder::TopDown, {0, 200 + 500 * 100}},
-      {"bottom-up", ScrollDirection::Vertical, ScrollOrder::BottomUp, {0, -500 * 100}},
-      {"sideways", ScrollDirection::Horizontal, ScrollOrder::TopDown, {-500 * 100, 0}},
+      {"top-down", ScrollDirection::Vertical, ScrollOrder::TopDown, {0, 200 + 500 * 100}, {0, 90}},
+      {"bottom-up", ScrollDirection::Vertical, ScrollOrder::BottomUp, {0, -500 * 100}, {0, 90}},
+      {"sideways", ScrollDirection::Horizontal, ScrollOrder::TopDown, {-500 * 100, 0}, {-90, 0}},
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -271,6 +272,12 @@ TEST_F(Lists, OnlyTheRowsNearTheWindowLoopTheirFigures) {
     frames(1);
     loopsWhatItDraws();
     EXPECT_THAT(looped, testing::Contains(500));
+    // And as a finger drags the rows and lets them coast.
+    const std::vector<int> before = drawn;
+    flick(kind.drag);
+    seconds(2);
+    loopsWhatItDraws();
+    EXPECT_NE(drawn, before);
 
     list.setIsClipBound(false);
     frames(1);

@@ -41,7 +41,7 @@ class ActionRunner {
   ~ActionRunner();
 
   RunningAction& start(Node& node, Action action, int tag);
-  /// Those that advance, and those that wait.
+  /// Those that advance; and those that wait out of sight.
   std::size_t size() const { return running_.size(); }
   std::size_t waitingCount() const { return waiting_.size(); }
   /// How many of the actions of nodes on the stage come to an end and have not yet: those that bring something in,
