@@ -61,14 +61,6 @@ class FirstHour : public FirstScreens {
     settle();
   }
 
-  /// Confirms each level that a fight brought, one notice after the other.
-  void confirmNewLevels() {
-    for (wait(1); shown<LevelUpLayer>(); wait(1)) {
-      tap("btn_confirm");
-      settle();
-    }
-  }
-
   static constexpr double fightSeconds = 180;
 };
 

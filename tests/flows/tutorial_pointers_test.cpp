@@ -179,8 +179,7 @@ TEST_P(TutorialPointers, EveryHandIsOnItsNodeAndNoGuideCoversIt) {
       tap("btn_close");
       settle();
       ASSERT_TRUE(waitUntil([] { return sandbox::named("btn_confirm") != nullptr; }));
-      tap("btn_confirm");
-      settle();
+      confirmNewLevels();
     }
     if (HasFatalFailure()) return;
   }

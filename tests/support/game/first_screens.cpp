@@ -6,6 +6,7 @@
 #include "net/web/scrambler.h"
 #include "platform/engine/base/service.h"
 #include "platform/engine/text/edit_box.h"
+#include "screens/home/hub/level_up_layer.h"
 #include "startup/menu/main_menu_layer.h"
 #include "startup/menu/role_row.h"
 #include "startup/menu/server_list_layer.h"
@@ -90,5 +91,12 @@ void FirstScreens::expectNoTraceOf(std::string_view secret) const {
         EXPECT_THAT(folder.read(file.path().string()), Not(HasSubstr(trace))) << file.path();
       }
     }
+  }
+}
+
+void FirstScreens::confirmNewLevels() {
+  for (wait(1); shown<LevelUpLayer>(); wait(1)) {
+    tap("btn_confirm");
+    settle();
   }
 }

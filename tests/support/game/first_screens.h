@@ -24,6 +24,10 @@ class FirstScreens : public Game {
   /// an account that has none yet, a new one made by touch.
   void enterOrCreateRole();
 
+  /// Confirms each level that a fight brought, one notice after the other, until none is left: a notice may come
+  /// behind another, and one tap given before a notice takes taps would leave it there.
+  void confirmNewLevels();
+
   /// Replaces what the edit box on that node holds.
   void fillIn(std::string_view background, std::string_view text);
   static std::string warningWord(std::string_view key) { return word("warningWord.plist", key); }
